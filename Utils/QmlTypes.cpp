@@ -1,0 +1,16 @@
+#include "Utils/QmlTypes.h"
+
+#include <QtQml/qqml.h>
+
+namespace Tolvan {
+
+void registerQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // One line per type: qmlRegisterType<T>("Havrel", 1, 0, "T");
+}
+
+} // namespace Tolvan

@@ -1,0 +1,118 @@
+# Runs inside the build environment, from the checkout: builds, then runs the
+# tests with their services or starts the program.
+set -euo pipefail
+
+build=${TOLVAN_BUILD_DIR:-build}
+jobs=${TOLVAN_JOBS:-$(nproc)}
+mode=$1; shift
+
+say() { echo "tolvan: $*" >&2; }
+
+configure_and_build() {
+    local launcher=()
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    if [[ ! -f "$build/build.ninja" ]]; then
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    fi
+    cmake --build "$build" -j "$jobs"
+}
+
+tmp=$(mktemp -d /tmp/tolvan-run.XXXXXX)
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+start_xvfb() {
+    local fifo="$tmp/xvfb.display"
+    : >"$fifo"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >"$tmp/xvfb.log" 2>&1 &
+    pids+=($!)
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -s "$fifo" ]] && break
+        sleep 0.05
+    done
+    [[ -s "$fifo" ]] || { say "Xvfb did not start"; cat "$tmp/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$fifo")"
+}
+
+# A private session: its own home, runtime folder, session bus with an
+# unlocked keyring, and a sound server with a null sink and source.
+start_test_services() {
+    export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" \
+           XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+
+    start_xvfb
+
+    local addr
+    addr=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$XDG_RUNTIME_DIR/bus" | head -n2 | tr '\n' ' ')
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    pids+=($(echo "$addr" | awk '{print $2}'))
+
+    # The login keyring is created with an empty password and left unlocked.
+    local kr
+    kr=$(printf '' | gnome-keyring-daemon --unlock --daemonize --components=secrets 2>/dev/null || true)
+    eval "$(echo "$kr" | sed 's/^/export /')" 2>/dev/null || true
+    [[ -n "${GNOME_KEYRING_CONTROL:-}" ]] || say "warning: gnome-keyring-daemon did not report its control folder"
+    pgrep -f gnome-keyring-daemon >/dev/null && pids+=($(pgrep -f gnome-keyring-daemon))
+
+    cat >"$tmp/pulse.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
+load-module module-null-sink sink_name=tolvan_speakers sink_properties=device.description=Speakers
+load-module module-null-source source_name=tolvan_mic description=Microphone
+set-default-sink tolvan_speakers
+set-default-source tolvan_mic
+PA
+    mkdir -p "$XDG_RUNTIME_DIR/pulse"
+    pulseaudio -n -F "$tmp/pulse.pa" --daemonize=no --exit-idle-time=-1 --disallow-exit=no \
+        --use-pid-file=no --system=no >"$tmp/pulse.log" 2>&1 &
+    pids+=($!)
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    local i
+    for ((i = 0; i < 100; i++)); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    pactl info >/dev/null 2>&1 || { say "warning: PulseAudio did not start"; cat "$tmp/pulse.log" >&2; }
+
+    # Mesa's software Vulkan device stands in for a GPU.
+    export GGML_VK_VISIBLE_DEVICES=${GGML_VK_VISIBLE_DEVICES:-0}
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    export TOLVAN_TEST_SERVICES=1
+}
+
+case "$mode" in
+    test)
+        configure_and_build
+        start_test_services
+        set +e
+        ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 "$@"
+        rc=$?
+        set -e
+        exit $rc
+        ;;
+    run)
+        configure_and_build
+        if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+            start_xvfb
+            say "no display: started a virtual one (Xvfb) on $DISPLAY"
+        fi
+        if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+            export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$tmp/run}
+            mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+            dbus-daemon --session --fork --address="unix:path=$XDG_RUNTIME_DIR/bus" >/dev/null
+            export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+        fi
+        "$build/Tolvan" "$@"
+        ;;
+    *)
+        say "unknown mode $mode"; exit 2 ;;
+esac

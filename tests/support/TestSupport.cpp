@@ -1,0 +1,111 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+namespace TestSupport {
+
+static const char *const kVars[5] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                     "XDG_STATE_HOME"};
+
+TempHome::TempHome()
+{
+    for (int i = 0; i < 5; ++i)
+        m_saved[i] = qgetenv(kVars[i]);
+    const QString home = m_dir.path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
+    qputenv("XDG_STATE_HOME", (home + QStringLiteral("/.local/state")).toUtf8());
+}
+
+TempHome::~TempHome()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (m_saved[i].isNull())
+            qunsetenv(kVars[i]);
+        else
+            qputenv(kVars[i], m_saved[i]);
+    }
+}
+
+QString TempHome::makeDir(const QString &name) const
+{
+    const QString p = m_dir.filePath(name);
+    QDir().mkpath(p);
+    return p;
+}
+
+ToolResult run(const QString &program, const QStringList &args, int timeoutMs, const QByteArray &input)
+{
+    ToolResult r;
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return r;
+    r.started = true;
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.exitCode = -1;
+    } else {
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+bool haveTool(const QString &program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+bool makeTone(const QString &path, double seconds, int rate, int channels, double frequency, double gainDb)
+{
+    QStringList args{QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate),
+                     QStringLiteral("-c"), QString::number(channels)};
+    if (path.endsWith(QLatin1String(".wav")) || path.endsWith(QLatin1String(".flac")))
+        args << QStringLiteral("-b") << QStringLiteral("16");
+    args << path << QStringLiteral("synth") << QString::number(seconds, 'f', 3);
+    if (frequency > 0)
+        args << QStringLiteral("sine") << QString::number(frequency) << QStringLiteral("gain")
+             << QString::number(gainDb);
+    else
+        args << QStringLiteral("sine") << QStringLiteral("0") << QStringLiteral("vol") << QStringLiteral("0");
+    return run(QStringLiteral("sox"), args).ok();
+}
+
+bool makeSpeech(const QString &path, const QString &text, int rate, int channels)
+{
+    const QString raw = path + QStringLiteral(".espeak.wav");
+    if (!run(QStringLiteral("espeak-ng"), {QStringLiteral("-w"), raw, text}).ok())
+        return false;
+    const bool ok = run(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QString::number(rate),
+                                                QStringLiteral("-c"), QString::number(channels),
+                                                QStringLiteral("-b"), QStringLiteral("16"), path})
+                        .ok();
+    QFile::remove(raw);
+    return ok;
+}
+
+bool ffmpegConvert(const QString &in, const QString &out, const QStringList &args)
+{
+    QStringList a{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                  QStringLiteral("-y"), QStringLiteral("-i"), in};
+    a << args << out;
+    return run(QStringLiteral("ffmpeg"), a).ok();
+}
+
+bool servicesAvailable()
+{
+    return qEnvironmentVariableIsSet("TOLVAN_TEST_SERVICES");
+}
+
+} // namespace TestSupport

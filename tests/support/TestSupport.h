@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Shared helpers for the tests: an isolated temporary home, outside tools, and
+// generated audio.
+namespace TestSupport {
+
+// A temporary folder that stands in for the user's home: the XDG folders (and so
+// QStandardPaths and the settings files) point into it while it lives. Create it
+// before anything reads a standard path.
+class TempHome
+{
+public:
+    TempHome();
+    ~TempHome();
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // A fresh, existing folder inside the home.
+    QString makeDir(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved[5];
+};
+
+struct ToolResult
+{
+    int exitCode = -1;
+    bool started = false;
+    QByteArray out;
+    QByteArray err;
+    bool ok() const { return started && exitCode == 0; }
+};
+
+// Runs a program with an argument list and waits (timeout in ms).
+ToolResult run(const QString &program, const QStringList &args, int timeoutMs = 120000,
+               const QByteArray &input = {});
+bool haveTool(const QString &program);
+
+// Generated audio, written with sox: a sine tone (frequency 0 means silence).
+bool makeTone(const QString &path, double seconds, int rate = 48000, int channels = 1,
+              double frequency = 440.0, double gainDb = -6.0);
+// Speech from espeak-ng, converted to the given rate and channel count.
+bool makeSpeech(const QString &path, const QString &text, int rate = 16000, int channels = 1);
+// Any conversion ffmpeg can make: ffmpeg -y -i in <args> out.
+bool ffmpegConvert(const QString &in, const QString &out, const QStringList &args = {});
+
+// Whether the test services of the test command are running (bus, keyring, sound).
+bool servicesAvailable();
+
+} // namespace TestSupport
