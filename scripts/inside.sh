@@ -57,12 +57,17 @@ start_test_services() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
     pids+=($(echo "$addr" | awk '{print $2}'))
 
-    # The login keyring is created with an empty password and left unlocked.
-    local kr
-    kr=$(printf '' | gnome-keyring-daemon --unlock --daemonize --components=secrets 2>/dev/null || true)
-    eval "$(echo "$kr" | sed 's/^/export /')" 2>/dev/null || true
-    [[ -n "${GNOME_KEYRING_CONTROL:-}" ]] || say "warning: gnome-keyring-daemon did not report its control folder"
-    pgrep -f gnome-keyring-daemon >/dev/null && pids+=($(pgrep -f gnome-keyring-daemon))
+    # The login keyring is created with a throw-away password and left unlocked;
+    # the daemon lives on the private bus and goes with it.
+    printf 'tolvan-test' | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+    gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1 || true
+    secret-tool lookup tolvan probe >/dev/null 2>&1 || true
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [[ -f "$HOME/.local/share/keyrings/login.keyring" ]] && break
+        sleep 0.1
+    done
+    [[ -f "$HOME/.local/share/keyrings/login.keyring" ]] || say "warning: the test keyring was not created"
 
     cat >"$tmp/pulse.pa" <<PA
 load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
@@ -76,7 +81,6 @@ PA
         --use-pid-file=no --system=no >"$tmp/pulse.log" 2>&1 &
     pids+=($!)
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-    local i
     for ((i = 0; i < 100; i++)); do
         pactl info >/dev/null 2>&1 && break
         sleep 0.05

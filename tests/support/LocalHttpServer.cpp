@@ -27,8 +27,8 @@ void LocalHttpServer::serveBytes(const QByteArray &path, const QByteArray &data,
 {
     auto handler = [data, contentType](const Request &req) {
         Response r;
-        r.headers.append({"Content-Type", contentType});
-        r.headers.append({"Accept-Ranges", "bytes"});
+        r.headers.emplaceBack("Content-Type", contentType);
+        r.headers.emplaceBack("Accept-Ranges", "bytes");
         const QByteArray range = req.headers.value("range");
         if (range.startsWith("bytes=")) {
             const QList<QByteArray> parts = range.mid(6).split('-');
@@ -39,12 +39,12 @@ void LocalHttpServer::serveBytes(const QByteArray &path, const QByteArray &data,
                 to = qMin<qint64>(parts[1].toLongLong(), data.size() - 1);
             if (!okFrom || from >= data.size() || from > to) {
                 r.status = 416;
-                r.headers.append({"Content-Range", "bytes */" + QByteArray::number(data.size())});
+                r.headers.emplaceBack("Content-Range", "bytes */" + QByteArray::number(data.size()));
                 return r;
             }
             r.status = 206;
-            r.headers.append({"Content-Range", "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to)
-                                                   + '/' + QByteArray::number(data.size())});
+            r.headers.emplaceBack("Content-Range", "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to)
+                                                   + '/' + QByteArray::number(data.size()));
             r.body = data.mid(from, to - from + 1);
             return r;
         }

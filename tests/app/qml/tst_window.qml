@@ -4,20 +4,26 @@ import QtTest
 
 TestCase {
     name: "Window"
+    width: 400
+    height: 300
+    visible: true
     when: windowShown
 
-    Component {
-        id: buttonComponent
-        Button { text: "Record" }
+    Button {
+        id: button
+        text: "Record"
+    }
+
+    SignalSpy {
+        id: clickSpy
+        target: button
+        signalName: "clicked"
     }
 
     function test_controlsAvailable() {
-        const button = createTemporaryObject(buttonComponent, this)
-        verify(button)
         compare(button.text, "Record")
-        let clicked = 0
-        button.clicked.connect(() => clicked++)
+        verify(button.width > 0)
         mouseClick(button)
-        compare(clicked, 1)
+        compare(clickSpy.count, 1)
     }
 }
