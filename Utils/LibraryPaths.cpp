@@ -1,0 +1,163 @@
+#include "Utils/LibraryPaths.h"
+
+#include "Utils/Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace {
+
+QMutex s_mutex;
+QString s_libraryDir;
+
+QString appDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool sameDirectory(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+void LibraryPaths::setLibraryDir(const QString &dir)
+{
+    const QString cleaned = dir.isEmpty() ? QString() : QDir::cleanPath(dir);
+    QMutexLocker lock(&s_mutex);
+    s_libraryDir = cleaned;
+}
+
+QString LibraryPaths::libraryDir()
+{
+    QString dir;
+    {
+        QMutexLocker lock(&s_mutex);
+        dir = s_libraryDir;
+    }
+    return dir.isEmpty() ? appDataDir() : dir;
+}
+
+QString LibraryPaths::sidecarFolderName()
+{
+    return QStringLiteral("sidecars");
+}
+
+QString LibraryPaths::scratchFolderName()
+{
+    return QStringLiteral("tmp");
+}
+
+QString LibraryPaths::sidecarDir()
+{
+    return libraryDir() + QLatin1Char('/') + sidecarFolderName();
+}
+
+QString LibraryPaths::scratchDir()
+{
+    return libraryDir() + QLatin1Char('/') + scratchFolderName();
+}
+
+QString LibraryPaths::appDataSidecarDir()
+{
+    return appDataDir() + QLatin1Char('/') + sidecarFolderName();
+}
+
+QString LibraryPaths::appDataScratchDir()
+{
+    return appDataDir() + QLatin1Char('/') + scratchFolderName();
+}
+
+int LibraryPaths::adoptSideFiles(int *leftBehind)
+{
+    if (leftBehind)
+        *leftBehind = 0;
+    const QString source = appDataSidecarDir();
+    const QString destination = sidecarDir();
+    if (sameDirectory(source, destination) || !QFileInfo(source).isDir())
+        return 0;
+
+    QDir sourceDir(source);
+    const QStringList names = sourceDir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (names.isEmpty()) {
+        QDir().rmdir(source);
+        return 0;
+    }
+    if (!QDir().mkpath(destination)) {
+        Logger::instance()->log(Logger::WARNING,
+                                QStringLiteral("[LibraryPaths] cannot create %1; %2 side file(s) stay in the app's data folder")
+                                    .arg(destination)
+                                    .arg(names.size()),
+                                QStringLiteral(__FILE__));
+        if (leftBehind)
+            *leftBehind = int(names.size());
+        return 0;
+    }
+
+    int moved = 0;
+    int left = 0;
+    for (const QString &name : names) {
+        const QString from = source + QLatin1Char('/') + name;
+        const QString to = destination + QLatin1Char('/') + name;
+        const qint64 size = QFileInfo(from).size();
+        const QFileInfo existing(to);
+        if (existing.exists()) {
+            if (existing.size() == size) {
+                if (QFile::remove(from))
+                    ++moved;
+                else
+                    ++left;
+                continue;
+            }
+            QFile::remove(to);
+        }
+        if (QFile::rename(from, to)) {
+            ++moved;
+            continue;
+        }
+        // Another volume: copy under a temporary name, then put it in place.
+        const QString moving = to + QStringLiteral(".moving");
+        QFile::remove(moving);
+        if (QFile::copy(from, moving) && QFileInfo(moving).size() == size && QFile::rename(moving, to)) {
+            if (QFile::remove(from))
+                ++moved;
+            else
+                ++left;
+            continue;
+        }
+        QFile::remove(moving);
+        ++left;
+    }
+    QDir().rmdir(source);
+    Logger::instance()->log(Logger::INFO,
+                            QStringLiteral("[LibraryPaths] %1 side file(s) moved from the app's data folder to the library, %2 left behind")
+                                .arg(moved)
+                                .arg(left),
+                            QStringLiteral(__FILE__));
+    if (leftBehind)
+        *leftBehind = left;
+    return moved;
+}
+
+int LibraryPaths::sweepAppDataScratch()
+{
+    const QString source = appDataScratchDir();
+    if (sameDirectory(source, scratchDir()) || !QFileInfo(source).isDir())
+        return 0;
+    int removed = 0;
+    const QStringList names = QDir(source).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (QFile::remove(source + QLatin1Char('/') + name))
+            ++removed;
+    }
+    QDir().rmdir(source);
+    return removed;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFile>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QTextStream>
+
+#include <atomic>
+
+// The one log sink of the process: console plus a daily file in the
+// application-data folder, with home folder and media file names scrubbed.
+class Logger : public QObject
+{
+    Q_OBJECT
+public:
+    enum LogLevel { DEBUG = 0, INFO = 1, WARNING = 2, CRITICAL = 3, FATAL = 4 };
+
+    static Logger *instance();
+    explicit Logger(QObject *parent = nullptr);
+
+    void log(LogLevel level, const QString &message, const QString &source = QString());
+    static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    // Chooses the file before the instance exists (the GPU probe child); later calls change nothing.
+    static void useFile(const QString &path);
+
+    void setLogFilePath(const QString &path);
+    QString logFilePath() const;
+    void setLogLevel(LogLevel level);
+    void enableConsoleOutput(bool enabled);
+    void enableFileOutput(bool enabled);
+
+    static QString scrub(const QString &text);
+    static QString fileTag(const QString &path);
+    static void pruneOldLogs(const QString &folder);
+
+    QString formatMessage(LogLevel level, const QString &message, const QString &source) const;
+    static QString levelToString(LogLevel level);
+    void writeToFile(const QString &line);
+
+private:
+    void openFile(QIODevice::OpenMode mode);
+
+    static std::atomic<Logger *> s_instance;
+    static QString s_presetFile;
+
+    QFile m_file;
+    QTextStream m_stream;
+    mutable QMutex m_mutex;
+    std::atomic<int> m_minLevel{DEBUG};
+    std::atomic<bool> m_console{true};
+    std::atomic<bool> m_fileOutput{true};
+    QString m_filePath;
+};
