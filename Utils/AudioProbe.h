@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Length and decodability of audio and video files, without converting them.
+// libsndfile answers for the formats it reads; only otherwise is ffmpeg run,
+// with short time-outs, and its text output read. Every function is reentrant
+// and may run on any thread (each run has its own process).
+class AudioProbe
+{
+public:
+    struct CheckResult
+    {
+        int seconds = 0;   // whole seconds, 0 when unknown
+        QString problem;   // empty when the file can be transcribed, else a problem code
+        QString codec;     // first audio stream's codec, or the codec ffmpeg has no decoder for
+    };
+
+    // Maps ffmpeg's output to a problem code: "missing", "no_access", "no_decoder",
+    // "no_audio", "unreadable" or "other". Writes the codec of a missing decoder to
+    // `codec` when given.
+    static QString classifyFfmpegError(const QString &output, QString *codec);
+
+    // Whether the file's audio can be decoded, and its length (rounded up).
+    // Blocks for up to 5 s + 30 s + 1 s when ffmpeg has to be asked.
+    static CheckResult checkTranscribable(const QString &path, const QString &ffmpegPath);
+
+    // Length in whole seconds, 0 when it cannot be learned. Blocks for up to
+    // 3 s + 15 s + 1 s when ffmpeg has to be asked.
+    static int durationSeconds(const QString &path, const QString &ffmpegPath, bool roundUp);
+
+    // The argument that makes ffmpeg read `path` as a local file and nothing else:
+    // the absolute path behind "file:", so that a name starting with "-" or holding
+    // "http:" is never taken as an option or a protocol.
+    static QString ffmpegInputArgument(const QString &path);
+
+    // Length in frames and sample rate as libsndfile reports them; false when it
+    // cannot open the file.
+    static bool sndfileLength(const QString &path, qint64 *frames, int *sampleRate);
+};
