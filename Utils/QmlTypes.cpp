@@ -2,6 +2,8 @@
 
 #include <QtQml/qqml.h>
 
+#include "Utils/linux/DesktopSettings.h"
+
 namespace Tolvan {
 
 void registerQmlTypes()
@@ -11,6 +13,7 @@ void registerQmlTypes()
         return;
     done = true;
     // One line per type: qmlRegisterType<T>("Havrel", 1, 0, "T");
+    qmlRegisterType<DesktopSettings>("Havrel", 1, 0, "DesktopSettings");
 }
 
 } // namespace Tolvan

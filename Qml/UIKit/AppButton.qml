@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Effects
+
+// The push button of screens and dialogs. Colours follow only the type and hover, so a
+// disabled button keeps its type's look (as a disabled control it gets no hover or clicks).
+Button {
+    id: control
+
+    enum ButtonType {
+        Primary,
+        Secondary,
+        Tertiary,
+        Dark
+    }
+
+    property int buttonType: AppButton.ButtonType.Primary
+    property bool isFullWidth: false
+
+    readonly property bool _hasShadow: buttonType === AppButton.ButtonType.Primary
+                                       || buttonType === AppButton.ButtonType.Dark
+
+    hoverEnabled: true
+    implicitHeight: 40
+    implicitWidth: isFullWidth ? (parent ? parent.width : 0)
+                               : contentItem.implicitWidth + leftPadding + rightPadding
+    leftPadding: isFullWidth ? 24 : 32
+    rightPadding: isFullWidth ? 24 : 32
+    topPadding: isFullWidth ? 2 : 0
+    bottomPadding: isFullWidth ? 2 : 0
+
+    font.family: Typography.fontFamily
+    font.pixelSize: Typography.bodySize
+    font.weight: Typography.bodyWeight
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: {
+            switch (control.buttonType) {
+            case AppButton.ButtonType.Secondary:
+                return Colors.textSecondary
+            case AppButton.ButtonType.Tertiary:
+                return control.hovered ? Colors.textPrimary : Colors.textSecondary
+            default:
+                return Colors.white
+            }
+        }
+    }
+
+    background: Rectangle {
+        implicitWidth: 100
+        implicitHeight: 40
+        radius: 8
+        color: {
+            switch (control.buttonType) {
+            case AppButton.ButtonType.Secondary:
+                return Colors.white
+            case AppButton.ButtonType.Tertiary:
+                return "transparent"
+            case AppButton.ButtonType.Dark:
+                return Colors.backgroundDark
+            default:
+                return Colors.green
+            }
+        }
+        border.width: control.buttonType === AppButton.ButtonType.Secondary ? 1 : 0
+        border.color: control.buttonType !== AppButton.ButtonType.Secondary
+                      ? "transparent"
+                      : control.hovered ? Colors.green : Colors.border
+
+        layer.enabled: control.hovered && control._hasShadow
+        layer.effect: MultiEffect {
+            shadowEnabled: true
+            shadowColor: control.buttonType === AppButton.ButtonType.Dark ? Colors.shadowDark
+                                                                           : Colors.shadowGreen
+            shadowBlur: 0.3
+            shadowVerticalOffset: 4
+            shadowHorizontalOffset: 0
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+
+// The drop-down list. Models may be plain string lists, lists of objects or maps with a
+// textRole field, or item models with a textRole role.
+ComboBox {
+    id: control
+
+    readonly property int rowHeight: 32
+
+    implicitHeight: 32
+    // The style adds 6 px above and below the visible box; the height given is the height seen.
+    topInset: 0
+    bottomInset: 0
+
+    font.family: Typography.fontFamily
+    font.pixelSize: Typography.bodySize
+
+    function entryText(entry) {
+        if (!entry)
+            return ""
+        if (textRole === "")
+            return entry.modelData !== undefined ? entry.modelData : entry.display
+        const data = entry.modelData
+        if (data !== undefined && data !== null && typeof data === "object"
+                && data[textRole] !== undefined)
+            return data[textRole]
+        return entry[textRole]
+    }
+
+    delegate: ItemDelegate {
+        id: row
+
+        required property var model
+        required property int index
+
+        width: ListView.view ? ListView.view.width : control.width
+        height: control.rowHeight
+        highlighted: control.highlightedIndex === index
+
+        contentItem: Text {
+            text: control.entryText(row.model) ?? ""
+            font.family: control.font.family
+            font.pixelSize: control.font.pixelSize
+            font.weight: row.index === control.currentIndex ? Font.DemiBold : Font.Normal
+            color: Colors.textPrimary
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+}

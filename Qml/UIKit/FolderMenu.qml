@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+
+// The library's folders as a menu: picks the folder the library shows, or the folder a
+// recording moves to. It only reports choices; hosts change the library and refill it.
+// Ids: > 0 a folder, -1 all recordings, -2 recordings in no folder.
+Menu {
+    id: menu
+
+    property var folders: []
+    property int currentFolderId: -1
+    property bool showAll: false
+    property bool showCounts: false
+    property int allCount: 0
+    property int noFolderCount: 0
+    property bool manageable: false
+    readonly property string currentName: {
+        const list = folders || []
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i] && list[i].id === currentFolderId)
+                return list[i].name
+        }
+        return ""
+    }
+
+    signal chosen(int folderId)
+    signal newFolderRequested()
+    signal renameRequested(int folderId)
+    signal deleteRequested(int folderId)
+
+    font.family: Typography.fontFamily
+    font.pixelSize: Typography.captionSize
+
+    // A menu reads a single "&" as a shortcut mark; folder names must show as written.
+    function _literal(name) {
+        return String(name ?? "").replace(/&/g, "&&")
+    }
+
+    function menuText(name, count) {
+        const text = _literal(name)
+        return showCounts ? text + "  (" + count + ")" : text
+    }
+
+    readonly property bool _manageCurrent: manageable && currentFolderId > 0
+
+    // Item 0 even while hidden: folder entries are inserted after it.
+    MenuItem {
+        id: allEntry
+        text: menu.menuText(qsTranslate("FolderMenu", "All recordings"), menu.allCount)
+        visible: menu.showAll
+        height: visible ? implicitHeight : 0
+        checkable: true
+        checked: menu.currentFolderId === -1
+        // A click toggles the check mark; the current folder decides it, so bind again.
+        onToggled: checked = Qt.binding(() => menu.currentFolderId === -1)
+        onTriggered: menu.chosen(-1)
+    }
+
+    Instantiator {
+        model: menu.folders
+        delegate: MenuItem {
+            required property var modelData
+
+            text: menu.menuText(modelData.name, modelData.count)
+            checkable: true
+            checked: menu.currentFolderId === modelData.id
+            onToggled: checked = Qt.binding(() => menu.currentFolderId === modelData.id)
+            onTriggered: menu.chosen(modelData.id)
+        }
+        onObjectAdded: (index, object) => menu.insertItem(index + 1, object)
+        onObjectRemoved: (index, object) => menu.removeItem(object)
+    }
+
+    MenuItem {
+        text: menu.menuText(qsTranslate("FolderMenu", "No folder"), menu.noFolderCount)
+        checkable: true
+        checked: menu.currentFolderId === -2
+        onToggled: checked = Qt.binding(() => menu.currentFolderId === -2)
+        onTriggered: menu.chosen(-2)
+    }
+
+    MenuSeparator {}
+
+    MenuItem {
+        text: qsTranslate("FolderMenu", "New folder...")
+        onTriggered: menu.newFolderRequested()
+    }
+
+    MenuItem {
+        text: qsTranslate("FolderMenu", "Rename \"%1\"...").arg(menu._literal(menu.currentName))
+        visible: menu._manageCurrent
+        height: visible ? implicitHeight : 0
+        onTriggered: menu.renameRequested(menu.currentFolderId)
+    }
+
+    MenuItem {
+        text: qsTranslate("FolderMenu", "Delete \"%1\"...").arg(menu._literal(menu.currentName))
+        visible: menu._manageCurrent
+        height: visible ? implicitHeight : 0
+        onTriggered: menu.deleteRequested(menu.currentFolderId)
+    }
+}

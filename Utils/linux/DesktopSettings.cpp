@@ -1,0 +1,33 @@
+#include "Utils/linux/DesktopSettings.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <QDebug>
+
+DesktopSettings::DesktopSettings(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QList<QStringList> DesktopSettings::soundSettingsCandidates()
+{
+    return {
+        {QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
+        {QStringLiteral("pavucontrol")},
+    };
+}
+
+bool DesktopSettings::openSoundSettings()
+{
+    for (const QStringList &candidate : soundSettingsCandidates()) {
+        const QString program = QStandardPaths::findExecutable(candidate.first());
+        if (program.isEmpty())
+            continue;
+        if (QProcess::startDetached(program, candidate.mid(1)))
+            return true;
+        qWarning().noquote() << QStringLiteral("[DesktopSettings] could not start %1").arg(candidate.first());
+    }
+    qWarning().noquote() << QStringLiteral("[DesktopSettings] no sound settings program found");
+    return false;
+}

@@ -1,0 +1,2 @@
+import QtQuick
+Window { visible: true; width: 100; height: 100 }
