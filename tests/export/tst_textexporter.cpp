@@ -1,0 +1,352 @@
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ExportTestUtil.h"
+#include "TestSupport.h"
+#include "Utils/MarkdownLineBreaks.h"
+#include "Utils/TextExporter.h"
+
+namespace {
+
+// The fixture recording: a summary with headings, lists and a table, a transcript with
+// speakers and a chat.
+struct Fixture
+{
+    QString title = QStringLiteral("Weekly sync \u2013 Q3 <plans> & \"budget\"");
+    QString date = QStringLiteral("13.12.2026 18:30");
+    QString summary = QStringLiteral("## Key points\n"
+                                     "- Budget approved for **Q3**\n"
+                                     "- Hiring: *two* engineers\n"
+                                     "Next steps follow.\n"
+                                     "Owner: `Anna`\n"
+                                     "\n"
+                                     "| Item | Owner |\n"
+                                     "|------|-------|\n"
+                                     "| Launch | Ben |");
+    QString transcript = QStringLiteral("**Anna:** Good morning, everyone.\n"
+                                        "\n"
+                                        "**Ben:** Let's start with the [roadmap](https://example.com).\n"
+                                        "Second line.");
+    QString chat = QStringLiteral("**What was decided?**\nThe budget was approved.");
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray golden(const QString &name)
+{
+    return readAll(QStringLiteral(TOLVAN_SOURCE_DIR "/tests/export/golden/") + name);
+}
+
+QString pdfText(const QString &pdf, int page = 0)
+{
+    QStringList args;
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    args << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf << QStringLiteral("-");
+    const TestSupport::ToolResult r = TestSupport::run(QStringLiteral("pdftotext"), args);
+    return r.ok() ? QString::fromUtf8(r.out) : QString();
+}
+
+QString pdfInfo(const QString &pdf)
+{
+    const TestSupport::ToolResult r = TestSupport::run(QStringLiteral("pdfinfo"), {pdf});
+    return r.ok() ? QString::fromUtf8(r.out) : QString();
+}
+
+// Runs one export through the exporter and waits for its outcome.
+bool exportAndWait(TextExporter &exporter, const char *format, const QString &path, const Fixture &f,
+                   const QString &chat)
+{
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    QMetaObject::invokeMethod(&exporter, format, Q_ARG(QString, path), Q_ARG(QString, f.title),
+                              Q_ARG(QString, f.date), Q_ARG(QString, f.summary), Q_ARG(QString, f.transcript),
+                              Q_ARG(QString, chat));
+    if (!finished.wait(30000) || finished.size() != 1)
+        return false;
+    return finished.first().first().toBool();
+}
+
+} // namespace
+
+class TestTextExporter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hardLineBreaks_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("no newline") << QStringLiteral("a  b") << QStringLiteral("a  b");
+        QTest::newRow("two plain lines") << QStringLiteral("a\nb") << QStringLiteral("a  \nb");
+        QTest::newRow("three plain lines") << QStringLiteral("a\nb\nc") << QStringLiteral("a  \nb  \nc");
+        QTest::newRow("before list item") << QStringLiteral("a\n- b\n* c\n+ d\n1. e\n2) f")
+                                          << QStringLiteral("a\n- b\n* c\n+ d\n1. e\n2) f");
+        QTest::newRow("list item before plain") << QStringLiteral("- a\nb") << QStringLiteral("- a  \nb");
+        QTest::newRow("heading line") << QStringLiteral("# h\nb") << QStringLiteral("# h\nb");
+        QTest::newRow("before heading") << QStringLiteral("a\n## h") << QStringLiteral("a\n## h");
+        QTest::newRow("table rows") << QStringLiteral("a\n| x |\n|---|\n| y |") << QStringLiteral("a\n| x |\n|---|\n| y |");
+        QTest::newRow("rule after") << QStringLiteral("a\n---\nb") << QStringLiteral("a\n---\nb");
+        QTest::newRow("equals rule") << QStringLiteral("a\n===") << QStringLiteral("a\n===");
+        QTest::newRow("already broken") << QStringLiteral("a  \nb\\\nc") << QStringLiteral("a  \nb\\\nc");
+        QTest::newRow("blank line") << QStringLiteral("a\n\nb\n  \nc") << QStringLiteral("a\n\nb\n  \nc");
+        QTest::newRow("fenced block") << QStringLiteral("a\n```\nx\ny\n```\nb\nc")
+                                      << QStringLiteral("a\n```\nx\ny\n```\nb  \nc");
+        QTest::newRow("tilde fence") << QStringLiteral("~~~\nx\ny\n~~~") << QStringLiteral("~~~\nx\ny\n~~~");
+        QTest::newRow("plain then quote") << QStringLiteral("a\n> q") << QStringLiteral("a\n> q");
+        QTest::newRow("quote then plain") << QStringLiteral("> q\n-- A") << QStringLiteral("> q  \n-- A");
+        QTest::newRow("quote lines") << QStringLiteral("> a\n> b") << QStringLiteral("> a  \n> b");
+        QTest::newRow("empty quote line") << QStringLiteral("> a\n>\n> b") << QStringLiteral("> a\n>\n> b");
+        QTest::newRow("indented next") << QStringLiteral("a\n    code\nb\n\tcode")
+                                       << QStringLiteral("a\n    code  \nb\n\tcode");
+        QTest::newRow("question and answer") << QStringLiteral("**Q?**\nAnswer.") << QStringLiteral("**Q?**  \nAnswer.");
+    }
+    void hardLineBreaks()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(MarkdownLineBreaks::withHardLineBreaks(in), out);
+        QCOMPARE(MarkdownLineBreaks::withHardLineBreaks(out), out);
+        TextExporter exporter;
+        QCOMPARE(exporter.withHardLineBreaks(in), out);
+    }
+
+    void plainText_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("emphasis and code") << QStringLiteral("a **bold** and *it* and `co de` and __b2__ and _i2_")
+                                           << QStringLiteral("a bold and it and co de and b2 and i2");
+        QTest::newRow("headings") << QStringLiteral("# One\n   ### Three\n####### Seven")
+                                  << QStringLiteral("One\nThree\n####### Seven");
+        QTest::newRow("bullets") << QStringLiteral("* a\n  + b\n- c\n1. d") << QStringLiteral("- a\n  - b\n- c\n1. d");
+        QTest::newRow("link") << QStringLiteral("see [site](http://x.y/a_b) now") << QStringLiteral("see site now");
+        QTest::newRow("word underscores") << QStringLiteral("snake_case_name and 2*3*4")
+                                          << QStringLiteral("snake_case_name and 2*3*4");
+        QTest::newRow("escapes") << QStringLiteral("\\# \\q \\[x\\] 2\\*3") << QStringLiteral("# \\q [x] 2*3");
+        QTest::newRow("trimmed") << QStringLiteral("\n\n  a\n\n") << QStringLiteral("a");
+        QTest::newRow("quote and table pass") << QStringLiteral("> q\n| a |\n---")
+                                              << QStringLiteral("> q\n| a |\n---");
+    }
+    void plainText()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(TextExporter::markdownToPlainText(in), out);
+    }
+
+    void goldenFiles_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("bare");
+        QTest::addColumn<QString>("goldenName");
+        QTest::newRow("txt") << QStringLiteral("exportToTxt") << false << QStringLiteral("full.txt");
+        QTest::newRow("txt bare") << QStringLiteral("exportToTxt") << true << QStringLiteral("bare.txt");
+        QTest::newRow("md") << QStringLiteral("exportToMd") << false << QStringLiteral("full.md");
+        QTest::newRow("md bare") << QStringLiteral("exportToMd") << true << QStringLiteral("bare.md");
+    }
+    void goldenFiles()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, bare);
+        QFETCH(QString, goldenName);
+        Fixture f;
+        QString chat = f.chat;
+        if (bare) {
+            f.summary.clear();
+            f.transcript.clear();
+            chat = QStringLiteral("  \n ");
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        // Overwriting an existing file replaces it whole.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+        old.close();
+
+        TextExporter exporter;
+        QVERIFY(exportAndWait(exporter, format.toLatin1().constData(), path, f, chat));
+        const QByteArray want = golden(goldenName);
+        QVERIFY(!want.isEmpty());
+        QCOMPARE(readAll(path), want);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out")});
+    }
+
+    void pdf()
+    {
+        Fixture f;
+        f.summary += QStringLiteral("\n\n\u4f1a\u8bae\u7eaa\u8981\uff1a\u9884\u7b97\u5df2\u6279\u51c6\u3002 \u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8");
+        for (int i = 0; i < 120; ++i)
+            f.transcript += QStringLiteral("\n\n**Speaker %1:** Paragraph number %2 of the long meeting transcript.").arg(i % 3 + 1).arg(i);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.pdf"));
+        TextExporter exporter;
+        QVERIFY(exportAndWait(exporter, "exportToPdf", path, f, f.chat));
+
+        const QString info = pdfInfo(path);
+        QVERIFY2(info.contains(QStringLiteral("A4")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Weekly sync \u2013 Q3 <plans> & \"budget\"\n"))), qPrintable(info));
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        QVERIFY(pages.hasMatch());
+        const int pageCount = pages.captured(1).toInt();
+        QVERIFY2(pageCount >= 3, qPrintable(info));
+
+        // pdftotext maps the CJK font's glyph for U+65E5 to a radical, so that character
+        // is left out of the needle.
+        const QString text = pdfText(path);
+        for (const QString &needle : {f.title, f.date, QStringLiteral("Summary"), QStringLiteral("Key points"),
+                                      QStringLiteral("Launch"), QStringLiteral("AI chat"), QStringLiteral("What was decided?"),
+                                      QStringLiteral("Transcription"), QStringLiteral("Anna:"), QStringLiteral("roadmap"),
+                                      QStringLiteral("Paragraph number 119 of"),
+                                      QStringLiteral("\u9884\u7b97\u5df2\u6279\u51c6"),
+                                      QStringLiteral("\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8")}) {
+            QVERIFY2(text.contains(needle), qPrintable(QStringLiteral("missing: ") + needle + QStringLiteral(" in ") + text.left(600)));
+        }
+        QVERIFY(text.indexOf(QStringLiteral("Summary")) < text.indexOf(QStringLiteral("AI chat")));
+        QVERIFY(text.indexOf(QStringLiteral("AI chat")) < text.indexOf(QStringLiteral("Transcription")));
+        QVERIFY(!text.contains(QStringLiteral("**")));
+        for (int page = 1; page <= pageCount; ++page) {
+            const QString pageText = pdfText(path, page);
+            QCOMPARE(pageText.count(TextExporter::footerText()), 1);
+        }
+        // Every page paragraph shows up exactly once: no line lost or doubled at page breaks.
+        for (int i = 0; i < 120; ++i)
+            QCOMPARE(text.count(QStringLiteral("Paragraph number %1 of").arg(i)), 1);
+        QVERIFY(readAll(path).contains("utm_campaign=pdf"));
+    }
+
+    void pdfWithoutChatAndEmptySections()
+    {
+        Fixture f;
+        f.summary = QStringLiteral("   ");
+        f.transcript.clear();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.pdf"));
+        TextExporter exporter;
+        QVERIFY(exportAndWait(exporter, "exportToPdf", path, f, QStringLiteral(" \n")));
+        const QString text = pdfText(path);
+        QVERIFY(!text.contains(QStringLiteral("AI chat")));
+        QCOMPARE(text.count(QStringLiteral("\u2014")), 2);
+        QVERIFY(pdfInfo(path).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    }
+
+    void docx_data()
+    {
+        QTest::addColumn<bool>("withChat");
+        QTest::newRow("chat") << true;
+        QTest::newRow("no chat") << false;
+    }
+    void docx()
+    {
+        QFETCH(bool, withChat);
+        Fixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.docx"));
+        TextExporter exporter;
+        QVERIFY(exportAndWait(exporter, "exportToDocx", path, f, withChat ? f.chat : QString()));
+        const QString problem = ExportTestUtil::checkDocxWithTools(path, dir.filePath(QStringLiteral("x")));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString doc = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("x/word/document.xml"))));
+        QVERIFY(doc.contains(QStringLiteral("Weekly sync \u2013 Q3 &lt;plans&gt; &amp; &quot;budget&quot;")));
+        QVERIFY(doc.contains(QStringLiteral(">13.12.2026 18:30<")));
+        QCOMPARE(doc.contains(QStringLiteral(">AI chat<")), withChat);
+        QVERIFY(doc.contains(QStringLiteral(">Created with Tolvan | Local AI notetaker<")));
+        QVERIFY(readAll(dir.filePath(QStringLiteral("x/word/_rels/document.xml.rels"))).contains("utm_campaign=docx"));
+    }
+
+    void emptyPath_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("pdf") << QStringLiteral("exportToPdf");
+        QTest::newRow("txt") << QStringLiteral("exportToTxt");
+        QTest::newRow("md") << QStringLiteral("exportToMd");
+        QTest::newRow("docx") << QStringLiteral("exportToDocx");
+    }
+    void emptyPath()
+    {
+        QFETCH(QString, format);
+        TextExporter exporter;
+        QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+        QSignalSpy exporting(&exporter, &TextExporter::exportingChanged);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[TextExporter] %1 called with empty filePath").arg(format)));
+        // The five-argument form, as the review screen may call it.
+        QVERIFY(QMetaObject::invokeMethod(&exporter, format.toLatin1().constData(), Q_ARG(QString, QString()),
+                                          Q_ARG(QString, QStringLiteral("t")), Q_ARG(QString, QStringLiteral("d")),
+                                          Q_ARG(QString, QStringLiteral("s")), Q_ARG(QString, QStringLiteral("x"))));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(exporting.size(), 0);
+        QVERIFY(!exporter.exporting());
+    }
+
+    void unwritablePath_data()
+    {
+        emptyPath_data();
+    }
+    void unwritablePath()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("file"));
+        QFile b(blocker);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.close();
+        TextExporter exporter;
+        QSignalSpy exporting(&exporter, &TextExporter::exportingChanged);
+        QVERIFY(!exportAndWait(exporter, format.toLatin1().constData(), blocker + QStringLiteral("/out"), Fixture(),
+                               QString()));
+        QCOMPARE(exporting.size(), 2);
+        QVERIFY(!exporter.exporting());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("file")});
+    }
+
+    void secondExportWhileRunning()
+    {
+        Fixture f;
+        for (int i = 0; i < 300; ++i)
+            f.transcript += QStringLiteral("\n\nParagraph %1 of a long transcript.").arg(i);
+        QTemporaryDir dir;
+        TextExporter exporter;
+        QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+        QSignalSpy exporting(&exporter, &TextExporter::exportingChanged);
+        exporter.exportToPdf(dir.filePath(QStringLiteral("a.pdf")), f.title, f.date, f.summary, f.transcript);
+        QVERIFY(exporter.exporting());
+        QCOMPARE(exporting.size(), 1);
+        QTest::ignoreMessage(QtWarningMsg, "[TextExporter] Export already in progress, ignoring request");
+        exporter.exportToTxt(dir.filePath(QStringLiteral("b.txt")), f.title, f.date, f.summary, f.transcript);
+        QTest::ignoreMessage(QtWarningMsg, "[TextExporter] Export already in progress, ignoring request");
+        exporter.exportToTxt(QString(), f.title, f.date, f.summary, f.transcript);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(finished.wait(30000));
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(exporting.size(), 2);
+        QVERIFY(!exporter.exporting());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.pdf"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.txt"))));
+
+        // Idle again: the next request is taken.
+        QVERIFY(exportAndWait(exporter, "exportToTxt", dir.filePath(QStringLiteral("b.txt")), f, QString()));
+    }
+
+    void jobFailureComesBackIdle()
+    {
+        TextExporter exporter;
+        QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+        exporter.runAsync([]() -> bool { throw std::bad_alloc(); });
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY(!exporter.exporting());
+    }
+};
+
+QTEST_MAIN(TestTextExporter)
+#include "tst_textexporter.moc"
