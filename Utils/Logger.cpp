@@ -72,6 +72,214 @@ void writeConsole(Logger::LogLevel level, const QString &line)
     std::fflush(out);
 }
 
+
+// Finds the paths that name media and work files, left to right, without
+// overlapping. A path is a start (drive letter, "~", "\\server" or one of the
+// system roots), a folder part, a separator, a base name and one of the known
+// endings. Among the folder parts the shortest wins, then the shortest base name.
+// A hand-written scan rather than one regular expression: a long line full of
+// separators must cost linear time, never a backtracking blow-up that ends
+// without a match and leaves the path in the clear.
+class PathScanner
+{
+public:
+    struct Match
+    {
+        qsizetype start = 0, folderStart = 0, folderEnd = 0, nameStart = 0, nameEnd = 0, end = 0;
+    };
+
+    explicit PathScanner(const QString &text) : m_s(text), m_n(text.size()) {}
+
+    bool next(Match *match)
+    {
+        for (qsizetype p = m_pos; p < m_n; ++p) {
+            const qsizetype q = contentStart(p);
+            if (q < 0)
+                continue;
+            // Every separator between a failed scan's start and where it stopped
+            // was tried already; a later start inside that stretch fails too.
+            if (q >= m_failedFrom && q < m_failedTo)
+                continue;
+            if (scanFrom(q, match)) {
+                match->start = p;
+                m_pos = match->end;
+                return true;
+            }
+        }
+        m_pos = m_n;
+        return false;
+    }
+
+private:
+    static bool isSep(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }
+    static bool isForbidden(QChar c)
+    {
+        switch (c.unicode()) {
+        case '"': case '\'': case '\r': case '\n': case '<': case '>': case '|': case '*': case '?':
+            return true;
+        default:
+            return false;
+        }
+    }
+    static bool isBlank(QChar c)
+    {
+        switch (c.unicode()) {
+        case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+            return true;
+        default:
+            return false;
+        }
+    }
+    static bool isLetter(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+    }
+    static bool isAlnum(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return isLetter(c) || (u >= '0' && u <= '9');
+    }
+
+    bool at(qsizetype pos, QLatin1StringView word) const
+    {
+        return pos >= 0 && pos + word.size() <= m_n
+               && QStringView(m_s).mid(pos, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+    }
+
+    // Length of "/<root>/" at pos, or 0.
+    qsizetype rootAt(qsizetype pos) const
+    {
+        static const QLatin1StringView roots[] = {
+            QLatin1StringView("Users"), QLatin1StringView("Volumes"), QLatin1StringView("home"),
+            QLatin1StringView("private"), QLatin1StringView("var"), QLatin1StringView("tmp"),
+            QLatin1StringView("mnt"), QLatin1StringView("media")};
+        if (pos >= m_n || m_s.at(pos) != QLatin1Char('/'))
+            return 0;
+        for (const QLatin1StringView root : roots) {
+            const qsizetype close = pos + 1 + root.size();
+            if (close < m_n && m_s.at(close) == QLatin1Char('/') && at(pos + 1, root))
+                return close + 1 - pos;
+        }
+        return 0;
+    }
+
+    // Whether another path begins at pos (ends the folder part after a blank).
+    bool pathBeginsAt(qsizetype pos) const
+    {
+        if (pos + 2 < m_n && isLetter(m_s.at(pos)) && m_s.at(pos + 1) == QLatin1Char(':') && isSep(m_s.at(pos + 2)))
+            return true;
+        if (pos + 1 < m_n && m_s.at(pos) == QLatin1Char('~') && isSep(m_s.at(pos + 1)))
+            return true;
+        return rootAt(pos) > 0;
+    }
+
+    // Where the folder part begins when a path starts at p, or -1.
+    qsizetype contentStart(qsizetype p) const
+    {
+        const QChar c = m_s.at(p);
+        if (isLetter(c) && (p == 0 || !isLetter(m_s.at(p - 1))) && p + 2 < m_n && m_s.at(p + 1) == QLatin1Char(':')
+            && isSep(m_s.at(p + 2)))
+            return p + 2;
+        if (c == QLatin1Char('~') && p + 1 < m_n && isSep(m_s.at(p + 1)))
+            return p + 1;
+        if (c == QLatin1Char('\\') && p + 1 < m_n && m_s.at(p + 1) == QLatin1Char('\\')) {
+            qsizetype j = p + 2;
+            while (j < m_n && !isSep(m_s.at(j)) && !isBlank(m_s.at(j)))
+                ++j;
+            return j > p + 2 ? j : -1;
+        }
+        return rootAt(p) > 0 ? p : -1;
+    }
+
+    // Length of a known ending at e (not followed by a letter or digit), or 0.
+    qsizetype extensionAt(qsizetype e) const
+    {
+        static const QLatin1StringView media[] = {
+            QLatin1StringView("flac"), QLatin1StringView("wav"), QLatin1StringView("wave"), QLatin1StringView("mp3"),
+            QLatin1StringView("m4a"), QLatin1StringView("m4b"), QLatin1StringView("m4v"), QLatin1StringView("mp4"),
+            QLatin1StringView("mov"), QLatin1StringView("mkv"), QLatin1StringView("webm"), QLatin1StringView("ogg"),
+            QLatin1StringView("oga"), QLatin1StringView("opus"), QLatin1StringView("aac"), QLatin1StringView("wma"),
+            QLatin1StringView("wmv"), QLatin1StringView("avi"), QLatin1StringView("aiff"), QLatin1StringView("aif"),
+            QLatin1StringView("amr"), QLatin1StringView("3gp"), QLatin1StringView("3g2"), QLatin1StringView("caf"),
+            QLatin1StringView("ts"), QLatin1StringView("mpeg"), QLatin1StringView("mpg"), QLatin1StringView("spk")};
+        static const QLatin1StringView tails[] = {QLatin1StringView(".part"), QLatin1StringView(".moving"),
+                                                  QLatin1StringView("")};
+        static const QLatin1StringView workEndings[] = {QLatin1StringView("_transcription.json"),
+                                                        QLatin1StringView("_input.txt")};
+        const auto endsClean = [this](qsizetype end) { return end >= m_n || !isAlnum(m_s.at(end)); };
+        for (const bool withSys : {true, false}) {
+            qsizetype dot = e;
+            if (withSys) {
+                if (!at(e, QLatin1StringView(".sys")))
+                    continue;
+                dot += 4;
+            }
+            if (dot >= m_n || m_s.at(dot) != QLatin1Char('.'))
+                continue;
+            for (const QLatin1StringView ext : media) {
+                if (!at(dot + 1, ext))
+                    continue;
+                const qsizetype afterExt = dot + 1 + ext.size();
+                for (const QLatin1StringView tail : tails) {
+                    if (!tail.isEmpty() && !at(afterExt, tail))
+                        continue;
+                    const qsizetype end = afterExt + tail.size();
+                    if (endsClean(end))
+                        return end - e;
+                }
+            }
+        }
+        for (const QLatin1StringView ending : workEndings) {
+            if (at(e, ending) && endsClean(e + ending.size()))
+                return ending.size();
+        }
+        return 0;
+    }
+
+    // A base name after the separator at sep, ending in a known ending.
+    bool nameAfter(qsizetype sep, Match *match) const
+    {
+        for (qsizetype e = sep + 2; e <= m_n; ++e) {
+            const QChar prev = m_s.at(e - 1);
+            if (isSep(prev) || isForbidden(prev))
+                return false;
+            if (e < m_n && (m_s.at(e) == QLatin1Char('.') || m_s.at(e) == QLatin1Char('_'))) {
+                if (const qsizetype len = extensionAt(e)) {
+                    match->nameStart = sep + 1;
+                    match->nameEnd = e;
+                    match->end = e + len;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool scanFrom(qsizetype q, Match *match)
+    {
+        qsizetype i = q;
+        for (; i < m_n; ++i) {
+            const QChar c = m_s.at(i);
+            if (isSep(c) && nameAfter(i, match)) {
+                match->folderStart = q;
+                match->folderEnd = i;
+                return true;
+            }
+            if (isForbidden(c) || (isBlank(c) && pathBeginsAt(i + 1)))
+                break;
+        }
+        m_failedFrom = q;
+        m_failedTo = i;
+        return false;
+    }
+
+    const QString &m_s;
+    const qsizetype m_n;
+    qsizetype m_pos = 0;
+    qsizetype m_failedFrom = -1;
+    qsizetype m_failedTo = -1;
+};
 } // namespace
 
 Logger *Logger::instance()
@@ -296,30 +504,22 @@ QString Logger::scrub(const QString &text)
     if (!out.contains(QLatin1Char('.')))
         return out;
 
-    static const QRegularExpression pathExpr = [] {
-        const QString roots = QStringLiteral("/(?:Users|Volumes|home|private|var|tmp|mnt|media)/");
-        QString pattern = QStringLiteral(
-            R"RX((?:(?<![A-Za-z])[A-Za-z]:(?=[\\/])|~(?=[\\/])|\\\\[^\\/\s]+|(?=%1))((?:(?!\s(?:[A-Za-z]:[\\/]|~[\\/]|%1))[^"'\r\n<>|*?])*?)[\\/]([^\\/"'\r\n<>|*?]+?))RX");
-        pattern.replace(QStringLiteral("%1"), roots);
-        return QRegularExpression(pattern + extensionPattern(), QRegularExpression::CaseInsensitiveOption);
-    }();
     static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
-
     QString result;
     qsizetype last = 0;
     bool any = false;
-    auto it = pathExpr.globalMatch(out);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
+    PathScanner scanner(out);
+    PathScanner::Match m;
+    while (scanner.next(&m)) {
         any = true;
-        result += QStringView(out).mid(last, m.capturedStart(0) - last);
-        const QString folder = m.captured(1).split(separators).constLast();
+        result += QStringView(out).mid(last, m.start - last);
+        const QString folder = out.mid(m.folderStart, m.folderEnd - m.folderStart).split(separators).constLast();
         if (folder.compare(QLatin1String("Records"), Qt::CaseInsensitive) == 0
             || folder.compare(QLatin1String("sidecars"), Qt::CaseInsensitive) == 0
             || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
             result += folder + QLatin1Char('/');
-        result += pseudonym(m.captured(2)) + m.captured(3);
-        last = m.capturedEnd(0);
+        result += pseudonym(out.mid(m.nameStart, m.nameEnd - m.nameStart)) + out.mid(m.nameEnd, m.end - m.nameEnd);
+        last = m.end;
     }
     if (!any)
         return out;

@@ -1,0 +1,93 @@
+#include "Utils/InstallIdentity.h"
+
+#include "Utils/Logger.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSettings>
+#include <QUuid>
+
+namespace {
+
+const QString kFirstSeenAt = QStringLiteral("device/first_seen_at");
+const QString kFirstSeenEstimated = QStringLiteral("device/first_seen_estimated");
+const QString kLaunchCount = QStringLiteral("device/launch_count");
+const QString kActivatedAt = QStringLiteral("device/activated_at");
+const QString kDeviceId = QStringLiteral("device/id");
+
+} // namespace
+
+namespace InstallIdentity {
+
+void initialise(bool estimated)
+{
+    int count = 0;
+    {
+        QSettings store;
+        if (!store.contains(kFirstSeenAt)) {
+            store.setValue(kFirstSeenAt, QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate));
+            store.setValue(kFirstSeenEstimated, estimated);
+        }
+        bool ok = false;
+        count = store.value(kLaunchCount).toInt(&ok);
+        if (!ok)
+            count = 0;
+        ++count;
+        store.setValue(kLaunchCount, count);
+        store.sync();
+    }
+    Logger::instance()->log(Logger::INFO,
+                            QStringLiteral("InstallIdentity: launch #%1, first seen %2%3")
+                                .arg(count)
+                                .arg(firstSeenDate(), firstSeenEstimated() ? QStringLiteral(" (estimated)") : QString()),
+                            QStringLiteral(__FILE__));
+}
+
+QString firstSeenDate()
+{
+    return QSettings().value(kFirstSeenAt).toString();
+}
+
+bool firstSeenEstimated()
+{
+    return QSettings().value(kFirstSeenEstimated, false).toBool();
+}
+
+int daysSinceInstall()
+{
+    const QDate first = QDate::fromString(firstSeenDate(), Qt::ISODate);
+    if (!first.isValid())
+        return -1;
+    return int(qMax<qint64>(0, first.daysTo(QDateTime::currentDateTimeUtc().date())));
+}
+
+int launchCount()
+{
+    bool ok = false;
+    const int count = QSettings().value(kLaunchCount).toInt(&ok);
+    return ok ? count : 0;
+}
+
+bool markActivated()
+{
+    QSettings store;
+    if (store.contains(kActivatedAt))
+        return false;
+    store.setValue(kActivatedAt, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+QString deviceId()
+{
+    QSettings store;
+    QString id = store.value(kDeviceId).toString();
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+        store.setValue(kDeviceId, id);
+        store.sync();
+    }
+    return id;
+}
+
+} // namespace InstallIdentity
