@@ -1,19 +1,383 @@
 #include <QtTest>
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include "TestSupport.h"
 #include "Utils/Logger.h"
+
+namespace {
+
+// The pseudonym of a base name, read back through fileTag.
+QString P(const QString &base)
+{
+    return Logger::fileTag(base + QStringLiteral(".zzz")).chopped(4);
+}
+
+// Expected texts write a pseudonym as {name}.
+QString expand(QString text)
+{
+    static const QRegularExpression marker(QStringLiteral("\\{([^}]*)\\}"));
+    QRegularExpressionMatch m;
+    while ((m = marker.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(), P(m.captured(1)));
+    return text;
+}
+
+// The path expression as one regular expression: the reference for the scanner
+// on short texts, where backtracking costs nothing.
+QString referenceScrubAfterHome(const QString &text)
+{
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    const QString roots = QStringLiteral("/(?:Users|Volumes|home|private|var|tmp|mnt|media)/");
+    QString pattern = QStringLiteral(
+        "(?:(?<![A-Za-z])[A-Za-z]:(?=[\\\\/])|~(?=[\\\\/])|\\\\\\\\[^\\\\/\\s]+|(?=%1))((?:(?!\\s(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1))[^\"'\\r\\n<>|*?])*?)[\\\\/]([^\\\\/\"'\\r\\n<>|*?]+?)");
+    pattern.replace(QStringLiteral("%1"), roots);
+    pattern += QStringLiteral(
+        "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk)(?:\\.part|\\.moving)?|_transcription\\.json|_input\\.txt)(?![A-Za-z0-9])");
+    static const QRegularExpression expr(pattern, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression seps(QStringLiteral("[\\\\/]"));
+    QString out;
+    qsizetype last = 0;
+    auto it = expr.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        const QString folder = m.captured(1).split(seps).constLast();
+        if (folder.compare(QLatin1String("records"), Qt::CaseInsensitive) == 0
+            || folder.compare(QLatin1String("sidecars"), Qt::CaseInsensitive) == 0
+            || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
+            out += folder + QLatin1Char('/');
+        out += P(m.captured(2)) + m.captured(3);
+        last = m.capturedEnd();
+    }
+    return out + text.mid(last);
+}
+
+struct DemoRun
+{
+    TestSupport::ToolResult result;
+    QString logFile;
+};
+
+// Each run gets an application-data folder of its own unless one is given.
+DemoRun runDemo(const QStringList &args = {}, const QString &dataHome = QString())
+{
+    DemoRun run;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir fresh;
+    qputenv("XDG_DATA_HOME", (dataHome.isEmpty() ? fresh.path() : dataHome).toUtf8());
+    run.result = TestSupport::run(QStringLiteral(LOGDEMO_PATH), args, 30000);
+    qputenv("XDG_DATA_HOME", saved);
+    for (const QByteArray &line : run.result.out.split('\n')) {
+        if (line.startsWith("logfile="))
+            run.logFile = QString::fromUtf8(line.mid(8));
+    }
+    return run;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestLogger : public QObject
 {
     Q_OBJECT
+private:
+    TestSupport::TempHome m_home;
+
 private slots:
-    void scrubsPaths()
+    void initTestCase()
     {
-        const QString home = QDir::homePath();
-        const QString out = Logger::scrub(home + QStringLiteral("/Lib/Records/2025-03-09_10-00-00_record.flac done"));
-        QVERIFY2(out.startsWith(QStringLiteral("Records/<file ")), qPrintable(out));
-        QVERIFY2(out.endsWith(QStringLiteral(">.flac done")), qPrintable(out));
-        Logger::instance()->log(Logger::INFO, QStringLiteral("[Test] hello"), QStringLiteral(__FILE__));
+        QVERIFY(m_home.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+    }
+
+    void scrub_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        const QString h = QDir::homePath();
+        QTest::newRow("no separator") << QStringLiteral("meeting.flac saved") << QStringLiteral("meeting.flac saved");
+        QTest::newRow("home name without separator") << h.mid(1) + QStringLiteral(" x.flac")
+                                                      << h.mid(1) + QStringLiteral(" x.flac");
+        QTest::newRow("library recording") << h + QStringLiteral("/Tolvan/Records/2025-03-09_10-00-00_record.flac")
+                                           << QStringLiteral("Records/{2025-03-09_10-00-00_record}.flac");
+        QTest::newRow("side file") << h + QStringLiteral("/Tolvan/sidecars/x.sys.flac")
+                                   << QStringLiteral("sidecars/{x}.sys.flac");
+        QTest::newRow("moving copy") << h + QStringLiteral("/Tolvan/sidecars/x.flac.moving")
+                                     << QStringLiteral("sidecars/{x}.flac.moving");
+        QTest::newRow("folder case kept") << QStringLiteral("/Volumes/Disk/RECORDS/a.WAV")
+                                          << QStringLiteral("RECORDS/{a}.WAV");
+        QTest::newRow("media elsewhere") << QStringLiteral("open /media/usb/talk.mp3 now")
+                                         << QStringLiteral("open {talk}.mp3 now");
+        QTest::newRow("two paths in one line")
+            << QStringLiteral("copy /tmp/a b.m4a to ") + h + QStringLiteral("/Lib/Records/c.flac: ok")
+            << QStringLiteral("copy tmp/{a b}.m4a to Records/{c}.flac: ok");
+        QTest::newRow("part file keeps its name") << h + QStringLiteral("/Tolvan/Records/x_record.part")
+                                                  << QStringLiteral("~/Tolvan/Records/x_record.part");
+        QTest::newRow("drive letter") << QStringLiteral("C:\\Users\\bob\\file.wav")
+                                      << QStringLiteral("{file}.wav");
+        QTest::newRow("work file") << QStringLiteral("/tmp/job_transcription.json")
+                                   << QStringLiteral("tmp/{job}_transcription.json");
+        QTest::newRow("quoted") << QStringLiteral("\"") + h + QStringLiteral("/my file.opus\"")
+                                << QStringLiteral("\"{my file}.opus\"");
+        QTest::newRow("no dot") << h + QStringLiteral("/Music/x") << QStringLiteral("~/Music/x");
+        QTest::newRow("home in other case") << h.toUpper() + QStringLiteral("/notes") << QStringLiteral("~/notes");
+        QTest::newRow("unknown ending") << QStringLiteral("/tmp/a.flacx") << QStringLiteral("/tmp/a.flacx");
+    }
+
+    void scrub()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(Logger::scrub(input), expand(expected));
+    }
+
+    // Texts built from path-like pieces agree with the path expression read as
+    // one regular expression.
+    void scrubAgreesWithExpression()
+    {
+        static const char *const pieces[] = {"/", "\\", " ", "a", "b.c", ".flac", ".sys", ".part", ".wave", "~",
+                                             "C:", "x:", "/tmp/", "/Users/", "/HOME/", "Records", "sidecars", "\"",
+                                             "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n"};
+        QRandomGenerator rng(20251213);
+        for (int round = 0; round < 4000; ++round) {
+            QString text;
+            const int count = 1 + int(rng.bounded(14));
+            for (int i = 0; i < count; ++i)
+                text += QLatin1String(pieces[rng.bounded(int(std::size(pieces)))]);
+            QCOMPARE(Logger::scrub(text), referenceScrubAfterHome(text));
+        }
+    }
+
+    // A long line full of separators is still scrubbed (and quickly).
+    void scrubLongLine()
+    {
+        QString text;
+        while (text.size() < 100000)
+            text += QStringLiteral("/tmp/x.y/var/a b ");
+        text += QStringLiteral("/tmp/final.flac");
+        QElapsedTimer timer;
+        timer.start();
+        const QString out = Logger::scrub(text);
+        QVERIFY(out.endsWith(QStringLiteral("tmp/") + P(QStringLiteral("final")) + QStringLiteral(".flac")));
+        QVERIFY2(timer.elapsed() < 5000, "scrubbing a long line must not backtrack");
+    }
+
+    void fileTag_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("media") << QStringLiteral("/x/y/a.b.flac") << QStringLiteral("{a.b}.flac");
+        QTest::newRow("side file") << QStringLiteral("x.sys.flac") << QStringLiteral("{x}.sys.flac");
+        QTest::newRow("work file") << QStringLiteral("rec_input.txt") << QStringLiteral("{rec}_input.txt");
+        QTest::newRow("other") << QStringLiteral("archive.tar.gz") << QStringLiteral("{archive.tar}.gz");
+        QTest::newRow("no suffix") << QStringLiteral("notes") << QStringLiteral("{notes}");
+    }
+
+    void fileTag()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(Logger::fileTag(path), expand(expected));
+        QVERIFY(QRegularExpression(QStringLiteral("^<file [0-9a-f]{8}>")).match(Logger::fileTag(path)).hasMatch());
+    }
+
+    void pseudonymsChangeBetweenRuns()
+    {
+        QCOMPARE(Logger::fileTag(QStringLiteral("a.flac")), Logger::fileTag(QStringLiteral("/other/a.flac")));
+        const DemoRun first = runDemo({QStringLiteral("--tag"), QStringLiteral("a.flac")});
+        const DemoRun second = runDemo({QStringLiteral("--tag"), QStringLiteral("a.flac")});
+        QVERIFY(first.result.ok() && second.result.ok());
+        QVERIFY(first.result.out.startsWith("<file "));
+        QVERIFY(first.result.out != second.result.out);
+    }
+
+    void shortHomeIsKept()
+    {
+        for (const auto &[home, expected] : {std::pair{"/ab", "/ab/notes"}, std::pair{"/abcd", "~/notes"}}) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), QString::fromLatin1(home));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(LOGDEMO_PATH),
+                    {QStringLiteral("--scrub"), QString::fromLatin1(home) + QStringLiteral("/notes")});
+            QVERIFY(p.waitForFinished(30000));
+            QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray(expected));
+        }
+    }
+
+    void formatMessage()
+    {
+        Logger *log = Logger::instance();
+        const QRegularExpression stamp(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] "));
+        const QString withSource = log->formatMessage(Logger::INFO, QStringLiteral("hi"), QStringLiteral("a/b/x.cpp"));
+        QVERIFY2(stamp.match(withSource).hasMatch(), qPrintable(withSource));
+        QVERIFY(withSource.endsWith(QStringLiteral("] [INFO    ] [x.cpp] hi")));
+        const QString noSource = log->formatMessage(Logger::CRITICAL, QStringLiteral("hi"), QString());
+        QVERIFY(noSource.endsWith(QStringLiteral("] [CRITICAL] hi")));
+        QCOMPARE(Logger::levelToString(Logger::DEBUG), QStringLiteral("DEBUG   "));
+        QCOMPARE(Logger::levelToString(Logger::WARNING), QStringLiteral("WARNING "));
+        QCOMPARE(Logger::levelToString(Logger::FATAL), QStringLiteral("FATAL   "));
+        QCOMPARE(Logger::levelToString(Logger::LogLevel(9)), QStringLiteral("UNKNOWN "));
+    }
+
+    void useFileAfterCreationChangesNothing()
+    {
+        const QString before = Logger::instance()->logFilePath();
+        Logger::useFile(m_home.filePath(QStringLiteral("late.log")));
+        QCOMPARE(Logger::instance()->logFilePath(), before);
+        QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("late.log"))));
+        Logger::useFile(QString());
+    }
+
+    void pruneByAge()
+    {
+        const QString dir = m_home.makeDir(QStringLiteral("prune-age"));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int day = 0; day < 17; ++day) {
+            QFile f(dir + QStringLiteral("/tolvan_%1.log").arg(now.addDays(-day).date().toString(Qt::ISODate)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("line\n");
+            QVERIFY(f.flush());
+            QVERIFY(f.setFileTime(now.addDays(-day).addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        QFile other(dir + QStringLiteral("/gpu_probe.log"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        QVERIFY(other.setFileTime(now.addDays(-30), QFileDevice::FileModificationTime));
+        other.close();
+
+        Logger::pruneOldLogs(dir);
+        const QStringList left = QDir(dir).entryList({QStringLiteral("tolvan_*.log")}, QDir::Files);
+        QCOMPARE(left.size(), 14); // days 0 to 13; day 14 lies a minute beyond the cut-off
+        QVERIFY(left.contains(QStringLiteral("tolvan_%1.log").arg(now.date().toString(Qt::ISODate))));
+        QVERIFY(QFile::exists(other.fileName()));
+    }
+
+    void pruneBySize()
+    {
+        const QString dir = m_home.makeDir(QStringLiteral("prune-size"));
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 tenMiB = 10 * 1024 * 1024;
+        for (int i = 0; i < 6; ++i) {
+            QFile f(dir + QStringLiteral("/tolvan_2099-01-0%1.log").arg(i + 1));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(tenMiB)); // sparse: the size counts, not the blocks
+            QVERIFY(f.setFileTime(now.addSecs(-3600 * (i + 1)), QFileDevice::FileModificationTime));
+        }
+        Logger::pruneOldLogs(dir);
+        const QStringList left = QDir(dir).entryList({QStringLiteral("tolvan_*.log")}, QDir::Files, QDir::Name);
+        // The five newest make exactly 50 MiB, which is not more than the limit.
+        QCOMPARE(left.size(), 5);
+        QVERIFY(!left.contains(QStringLiteral("tolvan_2099-01-06.log")));
+
+        // A single newest file beyond the limit goes too.
+        QFile big(dir + QStringLiteral("/tolvan_2099-02-01.log"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(51 * 1024 * 1024));
+        big.close();
+        Logger::pruneOldLogs(dir);
+        QVERIFY(QDir(dir).entryList({QStringLiteral("tolvan_*.log")}, QDir::Files).isEmpty());
+    }
+
+    // The short program writes a real daily log: banner, line format, scrubbed
+    // paths, the console split by level.
+    void demoWritesDailyLog()
+    {
+        const QString dataHome = m_home.makeDir(QStringLiteral("demo-data"));
+        const DemoRun run = runDemo({}, dataHome);
+        QVERIFY2(run.result.ok(), run.result.err.constData());
+        const QString expectedFile = dataHome + QStringLiteral("/Havrel Labs/Tolvan/logs/tolvan_")
+                                     + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                     + QStringLiteral(".log");
+        QCOMPARE(run.logFile, expectedFile);
+        const QByteArray text = readAll(run.logFile);
+        const QRegularExpression banner(QStringLiteral(
+            "^\\n={40}\\nApplication started: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\n={40}\\n\\n"));
+        QVERIFY2(banner.match(QString::fromUtf8(text)).hasMatch(), text.constData());
+        const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(3);
+        QCOMPARE(lines.size(), 4);
+        const QRegularExpression line(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] \\[(.{8})\\](.*)$"));
+        QStringList rest;
+        for (const QString &l : lines) {
+            const auto m = line.match(l);
+            QVERIFY2(m.hasMatch(), qPrintable(l));
+            rest << m.captured(1) + m.captured(2);
+        }
+        // Qt messages carry their source file only in builds that record it.
+        QVERIFY2(rest.at(0).startsWith(QStringLiteral("INFO     ")), qPrintable(rest.at(0)));
+        QVERIFY(rest.at(0).endsWith(QStringLiteral(" demo: first line, through the Qt message handler")));
+        QCOMPARE(rest.at(1), QStringLiteral("DEBUG    [logdemo.cpp] demo: a debug line"));
+        QVERIFY2(QRegularExpression(QStringLiteral(
+                     "^INFO     \\[demo\\.cpp\\] demo: opened Records/<file [0-9a-f]{8}>\\.flac$"))
+                     .match(rest.at(2))
+                     .hasMatch(),
+                 qPrintable(rest.at(2)));
+        QCOMPARE(rest.at(3), QStringLiteral("WARNING  demo: a warning"));
+        QVERIFY(!text.contains(QDir::homePath().toUtf8()));
+
+        QVERIFY(run.result.out.contains("demo: a debug line"));
+        QVERIFY(run.result.out.contains("demo: opened"));
+        QVERIFY(!run.result.out.contains("demo: a warning"));
+        QVERIFY(run.result.err.contains("[WARNING ] demo: a warning"));
+
+        // A second run appends below a banner of its own.
+        QVERIFY(runDemo({}, dataHome).result.ok());
+        QCOMPARE(readAll(run.logFile).count("Application started: "), 2);
+    }
+
+    void demoPresetFile()
+    {
+        const QString path = m_home.filePath(QStringLiteral("probe.log"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("from before\n");
+        old.close();
+        const DemoRun run = runDemo({QStringLiteral("--use-file"), path});
+        QVERIFY(run.result.ok());
+        QCOMPARE(run.logFile, path);
+        const QByteArray text = readAll(path);
+        QVERIFY(!text.contains("from before"));
+        QVERIFY(!text.contains("Application started"));
+        QVERIFY(text.startsWith('['));
+        QVERIFY(text.contains("demo: a warning"));
+    }
+
+    void fatalIsLoggedThenAborts()
+    {
+        const QString dataHome = m_home.makeDir(QStringLiteral("fatal-data"));
+        const DemoRun run = runDemo({QStringLiteral("--fatal")}, dataHome);
+        QVERIFY(run.result.started);
+        QCOMPARE(run.result.exitCode, -1); // crashed
+        const QString file = dataHome + QStringLiteral("/Havrel Labs/Tolvan/logs/tolvan_")
+                             + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+        const QByteArray text = readAll(file);
+        QVERIFY2(text.contains("[FATAL   ]") && text.contains("demo: fatal message"), text.constData());
+        QVERIFY(run.result.err.contains("demo: fatal message"));
+    }
+
+    void unwritableFolderStillReachesConsole()
+    {
+        const QString blocker = m_home.filePath(QStringLiteral("not-a-folder"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), blocker);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(LOGDEMO_PATH));
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(p.readAllStandardOutput().contains("demo: a debug line"));
+        QVERIFY(p.readAllStandardError().contains("demo: a warning"));
     }
 };
 
