@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+// How the previous run ended, and the traces this run leaves if it dies.
+//
+// A session marker file in the application-data folder is kept up to date
+// while the program runs (version, pid, the current processing stage) and is
+// deleted at a clean exit; finding it at the next start means the previous run
+// did not end cleanly. Crash signals, uncaught C++ exceptions and ggml aborts
+// append a crash record to the crash folder. Everything on the crash path
+// writes from fixed buffers filled in advance, without allocating or locking.
+class CrashReporter
+{
+public:
+    struct PreviousSession
+    {
+        bool markerFound = false;
+        bool unclean = false;
+        bool stopped = false;
+        QString stopSignal;
+        QString stage;
+        QString version;
+        qint64 startedMs = 0;
+        QString reportPath;
+    };
+
+    // Judges the previous run, prunes the crash folder, installs the handlers
+    // and writes this run's marker. Called once, on the main thread, right after
+    // the log exists. When an application object exists, SIGTERM and SIGHUP then
+    // end the event loop so the normal shutdown runs.
+    static PreviousSession install(const QString &version);
+
+    // Sets (or, with null, empty or "idle", clears) the calling thread's stage.
+    static void setStage(const char *stage);
+    static QString currentStage();
+
+    // Deletes the marker. A marker that records a stop signal is kept, so the
+    // next start still learns that the run was stopped.
+    static void markCleanExit();
+
+    static QString crashDirectory();
+    static QString sessionMarkerPath();
+    // Regular, non-hidden files of the crash folder, newest first.
+    static QStringList crashFiles();
+    static bool isReport(const QString &path);
+    static QString writeReport(const QString &crashName, const QString &stage,
+                               const QList<QString> &lines);
+    static int removeMemoryDumps();
+
+    // The compute device an engine loads its model on ("cpu" for the processor).
+    static void setGpu(const char *description);
+    // The ggml abort callback (ggml_abort_callback_t).
+    static void onGgmlAbort(const char *message);
+    // One non-signal entry in this run's crash record.
+    static void writeCrashRecord(const char *crashName, const char *detail);
+    // The detail with line breaks flattened and everything from the first path on
+    // replaced by "[path removed]"; always NUL-terminated within size.
+    static void recordDetail(const char *detail, char *buffer, std::size_t size);
+
+private:
+    CrashReporter() = delete;
+};

@@ -1,0 +1,601 @@
+#include "TestSupport.h"
+#include "Utils/CrashReporter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+#include <sys/types.h>
+
+namespace {
+
+struct Child
+{
+    bool crashed = false;
+    int code = -1; // exit code, or the signal that ended it
+    QByteArray out;
+    QByteArray err;
+};
+
+QString childProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tst_crash_child");
+}
+
+// Runs the helper; with stopSignals, sends each of them once it reports "ready".
+Child runChild(const QStringList &args, const QList<int> &stopSignals = {})
+{
+    Child c;
+    QProcess p;
+    p.start(childProgram(), args);
+    if (!p.waitForStarted(10000))
+        return c;
+    if (!stopSignals.isEmpty()) {
+        while (!p.readAllStandardOutput().contains("ready") && p.state() == QProcess::Running)
+            p.waitForReadyRead(200);
+        for (int s : stopSignals) {
+            ::kill(static_cast<pid_t>(p.processId()), s);
+            QTest::qWait(50);
+        }
+    }
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    c.crashed = p.exitStatus() == QProcess::CrashExit;
+    c.code = p.exitCode();
+    c.out = p.readAllStandardOutput();
+    c.err = p.readAllStandardError();
+    return c;
+}
+
+QJsonObject readPrevious()
+{
+    const Child c = runChild({QStringLiteral("read")});
+    if (c.crashed || c.code != 0)
+        return {};
+    // The log may share standard output; the record is the last line.
+    return QJsonDocument::fromJson(c.out.trimmed().split('\n').last()).object();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data, const QDateTime &modified = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+    f.flush(); // a later flush would touch the time again
+    if (modified.isValid())
+        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+// The backtrace lines of one entry (after "backtrace:" up to the blank line).
+QList<QByteArray> backtraceLines(const QByteArray &entry)
+{
+    const QList<QByteArray> lines = entry.split('\n');
+    QList<QByteArray> frames;
+    bool in = false;
+    for (const QByteArray &line : lines) {
+        if (line == "backtrace:") {
+            in = true;
+            continue;
+        }
+        if (in && line.isEmpty())
+            break;
+        if (in)
+            frames << line;
+    }
+    return frames;
+}
+
+// A thread whose calls to the crash reporter run on it, one at a time.
+class StageThread
+{
+public:
+    StageThread()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+    }
+    ~StageThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    void set(const char *stage)
+    {
+        QMetaObject::invokeMethod(&m_context, [stage] { CrashReporter::setStage(stage); },
+                                  Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
+} // namespace
+
+class TestCrashReporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+        QVERIFY(QFileInfo::exists(childProgram()));
+        // Nothing has set a stage in this process yet.
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("startup"));
+    }
+
+    void init()
+    {
+        m_home = std::make_unique<TestSupport::TempHome>();
+        QVERIFY(m_home->isValid());
+        QVERIFY(CrashReporter::crashDirectory().startsWith(m_home->path()));
+    }
+
+    void cleanup() { m_home.reset(); }
+
+    void firstStartFindsNothing()
+    {
+        const QJsonObject p = readPrevious();
+        QVERIFY(!p.isEmpty());
+        QCOMPARE(p.value(QStringLiteral("markerFound")).toBool(), false);
+        QCOMPARE(p.value(QStringLiteral("unclean")).toBool(), false);
+        QCOMPARE(p.value(QStringLiteral("stopped")).toBool(), false);
+        QCOMPARE(p.value(QStringLiteral("stage")).toString(), QString());
+        QCOMPARE(p.value(QStringLiteral("reportPath")).toString(), QString());
+        // The clean exit of the reader removed its own marker.
+        QVERIFY(!QFileInfo::exists(CrashReporter::sessionMarkerPath()));
+        QVERIFY(readPrevious().value(QStringLiteral("markerFound")) == false);
+    }
+
+    void crashSignals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("recordStage");
+        QTest::addColumn<QString>("markerCrashStage");
+
+        QTest::newRow("segv, no stage") << QStringList{QStringLiteral("segv")} << SIGSEGV
+                                        << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV)
+                                        << QStringLiteral("startup") << QString();
+        QTest::newRow("segv in its own stage")
+            << QStringList{QStringLiteral("segv"), QStringLiteral("diarize-cpu")} << SIGSEGV
+            << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV) << QStringLiteral("diarize-cpu")
+            << QString();
+        QTest::newRow("worker crash below a gpu stage")
+            << QStringList{QStringLiteral("worker-segv"), QStringLiteral("whisper-run-vulkan0"),
+                           QStringLiteral("diarize-cpu")}
+            << SIGSEGV << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV)
+            << QStringLiteral("diarize-cpu") << QStringLiteral("diarize-cpu");
+        QTest::newRow("abort") << QStringList{QStringLiteral("abort"), QStringLiteral("llama-run-cpu")} << SIGABRT
+                               << QStringLiteral("crash: SIGABRT (%1) fault_addr=(nil)\n").arg(SIGABRT)
+                               << QStringLiteral("llama-run-cpu") << QString();
+        QTest::newRow("bus") << QStringList{QStringLiteral("raise"), QStringLiteral("-"), QString::number(SIGBUS)}
+                             << SIGBUS << QStringLiteral("crash: SIGBUS (7) fault_addr=(nil)\n") << QStringLiteral("startup")
+                             << QString();
+        QTest::newRow("fpe") << QStringList{QStringLiteral("raise"), QStringLiteral("-"), QString::number(SIGFPE)}
+                             << SIGFPE << QStringLiteral("crash: SIGFPE (8) fault_addr=(nil)\n") << QStringLiteral("startup")
+                             << QString();
+    }
+
+    void crashSignals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, signal);
+        QFETCH(QString, head);
+        QFETCH(QString, recordStage);
+        QFETCH(QString, markerCrashStage);
+
+        const Child c = runChild(args);
+        QVERIFY2(c.crashed, c.err.constData());
+        QCOMPARE(c.code, signal);
+
+        const QByteArray marker = readFile(CrashReporter::sessionMarkerPath());
+        QCOMPARE(marker.contains("crash_stage="), !markerCrashStage.isEmpty());
+        if (!markerCrashStage.isEmpty())
+            QVERIFY(marker.contains("crash_stage=" + markerCrashStage.toUtf8() + "\n"));
+
+        const QJsonObject p = readPrevious();
+        QCOMPARE(p.value(QStringLiteral("markerFound")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("unclean")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("stopped")).toBool(), false);
+        QCOMPARE(p.value(QStringLiteral("version")).toString(), QStringLiteral("1.2.3"));
+        QCOMPARE(p.value(QStringLiteral("stage")).toString(), recordStage);
+        const QString reportPath = p.value(QStringLiteral("reportPath")).toString();
+        QVERIFY(QFileInfo(reportPath).fileName().startsWith(QLatin1String("crash_")));
+        QCOMPARE(QFileInfo(reportPath).absolutePath(), CrashReporter::crashDirectory());
+
+        const QByteArray record = readFile(reportPath);
+        QCOMPARE(record.count("crash: "), 1);
+        QVERIFY2(record.startsWith(head.toUtf8()), record.constData());
+        QVERIFY(record.contains("\nstage: " + recordStage.toUtf8() + "\nversion: 1.2.3\n"));
+        QVERIFY(!record.contains("gpu: "));
+        QVERIFY(!record.contains("abort: "));
+        QVERIFY(record.endsWith("\n\n"));
+        checkBacktrace(record);
+    }
+
+    void uncaughtException()
+    {
+        const Child c = runChild({QStringLiteral("throw"), QStringLiteral("whisper-run-cpu")});
+        QVERIFY(c.crashed);
+        QCOMPARE(c.code, SIGABRT);
+        const QString reportPath = readPrevious().value(QStringLiteral("reportPath")).toString();
+        const QByteArray record = readFile(reportPath);
+
+        // The terminate entry first, then the abort that follows it.
+        QCOMPARE(record.count("crash: "), 2);
+        QVERIFY2(record.startsWith("crash: std::terminate\ndetail: could not read [path removed]\n"
+                                   "stage: whisper-run-cpu\nversion: 1.2.3\nbacktrace:\n"),
+                 record.constData());
+        const qsizetype second = record.indexOf("\n\ncrash: SIGABRT (6) fault_addr=");
+        QVERIFY(second > 0);
+        QVERIFY(!record.contains("someone"));
+        QVERIFY(!record.contains("meeting.flac"));
+        checkBacktrace(record.left(second + 1));
+        checkBacktrace(record.mid(second + 2));
+    }
+
+    void ggmlAbort()
+    {
+        const Child c = runChild({QStringLiteral("ggml"), QStringLiteral("llama-run-vulkan0")});
+        QVERIFY(c.crashed);
+        QCOMPARE(c.code, SIGABRT);
+        QVERIFY2(c.err.contains("GGML_ASSERT(argc < 0) failed"), c.err.constData());
+
+        const QByteArray record = readFile(readPrevious().value(QStringLiteral("reportPath")).toString());
+        QCOMPARE(record.count("crash: "), 1);
+        QVERIFY2(record.startsWith("crash: SIGABRT (6) fault_addr=(nil)\n"), record.constData());
+        QVERIFY(record.contains("\nstage: llama-run-vulkan0\n"));
+        QVERIFY(record.contains("\ngpu: Vulkan0 (llvmpipe)\n"));
+        // ggml's message keeps the file name and line of the failed check, not its folder.
+        static const QRegularExpression abortLine(
+            QStringLiteral("\nabort: crash_child\\.cpp:\\d+: GGML_ASSERT\\(argc < 0\\) failed\n"));
+        QVERIFY2(abortLine.match(QString::fromUtf8(record)).hasMatch(), record.constData());
+        checkBacktrace(record);
+
+        // The log holds the message at CRITICAL.
+        const QString logs = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs");
+        QByteArray logText;
+        for (const QFileInfo &f : QDir(logs).entryInfoList(QDir::Files))
+            logText += readFile(f.absoluteFilePath());
+        static const QRegularExpression logLine(QStringLiteral("CRITICAL.*ggml abort: .*GGML_ASSERT\\(argc < 0\\)"));
+        QVERIFY2(logLine.match(QString::fromUtf8(logText)).hasMatch(), logText.constData());
+    }
+
+    void twoThreadsCrashing()
+    {
+        const Child c = runChild({QStringLiteral("two")});
+        QVERIFY(c.crashed);
+        QCOMPARE(c.code, SIGSEGV);
+        const QStringList files = CrashReporter::crashFiles();
+        QCOMPARE(files.size(), 1);
+        const QByteArray record = readFile(files.first());
+        QCOMPARE(record.count("crash: "), 1);
+        QVERIFY(record.endsWith("\n\n"));
+        checkBacktrace(record);
+    }
+
+    void stopSignals_data()
+    {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<bool>("normalQuit");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mode");
+
+        QTest::newRow("SIGTERM quits normally") << QList<int>{SIGTERM} << true << QStringLiteral("SIGTERM")
+                                                << QStringLiteral("quit");
+        QTest::newRow("SIGHUP quits normally") << QList<int>{SIGHUP} << true << QStringLiteral("SIGHUP")
+                                               << QStringLiteral("quit");
+        QTest::newRow("SIGINT ends at once") << QList<int>{SIGINT} << false << QStringLiteral("SIGINT")
+                                             << QStringLiteral("quit");
+        QTest::newRow("second SIGTERM ends at once")
+            << QList<int>{SIGTERM, SIGTERM} << false << QStringLiteral("SIGTERM") << QStringLiteral("stuck");
+    }
+
+    void stopSignals()
+    {
+        QFETCH(QList<int>, sent);
+        QFETCH(bool, normalQuit);
+        QFETCH(QString, name);
+        QFETCH(QString, mode);
+
+        const Child c = runChild({mode, QStringLiteral("whisper-run-cpu")}, sent);
+        if (normalQuit) {
+            QVERIFY2(!c.crashed, c.err.constData());
+            QCOMPARE(c.code, 0);
+            QVERIFY(c.out.contains("quit"));
+        } else {
+            QVERIFY(c.crashed);
+            QCOMPARE(c.code, sent.last());
+        }
+        QVERIFY(readFile(CrashReporter::sessionMarkerPath()).contains("stopped=" + name.toUtf8() + "\n"));
+
+        const QJsonObject p = readPrevious();
+        QCOMPARE(p.value(QStringLiteral("unclean")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("stopped")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("stopSignal")).toString(), name);
+        QCOMPARE(p.value(QStringLiteral("stage")).toString(), QStringLiteral("whisper-run-cpu"));
+        QCOMPARE(p.value(QStringLiteral("reportPath")).toString(), QString());
+        QVERIFY(CrashReporter::crashFiles().isEmpty());
+    }
+
+    void previousMarker_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<QStringList>("newerFiles"); // modified after the marker's time
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("reportName");
+
+        const QByteArray base = "version=1.0.0\npid=42\nstarted=1700000000000\n";
+        QTest::newRow("stage only") << base + "stage=llama-run-cpu\n" << QStringList{} << QStringLiteral("llama-run-cpu")
+                                    << false << QString();
+        QTest::newRow("crash stage after stage")
+            << base + "stage=whisper-run-vulkan0\ncrash_stage=diarize-cpu\n" << QStringList{}
+            << QStringLiteral("diarize-cpu") << false << QString();
+        QTest::newRow("crash stage before stage")
+            << base + "crash_stage=diarize-cpu\nstage=whisper-run-vulkan0\n" << QStringList{}
+            << QStringLiteral("diarize-cpu") << false << QString();
+        QTest::newRow("no stage line") << base << QStringList{} << QString() << false << QString();
+        QTest::newRow("stopped, no record") << base + "stage=idle\nstopped=SIGTERM\n"
+                                            << QStringList{QStringLiteral("crash_2024-01-01_00-00-00_report.txt")}
+                                            << QStringLiteral("idle") << true << QString();
+        QTest::newRow("stopped, but a record")
+            << base + "stage=idle\nstopped=SIGTERM\n" << QStringList{QStringLiteral("crash_2024-01-01_00-00-00.txt")}
+            << QStringLiteral("idle") << false << QStringLiteral("crash_2024-01-01_00-00-00.txt");
+        QTest::newRow("reports are not records")
+            << base + "stage=idle\n"
+            << QStringList{QStringLiteral("crash_2024-01-01_00-00-00_report.txt"),
+                           QStringLiteral("crash_2024-01-01_00-00-00_2_report.txt")}
+            << QStringLiteral("idle") << false << QString();
+    }
+
+    void previousMarker()
+    {
+        QFETCH(QByteArray, marker);
+        QFETCH(QStringList, newerFiles);
+        QFETCH(QString, stage);
+        QFETCH(bool, stopped);
+        QFETCH(QString, reportName);
+
+        const QDateTime started = QDateTime::fromMSecsSinceEpoch(1700000000000);
+        const QString dir = CrashReporter::crashDirectory();
+        writeFile(dir + QStringLiteral("/crash_2023-01-01_00-00-00.txt"), "old\n", started.addSecs(-60));
+        for (const QString &name : newerFiles)
+            writeFile(dir + QLatin1Char('/') + name, "new\n", started.addSecs(60));
+        writeFile(CrashReporter::sessionMarkerPath(), marker);
+
+        const QJsonObject p = readPrevious();
+        QCOMPARE(p.value(QStringLiteral("markerFound")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("unclean")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("version")).toString(), QStringLiteral("1.0.0"));
+        QCOMPARE(p.value(QStringLiteral("startedMs")).toString(), QStringLiteral("1700000000000"));
+        QCOMPARE(p.value(QStringLiteral("stage")).toString(), stage);
+        QCOMPARE(p.value(QStringLiteral("stopped")).toBool(), stopped);
+        QCOMPARE(p.value(QStringLiteral("stopSignal")).toString(),
+                 marker.contains("stopped=") ? QStringLiteral("SIGTERM") : QString());
+        QCOMPARE(QFileInfo(p.value(QStringLiteral("reportPath")).toString()).fileName(), reportName);
+    }
+
+    void unreadableStartTakesNewestRecord()
+    {
+        const QString dir = CrashReporter::crashDirectory();
+        const QDateTime now = QDateTime::currentDateTime();
+        writeFile(dir + QStringLiteral("/crash_a.txt"), "a\n", now.addSecs(-300));
+        writeFile(dir + QStringLiteral("/crash_b.txt"), "b\n", now.addSecs(-200));
+        writeFile(dir + QStringLiteral("/crash_c_report.txt"), "c\n", now.addSecs(-100));
+        writeFile(CrashReporter::sessionMarkerPath(), "started=soon\nstage=x-cpu\n");
+        const QJsonObject p = readPrevious();
+        QCOMPARE(p.value(QStringLiteral("startedMs")).toString(), QStringLiteral("0"));
+        QCOMPARE(QFileInfo(p.value(QStringLiteral("reportPath")).toString()).fileName(), QStringLiteral("crash_b.txt"));
+    }
+
+    void pruneKeepsTwentyNewest()
+    {
+        const QString dir = CrashReporter::crashDirectory();
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList names;
+        for (int i = 0; i < 25; ++i) { // crash_00 is the newest
+            names << QStringLiteral("crash_%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+            writeFile(dir + QLatin1Char('/') + names.last(), "x\n", now.addSecs(-100 - 10 * i));
+        }
+        writeFile(dir + QStringLiteral("/.hidden"), "x\n", now.addSecs(-1000));
+        writeFile(CrashReporter::sessionMarkerPath(), "stage=idle\n");
+
+        const QJsonObject p = readPrevious();
+        QCOMPARE(QFileInfo(p.value(QStringLiteral("reportPath")).toString()).fileName(), names.first());
+        QStringList kept;
+        for (const QString &path : CrashReporter::crashFiles())
+            kept << QFileInfo(path).fileName();
+        QCOMPARE(kept, names.mid(0, 20));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/.hidden")));
+    }
+
+    void stageRanking()
+    {
+        StageThread gpu, cpu;
+        gpu.set("whisper-run-vulkan0");
+        cpu.set("diarize-cpu");
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("whisper-run-vulkan0"));
+        {
+            StageThread laterGpu;
+            laterGpu.set("llama-run-vulkan1");
+            QCOMPARE(CrashReporter::currentStage(), QStringLiteral("llama-run-vulkan1"));
+            laterGpu.set("idle");
+        }
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("whisper-run-vulkan0"));
+        gpu.set(nullptr);
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("diarize-cpu"));
+        cpu.set("");
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("idle"));
+
+        // A stage without a device counts as a CPU stage; long texts are cut at 63.
+        const QByteArray longStage = QByteArray(80, 'x') + "-vulkan0";
+        gpu.set("startup");
+        cpu.set(longStage.constData());
+        QCOMPARE(CrashReporter::currentStage(), QString::fromLatin1(longStage.left(63)));
+        gpu.set("idle");
+        cpu.set("idle");
+    }
+
+    void ninthThreadTakesOldestSlot()
+    {
+        std::vector<std::unique_ptr<StageThread>> threads;
+        static const char *const stages[9] = {"s1-cpu", "s2-cpu", "s3-cpu", "s4-cpu", "s5-cpu",
+                                              "s6-cpu", "s7-cpu", "s8-cpu", "s9-cpu"};
+        for (const char *stage : stages) {
+            threads.push_back(std::make_unique<StageThread>());
+            threads.back()->set(stage);
+        }
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("s9-cpu"));
+        threads[8]->set("idle");
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("s8-cpu"));
+        for (int i = 7; i >= 1; --i)
+            threads[i]->set("idle");
+        // The first thread's slot went to the ninth, so nothing is left.
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("idle"));
+        threads[0]->set("idle");
+        QCOMPARE(CrashReporter::currentStage(), QStringLiteral("idle"));
+    }
+
+    void reportNames()
+    {
+        // Three reports in one second: no number, then 2 and 3.
+        QStringList paths;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            for (const QString &f : CrashReporter::crashFiles())
+                QFile::remove(f);
+            paths.clear();
+            for (int i = 0; i < 3; ++i)
+                paths << CrashReporter::writeReport(QStringLiteral("gpu_probe"), QStringLiteral("probe-vulkan0"),
+                                                    {QStringLiteral("line one\nstill one"), QStringLiteral("two")});
+            if (QFileInfo(paths[0]).fileName().left(25) == QFileInfo(paths[2]).fileName().left(25))
+                break;
+        }
+        const QString stamp = QFileInfo(paths[0]).fileName().mid(6, 19);
+        QCOMPARE(QFileInfo(paths[0]).fileName(), QStringLiteral("crash_%1_report.txt").arg(stamp));
+        QCOMPARE(QFileInfo(paths[1]).fileName(), QStringLiteral("crash_%1_2_report.txt").arg(stamp));
+        QCOMPARE(QFileInfo(paths[2]).fileName(), QStringLiteral("crash_%1_3_report.txt").arg(stamp));
+        for (const QString &p : paths)
+            QVERIFY(CrashReporter::isReport(p));
+        const QByteArray text = readFile(paths[0]);
+        QVERIFY(text.startsWith("crash: gpu_probe\nstage: probe-vulkan0\nversion: "));
+        QVERIFY(text.endsWith("\nline one still one\ntwo\n"));
+    }
+
+    void reportInUnwritableFolder()
+    {
+        // The crash folder's place is taken by a file: no report, empty path.
+        writeFile(CrashReporter::crashDirectory(), "not a folder");
+        QCOMPARE(CrashReporter::writeReport(QStringLiteral("x"), QStringLiteral("y"), {}), QString());
+    }
+
+    void isReport_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("report");
+        QTest::newRow("record") << QStringLiteral("crash_2024-01-01_00-00-00.txt") << false;
+        QTest::newRow("report") << QStringLiteral("crash_2024-01-01_00-00-00_report.txt") << true;
+        QTest::newRow("numbered report") << QStringLiteral("crash_2024-01-01_00-00-00_3_report.txt") << true;
+        QTest::newRow("case differs") << QStringLiteral("crash_x_REPORT.txt") << false;
+        QTest::newRow("two extensions") << QStringLiteral("crash_x_report.txt.gz") << false;
+        QTest::newRow("payload") << QStringLiteral("metrickit_x.json") << false;
+    }
+
+    void isReport()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, report);
+        QCOMPARE(CrashReporter::isReport(QStringLiteral("/tmp/crashes/") + name), report);
+    }
+
+    void memoryDumps()
+    {
+        QCOMPARE(CrashReporter::removeMemoryDumps(), 0);
+        const QString dir = CrashReporter::crashDirectory();
+        writeFile(dir + QStringLiteral("/crash_a.txt.dmp"), "d");
+        writeFile(dir + QStringLiteral("/b.dmp"), "d");
+        writeFile(dir + QStringLiteral("/crash_a.txt"), "r");
+        QCOMPARE(CrashReporter::removeMemoryDumps(), 2);
+        QCOMPARE(CrashReporter::crashFiles().size(), 1);
+    }
+
+    void recordDetail_data()
+    {
+        QTest::addColumn<QByteArray>("detail");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("words then a path") << QByteArray("cannot open /home/u/a.wav for reading") << 512
+                                           << QByteArray("cannot open [path removed]");
+        QTest::newRow("starts with a path") << QByteArray("/home/u/a.wav missing") << 512
+                                            << QByteArray("[path removed]");
+        QTest::newRow("windows path") << QByteArray("bad C:\\Users\\u\\a.wav") << 512
+                                      << QByteArray("bad [path removed]");
+        QTest::newRow("path glued to a word") << QByteArray("file=/tmp/x gone") << 512
+                                              << QByteArray("[path removed]");
+        QTest::newRow("line breaks") << QByteArray("one\ntwo\r\nthree") << 512 << QByteArray("one two  three");
+        QTest::newRow("break before a path") << QByteArray("failed:\n/tmp/x") << 512
+                                             << QByteArray("failed: [path removed]");
+        QTest::newRow("null") << QByteArray() << 512 << QByteArray();
+        QTest::newRow("long") << QByteArray(700, 'a') << 512 << QByteArray(511, 'a');
+        QTest::newRow("marker cut by size") << QByteArray("see /x") << 10 << QByteArray("see [path");
+    }
+
+    void recordDetail()
+    {
+        QFETCH(QByteArray, detail);
+        QFETCH(int, size);
+        QFETCH(QByteArray, expected);
+        std::vector<char> buffer(static_cast<std::size_t>(size), 'z');
+        CrashReporter::recordDetail(detail.isNull() ? nullptr : detail.constData(), buffer.data(), buffer.size());
+        QCOMPARE(QByteArray(buffer.data()), expected);
+        CrashReporter::recordDetail("x", nullptr, 0); // nothing to write into
+    }
+
+private:
+    // Every frame names a module by file name and offset, never a folder.
+    static void checkBacktrace(const QByteArray &entry)
+    {
+        const QList<QByteArray> frames = backtraceLines(entry);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.size() <= 64);
+        bool ownCode = false;
+        static const QRegularExpression frame(QStringLiteral("^([^/ ]+\\(\\+0x[0-9a-f]+\\) )?\\[0x[0-9a-f]+\\]$"));
+        for (const QByteArray &line : frames) {
+            QVERIFY2(frame.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+            ownCode = ownCode || line.startsWith("tst_crash_child(") || line.startsWith("libtolvan_core.so(");
+        }
+        QVERIFY2(ownCode, entry.constData());
+        QVERIFY(!entry.contains(QDir::homePath().toUtf8()));
+    }
+
+    std::unique_ptr<TestSupport::TempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TestCrashReporter)
+#include "tst_crashreporter.moc"
