@@ -1,0 +1,591 @@
+#include "Storage/DatabaseManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "Utils/Logger.h"
+#include "Utils/TextSanitize.h"
+
+namespace {
+
+void logLine(Logger::LogLevel level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+// Runs one statement; on failure stores the error text.
+bool execSql(QSqlDatabase &db, const QString &sql, QString *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
+struct TableStatement
+{
+    const char *label;
+    const char *sql;
+};
+
+// createTables, in order. Columns that later steps add are left to those steps,
+// so a new database and an old one end up with the same columns.
+const TableStatement kTables[] = {
+    {"recordings table",
+     "CREATE TABLE IF NOT EXISTS recordings ("
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "title TEXT NOT NULL, "
+     "file_path TEXT NOT NULL, "
+     "audio_duration_seconds INTEGER DEFAULT 0, "
+     "created_at DATETIME DEFAULT CURRENT_TIMESTAMP, "
+     "transcription TEXT, "
+     "transcription_created_at DATETIME, "
+     "summary TEXT, "
+     "summary_created_at DATETIME, "
+     "edited_transcription TEXT, "
+     "needs_processing INTEGER DEFAULT 0, "
+     "queued_at DATETIME, "
+     "processing_status TEXT DEFAULT 'none', "
+     "language TEXT DEFAULT '', "
+     "title_generated INTEGER DEFAULT 0, "
+     "summary_preset TEXT DEFAULT '', "
+     "speaker_count INTEGER DEFAULT 0, "
+     "folder_id INTEGER DEFAULT NULL, "
+     "added_at DATETIME DEFAULT NULL, "
+     "failure_reason TEXT DEFAULT NULL)"},
+    {"timecodes table",
+     "CREATE TABLE IF NOT EXISTS timecodes ("
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "recording_id INTEGER NOT NULL, "
+     "start_time REAL NOT NULL, "
+     "end_time REAL NOT NULL, "
+     "text TEXT NOT NULL, "
+     "FOREIGN KEY (recording_id) REFERENCES recordings(id) ON DELETE CASCADE)"},
+    {"chat_messages table",
+     "CREATE TABLE IF NOT EXISTS chat_messages ("
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "recording_id INTEGER NOT NULL, "
+     "role TEXT NOT NULL, "
+     "content TEXT NOT NULL, "
+     "created_at DATETIME DEFAULT CURRENT_TIMESTAMP, "
+     "FOREIGN KEY (recording_id) REFERENCES recordings(id) ON DELETE CASCADE)"},
+    {"archived_results table",
+     "CREATE TABLE IF NOT EXISTS archived_results ("
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "recording_id INTEGER NOT NULL, "
+     "kind TEXT NOT NULL, "
+     "model_id TEXT NOT NULL DEFAULT '', "
+     "model_name TEXT NOT NULL DEFAULT '', "
+     "text TEXT, "
+     "edited_text TEXT, "
+     "created_at DATETIME, "
+     "archived_at DATETIME DEFAULT CURRENT_TIMESTAMP, "
+     "FOREIGN KEY (recording_id) REFERENCES recordings(id) ON DELETE CASCADE)"},
+    {"archived_results index",
+     "CREATE INDEX IF NOT EXISTS idx_archived_results_recording "
+     "ON archived_results(recording_id, archived_at DESC)"},
+    {"transcript checkpoint tables",
+     "CREATE TABLE IF NOT EXISTS transcript_checkpoint_segments ("
+     "recording_id INTEGER NOT NULL, "
+     "seq INTEGER NOT NULL, "
+     "start_time REAL NOT NULL, "
+     "end_time REAL NOT NULL, "
+     "text TEXT NOT NULL, "
+     "raw_text TEXT NOT NULL, "
+     "words TEXT NOT NULL DEFAULT '', "
+     "PRIMARY KEY (recording_id, seq))"},
+    {"transcript checkpoint tables",
+     "CREATE TABLE IF NOT EXISTS transcript_checkpoints ("
+     "recording_id INTEGER PRIMARY KEY, "
+     "fingerprint TEXT NOT NULL, "
+     "language TEXT NOT NULL DEFAULT '', "
+     "updated_at DATETIME DEFAULT CURRENT_TIMESTAMP)"},
+    {"folders table",
+     "CREATE TABLE IF NOT EXISTS folders ("
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
+     "created_at DATETIME DEFAULT CURRENT_TIMESTAMP)"},
+    {"pending_analytics table",
+     "CREATE TABLE IF NOT EXISTS pending_analytics ("
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "payload TEXT NOT NULL, "
+     "created_at DATETIME DEFAULT CURRENT_TIMESTAMP)"},
+};
+
+const char kContextSizePattern[] = "%exceeds the available context size%";
+
+} // namespace
+
+DatabaseManager::~DatabaseManager()
+{
+    if (m_db.isOpen()) {
+        m_db.close();
+        logLine(Logger::DEBUG, QStringLiteral("DatabaseManager: connection closed"));
+    }
+}
+
+bool DatabaseManager::isOpen() const
+{
+    return m_db.isOpen();
+}
+
+bool DatabaseManager::init(const QString &path, const QString &key)
+{
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: opening %1").arg(path));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    // A retry replaces the earlier registration.
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+    }
+    const QString name = QString::fromLatin1(CONNECTION_NAME);
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        logLine(Logger::CRITICAL,
+                QStringLiteral("DatabaseManager: cannot open DB: %1").arg(m_db.lastError().text()));
+        return false;
+    }
+
+    if (!key.isEmpty() && !migrateToEncryptedIfNeeded(key))
+        return false;
+    return createTables();
+}
+
+bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &)
+{
+    logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: encrypted libraries are not available in this build"));
+    return false;
+}
+
+bool DatabaseManager::copyUserVersion(QSqlQuery &query, const QString &schema)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return false;
+    const int version = query.value(0).toInt();
+    query.finish();
+    return query.exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(schema).arg(version));
+}
+
+bool DatabaseManager::decryptToPlaintext(const QString &, const QString &)
+{
+    return false;
+}
+
+bool DatabaseManager::recoverInterruptedSwap(const QString &)
+{
+    return false;
+}
+
+int DatabaseManager::removeSwapLeftovers(const QString &)
+{
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Schema
+
+bool DatabaseManager::createTables()
+{
+    for (const TableStatement &statement : kTables) {
+        QString error;
+        if (!execSql(m_db, QString::fromLatin1(statement.sql), &error)) {
+            logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: %1: %2")
+                                          .arg(QString::fromLatin1(statement.label), error));
+            return false;
+        }
+    }
+    if (!runMigrations())
+        return false;
+    createSearchIndex();
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: schema ready"));
+    return true;
+}
+
+bool DatabaseManager::runMigrations()
+{
+    int version = 0;
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: cannot read schema version: %1")
+                                          .arg(query.lastError().text()));
+            return false;
+        }
+        version = query.value(0).toInt();
+    }
+    if (version > SCHEMA_VERSION) {
+        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: schema version %1 is newer than supported %2")
+                                     .arg(version)
+                                     .arg(SCHEMA_VERSION));
+        return true;
+    }
+
+    for (int step = version + 1; step <= SCHEMA_VERSION; ++step) {
+        if (!m_db.transaction()) {
+            logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: migration %1: cannot begin transaction: %2")
+                                          .arg(step)
+                                          .arg(m_db.lastError().text()));
+            return false;
+        }
+        if (!applyMigration(step)) {
+            m_db.rollback();
+            return false;
+        }
+        {
+            QSqlQuery query(m_db);
+            if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step))) {
+                logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: migration %1: %2")
+                                              .arg(step)
+                                              .arg(query.lastError().text()));
+                query.finish();
+                m_db.rollback();
+                return false;
+            }
+            query.finish();
+        }
+        if (!m_db.commit()) {
+            logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: migration %1: commit failed: %2")
+                                          .arg(step)
+                                          .arg(m_db.lastError().text()));
+            m_db.rollback();
+            return false;
+        }
+        logLine(Logger::INFO, QStringLiteral("DatabaseManager: schema migrated to version %1").arg(step));
+    }
+    return true;
+}
+
+bool DatabaseManager::hasColumn(const QString &table, const QString &column)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        return false;
+    while (query.next()) {
+        if (query.value(1).toString() == column)
+            return true;
+    }
+    return false;
+}
+
+bool DatabaseManager::addColumnIfMissing(const QString &table, const QString &column,
+                                         const QString &declaration, QString *error)
+{
+    if (hasColumn(table, column))
+        return true;
+    return execSql(m_db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, declaration),
+                   error);
+}
+
+bool DatabaseManager::applyMigration(int version)
+{
+    QString error;
+    auto fail = [&](const QString &message) {
+        logLine(Logger::CRITICAL, message.arg(error));
+        return false;
+    };
+    const QString stepError = QStringLiteral("DatabaseManager: migration %1: ").arg(version) + QStringLiteral("%1");
+
+    switch (version) {
+    case 1:
+        if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("audio_duration_seconds"),
+                                QStringLiteral("INTEGER DEFAULT 0"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("edited_transcription"),
+                                   QStringLiteral("TEXT DEFAULT NULL"), &error))
+            return fail(stepError);
+        return true;
+
+    case 2:
+        if (!removeFailedChatTurns(&error)
+            || !execSql(m_db,
+                        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_timecodes_recording "
+                                       "ON timecodes(recording_id, start_time)"),
+                        &error)
+            || !execSql(m_db,
+                        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_chat_messages_recording "
+                                       "ON chat_messages(recording_id)"),
+                        &error))
+            return fail(stepError);
+        return true;
+
+    case 3:
+        if (!execSql(m_db,
+                     QStringLiteral("CREATE TABLE IF NOT EXISTS speakers ("
+                                    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "recording_id INTEGER NOT NULL, "
+                                    "label TEXT NOT NULL, "
+                                    "display_name TEXT, "
+                                    "source TEXT NOT NULL DEFAULT 'channel', "
+                                    "color_index INTEGER DEFAULT 0, "
+                                    "UNIQUE(recording_id, label))"),
+                     &error)
+            || !execSql(m_db,
+                        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_speakers_recording ON speakers(recording_id)"),
+                        &error)
+            || !addColumnIfMissing(QStringLiteral("timecodes"), QStringLiteral("speaker_id"),
+                                   QStringLiteral("INTEGER"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("channel_layout"),
+                                   QStringLiteral("TEXT DEFAULT 'mono'"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("diarization_status"),
+                                   QStringLiteral("TEXT DEFAULT 'none'"), &error)
+            || !execSql(m_db,
+                        QStringLiteral("DELETE FROM timecodes WHERE recording_id NOT IN (SELECT id FROM recordings)"),
+                        &error)
+            || !execSql(m_db,
+                        QStringLiteral(
+                            "DELETE FROM chat_messages WHERE recording_id NOT IN (SELECT id FROM recordings)"),
+                        &error))
+            return fail(stepError);
+        return true;
+
+    case 4:
+        if (!execSql(m_db,
+                     QStringLiteral("CREATE TABLE IF NOT EXISTS archived_results ("
+                                    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "recording_id INTEGER NOT NULL, "
+                                    "kind TEXT NOT NULL, "
+                                    "model_id TEXT NOT NULL DEFAULT '', "
+                                    "model_name TEXT NOT NULL DEFAULT '', "
+                                    "text TEXT, "
+                                    "edited_text TEXT, "
+                                    "created_at DATETIME, "
+                                    "archived_at DATETIME DEFAULT CURRENT_TIMESTAMP)"),
+                     &error)
+            || !execSql(m_db,
+                        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_archived_results_recording "
+                                       "ON archived_results(recording_id, archived_at DESC)"),
+                        &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("transcription_model"),
+                                   QStringLiteral("TEXT DEFAULT ''"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("summary_model"),
+                                   QStringLiteral("TEXT DEFAULT ''"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("rerun_request"),
+                                   QStringLiteral("TEXT DEFAULT ''"), &error)
+            || !execSql(m_db,
+                        QStringLiteral("UPDATE recordings SET transcription_model = 'whisper_model' "
+                                       "WHERE transcription IS NOT NULL AND transcription != '' "
+                                       "AND COALESCE(transcription_model, '') = ''"),
+                        &error)
+            || !execSql(m_db,
+                        QStringLiteral("UPDATE recordings SET summary_model = 'llama_model' "
+                                       "WHERE summary IS NOT NULL AND summary != '' "
+                                       "AND COALESCE(summary_model, '') = ''"),
+                        &error)
+            || !execSql(m_db,
+                        QStringLiteral(
+                            "DELETE FROM archived_results WHERE recording_id NOT IN (SELECT id FROM recordings)"),
+                        &error))
+            return fail(stepError);
+        return true;
+
+    case 5:
+        if (!removeEmoji(&error))
+            return fail(stepError);
+        return true;
+
+    case 6:
+    case 12:
+        return true;
+
+    case 7:
+        if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("language"),
+                                QStringLiteral("TEXT DEFAULT ''"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("title_generated"),
+                                   QStringLiteral("INTEGER DEFAULT 0"), &error)
+            || !addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("summary_preset"),
+                                   QStringLiteral("TEXT DEFAULT ''"), &error))
+            return fail(stepError);
+        return true;
+
+    case 8:
+        if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("speaker_count"),
+                                QStringLiteral("INTEGER DEFAULT 0"), &error))
+            return fail(stepError);
+        return true;
+
+    case 9:
+        if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("folder_id"),
+                                QStringLiteral("INTEGER DEFAULT NULL"), &error))
+            return fail(stepError);
+        if (!execSql(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_recordings_folder ON recordings(folder_id)"),
+                     &error))
+            return fail(QStringLiteral("DatabaseManager: migration 9 index: %1"));
+        return true;
+
+    case 10:
+        if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("added_at"),
+                                QStringLiteral("DATETIME DEFAULT NULL"), &error))
+            return fail(QStringLiteral("DatabaseManager: migration 10 (added_at): %1"));
+        return true;
+
+    case 11:
+        if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("failure_reason"),
+                                QStringLiteral("TEXT DEFAULT NULL"), &error))
+            return fail(stepError);
+        return true;
+
+    default:
+        logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: no migration defined for version %1").arg(version));
+        return false;
+    }
+}
+
+// Step 2: a stored "context size exceeded" answer and the question before it
+// go; summaries that hold that failure are queued again.
+bool DatabaseManager::removeFailedChatTurns(QString *error)
+{
+    const QString pattern = QString::fromLatin1(kContextSizePattern);
+    QList<QPair<qint64, qint64>> failed;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral("SELECT id, recording_id FROM chat_messages "
+                                          "WHERE role = 'assistant' AND content LIKE ?"))) {
+            *error = query.lastError().text();
+            return false;
+        }
+        query.addBindValue(pattern);
+        if (!query.exec()) {
+            *error = query.lastError().text();
+            return false;
+        }
+        while (query.next())
+            failed.append({query.value(0).toLongLong(), query.value(1).toLongLong()});
+    }
+
+    QSqlQuery del(m_db);
+    if (!del.prepare(QStringLiteral("DELETE FROM chat_messages WHERE id = ? OR id = "
+                                    "(SELECT id FROM chat_messages WHERE recording_id = ? AND role = 'user' "
+                                    "AND id < ? ORDER BY id DESC LIMIT 1)"))) {
+        *error = del.lastError().text();
+        return false;
+    }
+    for (const auto &[id, recordingId] : std::as_const(failed)) {
+        del.addBindValue(id);
+        del.addBindValue(recordingId);
+        del.addBindValue(id);
+        if (!del.exec()) {
+            *error = del.lastError().text();
+            return false;
+        }
+    }
+    if (!failed.isEmpty())
+        logLine(Logger::INFO,
+                QStringLiteral("DatabaseManager: migration 2: removed %1 failed chat turn(s)").arg(failed.size()));
+
+    QSqlQuery requeue(m_db);
+    if (!requeue.prepare(QStringLiteral("UPDATE recordings SET summary = NULL, summary_created_at = NULL, "
+                                        "needs_processing = 1, queued_at = CURRENT_TIMESTAMP, "
+                                        "processing_status = 'pending' WHERE summary LIKE ?"))) {
+        *error = requeue.lastError().text();
+        return false;
+    }
+    requeue.addBindValue(pattern);
+    if (!requeue.exec()) {
+        *error = requeue.lastError().text();
+        return false;
+    }
+    if (requeue.numRowsAffected() > 0)
+        logLine(Logger::INFO, QStringLiteral("DatabaseManager: migration 2: re-queued %1 summary(ies)")
+                                  .arg(requeue.numRowsAffected()));
+    return true;
+}
+
+// Step 5: emoji out of stored texts. Line breaks stay: summaries and
+// transcripts are Markdown.
+bool DatabaseManager::removeEmoji(QString *error)
+{
+    static const char *const kPairs[][2] = {
+        {"chat_messages", "content"},
+        {"recordings", "summary"},
+        {"recordings", "transcription"},
+        {"recordings", "edited_transcription"},
+    };
+    int updated = 0;
+    for (const auto &pair : kPairs) {
+        const QString table = QString::fromLatin1(pair[0]);
+        const QString column = QString::fromLatin1(pair[1]);
+        QList<QPair<qint64, QString>> cleaned;
+        {
+            QSqlQuery query(m_db);
+            query.setForwardOnly(true);
+            if (!query.exec(QStringLiteral("SELECT id, %1 FROM %2 WHERE %1 IS NOT NULL AND %1 != ''")
+                                .arg(column, table))) {
+                *error = query.lastError().text();
+                return false;
+            }
+            while (query.next()) {
+                const QString text = query.value(1).toString();
+                if (TextSanitize::containsEmoji(text))
+                    cleaned.append({query.value(0).toLongLong(), TextSanitize::stripEmoji(text)});
+            }
+        }
+        QSqlQuery update(m_db);
+        if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column))) {
+            *error = update.lastError().text();
+            return false;
+        }
+        for (const auto &[id, text] : std::as_const(cleaned)) {
+            update.addBindValue(text);
+            update.addBindValue(id);
+            if (!update.exec()) {
+                *error = update.lastError().text();
+                return false;
+            }
+            ++updated;
+        }
+    }
+    if (updated > 0)
+        logLine(Logger::INFO, QStringLiteral("DatabaseManager: migration 5 cleaned emoji from %1 row(s)").arg(updated));
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Full-text index
+
+void DatabaseManager::createSearchIndex()
+{
+    bool existed = false;
+    {
+        QSqlQuery query(m_db);
+        existed = query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                            "AND name = 'recordings_fts'"))
+            && query.next();
+    }
+
+    QString error;
+    if (!execSql(m_db,
+                 QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS recordings_fts USING fts5("
+                                "title, transcript, summary, tokenize = 'unicode61 remove_diacritics 2')"),
+                 &error)) {
+        s_ftsAvailable = false;
+        logLine(Logger::WARNING,
+                QStringLiteral("DatabaseManager: FTS5 unavailable, search falls back to LIKE: %1").arg(error));
+        return;
+    }
+    s_ftsAvailable = true;
+
+    if (existed) {
+        logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index ready"));
+        return;
+    }
+
+    QSqlQuery fill(m_db);
+    if (!fill.exec(QStringLiteral("INSERT INTO recordings_fts(rowid, title, transcript, summary) "
+                                  "SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
+                                  "COALESCE(summary, '') FROM recordings"))) {
+        logLine(Logger::WARNING,
+                QStringLiteral("DatabaseManager: FTS5 backfill failed: %1").arg(fill.lastError().text()));
+        return;
+    }
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index built for %1 recording(s)")
+                              .arg(fill.numRowsAffected()));
+}
