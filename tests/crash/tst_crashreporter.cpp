@@ -35,11 +35,11 @@ QString childProgram()
 }
 
 // Runs the helper; with stopSignals, sends each of them once it reports "ready".
-Child runChild(const QStringList &args, const QList<int> &stopSignals = {})
+Child runChild(const QStringList &args, const QList<int> &stopSignals = {}, const QString &program = childProgram())
 {
     Child c;
     QProcess p;
-    p.start(childProgram(), args);
+    p.start(program, args);
     if (!p.waitForStarted(10000))
         return c;
     if (!stopSignals.isEmpty()) {
@@ -177,28 +177,33 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("recordStage");
         QTest::addColumn<QString>("markerCrashStage");
+        QTest::addColumn<bool>("fromHome"); // the program itself lies in the home folder
 
         QTest::newRow("segv, no stage") << QStringList{QStringLiteral("segv")} << SIGSEGV
                                         << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV)
-                                        << QStringLiteral("startup") << QString();
+                                        << QStringLiteral("startup") << QString() << false;
+        QTest::newRow("segv of a program in the home folder")
+            << QStringList{QStringLiteral("segv")} << SIGSEGV
+            << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV) << QStringLiteral("startup")
+            << QString() << true;
         QTest::newRow("segv in its own stage")
             << QStringList{QStringLiteral("segv"), QStringLiteral("diarize-cpu")} << SIGSEGV
             << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV) << QStringLiteral("diarize-cpu")
-            << QString();
+            << QString() << false;
         QTest::newRow("worker crash below a gpu stage")
             << QStringList{QStringLiteral("worker-segv"), QStringLiteral("whisper-run-vulkan0"),
                            QStringLiteral("diarize-cpu")}
             << SIGSEGV << QStringLiteral("crash: SIGSEGV (%1) fault_addr=0x10\n").arg(SIGSEGV)
-            << QStringLiteral("diarize-cpu") << QStringLiteral("diarize-cpu");
+            << QStringLiteral("diarize-cpu") << QStringLiteral("diarize-cpu") << false;
         QTest::newRow("abort") << QStringList{QStringLiteral("abort"), QStringLiteral("llama-run-cpu")} << SIGABRT
                                << QStringLiteral("crash: SIGABRT (%1) fault_addr=(nil)\n").arg(SIGABRT)
-                               << QStringLiteral("llama-run-cpu") << QString();
+                               << QStringLiteral("llama-run-cpu") << QString() << false;
         QTest::newRow("bus") << QStringList{QStringLiteral("raise"), QStringLiteral("-"), QString::number(SIGBUS)}
                              << SIGBUS << QStringLiteral("crash: SIGBUS (7) fault_addr=(nil)\n") << QStringLiteral("startup")
-                             << QString();
+                             << QString() << false;
         QTest::newRow("fpe") << QStringList{QStringLiteral("raise"), QStringLiteral("-"), QString::number(SIGFPE)}
                              << SIGFPE << QStringLiteral("crash: SIGFPE (8) fault_addr=(nil)\n") << QStringLiteral("startup")
-                             << QString();
+                             << QString() << false;
     }
 
     void crashSignals()
@@ -208,8 +213,14 @@ private slots:
         QFETCH(QString, head);
         QFETCH(QString, recordStage);
         QFETCH(QString, markerCrashStage);
+        QFETCH(bool, fromHome);
 
-        const Child c = runChild(args);
+        QString program = childProgram();
+        if (fromHome) {
+            program = m_home->makeDir(QStringLiteral("Programs")) + QStringLiteral("/tst_crash_child");
+            QVERIFY(QFile::copy(childProgram(), program));
+        }
+        const Child c = runChild(args, {}, program);
         QVERIFY2(c.crashed, c.err.constData());
         QCOMPARE(c.code, signal);
 
@@ -236,6 +247,7 @@ private slots:
         QVERIFY(!record.contains("abort: "));
         QVERIFY(record.endsWith("\n\n"));
         checkBacktrace(record);
+        QVERIFY(!record.contains(m_home->path().toUtf8()));
     }
 
     void uncaughtException()
@@ -312,6 +324,8 @@ private slots:
                                                << QStringLiteral("quit");
         QTest::newRow("SIGINT ends at once") << QList<int>{SIGINT} << false << QStringLiteral("SIGINT")
                                              << QStringLiteral("quit");
+        QTest::newRow("SIGTERM without a quit in time")
+            << QList<int>{SIGTERM} << false << QStringLiteral("SIGTERM") << QStringLiteral("stuck");
         QTest::newRow("second SIGTERM ends at once")
             << QList<int>{SIGTERM, SIGTERM} << false << QStringLiteral("SIGTERM") << QStringLiteral("stuck");
     }
@@ -505,6 +519,13 @@ private slots:
         const QByteArray text = readFile(paths[0]);
         QVERIFY(text.startsWith("crash: gpu_probe\nstage: probe-vulkan0\nversion: "));
         QVERIFY(text.endsWith("\nline one still one\ntwo\n"));
+    }
+
+    void nothingBeforeInstall()
+    {
+        // This process never installed the reporter: it has no record to write to.
+        CrashReporter::writeCrashRecord("std::terminate", "detail");
+        QVERIFY(CrashReporter::crashFiles().isEmpty());
     }
 
     void reportInUnwritableFolder()
