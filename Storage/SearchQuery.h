@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Turns what the user types into search terms and into the expressions handed to
+// the full-text table or to the substring fallback; cuts highlighted passages and
+// reads the recording numbers that a chat answer cites. Pure functions, callable
+// from any thread.
+namespace SearchQuery {
+
+// At most this many distinct terms are searched for.
+inline constexpr int MaxTerms = 8;
+
+// Lower-cased words of the text (letters and digits only), first occurrences
+// only, at most MaxTerms of them.
+QStringList terms(const QString &text);
+
+// One term as a quoted full-text string: inner double quotes doubled.
+QString quoteFtsTerm(const QString &term);
+
+// Every term required; the last also matches as a prefix.
+QString ftsExpression(const QStringList &terms);
+
+// Any one of the terms suffices; no prefix matching.
+QString ftsAnyExpression(const QStringList &terms);
+
+// Text safe inside a LIKE pattern whose escape character is the backslash.
+QString escapeLike(const QString &text);
+
+// The passage around the first case-insensitive occurrence of the term, the hit
+// in square brackets and "…" where text was cut; empty when there is no hit.
+QString makeSnippet(const QString &text, const QString &term, int radius);
+
+// Recording ids cited as "[#12]" or "[#3, #4]" in an answer, in order of first
+// appearance, each once.
+QList<int> citations(const QString &answer);
+
+// The answer without a tail in which the model repeats its sources.
+QString stripEchoedSources(const QString &answer);
+
+} // namespace SearchQuery
