@@ -19,9 +19,10 @@ ComboBox {
     function entryText(entry) {
         if (!entry)
             return ""
-        if (textRole === "")
-            return entry.modelData !== undefined ? entry.modelData : entry.display
         const data = entry.modelData
+        // A row of an item model also offers itself as modelData; its text is the display role.
+        if (textRole === "")
+            return data !== undefined && (data === null || typeof data !== "object") ? data : entry.display
         if (data !== undefined && data !== null && typeof data === "object"
                 && data[textRole] !== undefined)
             return data[textRole]

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <QDebug>
+#include "Utils/Logger.h"
 
 DesktopSettings::DesktopSettings(QObject *parent)
     : QObject(parent)
@@ -26,8 +26,11 @@ bool DesktopSettings::openSoundSettings()
             continue;
         if (QProcess::startDetached(program, candidate.mid(1)))
             return true;
-        qWarning().noquote() << QStringLiteral("[DesktopSettings] could not start %1").arg(candidate.first());
+        Logger::instance()->log(Logger::WARNING,
+                                QStringLiteral("[DesktopSettings] could not start %1").arg(candidate.first()),
+                                QStringLiteral(__FILE__));
     }
-    qWarning().noquote() << QStringLiteral("[DesktopSettings] no sound settings program found");
+    Logger::instance()->log(Logger::WARNING, QStringLiteral("[DesktopSettings] no sound settings program found"),
+                            QStringLiteral(__FILE__));
     return false;
 }
