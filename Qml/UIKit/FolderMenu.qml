@@ -58,13 +58,15 @@ Menu {
 
     Instantiator {
         model: menu.folders
+        // A removed entry lives on until its deferred deletion without its context, so the
+        // bindings check that the menu is still reachable.
         delegate: MenuItem {
             required property var modelData
 
-            text: menu.menuText(modelData.name, modelData.count)
+            text: menu ? menu.menuText(modelData.name, modelData.count) : ""
             checkable: true
-            checked: menu.currentFolderId === modelData.id
-            onToggled: checked = Qt.binding(() => menu.currentFolderId === modelData.id)
+            checked: menu ? menu.currentFolderId === modelData.id : false
+            onToggled: checked = Qt.binding(() => menu ? menu.currentFolderId === modelData.id : false)
             onTriggered: menu.chosen(modelData.id)
         }
         onObjectAdded: (index, object) => menu.insertItem(index + 1, object)
