@@ -49,8 +49,12 @@ Dialog {
     }
 
     onOpened: {
-        if (!inputMode)
+        // The field keeps its focus flag from an earlier showing; a dialog without input must
+        // not hand it Return or Escape.
+        if (!inputMode) {
+            inputField.focus = false
             return
+        }
         inputField.text = inputValue
         inputField.forceActiveFocus()
         inputField.selectAll()
@@ -142,7 +146,7 @@ Dialog {
                 if (event.key === Qt.Key_Return && !(event.modifiers & Qt.KeypadModifier)) {
                     event.accepted = true
                     dialog._commit()
-                } else if (event.key === Qt.Key_Escape && !dialog.dismissable) {
+                } else if (event.key === Qt.Key_Escape && !dialog.dismissable && dialog.inputMode) {
                     event.accepted = true
                     dialog._cancel()
                 }
@@ -167,9 +171,11 @@ Dialog {
             Layout.bottomMargin: 24
             spacing: 8
 
+            // Equal preferred widths: the two buttons share the row equally.
             AppButton {
                 objectName: "cancelButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 buttonType: AppButton.ButtonType.Secondary
                 text: dialog.cancelText
                 visible: dialog.showCancel
@@ -180,6 +186,7 @@ Dialog {
                 id: confirmButton
                 objectName: "confirmButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: dialog.confirmText
                 onClicked: dialog._commit()
 
