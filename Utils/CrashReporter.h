@@ -54,7 +54,9 @@ public:
 
     // The compute device an engine loads its model on ("cpu" for the processor).
     static void setGpu(const char *description);
-    // The ggml abort callback (ggml_abort_callback_t).
+    // The ggml abort callback (ggml_abort_callback_t), registered by install.
+    // ggml keeps one callback per process, so engines log through this one
+    // rather than setting their own.
     static void onGgmlAbort(const char *message);
     // One non-signal entry in this run's crash record.
     static void writeCrashRecord(const char *crashName, const char *detail);
