@@ -38,8 +38,8 @@ AppSettings *AppSettings::instance()
     return settings;
 }
 
-AppSettings::AppSettings()
-    : QObject(nullptr)
+AppSettings::AppSettings(QObject *parent)
+    : QObject(parent)
     , m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Havrel"),
                                              QStringLiteral("Tolvan")))
     , m_kAudioInDeviceId(kAudioDevices + QStringLiteral("AudioInDeviceId"))

@@ -48,7 +48,11 @@ public:
     enum CaptureMode { MicOnly = 0, ScreenCaptureOnly = 3, ScreenCaptureAndMic = 4 };
     Q_ENUM(CaptureMode)
 
+    // The process-wide instance; the core and the interface share it.
     static AppSettings *instance();
+    // Public only so that the interface can name the enumeration through the
+    // registered type; everything else uses instance().
+    explicit AppSettings(QObject *parent = nullptr);
 
     QByteArray audioInDeviceId() const;
     void setAudioInDeviceId(const QByteArray &id);
@@ -154,7 +158,6 @@ signals:
     void transcriptionLanguageChanged();
 
 private:
-    AppSettings();
 
     QVariant read(const QString &key, const QVariant &fallback = QVariant()) const;
     bool contains(const QString &key) const;

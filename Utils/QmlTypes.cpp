@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 
+#include "Utils/AppSettings.h"
 #include "Utils/linux/DesktopSettings.h"
 
 namespace Tolvan {
@@ -13,6 +14,7 @@ void registerQmlTypes()
         return;
     done = true;
     // One line per type: qmlRegisterType<T>("Havrel", 1, 0, "T");
+    qmlRegisterType<AppSettings>("Havrel", 1, 0, "AppSettings");
     qmlRegisterType<DesktopSettings>("Havrel", 1, 0, "DesktopSettings");
 }
 
