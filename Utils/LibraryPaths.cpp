@@ -8,6 +8,10 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 QMutex s_mutex;
@@ -16,6 +20,22 @@ QString s_libraryDir;
 QString appDataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// A plain rename that fails across volumes (QFile::rename would fall back to
+// writing the destination in place, leaving a partial file after a crash).
+bool renameInPlace(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    return !error;
+}
+
+// The copy reaches the disk before the original is deleted.
+bool syncToDisk(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && ::fsync(f.handle()) == 0;
 }
 
 bool sameDirectory(const QString &a, const QString &b)
@@ -119,14 +139,15 @@ int LibraryPaths::adoptSideFiles(int *leftBehind)
             }
             QFile::remove(to);
         }
-        if (QFile::rename(from, to)) {
+        if (renameInPlace(from, to)) {
             ++moved;
             continue;
         }
         // Another volume: copy under a temporary name, then put it in place.
         const QString moving = to + QStringLiteral(".moving");
         QFile::remove(moving);
-        if (QFile::copy(from, moving) && QFileInfo(moving).size() == size && QFile::rename(moving, to)) {
+        if (QFile::copy(from, moving) && QFileInfo(moving).size() == size && syncToDisk(moving)
+            && renameInPlace(moving, to)) {
             if (QFile::remove(from))
                 ++moved;
             else
