@@ -1,0 +1,387 @@
+#include "Managers/AudioFinalizer.h"
+#include "Managers/LoudnessEnvelope.h"
+#include "Utils/LibraryPaths.h"
+
+#include "PartFiles.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kWindow = kRate / 50;
+
+struct Sound
+{
+    int rate = 0;
+    int channels = 0;
+    std::vector<float> samples;
+};
+
+Sound readSound(const QString &path)
+{
+    Sound s;
+    SF_INFO info{};
+    SNDFILE *f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!f)
+        return s;
+    s.rate = info.samplerate;
+    s.channels = info.channels;
+    s.samples.resize(size_t(info.frames) * size_t(info.channels));
+    s.samples.resize(size_t(sf_readf_float(f, s.samples.data(), info.frames)) * size_t(info.channels));
+    sf_close(f);
+    return s;
+}
+
+double rms(const std::vector<float> &v, size_t from = 0, size_t to = size_t(-1))
+{
+    to = std::min(to, v.size());
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += double(v[i]) * v[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+qint16 toPcm(double x)
+{
+    return qint16(std::lrint(std::clamp(x, -1.0, 1.0) * 32767.0));
+}
+
+// A two-source take: the far side talks in bursts of noise (the system sound),
+// the local speaker in other bursts, and the microphone also hears the far side
+// at 0.5 of its level. echoLagMs > 0: the microphone hears it that much later;
+// systemLateMs > 0: the system channel carries it that much later than the mic.
+struct Take
+{
+    std::vector<qint16> interleaved;
+    std::vector<bool> farOnly; // per 20 ms window: the far side talks, the local speaker is silent
+    std::vector<float> micLevel;
+};
+
+Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1)
+{
+    const size_t frames = size_t(seconds * kRate);
+    const size_t block = kRate / 5; // 200 ms
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    std::uniform_real_distribution<double> level(0.05, 0.3);
+    std::uniform_int_distribution<int> who(0, 9);
+    std::vector<double> far(frames), local(frames);
+    double farAmp = 0, localAmp = 0;
+    for (size_t t = 0; t < frames; ++t) {
+        if (t % block == 0) {
+            const int w = who(rng);
+            farAmp = w < 6 ? level(rng) : 0.0;   // far side 60 % of the time
+            localAmp = w >= 7 ? 0.1 : 0.0;       // local speaker while the far side is quiet
+        }
+        far[t] = farAmp * noise(rng);
+        local[t] = localAmp * noise(rng);
+    }
+    const size_t echoLag = size_t(echoLagMs) * kRate / 1000;
+    const size_t sysLate = size_t(systemLateMs) * kRate / 1000;
+    Take take;
+    take.interleaved.resize(frames * 2);
+    std::vector<float> mic(frames);
+    for (size_t t = 0; t < frames; ++t) {
+        const double echo = t >= echoLag ? 0.5 * far[t - echoLag] : 0.0;
+        mic[t] = float(local[t] + echo);
+        take.interleaved[2 * t] = toPcm(mic[t]);
+        take.interleaved[2 * t + 1] = t >= sysLate ? toPcm(far[t - sysLate]) : 0;
+    }
+    const size_t windows = frames / kWindow;
+    for (size_t w = 0; w < windows; ++w) {
+        double f = 0, l = 0;
+        for (size_t t = w * kWindow; t < (w + 1) * kWindow; ++t) {
+            f += far[t] * far[t];
+            l += local[t] * local[t];
+        }
+        take.farOnly.push_back(f > 0 && l == 0);
+        take.micLevel.push_back(float(rms(mic, w * kWindow, (w + 1) * kWindow)));
+    }
+    return take;
+}
+
+std::vector<qint16> monoConstant(size_t frames, double value)
+{
+    return std::vector<qint16>(frames, toPcm(value));
+}
+
+} // namespace
+
+class TestAudioFinalizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void twoSourcesWithEcho_data();
+    void twoSourcesWithEcho();
+    void monoMicrophone();
+    void silentTake();
+    void oddTrailingByte();
+    void cancelledFinishLeavesNothing_data();
+    void cancelledFinishLeavesNothing();
+    void badPartFiles();
+    void orphanedParts();
+    void sidePaths();
+
+private:
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    QTemporaryDir m_dir;
+    QString m_records;
+    QString m_sidecars;
+};
+
+void TestAudioFinalizer::initTestCase()
+{
+    m_home = std::make_unique<TestSupport::TempHome>();
+    m_records = m_dir.filePath(QStringLiteral("Records"));
+    m_sidecars = m_dir.filePath(QStringLiteral("sidecars"));
+    QVERIFY(QDir().mkpath(m_records));
+}
+
+void TestAudioFinalizer::twoSourcesWithEcho_data()
+{
+    QTest::addColumn<int>("echoLagMs");
+    QTest::addColumn<int>("systemLateMs");
+    QTest::addColumn<int>("shiftMs");
+    QTest::newRow("echo 40 ms late in the mic") << 40 << 0 << 0;
+    QTest::newRow("system capture 120 ms late") << 0 << 120 << 120;
+}
+
+void TestAudioFinalizer::twoSourcesWithEcho()
+{
+    QFETCH(int, echoLagMs);
+    QFETCH(int, systemLateMs);
+    QFETCH(int, shiftMs);
+    const double seconds = 20.0;
+    const Take take = makeTake(seconds, echoLagMs, systemLateMs);
+    const QString stem = QStringLiteral("echo_%1_%2_record").arg(echoLagMs).arg(systemLateMs);
+    const QString part = m_records + QLatin1Char('/') + stem + QStringLiteral(".part");
+    const QString output = m_records + QLatin1Char('/') + stem + QStringLiteral(".flac");
+    const QString sidecar = m_sidecars + QLatin1Char('/') + stem + QStringLiteral(".spk");
+    QVERIFY(PartFiles::write(part, kRate, 2, take.interleaved));
+
+    AudioFinalizer::Result result;
+    QString error;
+    QList<int> percents;
+    QVERIFY2(AudioFinalizer::finalize(part, output, sidecar, &result, &error,
+                                      [&](int p) { percents << p; return true; }),
+             qPrintable(error));
+    const qint64 frames = qint64(seconds * kRate);
+    QCOMPARE(result.outputPath, output);
+    QCOMPARE(result.frames, frames);
+    QCOMPARE(result.sampleRate, kRate);
+    QCOMPARE(result.durationSeconds, 20);
+    QCOMPARE(result.startedAtMs, qint64(1700000000000));
+    QCOMPARE(result.systemShiftMs, shiftMs);
+    QVERIFY(result.echoCancelled);
+    QVERIFY(!QFile::exists(part));
+    QVERIFY(!QFile::exists(part + QStringLiteral(".aec")));
+    QVERIFY(!percents.isEmpty() && percents.last() == 100);
+    QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+
+    const Sound recording = readSound(output);
+    QCOMPARE(recording.rate, kRate);
+    QCOMPARE(recording.channels, 1);
+    QCOMPARE(qint64(recording.samples.size()), frames);
+    QVERIFY(std::abs(rms(recording.samples) - 0.1) < 0.01); // normalised
+
+    const Sound track = readSound(m_sidecars + QLatin1Char('/') + stem + QStringLiteral(".sys.flac"));
+    QCOMPARE(track.rate, 16000);
+    QCOMPARE(track.channels, 1);
+    QVERIFY2(std::abs(qint64(track.samples.size()) - frames / 3) <= 2, qPrintable(QString::number(track.samples.size())));
+    QVERIFY(rms(track.samples) > 0.05);
+
+    LoudnessEnvelope env;
+    QVERIFY(env.load(sidecar, &error));
+    QCOMPARE(env.channels, 2);
+    QCOMPARE(env.layout, 2);
+    QCOMPARE(env.windowCount(), int(frames / kWindow));
+
+    // Where only the far side talks, the microphone that went into the mix holds
+    // far less of it than the microphone did (second half: the filter has settled).
+    double before = 0, after = 0;
+    int counted = 0;
+    for (size_t w = take.farOnly.size() / 2; w < take.farOnly.size(); ++w) {
+        if (!take.farOnly[w])
+            continue;
+        before += double(take.micLevel[w]) * take.micLevel[w];
+        after += double(env.at(int(w), 0)) * env.at(int(w), 0);
+        ++counted;
+    }
+    QVERIFY(counted > 50);
+    const double reducedDb = 10.0 * std::log10(before / std::max(after, 1e-12));
+    QVERIFY2(reducedDb > 10.0, qPrintable(QString::number(reducedDb)));
+}
+
+void TestAudioFinalizer::monoMicrophone()
+{
+    // 10.01 s: 501 windows, the last one over 480 frames.
+    std::vector<qint16> samples = monoConstant(480480, 0.05);
+    std::fill(samples.end() - 480, samples.end(), toPcm(0.2));
+    const QString part = m_records + QStringLiteral("/mono_record.part");
+    const QString output = m_records + QStringLiteral("/mono_record.flac");
+    const QString sidecar = m_sidecars + QStringLiteral("/mono_record.spk");
+    QVERIFY(PartFiles::write(part, kRate, 0, samples, 2.0f, 0.5f));
+    AudioFinalizer::Result result;
+    QString error;
+    QVERIFY2(AudioFinalizer::finalize(part, output, sidecar, &result, &error, {}), qPrintable(error));
+    QCOMPARE(result.frames, qint64(480480));
+    QCOMPARE(result.durationSeconds, 10);
+    QCOMPARE(result.micGainDb, 0.0);
+    QVERIFY(!result.echoCancelled);
+    QCOMPARE(result.systemShiftMs, 0);
+    QVERIFY(!QFile::exists(m_sidecars + QStringLiteral("/mono_record.sys.flac")));
+
+    const Sound recording = readSound(output);
+    QCOMPARE(recording.channels, 1);
+    QCOMPARE(recording.samples.size(), size_t(480480));
+    QVERIFY(std::abs(rms(recording.samples) - 0.1) < 0.002);
+
+    LoudnessEnvelope env;
+    QVERIFY(env.load(sidecar, &error));
+    QCOMPARE(env.channels, 1);
+    QCOMPARE(env.layout, 0);
+    QCOMPARE(env.windowCount(), 501);
+    // Levels are taken before any gain: the stored 16-bit value over 32768.
+    QVERIFY(std::abs(env.at(0, 0) - toPcm(0.05) / 32768.0f) < 1e-5f);
+    QVERIFY(std::abs(env.at(500, 0) - toPcm(0.2) / 32768.0f) < 1e-5f);
+}
+
+void TestAudioFinalizer::silentTake()
+{
+    const QString part = m_records + QStringLiteral("/silent_record.part");
+    const QString output = m_records + QStringLiteral("/silent_record.flac");
+    QVERIFY(PartFiles::write(part, kRate, 2, std::vector<qint16>(2 * 96000, 0)));
+    AudioFinalizer::Result result;
+    QString error;
+    QVERIFY2(AudioFinalizer::finalize(part, output, m_sidecars + QStringLiteral("/silent_record.spk"), &result,
+                                      &error, {}),
+             qPrintable(error));
+    QVERIFY(!result.echoCancelled);
+    const Sound recording = readSound(output);
+    QCOMPARE(recording.samples.size(), size_t(96000));
+    QCOMPARE(rms(recording.samples), 0.0);
+}
+
+void TestAudioFinalizer::oddTrailingByte()
+{
+    const QString part = m_records + QStringLiteral("/odd_record.part");
+    const QString output = m_records + QStringLiteral("/odd_record.flac");
+    QVERIFY(PartFiles::write(part, kRate, 1, monoConstant(1000, 0.3), 1.0f, 1.0f, QByteArray(1, '\x7f')));
+    qint64 frames = -1;
+    RecordingWriter::PartHeader header;
+    QVERIFY(AudioFinalizer::inspectPart(part, &header, &frames, nullptr));
+    QCOMPARE(frames, qint64(1000));
+    QCOMPARE(header.layout, 1u);
+    AudioFinalizer::Result result;
+    QVERIFY(AudioFinalizer::finalize(part, output, QString(), &result, nullptr, {}));
+    QCOMPARE(readSound(output).samples.size(), size_t(1000));
+}
+
+void TestAudioFinalizer::cancelledFinishLeavesNothing_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("analysis") << 5;
+    QTest::newRow("echo cancellation") << 20;
+    QTest::newRow("measuring") << 50;
+    QTest::newRow("writing") << 90;
+}
+
+void TestAudioFinalizer::cancelledFinishLeavesNothing()
+{
+    QFETCH(int, stopAt);
+    const Take take = makeTake(8.0, 40, 0, 3);
+    const QString part = m_records + QStringLiteral("/cancel_record.part");
+    const QString output = m_records + QStringLiteral("/cancel_record.flac");
+    const QString sidecar = m_sidecars + QStringLiteral("/cancel_record.spk");
+    QVERIFY(PartFiles::write(part, kRate, 2, take.interleaved));
+    QString error;
+    bool reached = false;
+    QVERIFY(!AudioFinalizer::finalize(part, output, sidecar, nullptr, &error, [&](int p) {
+        reached = reached || p >= stopAt;
+        return p < stopAt;
+    }));
+    QVERIFY(reached);
+    QCOMPARE(error, QStringLiteral("Cancelled"));
+    QVERIFY(QFile::exists(part));
+    QVERIFY(!QFile::exists(output));
+    QVERIFY(!QFile::exists(sidecar));
+    QVERIFY(!QFile::exists(m_sidecars + QStringLiteral("/cancel_record.sys.flac")));
+    QVERIFY(!QFile::exists(part + QStringLiteral(".aec")));
+    QVERIFY(QFile::remove(part));
+}
+
+void TestAudioFinalizer::badPartFiles()
+{
+    QString error;
+    const QString missing = m_records + QStringLiteral("/missing.part");
+    QVERIFY(!AudioFinalizer::finalize(missing, missing + QStringLiteral(".flac"), QString(), nullptr, &error, {}));
+    QVERIFY(error.startsWith(QStringLiteral("Cannot open %1: ").arg(missing)));
+
+    const QString empty = m_records + QStringLiteral("/empty.part");
+    QVERIFY(PartFiles::write(empty, kRate, 0, {}));
+    QVERIFY(!AudioFinalizer::finalize(empty, empty + QStringLiteral(".flac"), QString(), nullptr, &error, {}));
+    QCOMPARE(error, QStringLiteral("Recording is empty"));
+    QVERIFY(QFile::remove(empty));
+
+    const QString junk = m_records + QStringLiteral("/junk.part");
+    QFile f(junk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(200, 'x'));
+    f.close();
+    QVERIFY(!AudioFinalizer::finalize(junk, junk + QStringLiteral(".flac"), QString(), nullptr, &error, {}));
+    QCOMPARE(error, QStringLiteral("%1 is not a Tolvan recording part file").arg(junk));
+    QVERIFY(QFile::exists(junk));
+    QVERIFY(QFile::remove(junk));
+}
+
+void TestAudioFinalizer::orphanedParts()
+{
+    QTemporaryDir dir;
+    QCOMPARE(AudioFinalizer::findOrphanedParts(dir.filePath(QStringLiteral("none"))), QStringList());
+    const QString older = dir.filePath(QStringLiteral("b_record.part"));
+    const QString newer = dir.filePath(QStringLiteral("a_record.part"));
+    QVERIFY(PartFiles::write(newer, kRate, 0, monoConstant(100, 0.1)));
+    QVERIFY(PartFiles::write(older, kRate, 2, std::vector<qint16>(200, 1)));
+    QVERIFY(PartFiles::write(dir.filePath(QStringLiteral("headeronly.part")), kRate, 0, {}));
+    QVERIFY(PartFiles::write(dir.filePath(QStringLiteral("other.flac")), kRate, 0, monoConstant(100, 0.1)));
+    QFile junk(dir.filePath(QStringLiteral("junk.part")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(100, 'x'));
+    junk.close();
+    QFile o(older);
+    QVERIFY(o.open(QIODevice::ReadWrite));
+    QVERIFY(o.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    o.close();
+    QCOMPARE(AudioFinalizer::findOrphanedParts(dir.path()), (QStringList{older, newer}));
+}
+
+void TestAudioFinalizer::sidePaths()
+{
+    const QString base = LibraryPaths::sidecarDir();
+    QCOMPARE(AudioFinalizer::sidecarPathFor(QStringLiteral("/any/where/a_record.flac")),
+             base + QStringLiteral("/a_record.spk"));
+    QCOMPARE(AudioFinalizer::systemTrackPathFor(QStringLiteral("/any/where/a_record.flac")),
+             base + QStringLiteral("/a_record.sys.flac"));
+    QVERIFY(!AudioFinalizer::recordedInTolvan(QString()));
+    const QString audio = m_records + QStringLiteral("/made_record.flac");
+    QVERIFY(!AudioFinalizer::recordedInTolvan(audio));
+    QVERIFY(QDir().mkpath(base));
+    QFile side(AudioFinalizer::sidecarPathFor(audio));
+    QVERIFY(side.open(QIODevice::WriteOnly));
+    side.close();
+    QVERIFY(AudioFinalizer::recordedInTolvan(audio));
+}
+
+QTEST_GUILESS_MAIN(TestAudioFinalizer)
+#include "tst_audiofinalizer.moc"
