@@ -50,14 +50,85 @@ Rectangle {
         font.pixelSize: Typography.captionSize
     }
 
+    // Above the content (which takes no input) and parent of the two buttons, so the card
+    // keeps the pointer while it moves onto a button.
     MouseArea {
         id: cardHover
         anchors.fill: parent
+        z: 10
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onEntered: card.border.color = card.accentColor
         onExited: card.border.color = Colors.borderLight
         onClicked: card.clicked()
+
+        Rectangle {
+            id: renameButton
+            objectName: "renameButton"
+            z: 10
+            width: 28
+            height: 28
+            radius: 14
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            anchors.right: deleteButton.left
+            anchors.rightMargin: 4
+            color: renameArea.containsMouse ? Colors.borderLight : "transparent"
+            visible: card._buttonsVisible
+
+            Text {
+                anchors.centerIn: parent
+                text: "\u270E"
+                font.pixelSize: Typography.bodySize
+                color: Colors.textSecondary
+            }
+
+            MouseArea {
+                id: renameArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mouse => {
+                    mouse.accepted = true
+                    card.renameClicked()
+                }
+            }
+        }
+
+        Rectangle {
+            id: deleteButton
+            objectName: "deleteButton"
+            z: 10
+            width: 28
+            height: 28
+            radius: 14
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            color: deleteArea.containsMouse ? Colors.errorLighter : "transparent"
+            visible: card._buttonsVisible
+
+            Image {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                source: "qrc:/Images/General/Close.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+            }
+
+            MouseArea {
+                id: deleteArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mouse => {
+                    mouse.accepted = true
+                    card.deleteClicked()
+                }
+            }
+        }
     }
 
     ColumnLayout {
@@ -87,8 +158,10 @@ Rectangle {
                 }
             }
 
+            // Preferred width 0: a long title never pushes the status corner.
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 spacing: 2
 
                 Text {
@@ -157,74 +230,6 @@ Rectangle {
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
             maximumLineCount: card.descriptionLines
-        }
-    }
-
-    Rectangle {
-        id: renameButton
-        objectName: "renameButton"
-        z: 10
-        width: 28
-        height: 28
-        radius: 14
-        anchors.top: parent.top
-        anchors.topMargin: 10
-        anchors.right: deleteButton.left
-        anchors.rightMargin: 4
-        color: renameArea.containsMouse ? Colors.borderLight : "transparent"
-        visible: card._buttonsVisible
-
-        Text {
-            anchors.centerIn: parent
-            text: "\u270E"
-            font.pixelSize: Typography.bodySize
-            color: Colors.textSecondary
-        }
-
-        MouseArea {
-            id: renameArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: mouse => {
-                mouse.accepted = true
-                card.renameClicked()
-            }
-        }
-    }
-
-    Rectangle {
-        id: deleteButton
-        objectName: "deleteButton"
-        z: 10
-        width: 28
-        height: 28
-        radius: 14
-        anchors.top: parent.top
-        anchors.topMargin: 10
-        anchors.right: parent.right
-        anchors.rightMargin: 10
-        color: deleteArea.containsMouse ? Colors.errorLighter : "transparent"
-        visible: card._buttonsVisible
-
-        Image {
-            anchors.centerIn: parent
-            width: 14
-            height: 14
-            source: "qrc:/Images/General/Close.png"
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-        }
-
-        MouseArea {
-            id: deleteArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: mouse => {
-                mouse.accepted = true
-                card.deleteClicked()
-            }
         }
     }
 }
