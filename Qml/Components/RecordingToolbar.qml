@@ -128,7 +128,6 @@ Rectangle {
                 text: toolbar.formatTime(toolbar.recordingSeconds)
                 // The system's fixed-pitch font ("monospace" is its fontconfig name).
                 font.family: "monospace"
-                font.styleHint: Font.Monospace
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 color: Colors.textPrimary
