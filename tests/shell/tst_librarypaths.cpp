@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QStorageInfo>
+
 #include "TestSupport.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
@@ -105,6 +107,9 @@ private slots:
         QFETCH(QString, parent);
         if (!QFileInfo(parent).isWritable())
             QSKIP("no writable folder there");
+        if (parent.startsWith(QLatin1String("/dev/shm"))
+            && QStorageInfo(parent).rootPath() == QStorageInfo(m_home.path()).rootPath())
+            QSKIP("the temporary home lies on the same file system as /dev/shm");
         QTemporaryDir library(parent + QStringLiteral("/tolvan-lib-XXXXXX"));
         QVERIFY(library.isValid());
         LibraryPaths::setLibraryDir(library.path() + QStringLiteral("/"));
