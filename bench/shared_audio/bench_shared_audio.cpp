@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sndfile.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -46,6 +49,14 @@ bool writeHour(const QString &path)
     return ok;
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,10 +72,12 @@ int main(int argc, char *argv[])
     }
 
     QElapsedTimer timer;
+    const double cpuBefore = cpuSeconds();
     timer.start();
     QString error;
     const SharedAudio::Samples samples = SharedAudio::load(path, &error);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuBefore;
     if (!samples) {
         std::fprintf(stderr, "decode failed: %s\n", qPrintable(error));
         return 1;
@@ -77,6 +90,8 @@ int main(int argc, char *argv[])
 
     std::printf("decode + resample 1 h 48 kHz -> 16 kHz mono: %.2f s (%.0fx real time; goal >= 200x)\n", seconds,
                 kSeconds / seconds);
+    std::printf("CPU time of all threads: %.2f s (reading on one thread, resampling on up to %d more)\n", cpu,
+                std::min(QThread::idealThreadCount(), 8));
     std::printf("samples: %zu (%.1f s at 16 kHz), %.0f MB\n", samples->size(), samples->size() / 16000.0,
                 samples->size() * sizeof(float) / 1e6);
     std::printf("second load of the same file: %.6f s, shared: %s\n", sharedSeconds,
