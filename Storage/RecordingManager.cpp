@@ -1,0 +1,1205 @@
+#include "Storage/RecordingManager.h"
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/FileTitle.h"
+#include "Storage/ImportDate.h"
+#include "Storage/SearchQuery.h"
+#include "Managers/AudioFinalizer.h"
+#include "Utils/AudioProbe.h"
+#include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
+#include "Utils/TextSanitize.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+
+namespace {
+
+// The columns every statement selects that builds Recording snapshots, in the
+// order readRecordingRow reads them.
+const QString kRecordingColumns = QStringLiteral(
+    "id, title, file_path, created_at, transcription, transcription_created_at, summary, "
+    "summary_created_at, edited_transcription, needs_processing, queued_at, processing_status, "
+    "audio_duration_seconds, folder_id");
+
+// The preview of the library list: at most this many characters are read, and a
+// text this long or longer is cut at its last space.
+constexpr int kPreviewReadLength = 400;
+constexpr int kPreviewCutLength = 390;
+
+const QString kEllipsis = QStringLiteral("\u2026");
+
+void log(Logger::LogLevel level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+QString nativeCode(const QSqlQuery &query)
+{
+    return query.lastError().nativeErrorCode();
+}
+
+QString errorText(const QSqlQuery &query)
+{
+    return query.lastError().text();
+}
+
+// The same text as the full-text table holds for a recording's transcript.
+const QString kIndexedText = QStringLiteral(
+    "(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') || ' ' || "
+    "COALESCE(summary, ''))");
+
+// Fast path for the stored form "yyyy-MM-dd HH:mm:ss"; listing a large library
+// reads four times per row.
+bool parseDbDateTime(const QString &text, QDate &date, QTime &time)
+{
+    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(13) != u':'
+        || text.at(16) != u':' || (text.at(10) != u' ' && text.at(10) != u'T'))
+        return false;
+    auto number = [&text](int from, int length, bool &ok) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9') {
+                ok = false;
+                return 0;
+            }
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    bool ok = true;
+    date = QDate(number(0, 4, ok), number(5, 2, ok), number(8, 2, ok));
+    time = QTime(number(11, 2, ok), number(14, 2, ok), number(17, 2, ok));
+    return ok && date.isValid() && time.isValid();
+}
+
+// Whether a file lies inside the library folder; only such files are ever
+// deleted along with a recording.
+bool insideLibrary(const QString &path)
+{
+    const QString library = QFileInfo(LibraryPaths::libraryDir()).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (library.isEmpty() || file.isEmpty())
+        return false;
+    return file.startsWith(library + QLatin1Char('/'));
+}
+
+QString makePreview(const QString &source)
+{
+    QString text = source.simplified();
+    if (text.size() < kPreviewCutLength)
+        return text;
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+    if (space > 0)
+        text.truncate(space);
+    return text + kEllipsis;
+}
+
+} // namespace
+
+RecordingManager::RecordingManager(QObject *parent)
+    : QObject(parent)
+{
+    log(Logger::DEBUG, QStringLiteral("RecordingManager instance created"));
+}
+
+RecordingManager::~RecordingManager() = default;
+
+bool RecordingManager::init()
+{
+    return init(QString(DatabaseManager::CONNECTION_NAME));
+}
+
+bool RecordingManager::init(const QString &connectionName)
+{
+    m_db = QSqlDatabase::database(connectionName, true);
+    if (m_db.isOpen()) {
+        log(Logger::INFO, QStringLiteral("RecordingManager initialized"));
+        return true;
+    }
+    log(Logger::CRITICAL,
+        QStringLiteral("RecordingManager: connection '%1' is not open \u2014 call DatabaseManager::init() first")
+            .arg(connectionName));
+    return false;
+}
+
+QDateTime RecordingManager::fromDbDateTime(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    QDate date;
+    QTime time;
+    if (value.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime stored = value.toDateTime();
+        date = stored.date();
+        time = stored.time();
+    } else {
+        const QString text = value.toString().trimmed();
+        if (!parseDbDateTime(text, date, time)) {
+            QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (!parsed.isValid())
+                parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            date = parsed.date();
+            time = parsed.time();
+        }
+    }
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, QTimeZone::UTC).toLocalTime();
+}
+
+QString RecordingManager::toDbDateTime(const QDateTime &when)
+{
+    return when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+Recording *RecordingManager::readRecordingRow(const QSqlQuery &query) const
+{
+    auto *recording = new Recording;
+    recording->setId(query.value(0).toInt());
+    recording->setTitle(query.value(1).toString());
+    recording->setFilePath(query.value(2).toString());
+    recording->setCreatedAt(fromDbDateTime(query.value(3)));
+    recording->setTranscription(query.value(4).toString());
+    recording->setTranscriptionCreatedAt(fromDbDateTime(query.value(5)));
+    recording->setSummary(query.value(6).toString());
+    recording->setSummaryCreatedAt(fromDbDateTime(query.value(7)));
+    recording->setEditedTranscription(query.value(8).toString());
+    recording->setNeedsProcessing(query.value(9).toLongLong() != 0);
+    recording->setQueuedAt(fromDbDateTime(query.value(10)));
+    recording->setProcessingStatus(query.value(11).toString());
+    recording->setDurationSeconds(query.value(12).toInt());
+    recording->setFolderId(query.value(13).toInt());
+    return recording;
+}
+
+QList<Recording *> RecordingManager::readRecordingList(const QString &sql, const char *diagnostic)
+{
+    QList<Recording *> list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        qCritical() << diagnostic << errorText(query);
+        return list;
+    }
+    while (query.next())
+        list.append(readRecordingRow(query));
+    return list;
+}
+
+int RecordingManager::idForFilePath(const QString &filePath) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE file_path = ? LIMIT 1"));
+    query.addBindValue(filePath);
+    if (query.exec() && query.next())
+        return query.value(0).toInt();
+    return -1;
+}
+
+// An update by id that matched no row changes nothing and is reported as a
+// failure, so a caller never takes a missing recording for a stored change.
+bool RecordingManager::updateById(QSqlQuery &query, int id, const char *operation) const
+{
+    if (query.numRowsAffected() > 0)
+        return true;
+    log(Logger::WARNING,
+        QStringLiteral("%1: no recording with id=%2").arg(QLatin1String(operation)).arg(id));
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Rows, lists and updates
+
+int RecordingManager::addRecording(const QString &title, const QString &filePath,
+                                   int durationSeconds, bool titleGenerated,
+                                   const QDateTime &createdAt)
+{
+    const int existing = idForFilePath(filePath);
+    if (existing >= 0) {
+        log(Logger::WARNING,
+            QStringLiteral("Recording with file_path already exists, returning existing ID: %1").arg(existing));
+        return existing;
+    }
+
+    int duration = durationSeconds;
+    if (duration <= 0)
+        duration = AudioProbe::durationSeconds(filePath, m_converterPath, false);
+
+    const bool withDate = createdAt.isValid();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, audio_duration_seconds, "
+                                 "title_generated, folder_id, added_at%1) "
+                                 "VALUES (?, ?, ?, ?, ?, CURRENT_TIMESTAMP%2)")
+                      .arg(withDate ? QStringLiteral(", created_at") : QString(),
+                           withDate ? QStringLiteral(", ?") : QString()));
+    query.addBindValue(title);
+    query.addBindValue(filePath);
+    query.addBindValue(duration);
+    query.addBindValue(titleGenerated ? 1 : 0);
+    query.addBindValue(m_newRecordingFolderId > 0 ? QVariant(m_newRecordingFolderId)
+                                                  : QVariant(QMetaType::fromType<int>()));
+    if (withDate)
+        query.addBindValue(toDbDateTime(createdAt));
+
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to add recording (path='%1'): [%2] %3")
+                                  .arg(filePath, nativeCode(query), errorText(query)));
+        return -1;
+    }
+    const int id = query.lastInsertId().toInt();
+    reindex(id);
+    emit recordingAdded(id);
+    if (m_newRecordingFolderId > 0)
+        emit foldersChanged();
+    return id;
+}
+
+int RecordingManager::addImportedRecording(const QString &filePath, const QString &kindName,
+                                           const QString &originalPath)
+{
+    const QString source = originalPath.isEmpty() ? filePath : originalPath;
+    const QString name = QFileInfo(source).completeBaseName().trimmed();
+    const ImportDate::Result date = ImportDate::recordingDate(source, QDateTime::currentDateTime());
+    const QDateTime shown = date.when.isValid() ? date.when.toLocalTime()
+                                                : QDateTime::currentDateTime();
+    const bool machine = FileTitle::isMachineName(name);
+
+    const QString title = machine
+        ? kindName + QStringLiteral(" - ") + shown.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+        : name + QStringLiteral(" - ") + shown.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+    log(Logger::INFO, QStringLiteral("[Import] %1: %2, dated %3 from %4")
+                          .arg(Logger::fileTag(source),
+                               machine ? QStringLiteral("machine-made name, title will be generated")
+                                       : QStringLiteral("name kept as title"),
+                               shown.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                               ImportDate::sourceName(date.source)));
+
+    return addRecording(title, filePath, 0, machine, date.when);
+}
+
+bool RecordingManager::updateRecording(int id, const QString &title)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"));
+    query.addBindValue(title);
+    query.addBindValue(id);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to update the title of recording id=%1: [%2] %3")
+                                  .arg(QString::number(id), nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, id, "updateRecording"))
+        return false;
+    reindex(id);
+    emit recordingUpdated(id);
+    return true;
+}
+
+bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, const QString &title,
+                                                      bool generated)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET title = ?, title_generated = ? WHERE file_path = ?"));
+    query.addBindValue(title);
+    query.addBindValue(generated ? 1 : 0);
+    query.addBindValue(filePath);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to update recording title for file_path='%1': [%2] %3")
+                                  .arg(filePath, nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (query.numRowsAffected() <= 0) {
+        log(Logger::WARNING, QStringLiteral("No recording found for file_path when updating title: %1")
+                                 .arg(filePath));
+        return false;
+    }
+    const int id = idForFilePath(filePath);
+    if (id >= 0) {
+        reindex(id);
+        emit recordingUpdated(id);
+    }
+    return true;
+}
+
+bool RecordingManager::isTitleGenerated(int id) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT COALESCE(title_generated, 0) FROM recordings WHERE id = ?"));
+    query.addBindValue(id);
+    return query.exec() && query.next() && query.value(0).toInt() == 1;
+}
+
+bool RecordingManager::setGeneratedTitle(int id, const QString &title)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET title = ? WHERE id = ? AND title_generated = 1"));
+    query.addBindValue(title);
+    query.addBindValue(id);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("setGeneratedTitle(%1): %2").arg(id).arg(errorText(query)));
+        return false;
+    }
+    if (query.numRowsAffected() <= 0)
+        return false;
+    reindex(id);
+    emit recordingUpdated(id);
+    return true;
+}
+
+namespace {
+
+bool runSetter(const QSqlDatabase &db, const QString &sql, const QVariant &value, int id)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    query.addBindValue(value);
+    query.addBindValue(id);
+    return query.exec() && query.numRowsAffected() > 0;
+}
+
+QVariant runGetter(const QSqlDatabase &db, const QString &sql, int id)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    query.addBindValue(id);
+    if (query.exec() && query.next())
+        return query.value(0);
+    return {};
+}
+
+} // namespace
+
+bool RecordingManager::setLanguage(int id, const QString &language)
+{
+    return runSetter(m_db, QStringLiteral("UPDATE recordings SET language = ? WHERE id = ?"), language, id);
+}
+
+QString RecordingManager::language(int id) const
+{
+    return runGetter(m_db, QStringLiteral("SELECT COALESCE(language, '') FROM recordings WHERE id = ?"), id)
+        .toString();
+}
+
+bool RecordingManager::setSummaryPreset(int id, const QString &preset)
+{
+    return runSetter(m_db, QStringLiteral("UPDATE recordings SET summary_preset = ? WHERE id = ?"), preset, id);
+}
+
+QString RecordingManager::summaryPreset(int id) const
+{
+    return runGetter(m_db, QStringLiteral("SELECT COALESCE(summary_preset, '') FROM recordings WHERE id = ?"), id)
+        .toString();
+}
+
+bool RecordingManager::setSpeakerCount(int id, int count)
+{
+    return runSetter(m_db, QStringLiteral("UPDATE recordings SET speaker_count = ? WHERE id = ?"),
+                     qMax(0, count), id);
+}
+
+int RecordingManager::speakerCount(int id) const
+{
+    return runGetter(m_db, QStringLiteral("SELECT COALESCE(speaker_count, 0) FROM recordings WHERE id = ?"), id)
+        .toInt();
+}
+
+Recording *RecordingManager::getRecording(int id)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(kRecordingColumns));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("getRecording(%1): exec failed: [%2] %3")
+                                  .arg(QString::number(id), nativeCode(query), errorText(query)));
+        return nullptr;
+    }
+    if (!query.next()) {
+        log(Logger::WARNING, QStringLiteral("getRecording(%1): no row found in DB").arg(id));
+        return nullptr;
+    }
+    return readRecordingRow(query);
+}
+
+QList<Recording *> RecordingManager::getAllRecordings()
+{
+    return readRecordingList(
+        QStringLiteral("SELECT %1 FROM recordings ORDER BY created_at DESC").arg(kRecordingColumns),
+        "Failed to get recordings:");
+}
+
+QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
+{
+    return readRecordingList(QStringLiteral("SELECT %1 FROM recordings WHERE transcription IS NULL OR "
+                                            "transcription = '' ORDER BY created_at DESC")
+                                 .arg(kRecordingColumns),
+                             "Failed to get recordings without transcription:");
+}
+
+QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
+{
+    return readRecordingList(
+        QStringLiteral("SELECT %1 FROM recordings WHERE (transcription IS NOT NULL AND transcription != '') "
+                       "AND (summary IS NULL OR summary = '') ORDER BY created_at DESC")
+            .arg(kRecordingColumns),
+        "Failed to get recordings without summary:");
+}
+
+QList<Recording *> RecordingManager::getAllRecordingsForList()
+{
+    QList<Recording *> list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+        "SELECT id, title, file_path, created_at, substr(transcription, 1, 1), transcription_created_at, "
+        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
+        "queued_at, processing_status, audio_duration_seconds, folder_id, "
+        "substr(COALESCE(NULLIF(edited_transcription, ''), transcription), 1, %1) "
+        "FROM recordings ORDER BY created_at DESC")
+                            .arg(kPreviewReadLength);
+    if (!query.exec(sql)) {
+        qCritical() << "Failed to get recordings for list:" << errorText(query);
+        return list;
+    }
+    while (query.next()) {
+        Recording *recording = readRecordingRow(query);
+        recording->preview = makePreview(query.value(14).toString());
+        list.append(recording);
+    }
+    return list;
+}
+
+bool RecordingManager::updateTranscription(int recordingId, const QString &fullText)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET transcription = ?, "
+                                 "transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"));
+    query.addBindValue(fullText);
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL,
+            QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars): [%3] %4")
+                .arg(QString::number(recordingId), QString::number(fullText.size()), nativeCode(query),
+                     errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "updateTranscription"))
+        return false;
+    reindex(recordingId);
+    emit transcriptionUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::updateSummary(int recordingId, const QString &summary)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP "
+                                 "WHERE id = ?"));
+    query.addBindValue(TextSanitize::stripEmoji(summary));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars): [%3] %4")
+                                  .arg(QString::number(recordingId), QString::number(summary.size()),
+                                       nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "updateSummary"))
+        return false;
+    reindex(recordingId);
+    emit summaryUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::updateEditedTranscription(int recordingId, const QString &text)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"));
+    query.addBindValue(text);
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to update edited_transcription for recording id=%1: [%2] %3")
+                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "updateEditedTranscription"))
+        return false;
+    reindex(recordingId);
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::clearEditedTranscription(int recordingId)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to clear edited_transcription for recording id=%1: [%2] %3")
+                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "clearEditedTranscription"))
+        return false;
+    reindex(recordingId);
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+void RecordingManager::setFailureReason(int recordingId, const QString &reason)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET failure_reason = ? WHERE id = ?"));
+    query.addBindValue(reason.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(reason));
+    query.addBindValue(recordingId);
+    if (!query.exec())
+        log(Logger::WARNING, QStringLiteral("setFailureReason(%1): %2").arg(recordingId).arg(errorText(query)));
+}
+
+QString RecordingManager::failureReason(int recordingId) const
+{
+    return readTextColumn(QStringLiteral("failure_reason"), recordingId);
+}
+
+bool RecordingManager::isImported(int recordingId) const
+{
+    const QString path = readTextColumn(QStringLiteral("file_path"), recordingId);
+    if (path.isEmpty())
+        return false;
+    return !AudioFinalizer::recordedInTolvan(path);
+}
+
+QString RecordingManager::readTextColumn(const QString &column, int id) const
+{
+    // Column names come from this class only, never from outside input.
+    return runGetter(m_db, QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(column), id)
+        .toString();
+}
+
+bool RecordingManager::deleteRecording(int id, bool deleteFile)
+{
+    emit aboutToDeleteRecording(id);
+
+    QString filePath;
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT file_path FROM recordings WHERE id = ?"));
+        query.addBindValue(id);
+        if (!query.exec()) {
+            log(Logger::CRITICAL, QStringLiteral("Failed to delete recording id=%1 from %2: [%3] %4")
+                                      .arg(QString::number(id), QStringLiteral("recordings"),
+                                           nativeCode(query), errorText(query)));
+            return false;
+        }
+        if (!query.next()) {
+            log(Logger::WARNING, QStringLiteral("deleteRecording: no recording with id=%1").arg(id));
+            return false;
+        }
+        filePath = query.value(0).toString();
+    }
+
+    if (!m_db.transaction()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to begin deletion of recording id=%1: %2")
+                                  .arg(QString::number(id), m_db.lastError().text()));
+        return false;
+    }
+
+    static const char *const tables[] = {"timecodes", "chat_messages", "speakers", "archived_results",
+                                         "transcript_checkpoint_segments", "transcript_checkpoints",
+                                         "recordings"};
+    for (const char *table : tables) {
+        const QString name = QLatin1String(table);
+        const QString key = name == QLatin1String("recordings") ? QStringLiteral("id")
+                                                                 : QStringLiteral("recording_id");
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name, key));
+        query.addBindValue(id);
+        if (!query.exec()) {
+            log(Logger::CRITICAL, QStringLiteral("Failed to delete recording id=%1 from %2: [%3] %4")
+                                      .arg(QString::number(id), name, nativeCode(query), errorText(query)));
+            m_db.rollback();
+            return false;
+        }
+    }
+    if (!m_db.commit()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to commit deletion of recording id=%1: %2")
+                                  .arg(QString::number(id), m_db.lastError().text()));
+        m_db.rollback();
+        return false;
+    }
+
+    unindex(id);
+
+    if (deleteFile && !filePath.isEmpty()) {
+        const QStringList sideFiles = {AudioFinalizer::sidecarPathFor(filePath),
+                                       AudioFinalizer::systemTrackPathFor(filePath)};
+        if (QFileInfo::exists(filePath)) {
+            if (!insideLibrary(filePath) || !QFile::remove(filePath))
+                log(Logger::WARNING,
+                    QStringLiteral("RecordingManager: could not delete audio file: %1").arg(filePath));
+        }
+        for (const QString &side : sideFiles) {
+            if (insideLibrary(side))
+                QFile::remove(side);
+        }
+    }
+
+    emit recordingDeleted(id);
+    emit foldersChanged();
+    return true;
+}
+
+bool RecordingManager::deleteRecordingByFilePath(const QString &filePath)
+{
+    const int id = idForFilePath(filePath);
+    if (id < 0)
+        return false;
+    return deleteRecording(id, true);
+}
+
+// ---------------------------------------------------------------------------
+// Processing marks and status
+
+bool RecordingManager::markForProcessing(int recordingId)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 1, queued_at = CURRENT_TIMESTAMP, "
+                                 "processing_status = 'pending' WHERE id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to mark recording id=%1 for processing: [%2] %3")
+                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "markForProcessing"))
+        return false;
+    emit processingMarked(recordingId);
+    return true;
+}
+
+bool RecordingManager::markForProcessingByFilePath(const QString &filePath)
+{
+    const int id = idForFilePath(filePath);
+    if (id < 0)
+        return false;
+    return markForProcessing(id);
+}
+
+bool RecordingManager::unmarkForProcessing(int recordingId)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 0, queued_at = NULL, "
+                                 "processing_status = 'none' WHERE id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to unmark recording id=%1 from processing: [%2] %3")
+                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "unmarkForProcessing"))
+        return false;
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::updateProcessingStatus(int recordingId, const QString &status)
+{
+    log(Logger::INFO, QStringLiteral("Updating processing status for recording %1 to: %2").arg(recordingId).arg(status));
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET processing_status = ? WHERE id = ?"));
+    query.addBindValue(status);
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to update processing status: %1").arg(errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "updateProcessingStatus"))
+        return false;
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+QString RecordingManager::getProcessingStatus(int recordingId)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT processing_status FROM recordings WHERE id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to get processing status: %1").arg(errorText(query)));
+        return QStringLiteral("unknown");
+    }
+    if (!query.next())
+        return QStringLiteral("unknown");
+    const QString status = query.value(0).toString();
+    return status.isEmpty() ? QStringLiteral("none") : status;
+}
+
+bool RecordingManager::cancelProcessing(int recordingId)
+{
+    log(Logger::INFO, QStringLiteral("Cancelling processing for recording %1").arg(recordingId));
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 0, processing_status = 'cancelled', "
+                                 "queued_at = NULL WHERE id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to cancel processing: %1").arg(errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "cancelProcessing"))
+        return false;
+    emit recordingUpdated(recordingId);
+    return true;
+}
+
+int RecordingManager::pendingProcessingCount()
+{
+    QSqlQuery query(m_db);
+    if (query.exec(QStringLiteral("SELECT COUNT(*) FROM recordings WHERE needs_processing = 1 AND "
+                                  "processing_status != 'cancelled'"))
+        && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+QList<Recording *> RecordingManager::getRecordingsQueuedForProcessing()
+{
+    // Rows queued within the same second keep their insertion order.
+    return readRecordingList(QStringLiteral("SELECT %1 FROM recordings WHERE needs_processing = 1 AND "
+                                            "processing_status != 'cancelled' ORDER BY queued_at ASC, id ASC")
+                                 .arg(kRecordingColumns),
+                             "Failed to get queued recordings:");
+}
+
+QList<Recording *> RecordingManager::getRecordingsNeedingResume()
+{
+    QList<Recording *> list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM recordings WHERE processing_status IN ('transcribing', "
+                                   "'diarizing', 'summarizing') ORDER BY queued_at ASC, id ASC")
+                        .arg(kRecordingColumns))) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to get recordings needing resume: %1").arg(errorText(query)));
+        return list;
+    }
+    while (query.next())
+        list.append(readRecordingRow(query));
+    return list;
+}
+
+QList<int> RecordingManager::getRecordingIdsByStatus(const QString &status)
+{
+    QList<int> ids;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE processing_status = ? ORDER BY created_at ASC, id ASC"));
+    query.addBindValue(status);
+    if (!query.exec()) {
+        log(Logger::CRITICAL,
+            QStringLiteral("Failed to list recordings with status %1: %2").arg(status, errorText(query)));
+        return ids;
+    }
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+// ---------------------------------------------------------------------------
+// Folders
+
+QVariantList RecordingManager::folders() const
+{
+    QVariantList list;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT f.id, f.name, (SELECT COUNT(*) FROM recordings r WHERE "
+                                   "r.folder_id = f.id) FROM folders f ORDER BY f.name COLLATE NOCASE"))) {
+        log(Logger::WARNING, QStringLiteral("Failed to list folders: %1").arg(errorText(query)));
+        return list;
+    }
+    while (query.next()) {
+        list.append(QVariantMap{{QStringLiteral("id"), query.value(0).toInt()},
+                                {QStringLiteral("name"), query.value(1).toString()},
+                                {QStringLiteral("count"), query.value(2).toInt()}});
+    }
+    return list;
+}
+
+int RecordingManager::folderCount(int folderId) const
+{
+    QSqlQuery query(m_db);
+    if (folderId == -2) {
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM recordings WHERE folder_id IS NULL"));
+    } else if (folderId == -1) {
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM recordings"));
+    } else {
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM recordings WHERE folder_id = ?"));
+        query.addBindValue(folderId);
+    }
+    if (query.exec() && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+QString RecordingManager::folderName(int folderId) const
+{
+    return runGetter(m_db, QStringLiteral("SELECT name FROM folders WHERE id = ?"), folderId).toString();
+}
+
+int RecordingManager::createFolder(const QString &name)
+{
+    const QString simplified = name.simplified();
+    if (simplified.isEmpty())
+        return -1;
+
+    QSqlQuery lookup(m_db);
+    lookup.prepare(QStringLiteral("SELECT id FROM folders WHERE name = ? COLLATE NOCASE"));
+    lookup.addBindValue(simplified);
+    if (lookup.exec() && lookup.next())
+        return lookup.value(0).toInt();
+
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO folders (name) VALUES (?)"));
+    query.addBindValue(simplified);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("Failed to create folder '%1': %2").arg(simplified, errorText(query)));
+        return -1;
+    }
+    const int id = query.lastInsertId().toInt();
+    log(Logger::INFO, QStringLiteral("[Folders] created %1 '%2'").arg(QString::number(id), simplified));
+    emit foldersChanged();
+    return id;
+}
+
+bool RecordingManager::renameFolder(int folderId, const QString &name)
+{
+    const QString simplified = name.simplified();
+    if (simplified.isEmpty())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE folders SET name = ? WHERE id = ?"));
+    query.addBindValue(simplified);
+    query.addBindValue(folderId);
+    const bool ok = query.exec();
+    if (ok && query.numRowsAffected() == 1) {
+        emit foldersChanged();
+        return true;
+    }
+    log(Logger::WARNING, QStringLiteral("Failed to rename folder %1: %2")
+                             .arg(QString::number(folderId), ok ? QString() : errorText(query)));
+    return false;
+}
+
+bool RecordingManager::deleteFolder(int folderId)
+{
+    if (!m_db.transaction())
+        return false;
+
+    QSqlQuery clear(m_db);
+    clear.prepare(QStringLiteral("UPDATE recordings SET folder_id = NULL WHERE folder_id = ?"));
+    clear.addBindValue(folderId);
+    QString failure;
+    bool ok = clear.exec();
+    int moved = 0;
+    if (ok) {
+        moved = clear.numRowsAffected();
+        QSqlQuery remove(m_db);
+        remove.prepare(QStringLiteral("DELETE FROM folders WHERE id = ?"));
+        remove.addBindValue(folderId);
+        ok = remove.exec();
+        if (!ok)
+            failure = errorText(remove);
+    } else {
+        failure = errorText(clear);
+    }
+    if (ok)
+        ok = m_db.commit();
+
+    if (!ok) {
+        log(Logger::WARNING, QStringLiteral("Failed to delete folder %1: %2").arg(QString::number(folderId), failure));
+        m_db.rollback();
+        return false;
+    }
+
+    log(Logger::INFO, QStringLiteral("[Folders] deleted %1, %2 recording(s) now without a folder")
+                          .arg(folderId)
+                          .arg(moved));
+    if (m_newRecordingFolderId != 0 && m_newRecordingFolderId == folderId) {
+        m_newRecordingFolderId = 0;
+        emit newRecordingFolderIdChanged();
+    }
+    emit foldersChanged();
+    return true;
+}
+
+bool RecordingManager::setRecordingFolder(int recordingId, int folderId)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE recordings SET folder_id = ? WHERE id = ?"));
+    query.addBindValue(folderId > 0 ? QVariant(folderId) : QVariant(QMetaType::fromType<int>()));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("Failed to move recording %1 to folder %2: %3")
+                                 .arg(QString::number(recordingId), QString::number(folderId), errorText(query)));
+        return false;
+    }
+    if (!updateById(query, recordingId, "setRecordingFolder"))
+        return false;
+    emit recordingUpdated(recordingId);
+    emit foldersChanged();
+    return true;
+}
+
+int RecordingManager::recordingFolder(int recordingId) const
+{
+    return runGetter(m_db, QStringLiteral("SELECT COALESCE(folder_id, 0) FROM recordings WHERE id = ?"), recordingId)
+        .toInt();
+}
+
+void RecordingManager::setNewRecordingFolderId(int id)
+{
+    const int value = qMax(0, id);
+    if (value == m_newRecordingFolderId)
+        return;
+    m_newRecordingFolderId = value;
+    emit newRecordingFolderIdChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Chat history
+
+bool RecordingManager::addChatMessage(int recordingId, const QString &role, const QString &content)
+{
+    // Judged after the emoji are gone, so an emoji-only message is never stored empty.
+    const QString cleaned = TextSanitize::stripEmoji(content.trimmed()).trimmed();
+    if (cleaned.isEmpty())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO chat_messages (recording_id, role, content) VALUES (?, ?, ?)"));
+    query.addBindValue(recordingId);
+    query.addBindValue(role);
+    query.addBindValue(cleaned);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("Failed to insert chat message: %1").arg(errorText(query)));
+        return false;
+    }
+    return true;
+}
+
+QVariantList RecordingManager::getChatMessages(int recordingId) const
+{
+    QVariantList list;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT role, content, created_at FROM chat_messages WHERE recording_id = ? "
+                                 "ORDER BY id ASC"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("Failed to query chat messages: %1").arg(errorText(query)));
+        return list;
+    }
+    while (query.next()) {
+        list.append(QVariantMap{{QStringLiteral("role"), query.value(0).toString()},
+                                {QStringLiteral("content"), query.value(1).toString()},
+                                {QStringLiteral("created_at"), query.value(2).toString()}});
+    }
+    return list;
+}
+
+bool RecordingManager::clearChatMessages(int recordingId)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM chat_messages WHERE recording_id = ?"));
+    query.addBindValue(recordingId);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("Failed to clear chat messages: %1").arg(errorText(query)));
+        return false;
+    }
+    return true;
+}
+
+bool RecordingManager::removeLastChatMessage(int recordingId, const QString &role)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM chat_messages WHERE id = (SELECT id FROM chat_messages WHERE "
+                                 "recording_id = ? AND role = ? ORDER BY id DESC LIMIT 1)"));
+    query.addBindValue(recordingId);
+    query.addBindValue(role);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("Failed to remove last chat message: %1").arg(errorText(query)));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Full-text index and search
+
+void RecordingManager::reindex(int id)
+{
+    if (!DatabaseManager::s_ftsAvailable)
+        return;
+    QSqlQuery remove(m_db);
+    remove.prepare(QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"));
+    remove.addBindValue(id);
+    remove.exec();
+
+    QSqlQuery insert(m_db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') "
+        "FROM recordings WHERE id = ?"));
+    insert.addBindValue(id);
+    if (!insert.exec())
+        log(Logger::WARNING,
+            QStringLiteral("Search index update for recording %1 failed: %2").arg(id).arg(errorText(insert)));
+}
+
+void RecordingManager::unindex(int id)
+{
+    if (!DatabaseManager::s_ftsAvailable)
+        return;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"));
+    query.addBindValue(id);
+    query.exec();
+}
+
+QVariantList RecordingManager::searchRecordings(const QString &queryText, int limit)
+{
+    const QStringList terms = SearchQuery::terms(queryText);
+    QVariantList hits;
+    if (terms.isEmpty())
+        return hits;
+
+    static const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"),
+                                     QStringLiteral("summary")};
+    auto makeHit = [](int id, const QString &field, const QString &snippet) {
+        return QVariantMap{{QStringLiteral("id"), id},
+                           {QStringLiteral("field"), field},
+                           {QStringLiteral("snippet"), snippet}};
+    };
+
+    if (DatabaseManager::s_ftsAvailable) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral(
+            "SELECT rowid, snippet(recordings_fts, 0, '[', ']', '\u2026', 12), "
+            "snippet(recordings_fts, 1, '[', ']', '\u2026', 12), snippet(recordings_fts, 2, '[', ']', '\u2026', 12) "
+            "FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
+        query.addBindValue(SearchQuery::ftsExpression(terms));
+        query.addBindValue(limit);
+        if (query.exec()) {
+            while (query.next()) {
+                QString field = fields[1];
+                QString snippet;
+                for (int column = 0; column < 3; ++column) {
+                    const QString text = query.value(column + 1).toString();
+                    if (text.contains(QLatin1Char('['))) {
+                        field = fields[column];
+                        snippet = text.simplified();
+                        break;
+                    }
+                }
+                hits.append(makeHit(query.value(0).toInt(), field, snippet));
+            }
+            return hits;
+        }
+        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+    }
+
+    QStringList clauses;
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        clauses.append(kIndexedText + QStringLiteral(" LIKE ? ESCAPE '\\'"));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
+                                 "COALESCE(summary, '') FROM recordings WHERE %1 ORDER BY created_at DESC LIMIT ?")
+                      .arg(clauses.join(QStringLiteral(" AND "))));
+    for (const QString &term : terms)
+        query.addBindValue(QLatin1Char('%') + SearchQuery::escapeLike(term) + QLatin1Char('%'));
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        log(Logger::WARNING, QStringLiteral("LIKE search failed: %1").arg(errorText(query)));
+        return {};
+    }
+    while (query.next()) {
+        QString field = fields[1];
+        QString snippet;
+        for (int column = 0; column < 3; ++column) {
+            const QString text = SearchQuery::makeSnippet(query.value(column + 1).toString(), terms.first(), 60);
+            if (!text.isEmpty()) {
+                field = fields[column];
+                snippet = text;
+                break;
+            }
+        }
+        hits.append(makeHit(query.value(0).toInt(), field, snippet));
+    }
+    return hits;
+}
+
+QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const
+{
+    QList<int> ids;
+    if (terms.isEmpty())
+        return ids;
+    const bool inFolder = folderId > 0;
+
+    if (DatabaseManager::s_ftsAvailable) {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? %1"
+                                     "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?")
+                          .arg(inFolder ? QStringLiteral("AND rowid IN (SELECT id FROM recordings WHERE folder_id = ?) ")
+                                        : QString()));
+        query.addBindValue(SearchQuery::ftsAnyExpression(terms));
+        if (inFolder)
+            query.addBindValue(folderId);
+        query.addBindValue(limit);
+        if (query.exec()) {
+            while (query.next())
+                ids.append(query.value(0).toInt());
+            return ids;
+        }
+        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+    }
+
+    QStringList clauses;
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        clauses.append(QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(kIndexedText));
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id, (%1) AS hits FROM recordings WHERE hits > 0 %2"
+                                 "ORDER BY hits DESC, created_at DESC LIMIT ?")
+                      .arg(clauses.join(QStringLiteral(" + ")),
+                           inFolder ? QStringLiteral("AND folder_id = ? ") : QString()));
+    for (const QString &term : terms)
+        query.addBindValue(QLatin1Char('%') + SearchQuery::escapeLike(term) + QLatin1Char('%'));
+    if (inFolder)
+        query.addBindValue(folderId);
+    query.addBindValue(limit);
+    if (query.exec()) {
+        while (query.next())
+            ids.append(query.value(0).toInt());
+    }
+    return ids;
+}
+
+QList<int> RecordingManager::recentTranscribedIds(int limit, int folderId) const
+{
+    QList<int> ids;
+    const bool inFolder = folderId > 0;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE COALESCE(transcription, '') != '' %1"
+                                 "ORDER BY created_at DESC LIMIT ?")
+                      .arg(inFolder ? QStringLiteral("AND folder_id = ? ") : QString()));
+    if (inFolder)
+        query.addBindValue(folderId);
+    query.addBindValue(limit);
+    if (query.exec()) {
+        while (query.next())
+            ids.append(query.value(0).toInt());
+    }
+    return ids;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include "Storage/Recording.h"
+
+class QSqlQuery;
+
+// The recording library's store: every read and write of a recording goes through
+// it, on the main thread, over the one library connection. Nothing is cached;
+// every change is announced by a signal after its statement succeeded.
+class RecordingManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int newRecordingFolderId READ newRecordingFolderId WRITE setNewRecordingFolderId
+                   NOTIFY newRecordingFolderIdChanged)
+
+public:
+    explicit RecordingManager(QObject *parent = nullptr);
+    ~RecordingManager() override;
+
+    // Binds the store to an open connection (the application's one by default).
+    Q_INVOKABLE bool init();
+    Q_INVOKABLE bool init(const QString &connectionName);
+
+    // The one way the store reads a stored time: UTC text in, local time out;
+    // invalid for an absent or unreadable value.
+    static QDateTime fromDbDateTime(const QVariant &value);
+    // UTC text "yyyy-MM-dd HH:mm:ss" as the store writes times.
+    static QString toDbDateTime(const QDateTime &when);
+
+    // --- Rows, lists and updates ---
+    Q_INVOKABLE int addRecording(const QString &title, const QString &filePath,
+                                 int durationSeconds = 0, bool titleGenerated = false,
+                                 const QDateTime &createdAt = QDateTime());
+    Q_INVOKABLE int addImportedRecording(const QString &filePath, const QString &kindName,
+                                         const QString &originalPath = QString());
+    Q_INVOKABLE bool updateRecording(int id, const QString &title);
+    Q_INVOKABLE bool updateRecordingTitleByFilePath(const QString &filePath, const QString &title,
+                                                    bool generated = false);
+    Q_INVOKABLE bool isTitleGenerated(int id) const;
+    bool setGeneratedTitle(int id, const QString &title);
+
+    bool setLanguage(int id, const QString &language);
+    QString language(int id) const;
+    Q_INVOKABLE bool setSummaryPreset(int id, const QString &preset);
+    Q_INVOKABLE QString summaryPreset(int id) const;
+    Q_INVOKABLE bool setSpeakerCount(int id, int count);
+    Q_INVOKABLE int speakerCount(int id) const;
+
+    // The caller owns every returned snapshot.
+    Q_INVOKABLE Recording *getRecording(int id);
+    Q_INVOKABLE QList<Recording *> getAllRecordings();
+    Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
+    Q_INVOKABLE QList<Recording *> getRecordingsWithoutSummary();
+    // The light snapshot for the library list: first characters of the long texts
+    // only, plus the preview.
+    QList<Recording *> getAllRecordingsForList();
+
+    Q_INVOKABLE bool updateTranscription(int recordingId, const QString &fullText);
+    Q_INVOKABLE bool updateSummary(int recordingId, const QString &summary);
+    Q_INVOKABLE bool updateEditedTranscription(int recordingId, const QString &text);
+    Q_INVOKABLE bool clearEditedTranscription(int recordingId);
+
+    void setFailureReason(int recordingId, const QString &reason);
+    Q_INVOKABLE QString failureReason(int recordingId) const;
+    Q_INVOKABLE bool isImported(int recordingId) const;
+    QString readTextColumn(const QString &column, int id) const;
+
+    Q_INVOKABLE bool deleteRecording(int id, bool deleteFile = false);
+    Q_INVOKABLE bool deleteRecordingByFilePath(const QString &filePath);
+
+    // --- Processing marks and status ---
+    Q_INVOKABLE bool markForProcessing(int recordingId);
+    Q_INVOKABLE bool markForProcessingByFilePath(const QString &filePath);
+    Q_INVOKABLE bool unmarkForProcessing(int recordingId);
+    Q_INVOKABLE bool updateProcessingStatus(int recordingId, const QString &status);
+    Q_INVOKABLE QString getProcessingStatus(int recordingId);
+    Q_INVOKABLE bool cancelProcessing(int recordingId);
+    Q_INVOKABLE int pendingProcessingCount();
+    Q_INVOKABLE QList<Recording *> getRecordingsQueuedForProcessing();
+    Q_INVOKABLE QList<Recording *> getRecordingsNeedingResume();
+    QList<int> getRecordingIdsByStatus(const QString &status);
+
+    // --- Folders ---
+    Q_INVOKABLE QVariantList folders() const;
+    Q_INVOKABLE int folderCount(int folderId) const;
+    Q_INVOKABLE QString folderName(int folderId) const;
+    Q_INVOKABLE int createFolder(const QString &name);
+    Q_INVOKABLE bool renameFolder(int folderId, const QString &name);
+    Q_INVOKABLE bool deleteFolder(int folderId);
+    Q_INVOKABLE bool setRecordingFolder(int recordingId, int folderId);
+    Q_INVOKABLE int recordingFolder(int recordingId) const;
+    int newRecordingFolderId() const { return m_newRecordingFolderId; }
+    void setNewRecordingFolderId(int id);
+
+    // --- Chat history ---
+    Q_INVOKABLE bool addChatMessage(int recordingId, const QString &role, const QString &content);
+    Q_INVOKABLE QVariantList getChatMessages(int recordingId) const;
+    Q_INVOKABLE bool clearChatMessages(int recordingId);
+    bool removeLastChatMessage(int recordingId, const QString &role);
+
+    // --- Full-text index and search ---
+    void reindex(int id);
+    void unindex(int id);
+    Q_INVOKABLE QVariantList searchRecordings(const QString &query, int limit = 50);
+    QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
+    QList<int> recentTranscribedIds(int limit, int folderId) const;
+
+signals:
+    void recordingAdded(int id);
+    void recordingUpdated(int id);
+    void recordingDeleted(int id);
+    void aboutToDeleteRecording(int id);
+    void transcriptionUpdated(int recordingId);
+    void summaryUpdated(int recordingId);
+    void processingMarked(int recordingId);
+    void speakersUpdated(int recordingId);
+    void foldersChanged();
+    void newRecordingFolderIdChanged();
+    void importChecked(int requestId, QVariantList checks);
+    void importFileCopied(int requestId, int index, QString sourcePath, QString copiedPath);
+    void importCopiesFinished(int requestId);
+
+private:
+    Recording *readRecordingRow(const QSqlQuery &query) const;
+    QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
+    int idForFilePath(const QString &filePath) const;
+    bool updateById(QSqlQuery &query, int id, const char *operation) const;
+
+    QSqlDatabase m_db;
+    QString m_converterPath;
+    qint32 m_importRequestCounter = 0;
+    qint32 m_newRecordingFolderId = 0;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
+#include "Utils/LibraryPaths.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+// A fresh library in a temporary home: a real database file opened by the
+// database manager and a store bound to it.
+struct StoreFixture
+{
+    StoreFixture()
+    {
+        static const bool registered = [] {
+            registerQSQLCipherDriver();
+            return true;
+        }();
+        Q_UNUSED(registered);
+        libraryDir = home.makeDir(QStringLiteral("Tolvan"));
+        recordsDir = libraryDir + QStringLiteral("/Records");
+        QDir().mkpath(recordsDir);
+        QDir().mkpath(libraryDir + QStringLiteral("/sidecars"));
+        LibraryPaths::setLibraryDir(libraryDir);
+        database = std::make_unique<DatabaseManager>();
+        opened = database->init(libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString());
+        store = std::make_unique<RecordingManager>();
+        bound = opened && store->init(QString(DatabaseManager::CONNECTION_NAME));
+    }
+
+    ~StoreFixture()
+    {
+        store.reset();
+        database.reset();
+    }
+
+    bool ok() const { return opened && bound; }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)); }
+
+    // One value of a row, read behind the store's back.
+    QVariant value(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery query(db());
+        query.prepare(sql);
+        for (const QVariant &bind : binds)
+            query.addBindValue(bind);
+        if (!query.exec() || !query.next())
+            return {};
+        return query.value(0);
+    }
+
+    bool exec(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery query(db());
+        query.prepare(sql);
+        for (const QVariant &bind : binds)
+            query.addBindValue(bind);
+        return query.exec();
+    }
+
+    // A file with some bytes in it, made in the Records folder.
+    QString touch(const QString &name, const QByteArray &data = QByteArrayLiteral("x")) const
+    {
+        const QString path = name.startsWith(QLatin1Char('/')) ? name : recordsDir + QLatin1Char('/') + name;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(data);
+        return path;
+    }
+
+    TestSupport::TempHome home;
+    QString libraryDir;
+    QString recordsDir;
+    std::unique_ptr<DatabaseManager> database;
+    std::unique_ptr<RecordingManager> store;
+    bool opened = false;
+    bool bound = false;
+};
