@@ -151,7 +151,10 @@ QDateTime RecordingManager::fromDbDateTime(const QVariant &value)
     }
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time, QTimeZone::UTC).toLocalTime();
+    // The system zone object converts without asking the C library each time,
+    // which matters when a large library is listed.
+    static const QTimeZone localZone = QTimeZone::systemTimeZone();
+    return QDateTime(date, time, QTimeZone::UTC).toTimeZone(localZone);
 }
 
 QString RecordingManager::toDbDateTime(const QDateTime &when)
@@ -454,14 +457,15 @@ QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
 
 QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
+    // Each long text is read once, as its first 400 characters: they answer both
+    // "has a transcript" and the preview, and a large transcript is not loaded twice.
     QList<Recording *> list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     const QString sql = QStringLiteral(
-        "SELECT id, title, file_path, created_at, substr(transcription, 1, 1), transcription_created_at, "
-        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
-        "queued_at, processing_status, audio_duration_seconds, folder_id, "
-        "substr(COALESCE(NULLIF(edited_transcription, ''), transcription), 1, %1) "
+        "SELECT id, title, file_path, created_at, substr(transcription, 1, %1), transcription_created_at, "
+        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, %1), needs_processing, "
+        "queued_at, processing_status, audio_duration_seconds, folder_id "
         "FROM recordings ORDER BY created_at DESC")
                             .arg(kPreviewReadLength);
     if (!query.exec(sql)) {
@@ -470,7 +474,11 @@ QList<Recording *> RecordingManager::getAllRecordingsForList()
     }
     while (query.next()) {
         Recording *recording = readRecordingRow(query);
-        recording->preview = makePreview(query.value(14).toString());
+        const QString transcript = recording->transcription();
+        const QString edited = recording->editedTranscription();
+        recording->preview = makePreview(edited.isEmpty() ? transcript : edited);
+        recording->setTranscription(transcript.left(1));
+        recording->setEditedTranscription(edited.left(1));
         list.append(recording);
     }
     return list;

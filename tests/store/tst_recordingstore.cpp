@@ -203,7 +203,9 @@ void TestRecordingStore::addRecordingDates()
              QStringLiteral("2024-03-01 08:00:00"));
     std::unique_ptr<Recording> recording(f.store->getRecording(dated));
     QCOMPARE(recording->createdAt(), local);
-    QCOMPARE(recording->createdAt().timeSpec(), Qt::LocalTime);
+    // Shown as the local clock time.
+    QCOMPARE(recording->createdAt().offsetFromUtc(), 3600);
+    QCOMPARE(recording->createdAt().toString(QStringLiteral("yyyy-MM-dd HH:mm")), QStringLiteral("2024-03-01 09:00"));
 
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
     const int undated = f.store->addRecording(QStringLiteral("Undated"), f.touch(QStringLiteral("b.flac")), 5);

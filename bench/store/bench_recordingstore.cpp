@@ -1,0 +1,130 @@
+// Lists and searches a library of 10,000 recordings through the store and prints
+// the times. Goals: the list snapshot under 50 ms, a search under 20 ms.
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/Recording.h"
+#include "Storage/RecordingManager.h"
+#include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRecordings = 10000;
+constexpr int kWordsPerTranscript = 600;
+constexpr int kRuns = 5;
+
+const char *const kWords[] = {
+    "budget", "review", "meeting", "project", "timeline", "customer", "release", "quality", "design",
+    "hiring", "roadmap", "marketing", "numbers", "quarter", "planning", "feedback", "support", "infrastructure",
+    "security", "training", "sales", "contract", "partner", "launch", "migration", "testing", "performance",
+    "we", "should", "the", "and", "then", "will", "next", "week", "agreed", "decided", "about", "with"};
+
+QString randomText(QRandomGenerator &random, int words)
+{
+    QStringList out;
+    out.reserve(words);
+    for (int i = 0; i < words; ++i)
+        out.append(QLatin1String(kWords[random.bounded(int(std::size(kWords)))]));
+    return out.join(QLatin1Char(' '));
+}
+
+template<typename F>
+double medianMs(F &&work)
+{
+    QList<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(kRuns / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestSupport::TempHome home;
+    Logger::instance()->enableConsoleOutput(false);
+    registerQSQLCipherDriver();
+
+    const QString library = home.makeDir(QStringLiteral("Tolvan"));
+    LibraryPaths::setLibraryDir(library);
+    DatabaseManager database;
+    if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString())) {
+        QTextStream(stderr) << "cannot open the library database\n";
+        return 1;
+    }
+    RecordingManager store;
+    store.init();
+
+    QSqlDatabase db = QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME));
+    QRandomGenerator random(42);
+    db.transaction();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, audio_duration_seconds, created_at, "
+                                  "transcription, summary, processing_status) VALUES (?, ?, ?, ?, ?, ?, 'none')"));
+    const QDateTime start(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::UTC);
+    for (int i = 0; i < kRecordings; ++i) {
+        insert.addBindValue(randomText(random, 4));
+        insert.addBindValue(QStringLiteral("%1/Records/%2_record.flac").arg(library).arg(i));
+        insert.addBindValue(600 + i % 3000);
+        insert.addBindValue(RecordingManager::toDbDateTime(start.addSecs(qint64(i) * 3600)));
+        insert.addBindValue(randomText(random, kWordsPerTranscript));
+        insert.addBindValue(randomText(random, 60));
+        insert.exec();
+    }
+    // A word that occurs in a few recordings only.
+    QSqlQuery(db).exec(QStringLiteral("UPDATE recordings SET summary = summary || ' zeppelin' WHERE id % 997 = 0"));
+    db.commit();
+    if (DatabaseManager::s_ftsAvailable) {
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM recordings_fts"));
+        QSqlQuery(db).exec(QStringLiteral(
+            "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+            "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
+    }
+
+    QTextStream out(stdout);
+    int listed = 0;
+    const double listMs = medianMs([&] {
+        const QList<Recording *> list = store.getAllRecordingsForList();
+        listed = int(list.size());
+        qDeleteAll(list);
+    });
+    out << "getAllRecordingsForList: " << listed << " rows in " << QString::number(listMs, 'f', 1)
+        << " ms (goal < 50 ms)\n";
+
+    struct Query { const char *label; QString text; };
+    const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
+                             {"two common words, prefix", QStringLiteral("budget rev")},
+                             {"common word", QStringLiteral("timeline")}};
+    for (bool fts : {true, false}) {
+        if (fts && !DatabaseManager::s_ftsAvailable)
+            continue;
+        const bool saved = DatabaseManager::s_ftsAvailable;
+        DatabaseManager::s_ftsAvailable = fts;
+        for (const Query &query : queries) {
+            int hits = 0;
+            const double ms = medianMs([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
+            out << "searchRecordings (" << (fts ? "full text" : "LIKE") << ", " << query.label << "): " << hits
+                << " hits in " << QString::number(ms, 'f', 1) << " ms" << (fts ? " (goal < 20 ms)" : "") << "\n";
+        }
+        DatabaseManager::s_ftsAvailable = saved;
+    }
+    return 0;
+}
