@@ -3,6 +3,11 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
+#include "Storage/DatabaseManager.h"
+#include "Storage/LibraryStartup.h"
+#include "Utils/AppSettings.h"
+#include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
 #include "Utils/QmlTypes.h"
 
 int main(int argc, char *argv[])
@@ -17,6 +22,22 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.8"));
 
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+
+    // The library: a pending move first, then the database with its key.
+    AppSettings *settings = AppSettings::instance();
+    QString storageDirectory = settings->storageDirectory();
+    DialogStartupPrompter prompter;
+    if (!LibraryStartup::runPendingLibraryMove(settings, storageDirectory, prompter))
+        return 0;
+    DatabaseManager database;
+    LibraryStartup::OpenedLibrary library;
+    if (!LibraryStartup::openLibraryDatabase(settings, storageDirectory, database, prompter,
+                                             LibraryStartup::keychainKeySource(), &library))
+        return -1;
+    LibraryPaths::setLibraryDir(library.root);
+    Logger::instance()->log(Logger::INFO,
+                            QStringLiteral("Database opened successfully (%1 ms)").arg(startupTimer.elapsed()),
+                            QStringLiteral(__FILE__));
 
     Tolvan::registerQmlTypes();
 

@@ -4,8 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include "Storage/QSQLCipherDriver.h"
+#include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
 
@@ -160,10 +166,126 @@ bool DatabaseManager::init(const QString &path, const QString &key)
     return createTables();
 }
 
-bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &)
+namespace {
+
+const char kProbe[] = "SELECT count(*) FROM sqlite_master";
+
+bool probe(const QSqlDatabase &db)
 {
-    logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: encrypted libraries are not available in this build"));
-    return false;
+    QSqlQuery query(db);
+    return query.exec(QString::fromLatin1(kProbe)) && query.next();
+}
+
+int userVersion(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// The key goes to the engine directly, never into SQL text.
+bool applyKey(const QSqlDatabase &db, const QString &key)
+{
+    sqlite3 *handle = db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+    if (!handle)
+        return false;
+    const QByteArray bytes = key.toUtf8();
+    return sqlite3_key(handle, bytes.constData(), int(bytes.size())) == SQLITE_OK;
+}
+
+bool attach(QSqlQuery &query, const QString &file, const QString &schema, const QString &key)
+{
+    if (!query.prepare(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema)))
+        return false;
+    query.addBindValue(file);
+    // An empty key makes the attached file plain; a NULL one would give it the main key.
+    query.addBindValue(key.isEmpty() ? QStringLiteral("") : key);
+    return query.exec();
+}
+
+// A swapped-in file and its folder reach the disk before the copy it replaces goes.
+void syncSwap(const QString &path)
+{
+    FileSync::syncFile(path);
+    FileSync::syncDirectory(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)
+{
+    if (!probe(m_db)) {
+        // Encrypted already (or not a database at all).
+        applyKey(m_db, key);
+        if (!probe(m_db)) {
+            logLine(Logger::CRITICAL,
+                    QStringLiteral("DatabaseManager: encrypted DB could not be opened with the provided key"));
+            return false;
+        }
+        return true;
+    }
+
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: plaintext DB detected — migrating to AES-256 encrypted"));
+    const QString path = m_db.databaseName();
+    const QString enc = path + QStringLiteral(".enc.tmp");
+    const QString bak = path + QStringLiteral(".bak");
+    const int version = userVersion(m_db);
+    QFile::remove(enc);
+    {
+        QSqlQuery query(m_db);
+        if (!attach(query, enc, QStringLiteral("encrypted"), key)) {
+            logLine(Logger::CRITICAL,
+                    QStringLiteral("DatabaseManager: migration ATTACH failed: %1").arg(query.lastError().text()));
+            return false;
+        }
+        if (!query.exec(QStringLiteral("SELECT sqlcipher_export('encrypted')"))
+            || !copyUserVersion(query, QStringLiteral("encrypted"))) {
+            logLine(Logger::CRITICAL,
+                    QStringLiteral("DatabaseManager: sqlcipher_export() failed: %1").arg(query.lastError().text()));
+            query.exec(QStringLiteral("DETACH DATABASE encrypted"));
+            QFile::remove(enc);
+            return false;
+        }
+        query.exec(QStringLiteral("DETACH DATABASE encrypted"));
+    }
+    m_db.close();
+
+    QFile::remove(bak);
+    if (!QFile::rename(path, bak)) {
+        logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: migration could not back up original DB"));
+        QFile::remove(enc);
+        m_db.open();
+        return false;
+    }
+    if (!QFile::rename(enc, path)) {
+        logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: migration could not move encrypted DB into place"));
+        QFile::rename(bak, path);
+        m_db.open();
+        return false;
+    }
+
+    // The original goes only once the encrypted copy is proven; otherwise it comes back.
+    auto restoreOriginal = [&] {
+        m_db.close();
+        QFile::remove(path);
+        QFile::rename(bak, path);
+        m_db.open();
+        return false;
+    };
+    if (!m_db.open()) {
+        logLine(Logger::CRITICAL,
+                QStringLiteral("DatabaseManager: cannot reopen encrypted DB: %1").arg(m_db.lastError().text()));
+        return restoreOriginal();
+    }
+    if (!applyKey(m_db, key) || !probe(m_db) || userVersion(m_db) != version) {
+        logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: encrypted DB verification failed after migration"));
+        return restoreOriginal();
+    }
+    syncSwap(path);
+    QFile::remove(bak);
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: migration to encrypted DB complete"));
+    return true;
 }
 
 bool DatabaseManager::copyUserVersion(QSqlQuery &query, const QString &schema)
@@ -175,19 +297,109 @@ bool DatabaseManager::copyUserVersion(QSqlQuery &query, const QString &schema)
     return query.exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(schema).arg(version));
 }
 
-bool DatabaseManager::decryptToPlaintext(const QString &, const QString &)
+bool DatabaseManager::decryptToPlaintext(const QString &path, const QString &key)
 {
-    return false;
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: decrypting DB to plaintext"));
+    const QString plain = path + QStringLiteral(".plain.tmp");
+    const QString bak = path + QStringLiteral(".bak");
+    const QString tmpName = QStringLiteral("tolvan_decrypt_tmp");
+    const QString proofName = QStringLiteral("tolvan_decrypt_proof");
+    QFile::remove(plain);
+
+    bool exported = false;
+    int version = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), tmpName);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            logLine(Logger::CRITICAL,
+                    QStringLiteral("DatabaseManager: decryptToPlaintext cannot open DB: %1").arg(db.lastError().text()));
+        } else if (!applyKey(db, key) || !probe(db)) {
+            logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: decryptToPlaintext: wrong key"));
+        } else {
+            version = userVersion(db);
+            QSqlQuery query(db);
+            if (!attach(query, plain, QStringLiteral("plaintext"), QString())) {
+                logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: decryptToPlaintext ATTACH failed: %1")
+                                              .arg(query.lastError().text()));
+            } else if (!query.exec(QStringLiteral("SELECT sqlcipher_export('plaintext')"))
+                       || !copyUserVersion(query, QStringLiteral("plaintext"))) {
+                logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: decryptToPlaintext export failed: %1")
+                                              .arg(query.lastError().text()));
+                query.exec(QStringLiteral("DETACH DATABASE plaintext"));
+                QFile::remove(plain);
+            } else {
+                query.exec(QStringLiteral("DETACH DATABASE plaintext"));
+                exported = true;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(tmpName);
+    if (!exported)
+        return false;
+
+    // Prove the plain copy before the encrypted original goes.
+    bool proven = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), proofName);
+        db.setDatabaseName(plain);
+        proven = db.open() && probe(db) && userVersion(db) == version;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(proofName);
+    if (!proven) {
+        logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: decryptToPlaintext: the plaintext copy could not be verified"));
+        QFile::remove(plain);
+        return false;
+    }
+    FileSync::syncFile(plain);
+
+    QFile::remove(bak);
+    if (!QFile::rename(path, bak)) {
+        logLine(Logger::CRITICAL, QStringLiteral("DatabaseManager: decryptToPlaintext could not back up encrypted DB"));
+        QFile::remove(plain);
+        return false;
+    }
+    if (!QFile::rename(plain, path)) {
+        logLine(Logger::CRITICAL,
+                QStringLiteral("DatabaseManager: decryptToPlaintext could not move plaintext DB into place"));
+        QFile::rename(bak, path);
+        return false;
+    }
+    syncSwap(path);
+    QFile::remove(bak);
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: decryption to plaintext complete"));
+    return true;
 }
 
-bool DatabaseManager::recoverInterruptedSwap(const QString &)
+bool DatabaseManager::recoverInterruptedSwap(const QString &path)
 {
-    return false;
+    const QString bak = path + QStringLiteral(".bak");
+    if (QFileInfo::exists(path) || !QFileInfo::exists(bak))
+        return false;
+    if (!QFile::rename(bak, path)) {
+        logLine(Logger::CRITICAL,
+                QStringLiteral("DatabaseManager: database missing and its .bak could not be put back: %1").arg(bak));
+        return false;
+    }
+    logLine(Logger::WARNING, QStringLiteral("DatabaseManager: database missing but its .bak was there — put it back "
+                                            "(interrupted encryption change)"));
+    return true;
 }
 
-int DatabaseManager::removeSwapLeftovers(const QString &)
+int DatabaseManager::removeSwapLeftovers(const QString &path)
 {
-    return 0;
+    int removed = 0;
+    for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"}) {
+        const QString file = path + QString::fromLatin1(suffix);
+        if (QFileInfo::exists(file) && QFile::remove(file)) {
+            logLine(Logger::INFO, QStringLiteral("DatabaseManager: removed a leftover database copy (%1)")
+                                      .arg(QString::fromLatin1(suffix)));
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 // ---------------------------------------------------------------------------

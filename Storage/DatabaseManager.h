@@ -39,7 +39,7 @@ public:
 
 private:
     bool migrateToEncryptedIfNeeded(const QString &key);
-    bool copyUserVersion(QSqlQuery &query, const QString &schema);
+    static bool copyUserVersion(QSqlQuery &query, const QString &schema);
 
     bool createTables();
     bool runMigrations();
