@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QUrl>
 
 #include "Storage/DatabaseManager.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.8"));
 
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // The library: a pending move first, then the database with its key.
     AppSettings *settings = AppSettings::instance();
