@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
                                              LibraryStartup::keychainKeySource(), &library))
         return -1;
     LibraryPaths::setLibraryDir(library.root);
+    LibraryPaths::adoptSideFiles();
     Logger::instance()->log(Logger::INFO,
                             QStringLiteral("Database opened successfully (%1 ms)").arg(startupTimer.elapsed()),
                             QStringLiteral(__FILE__));

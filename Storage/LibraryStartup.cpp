@@ -25,11 +25,6 @@ void logLine(Logger::LogLevel level, const QString &message)
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -71,14 +66,14 @@ StartupPrompter::KeyChoice DialogStartupPrompter::askKeyNotFound(const QString &
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(tr("Encryption Key Not Found"));
-    box.setText(tr("The database encryption key could not be read from your keychain."));
+    box.setWindowTitle(QObject::tr("Encryption Key Not Found"));
+    box.setText(QObject::tr("The database encryption key could not be read from your keychain."));
     box.setInformativeText(informativeText);
-    QPushButton *retry = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
+    QPushButton *retry = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
     QPushButton *plain = allowUnencrypted
-        ? box.addButton(tr("Continue Without Encryption"), QMessageBox::DestructiveRole)
+        ? box.addButton(QObject::tr("Continue Without Encryption"), QMessageBox::DestructiveRole)
         : nullptr;
-    box.addButton(tr("Quit"), QMessageBox::RejectRole);
+    box.addButton(QObject::tr("Quit"), QMessageBox::RejectRole);
     box.exec();
     if (plain && box.clickedButton() == plain)
         return KeyChoice::ContinueWithoutEncryption;
@@ -89,9 +84,9 @@ bool DialogStartupPrompter::askChooseOtherStorage(const QString &libraryRoot)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(tr("Database Initialization Error"));
-    box.setText(tr("Failed to initialize database."));
-    box.setInformativeText(tr("The database directory may be write-protected or unavailable.\n\nCurrent path: "
+    box.setWindowTitle(QObject::tr("Database Initialization Error"));
+    box.setText(QObject::tr("Failed to initialize database."));
+    box.setInformativeText(QObject::tr("The database directory may be write-protected or unavailable.\n\nCurrent path: "
                               "%1\n\nWould you like to choose a different storage location?")
                                .arg(libraryRoot));
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -109,14 +104,14 @@ StartupPrompter::MissingChoice DialogStartupPrompter::askLibraryNotFound(const Q
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(tr("Library Not Found"));
-    box.setText(tr("Tolvan cannot find your library in %1.").arg(native(root)));
-    box.setInformativeText(tr("If it is on an external drive, connect the drive and click \"Try Again\". If the "
+    box.setWindowTitle(QObject::tr("Library Not Found"));
+    box.setText(QObject::tr("Tolvan cannot find your library in %1.").arg(native(root)));
+    box.setInformativeText(QObject::tr("If it is on an external drive, connect the drive and click \"Try Again\". If the "
                               "drive now has another name or letter, choose the folder where the library is now."));
-    QPushButton *retry = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
-    QPushButton *choose = box.addButton(tr("Choose Folder..."), QMessageBox::ActionRole);
-    QPushButton *fresh = box.addButton(tr("Start a New Library"), QMessageBox::DestructiveRole);
-    box.addButton(tr("Quit"), QMessageBox::RejectRole);
+    QPushButton *retry = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
+    QPushButton *choose = box.addButton(QObject::tr("Choose Folder..."), QMessageBox::ActionRole);
+    QPushButton *fresh = box.addButton(QObject::tr("Start a New Library"), QMessageBox::DestructiveRole);
+    box.addButton(QObject::tr("Quit"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
     box.exec();
     if (box.clickedButton() == retry)
@@ -143,11 +138,11 @@ bool DialogStartupPrompter::askOpenExistingLibrary(const QString &newRoot, const
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(tr("Moving Library"));
-    box.setText(tr("There is already a Tolvan library in %1.").arg(native(newRoot)));
-    box.setInformativeText(tr("Open that library instead? Your current library stays in %1.").arg(native(oldRoot)));
-    QPushButton *open = box.addButton(tr("Open That Library"), QMessageBox::AcceptRole);
-    box.addButton(tr("Keep the Current Library"), QMessageBox::RejectRole);
+    box.setWindowTitle(QObject::tr("Moving Library"));
+    box.setText(QObject::tr("There is already a Tolvan library in %1.").arg(native(newRoot)));
+    box.setInformativeText(QObject::tr("Open that library instead? Your current library stays in %1.").arg(native(oldRoot)));
+    QPushButton *open = box.addButton(QObject::tr("Open That Library"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Keep the Current Library"), QMessageBox::RejectRole);
     box.exec();
     return box.clickedButton() == open;
 }
@@ -157,10 +152,10 @@ void DialogStartupPrompter::beginMoveProgress(const QString &newRoot)
     delete m_progress;
     m_progress = new Progress;
     QProgressDialog &d = m_progress->dialog;
-    d.setLabelText(tr("Moving your library to %1...").arg(native(newRoot)));
-    d.setCancelButtonText(tr("Cancel"));
+    d.setLabelText(QObject::tr("Moving your library to %1...").arg(native(newRoot)));
+    d.setCancelButtonText(QObject::tr("Cancel"));
     d.setRange(0, 1000);
-    d.setWindowTitle(tr("Moving Library"));
+    d.setWindowTitle(QObject::tr("Moving Library"));
     d.setWindowModality(Qt::ApplicationModal);
     d.setMinimumDuration(0);
     d.setAutoClose(false);
@@ -235,9 +230,9 @@ int askForKeychainKey(const QString &message, bool allowUnencrypted, bool mayCre
                       StartupPrompter &prompter, const KeySource &keys)
 {
     const QString hint = allowUnencrypted
-        ? tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake. \"Continue Without "
+        ? QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake. \"Continue Without "
              "Encryption\" opens your library unencrypted and turns encryption off in Settings.")
-        : tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake, or \"Quit\" to exit.");
+        : QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake, or \"Quit\" to exit.");
     for (;;) {
         const StartupPrompter::KeyChoice choice = prompter.askKeyNotFound(message + QStringLiteral("\n\n") + hint,
                                                                           allowUnencrypted);
@@ -268,7 +263,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
         // Never a new key here: it could not open this file.
         lib.key = keys(false);
         if (lib.key.isEmpty()
-            && askForKeychainKey(tr("Your database is encrypted and cannot be opened without the key."), false,
+            && askForKeychainKey(QObject::tr("Your database is encrypted and cannot be opened without the key."), false,
                                  false, lib.key, prompter, keys)
                    != 0)
             return false;
@@ -277,8 +272,8 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
             if (DatabaseManager::decryptToPlaintext(lib.databasePath, lib.key)) {
                 lib.key.clear();
             } else {
-                prompter.showMessage(StartupPrompter::Severity::Warning, tr("Decryption Failed"),
-                                     tr("Could not decrypt the database. Encryption will remain enabled."));
+                prompter.showMessage(StartupPrompter::Severity::Warning, QObject::tr("Decryption Failed"),
+                                     QObject::tr("Could not decrypt the database. Encryption will remain enabled."));
                 settings->setDbEncryptionEnabled(true);
             }
         }
@@ -287,7 +282,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
                 QStringLiteral("main: encryption enabled in settings — retrieving keychain key for migration"));
         lib.key = keys(true);
         if (lib.key.isEmpty()) {
-            const int choice = askForKeychainKey(tr("Keychain access may have been revoked or the key deleted."),
+            const int choice = askForKeychainKey(QObject::tr("Keychain access may have been revoked or the key deleted."),
                                                  true, true, lib.key, prompter, keys);
             if (choice == 1)
                 return false;
@@ -313,7 +308,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
             return false;
         }
         const QString chosen = prompter.chooseFolder(
-            tr("Select Storage Directory"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            QObject::tr("Select Storage Directory"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         if (chosen.isEmpty()) {
             logLine(Logger::CRITICAL, QStringLiteral("User cancelled directory selection. Application exiting."));
             return false;
@@ -352,8 +347,8 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
         if (choice == StartupPrompter::MissingChoice::TryAgain)
             continue;
         if (choice == StartupPrompter::MissingChoice::StartNewLibrary) {
-            if (prompter.askYesNo(tr("Start a New Library"),
-                                  tr("Start a new, empty library in %1?\n\nYour existing library is not deleted. To "
+            if (prompter.askYesNo(QObject::tr("Start a New Library"),
+                                  QObject::tr("Start a new, empty library in %1?\n\nYour existing library is not deleted. To "
                                      "use it again later, choose its folder in Settings.")
                                       .arg(native(root)))) {
                 logLine(Logger::INFO, QStringLiteral("startup: the user started a new library in %1").arg(root));
@@ -363,12 +358,12 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
         }
         if (choice == StartupPrompter::MissingChoice::ChooseFolder) {
             const QString chosen =
-                prompter.chooseFolder(tr("Choose the Folder of Your Library"), QFileInfo(root).path());
+                prompter.chooseFolder(QObject::tr("Choose the Folder of Your Library"), QFileInfo(root).path());
             if (chosen.isEmpty())
                 continue;
             if (!LibraryMove::hasLibrary(libraryRootFor(chosen))
-                && !prompter.askYesNo(tr("No Library Here"),
-                                      tr("There is no Tolvan library in %1. Start a new, empty library there?")
+                && !prompter.askYesNo(QObject::tr("No Library Here"),
+                                      QObject::tr("There is no Tolvan library in %1. Start a new, empty library there?")
                                           .arg(native(chosen))))
                 continue;
             logLine(Logger::INFO, QStringLiteral("startup: library folder chosen: %1").arg(chosen));
@@ -407,8 +402,8 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
                                   .arg(result.filesCopied)
                                   .arg(left));
         if (left > 0)
-            prompter.showMessage(Severity::Warning, tr("Library Moved"),
-                                 tr("Your library is now in %1, but %2 file(s) could not be deleted from %3. You can "
+            prompter.showMessage(Severity::Warning, QObject::tr("Library Moved"),
+                                 QObject::tr("Your library is now in %1, but %2 file(s) could not be deleted from %3. You can "
                                     "delete them yourself.")
                                      .arg(native(newRoot))
                                      .arg(left)
@@ -430,26 +425,26 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
         break;
     case LibraryMove::TargetInsideLibrary:
         settings->cancelStorageMove();
-        prompter.showMessage(Severity::Warning, tr("Moving Library"),
-                             tr("%1 is inside the library's own folder. Your library stays in %2.")
+        prompter.showMessage(Severity::Warning, QObject::tr("Moving Library"),
+                             QObject::tr("%1 is inside the library's own folder. Your library stays in %2.")
                                  .arg(native(newRoot), native(oldRoot)));
         break;
     case LibraryMove::NotEnoughSpace:
         settings->cancelStorageMove();
-        prompter.showMessage(Severity::Warning, tr("Moving Library"),
-                             tr("There is not enough free space in %1: the library needs %2. Your library stays in %3.")
+        prompter.showMessage(Severity::Warning, QObject::tr("Moving Library"),
+                             QObject::tr("There is not enough free space in %1: the library needs %2. Your library stays in %3.")
                                  .arg(native(newRoot), size, native(oldRoot)));
         break;
     case LibraryMove::Cancelled:
         settings->cancelStorageMove();
-        prompter.showMessage(Severity::Information, tr("Moving Library"),
-                             tr("The move was cancelled. Your library stays in %1.").arg(native(oldRoot)));
+        prompter.showMessage(Severity::Information, QObject::tr("Moving Library"),
+                             QObject::tr("The move was cancelled. Your library stays in %1.").arg(native(oldRoot)));
         break;
     case LibraryMove::Failed:
         settings->cancelStorageMove();
         logLine(Logger::CRITICAL, QStringLiteral("startup: library move failed: %1").arg(result.error));
-        prompter.showMessage(Severity::Critical, tr("Moving Library"),
-                             tr("Your library could not be moved to %1. It stays in %2.\n\n%3")
+        prompter.showMessage(Severity::Critical, QObject::tr("Moving Library"),
+                             QObject::tr("Your library could not be moved to %1. It stays in %2.\n\n%3")
                                  .arg(native(newRoot), native(oldRoot), result.error));
         break;
     }

@@ -154,7 +154,7 @@ int main(int argc, char *argv[])
         QStringList terms;
     };
     const QList<Case> cases = {
-        {"rare word", {vocab.at(29000)}},
+        {"uncommon word", {vocab.at(29000)}},
         {"mid-frequency word", {vocab.at(2000)}},
         {"common word", {vocab.at(50)}},
         {"two words, prefix", {vocab.at(200), vocab.at(800).left(5)}},
