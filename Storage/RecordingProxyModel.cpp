@@ -1,0 +1,206 @@
+#include "Storage/RecordingProxyModel.h"
+
+#include "Storage/RecordingModel.h"
+
+#include <QDateTime>
+
+RecordingProxyModel::RecordingProxyModel(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setDynamicSortFilter(true);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &RecordingProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
+}
+
+void RecordingProxyModel::setFilterMode(FilterMode mode)
+{
+    if (mode == m_filterMode)
+        return;
+    beginFilterChange();
+    m_filterMode = mode;
+    endFilterChange(Direction::Rows);
+    emit filterModeChanged();
+    emit countChanged();
+}
+
+void RecordingProxyModel::setFolderFilter(int folderId)
+{
+    if (folderId == m_folderFilter)
+        return;
+    beginFilterChange();
+    m_folderFilter = folderId;
+    endFilterChange(Direction::Rows);
+    emit folderFilterChanged();
+    emit countChanged();
+}
+
+void RecordingProxyModel::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    refreshMatches();
+    emit searchTextChanged();
+}
+
+void RecordingProxyModel::clearSearch()
+{
+    if (m_searchText.isEmpty())
+        return;
+    m_searchText.clear();
+    refreshMatches();
+    emit searchTextChanged();
+}
+
+void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
+{
+    // A destroyed store reads as null here.
+    if (manager == m_manager.data())
+        return;
+    if (m_manager)
+        disconnect(m_manager.data(), nullptr, this, nullptr);
+    m_manager = manager;
+    if (manager) {
+        connect(manager, &RecordingManager::transcriptionUpdated, this, &RecordingProxyModel::onStoreChanged);
+        connect(manager, &RecordingManager::summaryUpdated, this, &RecordingProxyModel::onStoreChanged);
+        connect(manager, &RecordingManager::recordingUpdated, this, &RecordingProxyModel::onStoreChanged);
+    }
+    refreshMatches();
+    emit recordingManagerChanged();
+}
+
+void RecordingProxyModel::onStoreChanged()
+{
+    if (!m_searchText.trimmed().isEmpty())
+        refreshMatches();
+}
+
+void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
+{
+    int role = RecordingModel::IdRole;
+    if (field == QLatin1StringView("title"))
+        role = RecordingModel::TitleRole;
+    else if (field == QLatin1StringView("createdAt"))
+        role = RecordingModel::CreatedAtRole;
+    else if (field == QLatin1StringView("transcriptionCreatedAt"))
+        role = RecordingModel::TranscriptionCreatedAtRole;
+    else if (field == QLatin1StringView("summaryCreatedAt"))
+        role = RecordingModel::SummaryCreatedAtRole;
+    else if (field == QLatin1StringView("queuedAt"))
+        role = RecordingModel::QueuedAtRole;
+    setSortRole(role);
+    sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void RecordingProxyModel::refreshMatches()
+{
+    beginFilterChange();
+    m_matches.clear();
+    if (m_manager && !m_searchText.trimmed().isEmpty()) {
+        const QVariantList hits = m_manager->searchRecordings(m_searchText, 500);
+        for (const QVariant &hit : hits) {
+            const QVariantMap map = hit.toMap();
+            const int id = map.value(QStringLiteral("id")).toInt();
+            // A title hit shows no passage: the title is on the card already.
+            const QString snippet = map.value(QStringLiteral("field")).toString() == QLatin1StringView("title")
+                                        ? QString()
+                                        : map.value(QStringLiteral("snippet")).toString();
+            m_matches.insert(id, snippet);
+        }
+    }
+    endFilterChange(Direction::Rows);
+    const int rows = rowCount();
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, 0), {SearchSnippetRole});
+    emit countChanged();
+}
+
+QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
+{
+    if (role != SearchSnippetRole)
+        return QSortFilterProxyModel::data(index, role);
+    if (m_searchText.trimmed().isEmpty() || !index.isValid())
+        return QString();
+    const int id = QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt();
+    return m_matches.value(id);
+}
+
+QHash<int, QByteArray> RecordingProxyModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
+    names.insert(SearchSnippetRole, "searchSnippet");
+    return names;
+}
+
+bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source)
+        return false;
+    const QModelIndex idx = source->index(sourceRow, 0, sourceParent);
+
+    const bool queued = idx.data(RecordingModel::NeedsProcessingRole).toBool();
+    const bool hasTranscript = idx.data(RecordingModel::HasTranscriptionRole).toBool();
+    const bool hasSummary = idx.data(RecordingModel::HasSummaryRole).toBool();
+    switch (m_filterMode) {
+    case ShowQueuedForProcessing:
+        if (!queued)
+            return false;
+        break;
+    case ShowNotQueued:
+        if (queued)
+            return false;
+        break;
+    case ShowWithoutTranscription:
+        if (hasTranscript)
+            return false;
+        break;
+    case ShowWithoutSummary:
+        if (hasSummary)
+            return false;
+        break;
+    case ShowWithoutBoth:
+        if (hasTranscript || hasSummary)
+            return false;
+        break;
+    case ShowComplete:
+        if (!hasTranscript || !hasSummary)
+            return false;
+        break;
+    default:
+        break;
+    }
+
+    if (m_folderFilter != AllFolders) {
+        const int folder = idx.data(RecordingModel::FolderIdRole).toInt();
+        if (m_folderFilter == NoFolder ? folder != 0 : folder != m_folderFilter)
+            return false;
+    }
+
+    if (m_searchText.isEmpty())
+        return true;
+    if (m_matches.contains(idx.data(RecordingModel::IdRole).toInt()))
+        return true;
+    if (idx.data(RecordingModel::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive))
+        return true;
+    const QDateTime created = idx.data(RecordingModel::CreatedAtRole).toDateTime();
+    return created.toString(Qt::ISODate).contains(m_searchText, Qt::CaseInsensitive)
+           || created.toString(QStringLiteral("dd.MM.yyyy")).contains(m_searchText)
+           || created.toString(QStringLiteral("yyyy-MM-dd")).contains(m_searchText);
+}
+
+bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant l = left.data(sortRole());
+    if (l.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime a = l.toDateTime();
+        const QDateTime b = right.data(sortRole()).toDateTime();
+        if (!a.isValid())
+            return b.isValid();
+        if (!b.isValid())
+            return false;
+        return a < b;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}

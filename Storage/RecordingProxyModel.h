@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+#include "Storage/RecordingManager.h"
+
+// The sorted and filtered library the grid and list show: by processing state, by folder
+// and by a search text (full-text hits from the store, plus titles and date fragments),
+// with the passage that matched as the role searchSnippet. Main thread only.
+class RecordingProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int folderFilter READ folderFilter WRITE setFolderFilter NOTIFY folderFilterChanged)
+    Q_PROPERTY(RecordingManager *recordingManager READ recordingManager WRITE setRecordingManager
+                   NOTIFY recordingManagerChanged)
+
+public:
+    enum FilterMode {
+        ShowAll = 0,
+        ShowQueuedForProcessing = 1,
+        ShowNotQueued = 2,
+        ShowWithoutTranscription = 3,
+        ShowWithoutSummary = 4,
+        ShowWithoutBoth = 5,
+        ShowComplete = 6,
+    };
+    Q_ENUM(FilterMode)
+
+    static constexpr int SearchSnippetRole = 356;
+    // Folder filter values besides a folder id.
+    static constexpr int AllFolders = -1;
+    static constexpr int NoFolder = -2;
+
+    explicit RecordingProxyModel(QObject *parent = nullptr);
+
+    FilterMode filterMode() const { return m_filterMode; }
+    void setFilterMode(FilterMode mode);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    int count() const { return rowCount(); }
+    int folderFilter() const { return m_folderFilter; }
+    void setFolderFilter(int folderId);
+    RecordingManager *recordingManager() const { return m_manager.data(); }
+    void setRecordingManager(RecordingManager *manager);
+
+    Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
+    Q_INVOKABLE void clearSearch();
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void filterModeChanged();
+    void searchTextChanged();
+    void countChanged();
+    void folderFilterChanged();
+    void recordingManagerChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    void refreshMatches();
+    void onStoreChanged();
+
+    QPointer<RecordingManager> m_manager;
+    QHash<int, QString> m_matches; // recording id -> snippet ("" for a title hit)
+    FilterMode m_filterMode = ShowAll;
+    QString m_searchText;
+    int m_folderFilter = AllFolders;
+};

@@ -1,0 +1,329 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "Storage/RecordingModel.h"
+#include "Storage/RecordingProxyModel.h"
+#include "Utils/QmlTypes.h"
+#include "tests/store/StoreFixture.h"
+
+namespace {
+
+// Four recordings over a real library:
+//   Alpha meeting  2025-03-10  transcript + summary   folder Work
+//   Beta call      2025-06-05  transcript, queued     no folder
+//   Gamma          2025-03-20  nothing                folder Home
+//   delta notes    2024-12-01  summary only           no folder
+struct Library
+{
+    StoreFixture f;
+    int alpha = 0, beta = 0, gamma = 0, delta = 0;
+    int work = 0, home = 0;
+    std::unique_ptr<RecordingModel> model;
+
+    Library()
+    {
+        auto add = [&](const QString &title, const QDate &day) {
+            return f.store->addRecording(title, f.touch(title + QStringLiteral(".flac")), 10, false,
+                                         QDateTime(day, QTime(10, 0)));
+        };
+        alpha = add(QStringLiteral("Alpha meeting"), QDate(2025, 3, 10));
+        beta = add(QStringLiteral("Beta call"), QDate(2025, 6, 5));
+        gamma = add(QStringLiteral("Gamma"), QDate(2025, 3, 20));
+        delta = add(QStringLiteral("delta notes"), QDate(2024, 12, 1));
+        f.store->updateTranscription(alpha, QStringLiteral("We had a long budget talk about rockets and fuel."));
+        f.store->updateSummary(alpha, QStringLiteral("Budget agreed."));
+        f.store->updateTranscription(beta, QStringLiteral("Nothing much was said."));
+        f.store->markForProcessing(beta);
+        f.store->updateSummary(delta, QStringLiteral("Notes on the rockets summary."));
+        work = f.store->createFolder(QStringLiteral("Work"));
+        home = f.store->createFolder(QStringLiteral("Home"));
+        f.store->setRecordingFolder(alpha, work);
+        f.store->setRecordingFolder(gamma, home);
+        model = std::make_unique<RecordingModel>(f.store.get());
+    }
+
+    bool ok() const { return f.ok() && alpha > 0 && beta > 0 && gamma > 0 && delta > 0 && work > 0 && home > 0; }
+};
+
+QStringList titles(const QAbstractItemModel &m, bool sorted = true)
+{
+    QStringList out;
+    for (int row = 0; row < m.rowCount(); ++row)
+        out << m.index(row, 0).data(RecordingModel::TitleRole).toString();
+    if (sorted)
+        out.sort();
+    return out;
+}
+
+QString snippetOf(const QAbstractItemModel &m, const QString &title)
+{
+    for (int row = 0; row < m.rowCount(); ++row) {
+        if (m.index(row, 0).data(RecordingModel::TitleRole).toString() == title)
+            return m.index(row, 0).data(RecordingProxyModel::SearchSnippetRole).toString();
+    }
+    return QStringLiteral("<no row>");
+}
+
+} // namespace
+
+class TestRecordingProxyModel : public QObject
+{
+    Q_OBJECT
+
+    // Opening a library takes a while; the tests share one and put back what they change.
+    std::unique_ptr<Library> m_lib;
+
+private slots:
+    void initTestCase()
+    {
+        m_lib = std::make_unique<Library>();
+        QVERIFY(m_lib->ok());
+    }
+    void cleanupTestCase() { m_lib.reset(); }
+
+    void filterModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = QStringLiteral("Alpha meeting"), b = QStringLiteral("Beta call"),
+                      g = QStringLiteral("Gamma"), d = QStringLiteral("delta notes");
+        QTest::newRow("all") << 0 << QStringList{a, b, g, d};
+        QTest::newRow("queued") << 1 << QStringList{b};
+        QTest::newRow("not queued") << 2 << QStringList{a, g, d};
+        QTest::newRow("without transcription") << 3 << QStringList{g, d};
+        QTest::newRow("without summary") << 4 << QStringList{b, g};
+        QTest::newRow("without both") << 5 << QStringList{g};
+        QTest::newRow("complete") << 6 << QStringList{a};
+        QTest::newRow("unknown value") << 42 << QStringList{a, b, g, d};
+    }
+    void filterModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, expected);
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        QVERIFY(proxy.setProperty("filterMode", mode));
+        expected.sort();
+        QCOMPARE(titles(proxy), expected);
+        QCOMPARE(proxy.count(), expected.size());
+    }
+
+    void folderFilter()
+    {
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        QCOMPARE(proxy.count(), 4);
+        proxy.setFolderFilter(-2);
+        QCOMPARE(titles(proxy), (QStringList{QStringLiteral("Beta call"), QStringLiteral("delta notes")}));
+        proxy.setFolderFilter(lib.work);
+        QCOMPARE(titles(proxy), QStringList{QStringLiteral("Alpha meeting")});
+        proxy.setFilterMode(RecordingProxyModel::ShowWithoutSummary);
+        QCOMPARE(proxy.count(), 0);
+        proxy.setFilterMode(RecordingProxyModel::ShowAll);
+        proxy.setFolderFilter(lib.home);
+        QCOMPARE(titles(proxy), QStringList{QStringLiteral("Gamma")});
+        proxy.setFolderFilter(-1);
+        QCOMPARE(proxy.count(), 4);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<bool>("withStore");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = QStringLiteral("Alpha meeting"), b = QStringLiteral("Beta call"),
+                      g = QStringLiteral("Gamma"), d = QStringLiteral("delta notes");
+        QTest::newRow("transcript and summary hits") << true << QStringLiteral("rockets") << QStringList{a, d};
+        QTest::newRow("prefix of the last word") << true << QStringLiteral("rock") << QStringList{a, d};
+        QTest::newRow("title, any case") << true << QStringLiteral("gAMMA") << QStringList{g};
+        QTest::newRow("year-month") << true << QStringLiteral("2025-03") << QStringList{a, g};
+        QTest::newRow("month.year") << true << QStringLiteral("03.2025") << QStringList{a, g};
+        QTest::newRow("day.month") << true << QStringLiteral("05.06.") << QStringList{b};
+        QTest::newRow("iso time") << true << QStringLiteral("2024-12-01t10") << QStringList{d};
+        QTest::newRow("spaces only") << true << QStringLiteral("  ") << QStringList{};
+        QTest::newRow("no hit") << true << QStringLiteral("zeppelin") << QStringList{};
+        QTest::newRow("no store: title") << false << QStringLiteral("beta") << QStringList{b};
+        QTest::newRow("no store: no full text") << false << QStringLiteral("rockets") << QStringList{};
+        QTest::newRow("no store: date") << false << QStringLiteral("2025-06") << QStringList{b};
+    }
+    void search()
+    {
+        QFETCH(bool, withStore);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        if (withStore)
+            proxy.setRecordingManager(lib.f.store.get());
+        proxy.setSearchText(text);
+        expected.sort();
+        QCOMPARE(titles(proxy), expected);
+        QCOMPARE(proxy.count(), expected.size());
+    }
+
+    void snippets()
+    {
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        proxy.setRecordingManager(lib.f.store.get());
+        QCOMPARE(proxy.roleNames().value(356), QByteArray("searchSnippet"));
+        QCOMPARE(proxy.roleNames().value(257), QByteArray("id"));
+
+        QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+        proxy.setSearchText(QStringLiteral("rockets"));
+        QVERIFY(snippetOf(proxy, QStringLiteral("Alpha meeting")).contains(QStringLiteral("[rockets]")));
+        QVERIFY(snippetOf(proxy, QStringLiteral("delta notes")).contains(QStringLiteral("[rockets]")));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(2).value<QList<int>>(), QList<int>{356});
+
+        // A title hit passes but shows no passage.
+        proxy.setSearchText(QStringLiteral("Alpha"));
+        QCOMPARE(titles(proxy), QStringList{QStringLiteral("Alpha meeting")});
+        QCOMPARE(snippetOf(proxy, QStringLiteral("Alpha meeting")), QString());
+
+        // A change in the store while searching refreshes the hits at once.
+        proxy.setSearchText(QStringLiteral("rockets"));
+        QVERIFY(lib.f.store->updateTranscription(lib.gamma, QStringLiteral("More rockets today.")));
+        QVERIFY(titles(proxy).contains(QStringLiteral("Gamma")));
+        QVERIFY(snippetOf(proxy, QStringLiteral("Gamma")).contains(QStringLiteral("[rockets]")));
+
+        QVERIFY(!proxy.data(QModelIndex(), 356).isNull());
+        QCOMPARE(proxy.data(QModelIndex(), 356).toString(), QString());
+        proxy.clearSearch();
+        QCOMPARE(proxy.count(), 4);
+        QCOMPARE(snippetOf(proxy, QStringLiteral("Alpha meeting")), QString());
+
+        // Later tests get the library as described above.
+        proxy.setSourceModel(nullptr);
+        m_lib.reset();
+        m_lib = std::make_unique<Library>();
+        QVERIFY(m_lib->ok());
+    }
+
+    void sorting_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = QStringLiteral("Alpha meeting"), b = QStringLiteral("Beta call"),
+                      g = QStringLiteral("Gamma"), d = QStringLiteral("delta notes");
+        QTest::newRow("title ascending, case-sensitive") << QStringLiteral("title") << true << QStringList{a, b, g, d};
+        QTest::newRow("title descending") << QStringLiteral("title") << false << QStringList{d, g, b, a};
+        QTest::newRow("created descending") << QStringLiteral("createdAt") << false << QStringList{b, g, a, d};
+        QTest::newRow("created ascending") << QStringLiteral("createdAt") << true << QStringList{d, a, g, b};
+        QTest::newRow("unknown field sorts by id") << QStringLiteral("Title") << true << QStringList{a, b, g, d};
+        QTest::newRow("id descending") << QStringLiteral("") << false << QStringList{d, g, b, a};
+    }
+    void sorting()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, expected);
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        proxy.setSortByField(field, ascending);
+        QCOMPARE(titles(proxy, false), expected);
+
+        // The order holds over a reload of the list.
+        lib.model->refresh();
+        QCOMPARE(titles(proxy, false), expected);
+    }
+
+    void sortingNullDatesFirst()
+    {
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        proxy.setSortByField(QStringLiteral("queuedAt"), true);
+        QCOMPARE(titles(proxy, false).last(), QStringLiteral("Beta call"));
+        proxy.setSortByField(QStringLiteral("queuedAt"), false);
+        QCOMPARE(titles(proxy, false).first(), QStringLiteral("Beta call"));
+        proxy.setSortByField(QStringLiteral("summaryCreatedAt"), true);
+        QStringList firstTwo = titles(proxy, false).mid(0, 2);
+        firstTwo.sort();
+        QCOMPARE(firstTwo, (QStringList{QStringLiteral("Beta call"), QStringLiteral("Gamma")}));
+        // Only the field given: ascending.
+        QVERIFY(QMetaObject::invokeMethod(&proxy, "setSortByField", Q_ARG(QString, QStringLiteral("title"))));
+        QCOMPARE(titles(proxy, false).first(), QStringLiteral("Alpha meeting"));
+    }
+
+    void settersEmitOnlyOnChange()
+    {
+        Library &lib = *m_lib;
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        QSignalSpy mode(&proxy, &RecordingProxyModel::filterModeChanged);
+        QSignalSpy folder(&proxy, &RecordingProxyModel::folderFilterChanged);
+        QSignalSpy search(&proxy, &RecordingProxyModel::searchTextChanged);
+        QSignalSpy store(&proxy, &RecordingProxyModel::recordingManagerChanged);
+        QSignalSpy count(&proxy, &RecordingProxyModel::countChanged);
+
+        proxy.clearSearch();
+        proxy.setRecordingManager(nullptr);
+        QCOMPARE(search.size(), 0);
+        QCOMPARE(store.size(), 0);
+        QCOMPARE(count.size(), 0);
+
+        for (int i = 0; i < 2; ++i) {
+            proxy.setFilterMode(RecordingProxyModel::ShowComplete);
+            proxy.setFolderFilter(lib.work);
+            proxy.setSearchText(QStringLiteral("x"));
+        }
+        QCOMPARE(mode.size(), 1);
+        QCOMPARE(folder.size(), 1);
+        QCOMPARE(search.size(), 1);
+
+        // A store refreshes the matches at once, even with an empty search.
+        proxy.clearSearch();
+        QCOMPARE(search.size(), 2);
+        count.clear();
+        proxy.setRecordingManager(lib.f.store.get());
+        QCOMPARE(store.size(), 1);
+        QCOMPARE(count.size(), 1);
+        proxy.setRecordingManager(lib.f.store.get());
+        QCOMPARE(store.size(), 1);
+        QCOMPARE(count.size(), 1);
+    }
+
+    void destroyedStoreIsDropped()
+    {
+        RecordingProxyModel proxy;
+        auto store = std::make_unique<RecordingManager>();
+        proxy.setRecordingManager(store.get());
+        QSignalSpy changed(&proxy, &RecordingProxyModel::recordingManagerChanged);
+        store.reset();
+        QCOMPARE(proxy.recordingManager(), nullptr);
+        proxy.setRecordingManager(nullptr);
+        QCOMPARE(changed.size(), 0);
+        proxy.setSearchText(QStringLiteral("rockets"));
+        QCOMPARE(proxy.count(), 0);
+    }
+
+    void registeredForQml()
+    {
+        Tolvan::registerQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Havrel 1.0\n"
+                          "RecordingProxyModel { filterMode: RecordingProxyModel.ShowComplete; folderFilter: -2;"
+                          " searchText: 'abc' }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *proxy = qobject_cast<RecordingProxyModel *>(object.get());
+        QVERIFY(proxy);
+        QCOMPARE(proxy->filterMode(), RecordingProxyModel::ShowComplete);
+        QCOMPARE(proxy->folderFilter(), -2);
+        QCOMPARE(proxy->searchText(), QStringLiteral("abc"));
+    }
+};
+
+QTEST_MAIN(TestRecordingProxyModel)
+#include "tst_recordingproxymodel.moc"
