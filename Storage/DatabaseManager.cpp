@@ -125,49 +125,6 @@ const TableStatement kTables[] = {
 
 const char kContextSizePattern[] = "%exceeds the available context size%";
 
-} // namespace
-
-DatabaseManager::~DatabaseManager()
-{
-    if (m_db.isOpen()) {
-        m_db.close();
-        logLine(Logger::DEBUG, QStringLiteral("DatabaseManager: connection closed"));
-    }
-}
-
-bool DatabaseManager::isOpen() const
-{
-    return m_db.isOpen();
-}
-
-bool DatabaseManager::init(const QString &path, const QString &key)
-{
-    logLine(Logger::INFO, QStringLiteral("DatabaseManager: opening %1").arg(path));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-
-    // A retry replaces the earlier registration.
-    if (m_db.isValid()) {
-        m_db.close();
-        m_db = QSqlDatabase();
-    }
-    const QString name = QString::fromLatin1(CONNECTION_NAME);
-    if (QSqlDatabase::contains(name))
-        QSqlDatabase::removeDatabase(name);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
-    m_db.setDatabaseName(path);
-    if (!m_db.open()) {
-        logLine(Logger::CRITICAL,
-                QStringLiteral("DatabaseManager: cannot open DB: %1").arg(m_db.lastError().text()));
-        return false;
-    }
-
-    if (!key.isEmpty() && !migrateToEncryptedIfNeeded(key))
-        return false;
-    return createTables();
-}
-
-namespace {
-
 const char kProbe[] = "SELECT count(*) FROM sqlite_master";
 
 bool probe(const QSqlDatabase &db)
@@ -212,6 +169,45 @@ void syncSwap(const QString &path)
 }
 
 } // namespace
+
+DatabaseManager::~DatabaseManager()
+{
+    if (m_db.isOpen()) {
+        m_db.close();
+        logLine(Logger::DEBUG, QStringLiteral("DatabaseManager: connection closed"));
+    }
+}
+
+bool DatabaseManager::isOpen() const
+{
+    return m_db.isOpen();
+}
+
+bool DatabaseManager::init(const QString &path, const QString &key)
+{
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: opening %1").arg(path));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    // A retry replaces the earlier registration.
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+    }
+    const QString name = QString::fromLatin1(CONNECTION_NAME);
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        logLine(Logger::CRITICAL,
+                QStringLiteral("DatabaseManager: cannot open DB: %1").arg(m_db.lastError().text()));
+        return false;
+    }
+
+    if (!key.isEmpty() && !migrateToEncryptedIfNeeded(key))
+        return false;
+    return createTables();
+}
 
 bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)
 {
