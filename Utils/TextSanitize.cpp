@@ -60,17 +60,19 @@ void appendCodePoint(QString &out, char32_t cp)
     }
 }
 
-// One line that lost an emoji: its indentation stays (Markdown nesting), inner
-// runs of blanks become one blank and trailing blanks go.
-QString tidyLine(const QString &line)
+// One line that lost an emoji: its own indentation stays (Markdown nesting),
+// inner runs of blanks become one blank and trailing blanks go. The indentation
+// is read from the original line, so an emoji that opened the line leaves no
+// blank behind it.
+QString tidyLine(const QString &original, const QString &kept)
 {
     qsizetype indent = 0;
-    while (indent < line.size() && line.at(indent).isSpace())
+    while (indent < original.size() && indent < kept.size() && original.at(indent).isSpace())
         ++indent;
-    const QString body = line.mid(indent).simplified();
+    const QString body = kept.mid(indent).simplified();
     if (body.isEmpty())
         return QString();
-    return line.left(indent) + body;
+    return kept.left(indent) + body;
 }
 
 } // namespace
@@ -124,7 +126,7 @@ QString stripEmoji(const QString &text)
         if (!dropped)
             continue;
         anyDropped = true;
-        line = tidyLine(kept) + (cr ? QStringLiteral("\r") : QString());
+        line = tidyLine(content, kept) + (cr ? QStringLiteral("\r") : QString());
     }
     if (!anyDropped)
         return text;

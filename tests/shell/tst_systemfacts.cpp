@@ -65,6 +65,10 @@ private slots:
         QTest::newRow("emoji-only first line goes") << cp(0x1F389) + QStringLiteral("\nHello\r\nWorld ") + cp(0x1F30D)
                                                            + QStringLiteral("\r\n")
                                                     << true << QStringLiteral("Hello\r\nWorld");
+        QTest::newRow("emoji opening a line leaves no blank")
+            << QStringLiteral("Intro\n") + cp(0x1F642) + QStringLiteral(" Next line\n  ") + cp(0x1F642)
+                   + QStringLiteral(" nested")
+            << true << QStringLiteral("Intro\nNext line\n  nested");
     }
 
     void emoji()
