@@ -3,6 +3,7 @@
 #include "Storage/DatabaseManager.h"
 #include "Storage/FileTitle.h"
 #include "Storage/ImportDate.h"
+#include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchQuery.h"
 #include "Managers/AudioFinalizer.h"
 #include "Utils/AudioProbe.h"
@@ -34,20 +35,9 @@ constexpr int kPreviewCutLength = 390;
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
-void log(Logger::LogLevel level, const QString &message)
-{
-    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
-}
-
-QString nativeCode(const QSqlQuery &query)
-{
-    return query.lastError().nativeErrorCode();
-}
-
-QString errorText(const QSqlQuery &query)
-{
-    return query.lastError().text();
-}
+using RecordingStore::errorText;
+using RecordingStore::log;
+using RecordingStore::nativeCode;
 
 // The same text as the full-text table holds for a recording's transcript.
 const QString kIndexedText = QStringLiteral(
@@ -247,7 +237,7 @@ int RecordingManager::addRecording(const QString &title, const QString &filePath
     query.addBindValue(duration);
     query.addBindValue(titleGenerated ? 1 : 0);
     query.addBindValue(m_newRecordingFolderId > 0 ? QVariant(m_newRecordingFolderId)
-                                                  : QVariant(QMetaType::fromType<int>()));
+                                                  : RecordingStore::null<int>());
     if (withDate)
         query.addBindValue(toDbDateTime(createdAt));
 
@@ -564,7 +554,7 @@ void RecordingManager::setFailureReason(int recordingId, const QString &reason)
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE recordings SET failure_reason = ? WHERE id = ?"));
-    query.addBindValue(reason.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(reason));
+    query.addBindValue(reason.isEmpty() ? RecordingStore::null<QString>() : QVariant(reason));
     query.addBindValue(recordingId);
     if (!query.exec())
         log(Logger::WARNING, QStringLiteral("setFailureReason(%1): %2").arg(recordingId).arg(errorText(query)));
@@ -947,7 +937,7 @@ bool RecordingManager::setRecordingFolder(int recordingId, int folderId)
 {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE recordings SET folder_id = ? WHERE id = ?"));
-    query.addBindValue(folderId > 0 ? QVariant(folderId) : QVariant(QMetaType::fromType<int>()));
+    query.addBindValue(folderId > 0 ? QVariant(folderId) : RecordingStore::null<int>());
     query.addBindValue(recordingId);
     if (!query.exec()) {
         log(Logger::WARNING, QStringLiteral("Failed to move recording %1 to folder %2: %3")

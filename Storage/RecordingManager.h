@@ -9,7 +9,10 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "Processing/TranscriptionRecords.h"
 #include "Storage/Recording.h"
+
+#include <QHash>
 
 class QSqlQuery;
 
@@ -114,6 +117,59 @@ public:
     QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
     QList<int> recentTranscribedIds(int limit, int folderId) const;
 
+    // --- Transcript segments and speakers ---
+    Q_INVOKABLE bool addTimecode(int recordingId, double startTime, double endTime, const QString &text);
+    Q_INVOKABLE bool clearTimecodes(int recordingId);
+    Q_INVOKABLE QVariantList getTimecodes(int recordingId);
+    bool addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+    // Replaces every segment of the recording in one transaction: either all new
+    // segments are stored or the old ones stay.
+    bool replaceTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+    QHash<QString, int> setSpeakers(int recordingId, const QStringList &labels, const QString &source);
+    Q_INVOKABLE bool clearSpeakers(int recordingId);
+    Q_INVOKABLE QVariantList getSpeakers(int recordingId);
+    Q_INVOKABLE bool hasSpeakers(int recordingId);
+    Q_INVOKABLE bool renameSpeaker(int speakerId, const QString &name);
+    Q_INVOKABLE bool setTimecodeSpeaker(int recordingId, int timecodeId, int speakerId,
+                                        const QString &newLabel = QString());
+    Q_INVOKABLE QString buildSpeakerLabelledTranscript(int recordingId);
+    Q_INVOKABLE bool setDiarizationStatus(int recordingId, const QString &status);
+    Q_INVOKABLE QString diarizationStatus(int recordingId);
+    static QString defaultSpeakerName(const QString &label);
+
+    // --- Transcript checkpoints ---
+    bool saveTranscriptCheckpoint(int recordingId, const TranscriptCheckpoint &checkpoint);
+    TranscriptCheckpoint transcriptCheckpoint(int recordingId);
+    void clearTranscriptCheckpoint(int recordingId);
+
+    // --- Archived results, result models and re-run requests ---
+    bool archiveCurrent(int recordingId, const QString &kind);
+    bool setResultModel(int recordingId, const QString &kind, const QString &modelId);
+    bool clearRerunRequest(int recordingId);
+    Q_INVOKABLE QVariantList getArchivedResults(int recordingId, const QString &kind);
+    Q_INVOKABLE bool deleteArchivedResult(int archivedId);
+    Q_INVOKABLE QString resultModelId(int recordingId, const QString &kind);
+    Q_INVOKABLE bool requestRerun(int recordingId, const QString &stage,
+                                  const QString &whisperModelId = QString(),
+                                  const QString &llamaModelId = QString(),
+                                  const QString &summaryPreset = QString(),
+                                  const QString &language = QString());
+    Q_INVOKABLE QVariantMap peekRerunRequest(int recordingId);
+
+    // --- Import checks and copies ---
+    // Both safe on any thread: they touch no store state.
+    static QVariantMap importCheck(const QUrl &url, const QString &converterPath);
+    static QString copyIntoRecordsDir(const QString &sourcePath, const QString &recordsDir);
+    Q_INVOKABLE QVariantMap checkImport(const QUrl &url) const;
+    Q_INVOKABLE int checkImportsAsync(const QVariantList &files);
+    Q_INVOKABLE QString copyFileToRecordsDir(const QString &sourceFilePath, const QString &recordsDir);
+    Q_INVOKABLE int copyFilesToRecordsDirAsync(const QVariantList &files, const QString &recordsDir);
+    Q_INVOKABLE int probeDurationSeconds(const QString &filePath) const;
+
+    // --- Duration back-fill and relinking ---
+    void backfillDurationsAsync(const QString &converterPath);
+    int relinkMovedFiles(const QString &recordsDir);
+
 signals:
     void recordingAdded(int id);
     void recordingUpdated(int id);
@@ -134,6 +190,8 @@ private:
     QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
     int idForFilePath(const QString &filePath) const;
     bool updateById(QSqlQuery &query, int id, const char *operation) const;
+    bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+    int nextImportRequestId() { return ++m_importRequestCounter; }
 
     QSqlDatabase m_db;
     QString m_converterPath;
