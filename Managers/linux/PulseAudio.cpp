@@ -1,0 +1,366 @@
+#include "Managers/linux/PulseAudio.h"
+
+#include "Managers/RecordingWriter.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <cstring>
+
+namespace {
+
+QString contextError(pa_context *context)
+{
+    return QString::fromUtf8(pa_strerror(context ? pa_context_errno(context) : PA_ERR_UNKNOWN));
+}
+
+// A connected context on a running threaded main loop; the loop's lock is held
+// by the caller around every use.
+struct Connection
+{
+    pa_threaded_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+
+    static void onState(pa_context *, void *loop)
+    {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+    }
+
+    bool open(const char *name, QString *error)
+    {
+        loop = pa_threaded_mainloop_new();
+        if (!loop) {
+            *error = QStringLiteral("Cannot create the PulseAudio main loop");
+            return false;
+        }
+        context = pa_context_new(pa_threaded_mainloop_get_api(loop), name);
+        if (!context) {
+            *error = QStringLiteral("Cannot create a PulseAudio context");
+            return false;
+        }
+        pa_context_set_state_callback(context, &Connection::onState, loop);
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            *error = contextError(context);
+            return false;
+        }
+        if (pa_threaded_mainloop_start(loop) < 0) {
+            *error = QStringLiteral("Cannot start the PulseAudio main loop");
+            return false;
+        }
+        pa_threaded_mainloop_lock(loop);
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_READY)
+                break;
+            if (!PA_CONTEXT_IS_GOOD(state)) {
+                *error = contextError(context);
+                pa_threaded_mainloop_unlock(loop);
+                return false;
+            }
+            pa_threaded_mainloop_wait(loop);
+        }
+        pa_threaded_mainloop_unlock(loop);
+        return true;
+    }
+
+    // Runs an operation to its end, under the lock.
+    void wait(pa_operation *op)
+    {
+        if (!op)
+            return;
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            pa_threaded_mainloop_wait(loop);
+        pa_operation_unref(op);
+    }
+
+    ~Connection()
+    {
+        if (context) {
+            if (loop)
+                pa_threaded_mainloop_lock(loop);
+            pa_context_set_state_callback(context, nullptr, nullptr);
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+            if (loop)
+                pa_threaded_mainloop_unlock(loop);
+        }
+        if (loop) {
+            pa_threaded_mainloop_stop(loop);
+            pa_threaded_mainloop_free(loop);
+        }
+    }
+};
+
+struct QueryState
+{
+    pa_threaded_mainloop *loop;
+    PulseAudio::Snapshot *snapshot;
+};
+
+} // namespace
+
+namespace PulseAudio {
+
+Snapshot query()
+{
+    Snapshot snapshot;
+    Connection c;
+    if (!c.open("Tolvan devices", &snapshot.error))
+        return snapshot;
+    snapshot.connected = true;
+    QueryState state{c.loop, &snapshot};
+
+    pa_threaded_mainloop_lock(c.loop);
+    c.wait(pa_context_get_server_info(
+        c.context,
+        [](pa_context *, const pa_server_info *info, void *data) {
+            auto *s = static_cast<QueryState *>(data);
+            if (info) {
+                s->snapshot->defaultSource = QString::fromUtf8(info->default_source_name ? info->default_source_name : "");
+                s->snapshot->defaultSink = QString::fromUtf8(info->default_sink_name ? info->default_sink_name : "");
+            }
+            pa_threaded_mainloop_signal(s->loop, 0);
+        },
+        &state));
+    c.wait(pa_context_get_source_info_list(
+        c.context,
+        [](pa_context *, const pa_source_info *info, int eol, void *data) {
+            auto *s = static_cast<QueryState *>(data);
+            if (eol == 0 && info) {
+                Device d;
+                d.name = QString::fromUtf8(info->name ? info->name : "");
+                d.description = QString::fromUtf8(info->description ? info->description : "");
+                d.channels = info->channel_map.channels;
+                d.isMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
+                s->snapshot->sources << d;
+            }
+            pa_threaded_mainloop_signal(s->loop, 0);
+        },
+        &state));
+    c.wait(pa_context_get_sink_info_list(
+        c.context,
+        [](pa_context *, const pa_sink_info *info, int eol, void *data) {
+            auto *s = static_cast<QueryState *>(data);
+            if (eol == 0 && info) {
+                Device d;
+                d.name = QString::fromUtf8(info->name ? info->name : "");
+                d.description = QString::fromUtf8(info->description ? info->description : "");
+                d.channels = info->channel_map.channels;
+                s->snapshot->sinks << d;
+            }
+            pa_threaded_mainloop_signal(s->loop, 0);
+        },
+        &state));
+    pa_threaded_mainloop_unlock(c.loop);
+
+    for (Device &d : snapshot.sources)
+        d.isDefault = d.name == snapshot.defaultSource;
+    for (Device &d : snapshot.sinks)
+        d.isDefault = d.name == snapshot.defaultSink;
+    return snapshot;
+}
+
+QString chooseInput(const Snapshot &snapshot, const QString &saved, bool *usedSaved)
+{
+    if (usedSaved)
+        *usedSaved = false;
+    auto usable = [&](const QString &name) {
+        for (const Device &d : snapshot.sources) {
+            if (d.name == name)
+                return !d.isMonitor && d.channels > 0;
+        }
+        return false;
+    };
+    if (!saved.isEmpty() && usable(saved)) {
+        if (usedSaved)
+            *usedSaved = true;
+        return saved;
+    }
+    return usable(snapshot.defaultSource) ? snapshot.defaultSource : QString();
+}
+
+} // namespace PulseAudio
+
+PulseRecordStream::~PulseRecordStream()
+{
+    stop();
+}
+
+void PulseRecordStream::contextState(pa_context *context, void *self)
+{
+    auto *s = static_cast<PulseRecordStream *>(self);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (!PA_CONTEXT_IS_GOOD(state) && s->m_running.load())
+        s->reportStop(contextError(context));
+    pa_threaded_mainloop_signal(s->m_loop, 0);
+}
+
+void PulseRecordStream::streamState(pa_stream *stream, void *self)
+{
+    auto *s = static_cast<PulseRecordStream *>(self);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (!PA_STREAM_IS_GOOD(state) && s->m_running.load())
+        s->reportStop(contextError(s->m_context));
+    pa_threaded_mainloop_signal(s->m_loop, 0);
+}
+
+void PulseRecordStream::reportStop(const QString &reason)
+{
+    // A dying server fails the stream and the context: one report.
+    if (m_reported.exchange(true))
+        return;
+    m_running.store(false);
+    if (m_onStopped)
+        m_onStopped(reason);
+}
+
+void PulseRecordStream::readable(pa_stream *stream, size_t, void *self)
+{
+    auto *s = static_cast<PulseRecordStream *>(self);
+    while (pa_stream_readable_size(stream) > 0) {
+        const void *data = nullptr;
+        size_t bytes = 0;
+        if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0)
+            break;
+        if (s->m_running.load() && s->m_onSamples) {
+            qint64 time = 0;
+            pa_usec_t latency = 0;
+            int negative = 0;
+            // The oldest unread sample was captured `latency` ago.
+            if (pa_stream_get_latency(stream, &latency, &negative) == 0) {
+                const qint64 latencyNs = qint64(latency) * 1000 * (negative ? -1 : 1);
+                time = RecordingWriter::nowNs() - latencyNs;
+            }
+            const size_t frames = bytes / sizeof(float);
+            if (data) {
+                s->m_onSamples(static_cast<const float *>(data), frames, time);
+            } else {
+                // A hole in the stream: silence of that length.
+                for (size_t done = 0; done < frames;) {
+                    const size_t n = std::min(frames - done, s->m_zeros.size());
+                    s->m_onSamples(s->m_zeros.data(), n, time ? time + qint64(done) * 1'000'000'000 / SampleRate : 0);
+                    done += n;
+                }
+            }
+        }
+        pa_stream_drop(stream);
+    }
+}
+
+bool PulseRecordStream::start(const QString &device, const QString &streamName, size_t fragmentSamples,
+                              bool followDevice, SamplesFn onSamples, StoppedFn onStopped, QString *error)
+{
+    stop();
+    m_onSamples = std::move(onSamples);
+    m_onStopped = std::move(onStopped);
+    m_reported.store(false);
+    m_zeros.assign(4096, 0.0f);
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        teardown();
+        return false;
+    };
+
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return fail(QStringLiteral("Cannot create the PulseAudio main loop"));
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tolvan");
+    if (!m_context)
+        return fail(QStringLiteral("Cannot create a PulseAudio context"));
+    pa_context_set_state_callback(m_context, &PulseRecordStream::contextState, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return fail(contextError(m_context));
+    if (pa_threaded_mainloop_start(m_loop) < 0)
+        return fail(QStringLiteral("Cannot start the PulseAudio main loop"));
+
+    pa_threaded_mainloop_lock(m_loop);
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY)
+            break;
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            const QString text = contextError(m_context);
+            pa_threaded_mainloop_unlock(m_loop);
+            return fail(text);
+        }
+        pa_threaded_mainloop_wait(m_loop);
+    }
+
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_FLOAT32LE;
+    spec.rate = SampleRate;
+    spec.channels = 1;
+    m_stream = pa_stream_new(m_context, streamName.toUtf8().constData(), &spec, nullptr);
+    if (!m_stream) {
+        const QString text = contextError(m_context);
+        pa_threaded_mainloop_unlock(m_loop);
+        return fail(text);
+    }
+    pa_stream_set_state_callback(m_stream, &PulseRecordStream::streamState, this);
+    pa_stream_set_read_callback(m_stream, &PulseRecordStream::readable, this);
+    pa_buffer_attr attr{};
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(fragmentSamples * sizeof(float));
+    int flags = PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE;
+    if (!followDevice)
+        flags |= PA_STREAM_DONT_MOVE;
+    const QByteArray name = device.toUtf8();
+    if (pa_stream_connect_record(m_stream, device.isEmpty() ? nullptr : name.constData(), &attr,
+                                 pa_stream_flags_t(flags))
+        < 0) {
+        const QString text = contextError(m_context);
+        pa_threaded_mainloop_unlock(m_loop);
+        return fail(text);
+    }
+    for (;;) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state)) {
+            const QString text = contextError(m_context);
+            pa_threaded_mainloop_unlock(m_loop);
+            return fail(text);
+        }
+        pa_threaded_mainloop_wait(m_loop);
+    }
+    m_running.store(true);
+    pa_threaded_mainloop_unlock(m_loop);
+    return true;
+}
+
+void PulseRecordStream::stop()
+{
+    m_running.store(false);
+    m_reported.store(true); // a stop we asked for is not reported
+    teardown();
+}
+
+void PulseRecordStream::teardown()
+{
+    m_running.store(false);
+    if (m_loop)
+        pa_threaded_mainloop_lock(m_loop);
+    if (m_stream) {
+        pa_stream_set_read_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
+            pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    if (m_loop) {
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_stop(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+        m_loop = nullptr;
+    }
+}

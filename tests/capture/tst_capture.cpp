@@ -1,0 +1,662 @@
+#include "Managers/AudioDeviceModel.h"
+#include "Managers/AudioFinalizer.h"
+#include "Managers/AudioManager.h"
+#include "Managers/LoudnessEnvelope.h"
+#include "Managers/MacAudioSetupManager.h"
+#include "Managers/RecordingWriter.h"
+#include "Utils/AppSettings.h"
+#include "Utils/LibraryPaths.h"
+
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sndfile.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+using TestSupport::run;
+
+namespace {
+
+constexpr double kToneAmplitude = 0.3;
+
+// A PulseAudio server of this test alone, so that unplugging devices or killing
+// the server touches nothing else: a null sink as the default output and a pipe
+// source, fed by the test, as the default input.
+class PrivatePulse
+{
+public:
+    bool start()
+    {
+        m_socket = m_dir.filePath(QStringLiteral("native"));
+        m_fifo = m_dir.filePath(QStringLiteral("mic.fifo"));
+        QFile script(m_dir.filePath(QStringLiteral("default.pa")));
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n"
+                                    "load-module module-null-sink sink_name=tolvan_speakers sink_properties=device.description=Speakers\n"
+                                    "load-module module-pipe-source source_name=test_mic file=%2 format=float32le rate=48000 channels=1 source_properties=device.description=Test-Microphone\n"
+                                    "set-default-sink tolvan_speakers\n"
+                                    "set-default-source test_mic\n")
+                         .arg(m_socket, m_fifo)
+                         .toUtf8());
+        script.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        // Off the session bus: the shared test server already holds its names there.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        m_daemon.setProcessEnvironment(env);
+        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
+        m_daemon.start(QStringLiteral("pulseaudio"),
+                       {QStringLiteral("-n"), QStringLiteral("-F"), script.fileName(), QStringLiteral("--daemonize=no"),
+                        QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                        QStringLiteral("--system=no"), QStringLiteral("--disallow-exit=no")});
+        if (!m_daemon.waitForStarted(5000))
+            return false;
+        qputenv("PULSE_SERVER", QStringLiteral("unix:%1").arg(m_socket).toUtf8());
+        for (int i = 0; i < 100; ++i) {
+            if (pactl({QStringLiteral("info")}))
+                return true;
+            QThread::msleep(50);
+        }
+        m_daemon.waitForReadyRead(1000);
+        qWarning().noquote() << m_daemon.readAll();
+        return false;
+    }
+
+    void kill()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+
+    ~PrivatePulse() { kill(); }
+
+    static bool pactl(const QStringList &args, QByteArray *out = nullptr)
+    {
+        const TestSupport::ToolResult r = run(QStringLiteral("pactl"), args, 10000);
+        if (out)
+            *out = r.out;
+        return r.ok();
+    }
+
+    QString fifo() const { return m_fifo; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QString m_fifo;
+    QProcess m_daemon;
+};
+
+// Writes a tone into the pipe source in real time, 10 ms at a time.
+class MicFeeder
+{
+public:
+    explicit MicFeeder(const QString &fifo)
+    {
+        m_fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        m_thread = std::thread([this] {
+            std::vector<float> buffer(480);
+            size_t t = 0;
+            auto next = std::chrono::steady_clock::now();
+            while (!m_stop.load() && m_fd >= 0) {
+                for (float &x : buffer)
+                    x = float(kToneAmplitude * std::sin(2 * M_PI * 440.0 * double(t++) / 48000.0));
+                [[maybe_unused]] const ssize_t n = ::write(m_fd, buffer.data(), buffer.size() * sizeof(float));
+                next += std::chrono::milliseconds(10);
+                std::this_thread::sleep_until(next);
+            }
+        });
+    }
+    ~MicFeeder()
+    {
+        m_stop.store(true);
+        m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+struct Sound
+{
+    int rate = 0;
+    int channels = 0;
+    qint64 frames = 0;
+};
+
+Sound probe(const QString &path)
+{
+    SF_INFO info{};
+    SNDFILE *f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!f)
+        return {};
+    sf_close(f);
+    return {info.samplerate, info.channels, info.frames};
+}
+
+// Mean of a channel's window levels over the middle of the take.
+double meanLevel(const LoudnessEnvelope &env, int channel)
+{
+    const int windows = env.windowCount();
+    double sum = 0;
+    int n = 0;
+    for (int w = windows / 4; w < windows * 3 / 4; ++w, ++n)
+        sum += env.at(w, channel);
+    return n ? sum / n : 0.0;
+}
+
+double maxLevel(const LoudnessEnvelope &env, int channel)
+{
+    double m = 0;
+    for (int w = 0; w < env.windowCount(); ++w)
+        m = std::max(m, double(env.at(w, channel)));
+    return m;
+}
+
+} // namespace
+
+class TestCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void recordsEachMode_data();
+    void recordsEachMode();
+    void pauseResumeAndDiscard();
+    void emptyTake();
+    void uniqueNamesInOneSecond();
+    void deviceLists();
+    void savedDeviceFallsBackToDefault();
+    void noInputDevice();
+    void silentMicrophoneIsReported();
+    void killedRecordingIsRecoveredOnce();
+    void quitKeepsThePartFile();
+    void killedServerStopsSystemAudioOnce();
+    void relaunchCommand();
+
+private:
+    bool record(AudioManager &manager, int mode, int milliseconds, bool feedMic, bool playSpeech);
+    QString waitForFinished(AudioManager &manager, QSignalSpy &finished);
+
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    std::unique_ptr<PrivatePulse> m_pulse;
+    QString m_speech;
+    QString m_records;
+};
+
+void TestCapture::initTestCase()
+{
+    m_home = std::make_unique<TestSupport::TempHome>();
+    LibraryPaths::setLibraryDir(m_home->makeDir(QStringLiteral("Library")));
+    if (!TestSupport::haveTool(QStringLiteral("pulseaudio")))
+        QSKIP("PulseAudio is not installed");
+    m_pulse = std::make_unique<PrivatePulse>();
+    QVERIFY(m_pulse->start());
+    m_speech = m_home->filePath(QStringLiteral("speech.wav"));
+    QVERIFY(TestSupport::makeSpeech(m_speech, QStringLiteral("Hello, this is the far side of the meeting talking."),
+                                    48000, 1));
+}
+
+void TestCapture::init()
+{
+    m_records = m_home->makeDir(QStringLiteral("Records_%1").arg(QTest::currentTestFunction()));
+    AppSettings::instance()->setAudioInDeviceId(QByteArray());
+}
+
+void TestCapture::cleanup()
+{
+    QDir(m_records).removeRecursively();
+}
+
+bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool feedMic, bool playSpeech)
+{
+    manager.setStorageDirectory(m_records);
+    manager.setCaptureMode(mode);
+    manager.startMonitoring();
+    std::unique_ptr<MicFeeder> feeder;
+    if (feedMic)
+        feeder = std::make_unique<MicFeeder>(m_pulse->fifo());
+    manager.setIsCanceled(false);
+    manager.setIsPause(false);
+    manager.setIsActive(true);
+    if (manager.captureState() != AudioManager::Recording)
+        return false;
+    QProcess player;
+    if (playSpeech)
+        player.start(QStringLiteral("paplay"), {m_speech});
+    QTest::qWait(milliseconds);
+    manager.setIsActive(false);
+    player.waitForFinished(5000);
+    return true;
+}
+
+QString TestCapture::waitForFinished(AudioManager &manager, QSignalSpy &finished)
+{
+    if (!finished.wait(20000) && finished.isEmpty())
+        return {};
+    for (int i = 0; i < 100 && manager.isFinalizing(); ++i)
+        QTest::qWait(50);
+    return manager.isFinalizing() ? QString() : finished.first().at(0).toString();
+}
+
+void TestCapture::recordsEachMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("microphone") << int(AppSettings::MicOnly) << 0;
+    QTest::newRow("other applications") << int(AppSettings::ScreenCaptureOnly) << 1;
+    QTest::newRow("both") << int(AppSettings::ScreenCaptureAndMic) << 2;
+}
+
+void TestCapture::recordsEachMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, layout);
+    const bool mic = layout != 1;
+    const bool system = layout != 0;
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QSignalSpy levels(mic ? &manager : &manager, mic ? &AudioManager::micLevelChanged : &AudioManager::systemLevelChanged);
+    QVERIFY2(record(manager, mode, 3000, mic, system), qPrintable(manager.macValidationError()));
+    const QString path = waitForFinished(manager, finished);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(path.startsWith(m_records + QLatin1Char('/')));
+    QVERIFY(path.endsWith(QStringLiteral("_record.flac")));
+    QVERIFY(QDir(m_records).entryList({QStringLiteral("*.part")}).isEmpty());
+    QVERIFY(!levels.isEmpty());
+
+    const Sound sound = probe(path);
+    QCOMPARE(sound.rate, 48000);
+    QCOMPARE(sound.channels, 1);
+    const double seconds = double(sound.frames) / 48000.0;
+    QVERIFY2(seconds > 2.3 && seconds < 3.8, qPrintable(QString::number(seconds)));
+    QCOMPARE(finished.first().at(1).toInt(), int(sound.frames / 48000));
+
+    LoudnessEnvelope env;
+    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QCOMPARE(env.layout, layout);
+    QCOMPARE(env.channels, layout == 2 ? 2 : 1);
+    const int micChannel = 0;
+    const int systemChannel = layout == 2 ? 1 : 0;
+    if (mic) {
+        // The fed tone: its RMS is the amplitude over the square root of two.
+        const double level = meanLevel(env, micChannel);
+        QVERIFY2(std::abs(level - kToneAmplitude / std::sqrt(2.0)) < 0.03, qPrintable(QString::number(level)));
+    }
+    if (system)
+        QVERIFY2(maxLevel(env, systemChannel) > 0.02, qPrintable(QString::number(maxLevel(env, systemChannel))));
+    QCOMPARE(QFileInfo::exists(AudioFinalizer::systemTrackPathFor(path)), layout == 2);
+}
+
+void TestCapture::pauseResumeAndDiscard()
+{
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
+    manager.setStorageDirectory(m_records);
+    manager.setCaptureMode(AppSettings::MicOnly);
+    manager.startMonitoring();
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        manager.setIsActive(true);
+        manager.setIsActive(true); // a second write starts nothing
+        QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+        QTest::qWait(1000);
+        manager.setIsPause(true);
+        QTest::qWait(1000);
+        manager.setIsPause(false);
+        QTest::qWait(1000);
+        manager.setIsActive(false);
+    }
+    const QString path = waitForFinished(manager, finished);
+    QVERIFY(!path.isEmpty());
+    const double seconds = double(probe(path).frames) / 48000.0;
+    QVERIFY2(seconds > 1.6 && seconds < 2.6, qPrintable(QString::number(seconds)));
+    QVERIFY(!manager.isPause());
+
+    // Discard: nothing is finished and no part file stays.
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        manager.setIsActive(true);
+        QTest::qWait(500);
+        manager.setIsCanceled(true);
+        manager.setIsActive(false);
+    }
+    QCOMPARE(discarded.size(), 1);
+    QCOMPARE(discarded.first().at(0).toString(), QStringLiteral("cancelled"));
+    QVERIFY(!manager.isCanceled());
+    QVERIFY(!manager.isPause());
+    QTest::qWait(200);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(QDir(m_records).entryList({QStringLiteral("*.part")}).isEmpty());
+}
+
+void TestCapture::emptyTake()
+{
+    // A mode that opens no source: nothing reaches the writer.
+    AudioManager manager;
+    QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
+    QVERIFY(record(manager, 1, 300, false, false));
+    QCOMPARE(discarded.size(), 1);
+    QCOMPARE(discarded.first().at(0).toString(), QStringLiteral("empty"));
+    QVERIFY(QDir(m_records).entryList(QDir::Files).isEmpty());
+}
+
+void TestCapture::uniqueNamesInOneSecond()
+{
+    const QDateTime when = QDateTime::currentDateTime();
+    const QString first = AudioManager::takeStem(m_records, when);
+    QFile part(first + QStringLiteral(".part"));
+    QVERIFY(part.open(QIODevice::WriteOnly));
+    part.close();
+    const QString second = AudioManager::takeStem(m_records, when);
+    QVERIFY(second != first);
+    QFile flac(second + QStringLiteral(".flac"));
+    QVERIFY(flac.open(QIODevice::WriteOnly));
+    flac.close();
+    const QString third = AudioManager::takeStem(m_records, when);
+    QVERIFY(third != first && third != second);
+    QVERIFY(QFileInfo(third).fileName().startsWith(when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
+    QVERIFY(third.endsWith(QStringLiteral("_record")));
+}
+
+void TestCapture::deviceLists()
+{
+    AudioDeviceModel inputs;
+    QSignalSpy defaultChanged(&inputs, &AudioDeviceModel::defaultDeviceIdChanged);
+    inputs.setDeviceMode(AudioDeviceModel::INPUT);
+    inputs.update();
+    QCOMPARE(inputs.rowCount(), 1); // the null sink's monitor is no input
+    QCOMPARE(inputs.deviceId(0), QStringLiteral("test_mic"));
+    QCOMPARE(inputs.data(inputs.index(0, 0), AudioDeviceModel::DeviceNameRole).toString(), QStringLiteral("Test-Microphone"));
+    QCOMPARE(inputs.defaultDeviceId(), QStringLiteral("test_mic"));
+    QVERIFY(inputs.data(inputs.index(0, 0), AudioDeviceModel::IsDefaultDeviceRole).toBool());
+    QCOMPARE(inputs.deviceId(-1), QString());
+    QCOMPARE(inputs.deviceId(1), QString());
+    inputs.update();
+    QCOMPARE(defaultChanged.size(), 3); // set, cleared, set again
+
+    AudioDeviceModel outputs;
+    outputs.setDeviceMode(AudioDeviceModel::OUTPUT);
+    QByteArray module;
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=test_headset")},
+                                &module));
+    outputs.update();
+    QCOMPARE(outputs.rowCount(), 2);
+    QCOMPARE(outputs.defaultDeviceId(), QStringLiteral("tolvan_speakers"));
+    QStringList ids{outputs.deviceId(0), outputs.deviceId(1)};
+    ids.sort();
+    QCOMPARE(ids, (QStringList{QStringLiteral("test_headset"), QStringLiteral("tolvan_speakers")}));
+    // Unplugged: the next update no longer lists it.
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("unload-module"), QString::fromUtf8(module.trimmed())}));
+    outputs.update();
+    QCOMPARE(outputs.rowCount(), 1);
+    QCOMPARE(outputs.deviceId(0), QStringLiteral("tolvan_speakers"));
+
+    AudioDeviceModel none;
+    none.update();
+    QCOMPARE(none.rowCount(), 0);
+    QCOMPARE(outputs.headerData(0, Qt::Horizontal, AudioDeviceModel::DeviceNameRole).toString(), QStringLiteral("Device name"));
+    QVERIFY(!outputs.headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid());
+}
+
+void TestCapture::savedDeviceFallsBackToDefault()
+{
+    AppSettings::instance()->setAudioInDeviceId(QByteArrayLiteral("unplugged_microphone"));
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QVERIFY2(record(manager, AppSettings::MicOnly, 1000, true, false), qPrintable(manager.macValidationError()));
+    const QString path = waitForFinished(manager, finished);
+    QVERIFY(!path.isEmpty());
+    LoudnessEnvelope env;
+    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QVERIFY(meanLevel(env, 0) > 0.1); // the default input's tone
+}
+
+void TestCapture::noInputDevice()
+{
+    QByteArray modules;
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")}, &modules));
+    QString pipeModule;
+    for (const QByteArray &line : modules.split('\n')) {
+        if (line.contains("module-pipe-source"))
+            pipeModule = QString::fromUtf8(line.split('\t').first());
+    }
+    QVERIFY(!pipeModule.isEmpty());
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("unload-module"), pipeModule}));
+
+    MacAudioSetupManager setup;
+    QCOMPARE(setup.micPermissionStatus(), QStringLiteral("denied"));
+    QCOMPARE(setup.screenCapturePermission(), QStringLiteral("authorized"));
+    QCOMPARE(AppSettings::instance()->macMicPermissionStatus(), QStringLiteral("denied"));
+
+    AudioManager manager;
+    QSignalSpy active(&manager, &AudioManager::isActiveChanged);
+    manager.setStorageDirectory(m_records);
+    manager.setCaptureMode(AppSettings::MicOnly);
+    manager.startMonitoring();
+    manager.setIsActive(true);
+    QCOMPARE(manager.macValidationError(), QStringLiteral("Microphone mode requires an available input device."));
+    QVERIFY(!manager.isActive());
+    QCOMPARE(manager.captureState(), int(AudioManager::Idle));
+    QVERIFY(QDir(m_records).entryList(QDir::Files).isEmpty());
+
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                                 QStringLiteral("source_name=test_mic"), QStringLiteral("file=%1").arg(m_pulse->fifo()),
+                                 QStringLiteral("format=float32le"), QStringLiteral("rate=48000"),
+                                 QStringLiteral("channels=1"),
+                                 QStringLiteral("source_properties=device.description=Test-Microphone")}));
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("set-default-source"), QStringLiteral("test_mic")}));
+    QSignalSpy status(&setup, &MacAudioSetupManager::micPermissionStatusChanged);
+    setup.recheckSetup();
+    QCOMPARE(setup.micPermissionStatus(), QStringLiteral("authorized"));
+    setup.recheckSetup();
+    QCOMPARE(status.size(), 1);
+}
+
+void TestCapture::silentMicrophoneIsReported()
+{
+    // A microphone that delivers only silence: the pipe source with nothing fed
+    // sends nothing, so feed zeros through a null source instead.
+    QByteArray module;
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
+                                 QStringLiteral("source_name=quiet_mic")},
+                                &module));
+    AppSettings::instance()->setAudioInDeviceId(QByteArrayLiteral("quiet_mic"));
+    AudioManager manager;
+    QSignalSpy silent(&manager, &AudioManager::micSilentChanged);
+    QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
+    manager.setStorageDirectory(m_records);
+    manager.setCaptureMode(AppSettings::MicOnly);
+    manager.startMonitoring();
+    manager.setIsActive(true);
+    QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+    QTest::qWait(14000);
+    QVERIFY(!manager.micSilent());
+    QTRY_VERIFY_WITH_TIMEOUT(manager.micSilent(), 3000);
+    QCOMPARE(silent.size(), 1);
+    manager.setIsCanceled(true);
+    manager.setIsActive(false);
+    QVERIFY(!manager.micSilent()); // reset with the take
+    QCOMPARE(discarded.size(), 1);
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("unload-module"), QString::fromUtf8(module.trimmed())}));
+}
+
+void TestCapture::killedRecordingIsRecoveredOnce()
+{
+    // A recording process killed in the middle of a take leaves its part file.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--record-child"), m_records});
+    QVERIFY(child.waitForStarted());
+    QString part;
+    while (part.isEmpty() && child.waitForReadyRead(10000)) {
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            if (line.startsWith("PART:"))
+                part = QString::fromUtf8(line.mid(5));
+        }
+    }
+    QVERIFY(!part.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 64 + 48000 * 2, 5000);
+    child.kill();
+    child.waitForFinished();
+    QVERIFY(QFile::exists(part));
+
+    AudioManager manager;
+    manager.setStorageDirectory(m_records);
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QStringList namesDuring;
+    connect(&manager, &AudioManager::recordingFinished, this,
+            [&](const QString &, int) { namesDuring << manager.appName(); });
+    manager.recoverOrphanedRecordings();
+    manager.recoverOrphanedRecordings(); // queues nothing twice
+    QVERIFY(manager.isFinalizing());
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isFinalizing(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(namesDuring, QStringList{QStringLiteral("Recovered recording")});
+    QCOMPARE(manager.appName(), QString());
+    QCOMPARE(finished.first().at(0).toString(), AudioManager::outputPathForPart(part));
+    QVERIFY(!QFile::exists(part));
+}
+
+void TestCapture::quitKeepsThePartFile()
+{
+    QString part;
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        AudioManager manager;
+        QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
+        manager.setStorageDirectory(m_records);
+        manager.setCaptureMode(AppSettings::MicOnly);
+        manager.startMonitoring();
+        manager.setIsActive(true);
+        QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+        QTest::qWait(1000);
+        // The program quits with the take running.
+    }
+    const QStringList parts = AudioFinalizer::findOrphanedParts(m_records);
+    QCOMPARE(parts.size(), 1);
+    AudioManager next;
+    next.setStorageDirectory(m_records);
+    QSignalSpy finished(&next, &AudioManager::recordingFinished);
+    next.recoverOrphanedRecordings();
+    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.first().at(1).toInt() >= 0);
+    QVERIFY(QFile::exists(finished.first().at(0).toString()));
+}
+
+void TestCapture::killedServerStopsSystemAudioOnce()
+{
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QSignalSpy notice(&manager, &AudioManager::systemAudioNoticeChanged);
+    manager.setStorageDirectory(m_records);
+    manager.setCaptureMode(AppSettings::ScreenCaptureAndMic);
+    manager.startMonitoring();
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        manager.setIsActive(true);
+        QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+        QTest::qWait(1000);
+    }
+    m_pulse->kill();
+    // One stop report, one retry a second later that finds no server.
+    QTRY_COMPARE_WITH_TIMEOUT(manager.systemAudioNotice(), QStringLiteral("lost"), 5000);
+    QCOMPARE(manager.macValidationError(),
+             QStringLiteral("System audio capture stopped. Recording continues with the microphone only."));
+    QTest::qWait(1500);
+    QCOMPARE(notice.size(), 1);
+    QVERIFY(manager.isActive());
+    manager.setIsActive(false);
+    QVERIFY(!waitForFinished(manager, finished).isEmpty());
+    // Later tests get a fresh server.
+    m_pulse = std::make_unique<PrivatePulse>();
+    QVERIFY(m_pulse->start());
+}
+
+void TestCapture::relaunchCommand()
+{
+    const QStringList args = MacAudioSetupManager::relaunchArguments(4242, QStringLiteral("/opt/Tolvan/Tolvan"));
+    QCOMPARE(args.size(), 3);
+    QCOMPARE(args.at(0), QStringLiteral("-c"));
+    QVERIFY(args.at(1).contains(QStringLiteral("kill -0 4242")));
+    QCOMPARE(args.at(2), QStringLiteral("/opt/Tolvan/Tolvan"));
+    // The script really waits for the process and then starts the program.
+    const QString marker = m_home->filePath(QStringLiteral("relaunched"));
+    const QString fake = m_home->filePath(QStringLiteral("fake-program"));
+    QFile script(fake);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(marker).toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("0.5")});
+    QVERIFY(sleeper.waitForStarted());
+    const QStringList real = MacAudioSetupManager::relaunchArguments(sleeper.processId(), fake);
+    QVERIFY(QProcess::startDetached(QStringLiteral("/bin/sh"), real));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(marker));
+    sleeper.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 3000);
+    QFile m(marker);
+    QVERIFY(m.open(QIODevice::ReadOnly));
+    QCOMPARE(m.readAll().trimmed(), QByteArray("--relaunch"));
+}
+
+// Child mode: a recording process that is killed in the middle of its take.
+static int recordChild(const QString &folder)
+{
+    RecordingWriter writer;
+    const QString part = AudioManager::takeStem(folder, QDateTime::currentDateTime()) + QStringLiteral(".part");
+    if (!writer.start({part, 48000, 0}))
+        return 1;
+    std::printf("PART:%s\n", qPrintable(part));
+    std::fflush(stdout);
+    std::vector<float> buffer(480);
+    for (size_t t = 0;; ++t) {
+        for (size_t i = 0; i < buffer.size(); ++i)
+            buffer[i] = float(0.2 * std::sin(double(t * 480 + i) * 0.05));
+        writer.push(RecordingWriter::Mic, buffer.data(), buffer.size(), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--record-child") == 0) {
+        QCoreApplication app(argc, argv);
+        return recordChild(QString::fromLocal8Bit(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    TestCapture test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_capture.moc"
