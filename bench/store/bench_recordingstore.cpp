@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int kRecordings = 10000;
-constexpr int kWordsPerTranscript = 600;
+constexpr int kShortTranscriptWords = 60;
+constexpr int kLongTranscriptWords = 600;
 constexpr int kRuns = 5;
 
 const char *const kWords[] = {
@@ -56,18 +57,16 @@ double medianMs(F &&work)
 
 } // namespace
 
-int main(int argc, char **argv)
+// Fills a fresh library with kRecordings rows whose transcripts have the given
+// number of words, then lists and searches it.
+int runLibrary(int wordsPerTranscript, QTextStream &out)
 {
-    QCoreApplication app(argc, argv);
     TestSupport::TempHome home;
-    Logger::instance()->enableConsoleOutput(false);
-    registerQSQLCipherDriver();
-
     const QString library = home.makeDir(QStringLiteral("Tolvan"));
     LibraryPaths::setLibraryDir(library);
     DatabaseManager database;
     if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString())) {
-        QTextStream(stderr) << "cannot open the library database\n";
+        out << "cannot open the library database\n";
         return 1;
     }
     RecordingManager store;
@@ -78,15 +77,19 @@ int main(int argc, char **argv)
     db.transaction();
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, audio_duration_seconds, created_at, "
-                                  "transcription, summary, processing_status) VALUES (?, ?, ?, ?, ?, ?, 'none')"));
+                                  "transcription, transcription_created_at, summary, summary_created_at, "
+                                  "processing_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'none')"));
     const QDateTime start(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::UTC);
     for (int i = 0; i < kRecordings; ++i) {
+        const QString when = RecordingManager::toDbDateTime(start.addSecs(qint64(i) * 3600));
         insert.addBindValue(randomText(random, 4));
         insert.addBindValue(QStringLiteral("%1/Records/%2_record.flac").arg(library).arg(i));
         insert.addBindValue(600 + i % 3000);
-        insert.addBindValue(RecordingManager::toDbDateTime(start.addSecs(qint64(i) * 3600)));
-        insert.addBindValue(randomText(random, kWordsPerTranscript));
+        insert.addBindValue(when);
+        insert.addBindValue(randomText(random, wordsPerTranscript));
+        insert.addBindValue(when);
         insert.addBindValue(randomText(random, 60));
+        insert.addBindValue(when);
         insert.exec();
     }
     // A word that occurs in a few recordings only.
@@ -99,32 +102,49 @@ int main(int argc, char **argv)
             "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
     }
 
-    QTextStream out(stdout);
+    out << "Library of " << kRecordings << " recordings, transcripts of " << wordsPerTranscript << " words:\n";
     int listed = 0;
     const double listMs = medianMs([&] {
         const QList<Recording *> list = store.getAllRecordingsForList();
         listed = int(list.size());
         qDeleteAll(list);
     });
-    out << "getAllRecordingsForList: " << listed << " rows in " << QString::number(listMs, 'f', 1)
+    out << "  getAllRecordingsForList: " << listed << " rows in " << QString::number(listMs, 'f', 1)
         << " ms (goal < 50 ms)\n";
 
     struct Query { const char *label; QString text; };
     const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
                              {"two common words, prefix", QStringLiteral("budget rev")},
                              {"common word", QStringLiteral("timeline")}};
+    const bool ftsAfterOpen = DatabaseManager::s_ftsAvailable;
     for (bool fts : {true, false}) {
-        if (fts && !DatabaseManager::s_ftsAvailable)
+        if (fts && !ftsAfterOpen)
             continue;
-        const bool saved = DatabaseManager::s_ftsAvailable;
         DatabaseManager::s_ftsAvailable = fts;
         for (const Query &query : queries) {
             int hits = 0;
             const double ms = medianMs([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
-            out << "searchRecordings (" << (fts ? "full text" : "LIKE") << ", " << query.label << "): " << hits
+            out << "  searchRecordings (" << (fts ? "full text" : "LIKE") << ", " << query.label << "): " << hits
                 << " hits in " << QString::number(ms, 'f', 1) << " ms" << (fts ? " (goal < 20 ms)" : "") << "\n";
         }
-        DatabaseManager::s_ftsAvailable = saved;
+    }
+    DatabaseManager::s_ftsAvailable = ftsAfterOpen;
+    out.flush();
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestSupport::TempHome home;
+    Logger::instance()->enableConsoleOutput(false);
+    registerQSQLCipherDriver();
+    QTextStream out(stdout);
+    // Short transcripts fit the table's pages; long ones (a few minutes of speech)
+    // spill into overflow pages that every listing has to walk.
+    for (int words : {kShortTranscriptWords, kLongTranscriptWords}) {
+        if (const int status = runLibrary(words, out))
+            return status;
     }
     return 0;
 }
