@@ -144,7 +144,8 @@ QDateTime RecordingManager::fromDbDateTime(const QVariant &value)
     // The system zone object converts without asking the C library each time,
     // which matters when a large library is listed.
     static const QTimeZone localZone = QTimeZone::systemTimeZone();
-    return QDateTime(date, time, QTimeZone::UTC).toTimeZone(localZone);
+    const QDateTime utc(date, time, QTimeZone::UTC);
+    return localZone.isValid() ? utc.toTimeZone(localZone) : utc.toLocalTime();
 }
 
 QString RecordingManager::toDbDateTime(const QDateTime &when)

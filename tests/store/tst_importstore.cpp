@@ -72,7 +72,8 @@ void TestImportStore::requestIdsAcrossKinds()
     QCOMPARE(f.store->checkImportsAsync({}), 3);
     QTRY_COMPARE(checked.count(), 2);
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(checked.at(0).at(0).toInt(), 1);
+    // Requests run side by side: they are told apart by id, not by order.
+    QCOMPARE((QSet<int>{checked.at(0).at(0).toInt(), checked.at(1).at(0).toInt()}), (QSet<int>{1, 3}));
     QVERIFY(checked.at(0).at(1).toList().isEmpty());
     QCOMPARE(finished.at(0).at(0).toInt(), 2);
 }
@@ -129,6 +130,16 @@ void TestImportStore::checks()
         QCOMPARE(check.value("refuse").toBool(), true);
         QCOMPARE(check.value("name").toString(), r.name);
         QCOMPARE(check.value("seconds").toInt(), 0);
+    }
+    // A file that cannot be read is not refused: the reason is shown instead.
+    const QString locked = f.touch(downloads + QStringLiteral("/locked.wav"), QByteArrayLiteral("RIFF"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    if (QFileInfo(locked).isReadable()) {
+        qInfo("running with the right to read any file: no unreadable file to check");
+    } else {
+        const QVariantMap check = f.store->checkImport(QUrl::fromLocalFile(locked));
+        QCOMPARE(check.value("problem").toString(), QStringLiteral("no_access"));
+        QCOMPARE(check.value("refuse").toBool(), false);
     }
     // The synchronous form answers the same.
     QCOMPARE(f.store->checkImport(QUrl::fromLocalFile(m_flac)).value("seconds").toInt(), 2);
