@@ -12,7 +12,6 @@
 #include "Utils/TextSanitize.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
