@@ -16,14 +16,9 @@
 
 using TestSupport::ffmpegConvert;
 using TestSupport::makeTone;
+using TestSupport::writeFile;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // Owner, group and other bits (the "user" bits only mirror one of them).
 constexpr QFile::Permissions kModeBits = QFile::Permissions::fromInt(0x7077);

@@ -17,6 +17,7 @@
 
 using TestSupport::ffmpegConvert;
 using TestSupport::makeTone;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -40,12 +41,6 @@ bool dropFileAccessOverride()
     data[0].permitted &= mask;
     data[0].inheritable &= mask;
     return syscall(SYS_capset, &header, data) == 0;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <memory>
 #include <sys/types.h>
 
+using TestSupport::readFile;
+
 namespace {
 
 struct Child
@@ -68,12 +70,6 @@ QJsonObject readPrevious()
         return {};
     // The log may share standard output; the record is the last line.
     return QJsonDocument::fromJson(c.out.trimmed().split('\n').last()).object();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeFile(const QString &path, const QByteArray &data, const QDateTime &modified = {})
@@ -140,8 +136,7 @@ class TestCrashReporter : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+        TestSupport::setAppNames();
         QVERIFY(QFileInfo::exists(childProgram()));
         // Nothing has set a stage in this process yet.
         QCOMPARE(CrashReporter::currentStage(), QStringLiteral("startup"));

@@ -51,6 +51,13 @@ inline QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// Whether the file is an unencrypted database (its plain header is readable).
+inline bool isPlainFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16).startsWith("SQLite format 3");
+}
+
 // A connection of its own on the driver, for building and reading fixtures.
 class RawDb
 {

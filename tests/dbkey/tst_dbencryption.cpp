@@ -10,17 +10,12 @@
 #include "Storage/QSQLCipherDriver.h"
 #include "TestSupport.h"
 
+using DbTestUtil::isPlainFile;
 using DbTestUtil::RawDb;
 
 namespace {
 const QString kKey = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
 const QString kOtherKey = QStringLiteral("ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100");
-
-bool isPlainFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.read(16).startsWith("SQLite format 3");
-}
 
 QSqlDatabase mainDb()
 {

@@ -7,14 +7,9 @@
 #include "Storage/LibraryMove.h"
 #include "TestSupport.h"
 
-namespace {
+using TestSupport::writeFile;
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
+namespace {
 
 QStringList filesUnder(const QString &root)
 {

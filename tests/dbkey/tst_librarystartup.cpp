@@ -13,7 +13,9 @@
 #include "Utils/AppSettings.h"
 
 using namespace LibraryStartup;
+using DbTestUtil::isPlainFile;
 using DbTestUtil::RawDb;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -102,19 +104,6 @@ struct ScriptedKeys
         };
     }
 };
-
-bool isPlainFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.read(16).startsWith("SQLite format 3");
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 int recordingCount()
 {

@@ -8,6 +8,8 @@
 #include "Utils/MarkdownLineBreaks.h"
 #include "Utils/TextExporter.h"
 
+using TestSupport::readFile;
+
 namespace {
 
 // The fixture recording: a summary with headings, lists and a table, a transcript with
@@ -32,15 +34,9 @@ struct Fixture
     QString chat = QStringLiteral("**What was decided?**\nThe budget was approved.");
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray golden(const QString &name)
 {
-    return readAll(QStringLiteral(TOLVAN_SOURCE_DIR "/tests/export/golden/") + name);
+    return readFile(QStringLiteral(TOLVAN_SOURCE_DIR "/tests/export/golden/") + name);
 }
 
 QString pdfText(const QString &pdf, int page = 0)
@@ -174,7 +170,7 @@ private slots:
         QVERIFY(exportAndWait(exporter, format.toLatin1().constData(), path, f, chat));
         const QByteArray want = golden(goldenName);
         QVERIFY(!want.isEmpty());
-        QCOMPARE(readAll(path), want);
+        QCOMPARE(readFile(path), want);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out")});
     }
 
@@ -218,7 +214,7 @@ private slots:
         // Every page paragraph shows up exactly once: no line lost or doubled at page breaks.
         for (int i = 0; i < 120; ++i)
             QCOMPARE(text.count(QStringLiteral("Paragraph number %1 of").arg(i)), 1);
-        QVERIFY(readAll(path).contains("utm_campaign=pdf"));
+        QVERIFY(readFile(path).contains("utm_campaign=pdf"));
     }
 
     void pdfWithoutChatAndEmptySections()
@@ -252,12 +248,12 @@ private slots:
         QVERIFY(exportAndWait(exporter, "exportToDocx", path, f, withChat ? f.chat : QString()));
         const QString problem = ExportTestUtil::checkDocxWithTools(path, dir.filePath(QStringLiteral("x")));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const QString doc = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("x/word/document.xml"))));
+        const QString doc = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("x/word/document.xml"))));
         QVERIFY(doc.contains(QStringLiteral("Weekly sync \u2013 Q3 &lt;plans&gt; &amp; &quot;budget&quot;")));
         QVERIFY(doc.contains(QStringLiteral(">13.12.2026 18:30<")));
         QCOMPARE(doc.contains(QStringLiteral(">AI chat<")), withChat);
         QVERIFY(doc.contains(QStringLiteral(">Created with Tolvan | Local AI notetaker<")));
-        QVERIFY(readAll(dir.filePath(QStringLiteral("x/word/_rels/document.xml.rels"))).contains("utm_campaign=docx"));
+        QVERIFY(readFile(dir.filePath(QStringLiteral("x/word/_rels/document.xml.rels"))).contains("utm_campaign=docx"));
     }
 
     void emptyPath_data()

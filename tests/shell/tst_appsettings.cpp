@@ -48,8 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+        TestSupport::setAppNames();
     }
 
     void init()

@@ -4,17 +4,13 @@
 #include "Utils/InstallIdentity.h"
 #include "Utils/Logger.h"
 
+using TestSupport::logText;
+
 namespace {
 
 QString todayUtc()
 {
     return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
-}
-
-QByteArray logText()
-{
-    QFile f(Logger::instance()->logFilePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -29,8 +25,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+        TestSupport::setAppNames();
     }
 
     void init()

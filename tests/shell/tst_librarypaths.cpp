@@ -6,6 +6,10 @@
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 
+using TestSupport::logText;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 namespace {
 
 QString appData()
@@ -13,27 +17,9 @@ QString appData()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList filesIn(const QString &dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray logText()
-{
-    return readFile(Logger::instance()->logFilePath());
 }
 
 } // namespace
@@ -48,8 +34,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+        TestSupport::setAppNames();
         QVERIFY(appData().startsWith(m_home.path()));
     }
 

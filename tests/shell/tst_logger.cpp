@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 #include "Utils/Logger.h"
 
+using TestSupport::readFile;
+
 namespace {
 
 // The pseudonym of a base name, read back through fileTag.
@@ -77,12 +79,6 @@ DemoRun runDemo(const QStringList &args = {}, const QString &dataHome = QString(
     return run;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestLogger : public QObject
@@ -95,8 +91,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+        TestSupport::setAppNames();
     }
 
     void scrub_data()
@@ -297,7 +292,7 @@ private slots:
                                      + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                                      + QStringLiteral(".log");
         QCOMPARE(run.logFile, expectedFile);
-        const QByteArray text = readAll(run.logFile);
+        const QByteArray text = readFile(run.logFile);
         const QRegularExpression banner(QStringLiteral(
             "^\\n={40}\\nApplication started: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\n={40}\\n\\n"));
         QVERIFY2(banner.match(QString::fromUtf8(text)).hasMatch(), text.constData());
@@ -329,7 +324,7 @@ private slots:
 
         // A second run appends below a banner of its own.
         QVERIFY(runDemo({}, dataHome).result.ok());
-        QCOMPARE(readAll(run.logFile).count("Application started: "), 2);
+        QCOMPARE(readFile(run.logFile).count("Application started: "), 2);
     }
 
     void demoPresetFile()
@@ -342,7 +337,7 @@ private slots:
         const DemoRun run = runDemo({QStringLiteral("--use-file"), path});
         QVERIFY(run.result.ok());
         QCOMPARE(run.logFile, path);
-        const QByteArray text = readAll(path);
+        const QByteArray text = readFile(path);
         QVERIFY(!text.contains("from before"));
         QVERIFY(!text.contains("Application started"));
         QVERIFY(text.startsWith('['));
@@ -357,7 +352,7 @@ private slots:
         QCOMPARE(run.result.exitCode, -1); // crashed
         const QString file = dataHome + QStringLiteral("/Havrel Labs/Tolvan/logs/tolvan_")
                              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
-        const QByteArray text = readAll(file);
+        const QByteArray text = readFile(file);
         QVERIFY2(text.contains("[FATAL   ]") && text.contains("demo: fatal message"), text.constData());
         QVERIFY(run.result.err.contains("demo: fatal message"));
     }

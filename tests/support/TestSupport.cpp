@@ -1,9 +1,14 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtGlobal>
+
+#include "Utils/Logger.h"
 
 namespace TestSupport {
 
@@ -37,6 +42,30 @@ QString TempHome::makeDir(const QString &name) const
     const QString p = m_dir.filePath(name);
     QDir().mkpath(p);
     return p;
+}
+
+void setAppNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray logText()
+{
+    return readFile(Logger::instance()->logFilePath());
 }
 
 ToolResult run(const QString &program, const QStringList &args, int timeoutMs, const QByteArray &input)

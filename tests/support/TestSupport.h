@@ -28,6 +28,16 @@ private:
     QByteArray m_saved[5];
 };
 
+// The organisation and application names the application sets at start-up, so that
+// settings and standard paths resolve as they do for the user.
+void setAppNames();
+
+// Whole-file helpers for fixtures. writeFile creates the missing folders.
+QByteArray readFile(const QString &path);
+bool writeFile(const QString &path, const QByteArray &data);
+// What the process log holds so far.
+QByteArray logText();
+
 struct ToolResult
 {
     int exitCode = -1;
