@@ -33,9 +33,14 @@ QMetaType fieldTypeFor(const QString &declaredType)
     return QMetaType::fromType<QString>();
 }
 
+QString fromUtf16(const void *text)
+{
+    return QString(reinterpret_cast<const QChar *>(text));
+}
+
 QString engineMessage(sqlite3 *connection)
 {
-    return QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(connection)));
+    return fromUtf16(sqlite3_errmsg16(connection));
 }
 
 QSqlError makeError(sqlite3 *connection, const QString &description, QSqlError::ErrorType type,
@@ -68,9 +73,10 @@ QString unquoted(QStringView escaped)
     return inner;
 }
 
-QString fromUtf16(const void *text)
+// SQLITE_STATIC only for a string that stays alive until the next exec.
+int bindText(sqlite3_stmt *statement, int pos, const QString &text, sqlite3_destructor_type lifetime)
 {
-    return QString(reinterpret_cast<const QChar *>(text));
+    return sqlite3_bind_text16(statement, pos, text.unicode(), int(text.size() * sizeof(QChar)), lifetime);
 }
 
 } // namespace
@@ -134,6 +140,7 @@ public:
 
     void cleanup();
     void finalize();
+    bool statementFailed(const QString &description, int code);
     void buildColumns(bool noRow);
     bool fetchNext(QSqlCachedResult::ValueCache &values, int index, bool initialFetch);
 
@@ -153,6 +160,15 @@ void QSQLCipherResultPrivate::finalize()
         return;
     sqlite3_finalize(statement);
     statement = nullptr;
+}
+
+// Records the engine's error for the statement and drops it; always false.
+bool QSQLCipherResultPrivate::statementFailed(const QString &description, int code)
+{
+    Q_Q(QSQLCipherResult);
+    q->setLastError(makeError(connection(), description, QSqlError::StatementError, code));
+    finalize();
+    return false;
 }
 
 void QSQLCipherResultPrivate::cleanup()
@@ -326,20 +342,12 @@ bool QSQLCipherResult::prepare(const QString &query)
     const void *tail = nullptr;
     const int bytes = int((query.size() + 1) * sizeof(QChar));
     const int rc = sqlite3_prepare16_v2(d->connection(), query.constData(), bytes, &d->statement, &tail);
-    if (rc != SQLITE_OK) {
-        setLastError(makeError(d->connection(),
-                               QCoreApplication::translate("QSQLCipherResult", "Unable to execute statement"),
-                               QSqlError::StatementError, rc));
-        d->finalize();
-        return false;
-    }
+    if (rc != SQLITE_OK)
+        return d->statementFailed(QCoreApplication::translate("QSQLCipherResult", "Unable to execute statement"), rc);
     if (tail && !fromUtf16(tail).trimmed().isEmpty()) {
-        setLastError(makeError(d->connection(),
-                               QCoreApplication::translate("QSQLCipherResult",
-                                                           "Unable to execute multiple statements at a time"),
-                               QSqlError::StatementError, SQLITE_MISUSE));
-        d->finalize();
-        return false;
+        return d->statementFailed(
+            QCoreApplication::translate("QSQLCipherResult", "Unable to execute multiple statements at a time"),
+            SQLITE_MISUSE);
     }
     return true;
 }
@@ -377,13 +385,8 @@ bool QSQLCipherResult::exec()
     setLastError(QSqlError());
 
     int rc = sqlite3_reset(d->statement);
-    if (rc != SQLITE_OK) {
-        setLastError(makeError(d->connection(),
-                               QCoreApplication::translate("QSQLCipherResult", "Unable to reset statement"),
-                               QSqlError::StatementError, rc));
-        d->finalize();
-        return false;
-    }
+    if (rc != SQLITE_OK)
+        return d->statementFailed(QCoreApplication::translate("QSQLCipherResult", "Unable to reset statement"), rc);
 
     const int paramCount = sqlite3_bind_parameter_count(d->statement);
     bool countValid = paramCount == values.size();
@@ -452,39 +455,22 @@ bool QSQLCipherResult::exec()
             case QMetaType::Double:
                 rc = sqlite3_bind_double(d->statement, pos, value.toDouble());
                 break;
-            case QMetaType::QString: {
-                const auto *text = static_cast<const QString *>(value.constData());
-                rc = sqlite3_bind_text16(d->statement, pos, text->unicode(),
-                                         int(text->size() * sizeof(QChar)), SQLITE_STATIC);
+            case QMetaType::QString:
+                rc = bindText(d->statement, pos, *static_cast<const QString *>(value.constData()), SQLITE_STATIC);
                 break;
-            }
-            case QMetaType::QTime: {
-                const QString text = value.toTime().toString(u"hh:mm:ss.zzz");
-                rc = sqlite3_bind_text16(d->statement, pos, text.unicode(),
-                                         int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            case QMetaType::QTime:
+                rc = bindText(d->statement, pos, value.toTime().toString(u"hh:mm:ss.zzz"), SQLITE_TRANSIENT);
                 break;
-            }
-            case QMetaType::QDateTime: {
-                const QString text = value.toDateTime().toString(Qt::ISODateWithMs);
-                rc = sqlite3_bind_text16(d->statement, pos, text.unicode(),
-                                         int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            case QMetaType::QDateTime:
+                rc = bindText(d->statement, pos, value.toDateTime().toString(Qt::ISODateWithMs), SQLITE_TRANSIENT);
                 break;
-            }
-            default: {
-                const QString text = value.toString();
-                rc = sqlite3_bind_text16(d->statement, pos, text.unicode(),
-                                         int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            default:
+                rc = bindText(d->statement, pos, value.toString(), SQLITE_TRANSIENT);
                 break;
-            }
             }
         }
-        if (rc != SQLITE_OK) {
-            setLastError(makeError(d->connection(),
-                                   QCoreApplication::translate("QSQLCipherResult", "Unable to bind parameters"),
-                                   QSqlError::StatementError, rc));
-            d->finalize();
-            return false;
-        }
+        if (rc != SQLITE_OK)
+            return d->statementFailed(QCoreApplication::translate("QSQLCipherResult", "Unable to bind parameters"), rc);
     }
 
     d->prefetchStatus = d->fetchNext(d->prefetchedRow, 0, true);
@@ -711,43 +697,31 @@ QSqlResult *QSQLCipherDriver::createResult() const
     return new QSQLCipherResult(this);
 }
 
-bool QSQLCipherDriver::beginTransaction()
+bool QSQLCipherDriver::runTransactionStatement(const QString &sql, const QString &failure)
 {
     if (!isOpen() || isOpenError())
         return false;
     QSqlQuery query(createResult());
-    if (!query.exec("BEGIN"_L1)) {
-        setLastError(QSqlError(tr("Unable to begin transaction"), query.lastError().databaseText(),
-                               QSqlError::TransactionError));
+    if (!query.exec(sql)) {
+        setLastError(QSqlError(failure, query.lastError().databaseText(), QSqlError::TransactionError));
         return false;
     }
     return true;
+}
+
+bool QSQLCipherDriver::beginTransaction()
+{
+    return runTransactionStatement("BEGIN"_L1, tr("Unable to begin transaction"));
 }
 
 bool QSQLCipherDriver::commitTransaction()
 {
-    if (!isOpen() || isOpenError())
-        return false;
-    QSqlQuery query(createResult());
-    if (!query.exec("COMMIT"_L1)) {
-        setLastError(QSqlError(tr("Unable to commit transaction"), query.lastError().databaseText(),
-                               QSqlError::TransactionError));
-        return false;
-    }
-    return true;
+    return runTransactionStatement("COMMIT"_L1, tr("Unable to commit transaction"));
 }
 
 bool QSQLCipherDriver::rollbackTransaction()
 {
-    if (!isOpen() || isOpenError())
-        return false;
-    QSqlQuery query(createResult());
-    if (!query.exec("ROLLBACK"_L1)) {
-        setLastError(QSqlError(tr("Unable to rollback transaction"), query.lastError().databaseText(),
-                               QSqlError::TransactionError));
-        return false;
-    }
-    return true;
+    return runTransactionStatement("ROLLBACK"_L1, tr("Unable to rollback transaction"));
 }
 
 QStringList QSQLCipherDriver::tables(QSql::TableType type) const

@@ -52,6 +52,9 @@ public:
 
 private Q_SLOTS:
     void handleNotification(const QString &tableName, qlonglong rowid);
+
+private:
+    bool runTransactionStatement(const QString &sql, const QString &failure);
 };
 
 // Registers the driver under "QSQLCIPHER"; call once before adding connections.
