@@ -22,15 +22,19 @@ void logLine(Logger::LogLevel level, const QString &message)
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
 }
 
+// Hands the query's error text to the caller; always false.
+bool queryFailed(const QSqlQuery &query, QString *error)
+{
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
 // Runs one statement; on failure stores the error text.
 bool execSql(QSqlDatabase &db, const QString &sql, QString *error)
 {
     QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    if (error)
-        *error = query.lastError().text();
-    return false;
+    return query.exec(sql) || queryFailed(query, error);
 }
 
 struct TableStatement
@@ -657,14 +661,11 @@ bool DatabaseManager::removeFailedChatTurns(QString *error)
         query.setForwardOnly(true);
         if (!query.prepare(QStringLiteral("SELECT id, recording_id FROM chat_messages "
                                           "WHERE role = 'assistant' AND content LIKE ?"))) {
-            *error = query.lastError().text();
-            return false;
+            return queryFailed(query, error);
         }
         query.addBindValue(pattern);
-        if (!query.exec()) {
-            *error = query.lastError().text();
-            return false;
-        }
+        if (!query.exec())
+            return queryFailed(query, error);
         while (query.next())
             failed.append({query.value(0).toLongLong(), query.value(1).toLongLong()});
     }
@@ -673,17 +674,14 @@ bool DatabaseManager::removeFailedChatTurns(QString *error)
     if (!del.prepare(QStringLiteral("DELETE FROM chat_messages WHERE id = ? OR id = "
                                     "(SELECT id FROM chat_messages WHERE recording_id = ? AND role = 'user' "
                                     "AND id < ? ORDER BY id DESC LIMIT 1)"))) {
-        *error = del.lastError().text();
-        return false;
+        return queryFailed(del, error);
     }
     for (const auto &[id, recordingId] : std::as_const(failed)) {
         del.addBindValue(id);
         del.addBindValue(recordingId);
         del.addBindValue(id);
-        if (!del.exec()) {
-            *error = del.lastError().text();
-            return false;
-        }
+        if (!del.exec())
+            return queryFailed(del, error);
     }
     if (!failed.isEmpty())
         logLine(Logger::INFO,
@@ -693,14 +691,11 @@ bool DatabaseManager::removeFailedChatTurns(QString *error)
     if (!requeue.prepare(QStringLiteral("UPDATE recordings SET summary = NULL, summary_created_at = NULL, "
                                         "needs_processing = 1, queued_at = CURRENT_TIMESTAMP, "
                                         "processing_status = 'pending' WHERE summary LIKE ?"))) {
-        *error = requeue.lastError().text();
-        return false;
+        return queryFailed(requeue, error);
     }
     requeue.addBindValue(pattern);
-    if (!requeue.exec()) {
-        *error = requeue.lastError().text();
-        return false;
-    }
+    if (!requeue.exec())
+        return queryFailed(requeue, error);
     if (requeue.numRowsAffected() > 0)
         logLine(Logger::INFO, QStringLiteral("DatabaseManager: migration 2: re-queued %1 summary(ies)")
                                   .arg(requeue.numRowsAffected()));
@@ -727,8 +722,7 @@ bool DatabaseManager::removeEmoji(QString *error)
             query.setForwardOnly(true);
             if (!query.exec(QStringLiteral("SELECT id, %1 FROM %2 WHERE %1 IS NOT NULL AND %1 != ''")
                                 .arg(column, table))) {
-                *error = query.lastError().text();
-                return false;
+                return queryFailed(query, error);
             }
             while (query.next()) {
                 const QString text = query.value(1).toString();
@@ -737,17 +731,13 @@ bool DatabaseManager::removeEmoji(QString *error)
             }
         }
         QSqlQuery update(m_db);
-        if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column))) {
-            *error = update.lastError().text();
-            return false;
-        }
+        if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column)))
+            return queryFailed(update, error);
         for (const auto &[id, text] : std::as_const(cleaned)) {
             update.addBindValue(text);
             update.addBindValue(id);
-            if (!update.exec()) {
-                *error = update.lastError().text();
-                return false;
-            }
+            if (!update.exec())
+                return queryFailed(update, error);
             ++updated;
         }
     }
