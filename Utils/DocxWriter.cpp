@@ -280,15 +280,7 @@ public:
         e.offset = quint32(m_buffer.size());
         put32(0x04034b50);
         put16(20);
-        put16(0x0800);
-        put16(0);
-        put16(m_time);
-        put16(m_date);
-        put32(e.crc);
-        put32(e.size);
-        put32(e.size);
-        put16(quint16(e.name.size()));
-        put16(0);
+        putEntryFields(e);
         m_buffer += e.name;
         m_buffer += data;
         m_entries.append(e);
@@ -301,15 +293,7 @@ public:
             put32(0x02014b50);
             put16(20);
             put16(20);
-            put16(0x0800);
-            put16(0);
-            put16(m_time);
-            put16(m_date);
-            put32(e.crc);
-            put32(e.size);
-            put32(e.size);
-            put16(quint16(e.name.size()));
-            put16(0);
+            putEntryFields(e);
             put16(0);
             put16(0);
             put16(0);
@@ -347,6 +331,21 @@ private:
     {
         put16(quint16(v & 0xffff));
         put16(quint16(v >> 16));
+    }
+
+    // The fields the local header and the central directory share, from the flags
+    // (UTF-8 names) to the extra-field length: stored, no compression.
+    void putEntryFields(const Entry &e)
+    {
+        put16(0x0800);
+        put16(0);
+        put16(m_time);
+        put16(m_date);
+        put32(e.crc);
+        put32(e.size);
+        put32(e.size);
+        put16(quint16(e.name.size()));
+        put16(0);
     }
 
     QByteArray m_buffer;
