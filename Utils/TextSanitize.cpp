@@ -60,6 +60,22 @@ void appendCodePoint(QString &out, char32_t cp)
     }
 }
 
+// The text without its emoji code points; *dropped says whether any went.
+QString withoutEmoji(const QString &text, bool *dropped)
+{
+    QString kept;
+    kept.reserve(text.size());
+    *dropped = false;
+    forEachCodePoint(text, [&](char32_t cp) {
+        if (isEmoji(cp))
+            *dropped = true;
+        else
+            appendCodePoint(kept, cp);
+        return true;
+    });
+    return kept;
+}
+
 // One line that lost an emoji: its own indentation stays (Markdown nesting),
 // inner runs of blanks become one blank and trailing blanks go. The indentation
 // is read from the original line, so an emoji that opened the line leaves no
@@ -94,16 +110,8 @@ QString stripEmoji(const QString &text)
     if (text.isEmpty())
         return text;
     if (!text.contains(QLatin1Char('\n'))) {
-        QString kept;
-        kept.reserve(text.size());
         bool dropped = false;
-        forEachCodePoint(text, [&](char32_t cp) {
-            if (isEmoji(cp))
-                dropped = true;
-            else
-                appendCodePoint(kept, cp);
-            return true;
-        });
+        const QString kept = withoutEmoji(text, &dropped);
         return dropped ? kept.simplified() : text;
     }
 
@@ -113,16 +121,8 @@ QString stripEmoji(const QString &text)
     for (QString &line : lines) {
         const bool cr = line.endsWith(QLatin1Char('\r'));
         const QString content = cr ? line.chopped(1) : line;
-        QString kept;
-        kept.reserve(content.size());
         bool dropped = false;
-        forEachCodePoint(content, [&](char32_t cp) {
-            if (isEmoji(cp))
-                dropped = true;
-            else
-                appendCodePoint(kept, cp);
-            return true;
-        });
+        const QString kept = withoutEmoji(content, &dropped);
         if (!dropped)
             continue;
         anyDropped = true;
