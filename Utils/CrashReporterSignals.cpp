@@ -387,11 +387,12 @@ int openRecord()
     return ::open(recordPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
 }
 
-void setDefaultAction(int signal)
+// A plain handler: no flags, nothing blocked (SIG_DFL for the default action).
+void setHandler(int signal, void (*handler)(int))
 {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     ::sigaction(signal, &action, nullptr);
 }
@@ -415,7 +416,7 @@ void onCrashSignal(int signal, siginfo_t *info, void *)
             for (int waited = 0; waited < kCrashWaitMs && s_crashDone.load() == 0; waited += 10)
                 sleepMs(10);
         }
-        setDefaultAction(signal);
+        setHandler(signal, SIG_DFL);
         ::raise(signal);
         errno = savedErrno;
         return;
@@ -455,7 +456,7 @@ void onCrashSignal(int signal, siginfo_t *info, void *)
         ::close(fd);
     }
     s_crashDone.store(1);
-    setDefaultAction(signal);
+    setHandler(signal, SIG_DFL);
     ::raise(signal);
     errno = savedErrno;
 }
@@ -465,7 +466,7 @@ void onStopTimeout(int)
     const int signal = stopSignal.load();
     if (signal == 0)
         return;
-    setDefaultAction(signal);
+    setHandler(signal, SIG_DFL);
     ::raise(signal);
 }
 
@@ -475,7 +476,7 @@ void onStopTimeout(int)
 void onStopSignal(int signal)
 {
     const int savedErrno = errno;
-    setDefaultAction(signal);
+    setHandler(signal, SIG_DFL);
     const int previous = stopSignal.exchange(signal);
 
     if (markerPath[0] != '\0') {
@@ -494,11 +495,7 @@ void onStopSignal(int signal)
     const int quitFd = s_quitFd.load();
     if (signal != SIGINT && previous == 0 && quitFd >= 0) {
         if (s_alarmArmed.exchange(1) == 0) {
-            struct sigaction action;
-            std::memset(&action, 0, sizeof action);
-            action.sa_handler = onStopTimeout;
-            sigemptyset(&action.sa_mask);
-            ::sigaction(SIGALRM, &action, nullptr);
+            setHandler(SIGALRM, onStopTimeout);
             ::alarm(kStopGraceSeconds);
         }
         const char byte = static_cast<char>(signal);
