@@ -194,6 +194,7 @@ private slots:
     void silentMicrophoneIsReported();
     void killedRecordingIsRecoveredOnce();
     void quitKeepsThePartFile();
+    void recoversSeveralInOrder();
     void killedServerStopsSystemAudioOnce();
     void relaunchCommand();
 
@@ -570,6 +571,44 @@ void TestCapture::quitKeepsThePartFile()
     QVERIFY(finished.wait(20000));
     QVERIFY(finished.first().at(1).toInt() >= 0);
     QVERIFY(QFile::exists(finished.first().at(0).toString()));
+}
+
+void TestCapture::recoversSeveralInOrder()
+{
+    QStringList parts;
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-600);
+    for (int i = 0; i < 3; ++i) {
+        RecordingWriter writer;
+        const QString part = m_records + QStringLiteral("/take%1_record.part").arg(i);
+        QVERIFY(writer.start({part, 48000, 0}));
+        const std::vector<float> samples(48000 * (i + 1), 0.1f);
+        writer.push(RecordingWriter::Mic, samples.data(), samples.size(), 0);
+        QVERIFY(writer.stop());
+        QFile f(part);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(base.addSecs(i), QFileDevice::FileModificationTime));
+        parts << part;
+    }
+    AudioManager manager;
+    manager.setStorageDirectory(m_records);
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QStringList names;
+    connect(&manager, &AudioManager::recordingFinished, this, [&](const QString &, int) {
+        names << manager.appName();
+        QVERIFY(manager.isFinalizing());
+    });
+    manager.recoverOrphanedRecordings();
+    manager.recoverOrphanedRecordings();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isFinalizing(), 5000);
+    QTest::qWait(200);
+    QCOMPARE(finished.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(finished.at(i).at(0).toString(), AudioManager::outputPathForPart(parts.at(i)));
+        QCOMPARE(finished.at(i).at(1).toInt(), i + 1);
+        QCOMPARE(names.at(i), QStringLiteral("Recovered recording"));
+    }
+    QCOMPARE(manager.appName(), QString());
 }
 
 void TestCapture::killedServerStopsSystemAudioOnce()
