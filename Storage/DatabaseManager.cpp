@@ -391,7 +391,7 @@ bool DatabaseManager::recoverInterruptedSwap(const QString &path)
 int DatabaseManager::removeSwapLeftovers(const QString &path)
 {
     int removed = 0;
-    for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"}) {
+    for (const char *suffix : SWAP_SUFFIXES) {
         const QString file = path + QString::fromLatin1(suffix);
         if (QFileInfo::exists(file) && QFile::remove(file)) {
             logLine(Logger::INFO, QStringLiteral("DatabaseManager: removed a leftover database copy (%1)")

@@ -15,6 +15,8 @@ public:
     static constexpr const char *CONNECTION_NAME = "tolvan";
     // Current schema version ("PRAGMA user_version").
     static constexpr int SCHEMA_VERSION = 12;
+    // Copies an encryption change makes beside the database file (path + suffix).
+    static constexpr const char *SWAP_SUFFIXES[] = {".bak", ".enc.tmp", ".plain.tmp"};
     // True while the full-text table can be used; search falls back to LIKE otherwise.
     static inline bool s_ftsAvailable = false;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "Storage/DatabaseManager.h"
 #include "Utils/FileSync.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
@@ -199,17 +200,11 @@ LibraryMove::CopyResult LibraryMove::copyLibrary(const QString &from, const QStr
             if (stamp.open(QIODevice::ReadWrite))
                 stamp.setFileTime(modified, QFileDevice::FileModificationTime);
         }
-        if (QFileInfo(temp).size() != QFileInfo(src).size()) {
-            QFile::remove(temp);
-            temp.clear();
+        if (QFileInfo(temp).size() != QFileInfo(src).size())
             return rollBack(Failed, QStringLiteral("the copy of %1 has the wrong size").arg(src));
-        }
         QFile::remove(dst);
-        if (!QFile::rename(temp, dst)) {
-            QFile::remove(temp);
-            temp.clear();
-            return rollBack(Failed, QStringLiteral("cannot rename %1").arg(dst + kMoving));
-        }
+        if (!QFile::rename(temp, dst))
+            return rollBack(Failed, QStringLiteral("cannot rename %1").arg(temp));
         temp.clear();
         copied << dst;
         ++result.filesCopied;
@@ -241,7 +236,7 @@ int LibraryMove::deleteLibrary(const QString &root)
 {
     const QDir base(root);
     QStringList paths = libraryFiles(root);
-    for (const char *suffix : {".bak", ".enc.tmp", ".plain.tmp"})
+    for (const char *suffix : DatabaseManager::SWAP_SUFFIXES)
         paths << databaseFileName() + QString::fromLatin1(suffix);
     for (const QString &folder : contentFolders())
         paths += walkFiles(root, folder, true);
