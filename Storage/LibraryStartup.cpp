@@ -252,10 +252,13 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
                          StartupPrompter &prompter, const KeySource &keys, OpenedLibrary *opened)
 {
     OpenedLibrary lib;
-    lib.root = libraryRootFor(storageDirectory);
-    lib.recordsDir = recordsDirFor(lib.root);
+    auto locate = [&] {
+        lib.root = libraryRootFor(storageDirectory);
+        lib.recordsDir = recordsDirFor(lib.root);
+        lib.databasePath = databasePathFor(lib.root);
+    };
     registerQSQLCipherDriver();
-    lib.databasePath = databasePathFor(lib.root);
+    locate();
 
     const bool consent = settings->dbEncryptionEnabled();
     if (databaseFileState(lib.databasePath) == FileState::Encrypted) {
@@ -295,9 +298,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
     }
 
     for (;;) {
-        lib.root = libraryRootFor(storageDirectory);
-        lib.recordsDir = recordsDirFor(lib.root);
-        lib.databasePath = databasePathFor(lib.root);
+        locate();
         logLine(Logger::INFO, QStringLiteral("Attempting to open database at: %1").arg(lib.databasePath));
         if (database.init(lib.databasePath, lib.key))
             break;
