@@ -10,12 +10,12 @@ RecordingModel::RecordingModel(RecordingManager *manager, QObject *parent)
     , m_manager(manager)
 {
     if (m_manager) {
-        connect(m_manager, &RecordingManager::recordingAdded, this, &RecordingModel::onRecordingAdded);
-        connect(m_manager, &RecordingManager::recordingUpdated, this, &RecordingModel::onRecordingUpdated);
-        connect(m_manager, &RecordingManager::recordingDeleted, this, &RecordingModel::onRecordingDeleted);
-        connect(m_manager, &RecordingManager::transcriptionUpdated, this, &RecordingModel::onTranscriptionUpdated);
-        connect(m_manager, &RecordingManager::summaryUpdated, this, &RecordingModel::onSummaryUpdated);
-        connect(m_manager, &RecordingManager::processingMarked, this, &RecordingModel::onProcessingMarked);
+        connect(m_manager, &RecordingManager::recordingAdded, this, &RecordingModel::scheduleRefresh);
+        connect(m_manager, &RecordingManager::recordingUpdated, this, &RecordingModel::scheduleRefresh);
+        connect(m_manager, &RecordingManager::recordingDeleted, this, &RecordingModel::scheduleRefresh);
+        connect(m_manager, &RecordingManager::transcriptionUpdated, this, &RecordingModel::scheduleRefresh);
+        connect(m_manager, &RecordingManager::summaryUpdated, this, &RecordingModel::scheduleRefresh);
+        connect(m_manager, &RecordingManager::processingMarked, this, &RecordingModel::scheduleRefresh);
         connect(m_manager, &RecordingManager::foldersChanged, this, &RecordingModel::scheduleRefresh);
     }
     refresh();
@@ -96,15 +96,5 @@ void RecordingModel::scheduleRefresh()
     if (m_refreshPending)
         return;
     m_refreshPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_refreshPending = false;
-        refresh();
-    });
+    QTimer::singleShot(0, this, &RecordingModel::refresh);
 }
-
-void RecordingModel::onRecordingAdded(int) { scheduleRefresh(); }
-void RecordingModel::onRecordingUpdated(int) { scheduleRefresh(); }
-void RecordingModel::onRecordingDeleted(int) { scheduleRefresh(); }
-void RecordingModel::onTranscriptionUpdated(int) { scheduleRefresh(); }
-void RecordingModel::onSummaryUpdated(int) { scheduleRefresh(); }
-void RecordingModel::onProcessingMarked(int) { scheduleRefresh(); }

@@ -54,14 +54,6 @@ public slots:
 signals:
     void countChanged();
 
-private slots:
-    void onRecordingAdded(int id);
-    void onRecordingUpdated(int id);
-    void onRecordingDeleted(int id);
-    void onTranscriptionUpdated(int recordingId);
-    void onSummaryUpdated(int recordingId);
-    void onProcessingMarked(int recordingId);
-
 private:
     RecordingManager *m_manager = nullptr;
     QList<Recording *> m_recordings; // owned

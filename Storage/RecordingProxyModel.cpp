@@ -46,11 +46,7 @@ void RecordingProxyModel::setSearchText(const QString &text)
 
 void RecordingProxyModel::clearSearch()
 {
-    if (m_searchText.isEmpty())
-        return;
-    m_searchText.clear();
-    refreshMatches();
-    emit searchTextChanged();
+    setSearchText(QString());
 }
 
 void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
