@@ -1,5 +1,6 @@
 #include "Utils/LibraryPaths.h"
 
+#include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QStandardPaths>
 
 #include <filesystem>
-
-#include <unistd.h>
 
 namespace {
 
@@ -29,13 +28,6 @@ bool renameInPlace(const QString &from, const QString &to)
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
     return !error;
-}
-
-// The copy reaches the disk before the original is deleted.
-bool syncToDisk(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadWrite) && ::fsync(f.handle()) == 0;
 }
 
 bool sameDirectory(const QString &a, const QString &b)
@@ -146,7 +138,8 @@ int LibraryPaths::adoptSideFiles(int *leftBehind)
         // Another volume: copy under a temporary name, then put it in place.
         const QString moving = to + QStringLiteral(".moving");
         QFile::remove(moving);
-        if (QFile::copy(from, moving) && QFileInfo(moving).size() == size && syncToDisk(moving)
+        // The copy reaches the disk before the original is deleted.
+        if (QFile::copy(from, moving) && QFileInfo(moving).size() == size && FileSync::syncFile(moving)
             && renameInPlace(moving, to)) {
             if (QFile::remove(from))
                 ++moved;
