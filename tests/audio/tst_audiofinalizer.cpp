@@ -66,7 +66,9 @@ struct Take
     std::vector<float> micLevel;
 };
 
-Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1)
+// coherentEcho false: the microphone hears the far side's loudness but not its
+// waveform (another noise with the same bursts), which no canceller can remove.
+Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1, bool coherentEcho = true)
 {
     const size_t frames = size_t(seconds * kRate);
     const size_t block = kRate / 5; // 200 ms
@@ -74,7 +76,7 @@ Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
     std::uniform_real_distribution<double> level(0.05, 0.3);
     std::uniform_int_distribution<int> who(0, 9);
-    std::vector<double> far(frames), local(frames);
+    std::vector<double> far(frames), local(frames), heard(frames);
     double farAmp = 0, localAmp = 0;
     for (size_t t = 0; t < frames; ++t) {
         if (t % block == 0) {
@@ -84,6 +86,7 @@ Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1
         }
         far[t] = farAmp * noise(rng);
         local[t] = localAmp * noise(rng);
+        heard[t] = coherentEcho ? far[t] : farAmp * noise(rng);
     }
     const size_t echoLag = size_t(echoLagMs) * kRate / 1000;
     const size_t sysLate = size_t(systemLateMs) * kRate / 1000;
@@ -91,7 +94,7 @@ Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1
     take.interleaved.resize(frames * 2);
     std::vector<float> mic(frames);
     for (size_t t = 0; t < frames; ++t) {
-        const double echo = t >= echoLag ? 0.5 * far[t - echoLag] : 0.0;
+        const double echo = t >= echoLag ? 0.5 * heard[t - echoLag] : 0.0;
         mic[t] = float(local[t] + echo);
         take.interleaved[2 * t] = toPcm(mic[t]);
         take.interleaved[2 * t + 1] = t >= sysLate ? toPcm(far[t - sysLate]) : 0;
@@ -153,8 +156,10 @@ void TestAudioFinalizer::twoSourcesWithEcho_data()
     QTest::addColumn<int>("echoLagMs");
     QTest::addColumn<int>("systemLateMs");
     QTest::addColumn<int>("shiftMs");
-    QTest::newRow("echo 40 ms late in the mic") << 40 << 0 << 0;
-    QTest::newRow("system capture 120 ms late") << 0 << 120 << 120;
+    QTest::addColumn<bool>("coherent");
+    QTest::newRow("echo 40 ms late in the mic") << 40 << 0 << 0 << true;
+    QTest::newRow("system capture 120 ms late") << 0 << 120 << 120 << true;
+    QTest::newRow("echo that cannot be cancelled") << 40 << 0 << 0 << false;
 }
 
 void TestAudioFinalizer::twoSourcesWithEcho()
@@ -162,9 +167,10 @@ void TestAudioFinalizer::twoSourcesWithEcho()
     QFETCH(int, echoLagMs);
     QFETCH(int, systemLateMs);
     QFETCH(int, shiftMs);
+    QFETCH(bool, coherent);
     const double seconds = 20.0;
-    const Take take = makeTake(seconds, echoLagMs, systemLateMs);
-    const QString stem = QStringLiteral("echo_%1_%2_record").arg(echoLagMs).arg(systemLateMs);
+    const Take take = makeTake(seconds, echoLagMs, systemLateMs, 1, coherent);
+    const QString stem = QStringLiteral("echo_%1_%2_%3_record").arg(echoLagMs).arg(systemLateMs).arg(coherent);
     const QString part = m_records + QLatin1Char('/') + stem + QStringLiteral(".part");
     const QString output = m_records + QLatin1Char('/') + stem + QStringLiteral(".flac");
     const QString sidecar = m_sidecars + QLatin1Char('/') + stem + QStringLiteral(".spk");
@@ -183,7 +189,8 @@ void TestAudioFinalizer::twoSourcesWithEcho()
     QCOMPARE(result.durationSeconds, 20);
     QCOMPARE(result.startedAtMs, qint64(1700000000000));
     QCOMPARE(result.systemShiftMs, shiftMs);
-    QVERIFY(result.echoCancelled);
+    // Kept only when it takes at least 2 dB off the far side's level in the mic.
+    QCOMPARE(result.echoCancelled, coherent);
     QVERIFY(!QFile::exists(part));
     QVERIFY(!QFile::exists(part + QStringLiteral(".aec")));
     QVERIFY(!percents.isEmpty() && percents.last() == 100);
@@ -220,7 +227,10 @@ void TestAudioFinalizer::twoSourcesWithEcho()
     }
     QVERIFY(counted > 50);
     const double reducedDb = 10.0 * std::log10(before / std::max(after, 1e-12));
-    QVERIFY2(reducedDb > 10.0, qPrintable(QString::number(reducedDb)));
+    if (coherent)
+        QVERIFY2(reducedDb > 10.0, qPrintable(QString::number(reducedDb)));
+    else
+        QVERIFY2(std::abs(reducedDb) < 0.5, qPrintable(QString::number(reducedDb))); // the microphone as recorded
 }
 
 void TestAudioFinalizer::monoMicrophone()
