@@ -3,6 +3,7 @@
 #include "Managers/EchoCanceller.h"
 #include "Managers/LoudnessEnvelope.h"
 #include "Managers/StreamingResampler.h"
+#include "Utils/FileSync.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 
@@ -16,8 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -124,22 +123,12 @@ private:
     QString m_path;
 };
 
-// Forces a finished file's data (and its folder entry) to disk before the part
+// A finished file's data and its folder entry reach the disk before the part
 // file it replaces is deleted.
 bool syncToDisk(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    const bool ok = FileSync::syncFile(path);
+    FileSync::syncDirectory(QFileInfo(path).absolutePath());
     return ok;
 }
 
