@@ -91,8 +91,7 @@ QString TestAudioConverter::fakeFfmpeg(const QString &name, const QString &body)
 {
     const QString path = media(name);
     const QString script = QStringLiteral("#!/bin/sh\nfor out; do :; done\n") + body + QLatin1Char('\n');
-    writeFile(path, script.toUtf8());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TestSupport::writeScript(path, script);
     return path;
 }
 

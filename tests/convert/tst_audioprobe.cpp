@@ -121,8 +121,7 @@ QString TestAudioProbe::fakeFfmpeg(const QString &name, const QString &text, int
     const QString path = media(name);
     QString script = QStringLiteral("#!/bin/sh\ncat >&2 <<'EOF'\n") + text + QStringLiteral("\nEOF\n");
     script += exitCode < 0 ? QStringLiteral("kill -%1 $$\n").arg(-exitCode) : QStringLiteral("exit %1\n").arg(exitCode);
-    writeFile(path, script.toUtf8());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TestSupport::writeScript(path, script);
     return path;
 }
 

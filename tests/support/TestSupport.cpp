@@ -63,6 +63,12 @@ bool writeFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
+bool writeScript(const QString &path, const QString &text)
+{
+    return writeFile(path, text.toUtf8())
+        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 QByteArray logText()
 {
     return readFile(Logger::instance()->logFilePath());

@@ -35,6 +35,8 @@ void setAppNames();
 // Whole-file helpers for fixtures. writeFile creates the missing folders.
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &data);
+// A program stand-in: the text as a file only its owner may read, write and run.
+bool writeScript(const QString &path, const QString &text);
 // What the process log holds so far.
 QByteArray logText();
 

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestSupport.h"
 #include "Utils/linux/DesktopSettings.h"
 
 // The sound-settings link starts the first settings program on PATH, with its arguments.
@@ -51,12 +52,8 @@ private slots:
 private:
     static void writeStub(const QString &path, const QString &name, const QString &marker)
     {
-        QFile stub(path);
-        QVERIFY(stub.open(QIODevice::WriteOnly));
-        stub.write(QStringLiteral("#!/bin/sh\necho \"%1 $*\" > '%2.tmp' && /bin/mv '%2.tmp' '%2'\n")
-                       .arg(name, marker).toUtf8());
-        stub.close();
-        stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(TestSupport::writeScript(
+            path, QStringLiteral("#!/bin/sh\necho \"%1 $*\" > '%2.tmp' && /bin/mv '%2.tmp' '%2'\n").arg(name, marker)));
     }
 
     QByteArray m_savedPath;
