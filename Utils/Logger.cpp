@@ -302,9 +302,7 @@ Logger::Logger(QObject *parent)
     }
     if (!preset.isEmpty()) {
         m_filePath = preset;
-        m_file.setFileName(preset);
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            m_stream.setDevice(&m_file);
+        openFile(QIODevice::WriteOnly | QIODevice::Truncate);
     } else {
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs");
@@ -312,9 +310,8 @@ Logger::Logger(QObject *parent)
         pruneOldLogs(folder);
         m_filePath = folder + QStringLiteral("/tolvan_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                      + QStringLiteral(".log");
-        m_file.setFileName(m_filePath);
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-            m_stream.setDevice(&m_file);
+        openFile(QIODevice::WriteOnly | QIODevice::Append);
+        if (m_file.isOpen()) {
             const QString rule(40, QLatin1Char('='));
             m_stream << "\n" << rule << "\n"
                      << "Application started: "
@@ -342,15 +339,20 @@ void Logger::openFile(QIODevice::OpenMode mode)
         m_stream.setDevice(&m_file);
 }
 
+void Logger::closeFile()
+{
+    if (!m_file.isOpen())
+        return;
+    m_stream.flush();
+    m_stream.setDevice(nullptr);
+    m_file.close();
+}
+
 void Logger::setLogFilePath(const QString &path)
 {
     BusyGuard guard;
     QMutexLocker lock(&m_mutex);
-    if (m_file.isOpen()) {
-        m_stream.flush();
-        m_stream.setDevice(nullptr);
-        m_file.close();
-    }
+    closeFile();
     m_filePath = path;
     m_file.setFileName(path);
     if (m_fileOutput)
@@ -378,14 +380,10 @@ void Logger::enableFileOutput(bool enabled)
     BusyGuard guard;
     QMutexLocker lock(&m_mutex);
     m_fileOutput = enabled;
-    if (enabled) {
-        if (!m_file.isOpen())
-            openFile(QIODevice::WriteOnly | QIODevice::Append);
-    } else if (m_file.isOpen()) {
-        m_stream.flush();
-        m_stream.setDevice(nullptr);
-        m_file.close();
-    }
+    if (!enabled)
+        closeFile();
+    else if (!m_file.isOpen())
+        openFile(QIODevice::WriteOnly | QIODevice::Append);
 }
 
 void Logger::log(LogLevel level, const QString &message, const QString &source)
@@ -413,12 +411,7 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext &context, c
     const QString source = context.file ? QString::fromUtf8(context.file) : QString();
     if (t_busy) {
         // Raised by the logger's own work on this thread: the console only, never back into the logger.
-        const QString line = QStringLiteral("[%1] [%2]")
-                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")),
-                                      levelToString(level))
-                             + (source.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(lastPathPart(source)))
-                             + QLatin1Char(' ') + message;
-        writeConsole(level, line);
+        writeConsole(level, formatMessage(level, message, source));
     } else {
         instance()->log(level, message, source);
     }
@@ -426,7 +419,7 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext &context, c
         std::abort();
 }
 
-QString Logger::formatMessage(LogLevel level, const QString &message, const QString &source) const
+QString Logger::formatMessage(LogLevel level, const QString &message, const QString &source)
 {
     QString line = QStringLiteral("[%1] [%2]").arg(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), levelToString(level));

@@ -35,12 +35,13 @@ public:
     static QString fileTag(const QString &path);
     static void pruneOldLogs(const QString &folder);
 
-    QString formatMessage(LogLevel level, const QString &message, const QString &source) const;
+    static QString formatMessage(LogLevel level, const QString &message, const QString &source);
     static QString levelToString(LogLevel level);
     void writeToFile(const QString &line);
 
 private:
     void openFile(QIODevice::OpenMode mode);
+    void closeFile();
 
     static std::atomic<Logger *> s_instance;
     static QString s_presetFile;
