@@ -91,7 +91,7 @@ class QSQLCipherDriverPrivate : public QSqlDriverPrivate
 public:
     QSQLCipherDriverPrivate() : QSqlDriverPrivate(QSqlDriver::SQLite) {}
 
-    QSqlIndex tableInfo(QSqlQuery &query, const QString &tableName, bool onlyPrimaryKey) const;
+    QSqlIndex tableInfo(const QString &tableName, bool onlyPrimaryKey) const;
 
     sqlite3 *connection = nullptr;
     QList<QSQLCipherResult *> liveResults;
@@ -532,10 +532,12 @@ void QSQLCipherResult::detachFromResultSet()
 // ---------------------------------------------------------------------------
 // Driver
 
-QSqlIndex QSQLCipherDriverPrivate::tableInfo(QSqlQuery &query, const QString &tableName,
-                                             bool onlyPrimaryKey) const
+// Empty while the connection is closed.
+QSqlIndex QSQLCipherDriverPrivate::tableInfo(const QString &tableName, bool onlyPrimaryKey) const
 {
     Q_Q(const QSQLCipherDriver);
+    if (!q->isOpen())
+        return QSqlIndex();
     QString schema;
     QString table = q->escapeIdentifier(tableName, QSqlDriver::TableName);
     const qsizetype dot = table.indexOf(u'.');
@@ -548,6 +550,8 @@ QSqlIndex QSQLCipherDriverPrivate::tableInfo(QSqlQuery &query, const QString &ta
         }
     }
 
+    QSqlQuery query(q->createResult());
+    query.setForwardOnly(true);
     query.exec("PRAGMA "_L1 + schema + "table_xinfo ("_L1 + table + u')');
     QSqlIndex index;
     while (query.next()) {
@@ -756,21 +760,13 @@ QStringList QSQLCipherDriver::tables(QSql::TableType type) const
 QSqlRecord QSQLCipherDriver::record(const QString &tableName) const
 {
     Q_D(const QSQLCipherDriver);
-    if (!isOpen())
-        return QSqlRecord();
-    QSqlQuery query(createResult());
-    query.setForwardOnly(true);
-    return d->tableInfo(query, tableName, false);
+    return d->tableInfo(tableName, false);
 }
 
 QSqlIndex QSQLCipherDriver::primaryIndex(const QString &tableName) const
 {
     Q_D(const QSQLCipherDriver);
-    if (!isOpen())
-        return QSqlIndex();
-    QSqlQuery query(createResult());
-    query.setForwardOnly(true);
-    return d->tableInfo(query, tableName, true);
+    return d->tableInfo(tableName, true);
 }
 
 QVariant QSQLCipherDriver::handle() const
