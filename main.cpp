@@ -1,15 +1,111 @@
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
+#include "Managers/AudioManager.h"
+#include "Managers/MacAudioSetupManager.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/LibraryStartup.h"
+#include "Storage/RecordingManager.h"
+#include "Storage/RecordingModel.h"
+#include "Storage/RecordingProxyModel.h"
 #include "Utils/AppSettings.h"
+#include "Utils/AudioConverter.h"
+#include "Utils/CrashReporter.h"
+#include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/QmlTypes.h"
+#include "Utils/SystemInfo.h"
+#include "Utils/TextExporter.h"
+
+namespace {
+
+const QString kAppVersion = QStringLiteral("1.1.8");
+const QString kMainFile = QStringLiteral("qrc:/Qml/MainScreen.qml");
+
+void logInfo(const QString &message, Logger::LogLevel level = Logger::INFO)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+void logMilestone(const char *text, const QElapsedTimer &timer)
+{
+    logInfo(QString::fromLatin1(text).arg(timer.elapsed()));
+}
+
+void logBanner()
+{
+    const QString rule(40, QLatin1Char('='));
+    logInfo(rule);
+    logInfo(QStringLiteral("Tolvan Desktop Application Starting"));
+    logInfo(QStringLiteral("Version: %1").arg(kAppVersion));
+    logInfo(QStringLiteral("Dependencies: %1").arg(QStringLiteral(
+        "llama.cpp a8ad690, whisper.cpp 96ec4d9, sherpa-onnx 38016c6, FFmpeg 17de9f8, libsamplerate 0844c20, "
+        "speexdsp 7a15878, qtkeychain 8bd4f4c, QSimpleUpdater e474328, libsndfile 396a715, ogg be05b13, "
+        "flac 1507800, vorbis 0657aee, opus 22244de")));
+    logInfo(rule);
+}
+
+// Dumps written by versions before 1.1.7 are removed once per installation.
+void removeOldMemoryDumpsOnce()
+{
+    QSettings native;
+    const QString key = QStringLiteral("crash/dumpsBefore117Removed");
+    if (native.value(key).toBool())
+        return;
+    CrashReporter::removeMemoryDumps();
+    native.setValue(key, true);
+}
+
+// Converter scratch plus the list files an interrupted conversion leaves in the records folder.
+int sweepLeftoverTemporaryFiles(const QString &recordsFolder)
+{
+    int removed = AudioConverter::sweepScratch();
+    const QFileInfoList lists = QDir(recordsFolder).entryInfoList(
+        {QStringLiteral("*_input.txt")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : lists) {
+        if (QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+// A finished take (or a recovered one) becomes a library row.
+void addFinishedRecording(AudioManager *audioManager, RecordingManager *recordingManager,
+                          const QString &filePath, int durationSeconds)
+{
+    Logger::instance()->log(Logger::INFO,
+                            QStringLiteral("New recording file created: %1 (%2s)").arg(filePath).arg(durationSeconds),
+                            QStringLiteral("../main"));
+    QString title = audioManager->appName();
+    if (title.isEmpty()) {
+        const int mode = audioManager->captureMode();
+        title = (mode == AppSettings::ScreenCaptureOnly || mode == AppSettings::ScreenCaptureAndMic)
+                    ? QObject::tr("Meeting")
+                    : QObject::tr("Recording");
+    }
+    title += QStringLiteral(" - ")
+             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int id = recordingManager->addRecording(title, filePath, durationSeconds, true, QDateTime());
+    if (id >= 1)
+        logInfo(QStringLiteral("Recording added to database with ID: %1").arg(id));
+    else
+        logInfo(QStringLiteral("Failed to add recording to database: %1").arg(filePath), Logger::CRITICAL);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,35 +116,150 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.8"));
+    QCoreApplication::setApplicationVersion(kAppVersion);
 
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppSettings *settings = AppSettings::instance();
+
+    Logger::instance();
+    qInstallMessageHandler(Logger::messageHandler);
+    logMilestone("startup: logger ready at %1 ms", startupTimer);
+
+    const CrashReporter::PreviousSession previousSession = CrashReporter::install(kAppVersion);
+    removeOldMemoryDumpsOnce();
+
+    // A value the user set is left alone.
+    if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE")
+        && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
+        qputenv("GGML_METAL_TENSOR_DISABLE", "1");
+
+    logBanner();
+    if (SystemInfo::x64OnArm64())
+        logInfo(QStringLiteral("startup: the x64 build is running emulated on an ARM64 PC; "
+                               "the ARM64 build is recommended"),
+                Logger::WARNING);
+    logInfo(QStringLiteral("Storage directory: %1").arg(settings->storageDirectory()));
 
     // The library: a pending move first, then the database with its key.
-    AppSettings *settings = AppSettings::instance();
     QString storageDirectory = settings->storageDirectory();
     DialogStartupPrompter prompter;
-    if (!LibraryStartup::runPendingLibraryMove(settings, storageDirectory, prompter))
+    if (!LibraryStartup::runPendingLibraryMove(settings, storageDirectory, prompter)) {
+        CrashReporter::markCleanExit();
         return 0;
+    }
     DatabaseManager database;
     LibraryStartup::OpenedLibrary library;
     if (!LibraryStartup::openLibraryDatabase(settings, storageDirectory, database, prompter,
-                                             LibraryStartup::keychainKeySource(), &library))
+                                             LibraryStartup::keychainKeySource(), &library)) {
+        // The user chose to quit: not a crash for the next start to report.
+        CrashReporter::markCleanExit();
         return -1;
+    }
+    const QString recordsFolder = library.recordsDir;
+    logInfo(QStringLiteral("Database opened successfully"));
     LibraryPaths::setLibraryDir(library.root);
-    LibraryPaths::adoptSideFiles();
-    Logger::instance()->log(Logger::INFO,
-                            QStringLiteral("Database opened successfully (%1 ms)").arg(startupTimer.elapsed()),
-                            QStringLiteral(__FILE__));
+    int sideFilesLeft = 0;
+    const int sideFilesMoved = LibraryPaths::adoptSideFiles(&sideFilesLeft);
+    if (sideFilesMoved > 0 || sideFilesLeft > 0)
+        logInfo(QStringLiteral("startup: %1 side file(s) moved into the library, %2 could not be moved")
+                    .arg(sideFilesMoved)
+                    .arg(sideFilesLeft));
+    const int appDataScratch = LibraryPaths::sweepAppDataScratch();
+    if (appDataScratch > 0)
+        logInfo(QStringLiteral("startup: removed %1 scratch file(s) from the app's data folder").arg(appDataScratch));
 
+    const int leftovers = sweepLeftoverTemporaryFiles(recordsFolder);
+    if (leftovers > 0)
+        logInfo(QStringLiteral("startup: removed %1 leftover temporary file(s)").arg(leftovers));
+
+    RecordingManager recordingManager;
+    recordingManager.init(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
+    recordingManager.relinkMovedFiles(recordsFolder);
+    logMilestone("startup: database ready at %1 ms", startupTimer);
+
+    logInfo(QStringLiteral("Initializing AudioManager"));
+    AudioManager audioManager;
+    audioManager.setAudioInputDeviceId(QString::fromUtf8(settings->audioInDeviceId()));
+    audioManager.setAudioOutputDeviceId(QString::fromUtf8(settings->audioOutDeviceId()));
+    audioManager.setStorageDirectory(recordsFolder);
+    audioManager.setCaptureMode(settings->captureMode());
+    QObject::connect(settings, &AppSettings::audioInDeviceIdChanged, &audioManager, [settings, &audioManager] {
+        audioManager.setAudioInputDeviceId(QString::fromUtf8(settings->audioInDeviceId()));
+    });
+    QObject::connect(settings, &AppSettings::audioOutDeviceIdChanged, &audioManager, [settings, &audioManager] {
+        audioManager.setAudioOutputDeviceId(QString::fromUtf8(settings->audioOutDeviceId()));
+    });
+
+    InstallIdentity::initialise(settings->onboardingCompleted());
+
+    MacAudioSetupManager macAudioSetupManager;
+    qDebug() << "[main] AudioManager initialized with input:" << audioManager.audioInputDeviceId()
+             << "output:" << audioManager.audioOutputDeviceId() << "storage:" << audioManager.storageDirectory();
+
+    RecordingModel recordingModel(&recordingManager);
+    RecordingProxyModel recordingProxyModel;
+    recordingProxyModel.setSourceModel(&recordingModel);
+    TextExporter textExporter;
+
+    // Part files of a run that ended mid-take; their results arrive through the
+    // event loop, after the library hand-off below is connected.
+    audioManager.recoverOrphanedRecordings();
+    QTimer::singleShot(0, &recordingManager, [&recordingManager] {
+        recordingManager.backfillDurationsAsync(AudioConverter::defaultFfmpegPath());
+    });
+    QObject::connect(&audioManager, &AudioManager::recordingFinished, &audioManager,
+                     [&audioManager, &recordingManager](const QString &filePath, int durationSeconds) {
+                         addFinishedRecording(&audioManager, &recordingManager, filePath, durationSeconds);
+                     },
+                     Qt::DirectConnection);
+
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    logMilestone("startup: services ready at %1 ms", startupTimer);
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("appVersion"), kAppVersion);
+    context->setContextProperty(QStringLiteral("isDevBuild"), false);
+    context->setContextProperty(QStringLiteral("appSettings"), settings);
+    context->setContextProperty(QStringLiteral("audioManager"), &audioManager);
+    context->setContextProperty(QStringLiteral("recordingManager"), &recordingManager);
+    context->setContextProperty(QStringLiteral("recordingModel"), &recordingModel);
+    context->setContextProperty(QStringLiteral("recordingProxyModel"), &recordingProxyModel);
+    context->setContextProperty(QStringLiteral("recordsDir"), recordsFolder);
+    context->setContextProperty(QStringLiteral("textExporter"), &textExporter);
+    context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
     Tolvan::registerQmlTypes();
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Qml/MainScreen.qml")));
-    if (engine.rootObjects().isEmpty())
-        return -1;
-    return app.exec();
+    const QUrl mainFile(kMainFile);
+    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
+                     [mainFile](QObject *object, const QUrl &url) {
+                         if (!object && url == mainFile)
+                             QCoreApplication::exit(-1);
+                     },
+                     Qt::QueuedConnection);
+    engine->load(mainFile);
+    logMilestone("startup: QML loaded at %1 ms", startupTimer);
+
+    const QList<QObject *> roots = engine->rootObjects();
+    if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
+        auto firstFrame = std::make_shared<QMetaObject::Connection>();
+        *firstFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                                       [firstFrame, &startupTimer] {
+                                           if (!*firstFrame)
+                                               return;
+                                           logMilestone("startup: first frame at %1 ms", startupTimer);
+                                           QObject::disconnect(*firstFrame);
+                                           *firstFrame = {};
+                                       },
+                                       Qt::QueuedConnection);
+    }
+
+    CrashReporter::setStage("idle");
+    const int status = app.exec();
+
+    // The interface goes first; the managers follow in reverse order of creation
+    // when this scope ends.
+    engine.reset();
+    CrashReporter::markCleanExit();
+    return status;
 }

@@ -1,7 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Havrel 1.0
+import "UIKit"
+import "Components"
 
+// The window: the recording strip over the list of the library's recordings.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -12,4 +17,74 @@ ApplicationWindow {
     visible: true
     title: "Tolvan"
     Material.accent: "#166CCF"
+
+    function startRecordingNow() {
+        console.log("[RecordStart] startRecordingNow: isActive=" + audioManager.isActive
+                    + " isFinalizing=" + audioManager.isFinalizing
+                    + " captureMode=" + audioManager.captureMode)
+        if (audioManager.isActive || audioManager.isFinalizing) {
+            console.warn("[RecordStart] startRecordingNow ignored: a recording is active or still finalizing")
+            return
+        }
+        recordingToolbar.recordingSeconds = 0
+        audioManager.startMonitoring()
+        audioManager.isCanceled = false
+        audioManager.isPause = false
+        audioManager.isActive = true
+    }
+
+    function handleStartRecording() {
+        // Always both sources on this path; the stored capture mode is not read.
+        audioManager.captureMode = AppSettings.ScreenCaptureAndMic
+        startRecordingNow()
+    }
+
+    function handleStartMicRecording() {
+        audioManager.captureMode = AppSettings.MicOnly
+        startRecordingNow()
+    }
+
+    function durationText(seconds) {
+        if (!(seconds > 0))
+            return ""
+        const h = Math.floor(seconds / 3600)
+        const m = Math.floor((seconds % 3600) / 60)
+        const s = seconds % 60
+        const two = n => (n < 10 ? "0" : "") + n
+        return h > 0 ? h + ":" + two(m) + ":" + two(s) : m + ":" + two(s)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RecordingToolbar {
+            id: recordingToolbar
+            objectName: "recordingToolbar"
+            Layout.fillWidth: true
+            onStartRecording: window.handleStartRecording()
+            onStartMicRecording: window.handleStartMicRecording()
+        }
+
+        ListView {
+            id: recordingList
+            objectName: "recordingList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: recordingProxyModel
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: RecordingRow {
+                required property var model
+
+                width: recordingList.width
+                title: model.title
+                dateText: Dates.dayAndTime(model.createdAt)
+                durationText: window.durationText(model.durationSeconds)
+                hasTranscription: model.hasTranscription
+                hasSummary: model.hasSummary
+            }
+        }
+    }
 }
