@@ -35,8 +35,8 @@ constexpr int kPreviewCutLength = 390;
 const QString kEllipsis = QStringLiteral("\u2026");
 
 using RecordingStore::errorText;
+using RecordingStore::execLogged;
 using RecordingStore::log;
-using RecordingStore::nativeCode;
 
 // The same text as the full-text table holds for a recording's transcript.
 const QString kIndexedText = QStringLiteral(
@@ -241,11 +241,8 @@ int RecordingManager::addRecording(const QString &title, const QString &filePath
     if (withDate)
         query.addBindValue(toDbDateTime(createdAt));
 
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to add recording (path='%1'): [%2] %3")
-                                  .arg(filePath, nativeCode(query), errorText(query)));
+    if (!execLogged(query, QStringLiteral("Failed to add recording (path='%1')").arg(filePath)))
         return -1;
-    }
     const int id = query.lastInsertId().toInt();
     reindex(id);
     emit recordingAdded(id);
@@ -284,12 +281,8 @@ bool RecordingManager::updateRecording(int id, const QString &title)
     query.prepare(QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"));
     query.addBindValue(title);
     query.addBindValue(id);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to update the title of recording id=%1: [%2] %3")
-                                  .arg(QString::number(id), nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, id, "updateRecording"))
+    if (!execLogged(query, QStringLiteral("Failed to update the title of recording id=%1").arg(id))
+        || !updateById(query, id, "updateRecording"))
         return false;
     reindex(id);
     emit recordingUpdated(id);
@@ -304,11 +297,8 @@ bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, c
     query.addBindValue(title);
     query.addBindValue(generated ? 1 : 0);
     query.addBindValue(filePath);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to update recording title for file_path='%1': [%2] %3")
-                                  .arg(filePath, nativeCode(query), errorText(query)));
+    if (!execLogged(query, QStringLiteral("Failed to update recording title for file_path='%1'").arg(filePath)))
         return false;
-    }
     if (query.numRowsAffected() <= 0) {
         log(Logger::WARNING, QStringLiteral("No recording found for file_path when updating title: %1")
                                  .arg(filePath));
@@ -336,11 +326,8 @@ bool RecordingManager::setGeneratedTitle(int id, const QString &title)
     query.prepare(QStringLiteral("UPDATE recordings SET title = ? WHERE id = ? AND title_generated = 1"));
     query.addBindValue(title);
     query.addBindValue(id);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("setGeneratedTitle(%1): %2").arg(id).arg(errorText(query)));
-        return false;
-    }
-    if (query.numRowsAffected() <= 0)
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("setGeneratedTitle(%1)").arg(id))
+        || query.numRowsAffected() <= 0)
         return false;
     reindex(id);
     emit recordingUpdated(id);
@@ -409,11 +396,8 @@ Recording *RecordingManager::getRecording(int id)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT %1 FROM recordings WHERE id = ?").arg(kRecordingColumns));
     query.addBindValue(id);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("getRecording(%1): exec failed: [%2] %3")
-                                  .arg(QString::number(id), nativeCode(query), errorText(query)));
+    if (!execLogged(query, QStringLiteral("getRecording(%1): exec failed").arg(id)))
         return nullptr;
-    }
     if (!query.next()) {
         log(Logger::WARNING, QStringLiteral("getRecording(%1): no row found in DB").arg(id));
         return nullptr;
@@ -481,14 +465,10 @@ bool RecordingManager::updateTranscription(int recordingId, const QString &fullT
                                  "transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"));
     query.addBindValue(fullText);
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL,
-            QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars): [%3] %4")
-                .arg(QString::number(recordingId), QString::number(fullText.size()), nativeCode(query),
-                     errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "updateTranscription"))
+    if (!execLogged(query, QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
+                               .arg(recordingId)
+                               .arg(fullText.size()))
+        || !updateById(query, recordingId, "updateTranscription"))
         return false;
     reindex(recordingId);
     emit transcriptionUpdated(recordingId);
@@ -502,13 +482,10 @@ bool RecordingManager::updateSummary(int recordingId, const QString &summary)
                                  "WHERE id = ?"));
     query.addBindValue(TextSanitize::stripEmoji(summary));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars): [%3] %4")
-                                  .arg(QString::number(recordingId), QString::number(summary.size()),
-                                       nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "updateSummary"))
+    if (!execLogged(query, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
+                               .arg(recordingId)
+                               .arg(summary.size()))
+        || !updateById(query, recordingId, "updateSummary"))
         return false;
     reindex(recordingId);
     emit summaryUpdated(recordingId);
@@ -521,12 +498,8 @@ bool RecordingManager::updateEditedTranscription(int recordingId, const QString 
     query.prepare(QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"));
     query.addBindValue(text);
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to update edited_transcription for recording id=%1: [%2] %3")
-                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "updateEditedTranscription"))
+    if (!execLogged(query, QStringLiteral("Failed to update edited_transcription for recording id=%1").arg(recordingId))
+        || !updateById(query, recordingId, "updateEditedTranscription"))
         return false;
     reindex(recordingId);
     emit recordingUpdated(recordingId);
@@ -538,12 +511,8 @@ bool RecordingManager::clearEditedTranscription(int recordingId)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to clear edited_transcription for recording id=%1: [%2] %3")
-                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "clearEditedTranscription"))
+    if (!execLogged(query, QStringLiteral("Failed to clear edited_transcription for recording id=%1").arg(recordingId))
+        || !updateById(query, recordingId, "clearEditedTranscription"))
         return false;
     reindex(recordingId);
     emit recordingUpdated(recordingId);
@@ -556,8 +525,7 @@ void RecordingManager::setFailureReason(int recordingId, const QString &reason)
     query.prepare(QStringLiteral("UPDATE recordings SET failure_reason = ? WHERE id = ?"));
     query.addBindValue(reason.isEmpty() ? RecordingStore::null<QString>() : QVariant(reason));
     query.addBindValue(recordingId);
-    if (!query.exec())
-        log(Logger::WARNING, QStringLiteral("setFailureReason(%1): %2").arg(recordingId).arg(errorText(query)));
+    execLogged(query, Logger::WARNING, QStringLiteral("setFailureReason(%1)").arg(recordingId));
 }
 
 QString RecordingManager::failureReason(int recordingId) const
@@ -589,12 +557,8 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("SELECT file_path FROM recordings WHERE id = ?"));
         query.addBindValue(id);
-        if (!query.exec()) {
-            log(Logger::CRITICAL, QStringLiteral("Failed to delete recording id=%1 from %2: [%3] %4")
-                                      .arg(QString::number(id), QStringLiteral("recordings"),
-                                           nativeCode(query), errorText(query)));
+        if (!execLogged(query, QStringLiteral("Failed to delete recording id=%1 from recordings").arg(id)))
             return false;
-        }
         if (!query.next()) {
             log(Logger::WARNING, QStringLiteral("deleteRecording: no recording with id=%1").arg(id));
             return false;
@@ -618,9 +582,7 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name, key));
         query.addBindValue(id);
-        if (!query.exec()) {
-            log(Logger::CRITICAL, QStringLiteral("Failed to delete recording id=%1 from %2: [%3] %4")
-                                      .arg(QString::number(id), name, nativeCode(query), errorText(query)));
+        if (!execLogged(query, QStringLiteral("Failed to delete recording id=%1 from %2").arg(QString::number(id), name))) {
             m_db.rollback();
             return false;
         }
@@ -670,12 +632,8 @@ bool RecordingManager::markForProcessing(int recordingId)
     query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 1, queued_at = CURRENT_TIMESTAMP, "
                                  "processing_status = 'pending' WHERE id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to mark recording id=%1 for processing: [%2] %3")
-                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "markForProcessing"))
+    if (!execLogged(query, QStringLiteral("Failed to mark recording id=%1 for processing").arg(recordingId))
+        || !updateById(query, recordingId, "markForProcessing"))
         return false;
     emit processingMarked(recordingId);
     return true;
@@ -695,12 +653,8 @@ bool RecordingManager::unmarkForProcessing(int recordingId)
     query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 0, queued_at = NULL, "
                                  "processing_status = 'none' WHERE id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to unmark recording id=%1 from processing: [%2] %3")
-                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "unmarkForProcessing"))
+    if (!execLogged(query, QStringLiteral("Failed to unmark recording id=%1 from processing").arg(recordingId))
+        || !updateById(query, recordingId, "unmarkForProcessing"))
         return false;
     emit recordingUpdated(recordingId);
     return true;
@@ -713,11 +667,8 @@ bool RecordingManager::updateProcessingStatus(int recordingId, const QString &st
     query.prepare(QStringLiteral("UPDATE recordings SET processing_status = ? WHERE id = ?"));
     query.addBindValue(status);
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to update processing status: %1").arg(errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "updateProcessingStatus"))
+    if (!execLogged(query, Logger::CRITICAL, QStringLiteral("Failed to update processing status"))
+        || !updateById(query, recordingId, "updateProcessingStatus"))
         return false;
     emit recordingUpdated(recordingId);
     return true;
@@ -728,11 +679,7 @@ QString RecordingManager::getProcessingStatus(int recordingId)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT processing_status FROM recordings WHERE id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to get processing status: %1").arg(errorText(query)));
-        return QStringLiteral("unknown");
-    }
-    if (!query.next())
+    if (!execLogged(query, Logger::CRITICAL, QStringLiteral("Failed to get processing status")) || !query.next())
         return QStringLiteral("unknown");
     const QString status = query.value(0).toString();
     return status.isEmpty() ? QStringLiteral("none") : status;
@@ -745,11 +692,8 @@ bool RecordingManager::cancelProcessing(int recordingId)
     query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 0, processing_status = 'cancelled', "
                                  "queued_at = NULL WHERE id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to cancel processing: %1").arg(errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "cancelProcessing"))
+    if (!execLogged(query, Logger::CRITICAL, QStringLiteral("Failed to cancel processing"))
+        || !updateById(query, recordingId, "cancelProcessing"))
         return false;
     emit recordingUpdated(recordingId);
     return true;
@@ -796,11 +740,8 @@ QList<int> RecordingManager::getRecordingIdsByStatus(const QString &status)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT id FROM recordings WHERE processing_status = ? ORDER BY created_at ASC, id ASC"));
     query.addBindValue(status);
-    if (!query.exec()) {
-        log(Logger::CRITICAL,
-            QStringLiteral("Failed to list recordings with status %1: %2").arg(status, errorText(query)));
+    if (!execLogged(query, Logger::CRITICAL, QStringLiteral("Failed to list recordings with status %1").arg(status)))
         return ids;
-    }
     while (query.next())
         ids.append(query.value(0).toInt());
     return ids;
@@ -862,10 +803,8 @@ int RecordingManager::createFolder(const QString &name)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT INTO folders (name) VALUES (?)"));
     query.addBindValue(simplified);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to create folder '%1': %2").arg(simplified, errorText(query)));
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to create folder '%1'").arg(simplified)))
         return -1;
-    }
     const int id = query.lastInsertId().toInt();
     log(Logger::INFO, QStringLiteral("[Folders] created %1 '%2'").arg(QString::number(id), simplified));
     emit foldersChanged();
@@ -939,12 +878,9 @@ bool RecordingManager::setRecordingFolder(int recordingId, int folderId)
     query.prepare(QStringLiteral("UPDATE recordings SET folder_id = ? WHERE id = ?"));
     query.addBindValue(folderId > 0 ? QVariant(folderId) : RecordingStore::null<int>());
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to move recording %1 to folder %2: %3")
-                                 .arg(QString::number(recordingId), QString::number(folderId), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "setRecordingFolder"))
+    if (!execLogged(query, Logger::WARNING,
+                    QStringLiteral("Failed to move recording %1 to folder %2").arg(recordingId).arg(folderId))
+        || !updateById(query, recordingId, "setRecordingFolder"))
         return false;
     emit recordingUpdated(recordingId);
     emit foldersChanged();
@@ -980,11 +916,7 @@ bool RecordingManager::addChatMessage(int recordingId, const QString &role, cons
     query.addBindValue(recordingId);
     query.addBindValue(role);
     query.addBindValue(cleaned);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to insert chat message: %1").arg(errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, Logger::WARNING, QStringLiteral("Failed to insert chat message"));
 }
 
 QVariantList RecordingManager::getChatMessages(int recordingId) const
@@ -994,10 +926,8 @@ QVariantList RecordingManager::getChatMessages(int recordingId) const
     query.prepare(QStringLiteral("SELECT role, content, created_at FROM chat_messages WHERE recording_id = ? "
                                  "ORDER BY id ASC"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to query chat messages: %1").arg(errorText(query)));
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to query chat messages")))
         return list;
-    }
     while (query.next()) {
         list.append(QVariantMap{{QStringLiteral("role"), query.value(0).toString()},
                                 {QStringLiteral("content"), query.value(1).toString()},
@@ -1011,11 +941,7 @@ bool RecordingManager::clearChatMessages(int recordingId)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM chat_messages WHERE recording_id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to clear chat messages: %1").arg(errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, Logger::WARNING, QStringLiteral("Failed to clear chat messages"));
 }
 
 bool RecordingManager::removeLastChatMessage(int recordingId, const QString &role)
@@ -1025,11 +951,7 @@ bool RecordingManager::removeLastChatMessage(int recordingId, const QString &rol
                                  "recording_id = ? AND role = ? ORDER BY id DESC LIMIT 1)"));
     query.addBindValue(recordingId);
     query.addBindValue(role);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to remove last chat message: %1").arg(errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, Logger::WARNING, QStringLiteral("Failed to remove last chat message"));
 }
 
 // ---------------------------------------------------------------------------
@@ -1119,10 +1041,8 @@ QVariantList RecordingManager::searchRecordings(const QString &queryText, int li
     for (const QString &term : terms)
         query.addBindValue(QLatin1Char('%') + SearchQuery::escapeLike(term) + QLatin1Char('%'));
     query.addBindValue(limit);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("LIKE search failed: %1").arg(errorText(query)));
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("LIKE search failed")))
         return {};
-    }
     while (query.next()) {
         QString field = fields[1];
         QString snippet;

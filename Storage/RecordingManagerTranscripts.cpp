@@ -14,8 +14,8 @@
 #include <climits>
 
 using RecordingStore::errorText;
+using RecordingStore::execLogged;
 using RecordingStore::log;
-using RecordingStore::nativeCode;
 
 namespace {
 
@@ -113,14 +113,9 @@ bool RecordingManager::addTimecode(int recordingId, double startTime, double end
     query.addBindValue(startTime);
     query.addBindValue(endTime);
     query.addBindValue(text);
-    if (!query.exec()) {
-        log(Logger::CRITICAL,
-            QStringLiteral("Failed to add timecode for recording id=%1 (start=%2, end=%3): [%4] %5")
-                .arg(QString::number(recordingId), QString::number(startTime, 'g', 6),
-                     QString::number(endTime, 'g', 6), nativeCode(query), errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, QStringLiteral("Failed to add timecode for recording id=%1 (start=%2, end=%3)")
+                                 .arg(QString::number(recordingId), QString::number(startTime, 'g', 6),
+                                      QString::number(endTime, 'g', 6)));
 }
 
 bool RecordingManager::clearTimecodes(int recordingId)
@@ -128,12 +123,7 @@ bool RecordingManager::clearTimecodes(int recordingId)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM timecodes WHERE recording_id = ?"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to clear timecodes for recording id=%1: [%2] %3")
-                                  .arg(QString::number(recordingId), nativeCode(query), errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, QStringLiteral("Failed to clear timecodes for recording id=%1").arg(recordingId));
 }
 
 QVariantList RecordingManager::getTimecodes(int recordingId)
@@ -235,9 +225,7 @@ QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QString
     QSqlQuery clear(m_db);
     clear.prepare(QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"));
     clear.addBindValue(recordingId);
-    if (!clear.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1: %2")
-                                  .arg(QString::number(recordingId), errorText(clear)));
+    if (!execLogged(clear, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId))) {
         m_db.rollback();
         return {};
     }
@@ -295,10 +283,8 @@ QVariantList RecordingManager::getSpeakers(int recordingId)
                                  "LEFT JOIN timecodes t ON t.speaker_id = s.id WHERE s.recording_id = ? "
                                  "GROUP BY s.id ORDER BY s.color_index ASC, s.id ASC"));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to query speakers: %1").arg(errorText(query)));
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to query speakers")))
         return list;
-    }
     while (query.next()) {
         const QString label = query.value(1).toString();
         const QString displayName = query.value(2).toString();
@@ -328,10 +314,8 @@ bool RecordingManager::renameSpeaker(int speakerId, const QString &name)
     query.prepare(QStringLiteral("UPDATE speakers SET display_name = ? WHERE id = ?"));
     query.addBindValue(trimmed.isEmpty() ? RecordingStore::null<QString>() : QVariant(trimmed));
     query.addBindValue(speakerId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("Failed to rename speaker %1: %2").arg(QString::number(speakerId), errorText(query)));
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to rename speaker %1").arg(speakerId)))
         return false;
-    }
     QSqlQuery owner(m_db);
     owner.prepare(QStringLiteral("SELECT recording_id FROM speakers WHERE id = ?"));
     owner.addBindValue(speakerId);
@@ -605,9 +589,8 @@ void RecordingManager::clearTranscriptCheckpoint(int recordingId)
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("DELETE FROM %1 WHERE recording_id = ?").arg(QLatin1String(table)));
         query.addBindValue(recordingId);
-        if (!query.exec())
-            log(Logger::WARNING, QStringLiteral("Failed to clear the transcript checkpoint of recording id=%1: %2")
-                                     .arg(QString::number(recordingId), errorText(query)));
+        execLogged(query, Logger::WARNING,
+                   QStringLiteral("Failed to clear the transcript checkpoint of recording id=%1").arg(recordingId));
     }
 }
 
@@ -629,11 +612,8 @@ bool RecordingManager::archiveCurrent(int recordingId, const QString &kind)
                       .arg(model, text, edited, created));
     query.addBindValue(kind);
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("archiveCurrent(%1, %2): [%3] %4")
-                                  .arg(QString::number(recordingId), kind, nativeCode(query), errorText(query)));
+    if (!execLogged(query, QStringLiteral("archiveCurrent(%1, %2)").arg(QString::number(recordingId), kind)))
         return false;
-    }
     if (query.numRowsAffected() > 0)
         log(Logger::INFO, QStringLiteral("[Archive] kept previous %1 of recording %2").arg(kind).arg(recordingId));
     return true;
@@ -648,11 +628,9 @@ QVariantList RecordingManager::getArchivedResults(int recordingId, const QString
                                  "ORDER BY archived_at DESC, id DESC"));
     query.addBindValue(recordingId);
     query.addBindValue(kind);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("getArchivedResults(%1, %2): %3")
-                                 .arg(QString::number(recordingId), kind, errorText(query)));
+    if (!execLogged(query, Logger::WARNING,
+                    QStringLiteral("getArchivedResults(%1, %2)").arg(QString::number(recordingId), kind)))
         return list;
-    }
     while (query.next()) {
         const QString modelId = query.value(1).toString();
         const QString modelName = query.value(2).toString();
@@ -672,11 +650,7 @@ bool RecordingManager::deleteArchivedResult(int archivedId)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM archived_results WHERE id = ?"));
     query.addBindValue(archivedId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("deleteArchivedResult(%1): %2").arg(QString::number(archivedId), errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, Logger::WARNING, QStringLiteral("deleteArchivedResult(%1)").arg(archivedId));
 }
 
 bool RecordingManager::setResultModel(int recordingId, const QString &kind, const QString &modelId)
@@ -687,12 +661,8 @@ bool RecordingManager::setResultModel(int recordingId, const QString &kind, cons
                                                  : QStringLiteral("summary_model")));
     query.addBindValue(modelId);
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::WARNING, QStringLiteral("setResultModel(%1, %2): %3")
-                                 .arg(QString::number(recordingId), kind, errorText(query)));
-        return false;
-    }
-    return true;
+    return execLogged(query, Logger::WARNING,
+                      QStringLiteral("setResultModel(%1, %2)").arg(QString::number(recordingId), kind));
 }
 
 QString RecordingManager::resultModelId(int recordingId, const QString &kind)
@@ -737,12 +707,8 @@ bool RecordingManager::requestRerun(int recordingId, const QString &stage, const
                                  "CURRENT_TIMESTAMP, processing_status = 'pending' WHERE id = ?"));
     query.addBindValue(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
     query.addBindValue(recordingId);
-    if (!query.exec()) {
-        log(Logger::CRITICAL, QStringLiteral("requestRerun(%1, %2): [%3] %4")
-                                  .arg(QString::number(recordingId), stage, nativeCode(query), errorText(query)));
-        return false;
-    }
-    if (!updateById(query, recordingId, "requestRerun"))
+    if (!execLogged(query, QStringLiteral("requestRerun(%1, %2)").arg(QString::number(recordingId), stage))
+        || !updateById(query, recordingId, "requestRerun"))
         return false;
     log(Logger::INFO, QStringLiteral("[Rerun] recording %1 queued to re-run %2 (whisper=%3, llama=%4)")
                           .arg(QString::number(recordingId), stage,

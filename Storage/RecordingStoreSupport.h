@@ -27,6 +27,25 @@ inline QString errorText(const QSqlQuery &query)
     return query.lastError().text();
 }
 
+// Runs a prepared statement; a failure is logged as "<failure>: [code] text".
+inline bool execLogged(QSqlQuery &query, const QString &failure)
+{
+    if (query.exec())
+        return true;
+    log(Logger::CRITICAL, QStringLiteral("%1: [%2] %3").arg(failure, nativeCode(query), errorText(query)));
+    return false;
+}
+
+// Runs a prepared statement; a failure is logged at the given level as
+// "<failure>: text".
+inline bool execLogged(QSqlQuery &query, Logger::LogLevel level, const QString &failure)
+{
+    if (query.exec())
+        return true;
+    log(level, QStringLiteral("%1: %2").arg(failure, errorText(query)));
+    return false;
+}
+
 // A NULL of the given type, for binding.
 template<typename T>
 QVariant null()
