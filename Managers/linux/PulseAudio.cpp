@@ -90,6 +90,23 @@ struct Connection
     }
 };
 
+// A text PulseAudio may leave unset.
+QString paText(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+// What sources and sinks report alike.
+template<typename Info>
+PulseAudio::Device deviceFrom(const Info &info)
+{
+    PulseAudio::Device d;
+    d.name = paText(info.name);
+    d.description = paText(info.description);
+    d.channels = info.channel_map.channels;
+    return d;
+}
+
 struct QueryState
 {
     pa_threaded_mainloop *loop;
@@ -115,8 +132,8 @@ Snapshot query()
         [](pa_context *, const pa_server_info *info, void *data) {
             auto *s = static_cast<QueryState *>(data);
             if (info) {
-                s->snapshot->defaultSource = QString::fromUtf8(info->default_source_name ? info->default_source_name : "");
-                s->snapshot->defaultSink = QString::fromUtf8(info->default_sink_name ? info->default_sink_name : "");
+                s->snapshot->defaultSource = paText(info->default_source_name);
+                s->snapshot->defaultSink = paText(info->default_sink_name);
             }
             pa_threaded_mainloop_signal(s->loop, 0);
         },
@@ -126,10 +143,7 @@ Snapshot query()
         [](pa_context *, const pa_source_info *info, int eol, void *data) {
             auto *s = static_cast<QueryState *>(data);
             if (eol == 0 && info) {
-                Device d;
-                d.name = QString::fromUtf8(info->name ? info->name : "");
-                d.description = QString::fromUtf8(info->description ? info->description : "");
-                d.channels = info->channel_map.channels;
+                Device d = deviceFrom(*info);
                 d.isMonitor = info->monitor_of_sink != PA_INVALID_INDEX;
                 s->snapshot->sources << d;
             }
@@ -140,13 +154,8 @@ Snapshot query()
         c.context,
         [](pa_context *, const pa_sink_info *info, int eol, void *data) {
             auto *s = static_cast<QueryState *>(data);
-            if (eol == 0 && info) {
-                Device d;
-                d.name = QString::fromUtf8(info->name ? info->name : "");
-                d.description = QString::fromUtf8(info->description ? info->description : "");
-                d.channels = info->channel_map.channels;
-                s->snapshot->sinks << d;
-            }
+            if (eol == 0 && info)
+                s->snapshot->sinks << deviceFrom(*info);
             pa_threaded_mainloop_signal(s->loop, 0);
         },
         &state));
