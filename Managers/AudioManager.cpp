@@ -324,10 +324,7 @@ void AudioManager::resetMicSilence()
 {
     m_soundSeen = false;
     m_silenceMs = 0;
-    if (m_micSilent) {
-        m_micSilent = false;
-        emit micSilentChanged();
-    }
+    setMicSilent(false);
 }
 
 void AudioManager::noteMicPeak(float peak)
@@ -345,10 +342,7 @@ void AudioManager::publishLevels()
     if (m_micInUse && !m_soundSeen && isActive() && !isPause()) {
         if (micPeak >= 0.0001f) {
             m_soundSeen = true;
-            if (m_micSilent) {
-                m_micSilent = false;
-                emit micSilentChanged();
-            }
+            setMicSilent(false);
         } else {
             m_silenceMs += LevelIntervalMs;
             if (m_silenceMs >= SilenceLimitMs)
