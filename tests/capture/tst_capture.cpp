@@ -199,6 +199,7 @@ private slots:
     void relaunchCommand();
 
 private:
+    void prepare(AudioManager &manager, int mode);
     bool record(AudioManager &manager, int mode, int milliseconds, bool feedMic, bool playSpeech);
     QString waitForFinished(AudioManager &manager, QSignalSpy &finished);
 
@@ -232,11 +233,17 @@ void TestCapture::cleanup()
     QDir(m_records).removeRecursively();
 }
 
-bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool feedMic, bool playSpeech)
+// Points the manager at this test's folder, in the given mode, ready to record.
+void TestCapture::prepare(AudioManager &manager, int mode)
 {
     manager.setStorageDirectory(m_records);
     manager.setCaptureMode(mode);
     manager.startMonitoring();
+}
+
+bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool feedMic, bool playSpeech)
+{
+    prepare(manager, mode);
     std::unique_ptr<MicFeeder> feeder;
     if (feedMic)
         feeder = std::make_unique<MicFeeder>(m_pulse->fifo());
@@ -318,9 +325,7 @@ void TestCapture::pauseResumeAndDiscard()
     AudioManager manager;
     QSignalSpy finished(&manager, &AudioManager::recordingFinished);
     QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
-    manager.setStorageDirectory(m_records);
-    manager.setCaptureMode(AppSettings::MicOnly);
-    manager.startMonitoring();
+    prepare(manager, AppSettings::MicOnly);
     {
         MicFeeder feeder(m_pulse->fifo());
         manager.setIsActive(true);
@@ -458,9 +463,7 @@ void TestCapture::noInputDevice()
 
     AudioManager manager;
     QSignalSpy active(&manager, &AudioManager::isActiveChanged);
-    manager.setStorageDirectory(m_records);
-    manager.setCaptureMode(AppSettings::MicOnly);
-    manager.startMonitoring();
+    prepare(manager, AppSettings::MicOnly);
     manager.setIsActive(true);
     QCOMPARE(manager.macValidationError(), QStringLiteral("Microphone mode requires an available input device."));
     QVERIFY(!manager.isActive());
@@ -492,9 +495,7 @@ void TestCapture::silentMicrophoneIsReported()
     AudioManager manager;
     QSignalSpy silent(&manager, &AudioManager::micSilentChanged);
     QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
-    manager.setStorageDirectory(m_records);
-    manager.setCaptureMode(AppSettings::MicOnly);
-    manager.startMonitoring();
+    prepare(manager, AppSettings::MicOnly);
     manager.setIsActive(true);
     QCOMPARE(manager.captureState(), int(AudioManager::Recording));
     QTest::qWait(14000);
@@ -554,9 +555,7 @@ void TestCapture::quitKeepsThePartFile()
         MicFeeder feeder(m_pulse->fifo());
         AudioManager manager;
         QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
-        manager.setStorageDirectory(m_records);
-        manager.setCaptureMode(AppSettings::MicOnly);
-        manager.startMonitoring();
+        prepare(manager, AppSettings::MicOnly);
         manager.setIsActive(true);
         QCOMPARE(manager.captureState(), int(AudioManager::Recording));
         QTest::qWait(1000);
@@ -616,9 +615,7 @@ void TestCapture::killedServerStopsSystemAudioOnce()
     AudioManager manager;
     QSignalSpy finished(&manager, &AudioManager::recordingFinished);
     QSignalSpy notice(&manager, &AudioManager::systemAudioNoticeChanged);
-    manager.setStorageDirectory(m_records);
-    manager.setCaptureMode(AppSettings::ScreenCaptureAndMic);
-    manager.startMonitoring();
+    prepare(manager, AppSettings::ScreenCaptureAndMic);
     {
         MicFeeder feeder(m_pulse->fifo());
         manager.setIsActive(true);
