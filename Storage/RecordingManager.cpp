@@ -34,6 +34,8 @@ constexpr int kPreviewCutLength = 390;
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
+using RecordingStore::beginLogged;
+using RecordingStore::commitOrRollback;
 using RecordingStore::errorText;
 using RecordingStore::execLogged;
 using RecordingStore::log;
@@ -566,11 +568,8 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
         filePath = query.value(0).toString();
     }
 
-    if (!m_db.transaction()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to begin deletion of recording id=%1: %2")
-                                  .arg(QString::number(id), m_db.lastError().text()));
+    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to begin deletion of recording id=%1").arg(id)))
         return false;
-    }
 
     static const char *const tables[] = {"timecodes", "chat_messages", "speakers", "archived_results",
                                          "transcript_checkpoint_segments", "transcript_checkpoints",
@@ -587,12 +586,8 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
             return false;
         }
     }
-    if (!m_db.commit()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to commit deletion of recording id=%1: %2")
-                                  .arg(QString::number(id), m_db.lastError().text()));
-        m_db.rollback();
+    if (!commitOrRollback(m_db, QStringLiteral("Failed to commit deletion of recording id=%1").arg(id)))
         return false;
-    }
 
     unindex(id);
 

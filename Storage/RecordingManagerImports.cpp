@@ -243,11 +243,9 @@ int RecordingManager::relinkMovedFiles(const QString &recordsDir)
     if (items.isEmpty())
         return 0;
 
-    if (!m_db.transaction()) {
-        log(Logger::CRITICAL, QStringLiteral("RecordingManager: relink: cannot begin a transaction: %1")
-                                  .arg(m_db.lastError().text()));
+    if (!RecordingStore::beginLogged(m_db, Logger::CRITICAL,
+                                     QStringLiteral("RecordingManager: relink: cannot begin a transaction")))
         return 0;
-    }
     int count = 0;
     QSqlQuery update(m_db);
     update.prepare(QStringLiteral("UPDATE recordings SET file_path = ? WHERE id = ?"));
@@ -259,11 +257,8 @@ int RecordingManager::relinkMovedFiles(const QString &recordsDir)
         else
             log(Logger::WARNING, QStringLiteral("RecordingManager: relink id=%1: %2").arg(QString::number(id), errorText(update)));
     }
-    if (!m_db.commit()) {
-        log(Logger::CRITICAL, QStringLiteral("RecordingManager: relink commit failed: %1").arg(m_db.lastError().text()));
-        m_db.rollback();
+    if (!RecordingStore::commitOrRollback(m_db, QStringLiteral("RecordingManager: relink commit failed")))
         return 0;
-    }
     log(Logger::INFO, QStringLiteral("RecordingManager: %1 recording(s) now point at %2").arg(count).arg(records));
     return count;
 }

@@ -13,6 +13,8 @@
 
 #include <climits>
 
+using RecordingStore::beginLogged;
+using RecordingStore::commitOrRollback;
 using RecordingStore::errorText;
 using RecordingStore::execLogged;
 using RecordingStore::log;
@@ -179,49 +181,31 @@ bool RecordingManager::insertTimecodes(int recordingId, const QList<Transcriptio
 bool RecordingManager::addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
 {
     // Without a transaction a failure half-way would leave part of the segments.
-    if (!m_db.transaction()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to add timecodes for recording id=%1: %2")
-                                  .arg(QString::number(recordingId), m_db.lastError().text()));
+    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to add timecodes for recording id=%1").arg(recordingId)))
         return false;
-    }
     if (!insertTimecodes(recordingId, segments)) {
         m_db.rollback();
         return false;
     }
-    if (!m_db.commit()) {
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return commitOrRollback(m_db);
 }
 
 bool RecordingManager::replaceTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
 {
-    if (!m_db.transaction()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to replace timecodes for recording id=%1: %2")
-                                  .arg(QString::number(recordingId), m_db.lastError().text()));
+    const QString failure = QStringLiteral("Failed to replace timecodes for recording id=%1").arg(recordingId);
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
         return false;
-    }
     if (!clearTimecodes(recordingId) || !insertTimecodes(recordingId, segments)) {
         m_db.rollback();
         return false;
     }
-    if (!m_db.commit()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to replace timecodes for recording id=%1: %2")
-                                  .arg(QString::number(recordingId), m_db.lastError().text()));
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return commitOrRollback(m_db, failure);
 }
 
 QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QStringList &labels, const QString &source)
 {
-    if (!m_db.transaction()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1: %2")
-                                  .arg(QString::number(recordingId), m_db.lastError().text()));
+    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId)))
         return {};
-    }
     QSqlQuery clear(m_db);
     clear.prepare(QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"));
     clear.addBindValue(recordingId);
@@ -246,10 +230,8 @@ QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QString
         }
         ids.insert(labels.at(i), insert.lastInsertId().toInt());
     }
-    if (!m_db.commit()) {
-        m_db.rollback();
+    if (!commitOrRollback(m_db))
         return {};
-    }
     return ids;
 }
 
@@ -267,11 +249,7 @@ bool RecordingManager::clearSpeakers(int recordingId)
         m_db.rollback();
         return false;
     }
-    if (!m_db.commit()) {
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return commitOrRollback(m_db);
 }
 
 QVariantList RecordingManager::getSpeakers(int recordingId)
@@ -326,14 +304,11 @@ bool RecordingManager::renameSpeaker(int speakerId, const QString &name)
 
 bool RecordingManager::setTimecodeSpeaker(int recordingId, int timecodeId, int speakerId, const QString &newLabel)
 {
-    if (!m_db.transaction()) {
-        log(Logger::WARNING, QStringLiteral("Failed to set the speaker of segment %1: %2")
-                                 .arg(QString::number(timecodeId), m_db.lastError().text()));
+    const QString failure = QStringLiteral("Failed to set the speaker of segment %1").arg(timecodeId);
+    if (!beginLogged(m_db, Logger::WARNING, failure))
         return false;
-    }
     auto fail = [&](const QSqlQuery &query) {
-        log(Logger::WARNING, QStringLiteral("Failed to set the speaker of segment %1: %2")
-                                 .arg(QString::number(timecodeId), errorText(query)));
+        log(Logger::WARNING, QStringLiteral("%1: %2").arg(failure, errorText(query)));
         m_db.rollback();
         return false;
     };
@@ -420,10 +395,8 @@ bool RecordingManager::setTimecodeSpeaker(int recordingId, int timecodeId, int s
     if (!prune.exec())
         return fail(prune);
 
-    if (!m_db.commit()) {
-        m_db.rollback();
+    if (!commitOrRollback(m_db))
         return false;
-    }
     emit speakersUpdated(recordingId);
     return true;
 }
@@ -490,14 +463,11 @@ bool RecordingManager::saveTranscriptCheckpoint(int recordingId, const Transcrip
     if (recordingId < 1 || checkpoint.segments.isEmpty() || checkpoint.texts.size() != checkpoint.segments.size())
         return false;
 
-    if (!m_db.transaction()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to save the transcript checkpoint of recording id=%1: %2")
-                                  .arg(QString::number(recordingId), m_db.lastError().text()));
+    const QString failure = QStringLiteral("Failed to save the transcript checkpoint of recording id=%1").arg(recordingId);
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
         return false;
-    }
     auto fail = [&](const QSqlQuery &query) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to save the transcript checkpoint of recording id=%1: %2")
-                                  .arg(QString::number(recordingId), errorText(query)));
+        log(Logger::CRITICAL, QStringLiteral("%1: %2").arg(failure, errorText(query)));
         m_db.rollback();
         return false;
     };
@@ -542,13 +512,7 @@ bool RecordingManager::saveTranscriptCheckpoint(int recordingId, const Transcrip
         if (!insert.exec())
             return fail(insert);
     }
-    if (!m_db.commit()) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to save the transcript checkpoint of recording id=%1: %2")
-                                  .arg(QString::number(recordingId), m_db.lastError().text()));
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return commitOrRollback(m_db, failure);
 }
 
 TranscriptCheckpoint RecordingManager::transcriptCheckpoint(int recordingId)

@@ -4,6 +4,7 @@
 
 #include "Utils/Logger.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -43,6 +44,28 @@ inline bool execLogged(QSqlQuery &query, Logger::LogLevel level, const QString &
     if (query.exec())
         return true;
     log(level, QStringLiteral("%1: %2").arg(failure, errorText(query)));
+    return false;
+}
+
+// Begins a transaction; a failure is logged at the given level as
+// "<failure>: text".
+inline bool beginLogged(QSqlDatabase &db, Logger::LogLevel level, const QString &failure)
+{
+    if (db.transaction())
+        return true;
+    log(level, QStringLiteral("%1: %2").arg(failure, db.lastError().text()));
+    return false;
+}
+
+// Commits, or rolls the transaction back; given a failure text, a failed commit
+// is logged as "<failure>: text" first.
+inline bool commitOrRollback(QSqlDatabase &db, const QString &failure = QString())
+{
+    if (db.commit())
+        return true;
+    if (!failure.isEmpty())
+        log(Logger::CRITICAL, QStringLiteral("%1: %2").arg(failure, db.lastError().text()));
+    db.rollback();
     return false;
 }
 
