@@ -13,6 +13,22 @@ QString contextError(pa_context *context)
     return QString::fromUtf8(pa_strerror(context ? pa_context_errno(context) : PA_ERR_UNKNOWN));
 }
 
+// Waits, with the loop's lock held, until the context is ready; false with the
+// context's error once it has failed.
+bool waitUntilReady(pa_threaded_mainloop *loop, pa_context *context, QString *error)
+{
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY)
+            return true;
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            *error = contextError(context);
+            return false;
+        }
+        pa_threaded_mainloop_wait(loop);
+    }
+}
+
 // A connected context on a running threaded main loop; the loop's lock is held
 // by the caller around every use.
 struct Connection
@@ -47,19 +63,9 @@ struct Connection
             return false;
         }
         pa_threaded_mainloop_lock(loop);
-        for (;;) {
-            const pa_context_state_t state = pa_context_get_state(context);
-            if (state == PA_CONTEXT_READY)
-                break;
-            if (!PA_CONTEXT_IS_GOOD(state)) {
-                *error = contextError(context);
-                pa_threaded_mainloop_unlock(loop);
-                return false;
-            }
-            pa_threaded_mainloop_wait(loop);
-        }
+        const bool ready = waitUntilReady(loop, context, error);
         pa_threaded_mainloop_unlock(loop);
-        return true;
+        return ready;
     }
 
     // Runs an operation to its end, under the lock.
@@ -283,16 +289,9 @@ bool PulseRecordStream::start(const QString &device, const QString &streamName, 
         return fail(QStringLiteral("Cannot start the PulseAudio main loop"));
 
     pa_threaded_mainloop_lock(m_loop);
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            break;
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            const QString text = contextError(m_context);
-            pa_threaded_mainloop_unlock(m_loop);
-            return fail(text);
-        }
-        pa_threaded_mainloop_wait(m_loop);
+    if (QString text; !waitUntilReady(m_loop, m_context, &text)) {
+        pa_threaded_mainloop_unlock(m_loop);
+        return fail(text);
     }
 
     pa_sample_spec spec{};
