@@ -7,6 +7,7 @@
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
 
+#include "PrivatePulse.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -31,111 +32,8 @@ namespace {
 
 constexpr double kToneAmplitude = 0.3;
 
-// A PulseAudio server of this test alone, so that unplugging devices or killing
-// the server touches nothing else: a null sink as the default output and a pipe
-// source, fed by the test, as the default input.
-class PrivatePulse
-{
-public:
-    bool start()
-    {
-        m_socket = m_dir.filePath(QStringLiteral("native"));
-        m_fifo = m_dir.filePath(QStringLiteral("mic.fifo"));
-        QFile script(m_dir.filePath(QStringLiteral("default.pa")));
-        if (!script.open(QIODevice::WriteOnly))
-            return false;
-        script.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n"
-                                    "load-module module-null-sink sink_name=tolvan_speakers sink_properties=device.description=Speakers\n"
-                                    "load-module module-pipe-source source_name=test_mic file=%2 format=float32le rate=48000 channels=1 source_properties=device.description=Test-Microphone\n"
-                                    "set-default-sink tolvan_speakers\n"
-                                    "set-default-source test_mic\n")
-                         .arg(m_socket, m_fifo)
-                         .toUtf8());
-        script.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        // Off the session bus: the shared test server already holds its names there.
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        env.remove(QStringLiteral("PULSE_SERVER"));
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-        m_daemon.start(QStringLiteral("pulseaudio"),
-                       {QStringLiteral("-n"), QStringLiteral("-F"), script.fileName(), QStringLiteral("--daemonize=no"),
-                        QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                        QStringLiteral("--system=no"), QStringLiteral("--disallow-exit=no")});
-        if (!m_daemon.waitForStarted(5000))
-            return false;
-        qputenv("PULSE_SERVER", QStringLiteral("unix:%1").arg(m_socket).toUtf8());
-        for (int i = 0; i < 100; ++i) {
-            if (pactl({QStringLiteral("info")}))
-                return true;
-            QThread::msleep(50);
-        }
-        m_daemon.waitForReadyRead(1000);
-        qWarning().noquote() << m_daemon.readAll();
-        return false;
-    }
-
-    void kill()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-
-    ~PrivatePulse() { kill(); }
-
-    static bool pactl(const QStringList &args, QByteArray *out = nullptr)
-    {
-        const TestSupport::ToolResult r = run(QStringLiteral("pactl"), args, 10000);
-        if (out)
-            *out = r.out;
-        return r.ok();
-    }
-
-    QString fifo() const { return m_fifo; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_socket;
-    QString m_fifo;
-    QProcess m_daemon;
-};
-
-// Writes a tone into the pipe source in real time, 10 ms at a time.
-class MicFeeder
-{
-public:
-    explicit MicFeeder(const QString &fifo)
-    {
-        m_fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        m_thread = std::thread([this] {
-            std::vector<float> buffer(480);
-            size_t t = 0;
-            auto next = std::chrono::steady_clock::now();
-            while (!m_stop.load() && m_fd >= 0) {
-                for (float &x : buffer)
-                    x = float(kToneAmplitude * std::sin(2 * M_PI * 440.0 * double(t++) / 48000.0));
-                [[maybe_unused]] const ssize_t n = ::write(m_fd, buffer.data(), buffer.size() * sizeof(float));
-                next += std::chrono::milliseconds(10);
-                std::this_thread::sleep_until(next);
-            }
-        });
-    }
-    ~MicFeeder()
-    {
-        m_stop.store(true);
-        m_thread.join();
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool isOpen() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
+using TestSupport::MicFeeder;
+using TestSupport::PrivatePulse;
 
 struct Sound
 {
