@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <sndfile.h>
 
 #include <cmath>
 #include <memory>
@@ -20,8 +19,11 @@
 #include "Utils/LibraryPaths.h"
 
 #include "PrivatePulse.h"
+#include "SoundCheck.h"
 #include "TestSupport.h"
 
+using TestSupport::maxLevel;
+using TestSupport::meanLevel;
 using TestSupport::run;
 
 namespace {
@@ -29,41 +31,6 @@ namespace {
 constexpr double kMicAmplitude = 0.3;
 constexpr int kStripMiddle = 40; // the recording strip: 80 pixels high, across the top
 
-struct Sound
-{
-    int rate = 0;
-    int channels = 0;
-    qint64 frames = 0;
-    double seconds() const { return rate > 0 ? double(frames) / rate : 0.0; }
-};
-
-Sound probe(const QString &path)
-{
-    SF_INFO info{};
-    SNDFILE *f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!f)
-        return {};
-    sf_close(f);
-    return {info.samplerate, info.channels, info.frames};
-}
-
-double meanLevel(const LoudnessEnvelope &env, int channel)
-{
-    const int windows = env.windowCount();
-    double sum = 0;
-    int n = 0;
-    for (int w = windows / 4; w < windows * 3 / 4; ++w, ++n)
-        sum += env.at(w, channel);
-    return n ? sum / n : 0.0;
-}
-
-double maxLevel(const LoudnessEnvelope &env, int channel)
-{
-    double m = 0;
-    for (int w = 0; w < env.windowCount(); ++w)
-        m = std::max(m, double(env.at(w, channel)));
-    return m;
-}
 
 // The running program, driven like a user: through the X display with xdotool.
 class RunningProgram
@@ -223,7 +190,7 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
                        "so that we have enough time for questions at the end of the call. "
                        "Let us start with the release schedule and the testing plan."),
         48000, 1));
-    QVERIFY(probe(speech).seconds() > 12.0);
+    QVERIFY(TestSupport::probeSound(speech).seconds() > 12.0);
 
     RunningProgram program;
     QVERIFY(program.start());
@@ -271,14 +238,14 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QCOMPARE(flacs.size(), 1);
     QVERIFY(records.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
     const QString path = records.filePath(flacs.first());
-    const Sound sound = probe(path);
+    const TestSupport::SoundInfo sound = TestSupport::probeSound(path);
     QCOMPARE(sound.rate, 48000);
     QCOMPARE(sound.channels, 1);
     QVERIFY2(sound.seconds() > 9.0 && sound.seconds() < 11.0, qPrintable(QString::number(sound.seconds())));
 
     // Both sources: the system track in the side-file folder, and the loudness of each.
     LibraryPaths::setLibraryDir(library);
-    const Sound system = probe(AudioFinalizer::systemTrackPathFor(path));
+    const TestSupport::SoundInfo system = TestSupport::probeSound(AudioFinalizer::systemTrackPathFor(path));
     QCOMPARE(system.rate, 16000); // the far side alone, at the rate of speaker identification
     QVERIFY2(std::abs(system.seconds() - sound.seconds()) < 0.5, qPrintable(QString::number(system.seconds())));
     LoudnessEnvelope env;

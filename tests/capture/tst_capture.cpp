@@ -8,6 +8,7 @@
 #include "Utils/LibraryPaths.h"
 
 #include "PrivatePulse.h"
+#include "SoundCheck.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sndfile.h>
 
 #include <atomic>
 #include <cmath>
@@ -26,6 +26,8 @@
 #include <thread>
 #include <unistd.h>
 
+using TestSupport::maxLevel;
+using TestSupport::meanLevel;
 using TestSupport::run;
 
 namespace {
@@ -35,41 +37,6 @@ constexpr double kToneAmplitude = 0.3;
 using TestSupport::MicFeeder;
 using TestSupport::PrivatePulse;
 
-struct Sound
-{
-    int rate = 0;
-    int channels = 0;
-    qint64 frames = 0;
-};
-
-Sound probe(const QString &path)
-{
-    SF_INFO info{};
-    SNDFILE *f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!f)
-        return {};
-    sf_close(f);
-    return {info.samplerate, info.channels, info.frames};
-}
-
-// Mean of a channel's window levels over the middle of the take.
-double meanLevel(const LoudnessEnvelope &env, int channel)
-{
-    const int windows = env.windowCount();
-    double sum = 0;
-    int n = 0;
-    for (int w = windows / 4; w < windows * 3 / 4; ++w, ++n)
-        sum += env.at(w, channel);
-    return n ? sum / n : 0.0;
-}
-
-double maxLevel(const LoudnessEnvelope &env, int channel)
-{
-    double m = 0;
-    for (int w = 0; w < env.windowCount(); ++w)
-        m = std::max(m, double(env.at(w, channel)));
-    return m;
-}
 
 } // namespace
 
@@ -195,7 +162,7 @@ void TestCapture::recordsEachMode()
     QVERIFY(QDir(m_records).entryList({QStringLiteral("*.part")}).isEmpty());
     QVERIFY(!levels.isEmpty());
 
-    const Sound sound = probe(path);
+    const TestSupport::SoundInfo sound = TestSupport::probeSound(path);
     QCOMPARE(sound.rate, 48000);
     QCOMPARE(sound.channels, 1);
     const double seconds = double(sound.frames) / 48000.0;
@@ -238,7 +205,7 @@ void TestCapture::pauseResumeAndDiscard()
     }
     const QString path = waitForFinished(manager, finished);
     QVERIFY(!path.isEmpty());
-    const double seconds = double(probe(path).frames) / 48000.0;
+    const double seconds = double(TestSupport::probeSound(path).frames) / 48000.0;
     QVERIFY2(seconds > 1.6 && seconds < 2.6, qPrintable(QString::number(seconds)));
     QVERIFY(!manager.isPause());
 
