@@ -44,7 +44,7 @@ Transcript generate()
         if (i % 250 >= 240) {
             text = QStringLiteral("Thank you for watching."); // a looping stretch
         } else {
-            const int n = 6 + int(rng.bounded(9));
+            const int n = 7 + int(rng.bounded(9));
             QStringList words;
             for (int w = 0; w < n; ++w)
                 words.append(kWords.at(rng.bounded(kWords.size())));
