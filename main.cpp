@@ -15,6 +15,7 @@
 
 #include "Managers/AudioManager.h"
 #include "Managers/MacAudioSetupManager.h"
+#include "Processing/ComputeDevices.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/LibraryStartup.h"
 #include "Storage/RecordingManager.h"
@@ -23,6 +24,8 @@
 #include "Utils/AppSettings.h"
 #include "Utils/AudioConverter.h"
 #include "Utils/CrashReporter.h"
+#include "Utils/EnginePolicy.h"
+#include "Utils/GpuProbe.h"
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
@@ -109,6 +112,10 @@ void addFinishedRecording(AudioManager *audioManager, RecordingManager *recordin
 
 int main(int argc, char *argv[])
 {
+    // A GPU trial child runs only the trial: nothing of the application exists in it.
+    if (GpuProbe::isProbeInvocation(argc, argv))
+        return GpuProbe::runChild(argc, argv);
+
     QElapsedTimer startupTimer;
     startupTimer.start();
 
@@ -125,12 +132,19 @@ int main(int argc, char *argv[])
     logMilestone("startup: logger ready at %1 ms", startupTimer);
 
     const CrashReporter::PreviousSession previousSession = CrashReporter::install(kAppVersion);
+    // A run stopped by a termination signal says nothing about the GPU.
+    if (!previousSession.unclean)
+        EnginePolicy::noteCleanExit();
+    else if (!previousSession.stopped)
+        EnginePolicy::noteUncleanExit(previousSession.stage, previousSession.version,
+                                      !previousSession.reportPath.isEmpty());
     removeOldMemoryDumpsOnce();
 
     // A value the user set is left alone.
     if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE")
         && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
         qputenv("GGML_METAL_TENSOR_DISABLE", "1");
+    ComputeDevices::logAvailable();
 
     logBanner();
     if (SystemInfo::x64OnArm64())
