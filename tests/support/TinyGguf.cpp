@@ -1,0 +1,69 @@
+#include "TinyGguf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QtDebug>
+
+#include "TestSupport.h"
+
+namespace TestSupport {
+
+QString makeTinyGguf(const QString &dir, const TinyGgufOptions &o)
+{
+    QString templateName;
+    switch (o.chatTemplate) {
+    case TinyGgufOptions::Template::ChatML: templateName = QStringLiteral("chatml"); break;
+    case TinyGgufOptions::Template::None: templateName = QStringLiteral("none"); break;
+    case TinyGgufOptions::Template::Unknown: templateName = QStringLiteral("unknown"); break;
+    }
+    const QString name = QStringLiteral("tiny-%1-ctx%2-e%3-l%4-f%5-h%6-kv%7-s%8%9%10%11.gguf")
+                             .arg(templateName)
+                             .arg(o.trainingContext)
+                             .arg(o.embedding)
+                             .arg(o.layers)
+                             .arg(o.feedForward)
+                             .arg(o.heads)
+                             .arg(o.kvHeads)
+                             .arg(o.seed)
+                             .arg(o.f16 ? QStringLiteral("-f16") : QString(),
+                                  o.emptyMerges ? QStringLiteral("-nomerges") : QString(),
+                                  o.endsAtOnce ? QStringLiteral("-eog") : QString());
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name);
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() > 0)
+        return path;
+
+    // Tests running side by side may write the same file: each writes its own
+    // part and the first rename wins.
+    const QString part = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QStringList args{QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/make_tiny_gguf.py"),
+                     QStringLiteral("--out"), part,
+                     QStringLiteral("--template"), templateName,
+                     QStringLiteral("--n-ctx-train"), QString::number(o.trainingContext),
+                     QStringLiteral("--embd"), QString::number(o.embedding),
+                     QStringLiteral("--layers"), QString::number(o.layers),
+                     QStringLiteral("--ff"), QString::number(o.feedForward),
+                     QStringLiteral("--heads"), QString::number(o.heads),
+                     QStringLiteral("--kv-heads"), QString::number(o.kvHeads),
+                     QStringLiteral("--seed"), QString::number(o.seed)};
+    if (o.f16)
+        args << QStringLiteral("--f16");
+    if (o.emptyMerges)
+        args << QStringLiteral("--empty-merges");
+    if (o.endsAtOnce)
+        args << QStringLiteral("--ends-at-once");
+    const ToolResult r = run(QStringLiteral("python3"), args, 600000);
+    if (!r.ok()) {
+        qWarning().noquote() << "makeTinyGguf failed:" << r.exitCode << QString::fromUtf8(r.err);
+        QFile::remove(part);
+        return {};
+    }
+    if (!QFile::rename(part, path))
+        QFile::remove(part);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace TestSupport
