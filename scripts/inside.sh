@@ -95,6 +95,16 @@ PA
     done
     pactl info >/dev/null 2>&1 || { say "warning: PulseAudio did not start"; cat "$tmp/pulse.log" >&2; }
 
+    # A small file system that is full: the write target of disk-full cases
+    # (never a device node). Needs the mount rights the build root has.
+    mkdir -p "$tmp/full"
+    if mount -t tmpfs -o size=256k,mode=1777 tmpfs "$tmp/full" 2>/dev/null; then
+        dd if=/dev/zero of="$tmp/full/.filler" bs=4k >/dev/null 2>&1 || true
+        export TOLVAN_FULL_DIR="$tmp/full"
+    else
+        say "note: no full file system for disk-full tests (no mount rights)"
+    fi
+
     # Mesa's software Vulkan device stands in for a GPU.
     export GGML_VK_VISIBLE_DEVICES=${GGML_VK_VISIBLE_DEVICES:-0}
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -109,6 +119,11 @@ case "$mode" in
         ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 "$@"
         rc=$?
         set -e
+        [[ -n "${TOLVAN_FULL_DIR:-}" ]] && umount "$TOLVAN_FULL_DIR" 2>/dev/null || true
+        if [[ ! -c /dev/full || ! -c /dev/null ]]; then
+            say "a device node was replaced by a test"
+            rc=1
+        fi
         exit $rc
         ;;
     run)

@@ -256,15 +256,18 @@ void TestRecordingWriter::stalledSourceResumesAligned()
 
 void TestRecordingWriter::fullDiskIsReported()
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full");
+    // The test services provide a small file system that is already full.
+    const QString full = qEnvironmentVariable("TOLVAN_FULL_DIR");
+    if (full.isEmpty())
+        QSKIP("no full file system (TOLVAN_FULL_DIR)");
+    const QString path = QDir(full).filePath(QStringLiteral("take_%1.part").arg(QCoreApplication::applicationPid()));
     RecordingWriter w;
     QString error;
-    QVERIFY(!w.start({QStringLiteral("/dev/full")}, &error));
-    QCOMPARE(error, QStringLiteral("Cannot write header to /dev/full"));
+    QVERIFY(!w.start({path}, &error));
+    QCOMPARE(error, QStringLiteral("Cannot write header to %1").arg(path));
     QVERIFY(!w.isRunning());
     w.discard();
-    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full"))); // a device is never removed
+    QVERIFY(!QFileInfo::exists(path)); // the failed part file does not stay behind
 }
 
 void TestRecordingWriter::writeFailureIsLatched()
