@@ -22,7 +22,9 @@ configure_and_build() {
         find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
         echo "$list" >"$build/.tolvan-sources"
     fi
-    cmake --build "$build" -j "$jobs"
+    # TOLVAN_TARGETS narrows the build while working on one area ("tst_foo bench_foo").
+    # shellcheck disable=SC2086
+    cmake --build "$build" -j "$jobs" ${TOLVAN_TARGETS:+--target $TOLVAN_TARGETS}
 }
 
 tmp=$(mktemp -d /tmp/tolvan-run.XXXXXX)
