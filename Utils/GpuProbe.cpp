@@ -216,10 +216,11 @@ void setLaunch(const Launch &launch)
     s.launch = launch;
 }
 
+Q_GLOBAL_STATIC(Notifier, s_notifier)
+
 Notifier *notifier()
 {
-    static Notifier *instance = new Notifier;
-    return instance;
+    return s_notifier();
 }
 
 QStringList arguments(const Request &request, const QString &logPath)
