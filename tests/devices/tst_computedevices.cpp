@@ -85,6 +85,7 @@ private slots:
         // Mesa's software device counts as a GPU here.
         if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
             qputenv("GGML_VK_VISIBLE_DEVICES", "0");
+        TestSupport::shareShaderCache();
     }
     void init() { QSettings().remove(QStringLiteral("engines")); }
     void cleanupTestCase() { ComputeDevices::setRegistry({}); }

@@ -143,4 +143,10 @@ bool servicesAvailable()
     return qEnvironmentVariableIsSet("TOLVAN_TEST_SERVICES");
 }
 
+void shareShaderCache()
+{
+    if (qEnvironmentVariableIsEmpty("MESA_SHADER_CACHE_DIR"))
+        qputenv("MESA_SHADER_CACHE_DIR", QByteArrayLiteral(TOLVAN_SHADER_CACHE_DIR));
+}
+
 } // namespace TestSupport

@@ -65,4 +65,10 @@ bool ffmpegConvert(const QString &in, const QString &out, const QStringList &arg
 // Whether the test services of the test command are running (bus, keyring, sound).
 bool servicesAvailable();
 
+// Points Mesa's shader cache (this process and its children) at one folder of
+// the build tree, outside any temporary home, unless a cache is already set:
+// the software Vulkan device then compiles its shaders once, not in every test.
+// Call before the first Vulkan use.
+void shareShaderCache();
+
 } // namespace TestSupport
