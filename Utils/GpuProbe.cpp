@@ -22,6 +22,7 @@
 #include "EnginePolicy.h"
 #include "Logger.h"
 #include "Processing/ComputeDevices.h"
+#include "Processing/LlamaContext.h"
 #include "SystemInfo.h"
 
 namespace GpuProbe {
@@ -149,11 +150,38 @@ int runWhisper(const Request &request)
     return status == 0 ? kExitPassed : kExitLoadFailed;
 }
 
-int runLlama(const Request &)
+int runLlama(const Request &request)
 {
-    log(Logger::WARNING, QStringLiteral("probe: llama did not run: %1")
-                             .arg(QStringLiteral("the language model is not part of this build")));
-    return kExitLoadFailed;
+    LlamaContext::initBackend();
+    int code = kExitLoadFailed;
+    {
+        LlamaContext context;
+        LlamaParams params;
+        params.modelPath = request.model;
+        params.threads = 8;
+        params.contextSize = 512;
+        params.contextCeiling = 0;
+        params.maxTokens = 4;
+        params.batchSize = 1024;
+        params.temperature = 0.7f;
+        params.topK = 40;
+        params.topP = 0.9f;
+        params.gpuLayers = -1;
+        params.backend = request.backend;
+        params.card = request.card;
+        params.lockMemory = request.mlock;
+        params.suppressThinking = true;
+        params.cacheSystemPrefix = false;
+        params.retryOnCpuAfterOutput = true;
+        QString answer;
+        QString error;
+        if (context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, error))
+            code = kExitPassed;
+        else
+            log(Logger::WARNING, QStringLiteral("probe: llama did not run: %1").arg(error));
+    }
+    LlamaContext::freeBackend();
+    return code;
 }
 
 } // namespace
@@ -369,7 +397,7 @@ int runChild(int argc, char **argv)
         QCoreApplication::setApplicationName(profile);
     if (!probeLog.isEmpty())
         Logger::useFile(probeLog);
-    ComputeDevices::loadBackends();
+    LlamaContext::installLogHandler();
 
     log(Logger::INFO, QStringLiteral("probe: %1 on %2 (%3), device %4, model %5")
                           .arg(request.engine, request.backend,
@@ -379,6 +407,7 @@ int runChild(int argc, char **argv)
 
     int code = kExitLoadFailed;
     try {
+        ComputeDevices::loadBackends();
         code = request.engine == QLatin1String("whisper") ? runWhisper(request) : runLlama(request);
     } catch (const std::exception &e) {
         log(Logger::WARNING, QStringLiteral("probe: %1").arg(QString::fromLocal8Bit(e.what())));

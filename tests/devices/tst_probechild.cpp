@@ -1,0 +1,140 @@
+// The built program as the GPU trial child, on Mesa's software Vulkan device
+// with generated models.
+#include "TestSupport.h"
+#include "TinyGguf.h"
+#include "Utils/EnginePolicy.h"
+#include "Utils/GpuProbe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+const QString kProgram = QStringLiteral(TOLVAN_PROGRAM);
+
+} // namespace
+
+class TestProbeChild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        TestSupport::setAppNames();
+        QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+        if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
+            qputenv("GGML_VK_VISIBLE_DEVICES", "0");
+        TestSupport::shareShaderCache();
+
+        const QString models = m_home.makeDir(QStringLiteral("models"));
+        m_models.insert(QStringLiteral("gguf"), TestSupport::makeTinyGguf(models));
+        const QByteArray gguf = TestSupport::readFile(m_models.value(QStringLiteral("gguf")));
+        QVERIFY(!gguf.isEmpty());
+        m_models.insert(QStringLiteral("gguf-cut"), models + QStringLiteral("/cut.gguf"));
+        QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("gguf-cut")), gguf.left(gguf.size() / 2)));
+        m_models.insert(QStringLiteral("missing"), models + QStringLiteral("/missing.bin"));
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("llama, missing model") << QStringLiteral("llama") << QStringLiteral("missing") << 65 << QString();
+        QTest::newRow("refused command line") << QStringLiteral("Llama") << QStringLiteral("gguf") << 65 << QString();
+        QTest::newRow("llama, truncated model") << QStringLiteral("llama") << QStringLiteral("gguf-cut") << 64
+                                                << QStringLiteral("probe: done, exit 64");
+        QTest::newRow("llama runs") << QStringLiteral("llama") << QStringLiteral("gguf") << 0
+                                    << QStringLiteral("probe: done, exit 0");
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, model);
+        QFETCH(int, exitCode);
+        QFETCH(QString, lastLine);
+        const QString log = m_home.filePath(QStringLiteral("child.log"));
+        QFile::remove(log);
+        const QString path = m_models.value(model);
+        const TestSupport::ToolResult r = TestSupport::run(
+            kProgram, {QStringLiteral("--probe-gpu"), engine, QStringLiteral("--backend"), QStringLiteral("vulkan"),
+                       QStringLiteral("--device"), QStringLiteral("0"), QStringLiteral("--model"), path,
+                       QStringLiteral("--log"), log},
+            300000);
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, exitCode);
+        if (lastLine.isEmpty()) {
+            QVERIFY(!QFile::exists(log)); // refused before anything is logged
+            return;
+        }
+        const QList<QByteArray> lines = TestSupport::readFile(log).trimmed().split('\n');
+        QVERIFY(lines.first().endsWith(QStringLiteral("probe: %1 on vulkan (automatic), device 0, model %2")
+                                           .arg(engine, QFileInfo(path).fileName())
+                                           .toUtf8()));
+        QVERIFY2(QString::fromUtf8(lines.last()).endsWith(lastLine), lines.last().constData());
+        // The log is the child's own: whatever the libraries said went there too.
+        QVERIFY(lines.size() > 2);
+    }
+
+    // The engine's view: a stored trial request on vulkan runs the real child on
+    // the software device, which passes, so the GPU stays on.
+    void allowRunsTheRealChild_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("llama") << QStringLiteral("llama") << QStringLiteral("gguf");
+    }
+
+    void allowRunsTheRealChild()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, model);
+        const QString path = m_models.value(model);
+        GpuProbe::setLaunch({kProgram, 15000, 300000, 5000});
+        QSettings settings;
+        settings.setValue(QStringLiteral("engines/probeBackend"), QStringLiteral("vulkan"));
+        settings.setValue(QStringLiteral("engines/probeEngines"), QStringLiteral("whisper,llama"));
+        settings.setValue(QStringLiteral("engines/probeVersion"), QStringLiteral("2.0.0"));
+        settings.setValue(QStringLiteral("engines/probeStage"), QStringLiteral("whisper-run-vulkan"));
+        settings.sync();
+        QSignalSpy finished(GpuProbe::notifier(), &GpuProbe::Notifier::finished);
+
+        bool allowed = false;
+        QThread *worker = QThread::create([&] {
+            allowed = GpuProbe::allow({engine, QStringLiteral("vulkan"), QString(), 0, path, false});
+        });
+        worker->start();
+        while (!worker->wait(50))
+            QCoreApplication::processEvents();
+        delete worker;
+
+        QVERIFY(allowed);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(2).toString(), QStringLiteral("passed"));
+        QCOMPARE(finished.first().at(3).toString(), QStringLiteral("0x00000000"));
+        QVERIFY(!EnginePolicy::backendDisabled(QStringLiteral("vulkan")));
+        QVERIFY(!EnginePolicy::probePending(QStringLiteral("vulkan"), engine));
+        const QByteArray childLog = TestSupport::readFile(GpuProbe::logPath());
+        QVERIFY(childLog.contains(QStringLiteral("probe: %1 on vulkan (automatic), device 0, model %2")
+                                      .arg(engine, QFileInfo(path).fileName())
+                                      .toUtf8()));
+        QVERIFY(childLog.trimmed().endsWith("probe: done, exit 0"));
+    }
+
+private:
+    TestSupport::TempHome m_home;
+    QHash<QString, QString> m_models;
+};
+
+QTEST_GUILESS_MAIN(TestProbeChild)
+#include "tst_probechild.moc"
