@@ -1,5 +1,5 @@
+#include "DeviceTestUtil.h"
 #include "Processing/ComputeDevices.h"
-#include "TestSupport.h"
 #include "Utils/EnginePolicy.h"
 
 #include <QCoreApplication>
@@ -63,13 +63,6 @@ qsizetype logCount(const QString &text)
     return QString::fromUtf8(TestSupport::logText()).count(text);
 }
 
-void disableBackend(const QString &backend)
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("engines/forceCpuVersion"), QCoreApplication::applicationVersion());
-    settings.setValue(QStringLiteral("engines/disabledBackend"), backend);
-}
-
 } // namespace
 
 class TestComputeDevices : public QObject
@@ -80,12 +73,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        TestSupport::setAppNames();
-        QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0"));
-        // Mesa's software device counts as a GPU here.
-        if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-            qputenv("GGML_VK_VISIBLE_DEVICES", "0");
-        TestSupport::shareShaderCache();
+        DeviceTest::setUp();
     }
     void init() { QSettings().remove(QStringLiteral("engines")); }
     void cleanupTestCase() { ComputeDevices::setRegistry({}); }
@@ -293,7 +281,7 @@ private slots:
         QVERIFY(logCount(QStringLiteral("Compute device 'metal:Card A' not usable (not on this machine); using automatic")) >= 1);
 
         // Disabled after a crash: still offered, marked unavailable, never used.
-        disableBackend(QStringLiteral("cuda"));
+        DeviceTest::storeDisable(QStringLiteral("cuda"));
         QCOMPARE(ComputeDevices::effectiveBackend(QStringLiteral("auto")), QStringLiteral("vulkan"));
         QCOMPARE(ComputeDevices::effectiveBackend(QStringLiteral("cuda")), QStringLiteral("vulkan"));
         QCOMPARE(logCount(QStringLiteral("Compute device 'cuda' not usable (stopped after a crash); using automatic")), 1);
@@ -303,7 +291,7 @@ private slots:
         QCOMPARE(optionById(QStringLiteral("cuda")).value(QStringLiteral("backendName")).toString(), QStringLiteral("CUDA"));
 
         // Every GPU off: the CPU whatever the choice.
-        disableBackend(QStringLiteral("gpu"));
+        DeviceTest::storeDisable(QStringLiteral("gpu"));
         QCOMPARE(ComputeDevices::effectiveBackend(QStringLiteral("vulkan:Card A")), QString());
         QCOMPARE(ComputeDevices::effectiveCard(QStringLiteral("vulkan:Card A")), QString());
         QVERIFY(!ComputeDevices::autoGpu(false).found);

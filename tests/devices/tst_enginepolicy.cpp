@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "DeviceTestUtil.h"
 #include "Utils/EnginePolicy.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("2.0.0");
+using DeviceTest::kVersion;
 
 // Every "engines/" key that is set, as sorted "key=value" lines.
 QStringList stored()
@@ -73,8 +73,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        TestSupport::setAppNames();
-        QCoreApplication::setApplicationVersion(kVersion);
+        DeviceTest::setUp();
     }
     void init()
     {

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "DeviceTestUtil.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuProbe.h"
@@ -20,33 +20,9 @@ using GpuProbe::Request;
 
 namespace {
 
-const QString kVersion = QStringLiteral("2.0.0");
-
 QString standin()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tst_probe_standin");
-}
-
-// Stores a trial request as the policy writes it after a death on the backend.
-void requestProbe(const QString &backend, const QString &stage = QStringLiteral("whisper-load-vulkan"))
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("engines/probeBackend"), backend);
-    settings.setValue(QStringLiteral("engines/probeEngines"), QStringLiteral("whisper,llama"));
-    settings.setValue(QStringLiteral("engines/probeVersion"), kVersion);
-    settings.setValue(QStringLiteral("engines/probeStage"), stage);
-}
-
-// allow() as an engine calls it: on a worker thread of its own.
-bool allowOnWorker(const Request &request)
-{
-    bool result = false;
-    QThread *worker = QThread::create([&] { result = GpuProbe::allow(request); });
-    worker->start();
-    while (!worker->wait(20))
-        QCoreApplication::processEvents();
-    delete worker;
-    return result;
 }
 
 QString newestReport()
@@ -74,8 +50,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        TestSupport::setAppNames();
-        QCoreApplication::setApplicationVersion(kVersion);
+        DeviceTest::setUp();
         QVERIFY(QFileInfo(standin()).isExecutable());
         m_models = m_home.makeDir(QStringLiteral("Models Folder"));
     }
@@ -240,12 +215,12 @@ private slots:
         GpuProbe::setLaunch({standin(), 15000, 1500, 5000});
         const QString model = m_models + QStringLiteral("/ggml-tiny.bin");
         QVERIFY(TestSupport::writeFile(model, mode.toUtf8() + "\nggml: loading @MODELS@/ggml-tiny.bin\n"));
-        requestProbe(QStringLiteral("gpu"));
+        DeviceTest::storeProbeRequest(QStringLiteral("gpu"));
         QSignalSpy finished(GpuProbe::notifier(), &GpuProbe::Notifier::finished);
 
         const Request request{QStringLiteral("whisper"), QStringLiteral("vulkan"), QString(), 0, model, false};
         QVERIFY(GpuProbe::needed(request));
-        QCOMPARE(allowOnWorker(request), allowed);
+        QCOMPARE(DeviceTest::allowOnWorker(request), allowed);
 
         QCOMPARE(finished.size(), 1);
         const QList<QVariant> signal = finished.first();
@@ -301,9 +276,9 @@ private slots:
             content += "line " + QByteArray::number(i) + " @MODELS@/model.gguf in @HOME@/Work\n\n";
         content += m_models.toUpper().toUtf8() + "/x " + QByteArray(600, 'x') + "\n";
         QVERIFY(TestSupport::writeFile(model, content));
-        requestProbe(QStringLiteral("vulkan"), QStringLiteral("llama-load-vulkan"));
+        DeviceTest::storeProbeRequest(QStringLiteral("vulkan"), QStringLiteral("llama-load-vulkan"));
 
-        QVERIFY(!allowOnWorker({QStringLiteral("llama"), QStringLiteral("vulkan"), QStringLiteral("Card"), 0, model, true}));
+        QVERIFY(!DeviceTest::allowOnWorker({QStringLiteral("llama"), QStringLiteral("vulkan"), QStringLiteral("Card"), 0, model, true}));
         const QStringList lines = QString::fromUtf8(TestSupport::readFile(newestReport())).split(QLatin1Char('\n'));
         const qsizetype start = lines.indexOf(QStringLiteral("log:"));
         QVERIFY(start > 0);
@@ -324,8 +299,8 @@ private slots:
     {
         const QString model = m_models + QStringLiteral("/quiet.bin");
         QVERIFY(TestSupport::writeFile(model, "segv nolog\n"));
-        requestProbe(QStringLiteral("vulkan"));
-        QVERIFY(!allowOnWorker({QStringLiteral("whisper"), QStringLiteral("vulkan"), QString(), 1, model, false}));
+        DeviceTest::storeProbeRequest(QStringLiteral("vulkan"));
+        QVERIFY(!DeviceTest::allowOnWorker({QStringLiteral("whisper"), QStringLiteral("vulkan"), QString(), 1, model, false}));
         const QString text = QString::fromUtf8(TestSupport::readFile(newestReport()));
         QVERIFY(text.contains(QLatin1String("outcome=crashed")));
         QVERIFY(!text.contains(QLatin1String("log:")));
@@ -340,17 +315,16 @@ private slots:
 
         // Nothing pending.
         QVERIFY(!GpuProbe::needed(request));
-        QVERIFY(allowOnWorker(request));
+        QVERIFY(DeviceTest::allowOnWorker(request));
         // No GPU: never probed, settings untouched.
-        requestProbe(QStringLiteral("gpu"));
-        QVERIFY(allowOnWorker({QStringLiteral("whisper"), QString(), QString(), 0, model, false}));
+        DeviceTest::storeProbeRequest(QStringLiteral("gpu"));
+        QVERIFY(DeviceTest::allowOnWorker({QStringLiteral("whisper"), QString(), QString(), 0, model, false}));
         QVERIFY(EnginePolicy::probePending(QStringLiteral("vulkan"), QStringLiteral("whisper")));
         // Disabled: the CPU, pending or not.
-        QSettings().setValue(QStringLiteral("engines/forceCpuVersion"), kVersion);
-        QSettings().setValue(QStringLiteral("engines/disabledBackend"), QStringLiteral("vulkan"));
-        QVERIFY(!allowOnWorker(request));
+        DeviceTest::storeDisable(QStringLiteral("vulkan"));
+        QVERIFY(!DeviceTest::allowOnWorker(request));
         QSettings().remove(QStringLiteral("engines/probeBackend"));
-        QVERIFY(!allowOnWorker(request));
+        QVERIFY(!DeviceTest::allowOnWorker(request));
 
         QCOMPARE(finished.size(), 0);
         QVERIFY(!QFile::exists(GpuProbe::logPath()));
@@ -361,9 +335,9 @@ private slots:
         GpuProbe::setLaunch({m_home.filePath(QStringLiteral("no-such-program")), 15000, 120000, 5000});
         const QString model = m_models + QStringLiteral("/never.bin");
         QVERIFY(TestSupport::writeFile(model, "pass\n"));
-        requestProbe(QStringLiteral("vulkan"));
+        DeviceTest::storeProbeRequest(QStringLiteral("vulkan"));
         QSignalSpy finished(GpuProbe::notifier(), &GpuProbe::Notifier::finished);
-        QVERIFY(allowOnWorker({QStringLiteral("llama"), QStringLiteral("vulkan"), QString(), 0, model, false}));
+        QVERIFY(DeviceTest::allowOnWorker({QStringLiteral("llama"), QStringLiteral("vulkan"), QString(), 0, model, false}));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().at(2).toString(), QStringLiteral("not_started"));
         QCOMPARE(finished.first().at(3).toString(), QStringLiteral("0x00000000"));
@@ -389,18 +363,25 @@ private slots:
         const QString second = m_models + QStringLiteral("/second.gguf");
         QVERIFY(TestSupport::writeFile(first, firstMode.toUtf8() + "\n"));
         QVERIFY(TestSupport::writeFile(second, "pass\n"));
-        requestProbe(QStringLiteral("vulkan"));
+        DeviceTest::storeProbeRequest(QStringLiteral("vulkan"));
         QSignalSpy finished(GpuProbe::notifier(), &GpuProbe::Notifier::finished);
 
         QElapsedTimer clock;
         clock.start();
-        std::atomic<qint64> firstDone{0};
+        // The first trial reports before it lets the next caller in.
+        std::atomic<qint64> firstReported{-1};
         std::atomic<qint64> secondDone{0};
+        QMetaObject::Connection report = connect(
+            GpuProbe::notifier(), &GpuProbe::Notifier::finished, this,
+            [&] {
+                qint64 none = -1;
+                firstReported.compare_exchange_strong(none, clock.elapsed());
+            },
+            Qt::DirectConnection);
         bool firstResult = true;
         bool secondResult = !secondAllowed;
         QThread *a = QThread::create([&] {
             firstResult = GpuProbe::allow({QStringLiteral("whisper"), QStringLiteral("vulkan"), QString(), 0, first, false});
-            firstDone = clock.elapsed();
         });
         QThread *b = QThread::create([&] {
             secondResult = GpuProbe::allow({QStringLiteral("llama"), QStringLiteral("vulkan"), QString(), 0, second, false});
@@ -413,10 +394,12 @@ private slots:
             QCoreApplication::processEvents();
         delete a;
         delete b;
+        disconnect(report);
 
         QCOMPARE(firstResult, secondAllowed);
         QCOMPARE(secondResult, secondAllowed);
-        QVERIFY(secondDone.load() >= firstDone.load());
+        QVERIFY(firstReported.load() >= 0);
+        QVERIFY(secondDone.load() >= firstReported.load());
         QCOMPARE(finished.size(), probes);
         QCOMPARE(finished.first().at(0).toString(), QStringLiteral("whisper"));
     }

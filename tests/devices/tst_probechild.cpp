@@ -1,6 +1,6 @@
 // The built program as the GPU trial child, on Mesa's software Vulkan device
 // with generated models.
-#include "TestSupport.h"
+#include "DeviceTestUtil.h"
 #include "TinyGguf.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuProbe.h"
@@ -28,11 +28,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        TestSupport::setAppNames();
-        QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0"));
-        if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-            qputenv("GGML_VK_VISIBLE_DEVICES", "0");
-        TestSupport::shareShaderCache();
+        DeviceTest::setUp();
 
         const QString models = m_home.makeDir(QStringLiteral("models"));
         m_models.insert(QStringLiteral("gguf"), TestSupport::makeTinyGguf(models));
@@ -101,24 +97,10 @@ private slots:
         QFETCH(QString, model);
         const QString path = m_models.value(model);
         GpuProbe::setLaunch({kProgram, 15000, 300000, 5000});
-        QSettings settings;
-        settings.setValue(QStringLiteral("engines/probeBackend"), QStringLiteral("vulkan"));
-        settings.setValue(QStringLiteral("engines/probeEngines"), QStringLiteral("whisper,llama"));
-        settings.setValue(QStringLiteral("engines/probeVersion"), QStringLiteral("2.0.0"));
-        settings.setValue(QStringLiteral("engines/probeStage"), QStringLiteral("whisper-run-vulkan"));
-        settings.sync();
+        DeviceTest::storeProbeRequest(QStringLiteral("vulkan"));
         QSignalSpy finished(GpuProbe::notifier(), &GpuProbe::Notifier::finished);
 
-        bool allowed = false;
-        QThread *worker = QThread::create([&] {
-            allowed = GpuProbe::allow({engine, QStringLiteral("vulkan"), QString(), 0, path, false});
-        });
-        worker->start();
-        while (!worker->wait(50))
-            QCoreApplication::processEvents();
-        delete worker;
-
-        QVERIFY(allowed);
+        QVERIFY(DeviceTest::allowOnWorker({engine, QStringLiteral("vulkan"), QString(), 0, path, false}));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().at(2).toString(), QStringLiteral("passed"));
         QCOMPARE(finished.first().at(3).toString(), QStringLiteral("0x00000000"));
