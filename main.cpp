@@ -9,7 +9,6 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
-#include <QUrl>
 
 #include <memory>
 
@@ -29,14 +28,15 @@
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
-#include "Utils/QmlTypes.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/TextExporter.h"
 
 namespace {
 
 const QString kAppVersion = QStringLiteral("1.1.8");
-const QString kMainFile = QStringLiteral("qrc:/Qml/MainScreen.qml");
+// The window: type MainScreen of the interface's module.
+const QString kQmlModule = QStringLiteral("Havrel");
+const QString kMainType = QStringLiteral("MainScreen");
 
 void logInfo(const QString &message, Logger::LogLevel level = Logger::INFO)
 {
@@ -242,16 +242,15 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("recordsDir"), recordsFolder);
     context->setContextProperty(QStringLiteral("textExporter"), &textExporter);
     context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
-    Tolvan::registerQmlTypes();
 
-    const QUrl mainFile(kMainFile);
-    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
-                     [mainFile](QObject *object, const QUrl &url) {
-                         if (!object && url == mainFile)
-                             QCoreApplication::exit(-1);
-                     },
-                     Qt::QueuedConnection);
-    engine->load(mainFile);
+    // The window's own inputs.
+    engine->setInitialProperties({
+        {QStringLiteral("audioManager"), QVariant::fromValue(&audioManager)},
+        {QStringLiteral("recordingProxyModel"), QVariant::fromValue(&recordingProxyModel)},
+    });
+    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+    engine->loadFromModule(kQmlModule, kMainType);
     logMilestone("startup: QML loaded at %1 ms", startupTimer);
 
     const QList<QObject *> roots = engine->rootObjects();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QString>
 
@@ -16,6 +17,7 @@ struct AudioDeviceEntry
 class AudioDeviceModel : public QAbstractTableModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(DeviceMode deviceMode READ deviceMode WRITE setDeviceMode NOTIFY deviceModeChanged)
     Q_PROPERTY(QString defaultDeviceId READ defaultDeviceId WRITE setDefaultDeviceId NOTIFY defaultDeviceIdChanged)
 

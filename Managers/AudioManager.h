@@ -6,6 +6,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QReadWriteLock>
 #include <QString>
@@ -45,6 +46,8 @@ private:
 class AudioManager : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The program makes the one audio manager at start-up.")
     Q_PROPERTY(QString appName READ appName NOTIFY appNameChanged FINAL)
     Q_PROPERTY(bool isActive READ isActive WRITE setIsActive NOTIFY isActiveChanged FINAL)
     Q_PROPERTY(bool isPause READ isPause WRITE setIsPause NOTIFY isPauseChanged FINAL)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 // The interface's view of the capture permissions. No per-application permission
@@ -9,6 +10,8 @@
 class MacAudioSetupManager : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The program makes the audio setup manager at start-up.")
     Q_PROPERTY(QString micPermissionStatus READ micPermissionStatus NOTIFY micPermissionStatusChanged)
     Q_PROPERTY(QString screenCapturePermission READ screenCapturePermission NOTIFY screenCapturePermissionChanged)
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -18,29 +19,33 @@ ApplicationWindow {
     title: "Tolvan"
     Material.accent: "#166CCF"
 
+    // Given by start-up when it loads the window.
+    required property AudioManager audioManager
+    required property RecordingProxyModel recordingProxyModel
+
     function startRecordingNow() {
-        console.log("[RecordStart] startRecordingNow: isActive=" + audioManager.isActive
-                    + " isFinalizing=" + audioManager.isFinalizing
-                    + " captureMode=" + audioManager.captureMode)
-        if (audioManager.isActive || audioManager.isFinalizing) {
+        console.log("[RecordStart] startRecordingNow: isActive=" + window.audioManager.isActive
+                    + " isFinalizing=" + window.audioManager.isFinalizing
+                    + " captureMode=" + window.audioManager.captureMode)
+        if (window.audioManager.isActive || window.audioManager.isFinalizing) {
             console.warn("[RecordStart] startRecordingNow ignored: a recording is active or still finalizing")
             return
         }
         recordingToolbar.recordingSeconds = 0
-        audioManager.startMonitoring()
-        audioManager.isCanceled = false
-        audioManager.isPause = false
-        audioManager.isActive = true
+        window.audioManager.startMonitoring()
+        window.audioManager.isCanceled = false
+        window.audioManager.isPause = false
+        window.audioManager.isActive = true
     }
 
     function handleStartRecording() {
         // Always both sources on this path; the stored capture mode is not read.
-        audioManager.captureMode = AppSettings.ScreenCaptureAndMic
+        window.audioManager.captureMode = AppSettings.ScreenCaptureAndMic
         startRecordingNow()
     }
 
     function handleStartMicRecording() {
-        audioManager.captureMode = AppSettings.MicOnly
+        window.audioManager.captureMode = AppSettings.MicOnly
         startRecordingNow()
     }
 
@@ -64,6 +69,7 @@ ApplicationWindow {
             Layout.fillWidth: true
             onStartRecording: window.handleStartRecording()
             onStartMicRecording: window.handleStartMicRecording()
+            audioManager: window.audioManager
         }
 
         ListView {
@@ -72,7 +78,7 @@ ApplicationWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: recordingProxyModel
+            model: window.recordingProxyModel
             ScrollBar.vertical: ScrollBar {}
 
             delegate: RecordingRow {

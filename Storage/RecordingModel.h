@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 
 class Recording;
@@ -12,6 +13,8 @@ class RecordingManager;
 class RecordingModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The program makes the library model at start-up.")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

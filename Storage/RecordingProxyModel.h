@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
@@ -12,6 +13,7 @@
 class RecordingProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)

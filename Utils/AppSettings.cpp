@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJSEngine>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -35,6 +36,13 @@ AppSettings *AppSettings::instance()
         settings = new AppSettings();
         s_instance.store(settings, std::memory_order_release);
     }
+    return settings;
+}
+
+AppSettings *AppSettings::create(QQmlEngine *, QJSEngine *)
+{
+    AppSettings *settings = instance();
+    QJSEngine::setObjectOwnership(settings, QJSEngine::CppOwnership);
     return settings;
 }
 

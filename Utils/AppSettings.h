@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QReadWriteLock>
 #include <QSettings>
 #include <QString>
@@ -11,10 +12,15 @@
 #include <atomic>
 #include <memory>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The user's persistent preferences, one instance for the whole process.
 class AppSettings : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QByteArray audioInDeviceId READ audioInDeviceId WRITE setAudioInDeviceId NOTIFY audioInDeviceIdChanged)
     Q_PROPERTY(QByteArray audioOutDeviceId READ audioOutDeviceId WRITE setAudioOutDeviceId NOTIFY audioOutDeviceIdChanged)
     Q_PROPERTY(QString appLanguage READ appLanguage WRITE setAppLanguage NOTIFY appLanguageChanged)
@@ -50,9 +56,8 @@ public:
 
     // The process-wide instance; the core and the interface share it.
     static AppSettings *instance();
-    // Public only so that the interface can name the enumeration through the
-    // registered type; everything else uses instance().
-    explicit AppSettings(QObject *parent = nullptr);
+    // The interface's singleton is the same instance; C++ keeps ownership.
+    static AppSettings *create(QQmlEngine *, QJSEngine *);
 
     QByteArray audioInDeviceId() const;
     void setAudioInDeviceId(const QByteArray &id);
@@ -158,6 +163,7 @@ signals:
     void transcriptionLanguageChanged();
 
 private:
+    explicit AppSettings(QObject *parent = nullptr);
 
     QVariant read(const QString &key, const QVariant &fallback = QVariant()) const;
     bool contains(const QString &key) const;

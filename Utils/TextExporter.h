@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,8 @@
 class TextExporter : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The program makes the exporter at start-up.")
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 
 public:

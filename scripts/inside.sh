@@ -14,14 +14,6 @@ configure_and_build() {
     if [[ ! -f "$build/build.ninja" ]]; then
         cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
     fi
-    # When sources are added or removed, the glob re-runs cmake, but moc does not
-    # always re-scan (stale autogen timestamps): make it.
-    local list
-    list=$(find Utils Storage Managers Processing Setup tests bench main.cpp -name '*.h' -o -name '*.cpp' 2>/dev/null | sort | sha256sum)
-    if [[ "$(cat "$build/.tolvan-sources" 2>/dev/null)" != "$list" ]]; then
-        find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-        echo "$list" >"$build/.tolvan-sources"
-    fi
     # TOLVAN_TARGETS narrows the build while working on one area ("tst_foo bench_foo").
     # shellcheck disable=SC2086
     cmake --build "$build" -j "$jobs" ${TOLVAN_TARGETS:+--target $TOLVAN_TARGETS}

@@ -9,7 +9,7 @@ Rectangle {
     id: strip
 
     // The review screen's MediaPlayer (or any object with its members).
-    property QtObject player: null
+    property var player: null
     property string title: ""
 
     signal openRequested()

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Havrel 1.0
 import "../UIKit"
 
-// Follows, pauses, stops and cancels the running recording through the context property
-// `audioManager`. Starting is the host's: it needs permission checks and a capture mode.
+// Follows, pauses, stops and cancels the running recording through `audioManager`. Starting
+// is the host's: it needs permission checks and a capture mode.
 Rectangle {
     id: toolbar
 
@@ -14,6 +14,9 @@ Rectangle {
         Mic
     }
 
+    // The program's AudioManager, or a stand-in with its recording state (isActive, isPause,
+    // isCanceled, isFinalizing, micSilent, appName) as the kit's tests and gallery give.
+    required property var audioManager
     property int recordingSeconds: 0
     property int recordingMode: RecordingToolbar.RecordingMode.None
 
@@ -31,8 +34,8 @@ Rectangle {
         return h > 0 ? h + ":" + two(m) + ":" + two(r) : two(m) + ":" + two(r)
     }
 
-    readonly property bool _active: audioManager.isActive
-    readonly property bool _running: audioManager.isActive && !audioManager.isPause
+    readonly property bool _active: toolbar.audioManager.isActive
+    readonly property bool _running: toolbar.audioManager.isActive && !toolbar.audioManager.isPause
 
     implicitWidth: 1000
     implicitHeight: 80
@@ -89,10 +92,10 @@ Rectangle {
                     objectName: "titleText"
                     text: {
                         if (toolbar._active)
-                            return audioManager.isPause ? qsTranslate("RecordingToolbar", "Recording Paused")
-                                                        : qsTranslate("RecordingToolbar", "Recording")
-                        return audioManager.isFinalizing ? qsTranslate("RecordingToolbar", "Saving recording…")
-                                                         : qsTranslate("RecordingToolbar", "Ready to Record")
+                            return toolbar.audioManager.isPause ? qsTranslate("RecordingToolbar", "Recording Paused")
+                                                                : qsTranslate("RecordingToolbar", "Recording")
+                        return toolbar.audioManager.isFinalizing ? qsTranslate("RecordingToolbar", "Saving recording…")
+                                                                 : qsTranslate("RecordingToolbar", "Ready to Record")
                     }
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.bodySize
@@ -102,8 +105,8 @@ Rectangle {
 
                 Text {
                     objectName: "appNameText"
-                    visible: audioManager.appName !== ""
-                    text: audioManager.appName
+                    visible: toolbar.audioManager.appName !== ""
+                    text: toolbar.audioManager.appName
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     color: Colors.textSecondary
@@ -137,7 +140,7 @@ Rectangle {
         Text {
             id: silentNotice
             objectName: "silentNotice"
-            visible: audioManager.micSilent && audioManager.isActive
+            visible: toolbar.audioManager.micSilent && toolbar.audioManager.isActive
             Layout.maximumWidth: 420
             Layout.alignment: Qt.AlignVCenter
             elide: Text.ElideRight
@@ -165,7 +168,7 @@ Rectangle {
             id: launchButtons
             objectName: "launchButtons"
             visible: !toolbar._active
-            enabled: !audioManager.isFinalizing
+            enabled: !toolbar.audioManager.isFinalizing
             opacity: enabled ? 1.0 : 0.5
             Layout.alignment: Qt.AlignVCenter
             spacing: 10
@@ -302,7 +305,7 @@ Rectangle {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
-                            audioManager.isActive = false
+                            toolbar.audioManager.isActive = false
                             toolbar.recordingSeconds = 0
                             toolbar.stopRecording()
                         }
@@ -320,8 +323,8 @@ Rectangle {
                         id: pauseLabel
                         objectName: "pauseLabel"
                         anchors.centerIn: parent
-                        text: audioManager.isPause ? qsTranslate("RecordingToolbar", "resume")
-                                                   : qsTranslate("RecordingToolbar", "pause")
+                        text: toolbar.audioManager.isPause ? qsTranslate("RecordingToolbar", "resume")
+                                                           : qsTranslate("RecordingToolbar", "pause")
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         font.weight: Font.Medium
@@ -332,7 +335,7 @@ Rectangle {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
-                            audioManager.isPause = !audioManager.isPause
+                            toolbar.audioManager.isPause = !toolbar.audioManager.isPause
                             toolbar.pauseRecording()
                         }
                     }
@@ -362,8 +365,8 @@ Rectangle {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        audioManager.isCanceled = true
-                        audioManager.isActive = false
+                        toolbar.audioManager.isCanceled = true
+                        toolbar.audioManager.isActive = false
                         toolbar.recordingSeconds = 0
                         toolbar.cancelRecording()
                     }

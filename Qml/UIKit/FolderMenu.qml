@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 
@@ -5,7 +6,7 @@ import QtQuick.Controls
 // recording moves to. It only reports choices; hosts change the library and refill it.
 // Ids: > 0 a folder, -1 all recordings, -2 recordings in no folder.
 Menu {
-    id: menu
+    id: folderMenu
 
     property var folders: []
     property int currentFolderId: -1
@@ -46,59 +47,59 @@ Menu {
     // Item 0 even while hidden: folder entries are inserted after it.
     MenuItem {
         id: allEntry
-        text: menu.menuText(qsTranslate("FolderMenu", "All recordings"), menu.allCount)
-        visible: menu.showAll
+        text: folderMenu.menuText(qsTranslate("FolderMenu", "All recordings"), folderMenu.allCount)
+        visible: folderMenu.showAll
         height: visible ? implicitHeight : 0
         checkable: true
-        checked: menu.currentFolderId === -1
+        checked: folderMenu.currentFolderId === -1
         // A click toggles the check mark; the current folder decides it, so bind again.
-        onToggled: checked = Qt.binding(() => menu.currentFolderId === -1)
-        onTriggered: menu.chosen(-1)
+        onToggled: checked = Qt.binding(() => folderMenu.currentFolderId === -1)
+        onTriggered: folderMenu.chosen(-1)
     }
 
     Instantiator {
-        model: menu.folders
+        model: folderMenu.folders
         // A removed entry lives on until its deferred deletion without its context, so the
         // bindings check that the menu is still reachable.
         delegate: MenuItem {
             required property var modelData
 
-            text: menu ? menu.menuText(modelData.name, modelData.count) : ""
+            text: folderMenu ? folderMenu.menuText(modelData.name, modelData.count) : ""
             checkable: true
-            checked: menu ? menu.currentFolderId === modelData.id : false
-            onToggled: checked = Qt.binding(() => menu ? menu.currentFolderId === modelData.id : false)
-            onTriggered: menu.chosen(modelData.id)
+            checked: folderMenu ? folderMenu.currentFolderId === modelData.id : false
+            onToggled: checked = Qt.binding(() => folderMenu ? folderMenu.currentFolderId === modelData.id : false)
+            onTriggered: folderMenu.chosen(modelData.id)
         }
-        onObjectAdded: (index, object) => menu.insertItem(index + 1, object)
-        onObjectRemoved: (index, object) => menu.removeItem(object)
+        onObjectAdded: (index, object) => folderMenu.insertItem(index + 1, object)
+        onObjectRemoved: (index, object) => folderMenu.removeItem(object)
     }
 
     MenuItem {
-        text: menu.menuText(qsTranslate("FolderMenu", "No folder"), menu.noFolderCount)
+        text: folderMenu.menuText(qsTranslate("FolderMenu", "No folder"), folderMenu.noFolderCount)
         checkable: true
-        checked: menu.currentFolderId === -2
-        onToggled: checked = Qt.binding(() => menu.currentFolderId === -2)
-        onTriggered: menu.chosen(-2)
+        checked: folderMenu.currentFolderId === -2
+        onToggled: checked = Qt.binding(() => folderMenu.currentFolderId === -2)
+        onTriggered: folderMenu.chosen(-2)
     }
 
     MenuSeparator {}
 
     MenuItem {
         text: qsTranslate("FolderMenu", "New folder...")
-        onTriggered: menu.newFolderRequested()
+        onTriggered: folderMenu.newFolderRequested()
     }
 
     MenuItem {
-        text: qsTranslate("FolderMenu", "Rename \"%1\"...").arg(menu._literal(menu.currentName))
-        visible: menu._manageCurrent
+        text: qsTranslate("FolderMenu", "Rename \"%1\"...").arg(folderMenu._literal(folderMenu.currentName))
+        visible: folderMenu._manageCurrent
         height: visible ? implicitHeight : 0
-        onTriggered: menu.renameRequested(menu.currentFolderId)
+        onTriggered: folderMenu.renameRequested(folderMenu.currentFolderId)
     }
 
     MenuItem {
-        text: qsTranslate("FolderMenu", "Delete \"%1\"...").arg(menu._literal(menu.currentName))
-        visible: menu._manageCurrent
+        text: qsTranslate("FolderMenu", "Delete \"%1\"...").arg(folderMenu._literal(folderMenu.currentName))
+        visible: folderMenu._manageCurrent
         height: visible ? implicitHeight : 0
-        onTriggered: menu.deleteRequested(menu.currentFolderId)
+        onTriggered: folderMenu.deleteRequested(folderMenu.currentFolderId)
     }
 }

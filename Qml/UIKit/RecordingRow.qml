@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -195,7 +196,7 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     // Built on demand and destroyed on close: a long list holds no menus.
-                    const menu = rowMenu.createObject(menuButton)
+                    const menu = rowMenu.createObject(menuButton) as Menu
                     menu.closed.connect(menu.destroy)
                     menu.popup()
                 }

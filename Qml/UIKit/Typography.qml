@@ -6,7 +6,7 @@ QtObject {
     // family for an alias and fall back to the default anyway. On Linux this is the
     // fontconfig default that the application font already carries.
     readonly property string fontFamily: Qt.platform.os === "windows" ? "Segoe UI"
-                                                                      : Qt.application.font.family
+                                                                      : Application.font.family
 
     readonly property int heroSize: 40
     readonly property int heroWeight: Font.DemiBold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,7 @@
 class DesktopSettings : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit DesktopSettings(QObject *parent = nullptr);
 

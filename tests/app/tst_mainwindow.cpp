@@ -1,20 +1,16 @@
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "Managers/AudioManager.h"
-#include "Managers/MacAudioSetupManager.h"
 #include "Storage/RecordingProxyModel.h"
-#include "Utils/AppSettings.h"
-#include "Utils/QmlTypes.h"
 
 #include "TestSupport.h"
 
-// The main screen loads from the program's resources with the context the
-// program gives it, and its strip starts a take in the mode of the button.
+// The main screen loads from the program's QML module with the inputs the
+// program gives it.
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -24,19 +20,17 @@ private slots:
     void loadsMainScreen()
     {
         TestSupport::TempHome home;
-        Tolvan::registerQmlTypes();
         AudioManager audioManager;
-        MacAudioSetupManager macAudioSetupManager;
         RecordingProxyModel proxy;
         QQmlApplicationEngine engine;
         QList<QQmlError> errors;
         connect(&engine, &QQmlApplicationEngine::warnings, this,
                 [&](const QList<QQmlError> &w) { errors += w; });
-        engine.rootContext()->setContextProperty(QStringLiteral("appSettings"), AppSettings::instance());
-        engine.rootContext()->setContextProperty(QStringLiteral("audioManager"), &audioManager);
-        engine.rootContext()->setContextProperty(QStringLiteral("recordingProxyModel"), &proxy);
-        engine.rootContext()->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
-        engine.load(QUrl(QStringLiteral("qrc:/Qml/MainScreen.qml")));
+        engine.setInitialProperties({
+            {QStringLiteral("audioManager"), QVariant::fromValue(&audioManager)},
+            {QStringLiteral("recordingProxyModel"), QVariant::fromValue(&proxy)},
+        });
+        engine.loadFromModule("Havrel", "MainScreen");
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);

@@ -1,4 +1,4 @@
-// Entry of the kit's Qt Quick tests: registers the program's QML types and gives the tests
+// Entry of the kit's Qt Quick tests: sets the interface's style and gives the tests
 // `testSupport`, which switches the interface language the way the shell does and counts
 // live objects.
 #include <QtQuickTest/quicktest.h>
@@ -11,7 +11,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "Utils/QmlTypes.h"
+#include "Utils/QmlModule.h"
 
 namespace {
 
@@ -102,10 +102,10 @@ class TolvanKitSetup : public QObject
 public slots:
     void applicationAvailable()
     {
+        Tolvan::useQmlModule();
         // The interface's style, as the shell selects it.
         qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        Tolvan::registerQmlTypes();
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -5,7 +5,6 @@
 
 #include "Storage/RecordingModel.h"
 #include "Storage/RecordingProxyModel.h"
-#include "Utils/QmlTypes.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
@@ -308,7 +307,6 @@ private slots:
 
     void registeredForQml()
     {
-        Tolvan::registerQmlTypes();
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import Havrel 1.0\n"

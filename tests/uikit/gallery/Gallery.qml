@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
-import "qrc:/Qml/UIKit"
-import "qrc:/Qml/Dialogs"
-import "qrc:/Qml/Components"
+import Havrel
 
 // Every component of the kit on one page, in its usual states.
 ApplicationWindow {
@@ -15,9 +13,9 @@ ApplicationWindow {
     title: "Tolvan kit gallery"
     color: Colors.surfaceLight
 
-    // The recording strip reads the audio manager by this name.
+    // Stands in for the audio manager of the recording strips.
     QtObject {
-        id: audioManager
+        id: recorder
         property bool isActive: true
         property bool isPause: false
         property bool isCanceled: false
@@ -29,7 +27,7 @@ ApplicationWindow {
     component SavingStrip: Item {
         implicitHeight: 80
         QtObject {
-            id: audioManager
+            id: savingRecorder
             property bool isActive: false
             property bool isPause: false
             property bool isCanceled: false
@@ -39,6 +37,7 @@ ApplicationWindow {
         }
         RecordingToolbar {
             width: parent.width
+            audioManager: savingRecorder
         }
     }
 
@@ -73,6 +72,7 @@ ApplicationWindow {
 
         RecordingToolbar {
             Layout.fillWidth: true
+            audioManager: recorder
             recordingSeconds: 3725
         }
         SavingStrip {

@@ -4,14 +4,14 @@
 #include <QQuickStyle>
 #include <QUrl>
 
-#include "Utils/QmlTypes.h"
+#include "Utils/QmlModule.h"
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    Tolvan::registerQmlTypes();
+    Tolvan::useQmlModule();
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/gallery/Gallery.qml")));

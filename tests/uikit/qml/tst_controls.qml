@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/Qml/UIKit"
+import Havrel
 
 TestCase {
     id: tc

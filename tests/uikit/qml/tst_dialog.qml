@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/Qml/UIKit"
-import "qrc:/Qml/Dialogs"
+import Havrel
 
 TestCase {
     id: tc

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import QtMultimedia
-import "qrc:/Qml/Components"
+import Havrel
 
 TestCase {
     id: tc

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/Qml/UIKit"
+import Havrel
 
 TestCase {
     id: tc

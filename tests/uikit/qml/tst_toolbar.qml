@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/Qml/UIKit"
-import "qrc:/Qml/Components"
+import Havrel
 
 TestCase {
     id: tc
@@ -14,7 +13,7 @@ TestCase {
     // Stands in for the audio manager as the strip sees it: a stop discards a cancelled or
     // empty take and otherwise hands it to finishing, and sets pause and cancel back.
     QtObject {
-        id: audioManager
+        id: recorder
         property bool isActive: false
         property bool isPause: false
         property bool isCanceled: false
@@ -35,6 +34,7 @@ TestCase {
 
     RecordingToolbar {
         id: toolbar
+        audioManager: recorder
         width: tc.width
     }
 
@@ -45,12 +45,12 @@ TestCase {
     SignalSpy { id: cancelSpy; target: toolbar; signalName: "cancelRecording" }
 
     function init() {
-        audioManager.isActive = false
-        audioManager.isFinalizing = false
-        audioManager.isPause = false
-        audioManager.micSilent = false
-        audioManager.appName = ""
-        audioManager.hasSamples = true
+        recorder.isActive = false
+        recorder.isFinalizing = false
+        recorder.isPause = false
+        recorder.micSilent = false
+        recorder.appName = ""
+        recorder.hasSamples = true
         toolbar.recordingSeconds = 0
         for (const spy of [startSpy, startMicSpy, pauseSpy, stopSpy, cancelSpy])
             spy.clear()
@@ -63,9 +63,9 @@ TestCase {
     // What the host does to start.
     function start() {
         toolbar.recordingSeconds = 0
-        audioManager.isCanceled = false
-        audioManager.isPause = false
-        audioManager.isActive = true
+        recorder.isCanceled = false
+        recorder.isPause = false
+        recorder.isActive = true
     }
 
     function look() {
@@ -110,7 +110,7 @@ TestCase {
         // Inert while saving.
         mouseClick(item("recordAppButton"))
         compare(startSpy.count, 0)
-        audioManager.isFinalizing = false
+        recorder.isFinalizing = false
         compare(look().title, "Ready to Record")
         compare(item("launchButtons").opacity, 1.0)
         // The next recording shows "pause" again.
@@ -122,18 +122,18 @@ TestCase {
         start()
         toolbar.recordingSeconds = 12
         mouseClick(item("pauseHalf"))
-        verify(audioManager.isPause)
+        verify(recorder.isPause)
         compare(pauseSpy.count, 1)
         mouseClick(item("stopHalf"))
-        verify(!audioManager.isActive)
-        verify(!audioManager.isPause)
+        verify(!recorder.isActive)
+        verify(!recorder.isPause)
         compare(toolbar.recordingSeconds, 0)
         compare(stopSpy.count, 1)
-        verify(audioManager.isFinalizing)
+        verify(recorder.isFinalizing)
     }
 
     function test_emptyTakeGoesStraightToReady() {
-        audioManager.hasSamples = false
+        recorder.hasSamples = false
         start()
         mouseClick(item("stopHalf"))
         compare(look().title, "Ready to Record")
@@ -145,9 +145,9 @@ TestCase {
         toolbar.recordingSeconds = 5
         mouseClick(item("cancelButton"))
         compare(cancelSpy.count, 1)
-        verify(!audioManager.isActive)
-        verify(!audioManager.isCanceled)
-        verify(!audioManager.isFinalizing)
+        verify(!recorder.isActive)
+        verify(!recorder.isCanceled)
+        verify(!recorder.isFinalizing)
         compare(toolbar.recordingSeconds, 0)
         compare(look().title, "Ready to Record")
     }
@@ -155,7 +155,7 @@ TestCase {
     function test_stopElsewhereKeepsCount() {
         start()
         toolbar.recordingSeconds = 42
-        audioManager.isActive = false
+        recorder.isActive = false
         compare(toolbar.recordingSeconds, 42)
     }
 
@@ -175,7 +175,7 @@ TestCase {
         compare(toolbar.recordingSeconds, 0)
         compare(toolbar.recordingMode, data.mode)
         // The strip starts nothing itself.
-        verify(!audioManager.isActive)
+        verify(!recorder.isActive)
     }
 
     function test_pauseHaltsCounter() {
@@ -195,22 +195,22 @@ TestCase {
 
     function test_silentMicNotice() {
         const notice = item("silentNotice")
-        audioManager.micSilent = true
+        recorder.micSilent = true
         verify(!notice.visible)
         start()
-        audioManager.micSilent = true
+        recorder.micSilent = true
         verify(notice.visible)
         verify(notice.width <= 420)
-        audioManager.micSilent = false
+        recorder.micSilent = false
         verify(!notice.visible)
-        audioManager.micSilent = true
-        audioManager.isActive = false
+        recorder.micSilent = true
+        recorder.isActive = false
         verify(!notice.visible)
     }
 
     function test_appNameLine() {
         verify(!item("appNameText").visible)
-        audioManager.appName = "Recovered recording"
+        recorder.appName = "Recovered recording"
         verify(item("appNameText").visible)
         compare(item("appNameText").text, "Recovered recording")
     }
