@@ -88,7 +88,8 @@ TestCase {
         menu.close()
         tryVerify(() => !menu.visible)
         openMenu()
-        wait(20)
+        // Entries that just became visible take their place at the list's next layout.
+        waitForItemPolished(menu.contentItem)
         const item = itemWithText(text)
         verify(item, "no entry " + text)
         mouseClick(item)
