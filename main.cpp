@@ -16,6 +16,7 @@
 #include "Managers/MacAudioSetupManager.h"
 #include "Processing/ComputeDevices.h"
 #include "Storage/DatabaseManager.h"
+#include "Storage/LibraryLock.h"
 #include "Storage/LibraryStartup.h"
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingModel.h"
@@ -102,9 +103,10 @@ void addFinishedRecording(AudioManager *audioManager, RecordingManager *recordin
     title += QStringLiteral(" - ")
              + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const int id = recordingManager->addRecording(title, filePath, durationSeconds, true, QDateTime());
-    if (id >= 1)
+    if (id >= 1) {
         logInfo(QStringLiteral("Recording added to database with ID: %1").arg(id));
-    else
+        audioManager->confirmStored(filePath);
+    } else
         logInfo(QStringLiteral("Failed to add recording to database: %1").arg(filePath), Logger::CRITICAL);
 }
 
@@ -131,6 +133,14 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(Logger::messageHandler);
     logMilestone("startup: logger ready at %1 ms", startupTimer);
 
+    // The library folder is held for the whole run: a second program on the
+    // same library opens nothing of it.
+    DialogStartupPrompter prompter;
+    LibraryLock libraryLock;
+    if (!LibraryStartup::claimLibrary(libraryLock, LibraryStartup::libraryRootFor(settings->storageDirectory()),
+                                      prompter))
+        return 0;
+
     const CrashReporter::PreviousSession previousSession = CrashReporter::install(kAppVersion);
     // A run stopped by a termination signal says nothing about the GPU.
     if (!previousSession.unclean)
@@ -155,8 +165,8 @@ int main(int argc, char *argv[])
 
     // The library: a pending move first, then the database with its key.
     QString storageDirectory = settings->storageDirectory();
-    DialogStartupPrompter prompter;
-    if (!LibraryStartup::runPendingLibraryMove(settings, storageDirectory, prompter)) {
+    if (!LibraryStartup::runPendingLibraryMove(settings, storageDirectory, prompter)
+        || !LibraryStartup::claimLibrary(libraryLock, LibraryStartup::libraryRootFor(storageDirectory), prompter)) {
         CrashReporter::markCleanExit();
         return 0;
     }
@@ -167,6 +177,10 @@ int main(int argc, char *argv[])
         // The user chose to quit: not a crash for the next start to report.
         CrashReporter::markCleanExit();
         return -1;
+    }
+    if (!LibraryStartup::claimLibrary(libraryLock, library.root, prompter)) {
+        CrashReporter::markCleanExit();
+        return 0;
     }
     const QString recordsFolder = library.recordsDir;
     logInfo(QStringLiteral("Database opened successfully"));
@@ -188,6 +202,7 @@ int main(int argc, char *argv[])
     RecordingManager recordingManager;
     recordingManager.init(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
     recordingManager.relinkMovedFiles(recordsFolder);
+    recordingManager.adoptStrandedRecordings(recordsFolder);
     logMilestone("startup: database ready at %1 ms", startupTimer);
 
     logInfo(QStringLiteral("Initializing AudioManager"));
@@ -273,6 +288,8 @@ int main(int argc, char *argv[])
     // The interface goes first; the managers follow in reverse order of creation
     // when this scope ends.
     engine.reset();
+    // A take finished while quitting reaches the library before the managers go.
+    audioManager.finishBeforeQuit();
     CrashReporter::markCleanExit();
     return status;
 }

@@ -2,6 +2,8 @@
 
 #include "Managers/RecordingWriter.h"
 
+#include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,12 +29,35 @@ public:
         int systemShiftMs = 0;
     };
 
+    // Accepts only what the writer writes: its rate, one or two channels, a
+    // known layout and finite gains within 0..2.
     static bool inspectPart(const QString &path, RecordingWriter::PartHeader *header, qint64 *frames,
                             QString *error);
-    // progress receives a percentage and returns false to cancel.
+    // progress receives a percentage and returns false to cancel. With keepPart
+    // the part file stays after success, for the caller to remove once the
+    // recording is safely in the library (removePart).
     static bool finalize(const QString &partPath, const QString &outputPath, const QString &sidecarPath,
-                         Result *result, QString *error, const std::function<bool(int)> &progress = {});
+                         Result *result, QString *error, const std::function<bool(int)> &progress = {},
+                         bool keepPart = false);
+    static void removePart(const QString &partPath);
+    // Usable part files no one is writing or finishing, oldest first.
     static QStringList findOrphanedParts(const QString &dir);
+    // Whether a writer or a finishing thread (of any process) holds the part.
+    static bool partInUse(const QString &path);
+
+    // Part files in dir whose header is damaged: each gets a header worked out
+    // from its size and content at the writer's rate, or is moved aside as
+    // "<name>.damaged" when that cannot be decided; parts without a single sample
+    // are removed. Every case is logged. Returns how many parts were repaired.
+    static int repairDamagedParts(const QString &dir);
+
+    // The local start time a take's files are named by; invalid for other names.
+    static QDateTime startFromName(const QString &fileName);
+
+    // Complete base names that files of `folder` and of the side-file folder
+    // already use; a new recording or import takes none of them, so that side
+    // files never belong to two recordings.
+    static QSet<QString> stemsInUse(const QString &folder);
 
     static QString sidecarPathFor(const QString &audioPath);
     static QString systemTrackPathFor(const QString &audioPath);

@@ -394,39 +394,62 @@ void AudioManager::finalizeAsync(const QString &partPath, const QString &outputP
     m_finalizingPart = partPath;
     const QString sidecarPath = AudioFinalizer::sidecarPathFor(outputPath);
     QPointer<AudioManager> self(this);
-    m_finalizeThread = std::thread([self, partPath, outputPath, sidecarPath, recovered, target = this] {
-        AudioFinalizer::Result result;
-        QString error;
-        const bool ok = AudioFinalizer::finalize(partPath, outputPath, sidecarPath, &result, &error, {});
-        // Dropped by the event loop when the manager is gone by then.
+    // The manager joins this thread before it goes, so the outcome slot outlives it.
+    m_finalizeThread = std::thread([this, self, partPath, outputPath, sidecarPath, recovered] {
+        FinalizeOutcome outcome;
+        outcome.outputPath = outputPath;
+        outcome.partPath = partPath;
+        outcome.recovered = recovered;
+        // The part file stays until the library holds the recording.
+        outcome.ok = AudioFinalizer::finalize(partPath, outputPath, sidecarPath, &outcome.result, &outcome.error, {}, true);
+        {
+            std::lock_guard<std::mutex> lock(m_outcomeMutex);
+            m_outcome = std::move(outcome);
+        }
         QMetaObject::invokeMethod(
-            target, [self, ok, error, result, outputPath, partPath, recovered] {
+            this, [self] {
                 if (self)
-                    self->onFinalizeDone(ok, error, result, outputPath, partPath, recovered);
+                    self->deliverFinalizeOutcome();
             },
             Qt::QueuedConnection);
     });
 }
 
-void AudioManager::onFinalizeDone(bool ok, const QString &error, const AudioFinalizer::Result &result,
-                                  const QString &outputPath, const QString &, bool recovered)
+void AudioManager::deliverFinalizeOutcome()
+{
+    std::optional<FinalizeOutcome> outcome;
+    {
+        std::lock_guard<std::mutex> lock(m_outcomeMutex);
+        outcome.swap(m_outcome);
+    }
+    if (outcome)
+        onFinalizeDone(*outcome);
+}
+
+void AudioManager::onFinalizeDone(const FinalizeOutcome &outcome)
 {
     m_finalizingPart.clear();
-    if (ok) {
+    if (outcome.ok) {
+        const AudioFinalizer::Result &result = outcome.result;
         logLine(Logger::INFO, QStringLiteral("[AudioManager] Recording saved: %1 (%2 s)")
                                   .arg(result.outputPath)
                                   .arg(result.durationSeconds));
-        if (recovered)
+        m_unstoredParts.insert(result.outputPath, outcome.partPath);
+        if (outcome.recovered)
             setAppName(QCoreApplication::translate("AudioManager", "Recovered recording"));
         emit createNewFile(result.outputPath);
         emit recordingFinished(result.outputPath, result.durationSeconds);
-        if (recovered)
+        if (outcome.recovered)
             setAppName(QString());
+        if (m_unstoredParts.contains(result.outputPath))
+            logLine(Logger::WARNING, QStringLiteral("[AudioManager] %1 is not in the library yet; %2 is kept and finished "
+                                                    "again at the next start")
+                                         .arg(result.outputPath, outcome.partPath));
     } else {
-        logLine(Logger::CRITICAL, QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(outputPath, error));
-        emit storageAccessError(QStringLiteral("Failed to create recording file"), outputPath);
+        logLine(Logger::CRITICAL, QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(outcome.outputPath, outcome.error));
+        emit storageAccessError(QStringLiteral("Failed to create recording file"), outcome.outputPath);
     }
-    if (!m_pendingParts.isEmpty()) {
+    if (!m_quitting && !m_pendingParts.isEmpty()) {
         const QString next = m_pendingParts.takeFirst();
         finalizeAsync(next, outputPathForPart(next), true);
     } else {
@@ -434,8 +457,35 @@ void AudioManager::onFinalizeDone(bool ok, const QString &error, const AudioFina
     }
 }
 
+void AudioManager::confirmStored(const QString &filePath)
+{
+    const QString part = m_unstoredParts.take(filePath);
+    if (!part.isEmpty())
+        AudioFinalizer::removePart(part);
+}
+
+void AudioManager::finishBeforeQuit()
+{
+    m_quitting = true;
+    if (m_captureState.load() != Idle)
+        keepPartForRecovery();
+    if (m_finalizeThread.joinable()) {
+        logLine(Logger::INFO, QStringLiteral("[AudioManager] Quit while a recording is being saved: waiting for it"));
+        joinFinalizeThread();
+    }
+    deliverFinalizeOutcome();
+    if (!m_pendingParts.isEmpty()) {
+        logLine(Logger::INFO, QStringLiteral("[AudioManager] %1 unfinished recording(s) stay for the next start")
+                                  .arg(m_pendingParts.size()));
+        m_pendingParts.clear();
+    }
+}
+
 void AudioManager::recoverOrphanedRecordings()
 {
+    if (m_quitting)
+        return;
+    AudioFinalizer::repairDamagedParts(storageDirectory());
     const QStringList parts = AudioFinalizer::findOrphanedParts(storageDirectory());
     if (parts.isEmpty())
         return;
@@ -457,9 +507,13 @@ void AudioManager::recoverOrphanedRecordings()
 QString AudioManager::takeStem(const QString &folder, const QDateTime &when)
 {
     const QString time = when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    // A stem no file of the folder or the side files uses yet: an import named
+    // like a take must not share its side files.
+    const QSet<QString> used = AudioFinalizer::stemsInUse(folder);
     auto taken = [&](const QString &stem) {
         const QString base = folder + QLatin1Char('/') + stem;
-        return QFileInfo::exists(base + QStringLiteral(".part")) || QFileInfo::exists(base + QStringLiteral(".flac"))
+        return used.contains(stem) || QFileInfo::exists(base + QStringLiteral(".part"))
+            || QFileInfo::exists(base + QStringLiteral(".flac"))
             || QFileInfo::exists(AudioFinalizer::sidecarPathFor(base + QStringLiteral(".flac")));
     };
     QString stem = time + QStringLiteral("_record");

@@ -13,8 +13,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <QHash>
+
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 class AudioManager;
@@ -98,6 +102,16 @@ public:
     Q_INVOKABLE void startMonitoring();
     Q_INVOKABLE void recoverOrphanedRecordings();
 
+    // A receiver of recordingFinished calls this once the library holds a row
+    // for the file: only then does the take's part file go. A take whose row
+    // never comes keeps its part file and is finished again at the next start.
+    void confirmStored(const QString &filePath);
+    // Called by the entry point after the event loop, before the library goes:
+    // a running take keeps its part file for the next start, and a take being
+    // finished is waited for and announced now (waiting recovered parts stay
+    // for the next start). Nothing further is started afterwards.
+    void finishBeforeQuit();
+
     // Lock-free maximum; called from the capture threads.
     void noteMicPeak(float peak);
 
@@ -141,8 +155,17 @@ private:
     void setFinalizing(bool value);
     void finalizeAsync(const QString &partPath, const QString &outputPath, bool recovered);
     void joinFinalizeThread();
-    void onFinalizeDone(bool ok, const QString &error, const AudioFinalizer::Result &result,
-                        const QString &outputPath, const QString &partPath, bool recovered);
+    struct FinalizeOutcome
+    {
+        bool ok = false;
+        QString error;
+        AudioFinalizer::Result result;
+        QString outputPath;
+        QString partPath;
+        bool recovered = false;
+    };
+    void deliverFinalizeOutcome();
+    void onFinalizeDone(const FinalizeOutcome &outcome);
     void onActiveChanged();
     void onPauseChanged();
 
@@ -190,6 +213,13 @@ private:
     int m_silenceMs = 0;
     bool m_micSilent = false;
     std::thread m_finalizeThread;
+    // The finishing thread's outcome, taken once: by its queued completion or
+    // by finishBeforeQuit, whichever comes first.
+    std::mutex m_outcomeMutex;
+    std::optional<FinalizeOutcome> m_outcome;
+    // Finished files not yet confirmed in the library, with their part files.
+    QHash<QString, QString> m_unstoredParts;
+    bool m_quitting = false;
     std::atomic<bool> m_isFinalizing{false};
     QString m_finalizingPart;
     QStringList m_pendingParts;

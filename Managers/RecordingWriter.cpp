@@ -1,5 +1,6 @@
 #include "Managers/RecordingWriter.h"
 
+#include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -190,6 +192,11 @@ bool RecordingWriter::start(const Options &options, QString *error)
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(QStringLiteral("Cannot create %1: %2").arg(path, m_file.errorString()));
+    // Held until the file is closed: recovery in any process leaves a part that
+    // is being written alone. A file system without locks only loses that guard.
+    if (::flock(m_file.handle(), LOCK_EX | LOCK_NB) != 0)
+        logLine(Logger::WARNING, QStringLiteral("[RecordingWriter] Cannot lock %1: %2")
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
 
     PartHeader header;
     header.sampleRate = quint32(m_options.sampleRate);
@@ -205,6 +212,8 @@ bool RecordingWriter::start(const Options &options, QString *error)
         removeRegularFile(path);
         return fail(QStringLiteral("Cannot write header to %1").arg(path));
     }
+    // The new name survives a power loss, not only the data written under it.
+    FileSync::syncDirectory(QFileInfo(path).absolutePath());
 
     for (Channel *c : {&m_mic, &m_system}) {
         c->ring.reset(RingCapacity);

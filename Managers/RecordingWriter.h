@@ -23,7 +23,7 @@ public:
     struct Options
     {
         QString path;
-        int sampleRate = 48000;
+        int sampleRate = CaptureRate;
         int layout = 2; // 0 microphone only, 1 system sound only, 2 both
         float micGain = 1.0f;
         float systemGain = 1.0f;
@@ -44,6 +44,8 @@ public:
     };
     static constexpr quint64 Magic = 0x545241504E564C54ULL; // "TLVNPART"
     static constexpr int HeaderSize = 64;
+    // The one rate the capture records at, and so the only one a part file has.
+    static constexpr int CaptureRate = 48000;
     static QByteArray encodeHeader(const PartHeader &header);
     static PartHeader decodeHeader(const QByteArray &bytes); // bytes holds HeaderSize bytes
 

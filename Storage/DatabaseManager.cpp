@@ -250,6 +250,8 @@ bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)
         query.exec(QStringLiteral("DETACH DATABASE encrypted"));
     }
     m_db.close();
+    // The copy is on disk before it is renamed over the library.
+    FileSync::syncFile(enc);
 
     QFile::remove(bak);
     if (!QFile::rename(path, bak)) {

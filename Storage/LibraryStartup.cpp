@@ -13,9 +13,11 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/DbKeyProvider.h"
+#include "Storage/LibraryLock.h"
 #include "Storage/LibraryMove.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Utils/AppSettings.h"
+#include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 
 namespace {
@@ -221,6 +223,29 @@ int moveProgressValue(qint64 done, qint64 total)
     return int(done * 1000 / total);
 }
 
+bool claimLibrary(LibraryLock &lock, const QString &root, StartupPrompter &prompter)
+{
+    switch (lock.acquire(root)) {
+    case LibraryLock::Locked:
+    case LibraryLock::Missing:
+        return true;
+    case LibraryLock::Unsupported:
+        logLine(Logger::WARNING, QStringLiteral("startup: the library folder %1 cannot be locked (%2); a second program "
+                                                "on the same library would not be stopped")
+                                     .arg(root, lock.lastError()));
+        return true;
+    case LibraryLock::InUse:
+        break;
+    }
+    logLine(Logger::CRITICAL,
+            QStringLiteral("startup: the library in %1 is in use by another Tolvan program; nothing was opened").arg(root));
+    prompter.showMessage(StartupPrompter::Severity::Critical, QObject::tr("Library in Use"),
+                         QObject::tr("The library in %1 is in use by another Tolvan program.").arg(native(root)),
+                         QObject::tr("Quit the other Tolvan program, or give this one another storage folder, "
+                                     "then start Tolvan again."));
+    return false;
+}
+
 KeySource keychainKeySource()
 {
     return [](bool mayCreate) { return mayCreate ? retrieveOrCreateDbKey() : retrieveDbKey(); };
@@ -396,6 +421,9 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
     switch (result.status) {
     case LibraryMove::Ok: {
         settings->finishStorageMove(pending, oldRoot);
+        // The new location must be on disk before the only other copy goes.
+        FileSync::syncFile(settings->fileName());
+        FileSync::syncDirectory(QFileInfo(settings->fileName()).absolutePath());
         storageDirectory = pending;
         const int left = LibraryMove::deleteLibrary(oldRoot);
         settings->clearMoveCleanupDirectory();

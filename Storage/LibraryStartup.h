@@ -6,6 +6,7 @@
 
 class AppSettings;
 class DatabaseManager;
+class LibraryLock;
 
 // Every question and notice of the library steps of start-up goes through this
 // interface: the program shows message boxes, tests answer from a script.
@@ -79,6 +80,12 @@ FileState databaseFileState(const QString &path);
 
 // Value of the move's progress dialog for the bytes done of total.
 int moveProgressValue(qint64 done, qint64 total);
+
+// Holds the library folder at root for this run. False when another program
+// holds it: the user has been told, and nothing of the library may be opened.
+// A folder that does not exist yet, or a file system without locks (logged),
+// passes unlocked; the caller claims again once the library is open.
+bool claimLibrary(LibraryLock &lock, const QString &root, StartupPrompter &prompter);
 
 // Reads the keychain; mayCreate is false for an encrypted database.
 using KeySource = std::function<QString(bool mayCreate)>;

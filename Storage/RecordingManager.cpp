@@ -599,9 +599,11 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
                 log(Logger::WARNING,
                     QStringLiteral("RecordingManager: could not delete audio file: %1").arg(filePath));
         }
-        for (const QString &side : sideFiles) {
-            if (insideLibrary(side))
-                QFile::remove(side);
+        if (ownsSideFiles(filePath)) {
+            for (const QString &side : sideFiles) {
+                if (insideLibrary(side))
+                    QFile::remove(side);
+            }
         }
     }
 

@@ -172,6 +172,11 @@ public:
     // --- Duration back-fill and relinking ---
     void backfillDurationsAsync(const QString &converterPath);
     int relinkMovedFiles(const QString &recordsDir);
+    // Takes that were finished but never reached the library (a crash or a
+    // failed insert between the audio file and its row): a FLAC in recordsDir
+    // with the program's loudness side file, no part file beside it and no row
+    // becomes a recovered recording. Returns how many were added.
+    int adoptStrandedRecordings(const QString &recordsDir);
 
 signals:
     void recordingAdded(int id);
@@ -192,6 +197,9 @@ private:
     Recording *readRecordingRow(const QSqlQuery &query) const;
     QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
     int idForFilePath(const QString &filePath) const;
+    // Whether the side files named after this audio file belong to it: another
+    // file or row with the same base name may own them instead.
+    bool ownsSideFiles(const QString &filePath) const;
     bool updateById(QSqlQuery &query, int id, const char *operation) const;
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
     int nextImportRequestId() { return ++m_importRequestCounter; }

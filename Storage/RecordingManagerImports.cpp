@@ -3,6 +3,8 @@
 // thread pool and come back to the main thread before touching the database.
 
 #include "Storage/RecordingManager.h"
+
+#include "Managers/AudioFinalizer.h"
 #include "Storage/RecordingStoreSupport.h"
 
 #include "Utils/AudioProbe.h"
@@ -112,10 +114,13 @@ QString RecordingManager::copyIntoRecordsDir(const QString &sourcePath, const QS
     const QString baseName = source.completeBaseName();
     const QString suffix = source.suffix();
     QString target = dir.filePath(source.fileName());
+    // Side files are named by the base name alone, so a copy takes no base name
+    // that a file of the records or side-file folders already has.
+    const QSet<QString> stems = AudioFinalizer::stemsInUse(recordsDir);
     // The copy never replaces a file: a name taken meanwhile (another import
     // running at the same time) moves on to the next free one.
     for (int n = 1;; ++n) {
-        if (!QFileInfo::exists(target)) {
+        if (!stems.contains(QFileInfo(target).completeBaseName()) && !QFileInfo::exists(target)) {
             if (QFile::copy(sourcePath, target)) {
                 qDebug() << "File copied successfully:" << sourcePath << "->" << target;
                 return target;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "Managers/AudioFinalizer.h"
+#include "Managers/AudioManager.h"
 #include "Managers/LoudnessEnvelope.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -21,6 +23,7 @@
 #include "PrivatePulse.h"
 #include "SoundCheck.h"
 #include "TestSupport.h"
+#include "tests/audio/PartFiles.h"
 
 using TestSupport::maxLevel;
 using TestSupport::meanLevel;
@@ -117,6 +120,13 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -101;
     }
 
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+        m_output += m_process.readAll();
+    }
+
     QByteArray output() const { return m_output; }
 
 private:
@@ -156,6 +166,86 @@ int buttonMiddle(const QImage &image, QRgb colour, int minWidth)
     return bestWidth >= minWidth ? best : -1;
 }
 
+// The library the program opens in the test's home.
+QString libraryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Havrel Labs/Tolvan");
+}
+
+// Starts a take with the strip's "Record from App" button and waits for the
+// stop button; returns its column, or -1.
+int startTakeFromStrip(RunningProgram &program, const TestSupport::TempHome &home)
+{
+    const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
+    const int recordFromApp = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
+    if (recordFromApp < 0 || !program.click(recordFromApp, kStripMiddle))
+        return -1;
+    // The strip turns into its controls: a red stop button where the launch buttons were.
+    QElapsedTimer timer;
+    timer.start();
+    int stop = -1;
+    while (stop < 0 && timer.elapsed() < 5000) {
+        QTest::qWait(200);
+        const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
+        if (!live.isNull())
+            stop = buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30);
+    }
+    return stop;
+}
+
+// Milliseconds between the log lines that first hold `from` and `to`.
+qint64 logSpanMs(const QByteArray &output, const QByteArray &from, const QByteArray &to)
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\]"));
+    QDateTime start, end;
+    for (const QByteArray &line : output.split('\n')) {
+        const QRegularExpressionMatch m = stamp.match(QString::fromUtf8(line));
+        if (!m.hasMatch())
+            continue;
+        const QDateTime when = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+        if (!start.isValid() && line.contains(from))
+            start = when;
+        if (start.isValid() && !end.isValid() && line.contains(to))
+            end = when;
+    }
+    return start.isValid() && end.isValid() ? start.msecsTo(end) : -1;
+}
+
+// The file paths of the library's rows, read with the store after the program ended.
+QStringList storedPaths()
+{
+    DatabaseManager database;
+    if (!database.init(libraryFolder() + QStringLiteral("/.tolvan.sqlite3"), QString()))
+        return {QStringLiteral("<no database>")};
+    RecordingManager store;
+    if (!store.init(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)))
+        return {QStringLiteral("<no store>")};
+    QStringList paths;
+    for (Recording *row : store.getAllRecordings()) {
+        paths << QFileInfo(row->filePath()).fileName();
+        delete row;
+    }
+    paths.sort();
+    return paths;
+}
+
+// A two-source part file of a take the program did not finish.
+bool writeTwoSourcePart(const QString &path, double seconds, const QDateTime &modified)
+{
+    const size_t frames = size_t(seconds * 48000);
+    std::vector<qint16> samples(frames * 2);
+    quint32 noise = 1;
+    for (size_t t = 0; t < frames; ++t) {
+        samples[2 * t] = qint16(6000 * std::sin(2.0 * M_PI * 440.0 * double(t) / 48000.0));
+        noise = noise * 1664525u + 1013904223u;
+        samples[2 * t + 1] = (t / 9600) % 3 == 0 ? qint16(int(noise >> 20) - 2048) : 0;
+    }
+    if (!PartFiles::write(path, 48000, 2, samples))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 // A take made with the running program: its window, its strip, both sound
@@ -170,6 +260,8 @@ private slots:
         registerQSQLCipherDriver();
     }
     void recordsFromAppIntoTheLibrary();
+    void quitWhileSavingKeepsEveryTake();
+    void secondProgramLeavesTheLiveTakeAlone();
 };
 
 void TestRecordingApp::recordsFromAppIntoTheLibrary()
@@ -197,11 +289,6 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
     QVERIFY(program.findWindow());
 
-    QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
-    QVERIFY(!idle.isNull());
-    const int recordFromApp = buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
-    QVERIFY2(recordFromApp > 0, "no \"Record from App\" button in the strip");
-
     TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
     QVERIFY(mic.isOpen());
     QProcess player;
@@ -209,18 +296,10 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QVERIFY(player.waitForStarted(5000));
     QTest::qWait(300);
 
-    QVERIFY(program.click(recordFromApp, kStripMiddle));
     QElapsedTimer take;
     take.start();
-    // The strip turns into its controls: a red stop button where the launch buttons were.
-    int stop = -1;
-    while (stop < 0 && take.elapsed() < 5000) {
-        QTest::qWait(200);
-        const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
-        if (!live.isNull())
-            stop = buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30);
-    }
-    QVERIFY2(stop > 0, "the strip shows no stop button");
+    const int stop = startTakeFromStrip(program, home);
+    QVERIFY2(stop > 0, "no take started from the strip");
     QTest::qWait(int(10000 - take.elapsed()));
     QVERIFY(program.click(stop, kStripMiddle));
     QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 1"), 30000));
@@ -231,8 +310,7 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QCOMPARE(program.terminate(), 0);
 
     // The library's "Records" folder holds the take, finished, and nothing half-done.
-    const QString library = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                            + QStringLiteral("/Havrel Labs/Tolvan");
+    const QString library = libraryFolder();
     const QDir records(library + QStringLiteral("/Records"));
     const QStringList flacs = records.entryList({QStringLiteral("*.flac")}, QDir::Files);
     QCOMPARE(flacs.size(), 1);
@@ -268,6 +346,131 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QCOMPARE(QFileInfo(row->filePath()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY2(row->title().startsWith(QStringLiteral("Meeting - ")), qPrintable(row->title()));
     QCOMPARE(row->durationSeconds(), int(sound.frames / 48000));
+}
+
+void TestRecordingApp::quitWhileSavingKeepsEveryTake()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display");
+    TestSupport::TempHome home;
+    TestSupport::PrivatePulse pulse;
+    QVERIFY(pulse.start());
+    const QString records = libraryFolder() + QStringLiteral("/Records");
+    QVERIFY(QDir().mkpath(records));
+    LibraryPaths::setLibraryDir(libraryFolder());
+    const QDateTime now = QDateTime::currentDateTime();
+
+    // A long take left by a killed run: it is being finished when the quit comes.
+    const QString saving = records + QStringLiteral("/2026-03-01_09-00-00_record.part");
+    QVERIFY(writeTwoSourcePart(saving, 120.0, now.addSecs(-3600)));
+    // A run killed between the audio file's sync and the row's insert: FLAC,
+    // side files and part file are all there.
+    const QString killed = records + QStringLiteral("/2026-03-01_10-00-00_record.part");
+    QVERIFY(writeTwoSourcePart(killed, 4.0, now.addSecs(-60)));
+    QString error;
+    QVERIFY2(AudioFinalizer::finalize(killed, AudioManager::outputPathForPart(killed),
+                                      AudioFinalizer::sidecarPathFor(AudioManager::outputPathForPart(killed)), nullptr,
+                                      &error, {}, true),
+             qPrintable(error));
+    // A take an older version finished and lost: the FLAC and side files, no part, no row.
+    const QString stranded = records + QStringLiteral("/2026-03-01_08-00-00_record.part");
+    QVERIFY(writeTwoSourcePart(stranded, 3.0, now.addSecs(-7200)));
+    QVERIFY2(AudioFinalizer::finalize(stranded, AudioManager::outputPathForPart(stranded),
+                                      AudioFinalizer::sidecarPathFor(AudioManager::outputPathForPart(stranded)), nullptr,
+                                      &error, {}),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(stranded));
+
+    {
+        RunningProgram program;
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("Found 2 unfinished recording(s)"), 30000));
+        // Either the save ends within the quit's grace period and the take is
+        // handed to the library now, or the program is stopped and the part
+        // file brings the take back at the next start.
+        const int status = program.terminate();
+        const QByteArray out = program.output();
+        if (status == 0) {
+            QVERIFY(out.contains("Recording added to database with ID"));
+            if (out.contains("Quit while a recording is being saved"))
+                QVERIFY(out.contains("1 unfinished recording(s) stay for the next start"));
+        } else {
+            QCOMPARE(status, -101); // ended by the grace period's default action
+        }
+        qInfo("first run: exit %d, %s", status,
+              out.contains("Quit while a recording is being saved") ? "quit while saving" : "saved before the quit");
+    }
+    const QStringList expected = {QStringLiteral("2026-03-01_08-00-00_record.flac"),
+                                  QStringLiteral("2026-03-01_09-00-00_record.flac"),
+                                  QStringLiteral("2026-03-01_10-00-00_record.flac")};
+    {
+        RunningProgram program;
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+        QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 3"), 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(records).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty(), 60000);
+        QCOMPARE(program.terminate(), 0);
+    }
+    {
+        // A third start finds nothing more to do, and every take is listed once.
+        RunningProgram program;
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+        QCOMPARE(program.terminate(), 0);
+        QVERIFY(!program.output().contains("unfinished recording(s)"));
+        QVERIFY(!program.output().contains("never reached the library"));
+    }
+    QCOMPARE(storedPaths(), expected);
+    QCOMPARE(QDir(records).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+    QCOMPARE(TestSupport::probeSound(records + QLatin1Char('/') + expected.at(1)).frames, qint64(120 * 48000));
+}
+
+void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !TestSupport::haveTool(QStringLiteral("xdotool"))
+        || !TestSupport::haveTool(QStringLiteral("import")))
+        QSKIP("needs an X display, xdotool and ImageMagick");
+    TestSupport::TempHome home;
+    TestSupport::PrivatePulse pulse;
+    QVERIFY(pulse.start());
+
+    RunningProgram first;
+    QVERIFY(first.start());
+    QVERIFY(first.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+    QVERIFY(first.findWindow());
+    TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
+    QVERIFY(mic.isOpen());
+    QElapsedTimer take;
+    take.start();
+    const int stop = startTakeFromStrip(first, home);
+    QVERIFY2(stop > 0, "no take started from the strip");
+    QTest::qWait(2000);
+
+    // Another program on the same library is told so and opens nothing.
+    {
+        RunningProgram second;
+        QVERIFY(second.start());
+        QVERIFY(second.waitForOutput(QStringLiteral("is in use by another Tolvan program"), 30000));
+        QTest::qWait(1000);
+        second.kill();
+        QVERIFY(!second.output().contains("Attempting to open database"));
+        QVERIFY(!second.output().contains("unfinished recording"));
+    }
+    QTest::qWait(int(8000 - take.elapsed()));
+    QVERIFY(first.click(stop, kStripMiddle));
+    // Stop, then the session ends the program at once.
+    QCOMPARE(first.terminate(), 0);
+
+    const QDir records(libraryFolder() + QStringLiteral("/Records"));
+    const QStringList flacs = records.entryList({QStringLiteral("*.flac")}, QDir::Files);
+    QCOMPARE(flacs.size(), 1);
+    QCOMPARE(storedPaths(), flacs);
+    QVERIFY(records.entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    // The take is whole: as long as the writer ran.
+    const double seconds = double(TestSupport::probeSound(records.filePath(flacs.first())).frames) / 48000.0;
+    const qint64 ranMs = logSpanMs(first.output(), "[RecordingWriter] Recording to", "[AudioManager] Mic stream stopped");
+    QVERIFY(ranMs > 6000);
+    QVERIFY2(std::abs(seconds - ranMs / 1000.0) < 0.2, qPrintable(QStringLiteral("%1 s of %2 ms").arg(seconds).arg(ranMs)));
 }
 
 QTEST_GUILESS_MAIN(TestRecordingApp)

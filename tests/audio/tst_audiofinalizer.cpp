@@ -12,6 +12,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -117,6 +118,26 @@ std::vector<qint16> monoConstant(size_t frames, double value)
     return std::vector<qint16>(frames, toPcm(value));
 }
 
+// A voice-like tone on the microphone and another on the system sound.
+std::vector<qint16> tones(size_t frames, int channels)
+{
+    std::vector<qint16> out;
+    out.reserve(frames * size_t(channels));
+    for (size_t t = 0; t < frames; ++t) {
+        out.push_back(toPcm(0.3 * std::sin(2.0 * M_PI * 440.0 * double(t) / kRate)));
+        if (channels == 2)
+            out.push_back(toPcm(0.2 * std::sin(2.0 * M_PI * 300.0 * double(t) / kRate + 1.0)));
+    }
+    return out;
+}
+
+// Overwrites the header of a part file with the given bytes (the samples stay).
+bool overwriteHeader(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestAudioFinalizer : public QObject
@@ -133,6 +154,11 @@ private slots:
     void cancelledFinishLeavesNothing_data();
     void cancelledFinishLeavesNothing();
     void badPartFiles();
+    void craftedHeaders_data();
+    void craftedHeaders();
+    void damagedHeaders_data();
+    void damagedHeaders();
+    void livePartIsLeftAlone();
     void orphanedParts();
     void sidePaths();
 
@@ -353,6 +379,172 @@ void TestAudioFinalizer::badPartFiles()
     QCOMPARE(error, QStringLiteral("%1 is not a Tolvan recording part file").arg(junk));
     QVERIFY(QFile::exists(junk));
     QVERIFY(QFile::remove(junk));
+}
+
+void TestAudioFinalizer::craftedHeaders_data()
+{
+    // Each row spoils one field of a two-source header; the samples are intact.
+    QTest::addColumn<quint32>("rate");
+    QTest::addColumn<quint32>("channels");
+    QTest::addColumn<quint32>("layout");
+    QTest::addColumn<float>("micGain");
+    QTest::addColumn<float>("systemGain");
+    const float one = 1.0f;
+    for (quint32 rate : {0u, 1u, 2u, 3u})
+        QTest::addRow("rate %u", rate) << rate << 2u << 2u << one << one;
+    QTest::newRow("rate 50") << 50u << 2u << 2u << one << one;
+    QTest::newRow("rate 2^32-1") << 0xFFFFFFFFu << 2u << 2u << one << one;
+    QTest::newRow("rate 44100") << 44100u << 2u << 2u << one << one;
+    QTest::newRow("mic gain NaN") << 48000u << 2u << 2u << std::numeric_limits<float>::quiet_NaN() << one;
+    QTest::newRow("system gain infinite") << 48000u << 2u << 2u << one << std::numeric_limits<float>::infinity();
+    QTest::newRow("gain above 2") << 48000u << 2u << 2u << 5.0f << one;
+    QTest::newRow("negative gain") << 48000u << 2u << 2u << one << -1.0f;
+    QTest::newRow("layout 3") << 48000u << 2u << 3u << one << one;
+    QTest::newRow("layout 2^32-1") << 48000u << 2u << 0xFFFFFFFFu << one << one;
+    QTest::newRow("two sources in one channel") << 48000u << 1u << 2u << one << one;
+    QTest::newRow("three channels") << 48000u << 3u << 2u << one << one;
+}
+
+void TestAudioFinalizer::craftedHeaders()
+{
+    QFETCH(quint32, rate);
+    QFETCH(quint32, channels);
+    QFETCH(quint32, layout);
+    QFETCH(float, micGain);
+    QFETCH(float, systemGain);
+    QTemporaryDir dir;
+    const QString part = dir.filePath(QStringLiteral("crafted_record.part"));
+    const QString flac = dir.filePath(QStringLiteral("crafted_record.flac"));
+    const size_t frames = 3 * kRate;
+    QVERIFY(PartFiles::write(part, kRate, 2, tones(frames, 2)));
+    RecordingWriter::PartHeader h;
+    h.sampleRate = rate;
+    h.channels = channels;
+    h.layout = layout;
+    h.micGain = micGain;
+    h.systemGain = systemGain;
+    QVERIFY(overwriteHeader(part, RecordingWriter::encodeHeader(h)));
+
+    // Never finished as it stands: nothing reaches the echo canceller or the mix.
+    QVERIFY(!AudioFinalizer::inspectPart(part, nullptr, nullptr, nullptr));
+    QString error;
+    QVERIFY(!AudioFinalizer::finalize(part, flac, QString(), nullptr, &error, {}));
+    QCOMPARE(error, QStringLiteral("%1 is not a Tolvan recording part file").arg(part));
+    QVERIFY(!QFile::exists(flac));
+    QCOMPARE(AudioFinalizer::findOrphanedParts(dir.path()), QStringList());
+
+    // Recovery gives it the writer's header back and finishes it whole.
+    QCOMPARE(AudioFinalizer::repairDamagedParts(dir.path()), 1);
+    RecordingWriter::PartHeader repaired;
+    qint64 found = 0;
+    QVERIFY(AudioFinalizer::inspectPart(part, &repaired, &found, nullptr));
+    QCOMPARE(repaired.sampleRate, 48000u);
+    QCOMPARE(repaired.channels, 2u);
+    QCOMPARE(repaired.layout, 2u);
+    QVERIFY(std::isfinite(repaired.micGain) && std::isfinite(repaired.systemGain));
+    QCOMPARE(found, qint64(frames));
+    AudioFinalizer::Result result;
+    QVERIFY2(AudioFinalizer::finalize(part, flac, dir.filePath(QStringLiteral("side/crafted_record.spk")), &result, &error, {}),
+             qPrintable(error));
+    QCOMPARE(result.durationSeconds, 3);
+    const Sound sound = readSound(flac);
+    QCOMPARE(sound.rate, kRate);
+    QCOMPARE(sound.samples.size(), frames);
+    QCOMPARE(readSound(dir.filePath(QStringLiteral("side/crafted_record.sys.flac"))).rate, 16000);
+    QVERIFY(rms(sound.samples) > 0.05);
+}
+
+void TestAudioFinalizer::damagedHeaders_data()
+{
+    QTest::addColumn<QString>("content");   // "mono", "stereo", "silence" or "none"
+    QTest::addColumn<QByteArray>("header"); // what stands where the header was
+    QTest::addColumn<int>("expected");      // channels it is recovered with; 0 moved aside, -1 removed
+    const QByteArray zeros(64, '\0');
+    const QByteArray junk = QByteArray("garbage!").repeated(8);
+    QTest::newRow("microphone, header zeroed") << QStringLiteral("mono") << zeros << 1;
+    QTest::newRow("two sources, header overwritten") << QStringLiteral("stereo") << junk << 2;
+    QTest::newRow("silence: layout cannot be told") << QStringLiteral("silence") << junk << 0;
+    QTest::newRow("0 bytes") << QStringLiteral("none") << QByteArray() << -1;
+    QTest::newRow("63 bytes") << QStringLiteral("none") << junk.left(63) << -1;
+}
+
+void TestAudioFinalizer::damagedHeaders()
+{
+    QFETCH(QString, content);
+    QFETCH(QByteArray, header);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    const QString part = dir.filePath(QStringLiteral("damaged_record.part"));
+    const size_t frames = 2 * kRate + 123;
+    if (content == QLatin1String("none")) {
+        QVERIFY(TestSupport::writeFile(part, header));
+    } else {
+        const int channels = content == QLatin1String("mono") ? 1 : 2;
+        const std::vector<qint16> samples =
+            content == QLatin1String("silence") ? std::vector<qint16>(frames * 2, 0) : tones(frames, channels);
+        QVERIFY(PartFiles::write(part, kRate, channels == 2 ? 2 : 0, samples));
+        QVERIFY(overwriteHeader(part, header));
+    }
+    QVERIFY(!AudioFinalizer::inspectPart(part, nullptr, nullptr, nullptr));
+
+    const int repaired = AudioFinalizer::repairDamagedParts(dir.path());
+    const QByteArray log = TestSupport::logText();
+    if (expected < 0) {
+        QCOMPARE(repaired, 0);
+        QVERIFY(!QFile::exists(part));
+        QVERIFY(log.contains("holds no audio"));
+        return;
+    }
+    if (expected == 0) {
+        // Never deleted: kept aside under a name recovery does not take up again.
+        QCOMPARE(repaired, 0);
+        QVERIFY(!QFile::exists(part));
+        QCOMPARE(QFileInfo(part + QStringLiteral(".damaged")).size(), qint64(64 + frames * 4));
+        QVERIFY(log.contains("moved aside"));
+        QCOMPARE(AudioFinalizer::findOrphanedParts(dir.path()), QStringList());
+        return;
+    }
+    QCOMPARE(repaired, 1);
+    QVERIFY(log.contains("had a damaged header"));
+    QCOMPARE(AudioFinalizer::findOrphanedParts(dir.path()), QStringList{part});
+    AudioFinalizer::Result result;
+    QString error;
+    const QString flac = dir.filePath(QStringLiteral("damaged_record.flac"));
+    QVERIFY2(AudioFinalizer::finalize(part, flac, QString(), &result, &error, {}), qPrintable(error));
+    QCOMPARE(result.frames, qint64(frames));
+    const Sound sound = readSound(flac);
+    QCOMPARE(sound.samples.size(), frames);
+    // The microphone's 440 Hz tone comes back at its pitch: about 880 zero crossings a second.
+    int crossings = 0;
+    for (size_t i = 1; i < size_t(kRate); ++i)
+        crossings += (sound.samples[i - 1] < 0) != (sound.samples[i] < 0);
+    QVERIFY2(crossings > (expected == 1 ? 860 : 500) && crossings < 900, qPrintable(QString::number(crossings)));
+}
+
+void TestAudioFinalizer::livePartIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString part = dir.filePath(QStringLiteral("live_record.part"));
+    RecordingWriter writer;
+    QVERIFY(writer.start({part, kRate, 0}));
+    const std::vector<float> samples(kRate, 0.1f);
+    writer.push(RecordingWriter::Mic, samples.data(), samples.size(), 0);
+    QTRY_VERIFY(QFileInfo(part).size() > 64);
+    QVERIFY(AudioFinalizer::partInUse(part));
+    QCOMPARE(AudioFinalizer::findOrphanedParts(dir.path()), QStringList());
+    QCOMPARE(AudioFinalizer::repairDamagedParts(dir.path()), 0);
+    QString error;
+    QVERIFY(!AudioFinalizer::finalize(part, part + QStringLiteral(".flac"), QString(), nullptr, &error, {}));
+    QVERIFY(error.contains(QStringLiteral("in use")));
+    QVERIFY(writer.stop());
+
+    QVERIFY(!AudioFinalizer::partInUse(part));
+    QCOMPARE(AudioFinalizer::findOrphanedParts(dir.path()), QStringList{part});
+    // Kept until the caller has the recording safely stored.
+    QVERIFY(AudioFinalizer::finalize(part, part + QStringLiteral(".flac"), QString(), nullptr, &error, {}, true));
+    QVERIFY(QFile::exists(part));
+    AudioFinalizer::removePart(part);
+    QVERIFY(!QFile::exists(part));
 }
 
 void TestAudioFinalizer::orphanedParts()

@@ -10,9 +10,11 @@
 #include "PrivatePulse.h"
 #include "SoundCheck.h"
 #include "TestSupport.h"
+#include "tests/audio/PartFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +39,22 @@ constexpr double kToneAmplitude = 0.3;
 using TestSupport::MicFeeder;
 using TestSupport::PrivatePulse;
 
+// Stands in for the library: every finished take is stored at once.
+void storeLikeTheLibrary(AudioManager &manager)
+{
+    QObject::connect(&manager, &AudioManager::recordingFinished, &manager,
+                     [&manager](const QString &path, int) { manager.confirmStored(path); });
+}
+
+// A microphone part file of the given length, as a killed run leaves it.
+QString writeMicPart(const QString &path, double seconds)
+{
+    std::vector<qint16> samples(size_t(seconds * 48000));
+    for (size_t t = 0; t < samples.size(); ++t)
+        samples[t] = qint16(8000 * std::sin(2.0 * M_PI * 440.0 * double(t) / 48000.0));
+    return PartFiles::write(path, 48000, 0, samples) ? path : QString();
+}
+
 
 } // namespace
 
@@ -58,6 +76,9 @@ private slots:
     void noInputDevice();
     void silentMicrophoneIsReported();
     void killedRecordingIsRecoveredOnce();
+    void partStaysUntilTheLibraryHasTheTake();
+    void quitWhileSavingAnnouncesTheTake();
+    void recoveryLeavesALiveTakeAlone();
     void quitKeepsThePartFile();
     void recoversSeveralInOrder();
     void killedServerStopsSystemAudioOnce();
@@ -104,6 +125,7 @@ void TestCapture::prepare(AudioManager &manager, int mode)
     manager.setStorageDirectory(m_records);
     manager.setCaptureMode(mode);
     manager.startMonitoring();
+    storeLikeTheLibrary(manager);
 }
 
 bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool feedMic, bool playSpeech)
@@ -251,6 +273,12 @@ void TestCapture::uniqueNamesInOneSecond()
     flac.close();
     const QString third = AudioManager::takeStem(m_records, when);
     QVERIFY(third != first && third != second);
+    // An import named like a take: its base name is taken as well.
+    QFile import(third + QStringLiteral(".wav"));
+    QVERIFY(import.open(QIODevice::WriteOnly));
+    import.close();
+    const QString fourth = AudioManager::takeStem(m_records, when);
+    QVERIFY(fourth != first && fourth != second && fourth != third);
     QVERIFY(QFileInfo(third).fileName().startsWith(when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
     QVERIFY(third.endsWith(QStringLiteral("_record")));
 }
@@ -396,6 +424,7 @@ void TestCapture::killedRecordingIsRecoveredOnce()
 
     AudioManager manager;
     manager.setStorageDirectory(m_records);
+    storeLikeTheLibrary(manager);
     QSignalSpy finished(&manager, &AudioManager::recordingFinished);
     QStringList namesDuring;
     connect(&manager, &AudioManager::recordingFinished, this,
@@ -411,6 +440,101 @@ void TestCapture::killedRecordingIsRecoveredOnce()
     QCOMPARE(manager.appName(), QString());
     QCOMPARE(finished.first().at(0).toString(), AudioManager::outputPathForPart(part));
     QVERIFY(!QFile::exists(part));
+}
+
+void TestCapture::partStaysUntilTheLibraryHasTheTake()
+{
+    const QString part = writeMicPart(m_records + QStringLiteral("/2026-03-01_10-00-00_record.part"), 2.0);
+    QVERIFY(!part.isEmpty());
+    const QString output = AudioManager::outputPathForPart(part);
+    {
+        // The library does not take it (a failed insert, or nothing listening).
+        AudioManager manager;
+        manager.setStorageDirectory(m_records);
+        QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+        manager.recoverOrphanedRecordings();
+        QVERIFY(finished.wait(20000));
+        QTRY_VERIFY(!manager.isFinalizing());
+        QVERIFY(QFile::exists(output));
+        QVERIFY(QFile::exists(part));
+        QVERIFY(TestSupport::logText().contains("is not in the library yet"));
+    }
+    // The next start finishes it again into the same file, and this time it is stored.
+    AudioManager next;
+    next.setStorageDirectory(m_records);
+    storeLikeTheLibrary(next);
+    QSignalSpy finished(&next, &AudioManager::recordingFinished);
+    next.recoverOrphanedRecordings();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().at(0).toString(), output);
+    QCOMPARE(finished.first().at(1).toInt(), 2);
+    QTRY_VERIFY(!next.isFinalizing());
+    QVERIFY(!QFile::exists(part));
+}
+
+void TestCapture::quitWhileSavingAnnouncesTheTake()
+{
+    const QString first = writeMicPart(m_records + QStringLiteral("/2026-03-01_10-00-00_record.part"), 60.0);
+    const QString second = writeMicPart(m_records + QStringLiteral("/2026-03-01_11-00-00_record.part"), 2.0);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QFile older(first);
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    older.close();
+
+    AudioManager manager;
+    manager.setStorageDirectory(m_records);
+    storeLikeTheLibrary(manager);
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    manager.recoverOrphanedRecordings();
+    QVERIFY(manager.isFinalizing());
+    // The event loop has ended: the take being finished is announced before
+    // the call returns; the one still waiting stays for the next start.
+    manager.finishBeforeQuit();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).toString(), AudioManager::outputPathForPart(first));
+    QCOMPARE(finished.first().at(1).toInt(), 60);
+    QVERIFY(!manager.isFinalizing());
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(QFile::exists(second));
+    QVERIFY(!QFile::exists(AudioManager::outputPathForPart(second)));
+    // The completion the finishing thread posted finds nothing left to announce.
+    QTest::qWait(300);
+    QCOMPARE(finished.size(), 1);
+    manager.recoverOrphanedRecordings(); // nothing starts once quitting
+    QVERIFY(!manager.isFinalizing());
+}
+
+void TestCapture::recoveryLeavesALiveTakeAlone()
+{
+    MicFeeder feeder(m_pulse->fifo());
+    AudioManager live;
+    QSignalSpy finished(&live, &AudioManager::recordingFinished);
+    prepare(live, AppSettings::MicOnly);
+    QElapsedTimer took;
+    took.start();
+    live.setIsActive(true);
+    QCOMPARE(live.captureState(), int(AudioManager::Recording));
+    QTest::qWait(1500);
+    const QStringList parts = QDir(m_records).entryList({QStringLiteral("*.part")});
+    QCOMPARE(parts.size(), 1);
+
+    // A second recorder on the same folder (another program, in real life).
+    AudioManager other;
+    other.setStorageDirectory(m_records);
+    QSignalSpy otherFinished(&other, &AudioManager::recordingFinished);
+    other.recoverOrphanedRecordings();
+    QVERIFY(!other.isFinalizing());
+    QTest::qWait(1500);
+    QVERIFY(otherFinished.isEmpty());
+    live.setIsActive(false);
+    const double recorded = took.elapsed() / 1000.0;
+
+    const QString path = waitForFinished(live, finished);
+    QVERIFY(!path.isEmpty());
+    const double seconds = double(TestSupport::probeSound(path).frames) / 48000.0;
+    QVERIFY2(std::abs(seconds - recorded) < 0.4, qPrintable(QStringLiteral("%1 of %2 s").arg(seconds).arg(recorded)));
+    QVERIFY(QDir(m_records).entryList({QStringLiteral("*.part")}).isEmpty());
 }
 
 void TestCapture::quitKeepsThePartFile()

@@ -1,0 +1,110 @@
+// Side-file ownership and the adoption of finished takes that have no row: the
+// recording store's side of keeping every take in the library.
+
+#include "Storage/RecordingManager.h"
+
+#include "Managers/AudioFinalizer.h"
+#include "Storage/RecordingStoreSupport.h"
+#include "Utils/AudioProbe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using RecordingStore::log;
+
+bool RecordingManager::ownsSideFiles(const QString &filePath) const
+{
+    const QFileInfo audio(filePath);
+    const QString stem = audio.completeBaseName();
+    const QString own = QDir::cleanPath(audio.absoluteFilePath());
+
+    QStringList sharing;
+    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QFileInfo &other : audio.absoluteDir().entryInfoList(filters)) {
+        if (other.completeBaseName() == stem && QDir::cleanPath(other.absoluteFilePath()) != own)
+            sharing << other.fileName();
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT file_path FROM recordings WHERE instr(file_path, ?) > 0"));
+    query.addBindValue(stem);
+    if (query.exec()) {
+        while (query.next()) {
+            const QFileInfo other(query.value(0).toString());
+            if (other.completeBaseName() == stem && QDir::cleanPath(other.absoluteFilePath()) != own)
+                sharing << other.fileName();
+        }
+    }
+    if (sharing.isEmpty())
+        return true;
+    // The program writes side files only for its own takes, which are FLAC files.
+    const auto isFlac = [](const QString &name) { return name.endsWith(QStringLiteral(".flac"), Qt::CaseInsensitive); };
+    const bool owned = isFlac(audio.fileName()) && std::none_of(sharing.cbegin(), sharing.cend(), isFlac);
+    if (!owned)
+        log(Logger::INFO, QStringLiteral("RecordingManager: side files of %1 kept: %2 shares their name")
+                              .arg(audio.fileName(), sharing.first()));
+    return owned;
+}
+
+int RecordingManager::adoptStrandedRecordings(const QString &recordsDir)
+{
+    const QDir records(recordsDir);
+    const QFileInfoList flacs =
+        records.entryInfoList({QStringLiteral("*.flac")}, QDir::Files, QDir::Time | QDir::Reversed);
+    QFileInfoList candidates;
+    for (const QFileInfo &info : flacs) {
+        // Not recorded here, or still to be finished again from its part file.
+        if (!AudioFinalizer::recordedInTolvan(info.absoluteFilePath())
+            || QFileInfo::exists(records.filePath(info.completeBaseName() + QStringLiteral(".part"))))
+            continue;
+        candidates << info;
+    }
+    if (candidates.isEmpty())
+        return 0;
+
+    QSet<QString> stored;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT file_path FROM recordings"))) {
+        log(Logger::WARNING, QStringLiteral("RecordingManager: adoption skipped, the library cannot be read: %1")
+                                 .arg(RecordingStore::errorText(query)));
+        return 0;
+    }
+    while (query.next())
+        stored.insert(QDir::cleanPath(QFileInfo(query.value(0).toString()).absoluteFilePath()));
+
+    int adopted = 0;
+    for (const QFileInfo &info : candidates) {
+        const QString path = info.absoluteFilePath();
+        if (stored.contains(QDir::cleanPath(path)))
+            continue;
+        qint64 frames = 0;
+        int rate = 0;
+        if (info.size() == 0 || !AudioProbe::sndfileLength(path, &frames, &rate) || rate <= 0 || frames <= 0) {
+            log(Logger::WARNING, QStringLiteral("RecordingManager: %1 has no row but cannot be read as a recording; left alone")
+                                     .arg(path));
+            continue;
+        }
+        const int seconds = int(frames / rate);
+        // Takes are named by their local start time.
+        QDateTime started = AudioFinalizer::startFromName(info.fileName());
+        if (!started.isValid())
+            started = info.lastModified().addSecs(-seconds);
+        const QString title = QCoreApplication::translate("AudioManager", "Recovered recording") + QStringLiteral(" - ")
+                              + started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const int id = addRecording(title, path, seconds, true, started);
+        if (id < 1)
+            continue;
+        ++adopted;
+        log(Logger::WARNING, QStringLiteral("RecordingManager: %1 was finished but never reached the library; "
+                                            "added as recording %2 (%3 s)")
+                                 .arg(path)
+                                 .arg(id)
+                                 .arg(seconds));
+    }
+    return adopted;
+}

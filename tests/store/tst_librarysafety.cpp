@@ -1,0 +1,233 @@
+// What keeps a finished take in the library: side files that belong to one
+// recording only, takes without a row adopted at start-up, and the lock that
+// keeps a second program off a library in use.
+
+#include "Managers/AudioFinalizer.h"
+#include "Storage/LibraryLock.h"
+#include "Storage/LibraryStartup.h"
+#include "Storage/Recording.h"
+
+#include "StoreFixture.h"
+#include "Utils/Logger.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Answers nothing and remembers the notices it was shown.
+class NoticePrompter : public StartupPrompter
+{
+public:
+    QStringList titles;
+    void showMessage(Severity, const QString &title, const QString &, const QString &) override { titles << title; }
+    KeyChoice askKeyNotFound(const QString &, bool) override { return KeyChoice::Quit; }
+    bool askChooseOtherStorage(const QString &) override { return false; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+    MissingChoice askLibraryNotFound(const QString &) override { return MissingChoice::Quit; }
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    bool askOpenExistingLibrary(const QString &, const QString &) override { return false; }
+    void beginMoveProgress(const QString &) override {}
+    bool setMoveProgress(int) override { return true; }
+    void endMoveProgress() override {}
+};
+
+// A take as the program leaves it: the FLAC and its two side files.
+QString makeTake(const StoreFixture &f, const QString &name, double seconds = 2.0)
+{
+    const QString path = f.recordsDir + QLatin1Char('/') + name;
+    if (!TestSupport::makeTone(path, seconds))
+        return {};
+    f.touch(AudioFinalizer::sidecarPathFor(path), QByteArrayLiteral("spk"));
+    f.touch(AudioFinalizer::systemTrackPathFor(path), QByteArrayLiteral("sys"));
+    return path;
+}
+
+} // namespace
+
+class TestLibrarySafety : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void importsNeverShareSideFiles();
+    void deletionTakesOnlyItsOwnSideFiles();
+    void strandedTakesAreAdoptedOnce();
+    void strandedTakesThatAreNotAdopted_data();
+    void strandedTakesThatAreNotAdopted();
+    void libraryLock();
+
+private:
+    std::unique_ptr<TestSupport::TempHome> m_home;
+};
+
+void TestLibrarySafety::initTestCase()
+{
+    if (!TestSupport::haveTool(QStringLiteral("sox")))
+        QSKIP("sox is needed for the audio fixtures");
+    // The process log lives in a home that outlasts every fixture.
+    m_home = std::make_unique<TestSupport::TempHome>();
+    TestSupport::setAppNames();
+    Logger::instance();
+}
+
+void TestLibrarySafety::importsNeverShareSideFiles()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QString take = makeTake(f, QStringLiteral("2026-03-01_10-00-00_record.flac"));
+    QVERIFY(!take.isEmpty());
+    f.touch(f.libraryDir + QStringLiteral("/sidecars/orphan.spk"));
+    f.touch(QStringLiteral("live_record.part"));
+    const QString in = f.home.makeDir(QStringLiteral("in"));
+
+    // name of the outside file -> name of its copy
+    const QList<QPair<QString, QString>> cases = {
+        {QStringLiteral("2026-03-01_10-00-00_record.wav"), QStringLiteral("2026-03-01_10-00-00_record_1.wav")},
+        // "_1" went to the copy before.
+        {QStringLiteral("2026-03-01_10-00-00_record.flac"), QStringLiteral("2026-03-01_10-00-00_record_2.flac")},
+        {QStringLiteral("orphan.mp3"), QStringLiteral("orphan_1.mp3")},
+        {QStringLiteral("live_record.m4a"), QStringLiteral("live_record_1.m4a")},
+        {QStringLiteral("fresh.ogg"), QStringLiteral("fresh.ogg")},
+    };
+    for (const auto &[source, expected] : cases) {
+        const QString path = f.touch(in + QLatin1Char('/') + source, QByteArrayLiteral("import"));
+        QCOMPARE(RecordingManager::copyIntoRecordsDir(path, f.recordsDir), f.recordsDir + QLatin1Char('/') + expected);
+    }
+}
+
+void TestLibrarySafety::deletionTakesOnlyItsOwnSideFiles()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    // A library from before imports were kept apart: an import named like a take.
+    const QString take = makeTake(f, QStringLiteral("2026-03-01_10-00-00_record.flac"));
+    QVERIFY(!take.isEmpty());
+    const QString import = f.touch(QStringLiteral("2026-03-01_10-00-00_record.wav"), QByteArrayLiteral("import"));
+    const int takeId = f.store->addRecording(QStringLiteral("Take"), take, 2);
+    const int importId = f.store->addRecording(QStringLiteral("Import"), import, 2);
+    QVERIFY(takeId > 0 && importId > 0);
+    const QString spk = AudioFinalizer::sidecarPathFor(take);
+    const QString sys = AudioFinalizer::systemTrackPathFor(take);
+
+    QVERIFY(f.store->deleteRecording(importId, true));
+    QVERIFY(!QFile::exists(import));
+    QVERIFY(QFile::exists(spk));
+    QVERIFY(QFile::exists(sys));
+    QVERIFY(!f.store->isImported(takeId));
+
+    QVERIFY(f.store->deleteRecording(takeId, true));
+    QVERIFY(!QFile::exists(take));
+    QVERIFY(!QFile::exists(spk));
+    QVERIFY(!QFile::exists(sys));
+}
+
+void TestLibrarySafety::strandedTakesAreAdoptedOnce()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QString named = makeTake(f, QStringLiteral("2026-03-01_09-30-00_record.flac"), 3.0);
+    const QString other = makeTake(f, QStringLiteral("kept_record.flac"), 2.0);
+    QVERIFY(!named.isEmpty() && !other.isEmpty());
+    QSignalSpy added(f.store.get(), &RecordingManager::recordingAdded);
+
+    QCOMPARE(f.store->adoptStrandedRecordings(f.recordsDir), 2);
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(f.store->adoptStrandedRecordings(f.recordsDir), 0);
+    QCOMPARE(added.size(), 2);
+
+    const QList<Recording *> rows = f.store->getAllRecordings();
+    QCOMPARE(rows.size(), 2);
+    for (Recording *row : rows) {
+        const std::unique_ptr<Recording> owned(row);
+        QVERIFY2(row->title().startsWith(QStringLiteral("Recovered recording - ")), qPrintable(row->title()));
+        QVERIFY(!f.store->isImported(row->id()));
+        QVERIFY(f.store->isTitleGenerated(row->id()));
+        if (row->filePath() == named) {
+            QCOMPARE(row->durationSeconds(), 3);
+            // The take's start, from its name.
+            QCOMPARE(row->createdAt(), QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+            QCOMPARE(row->title(), QStringLiteral("Recovered recording - 2026-03-01 09:30:00"));
+        } else {
+            QCOMPARE(row->filePath(), other);
+            QCOMPARE(row->durationSeconds(), 2);
+        }
+    }
+    QVERIFY(TestSupport::logText().contains("was finished but never reached the library"));
+}
+
+void TestLibrarySafety::strandedTakesThatAreNotAdopted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not recorded here") << QStringLiteral("foreign");
+    QTest::newRow("zero bytes") << QStringLiteral("empty");
+    QTest::newRow("part file beside it") << QStringLiteral("part");
+    QTest::newRow("already in the library") << QStringLiteral("row");
+}
+
+void TestLibrarySafety::strandedTakesThatAreNotAdopted()
+{
+    QFETCH(QString, kind);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QString name = QStringLiteral("2026-03-01_11-00-00_record.flac");
+    QString path;
+    if (kind == QLatin1String("foreign")) {
+        path = f.recordsDir + QLatin1Char('/') + name;
+        QVERIFY(TestSupport::makeTone(path, 1.0));
+    } else if (kind == QLatin1String("empty")) {
+        path = f.touch(name, QByteArray());
+        f.touch(AudioFinalizer::sidecarPathFor(path), QByteArrayLiteral("spk"));
+    } else {
+        path = makeTake(f, name);
+        if (kind == QLatin1String("part"))
+            f.touch(QStringLiteral("2026-03-01_11-00-00_record.part"), QByteArrayLiteral("part"));
+        else
+            QVERIFY(f.store->addRecording(QStringLiteral("Take"), path, 1) > 0);
+    }
+    const int before = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
+    QCOMPARE(f.store->adoptStrandedRecordings(f.recordsDir), 0);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt(), before);
+    QVERIFY(QFile::exists(path));
+}
+
+void TestLibrarySafety::libraryLock()
+{
+    TestSupport::TempHome home;
+    const QString library = home.makeDir(QStringLiteral("Tolvan"));
+    LibraryLock first;
+    QCOMPARE(first.acquire(library), LibraryLock::Locked);
+    QVERIFY(first.holds(library));
+    QCOMPARE(first.acquire(library + QStringLiteral("/.")), LibraryLock::Locked); // the same folder again
+
+    // Another program on the same library is refused while this one runs.
+    if (TestSupport::haveTool(QStringLiteral("flock")))
+        QCOMPARE(TestSupport::run(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-E"), QStringLiteral("99"),
+                                                            library, QStringLiteral("true")})
+                     .exitCode,
+                 99);
+    LibraryLock second;
+    QCOMPARE(second.acquire(library), LibraryLock::InUse);
+    NoticePrompter prompter;
+    QVERIFY(!LibraryStartup::claimLibrary(second, library, prompter));
+    QCOMPARE(prompter.titles, QStringList{QStringLiteral("Library in Use")});
+    QVERIFY(TestSupport::logText().contains("is in use by another Tolvan program"));
+
+    // A library that does not exist yet passes, to be claimed once it is made.
+    QCOMPARE(second.acquire(library + QStringLiteral("/none")), LibraryLock::Missing);
+    QVERIFY(LibraryStartup::claimLibrary(second, library + QStringLiteral("/none"), prompter));
+
+    first.release();
+    QVERIFY(LibraryStartup::claimLibrary(second, library, prompter));
+    QVERIFY(second.holds(library));
+    QCOMPARE(prompter.titles.size(), 1);
+    // Moving on to another library lets go of the first.
+    const QString moved = home.makeDir(QStringLiteral("Moved/Tolvan"));
+    QCOMPARE(second.acquire(moved), LibraryLock::Locked);
+    QCOMPARE(first.acquire(library), LibraryLock::Locked);
+}
+
+QTEST_GUILESS_MAIN(TestLibrarySafety)
+#include "tst_librarysafety.moc"
