@@ -173,13 +173,14 @@ QString libraryFolder()
 }
 
 // Starts a take with the strip's "Record from App" button and waits for the
-// stop button; returns its column, or -1.
-int startTakeFromStrip(RunningProgram &program, const TestSupport::TempHome &home)
+// stop button; returns its column, or -1. `clicked` starts at the click.
+int startTakeFromStrip(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
 {
     const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
     const int recordFromApp = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
     if (recordFromApp < 0 || !program.click(recordFromApp, kStripMiddle))
         return -1;
+    clicked.start();
     // The strip turns into its controls: a red stop button where the launch buttons were.
     QElapsedTimer timer;
     timer.start();
@@ -297,8 +298,7 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QTest::qWait(300);
 
     QElapsedTimer take;
-    take.start();
-    const int stop = startTakeFromStrip(program, home);
+    const int stop = startTakeFromStrip(program, home, take);
     QVERIFY2(stop > 0, "no take started from the strip");
     QTest::qWait(int(10000 - take.elapsed()));
     QVERIFY(program.click(stop, kStripMiddle));
@@ -441,8 +441,7 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
     TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
     QVERIFY(mic.isOpen());
     QElapsedTimer take;
-    take.start();
-    const int stop = startTakeFromStrip(first, home);
+    const int stop = startTakeFromStrip(first, home, take);
     QVERIFY2(stop > 0, "no take started from the strip");
     QTest::qWait(2000);
 

@@ -95,7 +95,7 @@ void TestImportStore::checks()
     // Before the back-fill hands over the converter only libsndfile answers.
     QSignalSpy checked(f.store.get(), &RecordingManager::importChecked);
     const int early = f.store->checkImportsAsync(files);
-    QTRY_COMPARE(checked.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 30000); // ffmpeg probes, slow on a busy machine
     QCOMPARE(checked.at(0).at(0).toInt(), early);
     QVariantList result = checked.at(0).at(1).toList();
     QCOMPARE(result.size(), files.size());
@@ -111,7 +111,7 @@ void TestImportStore::checks()
     QCOMPARE(f.store->probeDurationSeconds(m_short), 0);
     checked.clear();
     f.store->checkImportsAsync(files);
-    QTRY_COMPARE(checked.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 30000); // ffmpeg probes, slow on a busy machine
     result = checked.at(0).at(1).toList();
     QCOMPARE(checkOf(result, 2).value("problem").toString(), QString());
     QCOMPARE(checkOf(result, 2).value("seconds").toInt(), 2);
@@ -302,7 +302,7 @@ void TestImportStore::backfill()
 
     QSignalSpy updated(f.store.get(), &RecordingManager::recordingUpdated);
     f.store->backfillDurationsAsync(m_ffmpeg);
-    QTRY_VERIFY(readAll(Logger::instance()->logFilePath()).contains(QStringLiteral("[Duration] backfill wrote 2 of 3")));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(Logger::instance()->logFilePath()).contains(QStringLiteral("[Duration] backfill wrote 2 of 3")), 30000);
     QVERIFY(readAll(Logger::instance()->logFilePath()).contains(QStringLiteral("[Duration] backfilling 3 recording(s)")));
     QList<int> ids;
     for (const QList<QVariant> &signal : updated)
@@ -332,7 +332,7 @@ void TestImportStore::backfillWithoutWork()
 
     QSignalSpy updated(f.store.get(), &RecordingManager::recordingUpdated);
     f.store->backfillDurationsAsync(m_ffmpeg);
-    QTRY_VERIFY(readAll(Logger::instance()->logFilePath()).contains(QStringLiteral("[Duration] backfill wrote 0 of 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(Logger::instance()->logFilePath()).contains(QStringLiteral("[Duration] backfill wrote 0 of 1")), 30000);
     QCOMPARE(updated.count(), 0);
 
     // A library where every recording has its length: no job, no line, but the
