@@ -15,6 +15,8 @@
 #include "Managers/AudioManager.h"
 #include "Managers/MacAudioSetupManager.h"
 #include "Processing/ComputeDevices.h"
+#include "Setup/ModelRecommendation.h"
+#include "Setup/ModelSetupManager.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/LibraryLock.h"
 #include "Storage/LibraryStartup.h"
@@ -229,6 +231,34 @@ int main(int argc, char *argv[])
     recordingProxyModel.setSourceModel(&recordingModel);
     TextExporter textExporter;
 
+    // Model setup: the network switch follows offline mode from the start, the
+    // first speech model is chosen once, then the status check and the
+    // automatic download of missing models.
+    ModelSetupManager modelSetupManager;
+    modelSetupManager.setNetworkAllowed(!settings->offlineMode());
+    if (!ModelSetupManager::whisperSelectionStored()) {
+        if (settings->onboardingCompleted())
+            ModelSetupManager::applyInitialWhisperSelection(true, QString());
+        else if (InstallIdentity::launchCount() < 2)
+            ModelSetupManager::applyInitialWhisperSelection(
+                false, ModelRecommendation::whisperIdFor(ModelRecommendation::thisMachine(true)));
+        else
+            ModelSetupManager::applyInitialWhisperSelection(true, QString());
+    }
+    modelSetupManager.checkStatus();
+    modelSetupManager.autoStartDownloads();
+    QObject::connect(settings, &AppSettings::offlineModeChanged, &modelSetupManager, [settings, &modelSetupManager] {
+        if (settings->offlineMode()) {
+            modelSetupManager.setNetworkAllowed(false);
+            modelSetupManager.cancelDownloads();
+        } else {
+            modelSetupManager.setNetworkAllowed(true);
+            modelSetupManager.autoStartDownloads();
+        }
+    });
+    QObject::connect(settings, &AppSettings::appLanguageChanged, &modelSetupManager,
+                     &ModelSetupManager::itemsChanged);
+
     // Part files of a run that ended mid-take; their results arrive through the
     // event loop, after the library hand-off below is connected.
     audioManager.recoverOrphanedRecordings();
@@ -257,6 +287,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("recordsDir"), recordsFolder);
     context->setContextProperty(QStringLiteral("textExporter"), &textExporter);
     context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
+    context->setContextProperty(QStringLiteral("modelSetupManager"), &modelSetupManager);
 
     // The window's own inputs.
     engine->setInitialProperties({

@@ -25,34 +25,72 @@ void LocalHttpServer::route(const QByteArray &method, const QByteArray &path, Ha
 
 void LocalHttpServer::serveBytes(const QByteArray &path, const QByteArray &data, const QByteArray &contentType)
 {
-    auto handler = [data, contentType](const Request &req) {
+    serveFile(path, data, contentType, FileOptions());
+}
+
+void LocalHttpServer::serveBytes(const QByteArray &path, const QByteArray &data, const FileOptions &options)
+{
+    serveFile(path, data, "application/octet-stream", options);
+}
+
+void LocalHttpServer::serveFile(const QByteArray &path, const QByteArray &data, const QByteArray &contentType,
+                                const FileOptions &options)
+{
+    auto answers = std::make_shared<int>(0);
+    auto handler = [data, contentType, options, answers](const Request &req) {
         Response r;
+        r.body = data;
         r.headers.emplaceBack("Content-Type", contentType);
         r.headers.emplaceBack("Accept-Ranges", "bytes");
+        if (!options.etag.isEmpty())
+            r.headers.emplaceBack("ETag", options.etag);
+        if (req.method == "GET" && (options.dropTimes < 0 || (*answers)++ < options.dropTimes)) {
+            r.stallAfter = options.stallAfter;
+            r.truncateAt = int(options.dropAfter);
+        }
         const QByteArray range = req.headers.value("range");
-        if (range.startsWith("bytes=")) {
+        const QByteArray ifRange = req.headers.value("if-range");
+        const bool rangeApplies = !options.ignoreRange && range.startsWith("bytes=")
+                                  && (ifRange.isEmpty() || ifRange == options.etag);
+        if (rangeApplies) {
             const QList<QByteArray> parts = range.mid(6).split('-');
             bool okFrom = false;
-            const qint64 from = parts.value(0).toLongLong(&okFrom);
+            qint64 from = parts.value(0).toLongLong(&okFrom);
             qint64 to = data.size() - 1;
             if (parts.size() > 1 && !parts[1].isEmpty())
                 to = qMin<qint64>(parts[1].toLongLong(), data.size() - 1);
             if (!okFrom || from >= data.size() || from > to) {
                 r.status = 416;
                 r.headers.emplaceBack("Content-Range", "bytes */" + QByteArray::number(data.size()));
+                r.body.clear();
+                r.stallAfter = -1;
+                r.truncateAt = -1;
                 return r;
             }
+            from = qBound<qint64>(0, from + options.rangeShift, to);
             r.status = 206;
             r.headers.emplaceBack("Content-Range", "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to)
                                                    + '/' + QByteArray::number(data.size()));
-            r.body = data.mid(from, to - from + 1);
+            r.bodyOffset = from;
+            r.bodyLength = to - from + 1;
             return r;
         }
-        r.body = data;
         return r;
     };
     route("GET", path, handler);
     route("HEAD", path, handler);
+}
+
+void LocalHttpServer::redirect(const QByteArray &path, const QByteArray &location, int status)
+{
+    route("GET", path, [location, status](const Request &) {
+        Response r;
+        r.status = status;
+        r.headers.emplaceBack("Location", location);
+        r.headers.emplaceBack("Content-Type", "text/plain");
+        r.body = "moved";
+        return r;
+    });
 }
 
 int LocalHttpServer::requestCount(const QByteArray &path) const
@@ -71,8 +109,15 @@ void LocalHttpServer::onConnection()
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->readAll());
-            handle(socket, *buffer);
+            if (!m_outgoing.contains(socket))
+                handle(socket, *buffer);
         });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, buffer] {
+            pump(socket);
+            if (!m_outgoing.contains(socket) && socket->state() == QAbstractSocket::ConnectedState)
+                handle(socket, *buffer);
+        });
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_outgoing.remove(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
@@ -126,15 +171,51 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
             out += "Content-Type: application/json\r\n";
         out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\n";
         out += "Connection: keep-alive\r\n\r\n";
-        if (req.method != "HEAD")
-            out += resp.truncateAt >= 0 ? resp.body.left(resp.truncateAt) : resp.body;
         socket->write(out);
-        if (resp.truncateAt >= 0) {
-            socket->flush();
-            socket->disconnectFromHost();
-            return;
+        if (req.method == "HEAD")
+            continue;
+        // The body goes out in pieces as the socket drains, so large files stream.
+        Outgoing o;
+        o.body = resp.body;
+        o.pos = qBound<qint64>(0, resp.bodyOffset, resp.body.size());
+        o.end = resp.bodyLength < 0 ? resp.body.size() : qMin<qint64>(resp.body.size(), o.pos + resp.bodyLength);
+        if (resp.truncateAt >= 0 && o.pos + resp.truncateAt < o.end) {
+            o.end = o.pos + resp.truncateAt;
+            o.after = Outgoing::Close;
+        } else if (resp.stallAfter >= 0 && o.pos + resp.stallAfter < o.end) {
+            o.end = o.pos + resp.stallAfter;
+            o.after = Outgoing::Hold;
         }
+        m_outgoing.insert(socket, o);
+        pump(socket);
+        if (m_outgoing.contains(socket))
+            return;
     }
+}
+
+void LocalHttpServer::pump(QTcpSocket *socket)
+{
+    auto it = m_outgoing.find(socket);
+    if (it == m_outgoing.end())
+        return;
+    Outgoing &o = *it;
+    constexpr qint64 kChunk = 256 * 1024;
+    while (o.pos < o.end && socket->bytesToWrite() < 4 * kChunk) {
+        const qint64 n = qMin(kChunk, o.end - o.pos);
+        socket->write(o.body.constData() + o.pos, n);
+        o.pos += n;
+        m_bodyBytesSent += n;
+    }
+    if (o.pos < o.end)
+        return;
+    if (o.after == Outgoing::Close) {
+        m_outgoing.erase(it);
+        socket->flush();
+        socket->disconnectFromHost();
+    } else if (o.after == Outgoing::KeepAlive) {
+        m_outgoing.erase(it);
+    }
+    // Hold: the entry stays, so the connection says nothing more.
 }
 
 QByteArray LocalHttpServer::reasonPhrase(int status)

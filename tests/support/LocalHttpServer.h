@@ -31,6 +31,20 @@ public:
         QByteArray body;
         bool closeWithoutReply = false;   // drop the connection (a failing network)
         int truncateAt = -1;              // send only this many body bytes, then close
+        qint64 stallAfter = -1;           // send only this many body bytes, then hold the connection
+        // The part of body that is sent (body stays shared, large files are not copied).
+        qint64 bodyOffset = 0;
+        qint64 bodyLength = -1;           // -1: to the end of body
+    };
+    // How serveBytes answers beyond plain ranges.
+    struct FileOptions
+    {
+        QByteArray etag;                  // sent as ETag; an If-Range that differs gets the whole file
+        bool ignoreRange = false;         // answer every request with 200 and the whole file
+        qint64 rangeShift = 0;            // a 206 that starts this many bytes off the asked position
+        qint64 stallAfter = -1;           // per answer: body bytes sent before the server goes quiet
+        qint64 dropAfter = -1;            // per answer: body bytes sent before the connection closes
+        int dropTimes = -1;               // how many answers are dropped or stalled; -1 every one
     };
     using Handler = std::function<Response(const Request &)>;
 
@@ -42,6 +56,11 @@ public:
     void route(const QByteArray &method, const QByteArray &path, Handler handler);
     // A file body served with byte ranges, Content-Length and Accept-Ranges.
     void serveBytes(const QByteArray &path, const QByteArray &data, const QByteArray &contentType = "application/octet-stream");
+    void serveBytes(const QByteArray &path, const QByteArray &data, const FileOptions &options);
+    // Answers with a redirect to location (taken as it stands, so "//host/x" and relative forms work).
+    void redirect(const QByteArray &path, const QByteArray &location, int status = 302);
+    // Body bytes written to sockets so far (what a transfer cost).
+    qint64 bodyBytesSent() const { return m_bodyBytesSent; }
 
     QList<Request> requests() const { return m_requests; }
     int requestCount(const QByteArray &path = QByteArray()) const;
@@ -52,9 +71,23 @@ signals:
 private:
     void onConnection();
     void handle(QTcpSocket *socket, QByteArray &buffer);
+    void pump(QTcpSocket *socket);
+    void serveFile(const QByteArray &path, const QByteArray &data, const QByteArray &contentType,
+                   const FileOptions &options);
+
+    struct Outgoing
+    {
+        enum After { KeepAlive, Close, Hold };
+        QByteArray body;
+        qint64 pos = 0;
+        qint64 end = 0;
+        After after = KeepAlive;
+    };
+    QHash<QTcpSocket *, Outgoing> m_outgoing;
     static QByteArray reasonPhrase(int status);
 
     QTcpServer m_server;
     QHash<QByteArray, Handler> m_routes;   // "METHOD path"
     QList<Request> m_requests;
+    qint64 m_bodyBytesSent = 0;
 };

@@ -1,0 +1,613 @@
+// One download: resume, stall watch, free-space check, SHA-256 check and the
+// install that never leaves a partial or unverified file at the item's path.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "Setup/ModelSetupManager.h"
+#include "Setup/ModelSetupManager_p.h"
+#include "Utils/FileSync.h"
+#include "Utils/Logger.h"
+#include "Utils/ServiceEndpoints.h"
+
+using ModelSetupDetail::etagPath;
+using ModelSetupDetail::removePart;
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+int httpStatus(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// The first position of a "Content-Range: bytes a-b/total" answer; -1 when unreadable.
+qint64 contentRangeStart(const QByteArray &value)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)\\s*$"));
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(value));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// Only a strong validator may make a range conditional.
+QByteArray strongEtag(const QNetworkReply *reply)
+{
+    const QByteArray etag = reply->rawHeader("ETag").trimmed();
+    if (etag.isEmpty() || etag.startsWith("W/") || etag.contains('\n') || etag.contains('\r'))
+        return {};
+    return etag;
+}
+
+void writeEtag(const QString &partPath, const QByteArray &etag)
+{
+    if (etag.isEmpty()) {
+        QFile::remove(etagPath(partPath));
+        return;
+    }
+    QFile f(etagPath(partPath));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(etag);
+}
+
+QByteArray readEtag(const QString &partPath)
+{
+    QFile f(etagPath(partPath));
+    return f.open(QIODevice::ReadOnly) ? f.read(1024).trimmed() : QByteArray();
+}
+
+} // namespace
+
+bool ModelSetupManager::tokenAllowedFor(const QUrl &url, const QUrl &hubBase)
+{
+    return ServiceEndpoints::sameOrigin(url, hubBase);
+}
+
+void ModelSetupManager::downloadUrl(int index, const QUrl &url)
+{
+    DownloadItem &item = m_items[index];
+    auto transfer = std::make_unique<Transfer>();
+    transfer->index = index;
+    transfer->id = item.id;
+    transfer->archive = !item.releaseRepo.isEmpty();
+    if (transfer->archive) {
+        if (!m_archiveDir || !m_archiveDir->isValid())
+            m_archiveDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tolvan-XXXXXX"));
+        // The tool is chosen by the archive's ending, so the name keeps the asset's.
+        static const QStringList endings{QStringLiteral(".tar.gz"), QStringLiteral(".tgz"),
+                                         QStringLiteral(".tar.bz2"), QStringLiteral(".zip")};
+        QString ending;
+        for (const QString &e : endings) {
+            if (url.path().endsWith(e, Qt::CaseInsensitive))
+                ending = e;
+        }
+        transfer->filePath = m_archiveDir->filePath(QStringLiteral("tolvan_dl_") + item.id + ending);
+    } else {
+        transfer->filePath = item.path + QStringLiteral(".part");
+    }
+
+    item.status = Downloading;
+    emit itemsChanged();
+
+    if (!transfer->archive) {
+        const QFileInfo part(transfer->filePath);
+        if (part.exists() && part.isFile() && part.size() > 0) {
+            transfer->resumeOffset = part.size();
+            transfer->ifRange = readEtag(transfer->filePath);
+        }
+    }
+
+    const QString folder = QFileInfo(transfer->filePath).absolutePath();
+    QDir().mkpath(folder);
+    if (item.sizeMB > 0) {
+        const qint64 available = m_freeSpace(folder);
+        if (available >= 0) {
+            const qint64 size = qint64(item.sizeMB) * 1048576;
+            const qint64 need = size + size / 10 - transfer->resumeOffset;
+            if (available < need) {
+                markItemFailed(index, QStringLiteral("disk_space"),
+                               tr("Not enough free disk space: %1 MB needed, %2 MB free.")
+                                   .arg(need / 1048576)
+                                   .arg(available / 1048576));
+                processNextPending();
+                return;
+            }
+        }
+    }
+
+    transfer->file = std::make_unique<QFile>(transfer->filePath);
+    // Unbuffered, so a failing write shows at once and nothing waits in memory.
+    const bool opened = transfer->resumeOffset > 0
+                            ? transfer->file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)
+                                  && transfer->file->seek(transfer->resumeOffset)
+                            : transfer->file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    if (!opened) {
+        const QString filePath = transfer->filePath;
+        transfer.reset();
+        markItemFailed(index, QStringLiteral("write"), tr("Cannot write temp file: %1").arg(filePath));
+        processNextPending();
+        return;
+    }
+    if (transfer->resumeOffset > 0)
+        log(Logger::INFO,
+            QStringLiteral("ModelSetupManager: [%1] resuming from %2 bytes").arg(item.id).arg(transfer->resumeOffset));
+    m_transfer = std::move(transfer);
+    m_stalled = false;
+    sendRequest(url);
+}
+
+void ModelSetupManager::sendRequest(const QUrl &url)
+{
+    Transfer &t = *m_transfer;
+    t.currentUrl = url;
+    t.headersChecked = false;
+    t.redirect = false;
+    t.httpError = false;
+    t.refused = false;
+    t.written = 0;
+    t.announced = -1;
+
+    const QUrl hub = ServiceEndpoints::hubBase();
+    if (!tokenAllowedFor(url, hub))
+        t.tokenAllowed = false;
+
+    QNetworkRequest request(url);
+    // Redirects are followed here, hop by hop, so that the token never leaves the hub.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
+    // Byte ranges and lengths must be those of the file itself.
+    request.setRawHeader("Accept-Encoding", "identity");
+    if (!m_hubToken.isEmpty() && t.tokenAllowed)
+        request.setRawHeader("Authorization", "Bearer " + m_hubToken.toUtf8());
+    if (t.resumeOffset > 0) {
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(t.resumeOffset) + '-');
+        if (!t.ifRange.isEmpty())
+            request.setRawHeader("If-Range", t.ifRange);
+    }
+
+    QNetworkReply *reply = m_network.get(request);
+    t.reply = reply;
+    m_activeReply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply](qint64 received, qint64 total) { onReplyProgress(reply, received, total); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
+    m_stallTimer.start(m_timings.stallMs);
+}
+
+void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
+{
+    Transfer &t = *m_transfer;
+    t.headersChecked = true;
+    const int status = httpStatus(reply);
+    if (status >= 300 && status < 400) {
+        t.redirect = true;
+        return;
+    }
+    if (status > 399) {
+        t.httpError = true;
+        return;
+    }
+    bool okLength = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&okLength);
+    t.announced = okLength ? length : -1;
+    if (t.archive)
+        return;
+    if (status == 206) {
+        if (contentRangeStart(reply->rawHeader("Content-Range")) != t.resumeOffset) {
+            // Appending these bytes would corrupt the file; start over on the retry.
+            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] server resumed at another position — "
+                                                "discarding the partial file")
+                                     .arg(t.id));
+            t.refused = true;
+        }
+        return;
+    }
+    if (t.resumeOffset > 0) {
+        log(Logger::WARNING,
+            QStringLiteral("ModelSetupManager: server ignored Range (HTTP %1) — restarting from scratch").arg(status));
+        t.file->resize(0);
+        t.file->seek(0);
+        t.resumeOffset = 0;
+    }
+    // A fresh file: remember which version of it this is, for a later resume.
+    writeEtag(t.filePath, strongEtag(reply));
+}
+
+void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
+{
+    if (!m_transfer || m_transfer->reply != reply)
+        return;
+    Transfer &t = *m_transfer;
+    if (!t.headersChecked) {
+        onReplyMetaData(reply);
+        if (t.refused) {
+            reply->abort();
+            return;
+        }
+    }
+    const QByteArray data = reply->readAll();
+    if (t.redirect || t.httpError || t.writeFailed)
+        return;
+    const qint64 written = t.file->write(data);
+    if (written != data.size()) {
+        t.writeFailed = true;
+        reply->abort();
+        return;
+    }
+    t.written += written;
+}
+
+void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total)
+{
+    if (!m_transfer || m_transfer->reply != reply)
+        return;
+    m_stallTimer.start(m_timings.stallMs);
+    const int status = httpStatus(reply);
+    if (status > 399 || (status >= 300 && status < 400))
+        return;
+    DownloadItem &item = m_items[m_transfer->index];
+    if (received > 0)
+        item.retries = 0;
+    item.bytesReceived = received + m_transfer->resumeOffset;
+    item.bytesExpected = total < 1 ? 0 : total + m_transfer->resumeOffset;
+    emit itemsChanged();
+    emit totalProgressChanged();
+}
+
+void ModelSetupManager::onStallTimeout()
+{
+    if (!m_activeReply)
+        return;
+    log(Logger::WARNING, QStringLiteral("ModelSetupManager: download stalled — aborting to retry"));
+    m_stalled = true;
+    QNetworkReply *reply = m_activeReply;
+    m_activeReply = nullptr;
+    reply->abort();
+}
+
+void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (!m_transfer || m_transfer->reply != reply)
+        return;
+    m_stallTimer.stop();
+    if (m_activeReply == reply)
+        m_activeReply = nullptr;
+    Transfer &t = *m_transfer;
+    const int index = t.index;
+    if (!t.headersChecked && reply->error() == QNetworkReply::NoError)
+        onReplyMetaData(reply);   // an answer without a body
+    const int status = httpStatus(reply);
+
+    if (m_cancelled) {
+        m_transfer.reset();
+        return;
+    }
+
+    // A redirect: the next hop, with the token only while on the hub.
+    if (t.redirect && reply->error() == QNetworkReply::NoError) {
+        const QByteArray location = reply->rawHeader("Location");
+        const QUrl target = t.currentUrl.resolved(QUrl::fromEncoded(location));
+        const QString scheme = target.scheme().toLower();
+        QString problem;
+        if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
+            || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+            problem = QStringLiteral("invalid redirect");
+        else if (t.currentUrl.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
+            problem = QStringLiteral("redirect from https to http refused");
+        else if (++t.hops > kMaxRedirects)
+            problem = QStringLiteral("too many redirects");
+        if (problem.isEmpty()) {
+            t.reply = nullptr;
+            sendRequest(target);
+            return;
+        }
+        failTransfer(index, QStringLiteral("network"), tr("Download failed: %1").arg(problem));
+        return;
+    }
+
+    if (t.refused) {
+        removePart(t.filePath);
+        failTransfer(index, QStringLiteral("network"),
+                     tr("Download failed: %1").arg(QStringLiteral("the server resumed at another position")));
+        return;
+    }
+
+    if (t.writeFailed) {
+        m_transfer.reset();
+        markItemFailed(index, QStringLiteral("write"),
+                       tr("Could not save the model file. Check that the disk has enough free space."));
+        processNextPending();
+        return;
+    }
+
+    if (reply->error() != QNetworkReply::NoError || status >= 400) {
+        m_waitingForNetwork = status == 0;
+        QString reason;
+        QString message;
+        if (status == 416)
+            removePart(t.filePath);
+        if (status >= 400) {
+            reason = QStringLiteral("http_%1").arg(status);
+            message = tr("Download failed: HTTP %1").arg(status);
+        } else {
+            reason = m_stalled ? QStringLiteral("stall") : QStringLiteral("network");
+            message = tr("Download failed: %1").arg(reply->errorString());
+        }
+        failTransfer(index, reason, message);
+        return;
+    }
+
+    // Anything but a complete 200 or 206 body is not the file.
+    if ((status != 200 && status != 206) || (t.announced >= 0 && t.written < t.announced)) {
+        const QString why = status != 200 && status != 206
+                                ? QStringLiteral("HTTP %1").arg(status)
+                                : QStringLiteral("the connection closed after %1 of %2 bytes")
+                                      .arg(t.written)
+                                      .arg(t.announced);
+        failTransfer(index, status != 200 && status != 206 ? QStringLiteral("http_%1").arg(status)
+                                                           : QStringLiteral("network"),
+                     tr("Download failed: %1").arg(why));
+        return;
+    }
+    finishTransfer(index);
+}
+
+void ModelSetupManager::failTransfer(int index, const QString &reason, const QString &message)
+{
+    if (m_transfer) {
+        m_transfer->file->close();
+        m_transfer.reset();
+    }
+    m_stalled = false;
+    retryOrFail(index, reason, message);
+}
+
+// A complete body: close it durably, then check and install it.
+void ModelSetupManager::finishTransfer(int index)
+{
+    std::unique_ptr<Transfer> t = std::move(m_transfer);
+    QFile *file = t->file.get();
+    const bool flushed = file->flush();
+    file->close();
+    const bool closed = file->error() == QFileDevice::NoError;
+    const bool synced = flushed && closed && FileSync::syncFile(t->filePath);
+    if (!synced) {
+        markItemFailed(index, QStringLiteral("write"),
+                       tr("Could not save the model file. Check that the disk has enough free space."));
+        processNextPending();
+        return;
+    }
+    DownloadItem &item = m_items[index];
+    if (t->archive) {
+        const bool needsCheck = item.executable || !item.serverSha256.isEmpty();
+        if (!needsCheck) {
+            item.status = Extracting;
+            emit itemsChanged();
+            extractArchive(index, t->filePath);
+            return;
+        }
+        if (item.serverSha256.isEmpty()) {
+            // Nothing runs that no checksum vouches for.
+            QFile::remove(t->filePath);
+            markItemFailed(index, QStringLiteral("checksum"),
+                           tr("The downloaded program has no checksum to verify it against"));
+            processNextPending();
+            return;
+        }
+        item.hashing = true;
+        emit itemsChanged();
+        verifyDownloadedFile(index, t->filePath, item.serverSha256, true);
+        return;
+    }
+    if (!item.serverSha256.isEmpty()) {
+        item.hashing = true;
+        emit itemsChanged();
+        verifyDownloadedFile(index, t->filePath, item.serverSha256, false);
+        return;
+    }
+    bool keptPrevious = false;
+    QString previousPath;
+    if (installDownloadedFile(index, t->filePath, keptPrevious, previousPath))
+        finishModelSwap(index, keptPrevious, previousPath, true);
+    else
+        processNextPending();
+}
+
+void ModelSetupManager::verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive)
+{
+    const QString id = m_items[index].id;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [=, this] {
+        watcher->deleteLater();
+        onVerified(id, file, expected, watcher->result(), archive);
+    });
+    watcher->setFuture(QtConcurrent::run([file] { return computeSha256(file); }));
+}
+
+void ModelSetupManager::onVerified(const QString &id, const QString &file, const QString &expected,
+                                   const QString &result, bool archive)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    DownloadItem &item = m_items[index];
+    item.hashing = false;
+    // A new transfer of the same item writes to this file now; this result is moot.
+    if (m_transfer && m_transfer->id == id)
+        return;
+    const bool current = m_isDownloading && m_activeIndex == index;
+    const bool matches = !result.isEmpty() && result.compare(expected, Qt::CaseInsensitive) == 0;
+
+    if (archive) {
+        if (!matches) {
+            QFile::remove(file);
+            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] downloaded archive failed its checksum — "
+                                                "discarding")
+                                     .arg(id));
+            if (!current) {
+                emit itemsChanged();
+                return;
+            }
+            markItemFailed(index, QStringLiteral("checksum"), tr("Downloaded file failed integrity check"));
+            processNextPending();
+            return;
+        }
+        item.status = Extracting;
+        emit itemsChanged();
+        extractArchive(index, file);
+        return;
+    }
+
+    if (!matches) {
+        log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] downloaded file %2 — discarding")
+                                 .arg(id, result.isEmpty() ? QStringLiteral("could not be read back")
+                                                           : QStringLiteral("failed integrity check")));
+        removePart(file);
+        if (!current) {
+            emit itemsChanged();
+            return;
+        }
+        const QString message = tr("Downloaded file failed integrity check");
+        if (item.integrityFailures++ == 0) {
+            retryOrFail(index, QStringLiteral("integrity"), message);
+        } else {
+            markItemFailed(index, QStringLiteral("integrity"), message);
+            processNextPending();
+        }
+        return;
+    }
+    bool keptPrevious = false;
+    QString previousPath;
+    if (installDownloadedFile(index, file, keptPrevious, previousPath)) {
+        m_items[index].localSha256 = result;
+        cacheLocalHash(index, result);
+        emit modelHashComputed(id, result);
+        finishModelSwap(index, keptPrevious, previousPath, current);
+    } else if (current) {
+        processNextPending();
+    }
+}
+
+bool ModelSetupManager::installDownloadedFile(int index, const QString &tempPath, bool &keptPrevious,
+                                              QString &previousPath)
+{
+    DownloadItem &item = m_items[index];
+    const QString path = item.path;
+    const QString folder = QFileInfo(path).absolutePath();
+    previousPath = path + QStringLiteral(".previous");
+    keptPrevious = QFileInfo::exists(path);
+    const QString failure = tr("Could not save the model file. Check that the disk has enough free space.");
+
+    if (keptPrevious) {
+        const QFileInfo old(previousPath);
+        const bool cleared = !(old.exists() || old.isSymLink()) || QFile::remove(previousPath);
+        if (!cleared || !QFile::rename(path, previousPath)) {
+            // The installed model stays as it is.
+            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] cannot keep the installed file as %2")
+                                     .arg(item.id, previousPath));
+            keptPrevious = false;
+            markItemFailed(index, QStringLiteral("write"), failure);
+            return false;
+        }
+    }
+
+    bool placed = QFile::rename(tempPath, path);
+    if (!placed) {
+        // Copy under another name first, so the path never holds half a file.
+        const QString copy = path + QStringLiteral(".copying");
+        QFile::remove(copy);
+        placed = QFile::copy(tempPath, copy) && FileSync::syncFile(copy) && QFile::rename(copy, path);
+        if (placed)
+            QFile::remove(tempPath);
+        else
+            QFile::remove(copy);
+    }
+    if (!placed) {
+        QFile::remove(path);
+        if (keptPrevious)
+            QFile::rename(previousPath, path);
+        keptPrevious = false;
+        markItemFailed(index, QStringLiteral("write"), failure);
+        return false;
+    }
+    QFile::remove(etagPath(tempPath));
+    FileSync::syncDirectory(folder);
+    return true;
+}
+
+void ModelSetupManager::finishModelSwap(int index, bool keptPrevious, const QString &previousPath, bool continueRun)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    DownloadItem &item = m_items[index];
+    item.isStale = false;
+    item.integrityFailures = 0;
+    markItemDone(index);
+    if (keptPrevious) {
+        m_previousFiles.insert(item.id, previousPath);
+        emit updateApplied(item.id, previousPath, QFileInfo(previousPath).size());
+    }
+    if (continueRun)
+        processNextPending();
+}
+
+void ModelSetupManager::applyAvailableUpdate(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    DownloadItem &item = m_items[index];
+    if (!item.isStale || item.status == Downloading || item.status == Extracting)
+        return;
+    if (m_isDownloading) {
+        log(Logger::INFO, QStringLiteral("[ModelSetup] applyAvailableUpdate(%1) ignored — a download is already running")
+                              .arg(id));
+        return;
+    }
+    if (!item.availableUrl.isEmpty())
+        item.url = item.availableUrl;
+    if (!item.availableName.isEmpty())
+        item.name = item.availableName;
+    if (item.availableSizeMB > 0)
+        item.sizeMB = item.availableSizeMB;
+    item.status = Pending;
+    item.retries = 0;
+    item.integrityFailures = 0;
+    item.bytesReceived = 0;
+    item.bytesExpected = 0;
+    m_cancelled = false;
+    beginRun(QStringLiteral("update"), {id}, false);
+    emit itemsChanged();
+    m_isDownloading = true;
+    emit isDownloadingChanged();
+    m_activeIndex = index;
+    downloadUrl(index, QUrl(item.url));
+}
+
+void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
+{
+    const int index = indexOf(id);
+    if (index < 0 || filePath.isEmpty() || !QFileInfo::exists(filePath))
+        return;
+    DownloadItem &item = m_items[index];
+    item.localFile = filePath;
+    item.status = Done;
+    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, filePath));
+    emit itemsChanged();
+    emit setupStateChanged();
+    emit totalProgressChanged();
+    emit itemReady(item.id, item.role, item.group);
+    if (allRequiredDone()) {
+        emit allCompleteChanged();
+        emit pathsResolved();
+    }
+}

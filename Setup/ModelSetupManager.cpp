@@ -1,0 +1,978 @@
+#include "Setup/ModelSetupManager.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "Setup/ModelRecommendation.h"
+#include "Setup/ModelSetupManager_p.h"
+#include "Utils/Logger.h"
+#include "Utils/ServiceEndpoints.h"
+
+using ModelSetupDetail::removePart;
+
+namespace {
+
+const QString kWhisper = QStringLiteral("whisper");
+const QString kLlama = QStringLiteral("llama");
+const QString kDiarization = QStringLiteral("diarization");
+const QString kCamPlusPlusFile = QStringLiteral("/models/diarization/3dspeaker-campplus-en.onnx");
+const QString kSegmentationFile = QStringLiteral("/models/diarization/pyannote-segmentation-3.0.onnx");
+
+struct BuiltIn
+{
+    const char *id;
+    const char *role;
+    const char *group;
+    const char *name;
+    const char *description;
+    const char *file;
+    int sizeMB;
+    const char *hubRepo;   // owner/repository on the hub
+    const char *hubFile;   // file on the hub, with its query
+};
+
+const BuiltIn kCatalogue[] = {
+    {"whisper_model", "whisper", "", QT_TRANSLATE_NOOP("ModelSetupManager", "Whisper Small"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Fastest. Works well on any machine."), "/models/ggml-small.bin", 466,
+     "ggerganov/whisper.cpp", "ggml-small.bin"},
+    {"whisper_medium", "whisper", "", QT_TRANSLATE_NOOP("ModelSetupManager", "Whisper Medium"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "More accurate. Noticeably slower without a GPU."),
+     "/models/ggml-medium.bin", 1463, "ggerganov/whisper.cpp", "ggml-medium.bin"},
+    {"whisper_large_v3_turbo", "whisper", "", QT_TRANSLATE_NOOP("ModelSetupManager", "Whisper Large v3 Turbo"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Most accurate, and faster than Medium on a GPU."),
+     "/models/ggml-large-v3-turbo.bin", 1549, "ggerganov/whisper.cpp", "ggml-large-v3-turbo.bin"},
+    {"llama_model", "llama", "", QT_TRANSLATE_NOOP("ModelSetupManager", "Qwen 3.5 2B"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "AI summarization model (~1.28 GB)"), "/models/Qwen3.5-2B-Q4_K_M.gguf",
+     1280, "unsloth/Qwen3.5-2B-GGUF", "Qwen3.5-2B-Q4_K_M.gguf?download=true"},
+    {"diar_segmentation", "", "diarization", QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker segmentation"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker turn detection model (6 MB)"),
+     "/models/diarization/pyannote-segmentation-3.0.onnx", 6, "csukuangfj/sherpa-onnx-pyannote-segmentation-3-0",
+     "model.onnx"},
+    {"diar_embedding", "", "diarization", QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voices"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voice embedding model (30 MB)"),
+     "/models/diarization/3dspeaker-campplus-en.onnx", 30, "csukuangfj/speaker-embedding-models",
+     "3dspeaker_speech_campplus_sv_en_voxceleb_16k.onnx"},
+    {"diar_embedding_call", "", "diarization", QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voices on calls"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Voice model for the other side of a call (40 MB)"),
+     "/models/diarization/nemo-titanet-small-en.onnx", 40, "csukuangfj/speaker-embedding-models",
+     "nemo_en_titanet_small.onnx"},
+};
+
+const std::pair<const char *, const char *> kServerKeys[] = {
+    {"whisper_model", "whisper"},
+    {"whisper_medium", "whisper_medium"},
+    {"whisper_large_v3_turbo", "whisper_large_v3_turbo"},
+    {"llama_model", "qwen-35-2b"},
+    {"diar_segmentation", "diar_seg"},
+    {"diar_embedding", "diar_emb"},
+    {"diar_embedding_call", "diar_emb_call"},
+};
+
+QString translated(const QString &text)
+{
+    return QCoreApplication::translate("ModelSetupManager", text.toUtf8().constData());
+}
+
+bool fileExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString settingKey(const QString &id, const char *leaf)
+{
+    return QStringLiteral("models/%1/%2").arg(id, QLatin1String(leaf));
+}
+
+qint64 defaultFreeSpace(const QString &folder)
+{
+    const QStorageInfo info(folder);
+    if (!info.isValid())
+        return -1;
+    return info.bytesAvailable();
+}
+
+bool isSha256Hex(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9a-f]{64}$"));
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
+ModelSetupManager::ModelSetupManager(QObject *parent)
+    : QObject(parent)
+    , m_freeSpace(defaultFreeSpace)
+    , m_releaseApiBase(QStringLiteral("https://api.github.com"))
+{
+    qRegisterMetaType<DownloadItem>();
+    m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_retryTimer.setSingleShot(true);
+    m_runRetryTimer.setSingleShot(true);
+    m_stallTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimer);
+    connect(&m_runRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRunRetryTimer);
+    connect(&m_stallTimer, &QTimer::timeout, this, &ModelSetupManager::onStallTimeout);
+
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        if (QNetworkInformation *info = QNetworkInformation::instance()) {
+            connect(info, &QNetworkInformation::reachabilityChanged, this,
+                    [this](QNetworkInformation::Reachability reachability) {
+                        if (reachability == QNetworkInformation::Reachability::Online)
+                            onNetworkOnline();
+                    });
+        }
+    }
+}
+
+ModelSetupManager::~ModelSetupManager()
+{
+    // A reply still running is dropped without reaching the handlers.
+    if (m_transfer && m_transfer->reply) {
+        QNetworkReply *reply = m_transfer->reply;
+        reply->disconnect(this);
+        reply->abort();
+    }
+}
+
+void ModelSetupManager::setTimings(const Timings &timings)
+{
+    m_timings = timings;
+}
+
+void ModelSetupManager::setFreeSpaceQuery(FreeSpaceQuery query)
+{
+    m_freeSpace = query ? std::move(query) : FreeSpaceQuery(defaultFreeSpace);
+}
+
+void ModelSetupManager::setReleaseApiBase(const QUrl &base)
+{
+    m_releaseApiBase = base;
+}
+
+void ModelSetupManager::setExtraItems(const QList<DownloadItem> &items)
+{
+    m_extraItems = items;
+}
+
+void ModelSetupManager::log(int level, const QString &message) const
+{
+    Logger::instance()->log(static_cast<Logger::LogLevel>(level), message, QStringLiteral(__FILE__));
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+QString ModelSetupManager::appDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString ModelSetupManager::legacyDiarizationEmbeddingPath()
+{
+    return appDataDir() + QStringLiteral("/models/diarization/3dspeaker-eres2net-base.onnx");
+}
+
+QList<ModelSetupManager::DownloadItem> ModelSetupManager::builtInItems() const
+{
+    const QString base = appDataDir();
+    const QString hub = ServiceEndpoints::hubBase().toString();
+    QList<DownloadItem> list;
+    for (const BuiltIn &b : kCatalogue) {
+        DownloadItem item;
+        item.id = QString::fromLatin1(b.id);
+        item.role = QString::fromLatin1(b.role);
+        item.group = QString::fromLatin1(b.group);
+        item.name = QString::fromUtf8(b.name);
+        item.description = QString::fromUtf8(b.description);
+        item.path = base + QString::fromLatin1(b.file);
+        item.sizeMB = b.sizeMB;
+        item.url = hub + QLatin1Char('/') + QString::fromLatin1(b.hubRepo) + QStringLiteral("/resolve/main/")
+                   + QString::fromLatin1(b.hubFile);
+        list.append(item);
+    }
+    list.append(m_extraItems);
+    return list;
+}
+
+int ModelSetupManager::indexOf(const QString &id) const
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+const ModelSetupManager::DownloadItem *ModelSetupManager::item(const QString &id) const
+{
+    const int i = indexOf(id);
+    return i < 0 ? nullptr : &m_items[i];
+}
+
+bool ModelSetupManager::fileInstalled(const DownloadItem &item) const
+{
+    return (!item.localFile.isEmpty() && fileExists(item.localFile)) || fileExists(item.path);
+}
+
+void ModelSetupManager::checkStatus()
+{
+    if (m_isDownloading) {
+        log(Logger::INFO, QStringLiteral("ModelSetupManager: checkStatus() skipped — download in progress"));
+        return;
+    }
+    const QList<DownloadItem> previous = m_items;
+    m_items = builtInItems();
+    QSettings settings;
+    for (int i = 0; i < m_items.size(); ++i) {
+        DownloadItem &item = m_items[i];
+        for (const DownloadItem &old : previous) {
+            if (old.id != item.id)
+                continue;
+            item.url = old.url;
+            item.name = old.name;
+            item.sizeMB = old.sizeMB;
+            item.serverSha256 = old.serverSha256;
+            item.availableUrl = old.availableUrl;
+            item.availableName = old.availableName;
+            item.availableSizeMB = old.availableSizeMB;
+            if (!old.localFile.isEmpty() && fileExists(old.localFile))
+                item.localFile = old.localFile;
+            if (old.status == Failed) {
+                item.status = Failed;
+                item.error = old.error;
+            }
+            break;
+        }
+        if (fileInstalled(item)) {
+            item.status = Done;
+            item.error.clear();
+        }
+        if (item.status == Done && item.localFile.isEmpty()) {
+            item.localSha256 = cachedLocalHash(i);
+            item.serverSha256 = settings.value(settingKey(item.id, "server_sha256")).toString();
+            if (!item.localSha256.isEmpty() && !item.serverSha256.isEmpty())
+                item.isStale = item.localSha256.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
+        }
+    }
+    emit setupStateChanged();
+    emit itemsChanged();
+    if (allRequiredDone())
+        emit pathsResolved();
+    migrateDiarizationEmbedding();
+
+    if (!m_configFetchStarted && m_networkAllowed) {
+        m_configFetchStarted = true;
+        m_configFetchInFlight = true;
+        fetchRemoteConfig([this](bool) { onConfigAnswered(); });
+    }
+}
+
+void ModelSetupManager::onConfigAnswered()
+{
+    m_configFetchInFlight = false;
+    if (m_autoRunDeferred) {
+        m_autoRunDeferred = false;
+        beginAutoRun();
+    }
+}
+
+bool ModelSetupManager::isRequired(const DownloadItem &item) const
+{
+    if (item.optional)
+        return false;
+    const QString legacy = legacyDiarizationEmbeddingPath();
+    if (item.id == QLatin1String("diar_embedding") && item.status != Done && fileExists(legacy))
+        return false;
+    if (item.id == QLatin1String("diar_embedding_call") && item.status != Done
+        && (fileExists(appDataDir() + kCamPlusPlusFile) || fileExists(legacy)))
+        return false;
+    if (item.role.isEmpty())
+        return true;
+    return item.id == selectedIdForRole(item.role);
+}
+
+bool ModelSetupManager::allRequiredDone() const
+{
+    if (m_items.isEmpty())
+        return false;
+    for (const DownloadItem &item : m_items) {
+        if (isRequired(item) && item.status != Done)
+            return false;
+    }
+    return true;
+}
+
+bool ModelSetupManager::setupRequired() const
+{
+    for (const DownloadItem &item : m_items) {
+        if (isRequired(item) && item.status != Done)
+            return true;
+    }
+    return false;
+}
+
+bool ModelSetupManager::allComplete() const
+{
+    return allRequiredDone();
+}
+
+QVariantList ModelSetupManager::itemsVariant() const
+{
+    QVariantList list;
+    for (const DownloadItem &item : m_items) {
+        double progress = item.status == Done ? 1.0 : 0.0;
+        if (item.bytesExpected > 0)
+            progress = double(item.bytesReceived) / double(item.bytesExpected);
+        list.append(QVariantMap{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("name"), translated(item.name)},
+            {QStringLiteral("description"), translated(item.description)},
+            {QStringLiteral("sizeMB"), item.sizeMB},
+            {QStringLiteral("status"), int(item.status)},
+            {QStringLiteral("progress"), progress},
+            {QStringLiteral("error"), item.error},
+            {QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString()},
+            {QStringLiteral("isStale"), item.isStale},
+            {QStringLiteral("availableName"), item.availableName},
+            {QStringLiteral("availableSizeMB"), item.availableSizeMB},
+            {QStringLiteral("optional"), item.optional},
+            {QStringLiteral("role"), item.role},
+            {QStringLiteral("required"), isRequired(item)},
+            {QStringLiteral("group"), item.group},
+        });
+    }
+    return list;
+}
+
+double ModelSetupManager::totalProgress() const
+{
+    double done = 0;
+    double total = 0;
+    for (const DownloadItem &item : m_items) {
+        const bool inRun = m_runGroup.isEmpty() ? isRequired(item) : item.group == m_runGroup;
+        if (!inRun)
+            continue;
+        const qint64 weight = item.sizeMB > 0 ? qint64(item.sizeMB) * 1048576 : item.bytesExpected;
+        if (weight < 1)
+            continue;
+        total += double(weight);
+        done += item.status == Done ? double(weight) : double(qMin(weight, item.bytesReceived));
+    }
+    return total > 0 ? done / total : 0.0;
+}
+
+bool ModelSetupManager::anyModelStale() const
+{
+    for (const DownloadItem &item : m_items) {
+        if (item.isStale)
+            return true;
+    }
+    return false;
+}
+
+bool ModelSetupManager::groupReady(const QString &group) const
+{
+    bool any = false;
+    for (const DownloadItem &item : m_items) {
+        if (item.group != group)
+            continue;
+        any = true;
+        if (item.status != Done)
+            return false;
+    }
+    return any;
+}
+
+double ModelSetupManager::groupProgress(const QString &group) const
+{
+    double done = 0;
+    double total = 0;
+    for (const DownloadItem &item : m_items) {
+        if (item.group != group)
+            continue;
+        const qint64 weight = item.bytesExpected > 0 ? item.bytesExpected : qint64(item.sizeMB) * 1048576;
+        total += double(weight);
+        done += item.status == Done ? double(weight) : double(qMin(weight, item.bytesReceived));
+    }
+    return total > 0 ? done / total : 0.0;
+}
+
+bool ModelSetupManager::roleReady(const QString &role) const
+{
+    const DownloadItem *it = item(selectedIdForRole(role));
+    return it && it->status == Done;
+}
+
+QString ModelSetupManager::activeDownloadName() const
+{
+    if (!m_isDownloading || m_activeIndex < 0 || m_activeIndex >= m_items.size())
+        return {};
+    return translated(m_items[m_activeIndex].name);
+}
+
+double ModelSetupManager::itemProgress(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    if (!it)
+        return 0.0;
+    if (it->status == Done)
+        return 1.0;
+    return it->bytesExpected > 0 ? double(it->bytesReceived) / double(it->bytesExpected) : 0.0;
+}
+
+int ModelSetupManager::itemStatus(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it ? int(it->status) : -1;
+}
+
+QString ModelSetupManager::itemError(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it ? it->error : QString();
+}
+
+QString ModelSetupManager::itemInstalledSha256(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it ? it->localSha256 : QString();
+}
+
+bool ModelSetupManager::variantInstalled(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it && fileInstalled(*it);
+}
+
+QString ModelSetupManager::variantName(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it ? translated(it->name) : QString();
+}
+
+QString ModelSetupManager::resolvedPathForVariant(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    if (!it)
+        return {};
+    return it->localFile.isEmpty() ? it->path : it->localFile;
+}
+
+QString ModelSetupManager::resolvedWhisperModelPath() const
+{
+    const DownloadItem *it = item(selectedIdForRole(kWhisper));
+    return it ? (it->localFile.isEmpty() ? it->path : it->localFile) : QString();
+}
+
+QString ModelSetupManager::resolvedLlamaModelPath() const
+{
+    const DownloadItem *it = item(selectedIdForRole(kLlama));
+    return it ? (it->localFile.isEmpty() ? it->path : it->localFile) : QString();
+}
+
+QString ModelSetupManager::resolvedDiarizationSegmentationPath() const
+{
+    const DownloadItem *it = item(QStringLiteral("diar_segmentation"));
+    if (it && !it->localFile.isEmpty())
+        return it->localFile;
+    return appDataDir() + kSegmentationFile;
+}
+
+QString ModelSetupManager::resolvedDiarizationEmbeddingPath() const
+{
+    const DownloadItem *it = item(QStringLiteral("diar_embedding"));
+    if (it && !it->localFile.isEmpty())
+        return it->localFile;
+    const QString campp = appDataDir() + kCamPlusPlusFile;
+    if (fileExists(campp))
+        return campp;
+    const QString legacy = legacyDiarizationEmbeddingPath();
+    if (fileExists(legacy))
+        return legacy;
+    return campp;
+}
+
+QString ModelSetupManager::resolvedCallEmbeddingPath() const
+{
+    const DownloadItem *it = item(QStringLiteral("diar_embedding_call"));
+    if (!it || it->status != Done)
+        return {};
+    const QString path = it->localFile.isEmpty() ? it->path : it->localFile;
+    return fileExists(path) ? path : QString();
+}
+
+bool ModelSetupManager::usingLegacyDiarizationEmbedding() const
+{
+    return resolvedDiarizationEmbeddingPath() == legacyDiarizationEmbeddingPath();
+}
+
+// ---------------------------------------------------------------------------
+// Hashes
+
+QString ModelSetupManager::computeSha256(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (;;) {
+        const QByteArray chunk = file.read(4194304);
+        if (chunk.isEmpty())
+            break;
+        hash.addData(chunk);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void ModelSetupManager::cacheLocalHash(int index, const QString &sha256)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    const DownloadItem &item = m_items[index];
+    const QFileInfo info(item.path);
+    QSettings settings;
+    settings.setValue(settingKey(item.id, "local_sha256"), sha256);
+    settings.setValue(settingKey(item.id, "local_sha256_size"), info.size());
+    settings.setValue(settingKey(item.id, "local_sha256_mtime"), info.lastModified().toSecsSinceEpoch());
+}
+
+QString ModelSetupManager::cachedLocalHash(int index) const
+{
+    if (index < 0 || index >= m_items.size())
+        return {};
+    const DownloadItem &item = m_items[index];
+    QSettings settings;
+    const QString hash = settings.value(settingKey(item.id, "local_sha256")).toString();
+    if (hash.isEmpty())
+        return {};
+    const QFileInfo info(item.path);
+    if (!info.exists())
+        return {};
+    bool okSize = false;
+    bool okTime = false;
+    const qint64 size = settings.value(settingKey(item.id, "local_sha256_size")).toLongLong(&okSize);
+    const qint64 mtime = settings.value(settingKey(item.id, "local_sha256_mtime")).toLongLong(&okTime);
+    if (!okSize || !okTime || size != info.size() || mtime != info.lastModified().toSecsSinceEpoch())
+        return {};
+    return hash;
+}
+
+// ---------------------------------------------------------------------------
+// Legacy speaker model
+
+void ModelSetupManager::migrateDiarizationEmbedding()
+{
+    const QString legacy = legacyDiarizationEmbeddingPath();
+    const DownloadItem *embedding = item(QStringLiteral("diar_embedding"));
+    bool schedule = false;
+    if (fileExists(legacy)) {
+        if (!embedding || !embedding->localFile.isEmpty())
+            return;
+        if (embedding->status == Done) {
+            if (QFile::remove(legacy))
+                log(Logger::INFO, QStringLiteral("ModelSetupManager: CAM++ speaker model installed, removed the "
+                                                 "old ERes2Net model"));
+        } else if (!m_isDownloading && !m_backgroundDownloadStarted && m_networkAllowed) {
+            log(Logger::INFO, QStringLiteral("ModelSetupManager: downloading the CAM++ speaker model in the "
+                                             "background (replaces ERes2Net)"));
+            schedule = true;
+        }
+    } else {
+        const DownloadItem *segmentation = item(QStringLiteral("diar_segmentation"));
+        const DownloadItem *call = item(QStringLiteral("diar_embedding_call"));
+        if (segmentation && embedding && call && segmentation->status == Done && embedding->status == Done
+            && call->status != Done && call->status != Failed && !m_isDownloading && !m_backgroundDownloadStarted
+            && m_networkAllowed) {
+            log(Logger::INFO,
+                QStringLiteral("ModelSetupManager: downloading the call voice model (TitaNet) in the background"));
+            schedule = true;
+        }
+    }
+    if (!schedule)
+        return;
+    m_backgroundDownloadStarted = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_isDownloading) {
+            m_backgroundDownloadStarted = false;
+            return;
+        }
+        startOptionalDownloads(kDiarization);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Remote configuration
+
+QString ModelSetupManager::serverKeyForId(const QString &id)
+{
+    for (const auto &pair : kServerKeys) {
+        if (id == QLatin1String(pair.first))
+            return QString::fromLatin1(pair.second);
+    }
+    return {};
+}
+
+QString ModelSetupManager::idForServerKey(const QString &key)
+{
+    if (key == QLatin1String("qwen"))
+        return QStringLiteral("llama_model");
+    for (const auto &pair : kServerKeys) {
+        if (key == QLatin1String(pair.second))
+            return QString::fromLatin1(pair.first);
+    }
+    return {};
+}
+
+void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
+{
+    const QUrl url = ServiceEndpoints::apiUrl(QStringLiteral("/v2/app/config"));
+    if (url.isEmpty()) {
+        // No web service configured: nothing is sent, the built-in catalogue stays.
+        QTimer::singleShot(0, this, [onDone] { onDone(false); });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
+    request.setTransferTimeout(m_timings.configTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = m_network.get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, onDone] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            log(Logger::INFO, QStringLiteral("ModelSetupManager: config fetch failed (%1) — using built-in defaults")
+                                  .arg(reply->errorString()));
+            onDone(false);
+            return;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+        const QJsonObject models = doc.object().value(QStringLiteral("models")).toObject();
+        if (models.isEmpty()) {
+            log(Logger::WARNING,
+                QStringLiteral("ModelSetupManager: /v2/app/config had no models — using built-in defaults"));
+            onDone(false);
+            return;
+        }
+        applyRemoteConfig(models);
+        onDone(true);
+    });
+}
+
+void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
+{
+    const bool hasNewLlamaKey = models.contains(QStringLiteral("qwen-35-2b"));
+    const QUrl hub = ServiceEndpoints::hubBase();
+    bool changed = false;
+    QSettings settings;
+    for (auto it = models.constBegin(); it != models.constEnd(); ++it) {
+        const QString key = it.key();
+        if (hasNewLlamaKey && key == QLatin1String("qwen"))
+            continue;
+        const int index = indexOf(idForServerKey(key));
+        if (index < 0 || !it.value().isObject())
+            continue;
+        const QJsonObject entry = it.value().toObject();
+        DownloadItem &item = m_items[index];
+
+        QString url = entry.value(QStringLiteral("url")).toString();
+        if (!url.isEmpty()) {
+            const QUrl parsed(url);
+            const bool https = parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
+            if (!https && !ServiceEndpoints::sameOrigin(parsed, hub)) {
+                log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] ignoring a model address that is "
+                                                    "neither https nor on the model hub")
+                                         .arg(item.id));
+                url.clear();
+            }
+        }
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        const int sizeMB = entry.value(QStringLiteral("size_mb")).toInt();
+        QString sha = entry.value(QStringLiteral("sha256")).toString().trimmed().toLower();
+        if (!sha.isEmpty() && !isSha256Hex(sha)) {
+            log(Logger::WARNING,
+                QStringLiteral("ModelSetupManager: [%1] ignoring a SHA-256 that is not 64 hexadecimal digits")
+                    .arg(item.id));
+            sha.clear();
+        }
+
+        if (!sha.isEmpty()) {
+            if (sha != item.serverSha256) {
+                item.serverSha256 = sha;
+                changed = true;
+            }
+            if (!url.isEmpty())
+                item.availableUrl = url;
+            if (!name.isEmpty())
+                item.availableName = name;
+            if (sizeMB > 0)
+                item.availableSizeMB = sizeMB;
+            settings.setValue(settingKey(item.id, "server_sha256"), sha);
+            updateStaleness(index);
+        }
+        if (item.status == Pending || item.status == Failed) {
+            if (!url.isEmpty() && url != item.url) {
+                item.url = url;
+                removePart(item.path + QStringLiteral(".part"));
+                changed = true;
+            }
+            if (!name.isEmpty() && name != item.name) {
+                item.name = name;
+                changed = true;
+            }
+            if (sizeMB > 0 && sizeMB != item.sizeMB) {
+                item.sizeMB = sizeMB;
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        log(Logger::INFO, QStringLiteral("ModelSetupManager: applied model config from /v2/app/config"));
+        emit itemsChanged();
+        emit totalProgressChanged();
+    }
+}
+
+void ModelSetupManager::updateStaleness(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    DownloadItem &item = m_items[index];
+    if (!item.localFile.isEmpty()) {
+        if (item.isStale) {
+            item.isStale = false;
+            emit itemsChanged();
+        }
+        return;
+    }
+    if (item.status != Done || item.serverSha256.isEmpty())
+        return;
+    const QString cached = cachedLocalHash(index);
+    if (!cached.isEmpty()) {
+        item.localSha256 = cached;
+        const bool stale = cached.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
+        if (stale != item.isStale) {
+            item.isStale = stale;
+            emit itemsChanged();
+        }
+        return;
+    }
+    if (!item.hashing)
+        startBackgroundHash(index);
+}
+
+void ModelSetupManager::startBackgroundHash(int index)
+{
+    DownloadItem &item = m_items[index];
+    item.hashing = true;
+    const QString id = item.id;
+    const QString serverSha = item.serverSha256;
+    const QString path = item.path;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, id, serverSha] {
+        watcher->deleteLater();
+        onBackgroundHash(id, serverSha, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([path] { return computeSha256(path); }));
+}
+
+void ModelSetupManager::onBackgroundHash(const QString &id, const QString &serverSha, const QString &result)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    DownloadItem &item = m_items[index];
+    item.hashing = false;
+    if (result.isEmpty()) {
+        log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] backfill hash failed (unreadable file)").arg(id));
+        emit itemsChanged();
+        return;
+    }
+    item.localSha256 = result;
+    cacheLocalHash(index, result);
+    emit modelHashComputed(id, result);
+    item.isStale = result.compare(serverSha, Qt::CaseInsensitive) != 0;
+    emit itemsChanged();
+}
+
+bool ModelSetupManager::itemStale(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it && it->isStale;
+}
+
+QString ModelSetupManager::itemAvailableName(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it ? it->availableName : QString();
+}
+
+int ModelSetupManager::itemAvailableSizeMB(const QString &id) const
+{
+    const DownloadItem *it = item(id);
+    return it ? it->availableSizeMB : 0;
+}
+
+void ModelSetupManager::confirmDeletePreviousModel(const QString &id, bool shouldDelete)
+{
+    const auto it = m_previousFiles.constFind(id);
+    if (it == m_previousFiles.constEnd())
+        return;
+    if (shouldDelete)
+        QFile::remove(it.value());
+    m_previousFiles.erase(it);
+}
+
+void ModelSetupManager::refreshModelList()
+{
+    if (m_refreshingModelList)
+        return;
+    m_refreshingModelList = true;
+    emit refreshingModelListChanged();
+    m_configFetchStarted = true;
+    fetchRemoteConfig([this](bool ok) {
+        m_refreshingModelList = false;
+        emit refreshingModelListChanged();
+        emit modelListRefreshed(ok);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Choice
+
+QString ModelSetupManager::selectedIdForRole(const QString &role) const
+{
+    const QString stored = QSettings().value(QStringLiteral("models/selected/%1").arg(role)).toString();
+    if (!stored.isEmpty()) {
+        const DownloadItem *it = item(stored);
+        if (it && it->role == role)
+            return stored;
+    }
+    if (role == kWhisper)
+        return QStringLiteral("whisper_model");
+    if (role == kLlama)
+        return QStringLiteral("llama_model");
+    return {};
+}
+
+QString ModelSetupManager::recommendedWhisperId() const
+{
+    const QString id = ModelRecommendation::whisperIdFor(ModelRecommendation::thisMachine(false));
+    return indexOf(id) >= 0 ? id : QString();
+}
+
+int ModelSetupManager::whisperRank(const QString &id) const
+{
+    static const QStringList order{QStringLiteral("whisper_model"), QStringLiteral("whisper_medium"),
+                                   QStringLiteral("whisper_large_v3_turbo")};
+    return int(order.indexOf(id));
+}
+
+QVariantList ModelSetupManager::variantsForRole(const QString &role) const
+{
+    QVariantList list;
+    const QString selected = selectedIdForRole(role);
+    for (const DownloadItem &item : m_items) {
+        if (item.role != role || role.isEmpty())
+            continue;
+        list.append(QVariantMap{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("name"), translated(item.name)},
+            {QStringLiteral("description"), translated(item.description)},
+            {QStringLiteral("sizeMB"), item.sizeMB},
+            {QStringLiteral("status"), int(item.status)},
+            {QStringLiteral("installed"), fileInstalled(item)},
+            {QStringLiteral("selected"), item.id == selected},
+            {QStringLiteral("legacy"), item.id == QLatin1String("whisper_medium")},
+            {QStringLiteral("progress"),
+             item.bytesExpected > 0 ? double(item.bytesReceived) / double(item.bytesExpected) : 0.0},
+            {QStringLiteral("error"), item.error},
+        });
+    }
+    return list;
+}
+
+bool ModelSetupManager::whisperSelectionStored()
+{
+    return !QSettings().value(QStringLiteral("models/selected/whisper")).toString().isEmpty();
+}
+
+QString ModelSetupManager::applyInitialWhisperSelection(bool existingInstall, const QString &recommendedId)
+{
+    if (whisperSelectionStored())
+        return {};
+    const bool existing = existingInstall || fileExists(appDataDir() + QStringLiteral("/models/ggml-small.bin"));
+    const QString choice = !existing && !recommendedId.isEmpty() ? recommendedId : QStringLiteral("whisper_model");
+    QSettings().setValue(QStringLiteral("models/selected/whisper"), choice);
+    Logger::instance()->log(Logger::INFO,
+                            QStringLiteral("[ModelSetup] first whisper choice: %1 (%2)")
+                                .arg(choice, existing ? QStringLiteral("existing install")
+                                                      : QStringLiteral("new install")),
+                            QStringLiteral(__FILE__));
+    return choice;
+}
+
+void ModelSetupManager::emitSelectionSignals(int index)
+{
+    const DownloadItem &item = m_items[index];
+    if (!item.localSha256.isEmpty())
+        emit modelHashComputed(item.id, item.localSha256);
+    emit selectionChanged();
+    emit itemsChanged();
+    emit setupStateChanged();
+    emit totalProgressChanged();
+    emit allCompleteChanged();
+}
+
+void ModelSetupManager::selectVariant(const QString &role, const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_items[index].role != role) {
+        log(Logger::WARNING, QStringLiteral("[ModelSetup] selectVariant(%1, %2) ignored — no such variant").arg(role, id));
+        return;
+    }
+    if (id == selectedIdForRole(role))
+        return;
+    QSettings().setValue(QStringLiteral("models/selected/%1").arg(role), id);
+    log(Logger::INFO, QStringLiteral("[ModelSetup] %1 model switched to %2").arg(role, id));
+    emitSelectionSignals(index);
+    if (fileInstalled(m_items[index]))
+        emit pathsResolved();
+    else if (!m_isDownloading)
+        startDownloads(QString());
+}
+
+void ModelSetupManager::chooseWhisperDuringSetup(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_items[index].role != kWhisper || id == selectedIdForRole(kWhisper))
+        return;
+    if (!m_isDownloading) {
+        selectVariant(kWhisper, id);
+        return;
+    }
+    cancelDownloads();
+    QSettings().setValue(QStringLiteral("models/selected/whisper"), id);
+    log(Logger::INFO, QStringLiteral("[ModelSetup] whisper model chosen during setup: %1").arg(id));
+    emitSelectionSignals(index);
+    if (fileInstalled(m_items[index]))
+        emit pathsResolved();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_isDownloading && setupRequired())
+            startDownloads(m_hubToken);
+    });
+}

@@ -1,0 +1,304 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QFile;
+class QNetworkReply;
+class QProcess;
+class QTemporaryDir;
+
+// The model files the program needs: which are installed, their downloads with
+// resume, retries and SHA-256 checks, the remote catalogue overrides and the
+// user's choice of model per role.
+class ModelSetupManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool setupRequired READ setupRequired NOTIFY setupStateChanged)
+    Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY isDownloadingChanged)
+    Q_PROPERTY(bool allComplete READ allComplete NOTIFY allCompleteChanged)
+    Q_PROPERTY(QVariantList items READ itemsVariant NOTIFY itemsChanged)
+    Q_PROPERTY(double totalProgress READ totalProgress NOTIFY totalProgressChanged)
+    Q_PROPERTY(bool anyModelStale READ anyModelStale NOTIFY itemsChanged)
+    Q_PROPERTY(bool diarizationReady READ diarizationReady NOTIFY itemsChanged)
+    Q_PROPERTY(bool transcriptionModelReady READ transcriptionModelReady NOTIFY itemsChanged)
+    Q_PROPERTY(QString selectedWhisperId READ selectedWhisperId NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedLlamaId READ selectedLlamaId NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList whisperVariants READ whisperVariants NOTIFY itemsChanged)
+    Q_PROPERTY(bool refreshingModelList READ refreshingModelList NOTIFY refreshingModelListChanged)
+    Q_PROPERTY(QString activeDownloadName READ activeDownloadName NOTIFY itemsChanged)
+
+public:
+    enum ItemStatus { Pending = 0, Downloading = 1, Extracting = 2, Done = 3, Failed = 4 };
+    Q_ENUM(ItemStatus)
+
+    struct DownloadItem
+    {
+        QString id;
+        QString name;
+        QString description;
+        QString url;
+        QString releaseRepo;
+        QString assetPattern;
+        QString binaryName;
+        QString path;
+        QString localFile;
+        bool executable = false;
+        int sizeMB = 0;
+        bool optional = false;
+        QString group;
+        QString role;
+        ItemStatus status = Pending;
+        qint64 bytesReceived = 0;
+        qint64 bytesExpected = 0;
+        QString error;
+        QString failureReason;
+        int retries = 0;
+        int integrityFailures = 0;
+        QString serverSha256;
+        QString localSha256;
+        bool isStale = false;
+        bool hashing = false;
+        QString availableUrl;
+        QString availableName;
+        int availableSizeMB = 0;
+    };
+
+    // Pauses and limits, in milliseconds; tests shorten them.
+    struct Timings
+    {
+        QList<int> itemRetryMs{2000, 4000, 8000, 16000, 30000, 30000};
+        QList<int> runRetryMs{30000, 120000, 300000, 900000};
+        int stallMs = 30000;
+        int networkBackMs = 500;
+        int configTimeoutMs = 5000;
+    };
+    // Bytes free on the volume of a folder; negative when unknown.
+    using FreeSpaceQuery = std::function<qint64(const QString &folder)>;
+
+    explicit ModelSetupManager(QObject *parent = nullptr);
+    ~ModelSetupManager() override;
+
+    // Test and start-up seams.
+    void setTimings(const Timings &timings);
+    void setFreeSpaceQuery(FreeSpaceQuery query);
+    // The code-hosting service's release API ("https://api.github.com" by default).
+    void setReleaseApiBase(const QUrl &base);
+    // Items beyond the built-in catalogue, appended by every status check (release
+    // archives have no built-in item).
+    void setExtraItems(const QList<DownloadItem> &items);
+
+    // Catalogue and status.
+    Q_INVOKABLE void checkStatus();
+    bool setupRequired() const;
+    bool allComplete() const;
+    bool isDownloading() const { return m_isDownloading; }
+    bool isRequired(const DownloadItem &item) const;
+    QVariantList itemsVariant() const;
+    double totalProgress() const;
+    bool anyModelStale() const;
+    bool diarizationReady() const { return groupReady(QStringLiteral("diarization")); }
+    bool transcriptionModelReady() const { return roleReady(QStringLiteral("whisper")); }
+    QString selectedWhisperId() const { return selectedIdForRole(QStringLiteral("whisper")); }
+    QString selectedLlamaId() const { return selectedIdForRole(QStringLiteral("llama")); }
+    QVariantList whisperVariants() const { return variantsForRole(QStringLiteral("whisper")); }
+    bool refreshingModelList() const { return m_refreshingModelList; }
+    QString activeDownloadName() const;
+    bool roleReady(const QString &role) const;
+    const QList<DownloadItem> &items() const { return m_items; }
+    const DownloadItem *item(const QString &id) const;
+
+    QString resolvedWhisperModelPath() const;
+    QString resolvedLlamaModelPath() const;
+    QString resolvedDiarizationSegmentationPath() const;
+    QString resolvedDiarizationEmbeddingPath() const;
+    QString resolvedCallEmbeddingPath() const;
+    bool usingLegacyDiarizationEmbedding() const;
+
+    static QString appDataDir();
+    static QString legacyDiarizationEmbeddingPath();
+    static QString computeSha256(const QString &path);
+    void cacheLocalHash(int index, const QString &sha256);
+    QString cachedLocalHash(int index) const;
+    void migrateDiarizationEmbedding();
+
+    // Remote configuration.
+    void fetchRemoteConfig(std::function<void(bool)> onDone);
+    void applyRemoteConfig(const QJsonObject &models);
+    void updateStaleness(int index);
+    static QString serverKeyForId(const QString &id);
+    static QString idForServerKey(const QString &key);
+
+    // Choice.
+    static bool whisperSelectionStored();
+    static QString applyInitialWhisperSelection(bool existingInstall, const QString &recommendedId);
+
+    // Runs.
+    void setNetworkAllowed(bool allowed);
+    bool networkAllowed() const { return m_networkAllowed; }
+    QString runKind() const { return m_runKind; }
+    QStringList runItemIds() const { return m_runItemIds; }
+    bool runAutoStarted() const { return m_runAutoStarted; }
+    bool cancelled() const { return m_cancelled; }
+    QDateTime whisperReadyAt() const { return m_whisperReadyAt; }
+    QStringList variantQueue() const { return m_variantQueue; }
+    int runRetries() const { return m_runRetries; }
+    bool waitingForNetwork() const { return m_waitingForNetwork; }
+
+    Q_INVOKABLE QString selectedIdForRole(const QString &role) const;
+    Q_INVOKABLE QString recommendedWhisperId() const;
+    Q_INVOKABLE int whisperRank(const QString &id) const;
+    Q_INVOKABLE QVariantList variantsForRole(const QString &role) const;
+    Q_INVOKABLE void selectVariant(const QString &role, const QString &id);
+    Q_INVOKABLE void chooseWhisperDuringSetup(const QString &id);
+    Q_INVOKABLE QString resolvedPathForVariant(const QString &id) const;
+    Q_INVOKABLE bool downloadVariant(const QString &id);
+    Q_INVOKABLE void cancelVariant(const QString &id);
+    Q_INVOKABLE bool variantInstalled(const QString &id) const;
+    Q_INVOKABLE QString variantName(const QString &id) const;
+    Q_INVOKABLE void startOptionalDownloads(const QString &group);
+    Q_INVOKABLE bool groupReady(const QString &group) const;
+    Q_INVOKABLE double groupProgress(const QString &group) const;
+    Q_INVOKABLE void startDownloads(const QString &hfToken);
+    Q_INVOKABLE void startDownloads() { startDownloads(QString()); }
+    Q_INVOKABLE void autoStartDownloads();
+    Q_INVOKABLE void cancelDownloads();
+    Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
+    Q_INVOKABLE double itemProgress(const QString &id) const;
+    Q_INVOKABLE int itemStatus(const QString &id) const;
+    Q_INVOKABLE QString itemError(const QString &id) const;
+    Q_INVOKABLE bool itemStale(const QString &id) const;
+    Q_INVOKABLE QString itemInstalledSha256(const QString &id) const;
+    Q_INVOKABLE QString itemAvailableName(const QString &id) const;
+    Q_INVOKABLE int itemAvailableSizeMB(const QString &id) const;
+    Q_INVOKABLE void applyAvailableUpdate(const QString &id);
+    Q_INVOKABLE void confirmDeletePreviousModel(const QString &id, bool shouldDelete);
+    Q_INVOKABLE void refreshModelList();
+
+    // Whether the Authorization header may go to this address: only to the hub's
+    // own scheme, host and port.
+    static bool tokenAllowedFor(const QUrl &url, const QUrl &hubBase);
+
+public slots:
+    void onNetworkOnline();
+
+signals:
+    void setupStateChanged();
+    void selectionChanged();
+    void isDownloadingChanged();
+    void allCompleteChanged();
+    void optionalGroupReady(const QString &group);
+    void itemReady(const QString &id, const QString &role, const QString &group);
+    void itemsChanged();
+    void totalProgressChanged();
+    void pathsResolved();
+    void refreshingModelListChanged();
+    void modelListRefreshed(bool ok);
+    void modelHashComputed(const QString &id, const QString &sha256);
+    void updateApplied(const QString &id, const QString &previousFilePath, qlonglong previousFileSizeBytes);
+
+private:
+    // One transfer: the item, its file and where the bytes stand.
+    struct Transfer;
+
+    int indexOf(const QString &id) const;
+    QList<DownloadItem> builtInItems() const;
+    bool fileInstalled(const DownloadItem &item) const;
+    bool allRequiredDone() const;
+    void emitSelectionSignals(int index);
+    void log(int level, const QString &message) const;
+
+    void beginRun(const QString &kind, const QStringList &ids, bool autoStarted);
+    void beginAutoRun();
+    void processNextPending();
+    int nextPendingIndex() const;
+    bool inCurrentRun(const DownloadItem &item) const;
+    void startItem(int index);
+    void retryOrFail(int index, const QString &reason, const QString &message);
+    void markItemFailed(int index, const QString &reason, const QString &message);
+    void markItemDone(int index);
+    void scheduleRunRetry();
+    void startQueuedVariant();
+    void endRun();
+    void onRetryTimer();
+    void onRunRetryTimer();
+    void onConfigAnswered();
+
+    void downloadUrl(int index, const QUrl &url);
+    void sendRequest(const QUrl &url);
+    void onReplyMetaData(QNetworkReply *reply);
+    void onReplyReadyRead(QNetworkReply *reply);
+    void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);
+    void onReplyFinished(QNetworkReply *reply);
+    void onStallTimeout();
+    void failTransfer(int index, const QString &reason, const QString &message);
+    void finishTransfer(int index);
+    void verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive);
+    void onVerified(const QString &id, const QString &file, const QString &expected, const QString &result,
+                    bool archive);
+    bool installDownloadedFile(int index, const QString &tempPath, bool &keptPrevious, QString &previousPath);
+    void finishModelSwap(int index, bool keptPrevious, const QString &previousPath, bool continueRun);
+    void startBackgroundHash(int index);
+    void onBackgroundHash(const QString &id, const QString &serverSha, const QString &result);
+
+    void fetchGitHubAssetUrl(int index);
+    void extractArchive(int index, const QString &archivePath);
+    void finishExtraction(int index, const QString &error);
+
+    QList<DownloadItem> m_items;
+    QList<DownloadItem> m_extraItems;
+    QString m_runGroup;
+    bool m_isDownloading = false;
+    bool m_networkAllowed = true;
+    bool m_configFetchStarted = false;
+    bool m_configFetchInFlight = false;
+    bool m_refreshingModelList = false;
+    bool m_backgroundDownloadStarted = false;
+    bool m_autoStarted = false;
+    bool m_autoRunDeferred = false;
+    QHash<QString, QString> m_previousFiles;
+
+    QString m_runKind;
+    QStringList m_runItemIds;
+    bool m_runAutoStarted = false;
+    int m_activeIndex = -1;
+    bool m_cancelled = false;
+    QString m_hubToken;
+    QTimer m_retryTimer;
+    int m_retryIndex = -1;
+    QTimer m_runRetryTimer;
+    int m_runRetries = 0;
+    bool m_startingAutomatically = false;
+    bool m_waitingForNetwork = false;
+    QStringList m_variantQueue;
+    QDateTime m_whisperReadyAt;
+
+    QNetworkAccessManager m_network;
+    QTimer m_stallTimer;
+    std::unique_ptr<Transfer> m_transfer;
+    QPointer<QNetworkReply> m_activeReply;
+    bool m_stalled = false;
+
+    Timings m_timings;
+    FreeSpaceQuery m_freeSpace;
+    QUrl m_releaseApiBase;
+    // Archives of release items are fetched and unpacked in here, never under a
+    // guessable name in the shared temporary folder.
+    std::unique_ptr<QTemporaryDir> m_archiveDir;
+};
+
+Q_DECLARE_METATYPE(ModelSetupManager::DownloadItem)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFile>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+#include "Setup/ModelSetupManager.h"
+
+class QNetworkReply;
+
+// The one transfer in flight: its item, its file and what the replies of its
+// redirect chain have said so far.
+struct ModelSetupManager::Transfer
+{
+    int index = -1;
+    QString id;
+    bool archive = false;
+    QString filePath;            // the partial file, or the archive
+    std::unique_ptr<QFile> file;
+    qint64 resumeOffset = 0;
+    QByteArray ifRange;          // the validator a resume is conditional on
+    QPointer<QNetworkReply> reply;
+    QUrl currentUrl;
+    int hops = 0;
+    bool tokenAllowed = true;    // false once a hop has left the hub
+
+    // Per reply.
+    bool headersChecked = false;
+    bool redirect = false;
+    bool httpError = false;
+    bool writeFailed = false;
+    bool refused = false;        // a 206 that does not start where the file ends
+    qint64 written = 0;          // body bytes of this reply written to the file
+    qint64 announced = -1;       // body bytes the reply announced; -1 unknown
+};
+
+namespace ModelSetupDetail {
+
+inline QString etagPath(const QString &partPath)
+{
+    return partPath + QStringLiteral(".etag");
+}
+
+// The partial file goes together with the validator it was started under.
+inline void removePart(const QString &partPath)
+{
+    QFile::remove(partPath);
+    QFile::remove(etagPath(partPath));
+}
+
+} // namespace ModelSetupDetail

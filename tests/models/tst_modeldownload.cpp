@@ -1,0 +1,572 @@
+// One download against a local hub: resume, refusals, stalls, free space, the
+// SHA-256 check, the install with its previous file, the token's reach and
+// release archives.
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <signal.h>
+
+#include "ModelFixture.h"
+
+using namespace ModelFixture;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+namespace {
+const QString kId = QStringLiteral("diar_segmentation");
+}
+
+class TestModelDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    std::unique_ptr<LocalHttpServer> m_hub;
+    std::unique_ptr<LocalHttpServer> m_foreign;
+
+    std::unique_ptr<ModelSetupManager> manager()
+    {
+        auto m = makeManager();
+        m->checkStatus();
+        QTest::qWait(20);   // the configuration answers (no web service: nothing is sent)
+        return m;
+    }
+    QString path(const ModelSetupManager &m) { return m.item(kId)->path; }
+    // Downloads the one item and waits for its run to end.
+    void download(ModelSetupManager &m, int timeoutMs = 10000)
+    {
+        QVERIFY(m.downloadVariant(kId) || m.isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.isDownloading(), timeoutMs);
+    }
+    QString reason(const ModelSetupManager &m)
+    {
+        return m.itemsVariant().at(4).toMap().value("failureReason").toString();
+    }
+    void giveSum(ModelSetupManager &m, const QString &sum, const QString &url = QString())
+    {
+        QJsonObject entry{{"sha256", sum}};
+        if (!url.isEmpty())
+            entry.insert("url", url);
+        m.applyRemoteConfig(QJsonObject{{"diar_seg", entry}});
+    }
+    QList<QByteArray> rangesAsked(const QByteArray &file)
+    {
+        QList<QByteArray> ranges;
+        for (const auto &r : m_hub->requests()) {
+            if (r.path == file)
+                ranges << r.headers.value("range");
+        }
+        return ranges;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<TestSupport::TempHome>();
+        TestSupport::setAppNames();
+    }
+    void init()
+    {
+        m_hub = std::make_unique<LocalHttpServer>();
+        m_foreign = std::make_unique<LocalHttpServer>();
+        QVERIFY(m_hub->start());
+        QVERIFY(m_foreign->start());
+        resetState(m_hub.get());
+    }
+
+    void resume_data()
+    {
+        QTest::addColumn<QByteArray>("part");
+        QTest::addColumn<bool>("ignoreRange");
+        QTest::addColumn<QByteArray>("firstRange");
+        QTest::addColumn<int>("requests");
+        const QByteArray data = blob(50000, 1);
+        QTest::newRow("206 appends") << data.left(100) << false << QByteArray("bytes=100-") << 1;
+        QTest::newRow("200 truncates") << QByteArray(100, 'x') << true << QByteArray("bytes=100-") << 1;
+        QTest::newRow("empty part not resumed") << QByteArray() << false << QByteArray() << 1;
+        QTest::newRow("416 starts over") << blob(60000, 2) << false << QByteArray("bytes=60000-") << 2;
+    }
+    void resume()
+    {
+        QFETCH(QByteArray, part);
+        QFETCH(bool, ignoreRange);
+        QFETCH(QByteArray, firstRange);
+        QFETCH(int, requests);
+        const QByteArray data = blob(50000, 1);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        options.ignoreRange = ignoreRange;
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        QVERIFY(writeFile(path(*m) + ".part", part));
+        qint64 firstProgress = -1;
+        connect(m.get(), &ModelSetupManager::totalProgressChanged, this, [&] {
+            if (firstProgress < 0 && m->item(kId)->bytesReceived > 0)
+                firstProgress = m->item(kId)->bytesReceived;
+        });
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(readFile(path(*m)), data);
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+        const QList<QByteArray> ranges = rangesAsked(hubPath(*m, kId));
+        QCOMPARE(ranges.size(), requests);
+        QCOMPARE(ranges.first(), firstRange);
+        if (requests == 2)
+            QCOMPARE(ranges.last(), QByteArray());   // the retry starts from zero
+        if (firstRange == "bytes=100-" && !ignoreRange)
+            QVERIFY(firstProgress > 100);   // the kept bytes count
+        QCOMPARE(m->item(kId)->bytesReceived, qint64(data.size()));
+    }
+
+    void changedFileRestarts()
+    {
+        // The part came from another version of the file: If-Range makes the
+        // server send the whole new file, never the tail of it.
+        const QByteArray data = blob(30000, 3);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        options.etag = "\"v2\"";
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        QVERIFY(writeFile(path(*m) + ".part", blob(1000, 4)));
+        QVERIFY(writeFile(path(*m) + ".part.etag", "\"v1\""));
+        download(*m);
+        QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(m_hub->requests().last().headers.value("if-range"), QByteArray("\"v1\""));
+    }
+
+    void wrongOffsetRefused()
+    {
+        const QByteArray data = blob(30000, 5);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        options.rangeShift = 7;
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        QVERIFY(writeFile(path(*m) + ".part", data.left(500)));
+        download(*m);
+        QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(rangesAsked(hubPath(*m, kId)), QList<QByteArray>({"bytes=500-", QByteArray()}));
+    }
+
+    void stallAndDrop_data()
+    {
+        QTest::addColumn<bool>("stall");
+        QTest::newRow("stall") << true;
+        QTest::newRow("drop") << false;
+    }
+    void stallAndDrop()
+    {
+        QFETCH(bool, stall);
+        const QByteArray data = blob(40000, 6);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        (stall ? options.stallAfter : options.dropAfter) = 12345;
+        options.dropTimes = 2;
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        download(*m);
+        QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(rangesAsked(hubPath(*m, kId)),
+                 QList<QByteArray>({QByteArray(), "bytes=12345-", "bytes=24690-"}));
+        if (stall)
+            QVERIFY(TestSupport::logText().contains("download stalled"));
+    }
+
+    void shortReplyNeverInstalled()
+    {
+        // Every answer ends early: the item fails, and nothing lies at its path.
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5, 5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        LocalHttpServer::FileOptions options;
+        options.dropAfter = 0;
+        m_hub->serveBytes(hubPath(*m, kId), blob(2000, 7), options);
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), QStringLiteral("network"));
+        QVERIFY(!QFileInfo::exists(path(*m)));
+    }
+
+    void diskSpace_data()
+    {
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<int>("partBytes");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("one byte short") << qint64(1153433599) << 0 << false;
+        QTest::newRow("exactly enough") << qint64(1153433600) << 0 << true;
+        QTest::newRow("part lowers the need") << qint64(1153433599) << 1 << true;
+    }
+    void diskSpace()
+    {
+        QFETCH(qint64, free);
+        QFETCH(int, partBytes);
+        QFETCH(bool, fits);
+        auto m = manager();
+        m_hub->serveBytes(hubPath(*m, kId), "tiny");
+        m->applyRemoteConfig(QJsonObject{{"diar_seg", QJsonObject{{"size_mb", 1000}}}});
+        QVERIFY(writeFile(path(*m) + ".part", QByteArray(partBytes, 't')));
+        QString askedFolder;
+        m->setFreeSpaceQuery([&](const QString &folder) {
+            askedFolder = folder;
+            return free;
+        });
+        download(*m);
+        QCOMPARE(askedFolder, QFileInfo(path(*m)).absolutePath());
+        if (fits) {
+            QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+            return;
+        }
+        QCOMPARE(reason(*m), QStringLiteral("disk_space"));
+        QCOMPARE(m->itemError(kId), QStringLiteral("Not enough free disk space: 1100 MB needed, 1099 MB free."));
+        QCOMPARE(m_hub->requestCount(), 0);
+    }
+
+    void integrity()
+    {
+        const QByteArray data = blob(20000, 8);
+        auto m = manager();
+        m_hub->serveBytes(hubPath(*m, kId), data);
+        QSignalSpy hashed(m.get(), &ModelSetupManager::modelHashComputed);
+        // The second mismatch fails the item, and nothing is left behind.
+        giveSum(*m, sha("something else"));
+        m->setNetworkAllowed(false);
+        download(*m);
+        QCOMPARE(reason(*m), QStringLiteral("integrity"));
+        QCOMPARE(m->item(kId)->integrityFailures, 2);
+        QCOMPARE(m_hub->requestCount(), 2);
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+        QCOMPARE(hashed.count(), 0);
+        // The right sum, written in capitals, installs and clears the count.
+        giveSum(*m, sha(data).toUpper());
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(m->item(kId)->integrityFailures, 0);
+        QCOMPARE(m->itemInstalledSha256(kId), sha(data));
+        QCOMPARE(hashed.count(), 1);
+        QCOMPARE(m->cachedLocalHash(4), sha(data));
+    }
+
+    void updateKeepsPrevious()
+    {
+        auto m = manager();
+        const QByteArray old = blob(1000, 9);
+        QVERIFY(writeFile(path(*m), old));
+        m->checkStatus();
+        QSignalSpy applied(m.get(), &ModelSetupManager::updateApplied);
+        for (int round = 1; round <= 2; ++round) {
+            const QByteArray next = blob(2000 + round, 10 + round);
+            const QByteArray file = "/v" + QByteArray::number(round) + "/seg.onnx";
+            m_hub->serveBytes(file, next);
+            giveSum(*m, sha(next), m_hub->url(QString::fromLatin1(file)).toString());
+            QTRY_VERIFY(m->itemStale(kId));
+            m->applyAvailableUpdate(kId);
+            QCOMPARE(m->runKind(), QStringLiteral("update"));
+            QTRY_COMPARE(applied.count(), round);
+            QTRY_VERIFY(!m->isDownloading());
+            QCOMPARE(readFile(path(*m)), next);
+            QVERIFY(!m->itemStale(kId));
+            QCOMPARE(applied.last().at(1).toString(), path(*m) + ".previous");
+            const QByteArray expectedPrevious = round == 1 ? old : blob(2001, 11);
+            QCOMPARE(applied.last().at(2).toLongLong(), qint64(expectedPrevious.size()));
+            QCOMPARE(readFile(path(*m) + ".previous"), expectedPrevious);
+        }
+        m->confirmDeletePreviousModel(kId, true);
+        QVERIFY(!QFileInfo::exists(path(*m) + ".previous"));
+    }
+
+    void previousCannotBeKept()
+    {
+        // A folder in the way of ".previous": the install stops and the old model stays.
+        auto m = manager();
+        const QByteArray old = blob(1000, 12);
+        QVERIFY(writeFile(path(*m), old));
+        QVERIFY(writeFile(path(*m) + ".previous/inside", "x"));
+        m->checkStatus();
+        const QByteArray next = blob(1500, 13);
+        m_hub->serveBytes("/v2/seg.onnx", next);
+        giveSum(*m, sha(next), m_hub->url("/v2/seg.onnx").toString());
+        QTRY_VERIFY(m->itemStale(kId));
+        m->applyAvailableUpdate(kId);
+        QTRY_VERIFY(!m->isDownloading());
+        QCOMPARE(reason(*m), QStringLiteral("write"));
+        QCOMPARE(readFile(path(*m)), old);
+    }
+
+    void writeFailure()
+    {
+        auto m = manager();
+        m_hub->serveBytes(hubPath(*m, kId), blob(200000, 14));
+        QDir().mkpath(QFileInfo(path(*m)).absolutePath());
+        QVERIFY(QFile::link("/dev/full", path(*m) + ".part"));
+        download(*m);
+        QCOMPARE(reason(*m), QStringLiteral("write"));
+        QCOMPARE(m->itemError(kId),
+                 QStringLiteral("Could not save the model file. Check that the disk has enough free space."));
+        QVERIFY(!QFileInfo::exists(path(*m)));
+    }
+
+    void cancelWhileHashing_data()
+    {
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("matching file installed") << true;
+        QTest::newRow("mismatch discarded") << false;
+    }
+    void cancelWhileHashing()
+    {
+        QFETCH(bool, matches);
+        const QByteArray data = blob(30000, 15);
+        auto m = manager();
+        m_hub->serveBytes(hubPath(*m, kId), data);
+        giveSum(*m, matches ? sha(data) : sha("no"));
+        bool cancelled = false;
+        connect(m.get(), &ModelSetupManager::itemsChanged, this, [&] {
+            if (!cancelled && m->item(kId)->hashing) {
+                cancelled = true;
+                m->cancelDownloads();
+            }
+        });
+        QVERIFY(m->downloadVariant(kId));
+        QTRY_VERIFY(cancelled);
+        QVERIFY(!m->isDownloading());
+        QTRY_VERIFY(!m->item(kId)->hashing);
+        QCOMPARE(m->itemStatus(kId), int(matches ? ModelSetupManager::Done : ModelSetupManager::Pending));
+        QCOMPARE(QFileInfo::exists(path(*m)), matches);
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+        QCOMPARE(m->item(kId)->error, QString());
+        QVERIFY(!m->isDownloading());
+    }
+
+    // ---- the hub token
+
+    void tokenDecision_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("same origin") << "https://huggingface.co/a/b/resolve/main/x.bin" << true;
+        QTest::newRow("host in capitals") << "https://HUGGINGFACE.CO/a" << true;
+        QTest::newRow("explicit default port") << "https://huggingface.co:443/a" << true;
+        QTest::newRow("suffix look-alike") << "https://huggingface.co.example.com/a" << false;
+        QTest::newRow("prefix look-alike") << "https://evilhuggingface.co/a" << false;
+        QTest::newRow("subdomain") << "https://cdn.huggingface.co/a" << false;
+        QTest::newRow("other port") << "https://huggingface.co:8443/a" << false;
+        QTest::newRow("plain http") << "http://huggingface.co/a" << false;
+        QTest::newRow("user info trick") << "https://huggingface.co@example.com/a" << false;
+    }
+    void tokenDecision()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(ModelSetupManager::tokenAllowedFor(QUrl(url), QUrl("https://huggingface.co")), allowed);
+    }
+
+    void tokenOnTheWire_data()
+    {
+        QTest::addColumn<int>("hop");   // 0 direct, 1 absolute 302, 2 "//host" redirect, 3 relative on the hub
+        QTest::addColumn<bool>("hubSees");
+        QTest::addColumn<bool>("foreignSees");
+        QTest::newRow("hub") << 0 << true << false;
+        QTest::newRow("302 to a foreign host") << 1 << true << false;
+        QTest::newRow("network-path redirect") << 2 << true << false;
+        QTest::newRow("relative redirect stays") << 3 << true << false;
+    }
+    void tokenOnTheWire()
+    {
+        QFETCH(int, hop);
+        QFETCH(bool, hubSees);
+        QFETCH(bool, foreignSees);
+        const QByteArray data = blob(5000, 16);
+        auto m = manager();
+        const QByteArray file = hubPath(*m, kId);
+        if (hop == 0) {
+            m_hub->serveBytes(file, data);
+        } else if (hop == 3) {
+            m_hub->redirect(file, "/mirror/seg.onnx");
+            m_hub->serveBytes("/mirror/seg.onnx", data);
+        } else {
+            const QByteArray target = m_foreign->url("/cdn/seg.onnx").toEncoded();
+            m_hub->redirect(file, hop == 1 ? target : target.mid(5));   // "//127.0.0.1:port/..."
+            m_foreign->serveBytes("/cdn/seg.onnx", data);
+        }
+        m->startDownloads("hub-token");
+        QVERIFY(m->isDownloading());
+        m->cancelDownloads();
+        QVERIFY(m->downloadVariant(kId));
+        QTRY_VERIFY(!m->isDownloading());
+        QCOMPARE(readFile(path(*m)), data);
+        bool hubGot = false;
+        for (const auto &r : m_hub->requests())
+            hubGot = hubGot || r.headers.value("authorization") == "Bearer hub-token";
+        bool foreignGot = false;
+        for (const auto &r : m_foreign->requests())
+            foreignGot = foreignGot || r.headers.contains("authorization");
+        QCOMPARE(hubGot, hubSees);
+        QCOMPARE(foreignGot, foreignSees);
+        QCOMPARE(m_hub->requests().last().headers.value("user-agent"), QByteArray("tolvan-desktop"));
+    }
+
+    void redirectLoop()
+    {
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        const QByteArray file = hubPath(*m, kId);
+        m_hub->redirect(file, "/loop");
+        m_hub->redirect("/loop", file);
+        download(*m);
+        QCOMPARE(reason(*m), QStringLiteral("network"));
+        QVERIFY(m->itemError(kId).contains("too many redirects"));
+        QCOMPARE(m_hub->requestCount(), 2 * 11);
+    }
+
+    // ---- release archives
+
+    void archives_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("withSum");
+        QTest::addColumn<bool>("rightSum");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("tar.gz") << "tar.gz" << true << true << "";
+        QTest::newRow("zip") << "zip" << true << true << "";
+        QTest::newRow("no sum") << "tar.gz" << false << false << "checksum";
+        QTest::newRow("wrong sum") << "zip" << true << false << "checksum";
+        QTest::newRow("not an archive") << "bin" << true << true << "extract";
+    }
+    void archives()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, withSum);
+        QFETCH(bool, rightSum);
+        QFETCH(QString, failure);
+        // A generated release: a program and a library in a folder, packed.
+        QTemporaryDir work;
+        const QString tree = work.filePath("tree/tool-1.0/bin");
+        QVERIFY(writeFile(tree + "/tolvan-tool", "#!/bin/sh\necho tool\n"));
+        QVERIFY(writeFile(tree + "/libhelper.so.1", "library"));
+        const QString archive = work.filePath("tool." + format);
+        if (format == "tar.gz")
+            QVERIFY(TestSupport::run("tar", {"-czf", archive, "-C", work.filePath("tree"), "tool-1.0"}).ok());
+        else if (format == "zip")
+            QVERIFY(TestSupport::run("sh", {"-c", "cd \"$0\" && zip -qr \"$1\" tool-1.0", work.filePath("tree"), archive}).ok());
+        else
+            QVERIFY(writeFile(archive, "not an archive"));
+        const QByteArray bytes = readFile(archive);
+        m_hub->serveBytes("/assets/tool-linux-x64." + format.toUtf8(), bytes);
+        const QJsonObject release{{"assets", QJsonArray{
+            QJsonObject{{"name", "tool-macos." + format}, {"browser_download_url", m_hub->url("/nope").toString()}},
+            QJsonObject{{"name", "Tool-LINUX-x64." + format},
+                        {"browser_download_url", m_hub->url("/assets/tool-linux-x64." + format).toString()}},
+        }}};
+        m_hub->route("GET", "/repos/maker/tool/releases/latest", [release](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.body = QJsonDocument(release).toJson();
+            return r;
+        });
+
+        ModelSetupManager::DownloadItem tool;
+        tool.id = "tool";
+        tool.name = "Tool";
+        tool.releaseRepo = "maker/tool";
+        tool.assetPattern = "linux-x64";
+        tool.binaryName = "tolvan-tool";
+        tool.path = ModelSetupManager::appDataDir() + "/tools/tolvan-tool";
+        tool.executable = true;
+        tool.optional = true;
+        tool.group = "tools";
+        if (withSum)
+            tool.serverSha256 = rightSum ? sha(bytes) : sha("other");
+        auto m = makeManager();
+        m->setReleaseApiBase(m_hub->url());
+        m->setExtraItems({tool});
+        m->checkStatus();
+        QTest::qWait(20);
+        m->startOptionalDownloads("tools");
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading(), 10000);
+        const QVariantMap item = m->itemsVariant().last().toMap();
+        if (failure.isEmpty()) {
+            QCOMPARE(item.value("status").toInt(), int(ModelSetupManager::Done));
+            QCOMPARE(readFile(tool.path), QByteArray("#!/bin/sh\necho tool\n"));
+            QVERIFY(QFileInfo(tool.path).isExecutable());
+            QCOMPARE(readFile(QFileInfo(tool.path).absolutePath() + "/libhelper.so.1"), QByteArray("library"));
+        } else {
+            QCOMPARE(item.value("failureReason").toString(), failure);
+            QVERIFY(!QFileInfo::exists(tool.path));
+        }
+        // Nothing is left in the shared temporary folder under a guessable name.
+        QVERIFY(QDir::temp().entryList({"tolvan_dl_*", "tolvan_ext_*"}).isEmpty());
+    }
+
+    void releaseLookupFailures_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no assets") << QByteArray(R"({"name": "v1"})") << "No release asset matches 'linux'";
+        QTest::newRow("no match") << QByteArray(R"({"assets": [{"name": "mac.zip", "browser_download_url": "https://x/y"}]})")
+                                  << "No release asset matches 'linux'";
+        QTest::newRow("local file address") << QByteArray(R"({"assets": [{"name": "linux.zip", "browser_download_url": "file:///etc/passwd"}]})")
+                                            << "No release asset matches 'linux'";
+    }
+    void releaseLookupFailures()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        m_hub->route("GET", "/repos/maker/tool/releases/latest", [body](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.body = body;
+            return r;
+        });
+        ModelSetupManager::DownloadItem tool;
+        tool.id = "tool";
+        tool.releaseRepo = "maker/tool";
+        tool.assetPattern = "linux";
+        tool.binaryName = "tool";
+        tool.path = ModelSetupManager::appDataDir() + "/tools/tool";
+        tool.group = "tools";
+        auto m = makeManager();
+        m->setReleaseApiBase(m_hub->url());
+        m->setExtraItems({tool});
+        m->checkStatus();
+        QTest::qWait(20);
+        m->startOptionalDownloads("tools");
+        QTRY_VERIFY(!m->isDownloading());
+        QCOMPARE(m->itemError("tool"), error);
+        QCOMPARE(m->itemsVariant().last().toMap().value("failureReason").toString(), QStringLiteral("release_lookup"));
+    }
+
+    // ---- a download killed half-way
+
+    void killedMidwayResumes()
+    {
+        const QByteArray data = blob(3 * 1024 * 1024, 17);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        options.stallAfter = 1024 * 1024;
+        options.dropTimes = 1;
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        giveSum(*m, sha(data));
+
+        QProcess fetcher;
+        fetcher.setProcessChannelMode(QProcess::ForwardedChannels);
+        fetcher.start(QStringLiteral(FETCHER_PATH), {kId});
+        QVERIFY(fetcher.waitForStarted());
+        const QString part = path(*m) + ".part";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() == 1024 * 1024, 15000);
+        ::kill(pid_t(fetcher.processId()), SIGKILL);
+        QVERIFY(fetcher.waitForFinished());
+        QVERIFY(!QFileInfo::exists(path(*m)));
+
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(m->itemInstalledSha256(kId), sha(data));
+        QCOMPARE(rangesAsked(hubPath(*m, kId)).last(), QByteArray("bytes=1048576-"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelDownload)
+#include "tst_modeldownload.moc"
