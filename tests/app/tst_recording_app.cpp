@@ -272,6 +272,9 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
         QSKIP("needs an X display, xdotool, ImageMagick and paplay");
 
     TestSupport::TempHome home;
+    // Model downloads go to a closed local port, never outside.
+    QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")),
+                                   "[models]\nhub_base=http://127.0.0.1:9\n"));
     TestSupport::PrivatePulse pulse;
     QVERIFY(pulse.start());
     const QString speech = home.filePath(QStringLiteral("speech.wav"));

@@ -84,7 +84,8 @@ inline void resetState(const LocalHttpServer *hub, const LocalHttpServer *api = 
     if (api)
         settings.setValue(QStringLiteral("service/api_base"), api->url().toString());
     settings.sync();
-    QDir(ModelSetupManager::appDataDir()).removeRecursively();
+    QDir(modelsDir()).removeRecursively();
+    QDir(ModelSetupManager::appDataDir() + QStringLiteral("/tools")).removeRecursively();
 }
 
 } // namespace ModelFixture

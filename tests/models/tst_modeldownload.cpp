@@ -28,9 +28,13 @@ private:
     std::unique_ptr<LocalHttpServer> m_hub;
     std::unique_ptr<LocalHttpServer> m_foreign;
 
+    // The other required models are in place, so a run is about this one item.
     std::unique_ptr<ModelSetupManager> manager()
     {
         auto m = makeManager();
+        m->checkStatus();
+        for (const char *id : {"whisper_model", "llama_model", "diar_embedding", "diar_embedding_call"})
+            writeFile(m->item(id)->path, "installed");
         m->checkStatus();
         QTest::qWait(20);   // the configuration answers (no web service: nothing is sent)
         return m;
@@ -432,11 +436,13 @@ private slots:
         QTest::addColumn<bool>("withSum");
         QTest::addColumn<bool>("rightSum");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("tar.gz") << "tar.gz" << true << true << "";
-        QTest::newRow("zip") << "zip" << true << true << "";
-        QTest::newRow("no sum") << "tar.gz" << false << false << "checksum";
-        QTest::newRow("wrong sum") << "zip" << true << false << "checksum";
-        QTest::newRow("not an archive") << "bin" << true << true << "extract";
+        QTest::addColumn<bool>("toolMissing");
+        QTest::newRow("tar.gz") << "tar.gz" << true << true << "" << false;
+        QTest::newRow("zip") << "zip" << true << true << "" << false;
+        QTest::newRow("no sum") << "tar.gz" << false << false << "checksum" << false;
+        QTest::newRow("wrong sum") << "zip" << true << false << "checksum" << false;
+        QTest::newRow("not an archive") << "bin" << true << true << "extract" << false;
+        QTest::newRow("tool cannot start") << "tar.gz" << true << true << "extract" << true;
     }
     void archives()
     {
@@ -444,6 +450,7 @@ private slots:
         QFETCH(bool, withSum);
         QFETCH(bool, rightSum);
         QFETCH(QString, failure);
+        QFETCH(bool, toolMissing);
         // A generated release: a program and a library in a folder, packed.
         QTemporaryDir work;
         const QString tree = work.filePath("tree/tool-1.0/bin");
@@ -482,12 +489,17 @@ private slots:
         if (withSum)
             tool.serverSha256 = rightSum ? sha(bytes) : sha("other");
         auto m = makeManager();
+        m->setNetworkAllowed(false);   // the missing models stay out of it
         m->setReleaseApiBase(m_hub->url());
         m->setExtraItems({tool});
         m->checkStatus();
         QTest::qWait(20);
+        const QByteArray searchPath = qgetenv("PATH");
+        if (toolMissing)
+            qputenv("PATH", work.path().toUtf8());
         m->startOptionalDownloads("tools");
         QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading(), 10000);
+        qputenv("PATH", searchPath);
         const QVariantMap item = m->itemsVariant().last().toMap();
         if (failure.isEmpty()) {
             QCOMPARE(item.value("status").toInt(), int(ModelSetupManager::Done));
@@ -507,9 +519,9 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("error");
         QTest::newRow("no assets") << QByteArray(R"({"name": "v1"})") << "No release asset matches 'linux'";
-        QTest::newRow("no match") << QByteArray(R"({"assets": [{"name": "mac.zip", "browser_download_url": "https://x/y"}]})")
+        QTest::newRow("no match") << QByteArray("{\"assets\": [{\"name\": \"mac.zip\", \"browser_download_url\": \"https://x/y\"}]}")
                                   << "No release asset matches 'linux'";
-        QTest::newRow("local file address") << QByteArray(R"({"assets": [{"name": "linux.zip", "browser_download_url": "file:///etc/passwd"}]})")
+        QTest::newRow("local file address") << QByteArray("{\"assets\": [{\"name\": \"linux.zip\", \"browser_download_url\": \"file:///etc/passwd\"}]}")
                                             << "No release asset matches 'linux'";
     }
     void releaseLookupFailures()
@@ -529,6 +541,7 @@ private slots:
         tool.path = ModelSetupManager::appDataDir() + "/tools/tool";
         tool.group = "tools";
         auto m = makeManager();
+        m->setNetworkAllowed(false);   // the missing models stay out of it
         m->setReleaseApiBase(m_hub->url());
         m->setExtraItems({tool});
         m->checkStatus();

@@ -121,7 +121,7 @@ private slots:
         const QHash<QString, QByteArray> files = serveAll(*m);
         const QString legacy = ModelSetupManager::legacyDiarizationEmbeddingPath();
         QVERIFY(writeFile(legacy, "old voices"));
-        for (const QString &id : {"diar_segmentation", "whisper_model", "llama_model"})
+        for (const char *id : {"diar_segmentation", "whisper_model", "llama_model"})
             installFile(*m, id);
 
         auto fresh = makeManager();
@@ -292,8 +292,9 @@ private slots:
         next->checkStatus();
         next->autoStartDownloads();
         QCOMPARE(downloading.count(), 0);
-        QTRY_VERIFY(next->allComplete());
+        QTRY_VERIFY(next->isDownloading());
         QVERIFY(next->runAutoStarted());
+        QTRY_VERIFY(next->allComplete());
     }
 
     // ---- choice
@@ -508,19 +509,25 @@ private slots:
         m->startDownloads();
         QCOMPARE(m->runKind(), QStringLiteral("setup"));
         QTRY_COMPARE(resolved.count(), 1);
-        QCOMPARE(order.size(), 5);
-        QCOMPARE(order.first(), hubPath(*m, "whisper_model"));
-        QCOMPARE(order.last(), hubPath(*m, "llama_model"));
-        QCOMPARE(ready.count(), 5);
+        // Once the speaker voices are in, the call-side model no longer holds up
+        // setup: it follows in the background.
+        QCOMPARE(order, QList<QByteArray>({hubPath(*m, "whisper_model"), hubPath(*m, "diar_segmentation"),
+                                           hubPath(*m, "diar_embedding"), hubPath(*m, "llama_model")}));
+        QCOMPARE(ready.count(), 4);
         QCOMPARE(ready.last().at(1).toString(), QStringLiteral("llama"));
         QCOMPARE(setupState.count(), 1);   // the banner hears that setup is done
         QVERIFY(!m->setupRequired());
+        QTRY_COMPARE(m->itemStatus("diar_embedding_call"), int(ModelSetupManager::Done));
+        QCOMPARE(m->runKind(), QStringLiteral("group"));
+        QTRY_VERIFY(!m->isDownloading());
         QCOMPARE(m->totalProgress(), 1.0);
+        QVERIFY(!m->resolvedCallEmbeddingPath().isEmpty());
     }
 
     void variantQueue()
     {
         auto m = checkedManager();
+        m->setNetworkAllowed(false);   // no automatic run in between
         serveAll(*m);
         LocalHttpServer::FileOptions stall;
         stall.stallAfter = 10;
@@ -546,10 +553,12 @@ private slots:
         QCOMPARE(m->groupProgress("diarization"), 1.0);
 
         // Cancelling the model being downloaded ends the run and empties the queue.
+        QVERIFY(QFile::remove(m->item("whisper_medium")->path));
+        m->checkStatus();
         m_hub->serveBytes(hubPath(*m, "whisper_large_v3_turbo"), blob(4000, 6), stall);
         QVERIFY(m->downloadVariant("whisper_large_v3_turbo"));
         QTRY_VERIFY(QFileInfo(m->item("whisper_large_v3_turbo")->path + ".part").size() == 10);
-        QVERIFY(!m->downloadVariant("llama_model"));
+        QVERIFY(!m->downloadVariant("whisper_medium"));
         m->cancelVariant("whisper_large_v3_turbo");
         QVERIFY(!m->isDownloading());
         QVERIFY(m->variantQueue().isEmpty());
@@ -612,8 +621,8 @@ private slots:
         QTRY_VERIFY(!m->isDownloading());
         QCOMPARE(m->itemsVariant().at(4).toMap().value("failureReason").toString(), QStringLiteral("network"));
         QVERIFY(m->waitingForNetwork());
-        m->applyRemoteConfig(QJsonObject{{"diar_seg", QJsonObject{{"url", url}}}});
         QSettings().setValue("models/hub_base", m_hub->url().toString());
+        m->applyRemoteConfig(QJsonObject{{"diar_seg", QJsonObject{{"url", url}}}});
         m->onNetworkOnline();
         QVERIFY(m->isDownloading());
         QTRY_VERIFY(m->allComplete());

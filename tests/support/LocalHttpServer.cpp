@@ -169,7 +169,10 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
         }
         if (!hasType)
             out += "Content-Type: application/json\r\n";
-        out += "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\n";
+        const qint64 bodyStart = qBound<qint64>(0, resp.bodyOffset, resp.body.size());
+        const qint64 bodySize = resp.bodyLength < 0 ? resp.body.size() - bodyStart
+                                                    : qMin<qint64>(resp.bodyLength, resp.body.size() - bodyStart);
+        out += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
         out += "Connection: keep-alive\r\n\r\n";
         socket->write(out);
         if (req.method == "HEAD")
@@ -177,8 +180,8 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
         // The body goes out in pieces as the socket drains, so large files stream.
         Outgoing o;
         o.body = resp.body;
-        o.pos = qBound<qint64>(0, resp.bodyOffset, resp.body.size());
-        o.end = resp.bodyLength < 0 ? resp.body.size() : qMin<qint64>(resp.body.size(), o.pos + resp.bodyLength);
+        o.pos = bodyStart;
+        o.end = bodyStart + bodySize;
         if (resp.truncateAt >= 0 && o.pos + resp.truncateAt < o.end) {
             o.end = o.pos + resp.truncateAt;
             o.after = Outgoing::Close;
