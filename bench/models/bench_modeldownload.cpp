@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,20 +44,46 @@ QByteArray generate(qint64 bytes)
 }
 
 // Runs the manager's download of the item to its end; returns seconds, or -1.
-double downloadOnce(ModelSetupManager &manager)
+// transferSeconds: until the last byte was received.
+double downloadOnce(ModelSetupManager &manager, double *transferSeconds = nullptr)
 {
     QEventLoop loop;
+    QElapsedTimer timer;
+    QObject::connect(&manager, &ModelSetupManager::totalProgressChanged, &loop, [&] {
+        const auto *item = manager.item(kId);
+        if (transferSeconds && *transferSeconds == 0 && item->bytesExpected > 0
+            && item->bytesReceived == item->bytesExpected)
+            *transferSeconds = timer.nsecsElapsed() / 1e9;
+    });
     QObject::connect(&manager, &ModelSetupManager::isDownloadingChanged, &loop, [&] {
         if (!manager.isDownloading())
             loop.quit();
     });
-    QElapsedTimer timer;
     timer.start();
     if (!manager.downloadVariant(kId))
         return -1;
     loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
     return manager.itemStatus(kId) == ModelSetupManager::Done ? seconds : -1;
+}
+
+// The network layer alone: the same address read and dropped, for scale.
+double rawFetch(const QUrl &url)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept-Encoding", "identity");
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = network.get(request);
+    QEventLoop loop;
+    qint64 bytes = 0;
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { bytes += reply->readAll().size(); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    bytes += reply->readAll().size();
+    reply->deleteLater();
+    return reply->error() == QNetworkReply::NoError ? timer.nsecsElapsed() / 1e9 : -1;
 }
 
 } // namespace
@@ -72,10 +100,12 @@ int main(int argc, char *argv[])
 
     // The server answers from its own thread, so it does not share the client's loop.
     QThread serverThread;
+    QObject serverContext;   // lives on the server's thread, so work sent to it runs there
+    serverContext.moveToThread(&serverThread);
     serverThread.start();
     LocalHttpServer *server = nullptr;
     QMetaObject::invokeMethod(
-        &serverThread,
+        &serverContext,
         [&] {
             server = new LocalHttpServer;
             server->start();
@@ -92,21 +122,29 @@ int main(int argc, char *argv[])
     timings.itemRetryMs = {50, 50, 50, 50, 50, 50};
     manager.setTimings(timings);
     manager.checkStatus();
+    // The other required models are in place, so the run is about this one file.
+    for (const char *id : {"whisper_model", "llama_model", "diar_embedding", "diar_embedding_call"})
+        TestSupport::writeFile(manager.item(QString::fromLatin1(id))->path, "installed");
+    manager.checkStatus();
     const QByteArray path = QUrl(manager.item(kId)->url).path().toUtf8();
     const QString target = manager.item(kId)->path;
     onServer([&] { server->serveBytes(path, data); });
 
     std::printf("model download benchmark: %lld MiB from 127.0.0.1\n", static_cast<long long>(mib));
-    const double ours = downloadOnce(manager);
+    double transfer = 0;
+    const double ours = downloadOnce(manager, &transfer);
     if (ours < 0) {
         std::printf("our download failed: %s\n", qPrintable(manager.itemError(kId)));
         return 1;
     }
+    const double raw = rawFetch(server->url(QString::fromUtf8(path)));
+    std::printf("  Qt network alone (bytes dropped): %.2f s, %.1f MB/s\n", raw, mb / raw);
     QElapsedTimer hashTimer;
     hashTimer.start();
     const QString sum = ModelSetupManager::computeSha256(target);
     const double hashSeconds = hashTimer.nsecsElapsed() / 1e9;
-    std::printf("  ours:  %.2f s, %.1f MB/s (download, sync and install)\n", ours, mb / ours);
+    std::printf("  ours:  %.2f s, %.1f MB/s (download, sync and install; the transfer alone %.2f s)\n", ours,
+                mb / ours, transfer);
     std::printf("  sha256 apart: %.2f s, %.1f MB/s (%s)\n", hashSeconds, mb / hashSeconds,
                 sum.isEmpty() ? "failed" : "ok");
 
