@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QNetworkInformation>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSettings>
@@ -140,6 +141,9 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
 
 ModelSetupManager::~ModelSetupManager()
 {
+    // Children (an unpacking tool, hash watchers) outlive the members; their ends reach no handler.
+    for (QObject *child : children())
+        child->disconnect(this);
     // A reply still running is dropped without reaching the handlers.
     if (m_transfer && m_transfer->reply) {
         QNetworkReply *reply = m_transfer->reply;
@@ -330,6 +334,20 @@ bool ModelSetupManager::allComplete() const
     return allRequiredDone();
 }
 
+// What every row shown for an item starts with.
+static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double progress)
+{
+    return QVariantMap{
+        {QStringLiteral("id"), item.id},
+        {QStringLiteral("name"), translated(item.name)},
+        {QStringLiteral("description"), translated(item.description)},
+        {QStringLiteral("sizeMB"), item.sizeMB},
+        {QStringLiteral("status"), int(item.status)},
+        {QStringLiteral("progress"), progress},
+        {QStringLiteral("error"), item.error},
+    };
+}
+
 QVariantList ModelSetupManager::itemsVariant() const
 {
     QVariantList list;
@@ -337,23 +355,16 @@ QVariantList ModelSetupManager::itemsVariant() const
         double progress = item.status == Done ? 1.0 : 0.0;
         if (item.bytesExpected > 0)
             progress = double(item.bytesReceived) / double(item.bytesExpected);
-        list.append(QVariantMap{
-            {QStringLiteral("id"), item.id},
-            {QStringLiteral("name"), translated(item.name)},
-            {QStringLiteral("description"), translated(item.description)},
-            {QStringLiteral("sizeMB"), item.sizeMB},
-            {QStringLiteral("status"), int(item.status)},
-            {QStringLiteral("progress"), progress},
-            {QStringLiteral("error"), item.error},
-            {QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString()},
-            {QStringLiteral("isStale"), item.isStale},
-            {QStringLiteral("availableName"), item.availableName},
-            {QStringLiteral("availableSizeMB"), item.availableSizeMB},
-            {QStringLiteral("optional"), item.optional},
-            {QStringLiteral("role"), item.role},
-            {QStringLiteral("required"), isRequired(item)},
-            {QStringLiteral("group"), item.group},
-        });
+        QVariantMap row = itemRow(item, progress);
+        row.insert(QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString());
+        row.insert(QStringLiteral("isStale"), item.isStale);
+        row.insert(QStringLiteral("availableName"), item.availableName);
+        row.insert(QStringLiteral("availableSizeMB"), item.availableSizeMB);
+        row.insert(QStringLiteral("optional"), item.optional);
+        row.insert(QStringLiteral("role"), item.role);
+        row.insert(QStringLiteral("required"), isRequired(item));
+        row.insert(QStringLiteral("group"), item.group);
+        list.append(row);
     }
     return list;
 }
@@ -889,19 +900,12 @@ QVariantList ModelSetupManager::variantsForRole(const QString &role) const
     for (const DownloadItem &item : m_items) {
         if (item.role != role || role.isEmpty())
             continue;
-        list.append(QVariantMap{
-            {QStringLiteral("id"), item.id},
-            {QStringLiteral("name"), translated(item.name)},
-            {QStringLiteral("description"), translated(item.description)},
-            {QStringLiteral("sizeMB"), item.sizeMB},
-            {QStringLiteral("status"), int(item.status)},
-            {QStringLiteral("installed"), fileInstalled(item)},
-            {QStringLiteral("selected"), item.id == selected},
-            {QStringLiteral("legacy"), item.id == QLatin1String("whisper_medium")},
-            {QStringLiteral("progress"),
-             item.bytesExpected > 0 ? double(item.bytesReceived) / double(item.bytesExpected) : 0.0},
-            {QStringLiteral("error"), item.error},
-        });
+        QVariantMap row =
+            itemRow(item, item.bytesExpected > 0 ? double(item.bytesReceived) / double(item.bytesExpected) : 0.0);
+        row.insert(QStringLiteral("installed"), fileInstalled(item));
+        row.insert(QStringLiteral("selected"), item.id == selected);
+        row.insert(QStringLiteral("legacy"), item.id == QLatin1String("whisper_medium"));
+        list.append(row);
     }
     return list;
 }

@@ -505,16 +505,22 @@ private slots:
                 [&order](const QByteArray &, const QByteArray &path) { order << path; });
         QSignalSpy ready(m.get(), &ModelSetupManager::itemReady);
         QSignalSpy resolved(m.get(), &ModelSetupManager::pathsResolved);
+        QList<QByteArray> orderAtResolved;
+        int readyAtResolved = 0;
+        connect(m.get(), &ModelSetupManager::pathsResolved, this, [&] {
+            orderAtResolved = order;
+            readyAtResolved = int(ready.count());
+        });
         QSignalSpy setupState(m.get(), &ModelSetupManager::setupStateChanged);
         m->startDownloads();
         QCOMPARE(m->runKind(), QStringLiteral("setup"));
         QTRY_COMPARE(resolved.count(), 1);
         // Once the speaker voices are in, the call-side model no longer holds up
         // setup: it follows in the background.
-        QCOMPARE(order, QList<QByteArray>({hubPath(*m, "whisper_model"), hubPath(*m, "diar_segmentation"),
-                                           hubPath(*m, "diar_embedding"), hubPath(*m, "llama_model")}));
-        QCOMPARE(ready.count(), 4);
-        QCOMPARE(ready.last().at(1).toString(), QStringLiteral("llama"));
+        QCOMPARE(orderAtResolved, QList<QByteArray>({hubPath(*m, "whisper_model"), hubPath(*m, "diar_segmentation"),
+                                                     hubPath(*m, "diar_embedding"), hubPath(*m, "llama_model")}));
+        QCOMPARE(readyAtResolved, 4);
+        QCOMPARE(ready.at(3).at(1).toString(), QStringLiteral("llama"));
         QCOMPARE(setupState.count(), 1);   // the banner hears that setup is done
         QVERIFY(!m->setupRequired());
         QTRY_COMPARE(m->itemStatus("diar_embedding_call"), int(ModelSetupManager::Done));
