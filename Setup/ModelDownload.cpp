@@ -233,16 +233,24 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
             return;
         }
     }
-    const QByteArray data = reply->readAll();
-    if (t.redirect || t.httpError || t.writeFailed)
-        return;
-    const qint64 written = t.file->write(data);
-    if (written != data.size()) {
-        t.writeFailed = true;
-        reply->abort();
+    if (t.redirect || t.httpError || t.writeFailed) {
+        reply->skip(reply->bytesAvailable());
         return;
     }
-    t.written += written;
+    // Through one reused buffer: no allocation per piece, however much has queued up.
+    if (t.buffer.isEmpty())
+        t.buffer.resize(1 << 20);
+    while (reply->bytesAvailable() > 0) {
+        const qint64 got = reply->read(t.buffer.data(), t.buffer.size());
+        if (got <= 0)
+            break;
+        if (t.file->write(t.buffer.constData(), got) != got) {
+            t.writeFailed = true;
+            reply->abort();
+            return;
+        }
+        t.written += got;
+    }
 }
 
 void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total)

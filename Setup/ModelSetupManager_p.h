@@ -35,6 +35,7 @@ struct ModelSetupManager::Transfer
     bool refused = false;        // a 206 that does not start where the file ends
     qint64 written = 0;          // body bytes of this reply written to the file
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
+    QByteArray buffer;           // reused for every piece of the body
 };
 
 namespace ModelSetupDetail {
