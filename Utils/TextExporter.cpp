@@ -88,7 +88,10 @@ void insertSection(QTextCursor &cursor, const QString &markdown)
         cursor.insertText(kEmDash, runFormat(11, false));
         return;
     }
-    cursor.insertMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    // Raw HTML stays text: transcripts and model output often hold things shaped like
+    // tags ("<end>", "a <b> c"), and read as HTML they would vanish with what follows.
+    cursor.insertMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
+                                                                    | QTextDocument::MarkdownNoHTML));
     paragraphBreak(cursor);
 }
 

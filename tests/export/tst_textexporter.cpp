@@ -39,9 +39,12 @@ QByteArray golden(const QString &name)
     return readFile(QStringLiteral(TOLVAN_SOURCE_DIR "/tests/export/golden/") + name);
 }
 
-QString pdfText(const QString &pdf, int page = 0)
+// Text of the PDF; with layout, lines in the order they stand on the page.
+QString pdfText(const QString &pdf, int page = 0, bool layout = false)
 {
     QStringList args;
+    if (layout)
+        args << QStringLiteral("-layout");
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     args << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf << QStringLiteral("-");
@@ -68,6 +71,70 @@ bool exportAndWait(TextExporter &exporter, const char *format, const QString &pa
     return finished.first().first().toBool();
 }
 
+
+// Words as a reader sees them: letters, digits and marks, compatibility-normalised
+// (pdftotext hands some CJK ideographs back as their radical forms). A character
+// reference such as "&amp;" is one character in Markdown, so it is no word.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression reference(QStringLiteral("&(?:#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"));
+    static const QRegularExpression separator(QStringLiteral("[^\\p{L}\\p{N}\\p{M}]+"));
+    QString plain = text;
+    plain.replace(reference, QStringLiteral(" "));
+    return plain.normalized(QString::NormalizationForm_KC).split(separator, Qt::SkipEmptyParts);
+}
+
+// The first of words that is not found in text after the one before it, or an empty
+// string when all are there in order. Line breaks and spaces in text do not count.
+QString firstMissing(const QStringList &words, const QString &text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QString flat = text.normalized(QString::NormalizationForm_KC);
+    flat.remove(space);
+    qsizetype at = 0;
+    for (const QString &word : words) {
+        const qsizetype found = flat.indexOf(word, at);
+        if (found < 0)
+            return word + QStringLiteral(" (after: ") + flat.mid(qMax<qsizetype>(0, at - 40), 60) + u')';
+        at = found + word.size();
+    }
+    return {};
+}
+
+// The visible text of a DOCX package: its runs in order, one paragraph a line.
+QString docxText(const QString &docx, const QString &extractDir)
+{
+    if (!TestSupport::run(QStringLiteral("unzip"), {QStringLiteral("-o"), QStringLiteral("-q"), docx,
+                                                    QStringLiteral("-d"), extractDir})
+             .ok())
+        return {};
+    QString xml = QString::fromUtf8(readFile(QDir(extractDir).filePath(QStringLiteral("word/document.xml"))));
+    xml.replace(QStringLiteral("</w:p>"), QStringLiteral("\n"));
+    static const QRegularExpression run(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>|\\n"));
+    QString out;
+    for (const QRegularExpressionMatch &m : run.globalMatch(xml)) {
+        if (m.captured(0) == QLatin1StringView("\n")) {
+            out += u'\n';
+            continue;
+        }
+        QString t = m.captured(1);
+        t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        t.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out += t;
+    }
+    return out;
+}
+
+// A ticked or open task box is drawn in the PDF, not written: its "x" is no word.
+QString withoutTaskBoxes(const QString &text)
+{
+    static const QRegularExpression box(QStringLiteral("\\[[ xX]\\]"));
+    QString out = text;
+    return out.remove(box);
+}
 } // namespace
 
 class TestTextExporter : public QObject
@@ -215,6 +282,68 @@ private slots:
         for (int i = 0; i < 120; ++i)
             QCOMPARE(text.count(QStringLiteral("Paragraph number %1 of").arg(i)), 1);
         QVERIFY(readFile(path).contains("utm_campaign=pdf"));
+    }
+
+    // Text shaped like markup must reach the PDF as the characters it is: every word of
+    // the plain-text export is in the PDF in the same order, and the DOCX holds the same.
+    void pdfKeepsEveryWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags") << QStringLiteral("Thanks & goodbye <end>. A quoted <tags> & ampersands.\n"
+                                                "Hello <b>bold</b> and <script>alert(1)</script> end.");
+        QTest::newRow("tag before structure") << QStringLiteral("Notes <details> follow\n\n## Heading after a tag\n\n"
+                                                                "- first item <x>\n- second item\n\n"
+                                                                "A line after the list <br> and <!-- more --> text.");
+        QTest::newRow("lone signs") << QStringLiteral("5 < 6 & 7 > 3, a<b and x & y; AT&T <3 <<not>> </end and < alone");
+        QTest::newRow("entities") << QStringLiteral("Fish &amp; chips &lt;b&gt; not bold &copy; 2026 &#169; &#x263A; "
+                                                    "&nbsp; &unknown; done");
+        QTest::newRow("unclosed fence") << QStringLiteral("Before the code\n```\nint a = b <c> d;\n<div>inside</div>\n"
+                                                          "no closing fence here");
+        QTest::newRow("task list") << QStringLiteral("- [ ] open task <later>\n- [x] done task\n* [X] also done\n"
+                                                     "1. [ ] numbered task");
+        QTest::newRow("links") << QStringLiteral("See [the docs](https://example.com/a_(b)) and "
+                                                 "[Wiki page](https://en.wikipedia.org/wiki/Foo_(bar)) now, "
+                                                 "<https://example.org/auto> too, plain https://example.net/p(q) end.");
+        QTest::newRow("control characters") << QStringLiteral("bell\u0007here tab\tand escape\u001b[31mred\u001b[0m "
+                                                              "vertical\u000btab form\u000cfeed\r\ncarriage line")
+                                                   + QChar(u'\0') + QStringLiteral(" after null");
+        QTest::newRow("scripts and marks") << QStringLiteral("\u4f1a\u8bae\u7eaa\u8981\uff1a\u9884\u7b97\u5df2\u6279\u51c6\u3002 "
+                                                             "\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8 "
+                                                             "\ud55c\uad6d\uc5b4 \ud68c\uc758 "
+                                                             "e\u0301te\u0301 cafe\u0301 Zo\u0308e n\u0303o \u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac");
+        QTest::newRow("markdown punctuation") << QStringLiteral("**bold <i>italic</i>** and *star* 2*3*4 snake_case_name "
+                                                                "\\<escaped\\> # not heading\n#hashtag\n> quote <q> here\n"
+                                                                "1. one\n2) two");
+    }
+    void pdfKeepsEveryWord()
+    {
+        QFETCH(QString, text);
+        Fixture f;
+        f.date.clear(); // the PDF puts the date above the title, the DOCX below it
+        f.summary = text;
+        f.transcript = text;
+        QTemporaryDir dir;
+        TextExporter exporter;
+        const QString txt = dir.filePath(QStringLiteral("out.txt"));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const QString docx = dir.filePath(QStringLiteral("out.docx"));
+        QVERIFY(exportAndWait(exporter, "exportToTxt", txt, f, text));
+        QVERIFY(exportAndWait(exporter, "exportToPdf", pdf, f, text));
+        QVERIFY(exportAndWait(exporter, "exportToDocx", docx, f, text));
+
+        const QString pdfWords = pdfText(pdf, 0, true);
+        QVERIFY(!pdfWords.isEmpty());
+        const QString docxWords = docxText(docx, dir.filePath(QStringLiteral("x")));
+        QVERIFY(!docxWords.isEmpty());
+        const QStringList expected = wordsOf(withoutTaskBoxes(QString::fromUtf8(readFile(txt))));
+        QVERIFY(expected.size() > 20);
+
+        QString missing = firstMissing(expected, pdfWords);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("text export word missing from the PDF: ") + missing));
+        missing = firstMissing(wordsOf(withoutTaskBoxes(docxWords)), pdfWords);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("DOCX word missing from the PDF: ") + missing));
+        missing = firstMissing(wordsOf(pdfWords), docxWords);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("PDF word missing from the DOCX: ") + missing));
     }
 
     void pdfWithoutChatAndEmptySections()
