@@ -26,6 +26,7 @@
 #include "Utils/AppSettings.h"
 #include "Utils/AudioConverter.h"
 #include "Utils/CrashReporter.h"
+#include "Utils/DependencyVersions.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuProbe.h"
 #include "Utils/InstallIdentity.h"
@@ -57,10 +58,8 @@ void logBanner()
     logInfo(rule);
     logInfo(QStringLiteral("Tolvan Desktop Application Starting"));
     logInfo(QStringLiteral("Version: %1").arg(kAppVersion));
-    logInfo(QStringLiteral("Dependencies: %1").arg(QStringLiteral(
-        "llama.cpp a8ad690, whisper.cpp 96ec4d9, sherpa-onnx 38016c6, FFmpeg 17de9f8, libsamplerate 0844c20, "
-        "speexdsp 7a15878, qtkeychain 8bd4f4c, QSimpleUpdater e474328, libsndfile 396a715, ogg be05b13, "
-        "flac 1507800, vorbis 0657aee, opus 22244de")));
+    logInfo(QStringLiteral("Dependencies: %1")
+                .arg(DependencyVersions::summary(AudioConverter::defaultFfmpegPath())));
     logInfo(rule);
 }
 
