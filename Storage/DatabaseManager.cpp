@@ -419,6 +419,7 @@ bool DatabaseManager::createTables()
     }
     if (!runMigrations())
         return false;
+    createListIndex();
     createSearchIndex();
     logLine(Logger::INFO, QStringLiteral("DatabaseManager: schema ready"));
     return true;
@@ -750,6 +751,17 @@ bool DatabaseManager::removeEmoji(QString *error)
 
 // ---------------------------------------------------------------------------
 // Full-text index
+
+// Without the index the list still works, only slower: a failure is logged, not fatal.
+void DatabaseManager::createListIndex()
+{
+    QString error;
+    if (!execSql(m_db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON recordings(%2)")
+                     .arg(QLatin1StringView(LIST_INDEX_NAME), QLatin1StringView(LIST_INDEX_COLUMNS)),
+                 &error))
+        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: list index unavailable: %1").arg(error));
+}
 
 void DatabaseManager::createSearchIndex()
 {

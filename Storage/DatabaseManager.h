@@ -17,6 +17,15 @@ public:
     static constexpr int SCHEMA_VERSION = 12;
     // Copies an encryption change makes beside the database file (path + suffix).
     static constexpr const char *SWAP_SUFFIXES[] = {".bak", ".enc.tmp", ".plain.tmp"};
+    // The index the library list reads instead of the table: it is ordered like the list
+    // and holds each of its columns, long texts as the list reads them (the first 400
+    // characters of a transcript, the first of a summary), so listing never walks a
+    // long transcript. An index changes no stored data, and older versions keep it up.
+    static constexpr const char *LIST_INDEX_NAME = "idx_recordings_list";
+    static constexpr const char *LIST_INDEX_COLUMNS =
+        "created_at, title, file_path, substr(transcription, 1, 400), transcription_created_at, "
+        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 400), needs_processing, "
+        "queued_at, processing_status, audio_duration_seconds, folder_id";
     // True while the full-text table can be used; search falls back to LIKE otherwise.
     static inline bool s_ftsAvailable = false;
 
@@ -46,6 +55,7 @@ private:
     bool createTables();
     bool runMigrations();
     bool applyMigration(int version);
+    void createListIndex();
     void createSearchIndex();
     bool hasColumn(const QString &table, const QString &column);
     bool addColumnIfMissing(const QString &table, const QString &column, const QString &declaration,

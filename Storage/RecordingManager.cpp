@@ -2,6 +2,7 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/FileTitle.h"
+#include "Storage/FtsSnippets.h"
 #include "Storage/ImportDate.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchQuery.h"
@@ -431,6 +432,18 @@ QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
         "Failed to get recordings without summary:");
 }
 
+QString RecordingManager::listStatement()
+{
+    // The expressions match DatabaseManager::LIST_INDEX_COLUMNS, so the list is read
+    // from that index alone.
+    return QStringLiteral(
+               "SELECT id, title, file_path, created_at, substr(transcription, 1, %1), transcription_created_at, "
+               "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, %1), needs_processing, "
+               "queued_at, processing_status, audio_duration_seconds, folder_id "
+               "FROM recordings ORDER BY created_at DESC")
+        .arg(kPreviewReadLength);
+}
+
 QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
     // Each long text is read once, as its first 400 characters: they answer both
@@ -438,13 +451,7 @@ QList<Recording *> RecordingManager::getAllRecordingsForList()
     QList<Recording *> list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral(
-        "SELECT id, title, file_path, created_at, substr(transcription, 1, %1), transcription_created_at, "
-        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, %1), needs_processing, "
-        "queued_at, processing_status, audio_duration_seconds, folder_id "
-        "FROM recordings ORDER BY created_at DESC")
-                            .arg(kPreviewReadLength);
-    if (!query.exec(sql)) {
+    if (!query.exec(listStatement())) {
         qCritical() << "Failed to get recordings for list:" << errorText(query);
         return list;
     }
@@ -1000,31 +1007,43 @@ QVariantList RecordingManager::searchRecordings(const QString &queryText, int li
     };
 
     if (DatabaseManager::s_ftsAvailable) {
+        // Rank first, then build snippets for the hits that are returned only: scoring
+        // snippets of every match of a common word would read every transcript whole.
+        const QString expression = SearchQuery::ftsExpression(terms);
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral(
-            "SELECT rowid, snippet(recordings_fts, 0, '[', ']', '\u2026', 12), "
-            "snippet(recordings_fts, 1, '[', ']', '\u2026', 12), snippet(recordings_fts, 2, '[', ']', '\u2026', 12) "
-            "FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
-        query.addBindValue(SearchQuery::ftsExpression(terms));
+        query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
+                                     "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
+        query.addBindValue(expression);
         query.addBindValue(limit);
-        if (query.exec()) {
-            while (query.next()) {
+        QString error;
+        QHash<int, std::array<QString, 3>> snippets;
+        QList<int> ids;
+        bool ok = query.exec();
+        if (ok) {
+            while (query.next())
+                ids.append(query.value(0).toInt());
+            ok = FtsSnippets::build(m_db, expression, terms, ids, &snippets, &error);
+        } else {
+            error = errorText(query);
+        }
+        if (ok) {
+            for (int id : std::as_const(ids)) {
                 QString field = fields[1];
                 QString snippet;
+                const std::array<QString, 3> texts = snippets.value(id);
                 for (int column = 0; column < 3; ++column) {
-                    const QString text = query.value(column + 1).toString();
-                    if (text.contains(QLatin1Char('['))) {
+                    if (texts[column].contains(QLatin1Char('['))) {
                         field = fields[column];
-                        snippet = text.simplified();
+                        snippet = texts[column].simplified();
                         break;
                     }
                 }
-                hits.append(makeHit(query.value(0).toInt(), field, snippet));
+                hits.append(makeHit(id, field, snippet));
             }
             return hits;
         }
-        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(error));
     }
 
     QStringList clauses;

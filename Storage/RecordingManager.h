@@ -69,6 +69,8 @@ public:
     // The light snapshot for the library list: first characters of the long texts
     // only, plus the preview.
     QList<Recording *> getAllRecordingsForList();
+    // Its statement, which the list index covers.
+    static QString listStatement();
 
     Q_INVOKABLE bool updateTranscription(int recordingId, const QString &fullText);
     Q_INVOKABLE bool updateSummary(int recordingId, const QString &summary);

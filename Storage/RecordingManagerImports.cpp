@@ -178,7 +178,7 @@ void RecordingManager::backfillDurationsAsync(const QString &converterPath)
 
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT id, file_path FROM recordings WHERE COALESCE(audio_duration_seconds, 0) = 0 "
-                                   "AND file_path IS NOT NULL AND file_path != ''"))) {
+                                   "AND file_path IS NOT NULL AND file_path != '' ORDER BY id"))) {
         log(Logger::WARNING, QStringLiteral("backfillDurations: %1").arg(errorText(query)));
         return;
     }
@@ -224,7 +224,7 @@ int RecordingManager::relinkMovedFiles(const QString &recordsDir)
 {
     const QString records = normalisedPath(recordsDir);
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT id, file_path FROM recordings"))) {
+    if (!query.exec(QStringLiteral("SELECT id, file_path FROM recordings ORDER BY id"))) {
         log(Logger::WARNING, QStringLiteral("RecordingManager: relink: %1").arg(errorText(query)));
         return 0;
     }

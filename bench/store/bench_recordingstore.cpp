@@ -1,5 +1,7 @@
-// Lists and searches a library of 10,000 recordings through the store and prints
-// the times. Goals: the list snapshot under 50 ms, a search under 20 ms.
+// Lists and searches libraries of 10,000 recordings through the store and prints
+// the times, for transcripts of a minute, a few minutes and an hour (8,000 words).
+// Goals: the list snapshot under 50 ms, a search (500 hits with snippets) under 20 ms,
+// whatever the length of the transcripts.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int kRecordings = 10000;
 constexpr int kShortTranscriptWords = 60;
 constexpr int kLongTranscriptWords = 600;
+constexpr int kHourTranscriptWords = 8000;
 constexpr int kRuns = 5;
 
 const char *const kWords[] = {
@@ -55,12 +58,21 @@ double medianMs(F &&work)
     return times.at(kRuns / 2);
 }
 
+struct Figures
+{
+    int words = 0;
+    double listMs = 0;
+    double commonSearchMs = 0;
+    int commonHits = 0;
+};
+
 } // namespace
 
 // Fills a fresh library with kRecordings rows whose transcripts have the given
 // number of words, then lists and searches it.
-int runLibrary(int wordsPerTranscript, QTextStream &out)
+int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
 {
+    figures->words = wordsPerTranscript;
     TestSupport::TempHome home;
     const QString library = home.makeDir(QStringLiteral("Tolvan"));
     LibraryPaths::setLibraryDir(library);
@@ -109,6 +121,7 @@ int runLibrary(int wordsPerTranscript, QTextStream &out)
         listed = int(list.size());
         qDeleteAll(list);
     });
+    figures->listMs = listMs;
     out << "  getAllRecordingsForList: " << listed << " rows in " << QString::number(listMs, 'f', 1)
         << " ms (goal < 50 ms)\n";
 
@@ -124,6 +137,10 @@ int runLibrary(int wordsPerTranscript, QTextStream &out)
         for (const Query &query : queries) {
             int hits = 0;
             const double ms = medianMs([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
+            if (fts && query.text == QLatin1StringView("timeline")) {
+                figures->commonSearchMs = ms;
+                figures->commonHits = hits;
+            }
             out << "  searchRecordings (" << (fts ? "full text" : "LIKE") << ", " << query.label << "): " << hits
                 << " hits in " << QString::number(ms, 'f', 1) << " ms" << (fts ? " (goal < 20 ms)" : "") << "\n";
         }
@@ -140,11 +157,21 @@ int main(int argc, char **argv)
     Logger::instance()->enableConsoleOutput(false);
     registerQSQLCipherDriver();
     QTextStream out(stdout);
-    // Short transcripts fit the table's pages; long ones (a few minutes of speech)
-    // spill into overflow pages that every listing has to walk.
-    for (int words : {kShortTranscriptWords, kLongTranscriptWords}) {
-        if (const int status = runLibrary(words, out))
+    // Short transcripts fit the table's pages; long ones (a few minutes of speech, an
+    // hour) spill into overflow pages that neither the list nor a search should walk.
+    QList<Figures> all;
+    for (int words : {kShortTranscriptWords, kLongTranscriptWords, kHourTranscriptWords}) {
+        Figures figures;
+        if (const int status = runLibrary(words, out, &figures))
             return status;
+        all.append(figures);
     }
+    out << "\nSide by side (10,000 recordings):\n";
+    for (const Figures &f : std::as_const(all)) {
+        out << "  " << f.words << "-word transcripts: list " << QString::number(f.listMs, 'f', 1)
+            << " ms (goal < 50), common-word search " << f.commonHits << " hits with snippets "
+            << QString::number(f.commonSearchMs, 'f', 1) << " ms (goal < 20)\n";
+    }
+    out.flush();
     return 0;
 }

@@ -47,7 +47,8 @@ const QList<QPair<QString, QStringList>> kSchema = {
 };
 
 const QStringList kIndexes = {"idx_archived_results_recording", "idx_timecodes_recording",
-                              "idx_chat_messages_recording", "idx_speakers_recording", "idx_recordings_folder"};
+                              "idx_chat_messages_recording", "idx_speakers_recording", "idx_recordings_folder",
+                              "idx_recordings_list"};
 
 // The schema as older versions of the program left it, step by step.
 const QStringList kV0 = {

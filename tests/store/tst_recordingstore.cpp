@@ -2,6 +2,7 @@
 
 #include "Managers/AudioFinalizer.h"
 #include "Storage/Recording.h"
+#include "Storage/SearchQuery.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>
@@ -53,6 +54,49 @@ QList<int> hitIds(const QVariantList &hits)
     return ids;
 }
 
+
+// Hits as one statement with FTS5's own snippet() over whole columns gives them: the
+// search as it was before snippets were built from what they need.
+QVariantList referenceHits(const QSqlDatabase &db, const QString &text, int limit)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "SELECT rowid, snippet(recordings_fts, 0, '[', ']', '\u2026', 12), "
+        "snippet(recordings_fts, 1, '[', ']', '\u2026', 12), snippet(recordings_fts, 2, '[', ']', '\u2026', 12) "
+        "FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
+    query.addBindValue(SearchQuery::ftsExpression(SearchQuery::terms(text)));
+    query.addBindValue(limit);
+    QVariantList hits;
+    if (!query.exec())
+        return hits;
+    const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"), QStringLiteral("summary")};
+    while (query.next()) {
+        QString field = fields[1];
+        QString snippet;
+        for (int column = 0; column < 3; ++column) {
+            if (query.value(column + 1).toString().contains(u'[')) {
+                field = fields[column];
+                snippet = query.value(column + 1).toString().simplified();
+                break;
+            }
+        }
+        hits.append(QVariantMap{{QStringLiteral("id"), query.value(0).toInt()},
+                                {QStringLiteral("field"), field},
+                                {QStringLiteral("snippet"), snippet}});
+    }
+    return hits;
+}
+
+// Words enough for a transcript of about an hour.
+QString longText(int words, const QString &filler = QStringLiteral("and then we went on with the plan. "))
+{
+    const QStringList parts = filler.split(u' ', Qt::SkipEmptyParts);
+    QStringList out;
+    out.reserve(words);
+    for (int i = 0; i < words; ++i)
+        out.append(parts.at(i % parts.size()));
+    return out.join(u' ');
+}
 } // namespace
 
 class TestRecordingStore : public QObject
@@ -90,6 +134,9 @@ private slots:
     void search();
     void searchSnippets();
     void searchLikeEscapes();
+    void searchSnippetsAsFts5Gives();
+    void searchLongTranscripts();
+    void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
 
@@ -852,6 +899,114 @@ void TestRecordingStore::searchLikeEscapes()
     const QList<int> any = f.store->searchRecordingIdsAny({QStringLiteral("50%")}, 10, 0);
     QCOMPARE(any, QList<int>{percent});
     QCOMPARE(f.store->searchRecordingIdsAny({QStringLiteral("e_n")}, 10, 0), QList<int>{underscore});
+}
+
+// For texts that fit the head copy, hits, their order, fields and snippets are what
+// FTS5's snippet() over the whole row gives.
+void TestRecordingStore::searchSnippetsAsFts5Gives()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    DatabaseManager::s_ftsAvailable = true;
+    struct Row { QString title; QString transcript; QString edited; QString summary; };
+    const QList<Row> rows = {
+        {QStringLiteral("Budget review"), QStringLiteral("We opened. The budget was discussed: numbers and plans."),
+         QString(), QStringLiteral("Budget talk and review of plans")},
+        {QStringLiteral("Weekly"), QStringLiteral("Caf\u00e9 visit, then the review of the marketing budget. Long argument "
+                                                  "about reviews, revisions and the budget for next year's plans."),
+         QString(), QStringLiteral("Short.")},
+        {QStringLiteral("Edited one"), QStringLiteral("generated words about budget"),
+         QStringLiteral("Hand corrected words: the budget and the review."), QString()},
+        {QStringLiteral("Summary only"), QStringLiteral("Nothing relevant here at all."), QString(),
+         QStringLiteral("In the end the budget review was postponed. Plans follow.")},
+        {QStringLiteral("\u4f1a\u8bae budget"), QStringLiteral("\u9884\u7b97 \u4f1a\u8bae\u7eaa\u8981 review and "
+                                                              "\u65e5\u672c\u8a9e text"), QString(), QString()},
+        {QStringLiteral("Split"), QStringLiteral("Revision of everything."), QString(),
+         QStringLiteral("The budget only here.")},
+    };
+    for (const Row &row : rows) {
+        const int id = f.store->addRecording(row.title, f.touch(row.title + QStringLiteral(".flac")), 3);
+        QVERIFY(id > 0);
+        QVERIFY(f.store->updateTranscription(id, row.transcript));
+        if (!row.edited.isEmpty())
+            QVERIFY(f.store->updateEditedTranscription(id, row.edited));
+        if (!row.summary.isEmpty())
+            QVERIFY(f.store->updateSummary(id, row.summary));
+    }
+    for (const QString &text : {QStringLiteral("budget"), QStringLiteral("budget rev"), QStringLiteral("cafe"),
+                                QStringLiteral("review"), QStringLiteral("plans budget"), QStringLiteral("\u4f1a\u8bae"),
+                                QStringLiteral("revision budget"), QStringLiteral("nothing")}) {
+        for (int limit : {500, 2}) {
+            const QVariantList want = referenceHits(f.db(), text, limit);
+            QVERIFY2(!want.isEmpty(), qPrintable(text));
+            QCOMPARE(f.store->searchRecordings(text, limit), want);
+        }
+    }
+}
+
+// Transcripts of an hour: the hit's passage comes from the head, or from the whole
+// text when the head holds none; the ranking is untouched.
+void TestRecordingStore::searchLongTranscripts()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    DatabaseManager::s_ftsAvailable = true;
+    const QString e = QStringLiteral("\u2026");
+    const int early = f.store->addRecording(QStringLiteral("Early"), f.touch(QStringLiteral("a.flac")), 3);
+    QVERIFY(f.store->updateTranscription(early, QStringLiteral("Welcome. The zeppelin budget comes first. ")
+                                                    + longText(8000)));
+    const int late = f.store->addRecording(QStringLiteral("Late"), f.touch(QStringLiteral("b.flac")), 3);
+    QVERIFY(f.store->updateTranscription(late, longText(8000) + QStringLiteral(" Finally the zeppelin landed. Done.")));
+    QVERIFY(f.store->updateSummary(late, QStringLiteral("A zeppelin story.")));
+    const int titled = f.store->addRecording(QStringLiteral("Zeppelin day"), f.touch(QStringLiteral("c.flac")), 3);
+    QVERIFY(f.store->updateTranscription(titled, longText(8000)));
+    const int edited = f.store->addRecording(QStringLiteral("Edited"), f.touch(QStringLiteral("d.flac")), 3);
+    QVERIFY(f.store->updateTranscription(edited, longText(8000)));
+    QVERIFY(f.store->updateEditedTranscription(edited, QStringLiteral("A zeppelin, corrected. ") + longText(8000)));
+
+    const QVariantList hits = f.store->searchRecordings(QStringLiteral("zeppelin"), 500);
+    const QVariantList want = referenceHits(f.db(), QStringLiteral("zeppelin"), 500);
+    QCOMPARE(hits.size(), 4);
+    for (int i = 0; i < hits.size(); ++i) {
+        const QVariantMap hit = hits.at(i).toMap();
+        const QVariantMap reference = want.at(i).toMap();
+        QCOMPARE(hit.value(QStringLiteral("id")), reference.value(QStringLiteral("id")));
+        QCOMPARE(hit.value(QStringLiteral("field")), reference.value(QStringLiteral("field")));
+        const int id = hit.value(QStringLiteral("id")).toInt();
+        const QString snippet = hit.value(QStringLiteral("snippet")).toString();
+        if (id == early) {
+            // FTS5's choice in the head: the sentence that holds the hit, twelve tokens.
+            QCOMPARE(snippet, e + QStringLiteral("The [zeppelin] budget comes first. and then we went on with the") + e);
+        } else if (id == late) {
+            // Past the head: read whole, exactly as before.
+            QCOMPARE(snippet, reference.value(QStringLiteral("snippet")).toString());
+            QVERIFY(snippet.contains(QStringLiteral("[zeppelin] landed")));
+        } else if (id == titled) {
+            QCOMPARE(snippet, QStringLiteral("[Zeppelin] day"));
+        } else {
+            QCOMPARE(id, edited);
+            QVERIFY2(snippet.startsWith(QStringLiteral("A [zeppelin], corrected.")) && snippet.endsWith(e),
+                     qPrintable(snippet));
+        }
+    }
+    // Repeated searches reuse the head copy without carrying rows over.
+    QCOMPARE(f.store->searchRecordings(QStringLiteral("landed"), 500).size(), 1);
+    QCOMPARE(f.store->searchRecordings(QStringLiteral("zeppelin"), 500), hits);
+}
+
+// The list is answered from its index: no long text is read past its preview.
+void TestRecordingStore::listReadsItsIndex()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QSqlQuery plan(f.db());
+    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + RecordingManager::listStatement()));
+    QString details;
+    while (plan.next())
+        details += plan.value(3).toString() + u'\n';
+    QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + QLatin1StringView(DatabaseManager::LIST_INDEX_NAME)),
+             qPrintable(details));
+    QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
 }
 
 void TestRecordingStore::chatLookups_data()
