@@ -31,6 +31,7 @@
 #include "Utils/GpuProbe.h"
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
+#include "Utils/PrivateFiles.h"
 #include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/TextExporter.h"
@@ -121,6 +122,9 @@ int main(int argc, char *argv[])
 
     QElapsedTimer startupTimer;
     startupTimer.start();
+    // Before anything is written: the library, logs, crash records and settings are
+    // the user's alone.
+    PrivateFiles::restrictNewFiles();
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));

@@ -19,6 +19,7 @@
 #include "Utils/AppSettings.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
+#include "Utils/PrivateFiles.h"
 
 namespace {
 
@@ -345,6 +346,12 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
     }
 
     DatabaseManager::removeSwapLeftovers(lib.databasePath);
+    // A library copied by a move or made by an earlier version may be open to others.
+    const int narrowed = PrivateFiles::narrowTree(lib.root);
+    if (narrowed > 0)
+        logLine(Logger::INFO, QStringLiteral("startup: %1 item(s) in the library were open to other users; "
+                                             "now only their owner may use them")
+                                  .arg(narrowed));
     if (opened)
         *opened = lib;
     return true;

@@ -8,6 +8,7 @@
 #include "Storage/RecordingStoreSupport.h"
 
 #include "Utils/AudioProbe.h"
+#include "Utils/PrivateFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -122,6 +123,8 @@ QString RecordingManager::copyIntoRecordsDir(const QString &sourcePath, const QS
     for (int n = 1;; ++n) {
         if (!stems.contains(QFileInfo(target).completeBaseName()) && !QFileInfo::exists(target)) {
             if (QFile::copy(sourcePath, target)) {
+                // A copy keeps its source's mode; in the library it is the user's alone.
+                PrivateFiles::narrowFile(target);
                 qDebug() << "File copied successfully:" << sourcePath << "->" << target;
                 return target;
             }

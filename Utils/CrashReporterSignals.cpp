@@ -384,7 +384,7 @@ int openRecord()
 {
     if (recordPath[0] == '\0')
         return -1;
-    return ::open(recordPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    return ::open(recordPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
 }
 
 // A plain handler: no flags, nothing blocked (SIG_DFL for the default action).
