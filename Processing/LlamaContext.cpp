@@ -1,7 +1,10 @@
 #include "Processing/LlamaContext.h"
 
+#include "Processing/ComputeDevices.h"
 #include "Processing/Utf8Assembler.h"
 #include "Utils/CrashReporter.h"
+#include "Utils/EnginePolicy.h"
+#include "Utils/GpuProbe.h"
 #include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
 
@@ -16,7 +19,6 @@
 
 #include <climits>
 #include <exception>
-#include <mutex>
 
 namespace {
 
@@ -31,27 +33,26 @@ void logLine(Logger::LogLevel level, const QString &message)
 }
 
 // --- Devices --------------------------------------------------------------
-// The GPU backend and device sets come from the compute-device service. Until
-// this build has one, every request runs on the CPU.
 
+// The GPU backend a request runs on; empty for the CPU.
 QString activeBackend(const LlamaParams &params)
 {
     if (params.gpuLayers == 0)
         return {};
-    return {};
+    const QString backend = params.backend.isEmpty() ? ComputeDevices::effectiveBackend(QStringLiteral("auto"))
+                                                     : params.backend;
+    if (backend.isEmpty() || EnginePolicy::backendDisabled(backend))
+        return {};
+    return backend;
 }
 
+// The device set of a fallback level; empty means the CPU.
 std::vector<ggml_backend_dev_t> attemptDevices(const LlamaParams &params, int level)
 {
-    Q_UNUSED(level);
-    if (activeBackend(params).isEmpty())
+    const QString backend = activeBackend(params);
+    if (backend.isEmpty())
         return {};
-    return {};
-}
-
-QString describeBackend(const QString &backend)
-{
-    return backend.isEmpty() ? QStringLiteral("CPU") : backend;
+    return ComputeDevices::llamaDevices(backend, params.card, level);
 }
 
 QByteArray stageName(const char *phase, const LlamaParams &params)
@@ -115,8 +116,6 @@ void llamaLog(ggml_log_level level, const char *text, void *)
     logLine(ours, QStringLiteral("[llama] ") + line);
 }
 
-std::once_flag s_backendsLoaded;
-
 } // namespace
 
 // --- Process-wide -----------------------------------------------------------
@@ -129,10 +128,7 @@ void LlamaContext::installLogHandler()
 void LlamaContext::initBackend()
 {
     // One ggml serves whisper and llama; its modules are loaded once per process.
-    std::call_once(s_backendsLoaded, [] {
-        if (ggml_backend_reg_count() == 0)
-            ggml_backend_load_all();
-    });
+    ComputeDevices::loadBackends();
     llama_backend_init();
 }
 
@@ -199,6 +195,18 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     mp.n_gpu_layers = params.gpuLayers < 0 ? 999 : params.gpuLayers;
     mp.load_mode = params.lockMemory ? LLAMA_LOAD_MODE_MMAP_MLOCK : LLAMA_LOAD_MODE_AUTO;
 
+    // A pending GPU trial runs first. Its answer is read back through the engine
+    // policy: a failed trial disables the backend, so this load goes to the CPU.
+    if (!attemptDevices(params, fallbackLevel).empty()) {
+        GpuProbe::Request trial;
+        trial.engine = QStringLiteral("llama");
+        trial.backend = activeBackend(params);
+        trial.card = params.card;
+        trial.device = 0;
+        trial.model = params.modelPath;
+        trial.mlock = params.lockMemory;
+        GpuProbe::allow(trial);
+    }
     std::vector<ggml_backend_dev_t> devices = attemptDevices(params, fallbackLevel);
     const QString backend = activeBackend(params);
     const QString names = devices.empty() ? QStringLiteral("CPU") : deviceNames(devices);
@@ -210,7 +218,7 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
                               .arg(mp.n_gpu_layers)
                               .arg(params.lockMemory ? QStringLiteral("yes") : QStringLiteral("no"), names));
 
-    CrashReporter::setGpu(backend.isEmpty() ? "cpu" : describeBackend(backend).toUtf8().constData());
+    CrashReporter::setGpu(backend.isEmpty() ? "cpu" : ComputeDevices::describe(backend).toUtf8().constData());
     CrashReporter::setStage(stageName("load", params).constData());
     llama_model *model = nullptr;
     if (!(faultHook && faultHook("load", backend))) {
@@ -367,7 +375,7 @@ void LlamaContext::fallBack(const LlamaParams &params, const QString &reason)
 
 void LlamaContext::endGpuFallback()
 {
-    if (fallbackLevel == 0)
+    if (fallbackLevel == 0 || refusedWhileBusy("endGpuFallback"))
         return;
     logLine(Logger::INFO, QStringLiteral("llama: the fallback model is released; the next request tries the GPU again"));
     freeModel();
@@ -376,14 +384,28 @@ void LlamaContext::endGpuFallback()
 
 void LlamaContext::startOnCpu()
 {
+    if (refusedWhileBusy("startOnCpu"))
+        return;
     freeModel();
     fallbackLevel = kCpuOnlyLevel;
 }
 
 void LlamaContext::release()
 {
+    if (refusedWhileBusy("release"))
+        return;
     freeModel();
     fallbackLevel = 0;
+}
+
+// The model of a running request is never freed under it (a token callback
+// or another thread may ask).
+bool LlamaContext::refusedWhileBusy(const char *what) const
+{
+    if (!m_busy.load())
+        return false;
+    logLine(Logger::WARNING, QStringLiteral("llama: %1 ignored while a request runs").arg(QLatin1String(what)));
+    return true;
 }
 
 bool LlamaContext::releaseFromGpu()

@@ -70,6 +70,8 @@ public:
     LlamaParams applied(const LlamaParams &params) const;
 
     void fallBack(const LlamaParams &params, const QString &reason);
+    // endGpuFallback, startOnCpu and release free the model; while a request
+    // runs they do nothing.
     void endGpuFallback();
     // Every later request runs on the CPU until release, releaseFromGpu or
     // endGpuFallback.
@@ -134,6 +136,7 @@ private:
     bool generateGuarded(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
                          const LlamaTokenCallback &tokenCallback, QString &answer, QString &error);
     bool injectedFault(const char *step) const;
+    bool refusedWhileBusy(const char *what) const;
     void clearOutcome();
 
     llama_model *m_model = nullptr;

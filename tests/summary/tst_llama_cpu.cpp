@@ -280,6 +280,38 @@ private slots:
         QCOMPARE(with - without, plainCount);
     }
 
+    // The ceiling: the model's training context caps the machine's, a
+    // request's own ceiling caps both, and nothing goes below 4,096.
+    void ceiling_data()
+    {
+        QTest::addColumn<int>("training");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("ceiling");
+        QTest::newRow("training 8192") << 8192 << 0 << 8192;
+        QTest::newRow("training 2048") << 2048 << 0 << 4096;
+        QTest::newRow("request 6000") << 32768 << 6000 << 6000;
+        QTest::newRow("request 1000") << 32768 << 1000 << 4096;
+    }
+    void ceiling()
+    {
+        QFETCH(int, training);
+        QFETCH(int, requested);
+        QFETCH(int, ceiling);
+        TinyGgufOptions o;
+        o.trainingContext = training;
+        LlamaParams p = cpuParams(model(o));
+        p.contextCeiling = requested;
+        LlamaContext llama;
+        QString error;
+        QCOMPARE(llama.contextCeiling(p, &error), ceiling);
+        QVERIFY(error.isEmpty());
+        QVERIFY(llama.kvBudgetBytes(p) > 0);
+
+        p.modelPath += QStringLiteral(".missing");
+        QCOMPARE(llama.contextCeiling(p, &error), 0);
+        QVERIFY(error.startsWith(QStringLiteral("Llama model not found: ")));
+    }
+
     // The reply limit and the ceiling: 3,900 prompt tokens and 200 reply
     // tokens do not fit a 4,096 ceiling, 180 do; 0 runs to the context's end.
     void limits()
