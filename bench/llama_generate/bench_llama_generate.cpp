@@ -3,7 +3,8 @@
 // prompt, threads, context and 256 greedy tokens. Prints both rates and our
 // time over the bare loop's. Goal: at most 1.05.
 //
-// Usage: bench_llama_generate [threads]   (the model is kept in bench/models)
+// Usage: bench_llama_generate [threads [runs]]   (the model is kept in bench/models;
+// the best of the runs counts, 3 by default)
 
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kTokens = 256;
 constexpr int kContext = 4096;
 constexpr int kBatch = 1024;
-constexpr int kRuns = 3;
 
 void quiet(ggml_log_level, const char *, void *) {}
 
@@ -73,7 +73,7 @@ struct BareLoop
             llama_model_free(model);
     }
 
-    QByteArray run(const QByteArray &prompt, int *generated)
+    QByteArray run(const QByteArray &prompt, int count, int *generated)
     {
         const llama_vocab *vocab = llama_model_get_vocab(model);
         std::vector<llama_token> tokens(prompt.size() + 16);
@@ -90,14 +90,14 @@ struct BareLoop
         QByteArray out;
         char piece[512];
         int i = 0;
-        for (; i < kTokens; ++i) {
+        for (; i < count; ++i) {
             llama_token t = llama_sampler_sample(chain, ctx, -1);
             if (llama_vocab_is_eog(vocab, t))
                 break;
             const int len = llama_token_to_piece(vocab, t, piece, sizeof piece, 0, false);
             if (len > 0)
                 out.append(piece, len);
-            if (i + 1 < kTokens && llama_decode(ctx, llama_batch_get_one(&t, 1)) != 0)
+            if (i + 1 < count && llama_decode(ctx, llama_batch_get_one(&t, 1)) != 0)
                 break;
         }
         *generated = i;
@@ -114,6 +114,7 @@ int main(int argc, char *argv[])
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
     const int threads = argc > 1 ? std::max(1, atoi(argv[1])) : LlamaContext::effectiveThreads(0);
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
     TestSupport::TinyGgufOptions o;
     o.embedding = 1024;
@@ -164,7 +165,9 @@ int main(int argc, char *argv[])
             ++pieces;
             return true;
         };
-        if (!llama.generate(messages, p, onPiece, answer, error)) { // loads the model and the context
+        LlamaParams warmUp = p; // loads the model and makes the context
+        warmUp.maxTokens = 1;
+        if (!llama.generate(messages, warmUp, onPiece, answer, error)) {
             std::fprintf(stderr, "generate failed: %s\n", qPrintable(error));
             return 1;
         }
@@ -176,9 +179,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the bare loop could not load the model\n");
             return 1;
         }
-        bare.run(prompt.toUtf8(), &bareTokens); // warm-up
+        bare.run(prompt.toUtf8(), 1, &bareTokens); // warm-up
 
-        for (int r = 0; r < kRuns; ++r) {
+        for (int r = 0; r < runs; ++r) {
             QElapsedTimer t;
             t.start();
             llama.generate(messages, p, onPiece, answer, error);
@@ -186,7 +189,7 @@ int main(int argc, char *argv[])
             oursText = answer;
 
             t.restart();
-            bareText = bare.run(prompt.toUtf8(), &bareTokens);
+            bareText = bare.run(prompt.toUtf8(), kTokens, &bareTokens);
             bareBest = std::min(bareBest, t.nsecsElapsed() / 1e9);
         }
         if (llama.generatedTokens != kTokens || bareTokens != kTokens)
