@@ -15,6 +15,8 @@
 #include "Managers/AudioManager.h"
 #include "Managers/MacAudioSetupManager.h"
 #include "Processing/ComputeDevices.h"
+#include "Processing/TranscriptionRecords.h"
+#include "Processing/WhisperEngine.h"
 #include "Setup/ModelRecommendation.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/DatabaseManager.h"
@@ -160,6 +162,13 @@ int main(int argc, char *argv[])
         && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
         qputenv("GGML_METAL_TENSOR_DISABLE", "1");
     ComputeDevices::logAvailable();
+
+    // Records that speech recognition sends across threads, and whisper's log.
+    qRegisterMetaType<TranscriptionResult>();
+    qRegisterMetaType<TranscriptionSegment>();
+    qRegisterMetaType<QList<TranscriptionSegment>>();
+    qRegisterMetaType<TranscriptCheckpoint>();
+    WhisperEngine::installLogHandler();
 
     logBanner();
     if (SystemInfo::x64OnArm64())

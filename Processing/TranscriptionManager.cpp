@@ -1,0 +1,376 @@
+#include "Processing/TranscriptionManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QThread>
+#include <QVariantMap>
+
+#include "Processing/ComputeDevices.h"
+#include "Processing/TranscriptionWorker.h"
+#include "Utils/EnginePolicy.h"
+#include "Utils/Logger.h"
+#include "Utils/SystemInfo.h"
+
+namespace {
+
+const QString kVadFile = QStringLiteral("ggml-silero-v6.2.0.bin");
+constexpr int kVocabularyChars = 450;
+
+} // namespace
+
+QStringList Vocabulary::terms(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\n\\r,;]+"));
+    QStringList out;
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+        const QString term = part.simplified();
+        if (term.isEmpty())
+            continue;
+        if (!out.contains(term, Qt::CaseInsensitive))
+            out.append(term);
+    }
+    return out;
+}
+
+QString joinVocabularyTerms(const QString &text, int maxLength)
+{
+    QString joined;
+    for (const QString &term : Vocabulary::terms(text)) {
+        const QString next = joined.isEmpty() ? term : joined + QStringLiteral(", ") + term;
+        if (next.size() > maxLength)
+            break;
+        joined = next;
+    }
+    return joined;
+}
+
+QStringList TranscriptionManager::vadModelCandidates(const QString &programFolder)
+{
+    return {programFolder + QStringLiteral("/../share/tolvan/") + kVadFile,
+            programFolder + QStringLiteral("/resources/") + kVadFile,
+            programFolder + QLatin1Char('/') + kVadFile};
+}
+
+QString TranscriptionManager::findVadModel(const QString &programFolder)
+{
+    for (const QString &candidate : vadModelCandidates(programFolder)) {
+        const QFileInfo info(candidate);
+        if (info.isFile())
+            return info.canonicalFilePath();
+    }
+    return QString();
+}
+
+TranscriptionManager::TranscriptionManager(QObject *parent)
+    : QObject(parent)
+{
+    m_config.modelPath.clear();
+    m_config.maxThreads = 0;
+    m_config.useGpu = !EnginePolicy::forceCpu();
+    m_config.language = QStringLiteral("auto");
+    m_config.translate = false;
+    m_config.vadModelPath = findVadModel(QCoreApplication::applicationDirPath());
+
+    qDebug().noquote() << "  VAD model:        " << (m_config.vadModelPath.isEmpty() ? QStringLiteral("none") : m_config.vadModelPath);
+    qDebug().noquote() << "[TRANSCRIPTION MANAGER] Configuration:";
+    qDebug().noquote() << "  Model path:       " << m_config.modelPath;
+    qDebug().noquote() << "  Threads:          " << SystemInfo::inferenceThreads(m_config.maxThreads);
+    qDebug().noquote() << "  GPU mode:         " << (m_config.useGpu ? QStringLiteral("GPU (Vulkan)") : QStringLiteral("CPU only"));
+
+    m_thread = new QThread;
+    m_worker = new TranscriptionWorker(m_config);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &TranscriptionWorker::taskStarted, this, &TranscriptionManager::onWorkerTaskStarted);
+    connect(m_worker, &TranscriptionWorker::taskProgress, this, &TranscriptionManager::onWorkerTaskProgress);
+    connect(m_worker, &TranscriptionWorker::taskSegments, this, &TranscriptionManager::taskSegments);
+    connect(m_worker, &TranscriptionWorker::taskCheckpoint, this, &TranscriptionManager::taskCheckpoint);
+    connect(m_worker, &TranscriptionWorker::taskCompleted, this, &TranscriptionManager::onWorkerTaskCompleted);
+    connect(m_worker, &TranscriptionWorker::taskFailed, this, &TranscriptionManager::onWorkerTaskFailed);
+    connect(m_worker, &TranscriptionWorker::taskCancelled, this, &TranscriptionManager::onWorkerTaskCancelled);
+    connect(m_worker, &TranscriptionWorker::queueSizeChanged, this, &TranscriptionManager::onWorkerQueueSizeChanged);
+    connect(m_worker, &TranscriptionWorker::allTasksCompleted, this, &TranscriptionManager::onWorkerAllTasksCompleted);
+    m_thread->start();
+    QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::start, Qt::QueuedConnection);
+    qDebug() << "Worker thread started";
+}
+
+TranscriptionManager::~TranscriptionManager()
+{
+    if (m_thread && m_worker) {
+        // Cancel first, then post the stop: a blocking call here would wait
+        // behind a run (or a GPU trial load) without any bound.
+        m_worker->cancelAll();
+        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::stop, Qt::QueuedConnection);
+    }
+    bool stopped = true;
+    if (m_thread) {
+        m_thread->quit();
+        stopped = m_thread->wait(kStopWaitMs);
+        if (!stopped)
+            qWarning() << "[TranscriptionManager] worker thread did not stop in time";
+    }
+    qDebug() << "TranscriptionManager destroyed";
+    if (stopped)
+        delete m_thread;
+}
+
+QString TranscriptionManager::transcribe(const QString &inputPath, const QString &outputPath, int format,
+                                         const QString &modelPathOverride, const QString &languageOverride)
+{
+    return transcribe(inputPath, outputPath, format, modelPathOverride, languageOverride, TranscriptCheckpoint());
+}
+
+QString TranscriptionManager::transcribe(const QString &inputPath, const QString &outputPath, int format,
+                                         const QString &modelPathOverride, const QString &languageOverride,
+                                         const TranscriptCheckpoint &checkpoint)
+{
+    TranscriptionTask task(inputPath, outputPath, TranscriptionTask::OutputFormat(format));
+    task.modelPathOverride = modelPathOverride;
+    task.languageOverride = languageOverride;
+    task.checkpoint = checkpoint;
+    {
+        QWriteLocker lock(&m_taskTableLock);
+        m_tasks.insert(task.id, task);
+    }
+    qDebug() << "Creating transcription task:" << "ID:" << task.id << "Input:" << inputPath
+             << "Output:" << outputPath << "Format:" << format;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, task] { worker->enqueueTask(task); },
+                              Qt::QueuedConnection);
+    return task.id;
+}
+
+QVariantList TranscriptionManager::spokenLanguages() const
+{
+    static const char *const codes[] = {"en", "de", "fr", "es", "pt", "it", "nl", "sv", "da", "no", "fi",
+                                        "pl", "cs", "uk", "ru", "tr", "ar", "he", "hi", "ja", "ko", "zh"};
+    QVariantList out;
+    out.append(QVariantMap{{QStringLiteral("code"), QStringLiteral("auto")},
+                           {QStringLiteral("name"), tr("Detect automatically")}});
+    for (const char *c : codes) {
+        const QString code = QString::fromLatin1(c);
+        QString name = QLocale(code == QLatin1String("no") ? QStringLiteral("nb") : code).nativeLanguageName();
+        if (!name.isEmpty())
+            name[0] = name.at(0).toUpper();
+        out.append(QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("name"), name}});
+    }
+    return out;
+}
+
+void TranscriptionManager::cancelTask(const QString &taskId)
+{
+    qDebug() << "Cancelling task:" << taskId;
+    m_worker->cancelTask(taskId);
+}
+
+void TranscriptionManager::cancelAll()
+{
+    qDebug() << "Cancelling all tasks";
+    m_worker->cancelAll();
+}
+
+void TranscriptionManager::releaseModelWhenIdle()
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::releaseModelIfIdle, Qt::QueuedConnection);
+}
+
+template<typename Change>
+void TranscriptionManager::changeConfig(Change change)
+{
+    {
+        QWriteLocker lock(&m_configLock);
+        change(m_config);
+    }
+    pushConfig();
+    emit configChanged();
+}
+
+void TranscriptionManager::pushConfig()
+{
+    const WhisperConfig copy = config();
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, copy] { worker->updateConfig(copy); },
+                              Qt::QueuedConnection);
+}
+
+void TranscriptionManager::setModelPath(const QString &path)
+{
+    changeConfig([&](WhisperConfig &c) { c.modelPath = path; });
+}
+
+void TranscriptionManager::setMaxThreads(int threads)
+{
+    changeConfig([&](WhisperConfig &c) { c.maxThreads = threads; });
+}
+
+void TranscriptionManager::setLanguage(const QString &language)
+{
+    changeConfig([&](WhisperConfig &c) { c.language = language; });
+}
+
+void TranscriptionManager::setVocabulary(const QString &vocabulary)
+{
+    const QString joined = joinVocabularyTerms(vocabulary, kVocabularyChars);
+    changeConfig([&](WhisperConfig &c) { c.vocabulary = joined.isEmpty() ? QString() : joined + QLatin1Char('.'); });
+}
+
+void TranscriptionManager::setTranslateToEnglish(bool translate)
+{
+    changeConfig([&](WhisperConfig &c) { c.translate = translate; });
+}
+
+void TranscriptionManager::setGpuEnabled(bool enabled)
+{
+    changeConfig([&](WhisperConfig &c) { c.useGpu = enabled; });
+}
+
+void TranscriptionManager::setComputeDevice(const QString &device)
+{
+    const QString backend = ComputeDevices::effectiveBackend(device);
+    const QString card = ComputeDevices::effectiveCard(device);
+    changeConfig([&](WhisperConfig &c) {
+        c.computeDevice = backend;
+        c.card = card;
+        c.useGpu = !backend.isEmpty();
+    });
+    Logger::instance()->log(Logger::INFO,
+                            QStringLiteral("Transcription device: %1 -> %2%3")
+                                .arg(device, ComputeDevices::describe(backend),
+                                     card.isEmpty() ? QString() : QStringLiteral(", %1 first").arg(card)),
+                            QStringLiteral("Processing/TranscriptionManager"));
+}
+
+int TranscriptionManager::queueSize() const
+{
+    QReadLocker lock(&m_stateLock);
+    return m_queueSize;
+}
+
+bool TranscriptionManager::isProcessing() const
+{
+    QReadLocker lock(&m_stateLock);
+    return m_processing;
+}
+
+int TranscriptionManager::maxThreads() const
+{
+    QReadLocker lock(&m_configLock);
+    return m_config.maxThreads;
+}
+
+WhisperConfig TranscriptionManager::config() const
+{
+    QReadLocker lock(&m_configLock);
+    return m_config;
+}
+
+QString TranscriptionManager::getTaskStatus(const QString &taskId) const
+{
+    QReadLocker lock(&m_taskTableLock);
+    const auto it = m_tasks.constFind(taskId);
+    if (it == m_tasks.constEnd())
+        return QStringLiteral("Unknown");
+    switch (it->status) {
+    case TranscriptionTask::Pending:
+        return QStringLiteral("Pending");
+    case TranscriptionTask::Processing:
+        return QStringLiteral("Processing");
+    case TranscriptionTask::Completed:
+        return QStringLiteral("Completed");
+    case TranscriptionTask::Failed:
+        return QStringLiteral("Failed");
+    case TranscriptionTask::Cancelled:
+        return QStringLiteral("Cancelled");
+    }
+    return QStringLiteral("Unknown");
+}
+
+int TranscriptionManager::getTaskProgress(const QString &taskId) const
+{
+    QReadLocker lock(&m_taskTableLock);
+    const auto it = m_tasks.constFind(taskId);
+    return it == m_tasks.constEnd() ? 0 : it->progress;
+}
+
+bool TranscriptionManager::updateTask(const QString &taskId, TranscriptionTask::Status status, int progress,
+                                      const QString *error)
+{
+    QWriteLocker lock(&m_taskTableLock);
+    auto it = m_tasks.find(taskId);
+    if (it == m_tasks.end())
+        return false;
+    it->status = status;
+    if (progress >= 0)
+        it->progress = progress;
+    if (error)
+        it->errorMessage = *error;
+    return true;
+}
+
+void TranscriptionManager::onWorkerTaskStarted(const QString &taskId)
+{
+    updateTask(taskId, TranscriptionTask::Processing);
+    {
+        QWriteLocker lock(&m_stateLock);
+        m_processing = true;
+    }
+    emit processingStateChanged(true);
+    emit taskStarted(taskId);
+    qDebug() << "Task started:" << taskId;
+}
+
+void TranscriptionManager::onWorkerTaskProgress(const QString &taskId, int progress)
+{
+    {
+        QWriteLocker lock(&m_taskTableLock);
+        auto it = m_tasks.find(taskId);
+        if (it != m_tasks.end())
+            it->progress = progress;
+    }
+    emit taskProgress(taskId, progress);
+}
+
+void TranscriptionManager::onWorkerTaskCompleted(const QString &taskId, const TranscriptionResult &result)
+{
+    updateTask(taskId, TranscriptionTask::Completed, 100);
+    emit taskCompleted(taskId, result);
+    qDebug() << "Task completed:" << taskId << "chars:" << result.text.size() << "segments:" << result.segments.size();
+}
+
+void TranscriptionManager::onWorkerTaskFailed(const QString &taskId, const QString &errorMessage)
+{
+    updateTask(taskId, TranscriptionTask::Failed, -1, &errorMessage);
+    emit taskFailed(taskId, errorMessage);
+    qDebug() << "Task failed:" << taskId << "Error:" << errorMessage;
+}
+
+void TranscriptionManager::onWorkerTaskCancelled(const QString &taskId)
+{
+    updateTask(taskId, TranscriptionTask::Cancelled);
+    emit taskCancelled(taskId);
+    qDebug() << "Task cancelled:" << taskId;
+}
+
+void TranscriptionManager::onWorkerQueueSizeChanged(int size)
+{
+    {
+        QWriteLocker lock(&m_stateLock);
+        m_queueSize = size;
+    }
+    emit queueSizeChanged(size);
+}
+
+void TranscriptionManager::onWorkerAllTasksCompleted()
+{
+    {
+        QWriteLocker lock(&m_stateLock);
+        m_processing = false;
+    }
+    emit processingStateChanged(false);
+    emit allTasksCompleted();
+    qDebug() << "All tasks completed";
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "Processing/TranscriptionRecords.h"
+
+class QThread;
+class TranscriptionWorker;
+
+// The vocabulary hint typed by the user ("separated by commas or one per line").
+namespace Vocabulary {
+// Distinct terms (ignoring case) in the order and letter case of their first use.
+QStringList terms(const QString &text);
+}
+// Terms joined with ", " while the text stays within maxLength characters; the
+// first term that does not fit ends the walk.
+QString joinVocabularyTerms(const QString &text, int maxLength);
+
+// Main-thread face of speech recognition: owns the transcription thread and its
+// worker, keeps the engine configuration, creates tasks and follows them.
+class TranscriptionManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int queueSize READ queueSize NOTIFY queueSizeChanged)
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY processingStateChanged)
+    Q_PROPERTY(int maxThreads READ maxThreads WRITE setMaxThreads NOTIFY configChanged)
+public:
+    explicit TranscriptionManager(QObject *parent = nullptr);
+    ~TranscriptionManager() override;
+
+    Q_INVOKABLE QString transcribe(const QString &inputPath, const QString &outputPath, int format = 0,
+                                   const QString &modelPathOverride = QString(),
+                                   const QString &languageOverride = QString());
+    // The queue's form: resumes from a stored checkpoint.
+    QString transcribe(const QString &inputPath, const QString &outputPath, int format,
+                       const QString &modelPathOverride, const QString &languageOverride,
+                       const TranscriptCheckpoint &checkpoint);
+    Q_INVOKABLE QVariantList spokenLanguages() const;
+    Q_INVOKABLE void cancelTask(const QString &taskId);
+    Q_INVOKABLE void cancelAll();
+    Q_INVOKABLE void setModelPath(const QString &path);
+    Q_INVOKABLE void setMaxThreads(int threads);
+    Q_INVOKABLE void setLanguage(const QString &language);
+    Q_INVOKABLE void setVocabulary(const QString &vocabulary);
+    Q_INVOKABLE void setTranslateToEnglish(bool translate);
+    Q_INVOKABLE void setGpuEnabled(bool enabled);
+    Q_INVOKABLE QString getTaskStatus(const QString &taskId) const;
+    Q_INVOKABLE int getTaskProgress(const QString &taskId) const;
+
+    void setComputeDevice(const QString &device);
+    void releaseModelWhenIdle();
+
+    int queueSize() const;
+    bool isProcessing() const;
+    int maxThreads() const;
+    WhisperConfig config() const;
+
+    // Where the shipped voice-activity model is looked for, in order.
+    static QStringList vadModelCandidates(const QString &programFolder);
+    static QString findVadModel(const QString &programFolder);
+    // How long destruction waits for the worker thread.
+    static constexpr int kStopWaitMs = 15000;
+
+signals:
+    void taskStarted(const QString &taskId);
+    void taskProgress(const QString &taskId, int progress);
+    void taskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
+    void taskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
+    void taskCompleted(const QString &taskId, const TranscriptionResult &result);
+    void taskFailed(const QString &taskId, const QString &errorMessage);
+    void taskCancelled(const QString &taskId);
+    void queueSizeChanged(int size);
+    void processingStateChanged(bool isProcessing);
+    void allTasksCompleted();
+    void configChanged();
+
+private slots:
+    void onWorkerTaskStarted(const QString &taskId);
+    void onWorkerTaskProgress(const QString &taskId, int progress);
+    void onWorkerTaskCompleted(const QString &taskId, const TranscriptionResult &result);
+    void onWorkerTaskFailed(const QString &taskId, const QString &errorMessage);
+    void onWorkerTaskCancelled(const QString &taskId);
+    void onWorkerQueueSizeChanged(int size);
+    void onWorkerAllTasksCompleted();
+
+private:
+    void pushConfig();
+    template<typename Change> void changeConfig(Change change);
+    bool updateTask(const QString &taskId, TranscriptionTask::Status status, int progress = -1,
+                    const QString *error = nullptr);
+
+    QThread *m_thread = nullptr;
+    TranscriptionWorker *m_worker = nullptr;
+    mutable QReadWriteLock m_configLock;
+    WhisperConfig m_config;
+    mutable QReadWriteLock m_taskTableLock;
+    QMap<QString, TranscriptionTask> m_tasks;
+    mutable QReadWriteLock m_stateLock;
+    int m_queueSize = 0;
+    bool m_processing = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "Processing/TranscriptionRecords.h"
+
+class WhisperEngine;
+
+// Lives on the transcription thread: owns the engine, queues tasks and runs them
+// one at a time. The manager hands work over with queued calls; only cancelTask
+// and cancelAll are called directly from the main thread.
+class TranscriptionWorker : public QObject
+{
+    Q_OBJECT
+public:
+    using EngineFactory = std::function<WhisperEngine *(const WhisperConfig &)>;
+
+    explicit TranscriptionWorker(const WhisperConfig &config, QObject *parent = nullptr);
+    ~TranscriptionWorker() override;
+
+    // Where new workers get their engine (tests put a scripted one in); an empty
+    // factory restores the whisper engine.
+    static void setEngineFactory(EngineFactory factory);
+
+    void enqueueTask(const TranscriptionTask &task);
+    void cancelTask(const QString &taskId);
+    void cancelAll();
+    void updateConfig(const WhisperConfig &config);
+    int queueSize() const;
+    bool isProcessing() const;
+
+public slots:
+    void start();
+    void stop();
+    void releaseModelIfIdle();
+
+signals:
+    void taskQueued(const QString &taskId);
+    void taskStarted(const QString &taskId);
+    void taskProgress(const QString &taskId, int progress);
+    void taskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
+    void taskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
+    void taskCompleted(const QString &taskId, const TranscriptionResult &result);
+    void taskFailed(const QString &taskId, const QString &errorMessage);
+    void taskCancelled(const QString &taskId);
+    void queueSizeChanged(int size);
+    void allTasksCompleted();
+
+private slots:
+    void processNextTask();
+    void onTranscriptionStarted(const QString &taskId);
+    void onTranscriptionCompleted(const QString &taskId, const TranscriptionResult &result);
+    void onTranscriptionFailed(const QString &taskId, const QString &errorMessage);
+    void onProgressUpdated(const QString &taskId, int progress);
+
+private:
+    void runTask(const TranscriptionTask &task);
+    void scheduleNext();
+    void cancelAllLocked();
+
+    mutable QMutex m_mutex;
+    QList<TranscriptionTask> m_queue;
+    WhisperEngine *m_engine = nullptr;
+    WhisperConfig m_config;
+    TranscriptionTask m_currentTask;
+    bool m_processing = false;
+    bool m_stopping = false;
+    QString m_cancelledTaskId;
+    // Ids cancelled before their hand-over arrived; dropped on arrival.
+    QStringList m_cancelledBeforeArrival;
+};

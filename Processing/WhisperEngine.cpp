@@ -1,0 +1,951 @@
+#include "Processing/WhisperEngine.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <exception>
+
+#include "Processing/ComputeDevices.h"
+#include "Processing/SegmentMerge.h"
+#include "Processing/TranscriptQuality.h"
+#include "Utils/CrashReporter.h"
+#include "Utils/EnginePolicy.h"
+#include "Utils/GpuMemory.h"
+#include "Utils/GpuProbe.h"
+#include "Utils/Logger.h"
+#include "Utils/SharedAudio.h"
+#include "Utils/SystemInfo.h"
+
+namespace {
+
+const QString kSource = QStringLiteral("Processing/WhisperEngine");
+const QString kCancelled = QStringLiteral("Transcription cancelled by user");
+constexpr quint64 kMinModelBytes = 1048576;
+constexpr int kRate = SharedAudio::kSampleRate;
+constexpr int kPromptTokens = 192;
+constexpr double kBeamLimitSeconds = 120.0;
+constexpr int kBeamSize = 5;
+
+QMutex &loadMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+WhisperEngine::LoadInfo &loadRecord()
+{
+    static WhisperEngine::LoadInfo info;
+    return info;
+}
+
+void setLoadRecord(const QString &backend, const QString &reason)
+{
+    QMutexLocker lock(&loadMutex());
+    loadRecord() = {backend, reason};
+}
+
+QMutex &faultMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+WhisperEngine::GpuFaultPlan &faultPlan()
+{
+    static WhisperEngine::GpuFaultPlan plan;
+    return plan;
+}
+
+int &gpuDecodeCount()
+{
+    static int n = 0;
+    return n;
+}
+
+QString oneDecimal(double v)
+{
+    return QString::number(v, 'f', 1);
+}
+
+} // namespace
+
+WhisperEngine::WhisperEngine(const WhisperConfig &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+{
+    ComputeDevices::loadBackends();
+}
+
+WhisperEngine::~WhisperEngine()
+{
+    releaseModel();
+}
+
+void WhisperEngine::log(int level, const QString &message) const
+{
+    Logger::instance()->log(Logger::LogLevel(level), message, kSource);
+}
+
+void WhisperEngine::setConfig(const WhisperConfig &config)
+{
+    m_config = config;
+    if (config.modelPath != m_loadedModelPath || config.useGpu != m_loadedUseGpu
+        || config.computeDevice != m_loadedBackend || config.card != m_loadedCard)
+        releaseModel();
+}
+
+void WhisperEngine::releaseModel()
+{
+    if (m_ctx) {
+        try {
+            whisper_free(m_ctx);
+        } catch (const std::exception &e) {
+            log(Logger::WARNING, QStringLiteral("whisper: freeing the model failed (%1); it is left behind")
+                                     .arg(QString::fromUtf8(e.what())));
+        } catch (...) {
+            log(Logger::WARNING, QStringLiteral("whisper: freeing the model failed; it is left behind"));
+        }
+        m_ctx = nullptr;
+    }
+    m_runFailed = false;
+    m_loadedModelPath.clear();
+}
+
+void WhisperEngine::unloadModel()
+{
+    if (m_running.load() || !m_ctx)
+        return;
+    log(Logger::INFO, QStringLiteral("whisper: model unloaded until the next transcription"));
+    releaseModel();
+}
+
+QString WhisperEngine::resolvedBackend() const
+{
+    if (!m_config.useGpu || !m_pinnedCpuReason.isEmpty())
+        return QString();
+    const QString backend = m_config.computeDevice.isEmpty() ? ComputeDevices::effectiveBackend(QStringLiteral("auto"))
+                                                             : m_config.computeDevice;
+    if (backend.isEmpty() || EnginePolicy::backendDisabled(backend))
+        return QString();
+    return backend;
+}
+
+QString WhisperEngine::gpuText() const
+{
+    return m_backend.isEmpty() ? QStringLiteral("no") : QStringLiteral("yes (%1)").arg(m_backend);
+}
+
+QByteArray WhisperEngine::crashStage(const char *phase) const
+{
+    return QStringLiteral("whisper-%1-%2")
+        .arg(QLatin1String(phase), m_backend.isEmpty() ? QStringLiteral("cpu") : m_backend)
+        .toLatin1();
+}
+
+WhisperEngine::LoadInfo WhisperEngine::lastLoad()
+{
+    QMutexLocker lock(&loadMutex());
+    return loadRecord();
+}
+
+quint64 WhisperEngine::gpuBytesNeeded(quint64 fileBytes)
+{
+    return fileBytes + fileBytes / 5 + 268435456ull;
+}
+
+bool WhisperEngine::ensureModelLoaded(QString *error)
+{
+    if (m_ctx && !m_runFailed && m_loadedModelPath == m_config.modelPath
+        && m_loadedUseGpu == m_config.useGpu && m_loadedBackend == m_config.computeDevice
+        && m_loadedCard == m_config.card)
+        return true;
+
+    releaseModel();
+    setLoadRecord(QString(), QString());
+    m_backend.clear();
+
+    const QFileInfo file(m_config.modelPath);
+    if (!file.exists() || !file.isFile()) {
+        *error = QStringLiteral("Whisper model not found: %1").arg(m_config.modelPath);
+        return false;
+    }
+    if (quint64(file.size()) < kMinModelBytes) {
+        *error = QStringLiteral("Whisper model looks truncated (%1 bytes): %2")
+                     .arg(file.size())
+                     .arg(m_config.modelPath);
+        return false;
+    }
+
+    m_backend = resolvedBackend();
+    QString reason;
+    const QString disabled = EnginePolicy::disabledBackend();
+    if (m_backend.isEmpty() && !disabled.isEmpty() && ComputeDevices::gpuBackends().contains(disabled))
+        reason = QStringLiteral("crash_policy");
+    if (!m_pinnedCpuReason.isEmpty())
+        reason = m_pinnedCpuReason;
+    if (!m_backend.isEmpty() && !ComputeDevices::backendStarts(m_backend)) {
+        m_backend.clear();
+        reason = QStringLiteral("init_failed");
+    }
+    if (!m_backend.isEmpty())
+        chooseDevice(quint64(file.size()), &reason);
+
+    setLoadRecord(m_backend.isEmpty() ? QStringLiteral("cpu") : m_backend, reason);
+
+    whisper_context_params cp = whisper_context_default_params();
+    cp.use_gpu = !m_backend.isEmpty();
+    if (cp.use_gpu)
+        cp.gpu_device = m_deviceIndex;
+
+    log(Logger::INFO, QStringLiteral("Loading whisper model: %1 (gpu=%2)").arg(m_config.modelPath, gpuText()));
+    if (!disabled.isEmpty())
+        log(Logger::WARNING, QStringLiteral("whisper: %1 disabled by crash fallback: %2").arg(disabled, EnginePolicy::reason()));
+
+    const QByteArray device = m_backend.isEmpty() ? QByteArrayLiteral("cpu") : ComputeDevices::describe(m_backend).toUtf8();
+    CrashReporter::setGpu(device.constData());
+    CrashReporter::setStage(crashStage("load").constData());
+    bool injected = false;
+    if (cp.use_gpu) {
+        QMutexLocker lock(&faultMutex());
+        injected = faultPlan().failNextLoad;
+        faultPlan().failNextLoad = false;
+    }
+    if (!injected) {
+        try {
+            m_ctx = whisper_init_from_file_with_params(m_config.modelPath.toUtf8().constData(), cp);
+        } catch (const std::exception &e) {
+            log(Logger::CRITICAL, QStringLiteral("whisper: loading the model failed: %1").arg(QString::fromUtf8(e.what())));
+            m_ctx = nullptr;
+        } catch (...) {
+            log(Logger::CRITICAL, QStringLiteral("whisper: loading the model failed"));
+            m_ctx = nullptr;
+        }
+    }
+    CrashReporter::setStage("idle");
+
+    if (!m_ctx) {
+        *error = QStringLiteral("Failed to load whisper model: %1").arg(m_config.modelPath);
+        return false;
+    }
+    m_loadedModelPath = m_config.modelPath;
+    m_loadedUseGpu = m_config.useGpu;
+    m_loadedBackend = m_config.computeDevice;
+    m_loadedCard = m_config.card;
+    return true;
+}
+
+void WhisperEngine::chooseDevice(quint64 fileBytes, QString *reason)
+{
+    const quint64 need = gpuBytesNeeded(fileBytes);
+    bool releaseAsked = false;
+    bool chosen = false;
+    for (const ComputeDevices::WhisperDevice &d : ComputeDevices::whisperDevices(m_backend, m_config.card)) {
+        if (m_excluded.contains(d.gpuIndex))
+            continue;
+        quint64 free = d.freeBytes;
+        int released = 0;
+        if (!releaseAsked && GpuMemory::worthReleasing(free, need)) {
+            releaseAsked = true;
+            released = GpuMemory::releaseIdle(1500);
+            if (released > 0)
+                free = ComputeDevices::whisperFreeMemory(d.gpuIndex);
+        }
+        const bool fits = GpuMemory::fits(free, need);
+        log(Logger::INFO, QStringLiteral("whisper: %1 has %2 MB free, the model needs about %3 MB%4%5")
+                              .arg(d.label)
+                              .arg(free >> 20)
+                              .arg(need >> 20)
+                              .arg(released > 0 ? QStringLiteral(" (after %1 model(s) left video memory)").arg(released) : QString(),
+                                   fits ? QString() : QStringLiteral(": not enough")));
+        if (fits) {
+            m_deviceIndex = d.gpuIndex;
+            m_deviceLabel = d.label;
+            chosen = true;
+            break;
+        }
+    }
+    if (!chosen) {
+        log(Logger::WARNING, m_excluded.isEmpty()
+                                 ? QStringLiteral("whisper: not enough free memory on %1; this job runs on the CPU").arg(m_backend)
+                                 : QStringLiteral("whisper: no other %1 device to run on; this job runs on the CPU").arg(m_backend));
+        m_backend.clear();
+        m_pinnedCpuReason = m_excluded.isEmpty() ? QStringLiteral("low_memory") : m_exclusionReason;
+        *reason = m_pinnedCpuReason;
+        return;
+    }
+    GpuProbe::Request request;
+    request.engine = QStringLiteral("whisper");
+    request.backend = m_backend;
+    request.card = m_config.card;
+    request.device = m_deviceIndex;
+    request.model = m_config.modelPath;
+    request.mlock = false;
+    if (!GpuProbe::allow(request)) {
+        m_backend.clear();
+        *reason = QStringLiteral("probe_failed");
+    }
+}
+
+bool WhisperEngine::recoverFromGpuFailure(const QString &step, const QString &reason, QString *error)
+{
+    if (m_backend.isEmpty())
+        return false;
+    releaseModel();
+    if (!m_holdersReleased) {
+        m_holdersReleased = true;
+        if (GpuMemory::releaseIdle(10000) > 0) {
+            log(Logger::WARNING, QStringLiteral("whisper: %1 failed on %2; video memory was freed, trying it again").arg(step, m_deviceLabel));
+            if (ensureModelLoaded(error))
+                return true;
+            log(Logger::WARNING, QStringLiteral("whisper: %1").arg(*error));
+            releaseModel();
+        }
+    }
+    QString what = step;
+    for (;;) {
+        log(Logger::WARNING, QStringLiteral("whisper: %1 failed on %2; trying what is left").arg(what, m_deviceLabel));
+        m_excluded.append(m_deviceIndex);
+        m_exclusionReason = reason;
+        if (ensureModelLoaded(error))
+            return true;
+        log(Logger::WARNING, QStringLiteral("whisper: %1").arg(*error));
+        releaseModel();
+        if (m_backend.isEmpty())
+            return false;
+        what = QStringLiteral("loading the model");
+    }
+}
+
+void WhisperEngine::installLogHandler()
+{
+    whisper_log_set(
+        [](ggml_log_level level, const char *text, void *) {
+            if (!text)
+                return;
+            const QString line = QString::fromUtf8(text).trimmed();
+            if (line.isEmpty())
+                return;
+            Logger::LogLevel to = Logger::DEBUG;
+            if (level == GGML_LOG_LEVEL_WARN)
+                to = Logger::WARNING;
+            else if (level == GGML_LOG_LEVEL_ERROR)
+                to = Logger::CRITICAL;
+            Logger::instance()->log(to, QStringLiteral("[whisper] ") + line, kSource);
+        },
+        nullptr);
+}
+
+void WhisperEngine::setGpuFaultPlanForTests(const GpuFaultPlan &plan)
+{
+    QMutexLocker lock(&faultMutex());
+    faultPlan() = plan;
+    gpuDecodeCount() = 0;
+}
+
+// ---- the job ----------------------------------------------------------------
+
+QString WhisperEngine::jobFingerprint(qint64 sampleCount, const QString &requestedLanguage, bool vad) const
+{
+    const QFileInfo model(m_config.modelPath);
+    const QStringList fields{QString::number(sampleCount),
+                             model.fileName(),
+                             QString::number(model.exists() ? model.size() : 0),
+                             requestedLanguage,
+                             m_config.translate ? QStringLiteral("translate") : QString(),
+                             vad ? QStringLiteral("vad") : QString(),
+                             m_config.vocabulary};
+    QByteArray bytes;
+    for (const QString &f : fields)
+        bytes += f.toUtf8() + '\n';
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("1:") + QString::fromLatin1(digest.left(32));
+}
+
+int WhisperEngine::segmentsUpToSentenceEnd(const QStringList &texts)
+{
+    const int n = int(texts.size());
+    if (n <= 0)
+        return n;
+    static const QString closing = QStringLiteral("\"')]\u00bb\u201d\u2019");
+    static const QString ends = QStringLiteral(".!?\u2026\u3002\uff01\uff1f");
+    for (int i = n - 1; i >= 0 && i >= n - 6; --i) {
+        const QString &t = texts.at(i);
+        int j = int(t.size()) - 1;
+        while (j >= 0 && (t.at(j).isSpace() || closing.contains(t.at(j))))
+            --j;
+        if (j >= 0 && ends.contains(t.at(j)))
+            return i + 1;
+    }
+    return n;
+}
+
+QString WhisperEngine::primingSentence(const QString &language)
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("en"), QStringLiteral("Hello. This is a recording of a conversation. It has questions, answers and pauses, doesn't it?")},
+        {QStringLiteral("ru"), QStringLiteral("Здравствуйте. Это запись разговора. В ней есть вопросы, ответы и паузы, правда?")},
+        {QStringLiteral("uk"), QStringLiteral("Добрий день. Це запис розмови. У ньому є запитання, відповіді та паузи, правда?")},
+        {QStringLiteral("es"), QStringLiteral("Hola. Esta es la grabación de una conversación. Tiene preguntas, respuestas y pausas, ¿verdad?")},
+        {QStringLiteral("de"), QStringLiteral("Guten Tag. Das ist die Aufnahme eines Gesprächs. Sie enthält Fragen, Antworten und Pausen, oder?")},
+        {QStringLiteral("fr"), QStringLiteral("Bonjour. Ceci est l'enregistrement d'une conversation. Il contient des questions, des réponses et des pauses, n'est-ce pas ?")},
+        {QStringLiteral("pt"), QStringLiteral("Olá. Esta é a gravação de uma conversa. Tem perguntas, respostas e pausas, não é?")},
+        {QStringLiteral("it"), QStringLiteral("Buongiorno. Questa è la registrazione di una conversazione. Contiene domande, risposte e pause, vero?")},
+        {QStringLiteral("pl"), QStringLiteral("Dzień dobry. To jest nagranie rozmowy. Są w nim pytania, odpowiedzi i pauzy, prawda?")},
+        {QStringLiteral("nl"), QStringLiteral("Goedendag. Dit is de opname van een gesprek. Er zitten vragen, antwoorden en pauzes in, toch?")},
+    };
+    return table.value(language.toLower());
+}
+
+int WhisperEngine::tokenCount(const QString &text) const
+{
+    if (!m_ctx)
+        return -1;
+    const QByteArray utf8 = text.toUtf8();
+    std::vector<whisper_token> tokens(512);
+    int n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
+    if (n < 0) {
+        tokens.resize(size_t(-n));
+        n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
+    }
+    return n;
+}
+
+QString WhisperEngine::prompt(const QString &language, QString *fittedVocabulary) const
+{
+    const QString priming = primingSentence(language);
+    const int budget = kPromptTokens - (priming.isEmpty() ? 0 : tokenCount(priming));
+    QString vocabulary = m_config.vocabulary;
+    while (!vocabulary.isEmpty() && tokenCount(vocabulary) > budget) {
+        const int cut = int(vocabulary.lastIndexOf(QStringLiteral(", ")));
+        vocabulary = cut < 0 ? QString() : vocabulary.left(cut) + QLatin1Char('.');
+    }
+    if (vocabulary.size() < m_config.vocabulary.size())
+        log(Logger::WARNING, QStringLiteral("whisper: vocabulary cut from %1 to %2 characters to fit %3 tokens")
+                                 .arg(m_config.vocabulary.size())
+                                 .arg(vocabulary.size())
+                                 .arg(budget));
+    if (fittedVocabulary)
+        *fittedVocabulary = vocabulary;
+    if (!priming.isEmpty() && !vocabulary.isEmpty())
+        return priming + QLatin1Char(' ') + vocabulary;
+    return priming.isEmpty() ? vocabulary : priming;
+}
+
+whisper_full_params WhisperEngine::decodingParameters(double audioSeconds, int threads, bool vad) const
+{
+    const bool beam = audioSeconds <= kBeamLimitSeconds;
+    whisper_full_params p = whisper_full_default_params(beam ? WHISPER_SAMPLING_BEAM_SEARCH : WHISPER_SAMPLING_GREEDY);
+    if (beam)
+        p.beam_search.beam_size = kBeamSize;
+    p.n_threads = threads;
+    p.translate = m_config.translate;
+    p.print_special = false;
+    p.print_progress = false;
+    p.print_realtime = false;
+    p.print_timestamps = false;
+    p.token_timestamps = true;
+    p.suppress_nst = true;
+    p.vad = vad;
+    if (vad)
+        p.vad_params = whisper_vad_default_params();
+    p.new_segment_callback = &WhisperEngine::onNewSegment;
+    p.new_segment_callback_user_data = const_cast<WhisperEngine *>(this);
+    p.progress_callback = &WhisperEngine::onProgress;
+    p.progress_callback_user_data = const_cast<WhisperEngine *>(this);
+    p.abort_callback = &WhisperEngine::onAbort;
+    p.abort_callback_user_data = const_cast<WhisperEngine *>(this);
+    return p;
+}
+
+bool WhisperEngine::resumeFrom(const TranscriptCheckpoint &cp, double audioSeconds)
+{
+    if (cp.segments.isEmpty())
+        return false;
+    if (cp.fingerprint != m_fingerprint || cp.texts.size() != cp.segments.size()
+        || cp.segments.last().endTime > audioSeconds + 1.0) {
+        log(Logger::INFO, QStringLiteral("whisper: the part kept from an earlier run is for other audio or settings; starting from the beginning"));
+        return false;
+    }
+    const int k = segmentsUpToSentenceEnd(cp.texts);
+    m_kept = cp.segments.mid(0, k);
+    m_keptTexts = cp.texts.mid(0, k);
+    const int dropped = int(cp.segments.size()) - k;
+    log(Logger::INFO, QStringLiteral("whisper: %1 segment(s) up to %2 s are kept from the run that was cut short%3")
+                          .arg(k)
+                          .arg(oneDecimal(m_kept.isEmpty() ? 0.0 : m_kept.last().endTime))
+                          .arg(dropped > 0 ? QStringLiteral(" (%1 after the last full sentence are transcribed again)").arg(dropped)
+                                           : QString()));
+    QList<TranscriptionSegment> live = m_kept;
+    for (TranscriptionSegment &s : live)
+        s.words.clear();
+    emit segmentsDecoded(m_task.id, live);
+    return true;
+}
+
+int WhisperEngine::runRest(const whisper_full_params &params, const std::vector<float> &audio)
+{
+    const qint64 count = qint64(audio.size());
+    qint64 start = 0;
+    if (!m_kept.isEmpty())
+        start = qMin(qint64(qMax(0.0, m_kept.last().endTime) * kRate), count);
+    m_run.clear();
+    m_runTexts.clear();
+    m_offset = double(start) / kRate;
+    m_progressBase = count > 0 ? int(start * 100 / count) : 0;
+    if (count - start < kRate) {
+        m_decoded = false;
+        log(Logger::INFO, QStringLiteral("whisper: nothing left to transcribe after %1 s").arg(oneDecimal(m_offset)));
+        return 0;
+    }
+    m_decoded = true;
+    if (start > 0)
+        log(Logger::INFO, QStringLiteral("whisper: going on at %1 s of %2 s, %3 segment(s) kept")
+                              .arg(oneDecimal(m_offset), oneDecimal(double(count) / kRate))
+                              .arg(m_kept.size()));
+    return runFull(params, audio.data() + start, int(count - start));
+}
+
+int WhisperEngine::runFull(const whisper_full_params &params, const float *samples, int count)
+{
+    if (!m_ctx || m_runFailed)
+        return -100;
+    m_decodeSegments = 0;
+    m_abortThisDecode = false;
+    if (!m_backend.isEmpty()) {
+        QMutexLocker lock(&faultMutex());
+        m_abortThisDecode = ++gpuDecodeCount() == faultPlan().abortDecode;
+    }
+    CrashReporter::setStage(crashStage("run").constData());
+    int rc = -100;
+    try {
+        rc = whisper_full(m_ctx, params, samples, count);
+    } catch (const std::exception &e) {
+        log(Logger::CRITICAL, QStringLiteral("whisper: %1 failed during the run: %2")
+                                  .arg(m_backend.isEmpty() ? QStringLiteral("the CPU") : m_backend,
+                                       QString::fromUtf8(e.what())));
+        m_runFailed = true;
+        rc = -100;
+    } catch (...) {
+        log(Logger::CRITICAL, QStringLiteral("whisper: %1 failed during the run")
+                                  .arg(m_backend.isEmpty() ? QStringLiteral("the CPU") : m_backend));
+        m_runFailed = true;
+        rc = -100;
+    }
+    CrashReporter::setStage("idle");
+    m_abortThisDecode = false;
+    return rc;
+}
+
+TranscriptionSegment WhisperEngine::buildSegment(int i, double offset, QString *rawText) const
+{
+    TranscriptionSegment seg;
+    const char *raw = whisper_full_get_segment_text(m_ctx, i);
+    const QString text = raw ? QString::fromUtf8(raw) : QString();
+    if (rawText)
+        *rawText = text;
+    seg.text = text.trimmed();
+    seg.startTime = double(whisper_full_get_segment_t0(m_ctx, i)) / 100.0;
+    seg.endTime = double(whisper_full_get_segment_t1(m_ctx, i)) / 100.0;
+
+    const whisper_token eot = whisper_token_eot(m_ctx);
+    QByteArray word;
+    TranscriptionWord current;
+    auto flush = [&] {
+        const QString w = QString::fromUtf8(word).trimmed();
+        if (!w.isEmpty()) {
+            current.text = w;
+            seg.words.append(current);
+        }
+        word.clear();
+    };
+    const int tokens = whisper_full_n_tokens(m_ctx, i);
+    for (int t = 0; t < tokens; ++t) {
+        if (whisper_full_get_token_id(m_ctx, i, t) >= eot)
+            continue;
+        const char *tt = whisper_full_get_token_text(m_ctx, i, t);
+        if (!tt || !*tt)
+            continue;
+        if (tt[0] == ' ')
+            flush();
+        if (word.isEmpty())
+            current.startTime = double(whisper_full_get_token_t0(m_ctx, i, t)) / 100.0;
+        current.endTime = double(whisper_full_get_token_t1(m_ctx, i, t)) / 100.0;
+        word.append(tt);
+    }
+    flush();
+
+    if (offset != 0.0) {
+        seg.startTime += offset;
+        seg.endTime += offset;
+        for (TranscriptionWord &w : seg.words) {
+            w.startTime += offset;
+            w.endTime += offset;
+        }
+    }
+    return seg;
+}
+
+void WhisperEngine::onNewSegment(whisper_context *ctx, whisper_state *, int count, void *user)
+{
+    auto *self = static_cast<WhisperEngine *>(user);
+    if (count < 1)
+        return;
+    const int total = whisper_full_n_segments(ctx);
+    QList<TranscriptionSegment> batch;
+    QStringList batchTexts;
+    QList<TranscriptionSegment> live;
+    const int before = int(self->m_kept.size() + self->m_run.size());
+    for (int i = qMax(0, total - count); i < total; ++i) {
+        QString raw;
+        TranscriptionSegment seg = self->buildSegment(i, self->m_offset, &raw);
+        if (seg.text.isEmpty())
+            continue;
+        self->m_run.append(seg);
+        self->m_runTexts.append(raw);
+        batch.append(seg);
+        batchTexts.append(raw);
+        seg.words.clear();
+        live.append(seg);
+    }
+    self->m_decodeSegments += count;
+    if (!live.isEmpty()) {
+        emit self->segmentsDecoded(self->m_task.id, live);
+        TranscriptCheckpoint cp;
+        cp.fingerprint = self->m_fingerprint;
+        cp.language = self->m_language;
+        cp.firstIndex = before;
+        cp.segments = batch;
+        cp.texts = batchTexts;
+        emit self->checkpointed(self->m_task.id, cp);
+    }
+    std::function<void()> during;
+    {
+        QMutexLocker lock(&faultMutex());
+        during = faultPlan().duringRun;
+    }
+    if (during)
+        during();
+}
+
+void WhisperEngine::onProgress(whisper_context *, whisper_state *, int progress, void *user)
+{
+    auto *self = static_cast<WhisperEngine *>(user);
+    const int base = self->m_progressBase;
+    const int percent = qBound(0, base + (100 - base) * progress / 100, 100);
+    if (percent != self->m_lastPercent) {
+        self->m_lastPercent = percent;
+        emit self->progressUpdated(self->m_task.id, percent);
+    }
+    const int decile = percent / 10;
+    if (decile > self->m_lastDecile) {
+        self->m_lastDecile = decile;
+        self->log(Logger::INFO, QStringLiteral("whisper: %1% after %2 s")
+                                    .arg(decile * 10)
+                                    .arg(oneDecimal(self->m_runTimer.elapsed() / 1000.0)));
+    }
+}
+
+bool WhisperEngine::onAbort(void *user)
+{
+    auto *self = static_cast<WhisperEngine *>(user);
+    if (self->m_cancel.load())
+        return true;
+    if (self->m_abortThisDecode) {
+        QMutexLocker lock(&faultMutex());
+        return self->m_decodeSegments >= faultPlan().abortAfterSegments;
+    }
+    return false;
+}
+
+void WhisperEngine::transcribe(const TranscriptionTask &task)
+{
+    if (m_running.load()) {
+        emit transcriptionFailed(task.id, QStringLiteral("Engine is already processing another task"));
+        return;
+    }
+    // Start of the job. The cancel mark is left as it is: the worker clears it
+    // when it takes the task, and a cancel asked since must stop this run.
+    m_task = task;
+    m_lastPercent = -1;
+    m_running.store(true);
+    m_holdersReleased = false;
+    m_excluded.clear();
+    m_exclusionReason.clear();
+    m_kept.clear();
+    m_keptTexts.clear();
+    m_run.clear();
+    m_runTexts.clear();
+    m_offset = 0.0;
+    m_progressBase = 0;
+    m_decoded = false;
+    m_fingerprint.clear();
+    m_language.clear();
+
+    QString failure;
+    TranscriptionResult result;
+    runJob(&failure, &result);
+    const QString id = m_task.id;
+    endJob();
+    if (failure.isEmpty())
+        emit transcriptionCompleted(id, result);
+    else
+        emit transcriptionFailed(id, failure);
+}
+
+void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
+{
+    m_cpuForNextJob = EnginePolicy::cpuForNextJob(QStringLiteral("whisper"));
+    if (m_cpuForNextJob && m_config.useGpu) {
+        log(Logger::WARNING, QStringLiteral("whisper: the app stopped on the GPU the last time; this job runs on the CPU"));
+        releaseModel();
+        m_pinnedCpuReason = QStringLiteral("after_crash");
+    }
+
+    const QFileInfo input(m_task.inputPath);
+    if (!input.exists() || !input.isFile()) {
+        *failure = QStringLiteral("Input file does not exist: %1").arg(m_task.inputPath);
+        return;
+    }
+
+    QString error;
+    if (!ensureModelLoaded(&error)) {
+        if (m_backend.isEmpty() || !recoverFromGpuFailure(QStringLiteral("loading the model"),
+                                                          QStringLiteral("load_failed"), &error)) {
+            *failure = error;
+            return;
+        }
+    }
+
+    emit transcriptionStarted(m_task.id);
+
+    const SharedAudio::Samples samples = SharedAudio::load(m_task.inputPath, &error);
+    if (!samples) {
+        *failure = error;
+        return;
+    }
+    const std::vector<float> &audio = *samples;
+    if (m_cancel.load()) {
+        *failure = kCancelled;
+        return;
+    }
+
+    const QString requested = m_task.languageOverride.isEmpty() ? m_config.language : m_task.languageOverride;
+    const bool vad = !m_config.vadModelPath.isEmpty() && QFileInfo(m_config.vadModelPath).isFile();
+    const double audioSeconds = double(audio.size()) / kRate;
+    m_fingerprint = jobFingerprint(qint64(audio.size()), requested, vad);
+    const bool resumed = resumeFrom(m_task.checkpoint, audioSeconds);
+
+    const int threads = SystemInfo::inferenceThreads(m_config.maxThreads);
+    whisper_full_params params = decodingParameters(audioSeconds, threads, vad);
+    const QByteArray vadPath = m_config.vadModelPath.toUtf8();
+    if (vad)
+        params.vad_model_path = vadPath.constData();
+
+    QString language = requested.trimmed().toLower();
+    if (language.isEmpty())
+        language = QStringLiteral("auto");
+    if (resumed && !m_task.checkpoint.language.isEmpty())
+        language = m_task.checkpoint.language;
+    if (language == QLatin1String("auto") && !m_config.translate) {
+        bool gpuFailed = false;
+        QString detected = detectLanguageFromSpeech(audio, threads, &gpuFailed);
+        if (gpuFailed && !m_cancel.load()) {
+            if (recoverFromGpuFailure(QStringLiteral("language detection"), QStringLiteral("run_failed"), &error)) {
+                detected = detectLanguageFromSpeech(audio, threads, nullptr);
+            } else if (!m_ctx) {
+                *failure = error;
+                return;
+            }
+        }
+        if (!detected.isEmpty())
+            language = detected;
+    } else {
+        log(Logger::INFO, QStringLiteral("whisper: language set to %1").arg(language));
+    }
+    if (m_cancel.load()) {
+        *failure = kCancelled;
+        return;
+    }
+    m_language = language;
+    const QByteArray languageUtf8 = language.toUtf8();
+    params.language = languageUtf8.constData();
+
+    QString vocabulary;
+    const QString initialPrompt = prompt(language, &vocabulary);
+    const QByteArray promptUtf8 = initialPrompt.toUtf8();
+    if (!initialPrompt.isEmpty()) {
+        params.initial_prompt = promptUtf8.constData();
+        params.carry_initial_prompt = true;
+    }
+
+    const bool beam = params.strategy == WHISPER_SAMPLING_BEAM_SEARCH;
+    log(Logger::INFO, QStringLiteral("whisper: start %1 s audio, model=%2, threads=%3, gpu=%4, vocabulary=%5 chars, language=%6, vad=%7, decoding=%8")
+                          .arg(oneDecimal(audioSeconds), QFileInfo(m_config.modelPath).fileName())
+                          .arg(threads)
+                          .arg(gpuText())
+                          .arg(vocabulary.size())
+                          .arg(language, vad ? QStringLiteral("on") : QStringLiteral("off"),
+                               beam ? QStringLiteral("beam %1").arg(kBeamSize) : QStringLiteral("greedy")));
+
+    whisper_reset_timings(m_ctx);
+    m_lastDecile = 0;
+    m_runTimer.start();
+    int rc = runRest(params, audio);
+    while (rc != 0 && !m_cancel.load() && !m_backend.isEmpty()) {
+        m_kept += m_run;
+        m_keptTexts += m_runTexts;
+        m_run.clear();
+        m_runTexts.clear();
+        if (!recoverFromGpuFailure(QStringLiteral("whisper_full (rc=%1)").arg(rc), QStringLiteral("run_failed"), &error)) {
+            *failure = error;
+            return;
+        }
+        m_lastPercent = -1;
+        m_lastDecile = 0;
+        m_runTimer.start();
+        rc = runRest(params, audio);
+    }
+
+    const double elapsed = m_runTimer.elapsed() / 1000.0;
+    log(Logger::INFO, QStringLiteral("whisper: %1 s audio in %2 s (%3x real time), threads=%4, gpu=%5, model=%6, rc=%7%8")
+                          .arg(oneDecimal(audioSeconds), oneDecimal(elapsed))
+                          .arg(elapsed > 0 ? QString::number(audioSeconds / elapsed, 'f', 2) : QStringLiteral("0"))
+                          .arg(threads)
+                          .arg(gpuText(), QFileInfo(m_config.modelPath).fileName())
+                          .arg(rc)
+                          .arg(m_cancel.load() ? QStringLiteral(" (cancelled)") : QString()));
+    if (m_ctx)
+        whisper_print_timings(m_ctx);
+
+    if (m_cancel.load()) {
+        *failure = kCancelled;
+        return;
+    }
+    if (rc != 0) {
+        *failure = QStringLiteral("whisper_full failed with code %1").arg(rc);
+        return;
+    }
+    finishResult(audio, vad, params, result, failure);
+}
+
+void WhisperEngine::finishResult(const std::vector<float> &audio, bool vad, const whisper_full_params &params,
+                                 TranscriptionResult *result, QString *failure)
+{
+    const double audioSeconds = double(audio.size()) / kRate;
+    QString language;
+    if (m_decoded) {
+        const int id = whisper_full_lang_id(m_ctx);
+        if (id >= 0)
+            language = QString::fromUtf8(whisper_lang_str(id));
+    }
+    if (language.isEmpty() && !m_kept.isEmpty() && m_language != QLatin1String("auto"))
+        language = m_language;
+
+    QList<TranscriptionSegment> segments = m_kept;
+    QStringList texts = m_keptTexts;
+    if (m_decoded) {
+        const int n = whisper_full_n_segments(m_ctx);
+        for (int i = 0; i < n; ++i) {
+            QString raw;
+            TranscriptionSegment seg = buildSegment(i, m_offset, &raw);
+            segments.append(seg);
+            texts.append(raw);
+        }
+    }
+
+    double speech = audioSeconds;
+    bool noSpeech = false;
+    if (vad) {
+        speech = 0.0;
+        for (const TranscriptionSegment &s : m_kept) {
+            if (s.words.isEmpty()) {
+                speech += qMax(s.endTime - s.startTime, 0.0);
+            } else {
+                for (const TranscriptionWord &w : s.words)
+                    speech += qMax(w.endTime - w.startTime, 0.0);
+            }
+        }
+        const int count = m_decoded ? whisper_full_n_vad_segments(m_ctx) : 0;
+        for (int i = 0; i < count; ++i)
+            speech += double(whisper_full_get_vad_segment_t1(m_ctx, i) - whisper_full_get_vad_segment_t0(m_ctx, i)) / 100.0;
+        log(Logger::INFO, QStringLiteral("whisper: VAD found %1 speech segment(s), %2 s of %3 s")
+                              .arg(count)
+                              .arg(oneDecimal(speech), oneDecimal(audioSeconds)));
+        noSpeech = count == 0;
+    }
+
+    repairLoops(audio, params, segments, texts);
+    if (m_cancel.load()) {
+        *failure = kCancelled;
+        return;
+    }
+
+    result->text = texts.join(QString()).trimmed();
+    if (result->text.isEmpty()) {
+        *failure = noSpeech && m_kept.isEmpty() ? QStringLiteral("No speech found in this recording")
+                                                : QStringLiteral("Transcription produced no text");
+        return;
+    }
+    result->segments = segments;
+    result->language = language;
+    result->speechSeconds = speech;
+
+    QualityVerdict verdict = TranscriptQuality::assess(result->segments, result->speechSeconds);
+    if (verdict.suspect && verdict.reason == QLatin1String("repetition")) {
+        result->secondPass = true;
+        secondPass(audio, vad, params, result, &texts, &verdict);
+        if (m_cancel.load()) {
+            *failure = kCancelled;
+            return;
+        }
+    }
+    if (!verdict.suspect) {
+        const int n = int(result->segments.size());
+        if (SegmentMerge::mergeFragments(result->segments, &texts) > 0)
+            log(Logger::INFO, QStringLiteral("whisper: %1 segments joined into %2 (sentence fragments)")
+                                  .arg(n)
+                                  .arg(result->segments.size()));
+    }
+    result->suspect = verdict.suspect;
+    result->suspectReason = verdict.reason;
+    if (verdict.suspect)
+        log(Logger::WARNING, QStringLiteral("whisper: transcript looks wrong (%1): %2 chars, %3 segments, language=%4")
+                                 .arg(verdict.reason)
+                                 .arg(result->text.size())
+                                 .arg(result->segments.size())
+                                 .arg(result->language));
+
+    emit progressUpdated(m_task.id, 100);
+    if (!m_backend.isEmpty())
+        EnginePolicy::noteGpuJobDone(m_backend);
+}
+
+void WhisperEngine::endJob()
+{
+    if (m_cpuForNextJob) {
+        EnginePolicy::cpuJobDone(QStringLiteral("whisper"));
+        m_cpuForNextJob = false;
+    }
+    if (!m_pinnedCpuReason.isEmpty() || !m_excluded.isEmpty() || m_runFailed) {
+        releaseModel();
+        m_pinnedCpuReason.clear();
+        m_excluded.clear();
+        m_exclusionReason.clear();
+    }
+    m_kept.clear();
+    m_keptTexts.clear();
+    m_run.clear();
+    m_runTexts.clear();
+    m_offset = 0.0;
+    m_progressBase = 0;
+    m_decoded = false;
+    m_fingerprint.clear();
+    m_language.clear();
+    // The job that saw a cancel is over; the next one starts unmarked unless
+    // the worker's cancel comes after this.
+    m_cancel.store(false);
+    m_running.store(false);
+}
