@@ -7,7 +7,7 @@
 #include "TinyWhisperModel.h"
 #include "Utils/SharedAudio.h"
 
-#include <ggml-backend.h>
+#include "Processing/ComputeDevices.h"
 #include <whisper.h>
 
 class TestWhisperModel : public QObject
@@ -24,7 +24,7 @@ void TestWhisperModel::loadsAndRuns()
     QVERIFY(TestSupport::makeTinyWhisperModel(model));
     QVERIFY(QFileInfo(model).size() >= 1048576);
 
-    ggml_backend_load_all();
+    ComputeDevices::loadBackends();
     whisper_context_params cp = whisper_context_default_params();
     cp.use_gpu = false;
     whisper_context *ctx = whisper_init_from_file_with_params(model.toUtf8().constData(), cp);
