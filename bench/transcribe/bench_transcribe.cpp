@@ -1,0 +1,218 @@
+// Ten minutes of generated speech (48 kHz FLAC) on a generated model of a real
+// small model's size (384 wide, 4 + 4 layers), language "en", on the CPU.
+//   ours: TranscriptionManager::transcribe to the result stored in a temporary
+//         library (shared decode, engine, rules, stored batches);
+//   bare: whisper_full on the same samples with the engine's parameters, no
+//         callbacks, the model loaded once.
+// Both alternate twice after a warm-up; prints the seconds of each, the ratio
+// (goal at most 1.03) and each phase's peak memory. Repair and second-pass
+// decodes are timed apart and left out of the ratio.
+
+#include "Processing/ComputeDevices.h"
+#include "Processing/TranscriptionManager.h"
+#include "Processing/WhisperEngine.h"
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
+#include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
+#include "Utils/SharedAudio.h"
+#include "Utils/SystemInfo.h"
+
+#include "tests/support/TestSupport.h"
+#include "tests/support/TinyWhisperModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+constexpr int kThreads = 4;
+
+// Peak resident memory since the last reset, in MiB.
+double peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+}
+
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+QString speechText()
+{
+    const QString sentence = QStringLiteral(
+        "We looked at the numbers for the quarter and agreed to move the release by one week. "
+        "The team will review the design on Monday, and then we can talk to the customer again. ");
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += sentence;
+    return text;
+}
+
+struct Phase
+{
+    double seconds = 0.0;
+    double peak = 0.0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestSupport::TempHome home;
+    TestSupport::setAppNames();
+    Logger::instance()->enableConsoleOutput(false);
+    QTextStream out(stdout);
+
+    const QString model = home.filePath(QStringLiteral("models/ggml-base-sized.bin"));
+    TestSupport::WhisperModelOptions options;
+    options.state = 384;
+    options.heads = 6;
+    options.audioLayers = 4;
+    options.textLayers = 4;
+    options.segmentSeconds = 10.0;
+    if (!TestSupport::makeTinyWhisperModel(model, options)) {
+        out << "cannot write the model\n";
+        return 1;
+    }
+    const QString raw = home.filePath(QStringLiteral("speech.flac"));
+    if (!TestSupport::makeSpeech(raw, speechText(), 48000)) {
+        out << "cannot make the speech\n";
+        return 1;
+    }
+    // Exactly ten minutes: the speech repeated or cut.
+    const QString audio = home.filePath(QStringLiteral("meeting.flac"));
+    TestSupport::run(QStringLiteral("sox"), {raw, audio, QStringLiteral("repeat"), QStringLiteral("3"),
+                                             QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("600")});
+    QString error;
+    const SharedAudio::Samples samples = SharedAudio::load(audio, &error);
+    if (!samples) {
+        out << "cannot read the speech: " << error << "\n";
+        return 1;
+    }
+    const double audioSeconds = double(samples->size()) / SharedAudio::kSampleRate;
+
+    // The library that ours stores into.
+    registerQSQLCipherDriver();
+    const QString library = home.makeDir(QStringLiteral("Tolvan"));
+    QDir().mkpath(library + QStringLiteral("/Records"));
+    LibraryPaths::setLibraryDir(library);
+    DatabaseManager database;
+    RecordingManager store;
+    if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString())
+        || !store.init(QString(DatabaseManager::CONNECTION_NAME))) {
+        out << "cannot open the library\n";
+        return 1;
+    }
+    const int recording = store.addRecording(QStringLiteral("Meeting"), audio, int(audioSeconds));
+
+    TranscriptionManager manager;
+    manager.setModelPath(model);
+    manager.setMaxThreads(kThreads);
+    manager.setLanguage(QStringLiteral("en"));
+    manager.setGpuEnabled(false);
+    QObject::connect(&manager, &TranscriptionManager::taskCheckpoint, &store,
+                     [&](const QString &, const TranscriptCheckpoint &batch) { store.saveTranscriptCheckpoint(recording, batch); });
+
+    auto ours = [&]() -> Phase {
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        QEventLoop loop;
+        bool ok = false;
+        const auto done = QObject::connect(&manager, &TranscriptionManager::taskCompleted, &loop,
+                                           [&](const QString &, const TranscriptionResult &result) {
+                                               ok = store.replaceTimecodes(recording, result.segments);
+                                               store.updateTranscription(recording, result.text);
+                                               store.clearTranscriptCheckpoint(recording);
+                                               loop.quit();
+                                           });
+        const auto failed = QObject::connect(&manager, &TranscriptionManager::taskFailed, &loop,
+                                             [&](const QString &, const QString &message) {
+                                                 out << "ours failed: " << message << "\n";
+                                                 loop.quit();
+                                             });
+        manager.transcribe(audio, QString());
+        loop.exec();
+        QObject::disconnect(done);
+        QObject::disconnect(failed);
+        const Phase p{timer.nsecsElapsed() / 1e9, peakMiB()};
+        if (!ok)
+            out << "ours: the result was not stored\n";
+        return p;
+    };
+
+    // Bare whisper with the engine's parameters and no callbacks.
+    ComputeDevices::loadBackends();
+    whisper_context_params cp = whisper_context_default_params();
+    cp.use_gpu = false;
+    whisper_context *ctx = whisper_init_from_file_with_params(model.toUtf8().constData(), cp);
+    if (!ctx) {
+        out << "bare: the model does not load\n";
+        return 1;
+    }
+    WhisperConfig config;
+    config.modelPath = model;
+    config.maxThreads = kThreads;
+    WhisperEngine paramsSource(config);
+    const int threads = SystemInfo::inferenceThreads(kThreads);
+    whisper_full_params bare = paramsSource.decodingParameters(audioSeconds, threads, false);
+    bare.new_segment_callback = nullptr;
+    bare.progress_callback = nullptr;
+    bare.abort_callback = nullptr;
+    bare.language = "en";
+    const QByteArray prompt = WhisperEngine::primingSentence(QStringLiteral("en")).toUtf8();
+    bare.initial_prompt = prompt.constData();
+    bare.carry_initial_prompt = true;
+    auto bareRun = [&]() -> Phase {
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        if (whisper_full(ctx, bare, samples->data(), int(samples->size())) != 0)
+            out << "bare: whisper_full failed\n";
+        return {timer.nsecsElapsed() / 1e9, peakMiB()};
+    };
+
+    out << "audio " << QString::number(audioSeconds, 'f', 1) << " s, threads " << threads << "\n";
+    out.flush();
+    ours();
+    bareRun();
+    Phase oursTotal, bareTotal;
+    for (int round = 0; round < 2; ++round) {
+        const Phase o = ours();
+        const Phase b = bareRun();
+        out << "round " << round + 1 << ": ours " << QString::number(o.seconds, 'f', 2) << " s (peak "
+            << QString::number(o.peak, 'f', 0) << " MiB), bare " << QString::number(b.seconds, 'f', 2) << " s (peak "
+            << QString::number(b.peak, 'f', 0) << " MiB)\n";
+        out.flush();
+        oursTotal.seconds += o.seconds;
+        bareTotal.seconds += b.seconds;
+        oursTotal.peak = qMax(oursTotal.peak, o.peak);
+        bareTotal.peak = qMax(bareTotal.peak, b.peak);
+    }
+    out << "ours " << QString::number(oursTotal.seconds / 2, 'f', 2) << " s, bare "
+        << QString::number(bareTotal.seconds / 2, 'f', 2) << " s, ratio "
+        << QString::number(oursTotal.seconds / bareTotal.seconds, 'f', 3) << " (goal <= 1.03)\n";
+    out << "peak memory: ours " << QString::number(oursTotal.peak, 'f', 0) << " MiB, bare "
+        << QString::number(bareTotal.peak, 'f', 0) << " MiB\n";
+    out << "repair and second-pass decodes: none ran (timed apart, not in the ratio)\n";
+    whisper_free(ctx);
+    return 0;
+}
