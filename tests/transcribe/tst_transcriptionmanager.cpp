@@ -27,6 +27,18 @@ struct Script
     std::atomic<int> blockMs{0};         // a run that ignores everything for this long
     QMutex mutex;
     QList<WhisperConfig> configs;        // the configuration of each run, in order
+    QStringList heldInputs;              // runs of these inputs wait like `hold`
+
+    bool held(const QString &input)
+    {
+        QMutexLocker lock(&mutex);
+        return hold || heldInputs.contains(input);
+    }
+    void release(const QString &input)
+    {
+        QMutexLocker lock(&mutex);
+        heldInputs.removeAll(input);
+    }
 };
 
 Script *g_script = nullptr;
@@ -47,7 +59,7 @@ public:
         emit progressUpdated(task.id, 50);
         if (g_script->blockMs > 0)
             QThread::msleep(g_script->blockMs);
-        while (g_script->hold && !(cancelRequested() && !g_script->ignoreCancel))
+        while (g_script->held(task.inputPath) && !(cancelRequested() && !g_script->ignoreCancel))
             g_script->gate.tryAcquire(1, 10);
         m_busy = false;
         if (cancelRequested()) {
@@ -139,12 +151,16 @@ void TestTranscriptionManager::handOverOrder()
     connect(&m, &TranscriptionManager::taskStarted, this, [&](const QString &id) { events << "started " + id; });
     connect(&m, &TranscriptionManager::taskCompleted, this, [&](const QString &id, const TranscriptionResult &) { events << "completed " + id; });
     connect(&m, &TranscriptionManager::allTasksCompleted, this, [&] { events << QStringLiteral("all"); });
+    m_script->hold = true;
     const QString a = m.transcribe(QStringLiteral("/a.wav"), QString());
+    QCOMPARE(m.getTaskStatus(a), QStringLiteral("Pending"));
+    QTRY_COMPARE(events.size(), 1);
+    // The second hand-over waits behind the first run; when that ends, both
+    // the run's end and the hand-over schedule a look at the queue: two runs
+    // in order, then one more "all done" from the surplus look.
     const QString b = m.transcribe(QStringLiteral("/a.wav"), QString());
     QVERIFY(a != b);
-    QCOMPARE(m.getTaskStatus(a), QStringLiteral("Pending"));
-    // Two hand-overs while idle: two runs in order, and one more "all done"
-    // from the surplus call.
+    m_script->hold = false;
     QTRY_COMPARE(events.count(QStringLiteral("all")), 2);
     QCOMPARE(events, (QStringList{"started " + a, "completed " + a, "started " + b, "completed " + b,
                                   QStringLiteral("all"), QStringLiteral("all")}));
@@ -156,16 +172,20 @@ void TestTranscriptionManager::handOverOrder()
 
 void TestTranscriptionManager::cancelQueuedRunningAndUnknown()
 {
-    m_script->hold = true;
+    m_script->heldInputs = {QStringLiteral("/x.wav"), QStringLiteral("/a.wav")};
     TranscriptionManager m;
     QSignalSpy cancelled(&m, &TranscriptionManager::taskCancelled);
     QSignalSpy failed(&m, &TranscriptionManager::taskFailed);
     QSignalSpy started(&m, &TranscriptionManager::taskStarted);
-    // Both hand-overs reach the worker before it takes the first task, so the
-    // second waits in its queue while the first runs.
+    // Two hand-overs wait behind a first run; once it ends both reach the
+    // queue, the first is taken and the second waits there.
+    m.transcribe(QStringLiteral("/x.wav"), QString());
+    QTRY_COMPARE(started.size(), 1);
     const QString running = m.transcribe(QStringLiteral("/a.wav"), QString());
     const QString waiting = m.transcribe(QStringLiteral("/b.wav"), QString());
-    QTRY_COMPARE(started.size(), 1);
+    m_script->release(QStringLiteral("/x.wav"));
+    QTRY_COMPARE(started.size(), 2);
+    QCOMPARE(started.last().first().toString(), running);
     QTRY_COMPARE(m.queueSize(), 1);
 
     m.cancelTask(waiting);
@@ -182,7 +202,7 @@ void TestTranscriptionManager::cancelQueuedRunningAndUnknown()
     QCOMPARE(cancelled.last().first().toString(), running);
     QCOMPARE(failed.size(), 0);
     QCOMPARE(m.getTaskStatus(running), QStringLiteral("Cancelled"));
-    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.size(), 2);
 
     // cancelAll with nothing queued still reports an empty queue.
     QSignalSpy sizes(&m, &TranscriptionManager::queueSizeChanged);
