@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Processing/SummaryRecords.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+
+#include <atomic>
+
+class LlamaEngine;
+
+// Lives on the summary thread: a first-in first-out queue of summary and title jobs
+// run one at a time on the engine it owns. Queued calls come from the manager;
+// cancelTask, cancelAll, requestStop, queueSize and isProcessing may be called from any thread.
+class SummaryWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SummaryWorker(const LlamaConfig &config = LlamaConfig(), QObject *parent = nullptr);
+    ~SummaryWorker() override;
+
+    Q_INVOKABLE void enqueueTask(const SummaryTask &task);
+    void cancelTask(const QString &taskId);
+    void cancelAll();
+    Q_INVOKABLE void updateConfig(const LlamaConfig &config);
+    // From any thread: no further task starts, and a running one is cancelled.
+    void requestStop();
+    int queueSize() const;
+    bool isProcessing() const;
+    // The engine once start has run (tests use it to reach the model context).
+    LlamaEngine *engine() const;
+
+public slots:
+    void start();
+    void stop();
+
+signals:
+    void taskQueued(const QString &taskId);
+    void taskStarted(const QString &taskId);
+    void taskProgress(const QString &taskId, int progress);
+    void taskCompleted(const QString &taskId, const QString &resultText);
+    void taskFailed(const QString &taskId, const QString &errorMessage);
+    void taskCancelled(const QString &taskId);
+    void queueSizeChanged(int size);
+    void allTasksCompleted();
+
+private slots:
+    void processNextTask();
+    void onSummaryStarted(const QString &taskId);
+    void onSummaryCompleted(const QString &taskId, const QString &resultText);
+    void onSummaryFailed(const QString &taskId, const QString &errorMessage);
+    void onProgressUpdated(const QString &taskId, int progress);
+
+private:
+    SummaryTask dequeueTask();
+    void processTask(const SummaryTask &task);
+    void scheduleNext();
+
+    mutable QMutex m_mutex;
+    QList<SummaryTask> m_queue;
+    LlamaEngine *m_engine = nullptr;
+    LlamaConfig m_config;
+    SummaryTask m_currentTask;
+    bool m_processing = false;
+    std::atomic<bool> m_stopping{false};
+    QString m_cancelledTaskId;
+    // Cancelled before they reached the queue: dropped on arrival.
+    QSet<QString> m_cancelledEarly;
+};
