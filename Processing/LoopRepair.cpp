@@ -75,6 +75,18 @@ void repair(QList<TranscriptionSegment> &segments, QStringList &texts, qint64 sa
                 newTexts.clear();
             }
         }
+        // Times past the decoded stretch belong to no audio that was decoded (the
+        // decoder pads each window); left alone they would overlap the kept
+        // segments that follow.
+        const double lo = double(start) / kRate, hi = double(end) / kRate;
+        for (TranscriptionSegment &segment : newSegments) {
+            segment.startTime = std::clamp(segment.startTime, lo, hi);
+            segment.endTime = std::clamp(segment.endTime, segment.startTime, hi);
+            for (TranscriptionWord &word : segment.words) {
+                word.startTime = std::clamp(word.startTime, lo, hi);
+                word.endTime = std::clamp(word.endTime, word.startTime, hi);
+            }
+        }
         const int decoded = int(newSegments.size());
         if (decoded == 0) {
             newSegments = {segments.at(first)};

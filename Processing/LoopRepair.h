@@ -31,7 +31,8 @@ using Redecode = std::function<bool(qint64 start, qint64 end, QList<Transcriptio
 // their stretch of audio, bounded by the neighbouring segments. Everything
 // outside the runs stays as it was, in order. Nothing is decoded when half or
 // more of the segments loop, nor once cancelled() is true: a run left undecoded
-// keeps one copy of its first segment. Lists of different lengths are left alone.
+// keeps one copy of its first segment. New times are kept within the decoded
+// stretch. Lists of different lengths are left alone.
 void repair(QList<TranscriptionSegment> &segments, QStringList &texts, qint64 sampleCount, const Redecode &redecode,
             const std::function<bool()> &cancelled);
 

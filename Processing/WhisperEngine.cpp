@@ -338,6 +338,14 @@ void WhisperEngine::installLogHandler()
         nullptr);
 }
 
+int WhisperEngine::detectionFault(int window) const
+{
+    if (m_backend.isEmpty())
+        return 0;
+    QMutexLocker lock(&faultMutex());
+    return faultPlan().detectionFaults.value(window);
+}
+
 void WhisperEngine::setGpuFaultPlanForTests(const GpuFaultPlan &plan)
 {
     QMutexLocker lock(&faultMutex());
@@ -399,10 +407,10 @@ QString WhisperEngine::primingSentence(const QString &language)
     return table.value(language.toLower());
 }
 
-int WhisperEngine::tokenCount(const QString &text) const
+std::vector<whisper_token> WhisperEngine::tokenize(const QString &text) const
 {
     if (!m_ctx)
-        return -1;
+        return {};
     const QByteArray utf8 = text.toUtf8();
     std::vector<whisper_token> tokens(512);
     int n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
@@ -410,7 +418,13 @@ int WhisperEngine::tokenCount(const QString &text) const
         tokens.resize(size_t(-n));
         n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
     }
-    return n;
+    tokens.resize(size_t(qMax(n, 0)));
+    return tokens;
+}
+
+int WhisperEngine::tokenCount(const QString &text) const
+{
+    return m_ctx ? int(tokenize(text).size()) : -1;
 }
 
 QString WhisperEngine::prompt(const QString &language, QString *fittedVocabulary) const
@@ -846,15 +860,8 @@ void WhisperEngine::finishResult(const std::vector<float> &audio, bool vad, cons
 
     QList<TranscriptionSegment> segments = m_kept;
     QStringList texts = m_keptTexts;
-    if (m_decoded) {
-        const int n = whisper_full_n_segments(m_ctx);
-        for (int i = 0; i < n; ++i) {
-            QString raw;
-            TranscriptionSegment seg = buildSegment(i, m_offset, &raw);
-            segments.append(seg);
-            texts.append(raw);
-        }
-    }
+    if (m_decoded)
+        collectSegments(m_offset, &segments, &texts);
 
     double speech = audioSeconds;
     bool noSpeech = false;

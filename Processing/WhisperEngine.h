@@ -45,6 +45,11 @@ public:
         // Called from inside every decode's new-segment callback (tests use it to
         // block a run or to raise a ggml abort).
         std::function<void()> duringRun;
+        // Language detection on the GPU: what the detector answers for the first
+        // windows, in order. 0 lets whisper judge, a negative code is that failure,
+        // kDetectionThrows a throw.
+        QList<int> detectionFaults;
+        static constexpr int kDetectionThrows = 1;
     };
 
     explicit WhisperEngine(const WhisperConfig &config, QObject *parent = nullptr);
@@ -97,6 +102,8 @@ public:
     static QString primingSentence(const QString &language);
     // Tokens of a text with the loaded model's tokenizer; -1 without a model.
     int tokenCount(const QString &text) const;
+    // The tokens of a text; none without a model.
+    std::vector<whisper_token> tokenize(const QString &text) const;
     // A job's decoding parameters: beam search up to 120 s of audio, else greedy;
     // the callbacks report to this engine.
     whisper_full_params decodingParameters(double audioSeconds, int threads, bool vad) const;
@@ -139,6 +146,10 @@ private:
     void endJob();
     void chooseDevice(quint64 fileBytes, QString *reason);
     void log(int level, const QString &message) const;
+    // Every segment of whisper's current result with text, times shifted by offset seconds.
+    void collectSegments(double offset, QList<TranscriptionSegment> *segments, QStringList *texts) const;
+    // The fault plan's answer for the n-th judged window of a detection on the GPU; 0 for none.
+    int detectionFault(int window) const;
 
     WhisperConfig m_config;
     whisper_context *m_ctx = nullptr;

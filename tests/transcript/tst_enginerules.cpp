@@ -249,6 +249,9 @@ void TestEngineRules::repairLoops_data()
     QTest::newRow("inner loops keep one copy")
         << (s(0, 3) + loop3 + s(7, 9)) << audio << QStringList{QStringLiteral("x|y|y.|Y|z|z|z")} << -1
         << QStringLiteral("7.5-14") << (s(0, 3) + QStringList{"x", "y", "z"} + s(7, 9));
+    QTest::newRow("times past the window are cut to it")
+        << (s(0, 3) + loop3 + s(7, 9)) << audio << QStringList{QStringLiteral("a|b|c|+")} << -1
+        << QStringLiteral("7.5-14") << (s(0, 3) + QStringList{"a", "b", "c"} + s(7, 9));
     QTest::newRow("empty redecode: one copy") << (s(0, 3) + loop3 + s(7, 9)) << audio << QStringList{QString()} << -1
                                               << QStringLiteral("7.5-14") << (s(0, 3) + QStringList{"Loop."} + s(7, 9));
     QTest::newRow("failed redecode: one copy")
@@ -283,8 +286,14 @@ void TestEngineRules::repairLoops()
         const QString answer = answers.value(decodes++);
         if (answer == QLatin1String("!"))
             return false;
-        const QStringList parts = answer.isEmpty() ? QStringList() : answer.split(u'|');
-        const double from = start / 16000.0, step = (end - start) / 16000.0 / std::max<qsizetype>(parts.size(), 1);
+        QStringList parts = answer.isEmpty() ? QStringList() : answer.split(u'|');
+        // A trailing "+" lays the segments out over twice the window, as a
+        // decoder padding its input may.
+        const bool overrun = parts.size() > 1 && parts.last() == QLatin1String("+");
+        if (overrun)
+            parts.removeLast();
+        const double from = start / 16000.0,
+                     step = (overrun ? 2 : 1) * (end - start) / 16000.0 / std::max<qsizetype>(parts.size(), 1);
         for (qsizetype i = 0; i < parts.size(); ++i) {
             TranscriptionSegment seg;
             seg.startTime = from + i * step;
@@ -304,9 +313,12 @@ void TestEngineRules::repairLoops()
         got.append(seg.text);
     QCOMPARE(got, result);
     QCOMPARE(rawTexts, raws(result));
-    // Time stays in order: kept segments where they were, redecoded ones inside their window.
-    for (qsizetype i = 1; i < segments.size(); ++i)
+    // Time stays in order and nothing overlaps what follows: kept segments where
+    // they were, redecoded ones inside their window.
+    for (qsizetype i = 1; i < segments.size(); ++i) {
         QVERIFY2(segments.at(i).startTime >= segments.at(i - 1).startTime, qPrintable(got.join(u' ')));
+        QVERIFY2(segments.at(i).startTime >= segments.at(i - 1).endTime, qPrintable(got.join(u' ')));
+    }
 }
 
 void TestEngineRules::repairLogs()
