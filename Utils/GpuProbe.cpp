@@ -22,6 +22,7 @@
 #include "EnginePolicy.h"
 #include "Logger.h"
 #include "Processing/ComputeDevices.h"
+#include "Processing/WhisperEngine.h"
 #include "Processing/LlamaContext.h"
 #include "SystemInfo.h"
 
@@ -397,6 +398,7 @@ int runChild(int argc, char **argv)
         QCoreApplication::setApplicationName(profile);
     if (!probeLog.isEmpty())
         Logger::useFile(probeLog);
+    WhisperEngine::installLogHandler();
     LlamaContext::installLogHandler();
 
     log(Logger::INFO, QStringLiteral("probe: %1 on %2 (%3), device %4, model %5")

@@ -1,23 +1,35 @@
-// Compute-device start-up cost: in fresh processes, loading ggml's backends plus
-// the first options() and logAvailable(), against a bare ggml_backend_load_all()
-// and registry walk. Goal: under 50 ms above the bare walk.
+// 1. Compute-device start-up cost: in fresh processes, loading ggml's backends
+//    plus the first options() and logAvailable(), against a bare
+//    ggml_backend_load_all() and registry walk. Goal: under 50 ms above it.
+// 2. One GPU trial of a whisper model in the child process, started from a
+//    worker thread while a 5 ms timer on the main thread records how late it
+//    fires: the trial's seconds, their ratio to loading and decoding the same
+//    model in this process, and the worst main-thread stall (goal under 16 ms).
 //
 // Run inside the build root; GGML_VK_VISIBLE_DEVICES=0 makes Mesa's software
 // device a GPU when the machine has none.
 
 #include "Processing/ComputeDevices.h"
 #include "TestSupport.h"
+#include "TinyWhisperModel.h"
+#include "Utils/GpuProbe.h"
 #include "Utils/Logger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
 #include <ggml-backend.h>
+#include <whisper.h>
 
 namespace {
 
@@ -72,6 +84,117 @@ double fresh(const QString &mode)
     return -1;
 }
 
+struct TrialFigures
+{
+    bool allowed = false;
+    double seconds = 0;
+    double worstStallMs = 0;
+};
+
+// Runs job on a worker thread while a 5 ms timer on this thread measures how
+// late it fires.
+TrialFigures onWorker(const std::function<bool()> &job)
+{
+    TrialFigures figures;
+    QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        figures.worstStallMs = std::max(figures.worstStallMs, sinceTick.nsecsElapsed() / 1e6 - 5.0);
+        sinceTick.restart();
+    });
+    std::atomic<bool> result{false};
+    QThread *worker = QThread::create([&] { result = job(); });
+    QObject::connect(worker, &QThread::finished, &ticker, &QTimer::stop);
+    QObject::connect(worker, &QThread::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    clock.start();
+    sinceTick.start();
+    ticker.start();
+    worker->start();
+    QCoreApplication::exec();
+    worker->wait();
+    figures.seconds = clock.nsecsElapsed() / 1e9;
+    figures.allowed = result;
+    delete worker;
+    return figures;
+}
+
+// One trial of the model on vulkan, run by allow() on a worker thread.
+TrialFigures trial(const QString &model)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("engines/probeBackend"), QStringLiteral("vulkan"));
+    settings.setValue(QStringLiteral("engines/probeEngines"), QStringLiteral("whisper"));
+    settings.setValue(QStringLiteral("engines/probeVersion"), QCoreApplication::applicationVersion());
+    settings.setValue(QStringLiteral("engines/probeStage"), QStringLiteral("whisper-run-vulkan"));
+    settings.sync();
+    return onWorker([&model] {
+        return GpuProbe::allow({QStringLiteral("whisper"), QStringLiteral("vulkan"), QString(), 0, model, false});
+    });
+}
+
+// Loading the model on the GPU and decoding 2 s of silence here, as the child does.
+double inProcess(const QString &model)
+{
+    QElapsedTimer clock;
+    clock.start();
+    whisper_context_params params = whisper_context_default_params();
+    params.use_gpu = true;
+    params.gpu_device = 0;
+    whisper_context *context = whisper_init_from_file_with_params(model.toUtf8().constData(), params);
+    if (!context)
+        return -1;
+    const std::vector<float> silence(32000, 0.0f);
+    whisper_full_params full = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    full.print_progress = false;
+    full.no_context = true;
+    full.single_segment = true;
+    full.language = "en";
+    const int status = whisper_full(context, full, silence.data(), int(silence.size()));
+    whisper_free(context);
+    return status == 0 ? clock.nsecsElapsed() / 1e9 : -1;
+}
+
+void probeFigures()
+{
+    TestSupport::TempHome home;
+    TestSupport::setAppNames();
+    QCoreApplication::setApplicationVersion(QStringLiteral("bench"));
+    TestSupport::shareShaderCache();
+    Logger::instance()->enableConsoleOutput(false);
+    whisper_log_set([](ggml_log_level, const char *, void *) {}, nullptr);
+    const QString model = home.makeDir(QStringLiteral("models")) + QStringLiteral("/ggml-tiny.bin");
+    if (!TestSupport::makeTinyWhisperModel(model)) {
+        std::printf("could not write the whisper model\n");
+        return;
+    }
+    GpuProbe::setLaunch({QStringLiteral(TOLVAN_PROGRAM), 15000, 600000, 5000});
+
+    const TrialFigures first = trial(model); // fills the shader cache when it is empty
+    const TrialFigures warm = trial(model);
+    ComputeDevices::loadBackends();
+    inProcess(model);
+    const double here = inProcess(model);
+    // The same timer while the worker only sleeps: what the machine's load alone costs.
+    const TrialFigures idle = onWorker([&warm] {
+        QThread::usleep(static_cast<unsigned long>(warm.seconds * 1e6));
+        return true;
+    });
+    std::printf("GPU trial of a generated whisper model on %s\n",
+                qPrintable(ComputeDevices::describe(QStringLiteral("vulkan"))));
+    std::printf("  first trial (shader cache as found): %6.2f s, %s\n", first.seconds,
+                first.allowed ? "GPU kept" : "GPU turned off");
+    std::printf("  trial:                               %6.2f s, %s\n", warm.seconds,
+                warm.allowed ? "GPU kept" : "GPU turned off");
+    std::printf("  load and decode in this process:     %6.2f s; trial ratio %.2f\n", here,
+                here > 0 ? warm.seconds / here : 0.0);
+    std::printf("  worst main-thread stall during a trial: %.1f ms (goal under 16 ms); "
+                "with an idle worker: %.1f ms\n",
+                std::max(first.worstStallMs, warm.worstStallMs), idle.worstStallMs);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -97,5 +220,7 @@ int main(int argc, char *argv[])
     std::printf("  bare ggml_backend_load_all + registry walk: %8.1f ms\n", bare);
     std::printf("  loadBackends + options() + logAvailable():  %8.1f ms\n", ours);
     std::printf("  extra: %.1f ms (goal under 50 ms), ratio %.2f\n", ours - bare, bare > 0 ? ours / bare : 0.0);
+
+    probeFigures();
     return 0;
 }

@@ -2,6 +2,7 @@
 // with generated models.
 #include "DeviceTestUtil.h"
 #include "TinyGguf.h"
+#include "TinyWhisperModel.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuProbe.h"
 
@@ -37,6 +38,12 @@ private slots:
         m_models.insert(QStringLiteral("gguf-cut"), models + QStringLiteral("/cut.gguf"));
         QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("gguf-cut")), gguf.left(gguf.size() / 2)));
         m_models.insert(QStringLiteral("missing"), models + QStringLiteral("/missing.bin"));
+        const QString whisper = models + QStringLiteral("/ggml-tiny.bin");
+        QVERIFY(TestSupport::makeTinyWhisperModel(whisper));
+        m_models.insert(QStringLiteral("whisper"), whisper);
+        const QByteArray bytes = TestSupport::readFile(whisper);
+        m_models.insert(QStringLiteral("whisper-cut"), models + QStringLiteral("/ggml-cut.bin"));
+        QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("whisper-cut")), bytes.left(bytes.size() / 2)));
     }
 
     void exitCodes_data()
@@ -45,6 +52,9 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("lastLine");
+        QTest::newRow("whisper, missing model") << QStringLiteral("whisper") << QStringLiteral("missing") << 65 << QString();
+        QTest::newRow("whisper, truncated model") << QStringLiteral("whisper") << QStringLiteral("whisper-cut") << 64
+                                                  << QStringLiteral("probe: done, exit 64");
         QTest::newRow("llama, missing model") << QStringLiteral("llama") << QStringLiteral("missing") << 65 << QString();
         QTest::newRow("refused command line") << QStringLiteral("Llama") << QStringLiteral("gguf") << 65 << QString();
         QTest::newRow("llama, truncated model") << QStringLiteral("llama") << QStringLiteral("gguf-cut") << 64
@@ -88,6 +98,7 @@ private slots:
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("model");
+        QTest::newRow("whisper") << QStringLiteral("whisper") << QStringLiteral("whisper");
         QTest::newRow("llama") << QStringLiteral("llama") << QStringLiteral("gguf");
     }
 
