@@ -305,7 +305,12 @@ private slots:
         auto m = manager();
         m_hub->serveBytes(hubPath(*m, kId), blob(200000, 14));
         QDir().mkpath(QFileInfo(path(*m)).absolutePath());
-        QVERIFY(QFile::link("/dev/full", path(*m) + ".part"));
+        // The partial file points into the test services' full file system, never at a device.
+        const QString full = qEnvironmentVariable("TOLVAN_FULL_DIR");
+        if (full.isEmpty())
+            QSKIP("no full file system (TOLVAN_FULL_DIR)");
+        const QString target = QDir(full).filePath(QStringLiteral("model_%1.part").arg(QCoreApplication::applicationPid()));
+        QVERIFY(QFile::link(target, path(*m) + ".part"));
         download(*m);
         QCOMPARE(reason(*m), QStringLiteral("write"));
         QCOMPARE(m->itemError(kId),
