@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -63,6 +64,20 @@ int &gpuDecodeCount()
 {
     static int n = 0;
     return n;
+}
+
+// A voice-activity model that whisper cannot load would fail every job; such a
+// file is reported (whisper logs why) and the job runs without it.
+bool vadModelLoads(const QString &path)
+{
+    whisper_vad_context_params params = whisper_vad_default_context_params();
+    params.n_threads = 1;
+    params.use_gpu = false;
+    whisper_vad_context *vad = whisper_vad_init_from_file_with_params(QFile::encodeName(path).constData(), params);
+    if (!vad)
+        return false;
+    whisper_vad_free(vad);
+    return true;
 }
 
 QString oneDecimal(double v)
@@ -747,7 +762,12 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     }
 
     const QString requested = m_task.languageOverride.isEmpty() ? m_config.language : m_task.languageOverride;
-    const bool vad = !m_config.vadModelPath.isEmpty() && QFileInfo(m_config.vadModelPath).isFile();
+    bool vad = !m_config.vadModelPath.isEmpty() && QFileInfo(m_config.vadModelPath).isFile();
+    if (vad && !vadModelLoads(m_config.vadModelPath)) {
+        log(Logger::WARNING, QStringLiteral("whisper: the voice-activity model %1 could not be loaded; transcribing without it")
+                                 .arg(QFileInfo(m_config.vadModelPath).fileName()));
+        vad = false;
+    }
     const double audioSeconds = double(audio.size()) / kRate;
     m_fingerprint = jobFingerprint(qint64(audio.size()), requested, vad);
     const bool resumed = resumeFrom(m_task.checkpoint, audioSeconds);

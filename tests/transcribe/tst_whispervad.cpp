@@ -1,0 +1,114 @@
+// Transcription with the bundled voice-activity model: whisper decodes only the
+// speech and the job keeps its shape; a damaged model file does not fail jobs.
+#include "EngineFixture.h"
+
+#include <QDir>
+
+using namespace EngineTest;
+
+class TestWhisperVad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bundledModelLimitsDecodingToSpeech();
+    void damagedModelRunsWithout();
+
+private:
+    WhisperConfig config(const QString &vadModel) const;
+
+    TestSupport::TempHome m_home;
+    QString m_model;
+    QString m_audio;
+    double m_seconds = 0;
+};
+
+WhisperConfig TestWhisperVad::config(const QString &vadModel) const
+{
+    WhisperConfig c;
+    c.modelPath = m_model;
+    c.maxThreads = 2;
+    c.language = QStringLiteral("en");
+    c.useGpu = false;
+    c.vadModelPath = vadModel;
+    return c;
+}
+
+void TestWhisperVad::initTestCase()
+{
+    TestSupport::setAppNames();
+    Logger::instance();
+    m_model = m_home.filePath(QStringLiteral("models/ggml-tiny.bin"));
+    QVERIFY(TestSupport::makeTinyWhisperModel(m_model));
+    // speech, 4 s of silence, speech
+    const QString first = m_home.filePath(QStringLiteral("first.wav"));
+    const QString pause = m_home.filePath(QStringLiteral("pause.wav"));
+    const QString second = m_home.filePath(QStringLiteral("second.wav"));
+    QVERIFY(TestSupport::makeSpeech(first, QStringLiteral("Good morning everyone, let us look at the numbers.")));
+    QVERIFY(TestSupport::makeTone(pause, 4.0, 16000, 1, 0.0));
+    QVERIFY(TestSupport::makeSpeech(second, QStringLiteral("The second point is the hiring plan.")));
+    m_audio = m_home.filePath(QStringLiteral("meeting.wav"));
+    QVERIFY(TestSupport::run(QStringLiteral("sox"), {first, pause, second, m_audio}).ok());
+    QString error;
+    const SharedAudio::Samples s = SharedAudio::load(m_audio, &error);
+    QVERIFY2(s, qPrintable(error));
+    m_seconds = double(s->size()) / SharedAudio::kSampleRate;
+}
+
+void TestWhisperVad::bundledModelLimitsDecodingToSpeech()
+{
+    const QString vadModel = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
+    WhisperEngine plain(config(QString()));
+    const Run without = run(plain, task(m_audio));
+    QVERIFY2(without.completed(), qPrintable(without.failure));
+
+    const qsizetype mark = logMark();
+    WhisperEngine engine(config(vadModel));
+    const Run with = run(engine, task(m_audio));
+    QVERIFY2(with.completed(), qPrintable(with.failure));
+    QVERIFY(logSince(mark).contains(QStringLiteral("vad=on")));
+
+    // whisper reports its speech segments: the pause is not speech.
+    QVERIFY(with.result.speechSeconds > 1.0);
+    QVERIFY2(with.result.speechSeconds < m_seconds - 3.0,
+             qPrintable(QStringLiteral("%1 s of speech in %2 s").arg(with.result.speechSeconds).arg(m_seconds)));
+    QCOMPARE(without.result.speechSeconds, m_seconds);
+
+    // The same shape as without it: gapless batches, segments in order inside the audio.
+    for (const Run *r : {&without, &with}) {
+        QVERIFY(!r->checkpoints.isEmpty());
+        int next = 0;
+        for (const TranscriptCheckpoint &c : r->checkpoints) {
+            QCOMPARE(c.firstIndex, next);
+            next += int(c.segments.size());
+        }
+        QVERIFY(!r->result.segments.isEmpty());
+        double last = 0;
+        for (const TranscriptionSegment &s : r->result.segments) {
+            QVERIFY(s.startTime >= last - 0.01 && s.startTime <= s.endTime);
+            QVERIFY(s.endTime <= m_seconds + 0.01);
+            last = s.startTime;
+        }
+    }
+    QVERIFY(with.checkpoints.first().fingerprint != without.checkpoints.first().fingerprint);
+}
+
+void TestWhisperVad::damagedModelRunsWithout()
+{
+    const QString source = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
+    const QString damaged = m_home.filePath(QStringLiteral("vad/ggml-silero-v6.2.0.bin"));
+    QVERIFY(TestSupport::writeFile(damaged, TestSupport::readFile(source).left(100000)));
+
+    const qsizetype mark = logMark();
+    WhisperEngine engine(config(damaged));
+    const Run r = run(engine, task(m_audio));
+    QVERIFY2(r.completed(), qPrintable(r.failure));
+    const QString log = logSince(mark);
+    QVERIFY(log.contains(QStringLiteral("could not be loaded; transcribing without it")));
+    QVERIFY(log.contains(QStringLiteral("vad=off")));
+    QCOMPARE(r.result.speechSeconds, m_seconds);
+}
+
+QTEST_GUILESS_MAIN(TestWhisperVad)
+#include "tst_whispervad.moc"
