@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <exception>
 
 #include "Processing/ComputeDevices.h"
@@ -614,6 +615,17 @@ TranscriptionSegment WhisperEngine::buildSegment(int i, double offset, QString *
             w.endTime += offset;
         }
     }
+    // With voice activity on, whisper maps times from the speech-only audio back to
+    // the recording; a segment in the padding after the last speech maps past its end.
+    if (m_audioSeconds > 0) {
+        const auto clamp = [this](double t) { return std::clamp(t, 0.0, m_audioSeconds); };
+        seg.startTime = clamp(seg.startTime);
+        seg.endTime = clamp(seg.endTime);
+        for (TranscriptionWord &w : seg.words) {
+            w.startTime = clamp(w.startTime);
+            w.endTime = clamp(w.endTime);
+        }
+    }
     return seg;
 }
 
@@ -769,6 +781,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
         vad = false;
     }
     const double audioSeconds = double(audio.size()) / kRate;
+    m_audioSeconds = audioSeconds;
     m_fingerprint = jobFingerprint(qint64(audio.size()), requested, vad);
     const bool resumed = resumeFrom(m_task.checkpoint, audioSeconds);
 

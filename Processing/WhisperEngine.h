@@ -179,6 +179,7 @@ private:
     QList<TranscriptionSegment> m_run;
     QStringList m_runTexts;
     double m_offset = 0.0;
+    double m_audioSeconds = 0; // the job's audio: no time reported past its end
     int m_progressBase = 0;
     bool m_decoded = false;
     QString m_fingerprint;
