@@ -131,6 +131,13 @@ public:
     // segments are stored or the old ones stay.
     bool replaceTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
     QHash<QString, int> setSpeakers(int recordingId, const QStringList &labels, const QString &source);
+    // One transaction: the recording's speakers become `labels` (in that order,
+    // with the display names given per label) and its segments become
+    // `segments`, each with the speaker of its entry in `segmentLabels` (none
+    // when empty). On failure nothing changes.
+    bool replaceSpeakersAndTimecodes(int recordingId, const QStringList &labels, const QString &source,
+                                     const QHash<QString, QString> &names, QList<TranscriptionSegment> segments,
+                                     const QList<QString> &segmentLabels);
     Q_INVOKABLE bool clearSpeakers(int recordingId);
     Q_INVOKABLE QVariantList getSpeakers(int recordingId);
     Q_INVOKABLE bool hasSpeakers(int recordingId);
@@ -204,6 +211,9 @@ private:
     bool ownsSideFiles(const QString &filePath) const;
     bool updateById(QSqlQuery &query, int id, const char *operation) const;
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
+    // Replaces the speaker rows inside the caller's transaction.
+    bool writeSpeakers(int recordingId, const QStringList &labels, const QString &source,
+                       const QHash<QString, QString> &names, QHash<QString, int> &ids);
     int nextImportRequestId() { return ++m_importRequestCounter; }
 
     QSqlDatabase m_db;

@@ -202,37 +202,71 @@ bool RecordingManager::replaceTimecodes(int recordingId, const QList<Transcripti
     return commitOrRollback(m_db, failure);
 }
 
-QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QStringList &labels, const QString &source)
+bool RecordingManager::writeSpeakers(int recordingId, const QStringList &labels, const QString &source,
+                                     const QHash<QString, QString> &names, QHash<QString, int> &ids)
 {
-    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId)))
-        return {};
     QSqlQuery clear(m_db);
     clear.prepare(QStringLiteral("DELETE FROM speakers WHERE recording_id = ?"));
     clear.addBindValue(recordingId);
-    if (!execLogged(clear, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId))) {
-        m_db.rollback();
-        return {};
-    }
+    if (!execLogged(clear, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId)))
+        return false;
 
-    QHash<QString, int> ids;
     QSqlQuery insert(m_db);
-    insert.prepare(QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index) VALUES (?, ?, ?, ?)"));
+    insert.prepare(QStringLiteral("INSERT INTO speakers (recording_id, label, source, color_index, display_name) "
+                                  "VALUES (?, ?, ?, ?, ?)"));
     for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QString name = names.value(labels.at(i)).trimmed();
         insert.bindValue(0, recordingId);
         insert.bindValue(1, labels.at(i));
         insert.bindValue(2, source);
         insert.bindValue(3, int(i));
+        insert.bindValue(4, name.isEmpty() ? RecordingStore::null<QString>() : QVariant(name));
         if (!insert.exec()) {
             log(Logger::CRITICAL, QStringLiteral("Failed to add speaker '%1' for recording %2: %3")
                                       .arg(labels.at(i), QString::number(recordingId), errorText(insert)));
-            m_db.rollback();
-            return {};
+            return false;
         }
         ids.insert(labels.at(i), insert.lastInsertId().toInt());
+    }
+    return true;
+}
+
+QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QStringList &labels, const QString &source)
+{
+    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId)))
+        return {};
+    QHash<QString, int> ids;
+    if (!writeSpeakers(recordingId, labels, source, {}, ids)) {
+        m_db.rollback();
+        return {};
     }
     if (!commitOrRollback(m_db))
         return {};
     return ids;
+}
+
+bool RecordingManager::replaceSpeakersAndTimecodes(int recordingId, const QStringList &labels, const QString &source,
+                                                   const QHash<QString, QString> &names,
+                                                   QList<TranscriptionSegment> segments,
+                                                   const QList<QString> &segmentLabels)
+{
+    if (segmentLabels.size() != segments.size())
+        return false;
+    const QString failure = QStringLiteral("Failed to store the speakers of recording id=%1").arg(recordingId);
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+        return false;
+    QHash<QString, int> ids;
+    bool ok = writeSpeakers(recordingId, labels, source, names, ids);
+    if (ok) {
+        for (qsizetype i = 0; i < segments.size(); ++i)
+            segments[i].speakerId = segmentLabels.at(i).isEmpty() ? -1 : ids.value(segmentLabels.at(i), -1);
+        ok = clearTimecodes(recordingId) && insertTimecodes(recordingId, segments);
+    }
+    if (!ok) {
+        m_db.rollback();
+        return false;
+    }
+    return commitOrRollback(m_db, failure);
 }
 
 bool RecordingManager::clearSpeakers(int recordingId)
