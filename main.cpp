@@ -33,6 +33,7 @@
 #include "Utils/GpuProbe.h"
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
+#include "Utils/LocalOnlyNetwork.h"
 #include "Utils/PrivateFiles.h"
 #include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
@@ -288,6 +289,8 @@ int main(int argc, char *argv[])
     logMilestone("startup: services ready at %1 ms", startupTimer);
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // Text on screen (model Markdown above all) loads nothing from the network.
+    LocalOnlyNetworkFactory::install(engine.get());
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("appVersion"), kAppVersion);
     context->setContextProperty(QStringLiteral("isDevBuild"), false);

@@ -1,5 +1,7 @@
 #include "Managers/MacAudioSetupManager.h"
 
+#include <algorithm>
+
 #include "Managers/linux/PulseAudio.h"
 #include "Utils/AppSettings.h"
 #include "Utils/Logger.h"
@@ -87,10 +89,22 @@ void MacAudioSetupManager::openMicrophoneSettings()
     openSoundSettings(QStringLiteral("microphone"));
 }
 
+QList<QStringList> MacAudioSetupManager::soundSettingsPrograms()
+{
+    return {{QStringLiteral("gnome-control-center"), QStringLiteral("sound")}, {QStringLiteral("pavucontrol")}};
+}
+
+bool MacAudioSetupManager::canOpenSoundSettings() const
+{
+    const QList<QStringList> candidates = soundSettingsPrograms();
+    return std::any_of(candidates.cbegin(), candidates.cend(), [](const QStringList &candidate) {
+        return !QStandardPaths::findExecutable(candidate.first()).isEmpty();
+    });
+}
+
 void MacAudioSetupManager::openSoundSettings(const QString &label)
 {
-    const QList<QStringList> candidates{{QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
-                                        {QStringLiteral("pavucontrol")}};
+    const QList<QStringList> candidates = soundSettingsPrograms();
     for (const QStringList &candidate : candidates) {
         const QString program = QStandardPaths::findExecutable(candidate.first());
         if (program.isEmpty())

@@ -14,12 +14,15 @@ class MacAudioSetupManager : public QObject
     QML_UNCREATABLE("The program makes the audio setup manager at start-up.")
     Q_PROPERTY(QString micPermissionStatus READ micPermissionStatus NOTIFY micPermissionStatusChanged)
     Q_PROPERTY(QString screenCapturePermission READ screenCapturePermission NOTIFY screenCapturePermissionChanged)
+    // A sound-settings program is installed, so "Microphone settings" can open one.
+    Q_PROPERTY(bool canOpenSoundSettings READ canOpenSoundSettings CONSTANT)
 
 public:
     explicit MacAudioSetupManager(QObject *parent = nullptr);
 
     QString micPermissionStatus() const { return m_micPermissionStatus; }
     QString screenCapturePermission() const { return m_screenCapturePermission; }
+    bool canOpenSoundSettings() const;
 
     Q_INVOKABLE void requestMicPermission();
     Q_INVOKABLE void requestScreenCapturePermission();
@@ -39,6 +42,7 @@ signals:
     void screenCapturePermissionChanged();
 
 private:
+    static QList<QStringList> soundSettingsPrograms();
     QString readMicStatus() const;
     void openSoundSettings(const QString &label);
 

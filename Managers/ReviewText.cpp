@@ -1,0 +1,179 @@
+#include "Managers/ReviewText.h"
+
+#include "Utils/ModelMarkdown.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QVariantMap>
+
+ReviewText::ReviewText(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QVariantList ReviewText::segmentsFromTimecodes(const QVariantList &timecodes, const QString &transcript)
+{
+    QVariantList segments;
+    if (transcript.isEmpty())
+        return segments;
+    if (timecodes.isEmpty()) {
+        segments.append(QVariantMap{{QStringLiteral("startTime"), 0.0},
+                                    {QStringLiteral("endTime"), 0.0},
+                                    {QStringLiteral("text"), transcript},
+                                    {QStringLiteral("speakerId"), -1},
+                                    {QStringLiteral("speakerName"), QString()},
+                                    {QStringLiteral("showSpeaker"), false}});
+        return segments;
+    }
+    segments.reserve(timecodes.size());
+    QString previous;
+    for (const QVariant &entry : timecodes) {
+        const QVariantMap timecode = entry.toMap();
+        const QString name = timecode.value(QStringLiteral("speakerName")).toString();
+        const QVariant speakerId = timecode.value(QStringLiteral("speakerId"));
+        segments.append(QVariantMap{{QStringLiteral("timecodeId"), timecode.value(QStringLiteral("id")).toInt()},
+                                    {QStringLiteral("startTime"), timecode.value(QStringLiteral("startTime")).toDouble()},
+                                    {QStringLiteral("endTime"), timecode.value(QStringLiteral("endTime")).toDouble()},
+                                    {QStringLiteral("text"), timecode.value(QStringLiteral("text")).toString()},
+                                    {QStringLiteral("speakerId"), speakerId.isValid() ? speakerId.toInt() : -1},
+                                    {QStringLiteral("speakerName"), name},
+                                    {QStringLiteral("showSpeaker"), !name.isEmpty() && name != previous}});
+        previous = name;
+    }
+    return segments;
+}
+
+bool ReviewText::endsSentence(const QString &character)
+{
+    return character == u"." || character == u"!" || character == u"?";
+}
+
+QList<ReviewText::Paragraph> ReviewText::paragraphs(const QVariantList &segments)
+{
+    QList<Paragraph> out;
+    QString current;
+    QString speaker;
+    const auto close = [&] {
+        if (!current.isEmpty())
+            out.append({speaker, current});
+        current.clear();
+    };
+    for (const QVariant &entry : segments) {
+        const QVariantMap segment = entry.toMap();
+        const QString text = segment.value(QStringLiteral("text")).toString().trimmed();
+        if (text.isEmpty())
+            continue;
+        const QString name = segment.value(QStringLiteral("speakerName")).toString();
+        if (name != speaker) {
+            close();
+            speaker = name;
+            current = text;
+        } else if (current.isEmpty()) {
+            current = text;
+        } else if (endsSentence(current.right(1))) {
+            close();
+            current = text;
+        } else {
+            current += u' ';
+            current += text;
+        }
+    }
+    close();
+    return out;
+}
+
+QString ReviewText::originalText(const QVariantList &segments)
+{
+    QStringList parts;
+    for (const Paragraph &p : paragraphs(segments))
+        parts.append(p.speaker.isEmpty() ? p.text : p.speaker + QStringLiteral(": ") + p.text);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString ReviewText::transcriptMarkdown(const QVariantList &segments)
+{
+    QStringList parts;
+    for (const Paragraph &p : paragraphs(segments)) {
+        parts.append(p.speaker.isEmpty()
+                         ? escapeMarkdown(p.text)
+                         : QStringLiteral("**") + escapeMarkdown(p.speaker) + QStringLiteral(":** ")
+                               + escapeMarkdown(p.text));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString ReviewText::editedMarkdown(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line = escapeMarkdown(line);
+    return lines.join(u'\n');
+}
+
+QString ReviewText::escapeMarkdown(const QString &text)
+{
+    static const QString special = QStringLiteral("\\`*_{}[]()#+-.!>~|");
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        if (special.contains(c))
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+int ReviewText::segmentIndexAtTime(const QVariantList &segments, double t)
+{
+    if (segments.isEmpty())
+        return -1;
+    qsizetype lo = 0;
+    qsizetype hi = segments.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi) / 2;
+        if (segments.at(mid).toMap().value(QStringLiteral("endTime")).toDouble() > t)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return int(qMin(lo, segments.size() - 1));
+}
+
+QString ReviewText::localFileUrl(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString absolute = path.startsWith(u'/') ? path : QLatin1Char('/') + path;
+    return QString::fromLatin1(QUrl::fromLocalFile(absolute).toEncoded(QUrl::FullyEncoded));
+}
+
+QString ReviewText::withoutImages(const QString &markdown)
+{
+    return ModelMarkdown::withoutImages(markdown);
+}
+
+QString ReviewText::modelMarkdownHtml(const QString &markdown)
+{
+    return ModelMarkdown::toSafeHtml(markdown);
+}
+
+bool ReviewText::openLink(const QString &link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (!ModelMarkdown::isOpenableLink(url))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool ReviewText::copyText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(text);
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The review screen's text rules, kept out of the interface so that a transcript of
+// thousands of segments costs little and every rule is tested on its own.
+//
+// A segment record is a map with timecodeId (absent for a transcript stored without
+// segments), startTime, endTime (seconds), text, speakerId (-1 none), speakerName
+// ("" none) and showSpeaker.
+class ReviewText : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ReviewText(QObject *parent = nullptr);
+
+    // The segment records of a recording: one per stored timecode (the store's maps,
+    // in their order), or, for a transcript without timecodes, one untimed record with
+    // the whole text. No transcript gives none.
+    Q_INVOKABLE static QVariantList segmentsFromTimecodes(const QVariantList &timecodes,
+                                                          const QString &transcript);
+    // ".", "!" or "?".
+    Q_INVOKABLE static bool endsSentence(const QString &character);
+    // The Document view's original text: the paragraphs, an empty line between them.
+    Q_INVOKABLE static QString originalText(const QVariantList &segments);
+    // The transcript as exports carry it: bold speaker names, escaped text.
+    Q_INVOKABLE static QString transcriptMarkdown(const QVariantList &segments);
+    // An edited transcript for export: each line escaped, nothing bold.
+    Q_INVOKABLE static QString editedMarkdown(const QString &text);
+    // A backslash before each of \ ` * _ { } [ ] ( ) # + - . ! > ~ |.
+    Q_INVOKABLE static QString escapeMarkdown(const QString &text);
+    // The first segment whose end lies after t, else the last; -1 for none.
+    Q_INVOKABLE static int segmentIndexAtTime(const QVariantList &segments, double t);
+    // A file URL for the media player, every byte a URL path cannot hold escaped.
+    Q_INVOKABLE static QString localFileUrl(const QString &path);
+    // Model Markdown as shown and copied, and as rich text that loads nothing.
+    Q_INVOKABLE static QString withoutImages(const QString &markdown);
+    Q_INVOKABLE static QString modelMarkdownHtml(const QString &markdown);
+    // Opens a link of model text in the browser or mail program: http, https and
+    // mailto only; false for anything else.
+    Q_INVOKABLE static bool openLink(const QString &link);
+    // Puts plain text on the clipboard; false (and nothing copied) for blank text.
+    Q_INVOKABLE static bool copyText(const QString &text);
+
+    struct Paragraph
+    {
+        QString speaker;
+        QString text;
+    };
+    static QList<Paragraph> paragraphs(const QVariantList &segments);
+};

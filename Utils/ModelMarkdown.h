@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Text written by the language model is shown as Markdown. Nothing in it may make the
+// interface load anything: an image would fetch a web address or open a local file with
+// the image decoders, and raw HTML could name resources of its own. These are the one
+// place that turns model text into what the interface shows, copies and exports.
+namespace ModelMarkdown {
+
+// The display and copy form of model Markdown: every inline image ![alt](address) and
+// reference image ![alt][ref] becomes its alt text (nested brackets included), every raw
+// <img ...> tag goes, and single line breaks become hard breaks. Empty stays empty.
+QString withoutImages(const QString &markdown);
+
+// Rich text for a text element: withoutImages, read as Markdown with raw HTML off, then
+// any image that is still left dropped. The result names no resource to load.
+QString toSafeHtml(const QString &markdown);
+
+// Whether a link in model text may be opened: http, https and mailto only.
+bool isOpenableLink(const QUrl &url);
+
+} // namespace ModelMarkdown
