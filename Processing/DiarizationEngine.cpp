@@ -17,14 +17,14 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("DiarizationEngine");
 const QString kCancelled = QStringLiteral("Cancelled");
 
 std::atomic<qint64> g_memoryOverride{-1};
 
 void log(Logger::LogLevel level, const QString &message)
 {
-    Logger::instance()->log(level, message, kSource);
+    // The messages carry their own "[Class]" prefix.
+    Logger::instance()->log(level, message);
 }
 
 } // namespace

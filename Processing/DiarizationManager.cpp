@@ -18,12 +18,12 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("DiarizationManager");
 const QString kCancelled = QStringLiteral("Cancelled");
 
 void log(Logger::LogLevel level, const QString &message)
 {
-    Logger::instance()->log(level, message, kSource);
+    // The messages carry their own "[Class]" prefix.
+    Logger::instance()->log(level, message);
 }
 
 QString countText(int count)

@@ -41,8 +41,7 @@ void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfi
                                     QStringLiteral("[DiarizationManager] Recording %1: one speaker found, two forced: %2")
                                         .arg(recordingId)
                                         .arg(plausible ? QStringLiteral("kept")
-                                                       : QStringLiteral("second voice too small, discarded")),
-                                    QStringLiteral("DiarizationWorker"));
+                                                       : QStringLiteral("second voice too small, discarded")));
             if (plausible) {
                 turns = secondTurns;
                 speakers = secondSpeakers;

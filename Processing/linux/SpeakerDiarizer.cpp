@@ -376,19 +376,20 @@ SpeakerDiarizer::~SpeakerDiarizer() = default;
 std::unique_ptr<SpeakerDiarizer> SpeakerDiarizer::create(const Config &config, QString *reason)
 {
     QString why;
-    auto p = std::make_unique<Private>();
-    p->config = config;
+    std::unique_ptr<Private> p;
     try {
+        p = std::make_unique<Private>();
+        p->config = config;
         p->segmentation = openSession(config.segmentationModel, config.threads, &why);
         if (p->segmentation && p->checkSegmentation(&why))
             p->embedding = openSession(config.embeddingModel, config.threads, &why);
         if (p->embedding && !p->checkEmbedding(&why))
             p->embedding.reset();
-    } catch (const Ort::Exception &e) {
+    } catch (const std::exception &e) {
         why = QString::fromUtf8(e.what());
-        p->embedding.reset();
+        p.reset();
     }
-    if (!p->segmentation || !p->embedding) {
+    if (!p || !p->segmentation || !p->embedding) {
         if (reason)
             *reason = why;
         return nullptr;
@@ -420,6 +421,18 @@ SpeakerDiarizer::Timing SpeakerDiarizer::lastTiming() const
 
 std::unique_ptr<SpeakerDiarizer::Result> SpeakerDiarizer::process(const float *samples, std::size_t count,
                                                                   ProgressCallback callback, void *user)
+{
+    // Nothing thrown inside (ONNX Runtime, allocation) leaves the diarizer.
+    try {
+        return run(samples, count, callback, user);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "[SpeakerDiarizer] processing failed:" << e.what();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<SpeakerDiarizer::Result> SpeakerDiarizer::run(const float *samples, std::size_t count,
+                                                              ProgressCallback callback, void *user)
 {
     const auto started = Clock::now();
     d->timing = {};
@@ -599,7 +612,5 @@ std::unique_ptr<SpeakerDiarizer::Result> SpeakerDiarizer::process(const float *s
     result->numSpeakers = speakers;
     result->segments = std::move(segments);
     d->timing.totalSeconds = secondsSince(started);
-    if (callback)
-        callback(2 * windows, 2 * windows, user);
     return result;
 }

@@ -75,5 +75,6 @@ public:
 private:
     struct Private;
     explicit SpeakerDiarizer(std::unique_ptr<Private> d);
+    std::unique_ptr<Result> run(const float *samples, std::size_t count, ProgressCallback callback, void *user);
     std::unique_ptr<Private> d;
 };
