@@ -63,6 +63,9 @@ public:
     // The detail with line breaks flattened and everything from the first path on
     // replaced by "[path removed]"; always NUL-terminated within size.
     static void recordDetail(const char *detail, char *buffer, std::size_t size);
+    // recordDetail's rule for text leaving the machine: a text with a path keeps
+    // what comes before it and "[path removed]"; a text without one is unchanged.
+    static QString withoutPaths(const QString &text);
 
 private:
     CrashReporter() = delete;

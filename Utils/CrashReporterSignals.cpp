@@ -589,6 +589,17 @@ void CrashReporter::recordDetail(const char *detail, char *buffer, std::size_t s
     buffer[out] = '\0';
 }
 
+QString CrashReporter::withoutPaths(const QString &text)
+{
+    if (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')))
+        return text;
+    const QByteArray utf8 = text.toUtf8();
+    // Room for the whole text and the marker: only the path rule shortens it.
+    QByteArray buffer(utf8.size() + 32, '\0');
+    recordDetail(utf8.constData(), buffer.data(), std::size_t(buffer.size()));
+    return QString::fromUtf8(buffer.constData());
+}
+
 void CrashReporter::writeCrashRecord(const char *crashName, const char *detail)
 {
     const int fd = openRecord();

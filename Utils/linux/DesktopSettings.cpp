@@ -20,7 +20,18 @@ QList<QStringList> DesktopSettings::soundSettingsCandidates()
 
 bool DesktopSettings::openSoundSettings()
 {
-    for (const QStringList &candidate : soundSettingsCandidates()) {
+    return startFirst(soundSettingsCandidates(), QStringLiteral("sound"));
+}
+
+bool DesktopSettings::openNotificationSettings()
+{
+    return startFirst({{QStringLiteral("gnome-control-center"), QStringLiteral("notifications")}},
+                      QStringLiteral("notification"));
+}
+
+bool DesktopSettings::startFirst(const QList<QStringList> &candidates, const QString &what)
+{
+    for (const QStringList &candidate : candidates) {
         const QString program = QStandardPaths::findExecutable(candidate.first());
         if (program.isEmpty())
             continue;
@@ -30,7 +41,7 @@ bool DesktopSettings::openSoundSettings()
                                 QStringLiteral("[DesktopSettings] could not start %1").arg(candidate.first()),
                                 QStringLiteral(__FILE__));
     }
-    Logger::instance()->log(Logger::WARNING, QStringLiteral("[DesktopSettings] no sound settings program found"),
+    Logger::instance()->log(Logger::WARNING, QStringLiteral("[DesktopSettings] no %1 settings program found").arg(what),
                             QStringLiteral(__FILE__));
     return false;
 }

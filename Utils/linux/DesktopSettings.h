@@ -16,7 +16,13 @@ public:
     // Starts the first sound-settings program found on PATH. Returns false (and logs) when
     // none is installed or it cannot be started.
     Q_INVOKABLE bool openSoundSettings();
+    // Starts the desktop's notification settings; false (and logged) when there are none.
+    Q_INVOKABLE bool openNotificationSettings();
 
     // Programs tried, in order, each with its arguments.
     static QList<QStringList> soundSettingsCandidates();
+
+private:
+    // Starts the first candidate found on PATH; what names the pane in the log.
+    static bool startFirst(const QList<QStringList> &candidates, const QString &what);
 };

@@ -161,6 +161,8 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
             socket->abort();
             return;
         }
+        if (resp.holdWithoutReply)
+            return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + ' ' + reasonPhrase(resp.status) + "\r\n";
         bool hasType = false;
         for (const auto &h : resp.headers) {
@@ -229,10 +231,13 @@ QByteArray LocalHttpServer::reasonPhrase(int status)
     case 204: return "No Content";
     case 206: return "Partial Content";
     case 304: return "Not Modified";
+    case 202: return "Accepted";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 408: return "Request Timeout";
+    case 413: return "Content Too Large";
     case 416: return "Range Not Satisfiable";
     case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";

@@ -30,6 +30,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         bool closeWithoutReply = false;   // drop the connection (a failing network)
+        bool holdWithoutReply = false;    // answer nothing and keep the connection open (a stalled server)
         int truncateAt = -1;              // send only this many body bytes, then close
         qint64 stallAfter = -1;           // send only this many body bytes, then hold the connection
         // The part of body that is sent (body stays shared, large files are not copied).

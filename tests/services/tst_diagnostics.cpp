@@ -1,0 +1,249 @@
+// The diagnostics bundle: what goes in, the archive, and what never does; and
+// the installed-applications model, which this platform leaves empty.
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+#include "TestSupport.h"
+#include "Managers/ApplicationInfoModel.h"
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/DbKeyProvider.h"
+#include "Utils/AppSettings.h"
+#include "Utils/CrashReporter.h"
+#include "Utils/DiagnosticsManager.h"
+
+using TestSupport::TempHome;
+
+namespace {
+
+QString appData()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void writeAged(const QString &path, int days)
+{
+    QVERIFY(TestSupport::writeFile(path, "line\n"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime));
+}
+
+QStringList zipEntries(const QString &archive)
+{
+    const TestSupport::ToolResult r = TestSupport::run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive});
+    return QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class TestDiagnostics : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+
+private slots:
+    void initTestCase()
+    {
+        registerQSQLCipherDriver();
+        m_home = std::make_unique<TempHome>();
+        TestSupport::setAppNames();
+        QSettings ini(AppSettings::instance()->fileName(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("General/marker"), 1); // the settings file exists
+        ini.sync();
+    }
+
+    // Logs of the last 14 days and crash records of the last 90 go in; the
+    // archive holds the folder; a second export in the same second makes a fresh
+    // archive of the same folder.
+    void bundle()
+    {
+        const QString logs = appData() + QStringLiteral("/logs");
+        writeAged(logs + QStringLiteral("/log-13.txt"), 13);
+        writeAged(logs + QStringLiteral("/log-15.txt"), 15);
+        writeAged(CrashReporter::crashDirectory() + QStringLiteral("/crash_89.txt"), 89);
+        writeAged(CrashReporter::crashDirectory() + QStringLiteral("/crash_91.txt"), 91);
+        writeAged(CrashReporter::crashDirectory() + QStringLiteral("/crash_new.txt"), 0);
+
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QSignalSpy changed(&diagnostics, &DiagnosticsManager::lastExportChanged);
+        QString first;
+        QString second;
+        // Two exports in one second (tried again when a second boundary fell between them).
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const QTime now = QTime::currentTime();
+            if (now.msec() > 600)
+                QTest::qWait(1000 - now.msec() + 10);
+            first = diagnostics.exportDiagnostics();
+            QFile::remove(CrashReporter::crashDirectory() + QStringLiteral("/crash_new.txt"));
+            QFile::remove(QString(first).chopped(4) + QStringLiteral("/crashes/crash_new.txt"));
+            second = diagnostics.exportDiagnostics();
+            if (first == second)
+                break;
+            writeAged(CrashReporter::crashDirectory() + QStringLiteral("/crash_new.txt"), 0);
+        }
+        QCOMPARE(second, first);
+        QVERIFY(first.endsWith(QStringLiteral(".zip")));
+        QVERIFY(first.startsWith(appData() + QStringLiteral("/diagnostics/tolvan-diagnostics-")));
+        QCOMPARE(diagnostics.lastExportPath(), first);
+        QVERIFY(changed.count() >= 2);
+
+        const QString name = QFileInfo(first).completeBaseName();
+        const QStringList entries = zipEntries(first);
+        for (const char *in : {"/crashes/crash_89.txt", "/logs/log-13.txt", "/settings.ini", "/system.txt"})
+            QVERIFY2(entries.contains(name + QLatin1String(in)), in);
+        // Too old, and removed before the second export of the same second.
+        for (const char *out : {"/crashes/crash_91.txt", "/logs/log-15.txt", "/crashes/crash_new.txt"})
+            QVERIFY2(!entries.contains(name + QLatin1String(out)), out);
+        const QString system = QString::fromUtf8(TestSupport::readFile(QString(first).chopped(4) + "/system.txt"));
+        QVERIFY(system.startsWith(QStringLiteral("Tolvan diagnostics\ngenerated: ")));
+        QVERIFY(system.contains(QStringLiteral("\napp_version: 1.1.8\nbuild: direct\n")));
+        QVERIFY(system.contains(QStringLiteral("\ngpu_fallback: no\nprevious_session_unclean: no\n")));
+    }
+
+    // How the previous run ended, as the summary states it.
+    void previousSession_data()
+    {
+        QTest::addColumn<bool>("unclean");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("clean") << false << false << "previous_session_unclean: no\n";
+        QTest::newRow("signal") << true << true << "previous_session_unclean: stopped (SIGTERM)\n";
+        QTest::newRow("crash") << true << false << "previous_session_unclean: yes\nprevious_stage: whisper-decode-cpu\n";
+    }
+    void previousSession()
+    {
+        QFETCH(bool, unclean);
+        QFETCH(bool, stopped);
+        QFETCH(QString, line);
+        CrashReporter::PreviousSession previous;
+        previous.unclean = unclean;
+        previous.stopped = stopped;
+        previous.stopSignal = QStringLiteral("SIGTERM");
+        previous.stage = QStringLiteral("whisper-decode-cpu");
+        DiagnosticsManager diagnostics(previous, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QCOMPARE(diagnostics.previousSessionCrashed(), unclean);
+        QTemporaryDir folder;
+        QVERIFY(diagnostics.writeSystemInfo(folder.path()).contains(line));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("system.txt"))));
+    }
+
+    // Without zip the folder is the result, and revealing it opens the folder
+    // that holds the exports; before any export nothing opens.
+    void withoutZip()
+    {
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        UrlCatcher catcher;
+        diagnostics.revealLastExport();
+        QVERIFY(catcher.opened.isEmpty());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", m_home->makeDir(QStringLiteral("empty-bin")).toUtf8());
+        const QString result = diagnostics.exportDiagnostics();
+        qputenv("PATH", path);
+        QVERIFY(QFileInfo(result).isDir());
+        QCOMPARE(diagnostics.lastExportPath(), result);
+        diagnostics.revealLastExport();
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(appData() + QStringLiteral("/diagnostics"))});
+    }
+
+    // The database key from the keyring and a token in the settings never reach the bundle.
+    void noSecrets()
+    {
+        if (!TestSupport::servicesAvailable())
+            QSKIP("needs the test services' keyring");
+        const QString key = retrieveOrCreateDbKey();
+        QVERIFY(!key.isEmpty());
+        const QString token = QStringLiteral("hf_tolvanTestToken1234567890");
+        {
+            QSettings ini(AppSettings::instance()->fileName(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("models/hub_token"), token);
+            ini.setValue(QStringLiteral("service/api_key"), token);
+        }
+        DatabaseManager database;
+        QVERIFY(database.init(m_home->filePath(QStringLiteral("library/tolvan.db")), key));
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QTest::qWait(1100); // a folder of its own
+        const QString archive = diagnostics.exportDiagnostics();
+        QVERIFY(archive.endsWith(QStringLiteral(".zip")));
+        QVERIFY(TestSupport::readFile(QString(archive).chopped(4) + "/system.txt").contains("rows_recordings: 0\n"));
+
+        const QString out = m_home->makeDir(QStringLiteral("unzipped"));
+        QVERIFY(TestSupport::run(QStringLiteral("unzip"), {QStringLiteral("-q"), archive, QStringLiteral("-d"), out}).ok());
+        int files = 0;
+        QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QByteArray content = TestSupport::readFile(it.next());
+            ++files;
+            QVERIFY2(!content.contains(key.toUtf8()), qPrintable(it.filePath()));
+            QVERIFY2(!content.contains(token.toUtf8()), qPrintable(it.filePath()));
+        }
+        QVERIFY(files >= 3);
+    }
+
+    // An application-data folder that cannot hold the bundle: an empty result.
+    void unwritable()
+    {
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QDir(appData() + QStringLiteral("/diagnostics")).removeRecursively();
+        QVERIFY(TestSupport::writeFile(appData() + QStringLiteral("/diagnostics"), "a file"));
+        QSignalSpy changed(&diagnostics, &DiagnosticsManager::lastExportChanged);
+        QCOMPARE(diagnostics.exportDiagnostics(), QString());
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(diagnostics.lastExportPath().isEmpty());
+    }
+
+    void resetFallback()
+    {
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QSignalSpy changed(&diagnostics, &DiagnosticsManager::cpuFallbackChanged);
+        diagnostics.resetCpuFallback();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!diagnostics.cpuFallbackActive());
+        QVERIFY(diagnostics.disabledBackend().isEmpty());
+        QVERIFY(diagnostics.cpuFallbackReason().isEmpty());
+    }
+
+    // No rows here; headers and roles as the table gives them.
+    void applicationInfoModel()
+    {
+        ApplicationInfoModel model;
+        QSignalSpy reset(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        model.update();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 12);
+        QCOMPARE(model.headerData(3, Qt::Horizontal, ApplicationInfoModel::DISPLAY_NAME).toString(),
+                 QStringLiteral("Display name"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal, ApplicationInfoModel::APP_PATH).toString(),
+                 QStringLiteral("Application path"));
+        QCOMPARE(model.headerData(4, Qt::Vertical, ApplicationInfoModel::DISPLAY_NAME).toInt(), 5);
+        QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid());
+        QVERIFY(!model.data(model.index(0, 0), ApplicationInfoModel::DISPLAY_NAME).isValid());
+        QCOMPARE(model.roleNames().size(), 12);
+        QCOMPARE(model.roleNames().value(ApplicationInfoModel::HELP_LINK), QByteArray("helpLink"));
+        QCOMPARE(reset.count() + inserted.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestDiagnostics)
+#include "tst_diagnostics.moc"
