@@ -130,6 +130,8 @@ int main(int argc, char *argv[])
     PrivateFiles::restrictNewFiles();
 
     QApplication app(argc, argv);
+    // Closing the window hides it: the program lives on in the tray until it is told to quit.
+    QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
@@ -304,10 +306,19 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
     context->setContextProperty(QStringLiteral("modelSetupManager"), &modelSetupManager);
 
-    // The window's own inputs.
+    // The window's own inputs. Crash records upload by themselves only where there is a
+    // service to take them.
+    const bool crashUploadAvailable =
+        !QSettings().value(QStringLiteral("service/api_base")).toString().trimmed().isEmpty();
+    context->setContextProperty(QStringLiteral("crashUploadAvailable"), crashUploadAvailable);
     engine->setInitialProperties({
         {QStringLiteral("audioManager"), QVariant::fromValue(&audioManager)},
-        {QStringLiteral("recordingProxyModel"), QVariant::fromValue(&recordingProxyModel)},
+        {QStringLiteral("recordingManager"), QVariant::fromValue(&recordingManager)},
+        {QStringLiteral("recordingModel"), QVariant::fromValue(&recordingModel)},
+        {QStringLiteral("macAudioSetupManager"), QVariant::fromValue(&macAudioSetupManager)},
+        {QStringLiteral("modelSetupManager"), QVariant::fromValue(&modelSetupManager)},
+        {QStringLiteral("recordsDir"), recordsFolder},
+        {QStringLiteral("crashUploadAvailable"), crashUploadAvailable},
     });
     QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
@@ -315,6 +326,9 @@ int main(int argc, char *argv[])
     logMilestone("startup: QML loaded at %1 ms", startupTimer);
 
     const QList<QObject *> roots = engine->rootObjects();
+    // The window asks, the shell ends the program.
+    if (!roots.isEmpty())
+        QObject::connect(roots.first(), SIGNAL(quitApproved()), &app, SLOT(quit()), Qt::QueuedConnection);
     if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first())) {
         auto firstFrame = std::make_shared<QMetaObject::Connection>();
         *firstFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window,

@@ -168,6 +168,7 @@ Rectangle {
                     objectName: "titleText"
                     Layout.fillWidth: true
                     text: card.title
+                    textFormat: Text.PlainText
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.bodySize
                     font.weight: Font.DemiBold
@@ -195,6 +196,7 @@ Rectangle {
                 Text {
                     visible: card.statusText !== ""
                     text: card.statusText
+                    textFormat: Text.PlainText
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.captionSize
                     color: Colors.info
@@ -224,6 +226,7 @@ Rectangle {
             Layout.preferredHeight: threeLines.implicitHeight
             verticalAlignment: Text.AlignTop
             text: card.description
+            textFormat: Text.PlainText
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             color: Colors.textSecondary

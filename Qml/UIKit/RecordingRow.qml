@@ -91,6 +91,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: row.title
+                textFormat: Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.bodySize
                 font.weight: Font.DemiBold
@@ -101,6 +102,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: row.subtitle
+                textFormat: Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: Colors.textSecondary
@@ -143,6 +145,7 @@ Rectangle {
             Text {
                 visible: row.statusText !== ""
                 text: row.statusText
+                textFormat: Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: Colors.info

@@ -19,6 +19,8 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include "LibrarySeed.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,21 +30,6 @@ constexpr int kShortTranscriptWords = 60;
 constexpr int kLongTranscriptWords = 600;
 constexpr int kHourTranscriptWords = 8000;
 constexpr int kRuns = 5;
-
-const char *const kWords[] = {
-    "budget", "review", "meeting", "project", "timeline", "customer", "release", "quality", "design",
-    "hiring", "roadmap", "marketing", "numbers", "quarter", "planning", "feedback", "support", "infrastructure",
-    "security", "training", "sales", "contract", "partner", "launch", "migration", "testing", "performance",
-    "we", "should", "the", "and", "then", "will", "next", "week", "agreed", "decided", "about", "with"};
-
-QString randomText(QRandomGenerator &random, int words)
-{
-    QStringList out;
-    out.reserve(words);
-    for (int i = 0; i < words; ++i)
-        out.append(QLatin1String(kWords[random.bounded(int(std::size(kWords)))]));
-    return out.join(QLatin1Char(' '));
-}
 
 template<typename F>
 double medianMs(F &&work)
@@ -84,34 +71,9 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
     RecordingManager store;
     store.init();
 
-    QSqlDatabase db = QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME));
-    QRandomGenerator random(42);
-    db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, audio_duration_seconds, created_at, "
-                                  "transcription, transcription_created_at, summary, summary_created_at, "
-                                  "processing_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'none')"));
-    const QDateTime start(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::UTC);
-    for (int i = 0; i < kRecordings; ++i) {
-        const QString when = RecordingManager::toDbDateTime(start.addSecs(qint64(i) * 3600));
-        insert.addBindValue(randomText(random, 4));
-        insert.addBindValue(QStringLiteral("%1/Records/%2_record.flac").arg(library).arg(i));
-        insert.addBindValue(600 + i % 3000);
-        insert.addBindValue(when);
-        insert.addBindValue(randomText(random, wordsPerTranscript));
-        insert.addBindValue(when);
-        insert.addBindValue(randomText(random, 60));
-        insert.addBindValue(when);
-        insert.exec();
-    }
-    // A word that occurs in a few recordings only.
-    QSqlQuery(db).exec(QStringLiteral("UPDATE recordings SET summary = summary || ' zeppelin' WHERE id % 997 = 0"));
-    db.commit();
-    if (DatabaseManager::s_ftsAvailable) {
-        QSqlQuery(db).exec(QStringLiteral("DELETE FROM recordings_fts"));
-        QSqlQuery(db).exec(QStringLiteral(
-            "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-            "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
+    if (!TestSupport::seedLibrary(library, kRecordings, wordsPerTranscript)) {
+        out << "cannot fill the library\n";
+        return 1;
     }
 
     out << "Library of " << kRecordings << " recordings, transcripts of " << wordsPerTranscript << " words:\n";

@@ -32,7 +32,9 @@ using TestSupport::run;
 namespace {
 
 constexpr double kMicAmplitude = 0.3;
-constexpr int kStripMiddle = 40; // the recording strip: 80 pixels high, across the top
+constexpr int kTopBarMiddle = 36; // the top bar: 72 pixels high, across the top
+constexpr int kStripTop = 72;     // the recording strip under it while a take runs: 80 high
+constexpr int kStripMiddle = kStripTop + 40;
 
 
 // The running program, driven like a user: through the X display with xdotool.
@@ -81,7 +83,7 @@ public:
             run(QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                  QStringLiteral("--pid"), QString::number(m_process.processId()), QStringLiteral("--name"),
-                 QStringLiteral("^Tolvan$")},
+                 QStringLiteral("^Tolvan - Local Transcription$")},
                 15000);
         m_window = QString::fromUtf8(r.out.split('\n').value(0)).trimmed();
         return r.ok() && !m_window.isEmpty();
@@ -99,6 +101,13 @@ public:
             QFile::copy(path, copy);
         }
         return QImage(path);
+    }
+
+    bool keys(const QStringList &names) const
+    {
+        return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"), m_window} + names,
+                   10000)
+            .ok();
     }
 
     bool click(int x, int y) const
@@ -135,16 +144,16 @@ private:
     QString m_window;
 };
 
-// Middle of the widest filled area of one colour in the strip: runs along its rows
-// (labels cut the runs of the rows they cross) whose middle column is at least 8
-// pixels high, which leaves out 1-pixel borders. -1 when there is none at least
-// minWidth pixels wide.
-int buttonMiddle(const QImage &image, QRgb colour, int minWidth)
+// Middle of the widest filled area of one colour in the band from top to top + 70:
+// runs along its rows (labels cut the runs of the rows they cross) whose middle column
+// is at least 8 pixels high, which leaves out 1-pixel borders. -1 when there is none at
+// least minWidth pixels wide.
+int buttonMiddle(const QImage &image, QRgb colour, int minWidth, int top = 0)
 {
     const auto is = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); };
-    const int bottom = std::min(70, image.height());
+    const int bottom = std::min(top + 70, image.height());
     int best = -1, bestWidth = 0;
-    for (int y = 10; y < bottom; ++y) {
+    for (int y = top + 10; y < bottom; ++y) {
         int start = -1;
         for (int x = 0; x <= image.width(); ++x) {
             const bool hit = x < image.width() && is(x, y);
@@ -172,13 +181,17 @@ QString libraryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Havrel Labs/Tolvan");
 }
 
-// Starts a take with the strip's "Record from App" button and waits for the
-// stop button; returns its column, or -1. `clicked` starts at the click.
-int startTakeFromStrip(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
+// Starts a take with "New Recording" and its menu's "Record from App", and waits for
+// the strip's stop button; returns its column, or -1. `clicked` starts at the choice.
+int startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
 {
     const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
-    const int recordFromApp = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
-    if (recordFromApp < 0 || !program.click(recordFromApp, kStripMiddle))
+    const int newRecording = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
+    if (newRecording < 0 || !program.click(newRecording, kTopBarMiddle))
+        return -1;
+    QTest::qWait(500);
+    // The second entry of the menu.
+    if (!program.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
         return -1;
     clicked.start();
     // The strip turns into its controls: a red stop button where the launch buttons were.
@@ -189,7 +202,7 @@ int startTakeFromStrip(RunningProgram &program, const TestSupport::TempHome &hom
         QTest::qWait(200);
         const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
         if (!live.isNull())
-            stop = buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30);
+            stop = buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop);
     }
     return stop;
 }
@@ -272,6 +285,8 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
         QSKIP("needs an X display, xdotool, ImageMagick and paplay");
 
     TestSupport::TempHome home;
+    QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel/Tolvan.ini")),
+                                   "[%General]\nOnboardingCompleted=true\n"));
     // Model downloads go to a closed local port, never outside.
     QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")),
                                    "[models]\nhub_base=http://127.0.0.1:9\n"));
@@ -301,8 +316,8 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QTest::qWait(300);
 
     QElapsedTimer take;
-    const int stop = startTakeFromStrip(program, home, take);
-    QVERIFY2(stop > 0, "no take started from the strip");
+    const int stop = startTakeFromMenu(program, home, take);
+    QVERIFY2(stop > 0, "no take started from the menu");
     QTest::qWait(int(10000 - take.elapsed()));
     QVERIFY(program.click(stop, kStripMiddle));
     QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 1"), 30000));
@@ -347,7 +362,8 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QCOMPARE(rows.size(), 1);
     const std::unique_ptr<Recording> row(rows.first());
     QCOMPARE(QFileInfo(row->filePath()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
-    QVERIFY2(row->title().startsWith(QStringLiteral("Meeting - ")), qPrintable(row->title()));
+    // The window titles the take once it is in the library.
+    QVERIFY2(row->title().startsWith(QStringLiteral("Recording - ")), qPrintable(row->title()));
     QCOMPARE(row->durationSeconds(), int(sound.frames / 48000));
 }
 
@@ -432,6 +448,8 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
         || !TestSupport::haveTool(QStringLiteral("import")))
         QSKIP("needs an X display, xdotool and ImageMagick");
     TestSupport::TempHome home;
+    QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel/Tolvan.ini")),
+                                   "[%General]\nOnboardingCompleted=true\n"));
     TestSupport::PrivatePulse pulse;
     QVERIFY(pulse.start());
 
@@ -442,8 +460,8 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
     TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
     QVERIFY(mic.isOpen());
     QElapsedTimer take;
-    const int stop = startTakeFromStrip(first, home, take);
-    QVERIFY2(stop > 0, "no take started from the strip");
+    const int stop = startTakeFromMenu(first, home, take);
+    QVERIFY2(stop > 0, "no take started from the menu");
     QTest::qWait(2000);
 
     // Another program on the same library is told so and opens nothing.

@@ -1,0 +1,559 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Havrel
+import "../UIKit"
+
+// The library: header with its controls, then the recordings as a list or a grid, or the
+// first-use empty state. Only the visible view has the model, and both views build only
+// the delegates in sight.
+Rectangle {
+    id: library
+
+    required property var window
+    readonly property RecordingProxyModel proxy: window.mainProxyModel
+    readonly property bool listMode: window.librarySettings.listMode
+    readonly property alias searchDebounce: searchDebounce
+    readonly property alias listView: listView
+    readonly property alias gridView: gridView
+
+    color: Colors.white
+
+    Timer {
+        id: searchDebounce
+        property string pending: ""
+        interval: 200
+        repeat: false
+        onTriggered: library.proxy.searchText = pending
+    }
+
+    function onSearchText(text) {
+        searchDebounce.pending = text
+        if (text === "") {
+            searchDebounce.stop()
+            proxy.searchText = ""
+        } else {
+            searchDebounce.restart()
+        }
+    }
+
+    // Row and card values shared by both views.
+    function recordingType(hasTranscription, hasSummary) {
+        return hasTranscription && hasSummary ? "meeting" : "transcription"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            id: header
+            objectName: "libraryHeader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: library.window.hasNoRecordings ? 92 : 140
+            color: Colors.white
+            border.width: 1
+            border.color: Colors.borderLight
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 40
+                anchors.rightMargin: 40
+                anchors.topMargin: 20
+                anchors.bottomMargin: 20
+                spacing: 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        text: qsTr("Transcriptions")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.sectionHeadingSize
+                        font.weight: Font.DemiBold
+                        color: Colors.textPrimary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "itemCount"
+                        visible: !library.window.hasNoRecordings
+                        text: qsTr("%1 items").arg(library.proxy.count)
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        color: Colors.textSecondary
+                    }
+                }
+
+                RowLayout {
+                    objectName: "controlRow"
+                    Layout.fillWidth: true
+                    visible: !library.window.hasNoRecordings
+                    spacing: 16
+
+                    AppButton {
+                        id: folderButton
+                        objectName: "folderButton"
+                        buttonType: AppButton.ButtonType.Secondary
+                        text: library.window.libraryFolderLabel()
+                        Layout.maximumWidth: 240
+                        onClicked: libraryFolderMenu.popup(folderButton, 0, folderButton.height + 2)
+                    }
+
+                    SearchBar {
+                        id: searchBar
+                        objectName: "searchBar"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Search titles, transcripts and summaries...")
+                        onSearchTextChanged: text => library.onSearchText(text)
+                    }
+
+                    Rectangle {
+                        objectName: "viewToggle"
+                        Layout.preferredWidth: 72
+                        Layout.preferredHeight: 36
+                        radius: 8
+                        color: Colors.surfaceLight
+                        border.width: 1
+                        border.color: Colors.border
+
+                        component Segment: Rectangle {
+                            id: segment
+                            required property bool value
+                            required property string iconSource
+                            required property string tip
+                            readonly property bool current: segment.value === library.listMode
+                            width: 32
+                            height: 30
+                            radius: 6
+                            color: current ? Colors.white : "transparent"
+                            border.width: current ? 1 : 0
+                            border.color: Colors.border
+                            Accessible.role: Accessible.Button
+                            Accessible.name: tip
+                            Image {
+                                anchors.centerIn: parent
+                                source: segment.iconSource
+                                sourceSize: Qt.size(16, 16)
+                                opacity: segment.current ? 1 : 0.55
+                            }
+                            MouseArea {
+                                id: segmentArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: library.window.librarySettings.listMode = segment.value
+                            }
+                            ToolTip.visible: segmentArea.containsMouse
+                            ToolTip.delay: 600
+                            ToolTip.text: tip
+                        }
+
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 2
+                            Segment {
+                                objectName: "listSegment"
+                                value: true
+                                iconSource: "qrc:/Images/General/ViewList.svg"
+                                tip: qsTr("List view")
+                            }
+                            Segment {
+                                objectName: "gridSegment"
+                                value: false
+                                iconSource: "qrc:/Images/General/ViewGrid.svg"
+                                tip: qsTr("Grid view")
+                            }
+                        }
+                    }
+
+                    AppButton {
+                        id: filterButton
+                        objectName: "filterButton"
+                        buttonType: AppButton.ButtonType.Secondary
+                        text: library.window.filterModeLabel(library.proxy.filterMode)
+                        onClicked: filterMenu.popup(filterButton, 0, filterButton.height)
+                    }
+
+                    AppButton {
+                        id: sortButton
+                        objectName: "sortButton"
+                        property bool sortByDate: true
+                        property bool sortAscending: false
+                        buttonType: AppButton.ButtonType.Secondary
+                        text: !sortByDate ? qsTr("By Title") : (sortAscending ? qsTr("Oldest First") : qsTr("Newest First"))
+                        onClicked: sortMenu.popup(sortButton, 0, sortButton.height)
+                    }
+
+                    AppButton {
+                        objectName: "addFilesButton"
+                        text: qsTr("Add Files")
+                        onClicked: library.window.openImportAudio()
+                    }
+                }
+            }
+        }
+
+        // First use: nothing recorded or imported yet.
+        Item {
+            objectName: "emptyState"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: library.window.hasNoRecordings
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 80, 560)
+                spacing: 14
+
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 72
+                    Layout.preferredHeight: 72
+                    radius: 8
+                    color: Colors.greenBg
+                    border.width: 1
+                    border.color: Colors.green
+                    Image {
+                        anchors.centerIn: parent
+                        source: "qrc:/Images/General/VoiceNote.png"
+                        width: 34
+                        height: 34
+                        fillMode: Image.PreserveAspectFit
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Start with one private recording")
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 24
+                    font.weight: Font.DemiBold
+                    color: Colors.textPrimary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    lineHeight: Typography.bodyLineHeight
+                    text: qsTr("Record a voice note or import audio. Tolvan saves it locally and starts the transcript and summary automatically.")
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.bodySize
+                    color: Colors.textSecondary
+                }
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 10
+                    spacing: 12
+                    AppButton {
+                        objectName: "startVoiceNoteButton"
+                        text: qsTr("Start Voice Note")
+                        onClicked: {
+                            library.window.track("empty_state_primary_clicked", {})
+                            library.window.handleStartMicRecording()
+                        }
+                    }
+                    AppButton {
+                        objectName: "importAudioButton"
+                        text: qsTr("Import Audio")
+                        buttonType: AppButton.ButtonType.Secondary
+                        onClicked: {
+                            library.window.track("empty_state_import_clicked", {})
+                            library.window.openImportAudio()
+                        }
+                    }
+                }
+            }
+        }
+
+        // The list: the spacer, the empty-folder text and the column header scroll with it.
+        ListView {
+            id: listView
+            objectName: "libraryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !library.window.hasNoRecordings && library.listMode
+            clip: true
+            model: visible ? library.proxy : null
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            ScrollBar.vertical: ScrollBar {}
+
+            header: Column {
+                width: listView.width
+                spacing: 20
+                topPadding: 20
+                bottomPadding: 20
+                EmptyFolderText {
+                    width: parent.width
+                }
+                ListHeader {
+                    width: parent.width
+                    visible: library.proxy.count > 0
+                }
+            }
+            footer: Item {
+                width: listView.width
+                height: 40
+            }
+
+            // The box around the rows: as tall as the rows, under them.
+            Rectangle {
+                parent: listView.contentItem
+                x: 40
+                y: 0
+                z: 1
+                width: listView.width - 80
+                height: listView.count * 64
+                visible: listView.count > 0
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: Colors.borderLight
+            }
+
+            delegate: Item {
+                id: rowItem
+                required property int index
+                required property int id
+                required property string title
+                required property var createdAt
+                required property int durationSeconds
+                required property bool hasTranscription
+                required property bool hasSummary
+                required property string processingStatus
+                required property int folderId
+                required property string searchSnippet
+
+                width: listView.width
+                height: 64
+
+                RecordingRow {
+                    x: 40
+                    width: parent.width - 80
+                    height: 64
+                    title: rowItem.title
+                    subtitle: rowItem.searchSnippet !== "" ? rowItem.searchSnippet
+                                                           : Qt.formatDateTime(rowItem.createdAt, "dd.MM.yyyy hh:mm")
+                    dateText: Dates.day(rowItem.createdAt)
+                    durationText: library.window.formatDuration(rowItem.durationSeconds)
+                    hasTranscription: rowItem.hasTranscription
+                    hasSummary: rowItem.hasSummary
+                    statusText: library.window.recordingStatusText(rowItem.processingStatus, rowItem.hasTranscription)
+                    recordingType: library.recordingType(rowItem.hasTranscription, rowItem.hasSummary)
+                    folders: library.window.folderList
+                    folderId: rowItem.folderId
+                    onClicked: library.window.openRecording(rowItem.id)
+                    onTranscribeClicked: library.window.transcribeRecording(rowItem.id)
+                    onRenameClicked: library.window.requestRename(rowItem.id, rowItem.title)
+                    onMoveToFolder: folder => library.window.recordingManager.setRecordingFolder(rowItem.id, folder)
+                    onNewFolderForMove: library.window.requestNewFolder(rowItem.id)
+                    onDeleteClicked: library.window.requestDelete(rowItem.id)
+                }
+            }
+        }
+
+        GridView {
+            id: gridView
+            objectName: "libraryGrid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !library.window.hasNoRecordings && !library.listMode
+            clip: true
+            model: visible ? library.proxy : null
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            ScrollBar.vertical: ScrollBar {}
+
+            readonly property real gridWidth: width - 80
+            readonly property real cardWidth: (gridWidth - 20) / 2
+            cellWidth: gridWidth / 2
+            cellHeight: 150 + 20
+            leftMargin: 40
+            rightMargin: 40
+
+            header: Column {
+                width: gridView.gridWidth
+                spacing: 20
+                topPadding: 20
+                bottomPadding: 20
+                EmptyFolderText {
+                    width: parent.width
+                }
+            }
+            footer: Item {
+                width: gridView.gridWidth
+                height: 20
+            }
+
+            delegate: Item {
+                id: cardItem
+                required property int index
+                required property int id
+                required property string title
+                required property var createdAt
+                required property bool hasTranscription
+                required property bool hasSummary
+                required property string processingStatus
+                required property string preview
+                required property string searchSnippet
+
+                width: gridView.cellWidth
+                height: gridView.cellHeight
+
+                RecordingCard {
+                    x: cardItem.index % 2 === 0 ? 0 : 10
+                    width: gridView.cardWidth
+                    height: 150
+                    title: cardItem.title
+                    description: cardItem.searchSnippet !== "" ? cardItem.searchSnippet
+                                 : cardItem.preview !== "" ? cardItem.preview : qsTr("Not transcribed yet")
+                    hasTranscription: cardItem.hasTranscription
+                    hasSummary: cardItem.hasSummary
+                    statusText: library.window.recordingStatusText(cardItem.processingStatus, cardItem.hasTranscription)
+                    date: Qt.formatDateTime(cardItem.createdAt, "dd.MM.yyyy hh:mm")
+                    duration: ""
+                    recordingType: library.recordingType(cardItem.hasTranscription, cardItem.hasSummary)
+                    onClicked: library.window.openRecording(cardItem.id)
+                    onRenameClicked: library.window.requestRename(cardItem.id, cardItem.title)
+                    onDeleteClicked: library.window.requestDelete(cardItem.id)
+                }
+            }
+        }
+    }
+
+    component EmptyFolderText: Text {
+        objectName: "emptyFolderText"
+        visible: library.proxy.count === 0 && library.window.libraryFolderId > 0 && library.proxy.searchText === ""
+        height: visible ? implicitHeight + 40 : 0
+        topPadding: 40
+        leftPadding: 40
+        rightPadding: 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.bodySize
+        color: Colors.textSecondary
+        text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"...\" menu.")
+    }
+
+    component HeaderText: Text {
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        font.weight: Font.DemiBold
+        color: Colors.textSecondary
+        elide: Text.ElideRight
+    }
+
+    // The list's column header: the widths and title sizing of RecordingRow.
+    component ListHeader: Item {
+        objectName: "listColumnHeader"
+        height: 20
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 56
+            anchors.rightMargin: 56
+            spacing: 16
+            Item {
+                Layout.preferredWidth: 36
+            }
+            HeaderText {
+                objectName: "titleHeader"
+                text: qsTr("Title")
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.horizontalStretchFactor: 1
+                Layout.minimumWidth: 160
+            }
+            HeaderText {
+                text: qsTr("Date")
+                Layout.preferredWidth: 150
+            }
+            HeaderText {
+                text: qsTr("Duration")
+                Layout.preferredWidth: 110
+            }
+            HeaderText {
+                text: qsTr("Status")
+                Layout.preferredWidth: 230
+            }
+            Item {
+                Layout.preferredWidth: 28
+            }
+        }
+    }
+
+    FolderMenu {
+        id: libraryFolderMenu
+        objectName: "libraryFolderMenu"
+        folders: library.window.folderList
+        currentFolderId: library.window.libraryFolderId
+        showAll: true
+        showCounts: true
+        manageable: true
+        onAboutToShow: {
+            allCount = library.window.recordingManager.folderCount(-1)
+            noFolderCount = library.window.recordingManager.folderCount(-2)
+        }
+        onChosen: folderId => library.window.setLibraryFolder(folderId)
+        onNewFolderRequested: library.window.requestNewFolder(-1)
+        onRenameRequested: folderId => console.log("[Folders] rename asked for", folderId)
+        onDeleteRequested: folderId => console.log("[Folders] delete asked for", folderId)
+    }
+
+    Menu {
+        id: filterMenu
+        objectName: "filterMenu"
+        component FilterEntry: MenuItem {
+            required property int mode
+            text: library.window.filterModeLabel(mode)
+            onTriggered: library.proxy.filterMode = mode
+        }
+        FilterEntry {
+            mode: 0
+        }
+        FilterEntry {
+            mode: 3
+        }
+        FilterEntry {
+            mode: 4
+        }
+        FilterEntry {
+            mode: 5
+        }
+        FilterEntry {
+            mode: 6
+        }
+    }
+
+    Menu {
+        id: sortMenu
+        objectName: "sortMenu"
+        MenuItem {
+            text: qsTr("Newest First")
+            onTriggered: {
+                sortButton.sortByDate = true
+                sortButton.sortAscending = false
+                library.proxy.setSortByField("createdAt", false)
+            }
+        }
+        MenuItem {
+            text: qsTr("Oldest First")
+            onTriggered: {
+                sortButton.sortByDate = true
+                sortButton.sortAscending = true
+                library.proxy.setSortByField("createdAt", true)
+            }
+        }
+        MenuItem {
+            text: qsTr("By Title")
+            onTriggered: {
+                sortButton.sortByDate = false
+                library.proxy.setSortByField("title", true)
+            }
+        }
+    }
+}
