@@ -19,7 +19,8 @@ public:
     explicit LlamaEngine(const LlamaConfig &config = LlamaConfig(), QObject *parent = nullptr);
     ~LlamaEngine() override;
 
-    void summarize(const SummaryTask &task);
+    // Virtual so tests can put a scripted engine behind the worker.
+    virtual void summarize(const SummaryTask &task);
     void generateTitle(const SummaryTask &task);
     // Any thread.
     void cancel();
@@ -48,6 +49,10 @@ signals:
     void summaryCompleted(const QString &taskId, const QString &resultText);
     void summaryFailed(const QString &taskId, const QString &errorMessage);
     void chunkProcessed(const QString &taskId, int chunkIndex, const QString &chunkResult);
+
+protected:
+    bool cancelRequested() const { return m_cancelRequested.load(); }
+    void clearCancelRequest() { m_cancelRequested = false; }
 
 private:
     bool runSummary(const SummaryTask &task, QString &summary, QString &error);

@@ -6,6 +6,28 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 
+namespace {
+
+QMutex &factoryMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+SummaryWorker::EngineFactory &engineFactory()
+{
+    static SummaryWorker::EngineFactory f;
+    return f;
+}
+
+} // namespace
+
+void SummaryWorker::setEngineFactory(EngineFactory factory)
+{
+    QMutexLocker lock(&factoryMutex());
+    engineFactory() = std::move(factory);
+}
+
 SummaryWorker::SummaryWorker(const LlamaConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
@@ -36,7 +58,13 @@ void SummaryWorker::start()
     m_stopping = false;
     QMutexLocker lock(&m_mutex);
     if (!m_engine) {
-        m_engine = new LlamaEngine(m_config);
+        {
+            QMutexLocker factoryLock(&factoryMutex());
+            if (engineFactory())
+                m_engine = engineFactory()(m_config);
+        }
+        if (!m_engine)
+            m_engine = new LlamaEngine(m_config);
         connect(m_engine, &LlamaEngine::summaryStarted, this, &SummaryWorker::onSummaryStarted,
                 Qt::DirectConnection);
         connect(m_engine, &LlamaEngine::summaryCompleted, this,

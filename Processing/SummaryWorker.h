@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <functional>
 
 class LlamaEngine;
 
@@ -18,6 +19,12 @@ class SummaryWorker : public QObject
 {
     Q_OBJECT
 public:
+    using EngineFactory = std::function<LlamaEngine *(const LlamaConfig &)>;
+
+    // Where new workers get their engine (tests put a scripted one in); an empty
+    // factory restores the language-model engine.
+    static void setEngineFactory(EngineFactory factory);
+
     explicit SummaryWorker(const LlamaConfig &config = LlamaConfig(), QObject *parent = nullptr);
     ~SummaryWorker() override;
 

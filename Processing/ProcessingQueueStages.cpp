@@ -1,0 +1,581 @@
+// The queue's stages: audio preparation and transcription with "me"/"others"
+// attribution, the speakers around a new transcript, summary and title.
+#include "Processing/ProcessingQueueManager.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "Managers/AudioFinalizer.h"
+#include "Managers/LoudnessEnvelope.h"
+#include "Managers/SummaryManager.h"
+#include "Processing/ComputeDevices.h"
+#include "Processing/SpeakerAssign.h"
+#include "Processing/SummaryPresets.h"
+#include "Processing/TranscriptionManager.h"
+#include "Processing/WhisperEngine.h"
+#include "Setup/ModelSetupManager.h"
+#include "Storage/Recording.h"
+#include "Storage/RecordingManager.h"
+#include "Utils/AppSettings.h"
+
+namespace {
+
+const QString kWhisper = QStringLiteral("whisper");
+const QString kLlama = QStringLiteral("llama");
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+// --- Transcription stage ---
+
+void ProcessingQueueManager::startTranscription(const Recording &recording)
+{
+    const int c = m_currentRecordingId;
+    const QDateTime queuedAt = recording.queuedAt();
+    if (queuedAt.isValid()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_report.queueWaitSeconds = int(queuedAt.secsTo(now));
+        m_report.modelsWaitSeconds = 0;
+        if (m_modelSetup && m_modelSetup->whisperReadyAt().isValid()) {
+            const QDateTime ready = m_modelSetup->whisperReadyAt();
+            m_report.modelsWaitSeconds = ready > queuedAt ? int(queuedAt.secsTo(ready)) : 0;
+        }
+    }
+    m_report.jobStartMs = nowMs();
+    const QString whisperId = modelIdForRole(kWhisper);
+    const QString key = ModelSetupManager::serverKeyForId(whisperId);
+    m_report.whisperModelKey = key.isEmpty() ? whisperId : key;
+    m_report.detectedLanguage.clear();
+    m_report.convertError.clear();
+
+    setStage(QStringLiteral("transcription"));
+    m_transcriptionProgress = 0;
+    m_recordings->updateProcessingStatus(c, QStringLiteral("transcribing"));
+    emit currentStageChanged(m_currentStage);
+    emit transcriptionProgressChanged(0);
+
+    m_convertedAudioPath.clear();
+    m_convertingRecordingId = c;
+    m_convertingSourcePath = recording.filePath();
+    m_liveRecordingId = c;
+    m_liveTaskId.clear();
+    m_liveSegmentList.clear();
+    emit liveRecordingChanged();
+    // A file read as it is comes back inside this call.
+    m_converter.prepareAsync(m_convertingSourcePath);
+}
+
+void ProcessingQueueManager::onAudioPrepared(const QString &path)
+{
+    const int id = m_convertingRecordingId;
+    m_convertingRecordingId = -1;
+    if (id < 0 || id != m_currentRecordingId) {
+        if (path != m_convertingSourcePath)
+            removeScratchFile(path);
+        return;
+    }
+    if (path != m_convertingSourcePath)
+        m_convertedAudioPath = path;
+
+    const QFileInfo input(path);
+    const QString outputPath = input.absolutePath() + QLatin1Char('/') + input.completeBaseName()
+                               + QStringLiteral("_transcription.json");
+    qDebug() << "Starting transcription for recording ID:" << id;
+    qDebug() << "Input:" << path;
+    qDebug() << "Output JSON:" << outputPath;
+    m_transcriptionTaskId = m_transcriber->transcribe(path, outputPath, TranscriptionTask::JSON,
+                                                      modelPathForRole(kWhisper),
+                                                      m_rerunOverrides.value(QStringLiteral("language")).toString(),
+                                                      m_recordings->transcriptCheckpoint(id));
+    if (m_liveRecordingId >= 0)
+        m_liveTaskId = m_transcriptionTaskId;
+    considerSpeakersAlongside();
+}
+
+void ProcessingQueueManager::onAudioPrepareFailed()
+{
+    const int id = m_convertingRecordingId;
+    m_convertingRecordingId = -1;
+    if (id < 0 || id != m_currentRecordingId)
+        return;
+    m_report.convertError = m_converter.lastError();
+    failCurrentRecording(QStringLiteral("Failed to convert audio file to WAV: ") + m_convertingSourcePath,
+                         QStringLiteral("audio_convert"), QStringLiteral("failed"));
+}
+
+void ProcessingQueueManager::onTranscriptionTaskStarted(const QString &taskId)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    qDebug() << "Transcription task started:" << taskId;
+}
+
+void ProcessingQueueManager::onTranscriptionTaskProgress(const QString &taskId, int progress)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    m_transcriptionProgress = progress;
+    m_recordingStages[m_currentRecordingId].transcriptionProgress = progress;
+    emit transcriptionProgressChanged(progress);
+}
+
+void ProcessingQueueManager::onTranscriptionTaskSegments(const QString &taskId,
+                                                         const QList<TranscriptionSegment> &segments)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    if (m_liveRecordingId < 0 || taskId != m_liveTaskId)
+        return;
+    QVariantList added;
+    for (const TranscriptionSegment &segment : segments) {
+        if (segment.text.isEmpty())
+            continue;
+        added.append(QVariantMap{{QStringLiteral("startTime"), segment.startTime},
+                                 {QStringLiteral("endTime"), segment.endTime},
+                                 {QStringLiteral("text"), segment.text}});
+    }
+    if (added.isEmpty())
+        return;
+    m_liveSegmentList.append(added);
+    if (m_report.firstSegmentSeconds < 0 && m_report.jobStartMs > 0)
+        m_report.firstSegmentSeconds = int((nowMs() - m_report.jobStartMs) / 1000);
+    emit liveSegmentsAdded(m_liveRecordingId, added);
+}
+
+void ProcessingQueueManager::onTranscriptionTaskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    if (m_currentRecordingId > 0)
+        m_recordings->saveTranscriptCheckpoint(m_currentRecordingId, batch);
+}
+
+bool ProcessingQueueManager::storeSegmentsWithChannels(const QList<TranscriptionSegment> &segments)
+{
+    const int c = m_currentRecordingId;
+    QStringList labels;
+    QStringList segmentLabels(segments.size());
+    SpeakerAssign::Analysis analysis;
+    bool attributed = false;
+    const RecordingPtr row(m_recordings->getRecording(c));
+    LoudnessEnvelope envelope;
+    if (row && envelope.load(AudioFinalizer::sidecarPathFor(row->filePath())) && envelope.channels == 2) {
+        const QList<int> codes = SpeakerAssign::assignMeOthers(envelope, segments, &analysis);
+        labels = {QStringLiteral("me"), QStringLiteral("others")};
+        for (qsizetype i = 0; i < segments.size() && i < codes.size(); ++i) {
+            if (codes.at(i) == SpeakerAssign::Others)
+                segmentLabels[i] = labels.at(1);
+            else if (codes.at(i) == SpeakerAssign::Me)
+                segmentLabels[i] = labels.at(0);
+        }
+        attributed = true;
+    }
+    // Speakers and segments change together or not at all.
+    if (!m_recordings->replaceSpeakersAndTimecodes(c, labels, QStringLiteral("channel"), {}, segments, segmentLabels))
+        return false;
+    if (attributed) {
+        const qsizetype withSpeaker = segments.size() - segmentLabels.count(QString());
+        qInfo().noquote() << QStringLiteral("[ProcessingQueueManager] Speakers: %1/%2 segments attributed (mic floor "
+                                            "%3, system floor %4, echo coupling %5)")
+                                 .arg(withSpeaker)
+                                 .arg(segments.size())
+                                 .arg(double(analysis.micFloor), 0, 'f', 4)
+                                 .arg(double(analysis.systemFloor), 0, 'f', 4)
+                                 .arg(double(analysis.echoCoupling), 0, 'f', 2);
+    }
+    return true;
+}
+
+void ProcessingQueueManager::onTranscriptionTaskCompleted(const QString &taskId, const TranscriptionResult &result)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    const int c = m_currentRecordingId;
+    qDebug() << "Transcription completed:" << result.segments.size() << "segments";
+
+    m_report.detectedLanguage = result.language;
+    if (m_report.detectedLanguage.isEmpty() && !m_fallbackLanguage.isEmpty()) {
+        m_report.detectedLanguage = m_fallbackLanguage;
+        qDebug() << "[ProcessingQueueManager] Whisper language empty, using fallback:" << m_fallbackLanguage;
+    } else {
+        qDebug() << "[ProcessingQueueManager] Whisper detected language:" << m_report.detectedLanguage;
+    }
+    m_recordings->setLanguage(c, result.language);
+
+    QList<TranscriptionSegment> segments = result.segments;
+    snapshotSpeakerNames(c);
+
+    // The previous transcript (with the user's edits) is kept before anything of
+    // it changes; when that or the new segments cannot be stored, the job fails
+    // with the old transcript, segments and speakers in place.
+    const bool archived = m_recordings->archiveCurrent(c, QStringLiteral("transcription"));
+    if (!archived || !storeSegmentsWithChannels(segments)) {
+        m_transcriptionTaskId.clear();
+        m_speakerNameSnapshot.clear();
+        m_snapshotRecordingId = -1;
+        failCurrentRecording(archived ? QStringLiteral("Transcription failed: could not store the transcript")
+                                      : QStringLiteral("Transcription failed: could not keep the previous transcript"),
+                             QStringLiteral("transcription_engine"), QStringLiteral("failed"));
+        return;
+    }
+    m_recordings->clearTranscriptCheckpoint(c);
+    m_pendingSegments = segments;
+    m_pendingSegmentsRecordingId = c;
+    m_recordings->clearEditedTranscription(c);
+    m_recordings->setResultModel(c, QStringLiteral("transcription"), modelIdForRole(kWhisper));
+    endLive();
+    m_recordings->updateTranscription(c, result.text);
+
+    if (m_report.jobStartMs > 0)
+        m_report.transcribeSeconds = int((nowMs() - m_report.jobStartMs) / 1000);
+    captureEngineUsed();
+    captureSuspension();
+    m_report.suspectReason = result.suspect ? result.suspectReason : QString();
+    m_report.retried = result.secondPass;
+    m_report.charsPerSpeechMinute =
+        result.speechSeconds >= 1.0 ? int(double(result.text.size()) / (result.speechSeconds / 60.0)) : -1;
+    m_recordings->setFailureReason(c, QString());
+    emit transcriptSaved(c, result.suspect);
+
+    clearRerunUnlessRenewed(c);
+    m_transcriptionTaskId.clear();
+    m_recordingStages[c].transcriptionProgress = 100;
+    if (!transcriptionWaiting())
+        m_transcriber->releaseModelWhenIdle();
+
+    if (result.suspect) {
+        restoreSpeakerNames(c);
+        failCurrentRecording(QStringLiteral("Transcript looks wrong (%1)").arg(result.suspectReason),
+                             QStringLiteral("transcript_suspect"), QStringLiteral("suspect"));
+        return;
+    }
+    speakerStep();
+}
+
+void ProcessingQueueManager::onTranscriptionTaskFailed(const QString &taskId, const QString &errorMessage)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    m_transcriptionTaskId.clear();
+    discardConvertedAudio();
+    qCritical() << "Transcription failed:" << errorMessage;
+    captureEngineUsed();
+    QString reason = QStringLiteral("transcription_engine");
+    if (errorMessage == QLatin1String("No speech found in this recording"))
+        reason = QStringLiteral("no_speech");
+    else if (errorMessage == QLatin1String("Transcription produced no text"))
+        reason = QStringLiteral("no_text");
+    failCurrentRecording(QStringLiteral("Transcription failed: ") + errorMessage, reason, QStringLiteral("failed"));
+}
+
+void ProcessingQueueManager::captureEngineUsed()
+{
+    const WhisperEngine::LoadInfo info = WhisperEngine::lastLoad();
+    m_report.backend = info.backend.isEmpty() ? QStringLiteral("unknown") : info.backend;
+    m_report.backendFallbackReason = info.reason;
+}
+
+void ProcessingQueueManager::endLive()
+{
+    if (m_liveRecordingId < 0)
+        return;
+    m_liveRecordingId = -1;
+    m_liveTaskId.clear();
+    m_liveSegmentList.clear();
+    emit liveRecordingChanged();
+}
+
+QVariantList ProcessingQueueManager::liveSegments(int recordingId) const
+{
+    return m_liveRecordingId >= 0 && m_liveRecordingId == recordingId ? m_liveSegmentList : QVariantList();
+}
+
+void ProcessingQueueManager::noteLiveViewed(int recordingId)
+{
+    if (m_liveRecordingId >= 0 && m_liveRecordingId == recordingId)
+        m_report.liveViewed = true;
+}
+
+void ProcessingQueueManager::cancelConversion()
+{
+    if (m_convertingRecordingId < 0)
+        return;
+    m_convertingRecordingId = -1;
+    m_converter.cancelPrepare();
+}
+
+void ProcessingQueueManager::discardConvertedAudio()
+{
+    if (m_convertedAudioPath.isEmpty())
+        return;
+    removeScratchFile(m_convertedAudioPath);
+    m_convertedAudioPath.clear();
+}
+
+void ProcessingQueueManager::removeScratchFile(const QString &path)
+{
+    // Only the converter's own output is ever deleted, never a recording's file.
+    const QString scratch = QDir(AudioConverter::scratchDir()).canonicalPath();
+    const QFileInfo file(path);
+    if (scratch.isEmpty() || !file.exists() || QFileInfo(file.absolutePath()).canonicalFilePath() != scratch) {
+        if (file.exists())
+            qWarning() << "[Queue] not deleting" << path << "outside the scratch folder";
+        return;
+    }
+    QFile::remove(path);
+}
+
+// --- Speaker stage ---
+
+void ProcessingQueueManager::considerSpeakersAlongside()
+{
+}
+
+void ProcessingQueueManager::speakerStep()
+{
+    continueAfterTranscription();
+}
+
+void ProcessingQueueManager::abandonDiarization(int)
+{
+}
+
+void ProcessingQueueManager::snapshotSpeakerNames(int recordingId)
+{
+    m_speakerNameSnapshot.clear();
+    m_snapshotRecordingId = recordingId;
+    QHash<int, QString> names;
+    for (const QVariant &v : m_recordings->getSpeakers(recordingId)) {
+        const QVariantMap speaker = v.toMap();
+        const QString name = speaker.value(QStringLiteral("displayName")).toString();
+        if (!name.isEmpty())
+            names.insert(speaker.value(QStringLiteral("id")).toInt(), name);
+    }
+    if (names.isEmpty())
+        return;
+    for (const QVariant &v : m_recordings->getTimecodes(recordingId)) {
+        const QVariantMap segment = v.toMap();
+        const auto it = names.constFind(segment.value(QStringLiteral("speakerId")).toInt());
+        if (it == names.constEnd())
+            continue;
+        m_speakerNameSnapshot.append(SpeakerNameSpan{*it, segment.value(QStringLiteral("startTime")).toDouble(),
+                                                     segment.value(QStringLiteral("endTime")).toDouble()});
+    }
+}
+
+void ProcessingQueueManager::restoreSpeakerNames(int recordingId)
+{
+    if (m_snapshotRecordingId != recordingId || m_speakerNameSnapshot.isEmpty()) {
+        m_snapshotRecordingId = -1;
+        return;
+    }
+    const QList<SpeakerNameSpan> snapshot = std::exchange(m_speakerNameSnapshot, {});
+    m_snapshotRecordingId = -1;
+
+    QSet<int> taken;
+    for (const QVariant &v : m_recordings->getSpeakers(recordingId)) {
+        const QVariantMap speaker = v.toMap();
+        if (!speaker.value(QStringLiteral("displayName")).toString().isEmpty())
+            taken.insert(speaker.value(QStringLiteral("id")).toInt());
+    }
+    // Name, then speaker id, to seconds of overlap; visited in sorted order.
+    QMap<QString, QMap<int, double>> votes;
+    for (const QVariant &v : m_recordings->getTimecodes(recordingId)) {
+        const QVariantMap segment = v.toMap();
+        const int speakerId = segment.value(QStringLiteral("speakerId")).toInt();
+        if (speakerId <= 0)
+            continue;
+        const double start = segment.value(QStringLiteral("startTime")).toDouble();
+        const double end = segment.value(QStringLiteral("endTime")).toDouble();
+        for (const SpeakerNameSpan &span : snapshot) {
+            const double overlap = std::min(end, span.endTime) - std::max(start, span.startTime);
+            if (overlap > 0)
+                votes[span.name][speakerId] += overlap;
+        }
+    }
+    int restored = 0;
+    for (auto name = votes.cbegin(); name != votes.cend(); ++name) {
+        int best = -1;
+        double bestSeconds = 0;
+        double total = 0;
+        for (auto speaker = name->cbegin(); speaker != name->cend(); ++speaker) {
+            total += speaker.value();
+            if (best < 0 || speaker.value() > bestSeconds) {
+                best = speaker.key();
+                bestSeconds = speaker.value();
+            }
+        }
+        if (best > 0 && bestSeconds >= 0.6 * total && !taken.contains(best)) {
+            m_recordings->renameSpeaker(best, name.key());
+            taken.insert(best);
+            ++restored;
+        }
+    }
+    if (restored > 0) {
+        qInfo().noquote() << QStringLiteral("[Queue] recording %1: %2 speaker name(s) kept from the previous transcript")
+                                 .arg(recordingId)
+                                 .arg(restored);
+        emit m_recordings->speakersUpdated(recordingId);
+    }
+}
+
+void ProcessingQueueManager::continueAfterTranscription()
+{
+    const int c = m_currentRecordingId;
+    discardConvertedAudio();
+    restoreSpeakerNames(c);
+    m_pendingSegments.clear();
+    m_pendingSegmentsRecordingId = -1;
+
+    const RecordingPtr row(m_recordings->getRecording(c));
+    if (!row) {
+        failCurrentRecording(QStringLiteral("Recording not found after transcription"), QStringLiteral("row_missing"),
+                             QStringLiteral("failed"));
+        return;
+    }
+    emit transcriptionReady(c);
+    if (c != m_currentRecordingId)
+        return; // a handler ended the job
+
+    const bool rerun = !m_rerunOverrides.value(QStringLiteral("stage")).toString().isEmpty();
+    if (!AppSettings::instance()->autoSummarize() || (!rerun && !row->summary().isEmpty())) {
+        completeCurrentRecording(QString());
+        return;
+    }
+    if (!rerun && transcriptionWaiting()) {
+        qInfo().noquote() << QStringLiteral("[Queue] recording %1: summary put off, a transcription is waiting").arg(c);
+        completeCurrentRecording(QStringLiteral("summary_pending"));
+        return;
+    }
+    if (modelUsable(kLlama, m_rerunOverrides)) {
+        startSummary(*row);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("[Queue] recording %1: summary model not installed yet, summary deferred").arg(c);
+    completeCurrentRecording(QStringLiteral("summary_pending"));
+}
+
+// --- Summary and title stage ---
+
+void ProcessingQueueManager::startSummary(const Recording &recording)
+{
+    const int c = m_currentRecordingId;
+    setStage(QStringLiteral("summary"));
+    m_summaryProgress = 0;
+    const QString backend = ComputeDevices::summaryBackend(AppSettings::instance()->computeDevice());
+    m_report.summaryBackend = backend.isEmpty() ? QStringLiteral("cpu") : backend;
+    m_recordings->updateProcessingStatus(c, QStringLiteral("summarizing"));
+    emit currentStageChanged(m_currentStage);
+    emit summaryProgressChanged(0);
+
+    QString text = recording.editedTranscription().trimmed();
+    if (text.isEmpty())
+        text = m_recordings->buildSpeakerLabelledTranscript(c);
+    if (text.isEmpty())
+        text = recording.transcription();
+    if (text.trimmed().isEmpty()) {
+        failCurrentRecording(QStringLiteral("Transcription text is empty, cannot generate summary"),
+                             QStringLiteral("empty_transcript"), QStringLiteral("failed"));
+        return;
+    }
+    qDebug() << "Starting summary for recording ID:" << c;
+
+    QString language = m_recordings->language(c);
+    if (language.isEmpty())
+        language = m_fallbackLanguage;
+    QString preset = m_rerunOverrides.value(QStringLiteral("preset")).toString();
+    if (preset.isEmpty())
+        preset = m_recordings->summaryPreset(c);
+    if (preset.isEmpty())
+        preset = AppSettings::instance()->summaryPreset();
+    m_currentPreset = SummaryPresets::normalize(preset);
+    m_summaryTaskId = m_summarizer->summarizeText(text, language, modelPathForRole(kLlama), m_currentPreset,
+                                                  AppSettings::instance()->customSummaryPrompt());
+}
+
+void ProcessingQueueManager::onSummaryTaskStarted(const QString &taskId)
+{
+    if (taskId.isEmpty() || taskId != m_summaryTaskId)
+        return;
+    qDebug() << "Summary task started:" << taskId;
+}
+
+void ProcessingQueueManager::onSummaryTaskProgress(const QString &taskId, int progress)
+{
+    if (taskId.isEmpty() || taskId != m_summaryTaskId)
+        return;
+    m_summaryProgress = progress;
+    m_recordingStages[m_currentRecordingId].summaryProgress = progress;
+    emit summaryProgressChanged(progress);
+}
+
+void ProcessingQueueManager::onSummaryTaskCompleted(const QString &taskId, const QString &resultText)
+{
+    if (const auto title = m_titleJobs.constFind(taskId); title != m_titleJobs.constEnd()) {
+        const int recordingId = *title;
+        m_titleJobs.erase(title);
+        if (m_recordings->setGeneratedTitle(recordingId, resultText))
+            qInfo().noquote() << QStringLiteral("[Queue] recording %1 titled from its summary").arg(recordingId);
+        return;
+    }
+    if (taskId.isEmpty() || taskId != m_summaryTaskId)
+        return;
+    const int c = m_currentRecordingId;
+    qDebug() << "Summary completed, text length:" << resultText.size() << "chars";
+    m_summaryTaskId.clear();
+    if (resultText.isEmpty()) {
+        failCurrentRecording(QStringLiteral("Summary result is empty"), QStringLiteral("empty_summary"),
+                             QStringLiteral("failed"));
+        return;
+    }
+    // The summary it replaces, the user's edits included, is kept first; when
+    // that fails the old one stays.
+    if (!m_recordings->archiveCurrent(c, QStringLiteral("summary"))) {
+        failCurrentRecording(QStringLiteral("Summary failed: could not keep the previous summary"),
+                             QStringLiteral("summary_engine"), QStringLiteral("failed"));
+        return;
+    }
+    m_recordings->setResultModel(c, QStringLiteral("summary"), modelIdForRole(kLlama));
+    m_recordings->updateSummary(c, resultText);
+    m_recordings->setSummaryPreset(c, m_currentPreset);
+    requestGeneratedTitle(c, resultText);
+    emit summaryReady(c);
+    if (c != m_currentRecordingId)
+        return; // a handler ended the job
+    m_recordingStages[c].summaryProgress = 100;
+    completeCurrentRecording(QString());
+}
+
+void ProcessingQueueManager::onSummaryTaskFailed(const QString &taskId, const QString &errorMessage)
+{
+    if (const auto title = m_titleJobs.constFind(taskId); title != m_titleJobs.constEnd()) {
+        const int recordingId = *title;
+        m_titleJobs.erase(title);
+        qWarning().noquote() << QStringLiteral("[Queue] title for recording %1 failed: %2").arg(recordingId).arg(errorMessage);
+        return;
+    }
+    if (taskId.isEmpty() || taskId != m_summaryTaskId)
+        return;
+    m_summaryTaskId.clear();
+    qCritical() << "Summary failed:" << errorMessage;
+    m_report.summaryError = summaryErrorCode(errorMessage);
+    failCurrentRecording(QStringLiteral("Summary failed: ") + errorMessage, QStringLiteral("summary_engine"),
+                         QStringLiteral("failed"));
+}
+
+void ProcessingQueueManager::requestGeneratedTitle(int recordingId, const QString &summary)
+{
+    if (!AppSettings::instance()->autoTitles() || !m_recordings->isTitleGenerated(recordingId))
+        return;
+    const QString taskId = m_summarizer->generateTitle(summary, m_recordings->language(recordingId),
+                                                       modelPathForRole(kLlama));
+    m_titleJobs.insert(taskId, recordingId);
+}
