@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "Managers/AudioManager.h"
+#include "Managers/ChatEngine.h"
 #include "Managers/MacAudioSetupManager.h"
 #include "Processing/ComputeDevices.h"
+#include "Processing/LlamaContext.h"
 #include "Processing/TranscriptionRecords.h"
 #include "Processing/WhisperEngine.h"
 #include "Setup/ModelRecommendation.h"
@@ -172,6 +174,9 @@ int main(int argc, char *argv[])
     qRegisterMetaType<QList<TranscriptionSegment>>();
     qRegisterMetaType<TranscriptCheckpoint>();
     WhisperEngine::installLogHandler();
+    // The language-model backend, once, on the main thread.
+    LlamaContext::installLogHandler();
+    LlamaContext::initBackend();
 
     logBanner();
     if (SystemInfo::x64OnArm64())
@@ -274,6 +279,30 @@ int main(int argc, char *argv[])
     QObject::connect(settings, &AppSettings::appLanguageChanged, &modelSetupManager,
                      &ModelSetupManager::itemsChanged);
 
+    // Chat: its worker thread starts here. A new model path waits while an
+    // answer is being generated and is applied when it ends.
+    ChatEngine chatEngine(modelSetupManager.resolvedLlamaModelPath());
+    chatEngine.setRecordingManager(&recordingManager);
+    chatEngine.computeDevice = settings->computeDevice();
+    QObject::connect(settings, &AppSettings::computeDeviceChanged, &chatEngine,
+                     [settings, &chatEngine] { chatEngine.computeDevice = settings->computeDevice(); });
+    auto deferredChatModel = std::make_shared<QString>();
+    const auto applyChatModel = [&chatEngine, &modelSetupManager, deferredChatModel] {
+        const QString path = modelSetupManager.resolvedLlamaModelPath();
+        if (chatEngine.generating())
+            *deferredChatModel = path;
+        else
+            chatEngine.setModelPath(path);
+    };
+    QObject::connect(&modelSetupManager, &ModelSetupManager::pathsResolved, &chatEngine, applyChatModel);
+    QObject::connect(&modelSetupManager, &ModelSetupManager::selectionChanged, &chatEngine, applyChatModel);
+    QObject::connect(&chatEngine, &ChatEngine::generatingChanged, &chatEngine, [&chatEngine, deferredChatModel] {
+        if (chatEngine.generating() || deferredChatModel->isNull())
+            return;
+        chatEngine.setModelPath(*deferredChatModel);
+        *deferredChatModel = QString();
+    });
+
     // Part files of a run that ended mid-take; their results arrive through the
     // event loop, after the library hand-off below is connected.
     audioManager.recoverOrphanedRecordings();
@@ -305,6 +334,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("textExporter"), &textExporter);
     context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
     context->setContextProperty(QStringLiteral("modelSetupManager"), &modelSetupManager);
+    context->setContextProperty(QStringLiteral("chatEngine"), &chatEngine);
 
     // The window's own inputs. Crash records upload by themselves only where there is a
     // service to take them.

@@ -5,6 +5,7 @@
 #include "Processing/SummaryWorker.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/Logger.h"
+#include "Utils/WorkerThread.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -51,24 +52,16 @@ SummaryManager::~SummaryManager()
         m_worker->requestStop();
         QMetaObject::invokeMethod(m_worker, &SummaryWorker::stop, Qt::QueuedConnection);
     }
-    if (m_workerThread) {
-        m_workerThread->quit();
-        if (!m_workerThread->wait(kStopWaitMs)) {
-            Logger::instance()->log(Logger::WARNING,
-                                    QStringLiteral("[SummaryManager] worker thread did not stop in time"),
-                                    QStringLiteral(__FILE__));
-            m_workerThread = nullptr; // abandoned: a running thread is never destroyed
-        }
-    }
-    delete m_workerThread;
+    if (m_workerThread)
+        m_workerThread->stop(kStopWaitMs, QStringLiteral("[SummaryManager] worker thread did not stop in time"),
+                             QStringLiteral(__FILE__));
 }
 
 void SummaryManager::initializeWorkerThread()
 {
-    m_workerThread = new QThread;
+    m_workerThread = std::make_unique<WorkerThread>();
     m_worker = new SummaryWorker(m_config);
-    m_worker->moveToThread(m_workerThread);
-    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_workerThread->adopt(m_worker);
     connect(m_worker, &SummaryWorker::taskStarted, this, &SummaryManager::onWorkerTaskStarted);
     connect(m_worker, &SummaryWorker::taskProgress, this, &SummaryManager::onWorkerTaskProgress);
     connect(m_worker, &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted);
@@ -78,8 +71,8 @@ void SummaryManager::initializeWorkerThread()
             &SummaryManager::onWorkerQueueSizeChanged);
     connect(m_worker, &SummaryWorker::allTasksCompleted, this,
             &SummaryManager::onWorkerAllTasksCompleted);
-    connect(m_workerThread, &QThread::started, m_worker, &SummaryWorker::start);
-    m_workerThread->start(QThread::InheritPriority);
+    connect(m_workerThread->thread(), &QThread::started, m_worker, &SummaryWorker::start);
+    m_workerThread->start();
 }
 
 QString SummaryManager::summarize(const QString &inputPath, const QString &outputPath,

@@ -7,7 +7,9 @@
 #include <QReadWriteLock>
 #include <QVariantList>
 
-class QThread;
+#include <memory>
+
+class WorkerThread;
 class SummaryWorker;
 
 // The main thread's face of summaries and titles: owns the summary thread and its worker,
@@ -83,7 +85,7 @@ private:
     template<typename F>
     void changeTask(const QString &taskId, F change);
 
-    QThread *m_workerThread = nullptr;
+    std::unique_ptr<WorkerThread> m_workerThread;
     SummaryWorker *m_worker = nullptr;
     mutable QReadWriteLock m_configLock;
     LlamaConfig m_config;

@@ -76,7 +76,7 @@ QString ftsAnyExpression(const QStringList &terms)
     QStringList pieces;
     pieces.reserve(terms.size());
     for (const QString &term : terms)
-        pieces.append(quoteFtsTerm(term));
+        pieces.append(quoteFtsTerm(term) + QLatin1Char('*'));
     return pieces.join(QStringLiteral(" OR "));
 }
 

@@ -23,7 +23,8 @@ QString quoteFtsTerm(const QString &term);
 // Every term required; the last also matches as a prefix.
 QString ftsExpression(const QStringList &terms);
 
-// Any one of the terms suffices; no prefix matching.
+// Any one of the terms suffices, each as a word prefix: the chat's terms are
+// cut to six characters, and "quarte" must still find "quarterly".
 QString ftsAnyExpression(const QStringList &terms);
 
 // Text safe inside a LIKE pattern whose escape character is the backslash.

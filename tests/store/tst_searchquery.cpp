@@ -55,7 +55,7 @@ void TestSearchQuery::expressions()
     QCOMPARE(SearchQuery::ftsExpression({}), QString());
     QCOMPARE(SearchQuery::ftsExpression({"budg"}), QStringLiteral("\"budg\"*"));
     QCOMPARE(SearchQuery::ftsExpression({"budget", "review"}), QStringLiteral("\"budget\" \"review\"*"));
-    QCOMPARE(SearchQuery::ftsAnyExpression({"budget", "review"}), QStringLiteral("\"budget\" OR \"review\""));
+    QCOMPARE(SearchQuery::ftsAnyExpression({"budget", "review"}), QStringLiteral("\"budget\"* OR \"review\"*"));
     QCOMPARE(SearchQuery::ftsAnyExpression({}), QString());
     // Quotes inside a term are doubled, so any input stays one string.
     QCOMPARE(SearchQuery::quoteFtsTerm(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));

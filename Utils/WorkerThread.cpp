@@ -1,0 +1,50 @@
+#include "Utils/WorkerThread.h"
+
+#include "Utils/Logger.h"
+
+#include <QObject>
+#include <QThread>
+
+namespace {
+constexpr int kDefaultWaitMs = 10000;
+}
+
+WorkerThread::WorkerThread(const QString &name)
+    : m_thread(new QThread)
+{
+    if (!name.isEmpty())
+        m_thread->setObjectName(name);
+}
+
+WorkerThread::~WorkerThread()
+{
+    if (m_thread)
+        stop(kDefaultWaitMs, QStringLiteral("worker thread %1 did not stop in time").arg(m_thread->objectName()),
+             QStringLiteral(__FILE__));
+}
+
+void WorkerThread::adopt(QObject *worker)
+{
+    worker->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+}
+
+void WorkerThread::start()
+{
+    m_thread->start(QThread::InheritPriority);
+}
+
+bool WorkerThread::stop(int waitMs, const QString &timeoutWarning, const QString &sourceFile)
+{
+    if (!m_thread)
+        return true;
+    m_thread->quit();
+    if (!m_thread->wait(waitMs)) {
+        Logger::instance()->log(Logger::WARNING, timeoutWarning, sourceFile);
+        m_thread = nullptr; // abandoned: a running thread is never destroyed
+        return false;
+    }
+    delete m_thread;
+    m_thread = nullptr;
+    return true;
+}
