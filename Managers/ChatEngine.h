@@ -127,6 +127,8 @@ public:
 
     // The worker, for tests that reach its model context.
     ChatWorker *worker() const { return m_worker; }
+    // The number of the request whose results are shown; 0 when none.
+    quint64 currentRequest() const { return m_currentNumber; }
     // The conversation in memory, oldest first.
     QList<QPair<QString, QString>> history() const { return m_history; }
 
