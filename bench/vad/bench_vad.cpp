@@ -1,6 +1,9 @@
 // Voice-activity detection with the bundled model over an hour of generated speech
 // with pauses: how long it takes, and how much of the audio it passes to the decoder.
-//   scripts/tolvan shell -- build/bench/bench_vad [minutes]
+//   scripts/tolvan shell -- build/bench/bench_vad [minutes [threads]]
+// (defaults: 60 minutes, 1 thread). The model reads 32 ms windows one after the
+// other, each a graph of small steps: with more threads the waits between steps
+// cost more than the work, and on a busy machine far more.
 #include "TestSupport.h"
 #include "Utils/AudioMixUtils.h"
 
@@ -17,7 +20,8 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int minutes = argc > 1 ? QByteArray(argv[1]).toInt() : 60;
+    const int minutes = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 60;
+    const int threads = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 1;
     ggml_backend_load_all();
 
     QTemporaryDir dir;
@@ -54,7 +58,7 @@ int main(int argc, char **argv)
     audio.resize(total);
 
     whisper_vad_context_params cparams = whisper_vad_default_context_params();
-    cparams.n_threads = 4;
+    cparams.n_threads = threads;
     cparams.use_gpu = false;
     const QString model = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
     whisper_vad_context *vad = whisper_vad_init_from_file_with_params(model.toLocal8Bit().constData(), cparams);
@@ -79,7 +83,8 @@ int main(int argc, char **argv)
     whisper_vad_free(vad);
 
     const double audioSeconds = audio.size() / 16000.0;
-    std::printf("voice activity over %d min of speech with pauses (4 threads, CPU)\n", minutes);
+    std::printf("voice activity over %d min of speech with pauses (%d thread%s, CPU)\n", minutes, threads,
+                threads == 1 ? "" : "s");
     std::printf("  detection: %.2f s (%.0fx real time)\n", seconds, audioSeconds / seconds);
     std::printf("  segments: %d, passed to the decoder: %.1f %% of the audio (speech clips make up %.1f %%)\n", n,
                 100.0 * passed / audioSeconds, 100.0 * speechSamples / double(audio.size()));
