@@ -1,12 +1,19 @@
 // Ten minutes of generated speech (48 kHz FLAC) on a generated model of a real
-// small model's size (384 wide, 4 + 4 layers), language "en", on the CPU.
+// small model's size (384 wide, 4 + 4 layers), language "en", on the CPU. Its
+// decoder picks from 32 words, so whisper keeps its first decode of a window as
+// with a real model (no retries at higher temperatures), and each window covers
+// about as much audio as a real model's.
 //   ours: TranscriptionManager::transcribe to the result stored in a temporary
 //         library (shared decode, engine, rules, stored batches);
 //   bare: whisper_full on the same samples with the engine's parameters, no
 //         callbacks, the model loaded once.
-// Both alternate twice after a warm-up; prints the seconds of each, the ratio
-// (goal at most 1.03) and each phase's peak memory. Repair and second-pass
-// decodes are timed apart and left out of the ratio.
+// Both alternate twice after a warm-up on 30 s; prints the seconds of each, the
+// ratio (goal at most 1.03) and each phase's peak memory. Repair and second-pass
+// decodes (read from the engine's log) are timed apart and left out of the ratio.
+//
+// Usage: bench_transcribe [minutes [threads]]   (defaults: 10 minutes, 4 threads;
+// with fewer cores free than threads, ggml's threads wait on each other and both
+// sides slow down many times over: give a busy machine fewer threads)
 
 #include "Processing/ComputeDevices.h"
 #include "Processing/TranscriptionManager.h"
@@ -23,6 +30,7 @@
 #include "tests/support/TinyWhisperModel.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,6 +42,7 @@
 namespace {
 
 constexpr int kThreads = 4;
+constexpr int kWarmUpSeconds = 30;
 
 // Peak resident memory since the last reset, in MiB.
 double peakMiB()
@@ -71,11 +80,42 @@ struct Phase
     double peak = 0.0;
 };
 
+// Decodes of loops and of a second pass that the engine ran after its main run,
+// from its log lines since `mark`: how many, and how long from the end of the
+// main run to the last of them.
+struct Extras
+{
+    int runs = 0;
+    double seconds = 0.0;
+};
+
+Extras extrasSince(qsizetype mark)
+{
+    const QString text = QString::fromUtf8(TestSupport::logText().mid(mark));
+    QDateTime mainEnd, last;
+    Extras e;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QDateTime at = QDateTime::fromString(line.mid(1, 23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (line.contains(QLatin1String(" s audio in ")) && line.contains(QLatin1String("real time"))) {
+            mainEnd = at;
+        } else if (line.contains(QLatin1String("decoded again")) || line.contains(QLatin1String("whisper: second pass"))) {
+            if (line.contains(QLatin1String("decoded again")) || line.contains(QLatin1String("whisper: second pass,")))
+                ++e.runs;
+            last = at;
+        }
+    }
+    if (e.runs > 0 && mainEnd.isValid() && last.isValid())
+        e.seconds = mainEnd.msecsTo(last) / 1000.0;
+    return e;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int minutes = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
+    const int requestedThreads = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : kThreads;
     TestSupport::TempHome home;
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
@@ -87,7 +127,8 @@ int main(int argc, char **argv)
     options.heads = 6;
     options.audioLayers = 4;
     options.textLayers = 4;
-    options.segmentSeconds = 10.0;
+    options.segmentSeconds = 28.0;
+    options.words = 32;
     if (!TestSupport::makeTinyWhisperModel(model, options)) {
         out << "cannot write the model\n";
         return 1;
@@ -97,13 +138,17 @@ int main(int argc, char **argv)
         out << "cannot make the speech\n";
         return 1;
     }
-    // Exactly ten minutes: the speech repeated or cut.
+    // Exactly the asked length: the speech repeated or cut.
     const QString audio = home.filePath(QStringLiteral("meeting.flac"));
-    TestSupport::run(QStringLiteral("sox"), {raw, audio, QStringLiteral("repeat"), QStringLiteral("3"),
-                                             QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("600")});
+    const QString warmUpAudio = home.filePath(QStringLiteral("warm-up.flac"));
+    TestSupport::run(QStringLiteral("sox"), {raw, audio, QStringLiteral("repeat"), QString::number(minutes / 3 + 1),
+                                             QStringLiteral("trim"), QStringLiteral("0"), QString::number(minutes * 60)});
+    TestSupport::run(QStringLiteral("sox"), {raw, warmUpAudio, QStringLiteral("trim"), QStringLiteral("0"),
+                                             QString::number(kWarmUpSeconds)});
     QString error;
     const SharedAudio::Samples samples = SharedAudio::load(audio, &error);
-    if (!samples) {
+    const SharedAudio::Samples warmUpSamples = SharedAudio::load(warmUpAudio, &error);
+    if (!samples || !warmUpSamples) {
         out << "cannot read the speech: " << error << "\n";
         return 1;
     }
@@ -125,13 +170,15 @@ int main(int argc, char **argv)
 
     TranscriptionManager manager;
     manager.setModelPath(model);
-    manager.setMaxThreads(kThreads);
+    manager.setMaxThreads(requestedThreads);
     manager.setLanguage(QStringLiteral("en"));
     manager.setGpuEnabled(false);
     QObject::connect(&manager, &TranscriptionManager::taskCheckpoint, &store,
                      [&](const QString &, const TranscriptCheckpoint &batch) { store.saveTranscriptCheckpoint(recording, batch); });
 
-    auto ours = [&]() -> Phase {
+    Extras extras;
+    auto ours = [&](const QString &input) -> Phase {
+        const qsizetype mark = TestSupport::logText().size();
         resetPeak();
         QElapsedTimer timer;
         timer.start();
@@ -149,11 +196,17 @@ int main(int argc, char **argv)
                                                  out << "ours failed: " << message << "\n";
                                                  loop.quit();
                                              });
-        manager.transcribe(audio, QString());
+        manager.transcribe(input, QString());
         loop.exec();
         QObject::disconnect(done);
         QObject::disconnect(failed);
-        const Phase p{timer.nsecsElapsed() / 1e9, peakMiB()};
+        Phase p{timer.nsecsElapsed() / 1e9, peakMiB()};
+        const Extras e = extrasSince(mark);
+        p.seconds -= e.seconds;
+        if (input == audio) {
+            extras.runs += e.runs;
+            extras.seconds += e.seconds;
+        }
         if (!ok)
             out << "ours: the result was not stored\n";
         return p;
@@ -170,9 +223,9 @@ int main(int argc, char **argv)
     }
     WhisperConfig config;
     config.modelPath = model;
-    config.maxThreads = kThreads;
+    config.maxThreads = requestedThreads;
     WhisperEngine paramsSource(config);
-    const int threads = SystemInfo::inferenceThreads(kThreads);
+    const int threads = SystemInfo::inferenceThreads(requestedThreads);
     whisper_full_params bare = paramsSource.decodingParameters(audioSeconds, threads, false);
     bare.new_segment_callback = nullptr;
     bare.progress_callback = nullptr;
@@ -181,23 +234,23 @@ int main(int argc, char **argv)
     const QByteArray prompt = WhisperEngine::primingSentence(QStringLiteral("en")).toUtf8();
     bare.initial_prompt = prompt.constData();
     bare.carry_initial_prompt = true;
-    auto bareRun = [&]() -> Phase {
+    auto bareRun = [&](const SharedAudio::Samples &input) -> Phase {
         resetPeak();
         QElapsedTimer timer;
         timer.start();
-        if (whisper_full(ctx, bare, samples->data(), int(samples->size())) != 0)
+        if (whisper_full(ctx, bare, input->data(), int(input->size())) != 0)
             out << "bare: whisper_full failed\n";
         return {timer.nsecsElapsed() / 1e9, peakMiB()};
     };
 
     out << "audio " << QString::number(audioSeconds, 'f', 1) << " s, threads " << threads << "\n";
     out.flush();
-    ours();
-    bareRun();
+    ours(warmUpAudio);
+    bareRun(warmUpSamples);
     Phase oursTotal, bareTotal;
     for (int round = 0; round < 2; ++round) {
-        const Phase o = ours();
-        const Phase b = bareRun();
+        const Phase o = ours(audio);
+        const Phase b = bareRun(samples);
         out << "round " << round + 1 << ": ours " << QString::number(o.seconds, 'f', 2) << " s (peak "
             << QString::number(o.peak, 'f', 0) << " MiB), bare " << QString::number(b.seconds, 'f', 2) << " s (peak "
             << QString::number(b.peak, 'f', 0) << " MiB)\n";
@@ -212,7 +265,11 @@ int main(int argc, char **argv)
         << QString::number(oursTotal.seconds / bareTotal.seconds, 'f', 3) << " (goal <= 1.03)\n";
     out << "peak memory: ours " << QString::number(oursTotal.peak, 'f', 0) << " MiB, bare "
         << QString::number(bareTotal.peak, 'f', 0) << " MiB\n";
-    out << "repair and second-pass decodes: none ran (timed apart, not in the ratio)\n";
+    if (extras.runs == 0)
+        out << "repair and second-pass decodes: none ran\n";
+    else
+        out << "repair and second-pass decodes (not in the ratio): " << extras.runs << " in the two rounds, "
+            << QString::number(extras.seconds, 'f', 2) << " s\n";
     whisper_free(ctx);
     return 0;
 }

@@ -32,7 +32,7 @@ constexpr int kTimestamp0 = 50364;
 
 // Word tokens: a block of ordinary text tokens the decoder picks from.
 constexpr int kWordFirst = 1000;
-constexpr int kWordCount = 256;
+constexpr int kMaxWords = 256;
 
 // Coordinates of the model width that carry the decoder's state; the random
 // parts of embeddings live in the others.
@@ -167,6 +167,7 @@ bool makeTinyWhisperModel(const QString &path, const WhisperModelOptions &o)
     const bool half = o.f16;
     const int freeDims = s - kStates;
     const int endToken = kTimestamp0 + qBound(1, int(std::lround(o.segmentSeconds * 50)), 1500);
+    const int wordCount = qBound(1, o.words, kMaxWords);
 
     w.u32(kGgmlMagic);
     for (int v : {kVocab, kAudioContext, s, o.heads, o.audioLayers, o.textContext, s, o.heads,
@@ -196,7 +197,7 @@ bool makeTinyWhisperModel(const QString &path, const WhisperModelOptions &o)
             token = QByteArray(1, char(i));
         else if (i == kFileTokens - 1)
             token = "<|endoftext|>";
-        else if (i >= kWordFirst && i < kWordFirst + kWordCount)
+        else if (i >= kWordFirst && i < kWordFirst + wordCount)
             token = " \xc2\xa7" + QByteArray::number(i) + (i % 4 == 0 ? "." : "");
         else
             token = (i % 3 == 0 ? QByteArrayLiteral(" \xc2\xa7") : QByteArrayLiteral("\xc2\xa7"))
@@ -233,7 +234,7 @@ bool makeTinyWhisperModel(const QString &path, const WhisperModelOptions &o)
             std::fill(row, row + s, 0.0f);
         row[state] = alpha;
     };
-    for (int t = kWordFirst; t < kWordFirst + kWordCount; ++t)
+    for (int t = kWordFirst; t < kWordFirst + wordCount; ++t)
         setState(t, Word);
     setState(kTranscribe, Task);
     setState(kTranslate, Task);

@@ -17,6 +17,11 @@ struct WhisperModelOptions
     bool f16 = true;       // big matrices in half precision, as released models are
     quint32 seed = 1;      // the random parts are repeatable
     double segmentSeconds = 2.0; // length of each decoded segment
+    // How many word tokens the decoder picks from (at most 256). With fewer, each
+    // pick is surer: with 32 whisper keeps its first decode of a window, as with a
+    // real model on clear speech, where the full 256 make it retry most windows
+    // at higher temperatures.
+    int words = 256;
 };
 
 // Writes a whisper model in ggml's file format: the 51,865-token multilingual
