@@ -235,14 +235,7 @@ void ProcessingQueueManager::stopProcessing()
         return;
     endLive();
     cancelConversion();
-    if (!m_transcriptionTaskId.isEmpty()) {
-        m_transcriber->cancelTask(m_transcriptionTaskId);
-        m_transcriptionTaskId.clear();
-    }
-    if (!m_summaryTaskId.isEmpty()) {
-        m_summarizer->cancelTask(m_summaryTaskId);
-        m_summaryTaskId.clear();
-    }
+    cancelRunningTasks();
     discardConvertedAudio();
 
     m_isProcessing = false;
@@ -254,6 +247,18 @@ void ProcessingQueueManager::stopProcessing()
     emit processingStateChanged(false);
     emit currentRecordingChanged(-1);
     emit currentStageChanged(m_currentStage);
+}
+
+void ProcessingQueueManager::cancelRunningTasks()
+{
+    if (!m_transcriptionTaskId.isEmpty()) {
+        m_transcriber->cancelTask(m_transcriptionTaskId);
+        m_transcriptionTaskId.clear();
+    }
+    if (!m_summaryTaskId.isEmpty()) {
+        m_summarizer->cancelTask(m_summaryTaskId);
+        m_summaryTaskId.clear();
+    }
 }
 
 void ProcessingQueueManager::onProcessingMarked(int recordingId)
@@ -456,14 +461,7 @@ void ProcessingQueueManager::cancelRecording(int recordingId)
     abandonDiarization(recordingId);
     endLive();
     cancelConversion();
-    if (!m_transcriptionTaskId.isEmpty()) {
-        m_transcriber->cancelTask(m_transcriptionTaskId);
-        m_transcriptionTaskId.clear();
-    }
-    if (!m_summaryTaskId.isEmpty()) {
-        m_summarizer->cancelTask(m_summaryTaskId);
-        m_summaryTaskId.clear();
-    }
+    cancelRunningTasks();
     discardConvertedAudio();
     m_recordings->clearTranscriptCheckpoint(recordingId);
     m_recordings->cancelProcessing(recordingId);

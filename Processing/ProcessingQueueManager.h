@@ -15,6 +15,7 @@
 #include "Processing/linux/SleepInhibitor.h"
 #include "Utils/AudioConverter.h"
 
+class DiarizationManager;
 class ModelSetupManager;
 class Recording;
 class RecordingManager;
@@ -31,7 +32,7 @@ struct RecordingStageInfo
 
 // Takes every recording marked for processing, oldest first and one at a time,
 // through transcription (with "me"/"others" from the loudness side file),
-// summary and title, storing each result in the library. Lives on the main
+// speaker identification, summary and title, storing each result in the library. Lives on the main
 // thread; every step starts a piece of work and returns, and the signal that
 // brings it back takes the next step. Keeps the machine from idle sleep while
 // it works.
@@ -81,6 +82,7 @@ public:
     ~ProcessingQueueManager() override;
 
     void setModelSetupManager(ModelSetupManager *setup);
+    void setDiarizationManager(DiarizationManager *manager);
     void setFfmpegPath(const QString &path);
     void setFallbackLanguage(const QString &language);
     QString fallbackLanguage() const { return m_fallbackLanguage; }
@@ -152,6 +154,7 @@ private:
     // Driver.
     void processNextInQueue();
     void schedulePick();
+    void cancelRunningTasks();
     void onProcessingMarked(int recordingId);
     void onRecordingDeleted(int recordingId);
     bool modelUsable(const QString &role, const QVariantMap &overrides) const;
@@ -176,7 +179,11 @@ private:
 
     // Speaker stage.
     void considerSpeakersAlongside();
+    void startDiarizationAlongside(int recordingId);
     void speakerStep();
+    void waitForSpeakers();
+    void onDiarizationSettled(int recordingId);
+    void applyPendingSpeakers(int recordingId);
     void abandonDiarization(int recordingId);
     void snapshotSpeakerNames(int recordingId);
     void restoreSpeakerNames(int recordingId);
@@ -198,6 +205,7 @@ private:
     TranscriptionManager *m_transcriber = nullptr;
     SummaryManager *m_summarizer = nullptr;
     ModelSetupManager *m_modelSetup = nullptr;
+    DiarizationManager *m_diarization = nullptr;
     AudioConverter m_converter;
     QTimer m_suspendTimer;
     SleepInhibitor m_sleep;
@@ -224,6 +232,9 @@ private:
     QString m_currentPreset;
     QHash<QString, int> m_titleJobs;
     QMap<int, RecordingStageInfo> m_recordingStages;
+    int m_speakerWaitId = -1;
+    int m_speakerRunId = -1;
+    int m_speakerDeferredId = -1;
     QList<TranscriptionSegment> m_pendingSegments;
     int m_pendingSegmentsRecordingId = -1;
     QList<SpeakerNameSpan> m_speakerNameSnapshot;

@@ -13,7 +13,9 @@
 #include "Managers/LoudnessEnvelope.h"
 #include "Managers/SummaryManager.h"
 #include "Processing/ComputeDevices.h"
+#include "Processing/DiarizationManager.h"
 #include "Processing/SpeakerAssign.h"
+#include "Processing/SpeakerBudget.h"
 #include "Processing/SummaryPresets.h"
 #include "Processing/TranscriptionManager.h"
 #include "Processing/WhisperEngine.h"
@@ -21,6 +23,7 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
+#include "Utils/SystemInfo.h"
 
 namespace {
 
@@ -335,17 +338,138 @@ void ProcessingQueueManager::removeScratchFile(const QString &path)
 
 // --- Speaker stage ---
 
+void ProcessingQueueManager::setDiarizationManager(DiarizationManager *manager)
+{
+    if (m_diarization)
+        disconnect(m_diarization, nullptr, this, nullptr);
+    m_diarization = manager;
+    if (!manager)
+        return;
+    connect(manager, &DiarizationManager::finished, this, [this](int id, int) { onDiarizationSettled(id); });
+    connect(manager, &DiarizationManager::failed, this, [this](int id, const QString &) { onDiarizationSettled(id); });
+}
+
 void ProcessingQueueManager::considerSpeakersAlongside()
 {
+    const int c = m_currentRecordingId;
+    const QString backend = ComputeDevices::effectiveBackend(AppSettings::instance()->computeDevice());
+    bool wait = false;
+    if (const RecordingPtr row{m_recordings->getRecording(c)})
+        wait = SpeakerBudget::waitForTranscript(row->durationSeconds(), SystemInfo::availableCommitBytes());
+    if (!backend.isEmpty() && !wait) {
+        startDiarizationAlongside(c);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("[Queue] recording %1: speakers after the transcript (%2)")
+                             .arg(c)
+                             .arg(backend.isEmpty() ? QStringLiteral("whisper on the CPU")
+                                                    : QStringLiteral("too little memory for both at once"));
+}
+
+void ProcessingQueueManager::startDiarizationAlongside(int recordingId)
+{
+    if (!m_diarization || !AppSettings::instance()->autoDiarize() || !m_diarization->isReady()
+        || m_diarization->currentRecordingId() >= 0)
+        return;
+    // The WAV made for the transcription serves the speakers too.
+    const QString audio = recordingId == m_currentRecordingId ? m_convertedAudioPath : QString();
+    if (m_diarization->diarize(recordingId, 0, false, audio))
+        m_speakerRunId = recordingId;
 }
 
 void ProcessingQueueManager::speakerStep()
 {
-    continueAfterTranscription();
+    const int c = m_currentRecordingId;
+    if (!m_diarization) {
+        continueAfterTranscription();
+        return;
+    }
+    if (m_speakerRunId == c) {
+        const int running = m_diarization->currentRecordingId();
+        if (running < 0 || running != c) {
+            m_speakerRunId = -1;
+            applyPendingSpeakers(c);
+            continueAfterTranscription();
+            return;
+        }
+        waitForSpeakers();
+        return;
+    }
+    if (!AppSettings::instance()->autoDiarize() || !m_diarization->isReady()) {
+        continueAfterTranscription();
+        return;
+    }
+    if (m_diarization->currentRecordingId() < 0) {
+        startDiarizationAlongside(c);
+        if (m_speakerRunId != c) {
+            continueAfterTranscription();
+            return;
+        }
+        waitForSpeakers();
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("[Queue] recording %1: speaker engine busy, waiting for it").arg(c);
+    m_speakerDeferredId = c;
+    waitForSpeakers();
 }
 
-void ProcessingQueueManager::abandonDiarization(int)
+void ProcessingQueueManager::waitForSpeakers()
 {
+    const int c = m_currentRecordingId;
+    m_speakerWaitId = c;
+    setStage(QStringLiteral("diarization"));
+    m_recordings->updateProcessingStatus(c, QStringLiteral("diarizing"));
+    emit currentStageChanged(m_currentStage);
+}
+
+void ProcessingQueueManager::onDiarizationSettled(int recordingId)
+{
+    const int deferred = m_speakerDeferredId;
+    if (deferred >= 0 && deferred != recordingId) {
+        // Another recording's job ended: the engine is free for the waiting one.
+        m_speakerDeferredId = -1;
+        if (deferred == m_currentRecordingId && deferred == m_speakerWaitId) {
+            startDiarizationAlongside(deferred);
+            if (m_speakerRunId == deferred)
+                return;
+            m_speakerWaitId = -1;
+            continueAfterTranscription();
+        }
+        return;
+    }
+    m_speakerDeferredId = -1;
+    if (recordingId == m_speakerWaitId && recordingId == m_currentRecordingId) {
+        m_speakerWaitId = -1;
+        m_speakerRunId = -1;
+        applyPendingSpeakers(recordingId);
+        continueAfterTranscription();
+    }
+}
+
+void ProcessingQueueManager::applyPendingSpeakers(int recordingId)
+{
+    QList<TranscriptionSegment> segments;
+    if (m_pendingSegmentsRecordingId == recordingId)
+        segments = m_pendingSegments;
+    m_pendingSegments.clear();
+    m_pendingSegmentsRecordingId = -1;
+    if (m_diarization)
+        m_diarization->applyPending(recordingId, segments);
+}
+
+void ProcessingQueueManager::abandonDiarization(int recordingId)
+{
+    if (m_speakerDeferredId == recordingId) {
+        m_speakerDeferredId = -1;
+        m_speakerWaitId = -1;
+    }
+    if (m_diarization && m_speakerRunId == recordingId) {
+        if (m_diarization->currentRecordingId() == recordingId)
+            m_diarization->cancel();
+        m_diarization->discardPending(recordingId);
+        m_speakerWaitId = -1;
+        m_speakerRunId = -1;
+    }
 }
 
 void ProcessingQueueManager::snapshotSpeakerNames(int recordingId)

@@ -334,6 +334,14 @@ struct Rig
         return id;
     }
 
+    // Runs of inputs whose path contains key wait until released or cancelled.
+    void hold(const QString &key)
+    {
+        WhisperPlan plan = whisper.defaults;
+        plan.hold = true;
+        whisper.setPlan(key, plan);
+    }
+
     QString status(int id) { return lib().getProcessingStatus(id); }
     QVariant column(const QString &column, int id)
     {

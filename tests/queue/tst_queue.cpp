@@ -550,9 +550,7 @@ void TestQueue::lateTitleRenamesOnlyItsRecording()
     Rig rig;
     const int first = rig.add(QStringLiteral("first.flac"), QStringLiteral("First words."));
     const int second = rig.add(QStringLiteral("second.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("second"), plan);
+    rig.hold(QStringLiteral("second"));
     rig.llama.holdTitle = true;
     rig.lib().markForProcessing(first);
     QTest::qWait(1100);
@@ -600,9 +598,7 @@ void TestQueue::cancelWaitingLeavesRunningJob()
     Rig rig;
     const int running = rig.add(QStringLiteral("running.flac"));
     const int waiting = rig.add(QStringLiteral("waiting.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("running"), plan);
+    rig.hold(QStringLiteral("running"));
     rig.lib().markForProcessing(running);
     QTRY_VERIFY(rig.whisper.holding);
     rig.lib().markForProcessing(waiting);
@@ -650,9 +646,7 @@ void TestQueue::rerunSummaryRefusedWhileTranscribing()
 {
     Rig rig;
     const int id = rig.add(QStringLiteral("busy.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("busy"), plan);
+    rig.hold(QStringLiteral("busy"));
     MessageLog log;
     rig.lib().markForProcessing(id);
     QTRY_VERIFY(rig.whisper.holding);
@@ -718,9 +712,7 @@ void TestQueue::stopKeepsStatusAndMark()
 {
     Rig rig;
     const int id = rig.add(QStringLiteral("stop.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("stop"), plan);
+    rig.hold(QStringLiteral("stop"));
     rig.lib().markForProcessing(id);
     QTRY_VERIFY(rig.whisper.holding);
     QSignalSpy stage(rig.queue.get(), &ProcessingQueueManager::currentStageChanged);
@@ -747,9 +739,7 @@ void TestQueue::deletedRows()
     const int current = rig.add(QStringLiteral("current.flac"));
     const int waiting = rig.add(QStringLiteral("waiting.flac"));
     const int last = rig.add(QStringLiteral("last.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("current"), plan);
+    rig.hold(QStringLiteral("current"));
     rig.lib().markForProcessing(current);
     QTRY_VERIFY(rig.whisper.holding);
     rig.lib().markForProcessing(waiting);
@@ -850,9 +840,7 @@ void TestQueue::rerunDuringJobSurvives()
     Rig rig;
     AppSettings::instance()->setAutoSummarize(false);
     const int id = rig.add(QStringLiteral("again.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("again"), plan);
+    rig.hold(QStringLiteral("again"));
     rig.lib().markForProcessing(id);
     QTRY_VERIFY(rig.whisper.holding);
     QVERIFY(rig.queue->rerunTranscription(id, QString(), QStringLiteral("sv")));

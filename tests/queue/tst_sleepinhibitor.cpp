@@ -135,9 +135,7 @@ void TestSleepInhibitor::heldWhileTheQueueWorks()
 {
     Rig rig;
     const int id = rig.add(QStringLiteral("long.flac"));
-    WhisperPlan plan = rig.whisper.defaults;
-    plan.hold = true;
-    rig.whisper.setPlan(QStringLiteral("long"), plan);
+    rig.hold(QStringLiteral("long"));
     rig.lib().markForProcessing(id);
     const SleepInhibitor &sleep = rig.queue->sleepInhibitor();
     QTRY_VERIFY(sleep.holdsDescriptor());

@@ -1,0 +1,121 @@
+// One recording through the real engines on the tiny generated models: the
+// whisper model, the GGUF language model and the speaker stand-ins. Their
+// output is noise, so only the shape of the end is checked: one consistent
+// end, every stored piece in agreement, nothing left behind.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "Managers/SummaryManager.h"
+#include "Processing/DiarizationManager.h"
+#include "Processing/ProcessingQueueManager.h"
+#include "Processing/TranscriptionManager.h"
+#include "Setup/ModelSetupManager.h"
+#include "Utils/AppSettings.h"
+#include "Utils/AudioConverter.h"
+#include "tests/store/StoreFixture.h"
+
+#include "SpeakerModels.h"
+#include "TinyGguf.h"
+#include "TinyWhisperModel.h"
+
+class TestQueueModels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordingThroughRealEngines();
+};
+
+void TestQueueModels::initTestCase()
+{
+    TestSupport::setAppNames();
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tolvan-test-bus");
+}
+
+void TestQueueModels::recordingThroughRealEngines()
+{
+    StoreFixture store;
+    QVERIFY(store.ok());
+    AppSettings *settings = AppSettings::instance();
+    settings->setComputeDevice(QStringLiteral("cpu"));
+    settings->setAutoTranscribe(true);
+    settings->setAutoSummarize(true);
+    settings->setAutoTitles(true);
+    settings->setAutoDiarize(true);
+
+    const QString models = store.home.makeDir(QStringLiteral("generated-models"));
+    const QString whisperModel = models + QStringLiteral("/tiny-whisper.bin");
+    QVERIFY(TestSupport::makeTinyWhisperModel(whisperModel));
+    const QString llamaModel = TestSupport::makeTinyGguf(models);
+    QVERIFY(!llamaModel.isEmpty());
+
+    ModelSetupManager setup;
+    QDir().mkpath(QFileInfo(setup.resolvedDiarizationSegmentationPath()).absolutePath());
+    QVERIFY(QFile::copy(TestSupport::makeSpeakerModel(models, TestSupport::SpeakerModel::Segmentation),
+                        setup.resolvedDiarizationSegmentationPath()));
+    QVERIFY(QFile::copy(TestSupport::makeSpeakerModel(models, TestSupport::SpeakerModel::Embedding),
+                        setup.resolvedDiarizationEmbeddingPath()));
+
+    // Two voices, converted to MP3 as an import would be.
+    const QString voices = store.home.filePath(QStringLiteral("voices.wav"));
+    QVERIFY(TestSupport::writeVoices(voices, {{3.0, 150.0}, {1.0, 0.0}, {3.0, 420.0}}));
+    const QString audio = store.recordsDir + QStringLiteral("/meeting.mp3");
+    QVERIFY(TestSupport::ffmpegConvert(voices, audio));
+
+    TranscriptionManager transcriber;
+    transcriber.setComputeDevice(QStringLiteral("cpu"));
+    transcriber.setMaxThreads(2);
+    transcriber.setModelPath(whisperModel);
+    SummaryManager summarizer;
+    summarizer.setComputeDevice(QStringLiteral("cpu"));
+    summarizer.setMaxThreads(2);
+    summarizer.setContextSize(512);
+    summarizer.setMaxTokens(4);
+    summarizer.setTemperature(0);
+    summarizer.setModelPath(llamaModel);
+    DiarizationManager speakers;
+    speakers.recordingLibrary = store.store.get();
+    speakers.setModelSetupManager(&setup);
+    QVERIFY(speakers.isReady());
+
+    ProcessingQueueManager queue(store.store.get(), &transcriber, &summarizer);
+    queue.setDiarizationManager(&speakers);
+    QSignalSpy completed(&queue, &ProcessingQueueManager::recordingProcessingCompleted);
+    QSignalSpy failed(&queue, &ProcessingQueueManager::recordingProcessingFailed);
+    QSignalSpy saved(&queue, &ProcessingQueueManager::transcriptSaved);
+
+    const int id = store.store->addRecording(QStringLiteral("meeting"), audio, 7, true);
+    QVERIFY(store.store->markForProcessing(id));
+    QVERIFY(QTest::qWaitFor([&] { return !queue.isProcessing(); }, 240000));
+
+    QCOMPARE(completed.size() + failed.size(), 1);
+    const std::unique_ptr<Recording> row(store.store->getRecording(id));
+    QCOMPARE(row->needsProcessing(), false);
+    QVERIFY(store.store->transcriptCheckpoint(id).segments.isEmpty());
+    QVERIFY(QDir(AudioConverter::scratchDir()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QFile::exists(audio));
+    QCOMPARE(speakers.currentRecordingId(), -1);
+    QVERIFY(store.store->diarizationStatus(id) != QLatin1String("running"));
+    if (!saved.isEmpty()) {
+        // A stored transcript: its segments are stored with it.
+        QVERIFY(!row->transcription().isEmpty());
+        QVERIFY(!store.store->getTimecodes(id).isEmpty());
+    }
+    if (completed.size() == 1) {
+        QCOMPARE(row->processingStatus(), QStringLiteral("none"));
+        QVERIFY(!row->summary().isEmpty());
+        QCOMPARE(store.store->failureReason(id), QString());
+    } else {
+        const QString reason = store.store->failureReason(id);
+        QVERIFY2(!reason.isEmpty(), qPrintable(failed.at(0).at(1).toString()));
+        QVERIFY(row->processingStatus() == QLatin1String("failed")
+                || row->processingStatus() == QLatin1String("suspect"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQueueModels)
+#include "tst_queue_models.moc"
