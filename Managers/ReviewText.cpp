@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QVariantMap>
@@ -147,6 +148,11 @@ QString ReviewText::localFileUrl(const QString &path)
         return QString();
     const QString absolute = path.startsWith(u'/') ? path : QLatin1Char('/') + path;
     return QString::fromLatin1(QUrl::fromLocalFile(absolute).toEncoded(QUrl::FullyEncoded));
+}
+
+bool ReviewText::fileExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 QString ReviewText::withoutImages(const QString &markdown)

@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE static int segmentIndexAtTime(const QVariantList &segments, double t);
     // A file URL for the media player, every byte a URL path cannot hold escaped.
     Q_INVOKABLE static QString localFileUrl(const QString &path);
+    // Whether the recording's audio file is there to play.
+    Q_INVOKABLE static bool fileExists(const QString &path);
     // Model Markdown as shown and copied, and as rich text that loads nothing.
     Q_INVOKABLE static QString withoutImages(const QString &markdown);
     Q_INVOKABLE static QString modelMarkdownHtml(const QString &markdown);

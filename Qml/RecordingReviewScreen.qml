@@ -1,0 +1,1571 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import QtCore
+import Havrel
+import "UIKit"
+import "Dialogs"
+import "Components"
+
+// One recording of the library: header, transcript (timestamps, document, live text) and
+// the "Summary & chat" side panel. Built once by the main window and then only shown and
+// hidden. It reads through the managers' operations, follows their signals for the
+// recording on screen, and never writes typed text to any recording but its own.
+Rectangle {
+    id: root
+    objectName: "recordingReviewScreen"
+    color: Colors.white
+
+    // The managers, given by the host. The queue, chat and speaker identification are used
+    // by their members only, so the screen also runs (and is tested) without them.
+    property RecordingManager recordingManager: null
+    property var processingQueueManager: null
+    property var chatEngine: null
+    property var diarizationManager: null
+    property MacAudioSetupManager macAudioSetupManager: null
+
+    signal closed()
+    signal transcriptionQueued()
+    signal newFolderRequested(int recordingId)
+
+    // --- Recording and header ---
+    property int currentRecordingId: -1
+    property Recording recordingData: null
+    property bool showCloseButton: true
+    property alias audioPlayer: player
+    property int audioRecordingId: -1
+    property int recordingFolderId: 0
+    property string recordingFolderName: ""
+    property var folderList: []
+
+    // --- Processing state ---
+    property string processingStatus: ""
+    readonly property bool transcriptionBusy: processingStatus === "pending" || processingStatus === "transcribing"
+                                              || processingStatus === "diarizing"
+    readonly property bool processingBusy: transcriptionBusy || processingStatus === "summarizing"
+    property string failureReason: ""
+    readonly property bool failedForNoSpeech: failureReason === "no_speech" || failureReason === "no_text"
+    property bool importedRecording: false
+    property string rerunError: ""
+    property string transcriptModelId: ""
+    property var previousTranscripts: []
+    property bool staleWhileHidden: false
+
+    // --- Transcript ---
+    property var transcriptSegmentsModel: []
+    property bool currentRecordingHasEdits: false
+    property bool documentTextChanging: false
+    readonly property int pendingSaveRecordingId: autosave.pendingRecordingId
+    readonly property bool currentEditUnsaved: autosave.unsavedRecordingIds.indexOf(currentRecordingId) >= 0
+    property int activeTab: 0
+
+    // --- Live text ---
+    readonly property bool liveActive: currentRecordingId > 0 && processingQueueManager !== null
+                                       && processingQueueManager.liveRecordingId === currentRecordingId
+    readonly property bool liveShown: liveActive && liveModel.count > 0
+    readonly property bool liveDocumentShown: liveActive && (liveShown || transcriptSegmentsModel.length === 0)
+    readonly property bool liveOnScreen: liveShown && visible && activeTab <= 1
+    readonly property int liveProgress: processingQueueManager ? processingQueueManager.transcriptionProgress : 0
+    readonly property string liveStatusText: liveProgress > 0 ? qsTr("Transcribing… %1%").arg(liveProgress)
+                                                              : qsTr("Preparing the audio…")
+    property string liveDocumentLast: ""
+    property var liveAnchor: null
+
+    // --- Summary and chat ---
+    property string summaryContent: ""
+    property bool summaryPending: false
+    property bool summaryRewriting: false
+    readonly property bool canGenerateSummary: transcriptSegmentsModel.length > 0 && summaryContent.length === 0
+                                               && !summaryPending && !processingBusy
+    property var chatMessagesModel: []
+    property bool chatSignalsEnabled: true
+    property bool chatSelectionMode: false
+    property var chatSelection: ({})
+    readonly property int chatSummaryIndex: -1
+    readonly property int chatNoAnchor: -2
+    property int chatSelectionAnchor: chatNoAnchor
+    readonly property int chatSelectionCount: Object.keys(chatSelection).length
+    readonly property int selectableChatCount: chatMessagesModel.length + (summaryContent.length > 0 ? 1 : 0)
+    readonly property int selectedChatTurnCount: Object.keys(chatSelection).filter(k => Number(k) >= 0).length
+    property int manualDiarizationId: -1
+    property string diarizationError: ""
+    property bool summaryPredatesSpeakers: false
+
+    // --- Search (the search bar itself comes with the transcript search) ---
+    property bool searchActive: false
+
+    // --- Stored preferences ---
+    property alias chatPanelVisible: reviewSettings.chatPanelVisible
+    property alias includeChatInExport: reviewSettings.includeChatInExport
+
+    // The title edit belongs to the recording it was started on.
+    property int titleEditRecordingId: -1
+
+    // ===================== Loading =====================
+
+    // Shows a recording. False, with nothing changed, when the library has no such row.
+    function loadRecording(recordingId) {
+        if (!recordingManager) {
+            console.error("[RecordingReviewScreen] no library to open recording", recordingId)
+            return false
+        }
+        const recording = recordingManager.getRecording(recordingId)
+        if (!recording) {
+            console.error("Recording not found:", recordingId)
+            return false
+        }
+        rerunError = ""
+        currentRecordingId = recordingId
+        console.log("Loading recording:", recordingId)
+        manualDiarizationId = -1
+        diarizationError = ""
+        summaryPredatesSpeakers = false
+        staleWhileHidden = false
+        liveAnchor = null
+        applyRecordingHeader(recording, true)
+        applyTranscriptState(recordingId, recording)
+        applySummaryState(recording)
+        applyDocumentState(recording)
+        syncLive()
+        bindChat(recording)
+        if (searchActive)
+            performSearch()
+        chatInputText = ""
+        chatStreamingContent = ""
+        setChatMessages([])
+        if (chatEngine) {
+            const history = chatEngine.loadChatHistory() || []
+            const turns = []
+            for (let i = 0; i < history.length; ++i) {
+                const entry = history[i]
+                if (entry && String(entry.content ?? "").trim().length > 0)
+                    turns.push({ role: entry.role, content: entry.content })
+            }
+            setChatMessages(turns)
+        }
+        scrollChatToEnd()
+        return true
+    }
+
+    function bindChat(recording) {
+        if (chatEngine)
+            chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recording.id)
+    }
+
+    function applyRecordingHeader(recording, updateAudioSource) {
+        recordingData = recording
+        processingStatus = recording.processingStatus
+        const id = recording.id
+        failureReason = processingStatus === "failed" ? recordingManager.failureReason(id) : ""
+        importedRecording = recordingManager.isImported(id)
+        transcriptModelId = recordingManager.resultModelId(id, "transcription")
+        refreshPreviousTranscripts()
+        // An edit under way stays; the recording's title shows once it ends.
+        if (!titleContainer.editing)
+            titleText.text = recording.title
+        dateText.text = Qt.formatDateTime(recording.createdAt, "dd.MM.yyyy hh:mm")
+        refreshRecordingFolder()
+        if (updateAudioSource && id !== audioRecordingId) {
+            if (recording.filePath.length === 0 || !ReviewText.fileExists(recording.filePath))
+                console.warn("[RecordingReviewScreen] audio file missing for recording", id)
+            player.source = localFileUrl(recording.filePath)
+            audioRecordingId = id
+        }
+    }
+
+    function applyTranscriptState(recordingId, recording) {
+        const timecodes = recording.hasTranscription ? recordingManager.getTimecodes(recordingId) : []
+        if (timecodes.length > 0)
+            console.log("Loading", timecodes.length, "timecodes from DB")
+        setTranscriptSegments(ReviewText.segmentsFromTimecodes(timecodes, recording.transcription))
+        speakersModel.clear()
+        if (recording.hasTranscription) {
+            const speakers = recordingManager.getSpeakers(recordingId)
+            for (let i = 0; i < speakers.length; ++i) {
+                const s = speakers[i]
+                speakersModel.append({ speakerId: s.id, label: s.label, name: s.name, segments: s.segments,
+                                       talkTime: s.talkTime, colorIndex: s.colorIndex })
+            }
+        }
+    }
+
+    function passEndsInSummary(recording) {
+        const status = recording.processingStatus
+        if (status === "summarizing")
+            return true
+        if (status !== "pending" && status !== "transcribing" && status !== "diarizing")
+            return false
+        const request = recordingManager.peekRerunRequest(recording.id)
+        if (request && request.stage === "summary")
+            return true
+        return AppSettings.autoSummarize
+    }
+
+    function applySummaryState(recording) {
+        summaryContent = recording.hasSummary ? recording.summary.trim() : ""
+        const coming = passEndsInSummary(recording)
+        summaryPending = coming && !recording.hasSummary
+        summaryRewriting = coming && recording.hasSummary
+    }
+
+    function applyDocumentState(recording) {
+        flushTranscriptSave()
+        documentTextChanging = true
+        if (autosave.hasUnsaved(recording.id)) {
+            // Text that could not be stored yet is what the user last wrote.
+            documentTextArea.text = autosave.unsavedText(recording.id)
+            currentRecordingHasEdits = true
+        } else if (recording.hasEditedTranscription) {
+            documentTextArea.text = recording.editedTranscription
+            currentRecordingHasEdits = true
+        } else {
+            documentTextArea.text = collectOriginalTranscriptText()
+            currentRecordingHasEdits = false
+        }
+        documentTextChanging = false
+    }
+
+    function refreshRecordingFolder() {
+        recordingFolderId = currentRecordingId !== -1 ? recordingManager.recordingFolder(currentRecordingId) : 0
+        recordingFolderName = recordingFolderId > 0 ? recordingManager.folderName(recordingFolderId) : ""
+    }
+
+    function refreshPreviousTranscripts() {
+        previousTranscripts = currentRecordingId > 0
+                ? recordingManager.getArchivedResults(currentRecordingId, "transcription") : []
+    }
+
+    function withoutImages(md) {
+        return ReviewText.withoutImages(md)
+    }
+
+    function localFileUrl(path) {
+        return ReviewText.localFileUrl(path)
+    }
+
+    // ===================== Transcript text =====================
+
+    function setTranscriptSegments(segments) {
+        transcriptSegmentsModel = segments ? segments.slice() : []
+    }
+
+    function endsSentence(c) {
+        return ReviewText.endsSentence(c)
+    }
+
+    function collectOriginalTranscriptText() {
+        return ReviewText.originalText(transcriptSegmentsModel)
+    }
+
+    function escapeMarkdown(text) {
+        return ReviewText.escapeMarkdown(text)
+    }
+
+    function collectTranscriptMarkdown() {
+        return currentRecordingHasEdits ? ReviewText.editedMarkdown(documentTextArea.text)
+                                        : ReviewText.transcriptMarkdown(transcriptSegmentsModel)
+    }
+
+    function hasSpeakerLabel(label) {
+        for (let i = 0; i < speakersModel.count; ++i) {
+            if (speakersModel.get(i).label === label)
+                return true
+        }
+        return false
+    }
+
+    function speakerIdentificationRunsHere() {
+        return diarizationManager !== null && diarizationManager.running
+                && diarizationManager.currentRecordingId === currentRecordingId
+    }
+
+    function openSegmentSpeakerMenu(segment) {
+        if (transcriptionBusy || !segment || !(segment.timecodeId > 0) || speakerIdentificationRunsHere())
+            return
+        segmentSpeakerMenu.timecodeId = segment.timecodeId
+        segmentSpeakerMenu.speakerId = segment.speakerId ?? -1
+        segmentSpeakerMenu.speakerName = segment.speakerName ?? ""
+        segmentSpeakerMenu.popup()
+    }
+
+    // Through C++: the clipboard is set without taking the keyboard focus from anything.
+    function copyTextToClipboard(text) {
+        return ReviewText.copyText(text ?? "")
+    }
+
+    function copySummaryToClipboard() {
+        if (summaryContent.length > 0)
+            copyChatMessageToClipboard(summaryContent)
+    }
+
+    function segmentIndexAtTime(segments, t) {
+        return ReviewText.segmentIndexAtTime(segments, t)
+    }
+
+    function takeListAnchor(list, startTimeAt) {
+        if (list.count === 0)
+            return null
+        if (list.atYEnd)
+            return { atEnd: true }
+        const row = list.indexAt(1, list.contentY + 1)
+        if (row < 0)
+            return null
+        const item = list.itemAtIndex(row)
+        return { atEnd: false, time: startTimeAt(row), offset: item ? list.contentY - item.y : 0 }
+    }
+
+    // Puts a list view of the transcript back at an anchor once it has been rebuilt from its
+    // new model, at the end of this turn of the event loop.
+    function restoreListAnchor(list, anchor) {
+        if (!anchor)
+            return
+        pendingAnchorList = list
+        pendingAnchor = anchor
+        Qt.callLater(root.applyPendingAnchor)
+    }
+
+    property ListView pendingAnchorList: null
+    property var pendingAnchor: null
+
+    function applyPendingAnchor() {
+        const list = pendingAnchorList
+        const anchor = pendingAnchor
+        pendingAnchorList = null
+        pendingAnchor = null
+        if (!list || !anchor)
+            return
+        if (anchor.atEnd) {
+            list.positionViewAtEnd()
+            return
+        }
+        const i = segmentIndexAtTime(transcriptSegmentsModel, anchor.time)
+        if (i < 0 || i >= list.count)
+            return
+        list.positionViewAtIndex(i, ListView.Beginning)
+        list.contentY += anchor.offset
+    }
+
+    function formatTime(milliseconds) {
+        let seconds = Math.max(0, Math.floor(milliseconds / 1000))
+        const minutes = Math.floor(seconds / 60)
+        seconds = seconds % 60
+        return minutes + ":" + (seconds < 10 ? "0" : "") + seconds
+    }
+
+    function segmentTimeText(segment) {
+        return formatTime(Number(segment.startTime ?? 0) * 1000) + " - " + formatTime(Number(segment.endTime ?? 0) * 1000)
+    }
+
+    function seekToTime(seconds) {
+        player.position = Math.max(0, seconds * 1000)
+        player.play()
+    }
+
+    // The stored row's text as rich text that shows every character as written.
+    function highlightText(text, segmentIndex) {
+        void segmentIndex
+        return String(text ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                                  .replace(/"/g, "&quot;").replace(/\n/g, "<br>")
+    }
+
+    function performSearch() {
+    }
+
+    function clearSearch() {
+        searchActive = false
+    }
+
+    function openTranscribeDialog() {
+        console.log("[RecordingReviewScreen] transcription dialog asked for recording", currentRecordingId)
+    }
+
+    // ===================== Live text =====================
+
+    function clearLive() {
+        liveModel.clear()
+        liveListView.following = true
+        liveDocumentLast = ""
+        liveDocumentText.text = ""
+    }
+
+    function syncLive() {
+        clearLive()
+        if (liveActive)
+            appendLive(processingQueueManager.liveSegments(currentRecordingId))
+    }
+
+    function appendLive(segments) {
+        if (!segments || segments.length === 0)
+            return
+        const first = liveModel.count === 0
+        const listFollows = first || liveListView.following || liveListView.atYEnd
+        const documentFollows = first || documentFlickable.atYEnd
+        let batch = ""
+        for (let i = 0; i < segments.length; ++i) {
+            const segment = segments[i]
+            const chunk = String(segment.text ?? "").trim()
+            if (chunk.length === 0)
+                continue
+            liveModel.append({ startTime: Number(segment.startTime), endTime: Number(segment.endTime), text: chunk })
+            if (batch.length === 0 && liveDocumentLast.length === 0) {
+                batch = chunk
+            } else {
+                const last = batch.length > 0 ? batch.charAt(batch.length - 1) : liveDocumentLast
+                batch += (endsSentence(last) ? "\n\n" : " ") + chunk
+            }
+        }
+        if (batch.length === 0)
+            return
+        liveDocumentText.insert(liveDocumentText.length, batch)
+        liveDocumentLast = batch.charAt(batch.length - 1)
+        if (listFollows)
+            Qt.callLater(root.positionLiveListAtEnd)
+        if (documentFollows)
+            Qt.callLater(scrollDocumentToEnd)
+    }
+
+    function positionLiveListAtEnd() {
+        if (liveListView.autoPositioning)
+            return
+        liveListView.autoPositioning = true
+        liveListView.following = true
+        // Positioning creates the last rows, whose real heights move the end again.
+        for (let i = 0; i < 4 && (i === 0 || !liveListView.atYEnd); ++i)
+            liveListView.positionViewAtEnd()
+        liveListView.autoPositioning = false
+        // Rows laid out after this turn can move the end once more.
+        liveFollowTimer.restart()
+    }
+
+    function scrollDocumentToEnd() {
+        documentFlickable.contentY = Math.max(0, documentFlickable.contentHeight - documentFlickable.height)
+    }
+
+    onLiveActiveChanged: {
+        if (liveActive) {
+            if (searchActive)
+                clearSearch()
+            syncLive()
+        } else {
+            liveAnchor = takeListAnchor(liveListView, root.liveStartTime)
+            Qt.callLater(root.dropLiveAnchor)
+            clearLive()
+        }
+    }
+
+    function segmentStartTime(row) {
+        const segment = transcriptSegmentsModel[row]
+        return segment ? segment.startTime : 0
+    }
+
+    function liveStartTime(row) {
+        return row >= 0 && row < liveModel.count ? liveModel.get(row).startTime : 0
+    }
+
+    function dropLiveAnchor() {
+        liveAnchor = null
+    }
+
+    onLiveOnScreenChanged: {
+        if (liveOnScreen && processingQueueManager)
+            processingQueueManager.noteLiveViewed(currentRecordingId)
+    }
+
+    onVisibleChanged: {
+        if (!visible || currentRecordingId <= 0)
+            return
+        if (staleWhileHidden) {
+            staleWhileHidden = false
+            const recording = recordingManager.getRecording(currentRecordingId)
+            if (recording) {
+                applyRecordingHeader(recording, false)
+                applyTranscriptState(currentRecordingId, recording)
+                applySummaryState(recording)
+                applyDocumentState(recording)
+                bindChat(recording)
+                if (searchActive)
+                    performSearch()
+            }
+        }
+        syncLive()
+    }
+
+    // ===================== Saving =====================
+
+    function flushTranscriptSave() {
+        autosave.flush()
+    }
+
+    function discardTranscriptSave() {
+        autosave.discard(currentRecordingId)
+    }
+
+    function documentEdited() {
+        if (documentTextChanging || currentRecordingId === -1)
+            return
+        currentRecordingHasEdits = true
+        autosave.edited(currentRecordingId, documentTextArea.text)
+    }
+
+    function resetToOriginal() {
+        const id = currentRecordingId
+        const hadTyping = autosave.hasUnsaved(id)
+        autosave.discard(id)
+        if (!recordingManager.clearEditedTranscription(id)) {
+            // The edit stays on screen and stays the recording's; typed text goes on waiting.
+            console.warn("[RecordingReviewScreen] reset to the original failed for recording", id)
+            if (hadTyping)
+                autosave.edited(id, documentTextArea.text)
+            return
+        }
+        documentTextChanging = true
+        documentTextArea.text = collectOriginalTranscriptText()
+        documentTextChanging = false
+        currentRecordingHasEdits = false
+    }
+
+    // ===================== Title =====================
+
+    function beginTitleEdit() {
+        titleEditRecordingId = currentRecordingId
+        titleField.text = titleText.text
+        titleContainer.editing = true
+        titleField.forceActiveFocus()
+        titleField.selectAll()
+    }
+
+    function commitTitleEdit() {
+        if (!titleContainer.editing)
+            return
+        titleContainer.editing = false
+        const id = titleEditRecordingId
+        titleEditRecordingId = -1
+        const newTitle = titleField.text.trim()
+        if (id === currentRecordingId) {
+            if (newTitle.length === 0 || newTitle === titleText.text)
+                return
+            // A failed store shows what the library holds.
+            if (recordingManager.updateRecording(id, newTitle))
+                titleText.text = newTitle
+            else if (recordingData)
+                titleText.text = recordingManager.getRecording(id)?.title ?? recordingData.title
+            return
+        }
+        // Started on a recording that is no longer shown: stored there, never here.
+        const original = id >= 0 ? recordingManager.getRecording(id) : null
+        if (original && newTitle.length > 0 && newTitle !== original.title)
+            recordingManager.updateRecording(id, newTitle)
+        if (recordingData)
+            titleText.text = recordingData.title
+    }
+
+    function cancelTitleEdit() {
+        titleContainer.editing = false
+        titleEditRecordingId = -1
+        if (recordingData)
+            titleText.text = recordingData.title
+    }
+
+    // ===================== Side panel services =====================
+
+    // The side panel's streaming answer and composer text (the panel binds to them).
+    property string chatStreamingContent: ""
+    property string chatInputText: ""
+
+    function reloadSpeakers() {
+        if (currentRecordingId < 0)
+            return
+        const recording = recordingManager.getRecording(currentRecordingId)
+        if (!recording)
+            return
+        const anchor = takeListAnchor(transcriptListView, root.segmentStartTime)
+        applyTranscriptState(currentRecordingId, recording)
+        restoreListAnchor(transcriptListView, anchor)
+        if (!currentRecordingHasEdits)
+            applyDocumentState(recording)
+        bindChat(recording)
+    }
+
+    function setChatMessages(messages) {
+        exitChatSelection()
+        chatMessagesModel = messages ? messages.slice() : []
+    }
+
+    function scrollChatToEnd() {
+    }
+
+    function enterChatSelection() {
+        chatSelection = ({})
+        chatSelectionAnchor = chatNoAnchor
+        chatSelectionMode = true
+    }
+
+    function exitChatSelection() {
+        chatSelectionMode = false
+        chatSelection = ({})
+        chatSelectionAnchor = chatNoAnchor
+    }
+
+    function enterChatSelectionAt(index) {
+        const picked = {}
+        picked[index] = true
+        chatSelection = picked
+        chatSelectionAnchor = index
+        chatSelectionMode = true
+    }
+
+    function chatPairIndices(index) {
+        const turns = chatMessagesModel
+        if (index < 0 || index >= turns.length)
+            return null
+        if (turns[index].role === "user")
+            return index + 1 < turns.length && turns[index + 1].role !== "user" ? [index, index + 1] : null
+        return index > 0 && turns[index - 1].role === "user" ? [index - 1, index] : null
+    }
+
+    function chatMessagesAsText(indices) {
+        const parts = []
+        for (let i = 0; i < indices.length; ++i) {
+            const index = indices[i]
+            if (index === chatSummaryIndex) {
+                const summary = withoutImages(summaryContent).trim()
+                if (summary.length > 0)
+                    parts.push(qsTr("Summary") + "\n\n" + summary)
+                continue
+            }
+            const turn = chatMessagesModel[index]
+            const text = turn ? withoutImages(String(turn.content ?? "")).trim() : ""
+            if (text.length > 0)
+                parts.push((turn.role === "user" ? "Q: " : "A: ") + text)
+        }
+        return parts.join("\n\n")
+    }
+
+    function showCopyToast(count) {
+        chatCopyToast.messageCount = count
+        chatCopyToast.opacity = 1
+        chatCopyToastTimer.restart()
+    }
+
+    function copyChatIndicesToClipboard(indices) {
+        if (!indices || indices.length === 0)
+            return
+        if (copyTextToClipboard(chatMessagesAsText(indices)))
+            showCopyToast(indices.length)
+    }
+
+    function copyChatMessageToClipboard(text) {
+        if (copyTextToClipboard(text))
+            showCopyToast(1)
+    }
+
+    // ===================== Keeping in step =====================
+
+    Connections {
+        target: root.recordingManager
+
+        function onSummaryUpdated(recordingId) {
+            if (!root.acts(recordingId))
+                return
+            const recording = root.recordingManager.getRecording(recordingId)
+            if (!recording)
+                return
+            root.applyRecordingHeader(recording, false)
+            root.applySummaryState(recording)
+        }
+
+        function onTranscriptionUpdated(recordingId) {
+            if (!root.acts(recordingId))
+                return
+            const recording = root.recordingManager.getRecording(recordingId)
+            if (!recording)
+                return
+            const anchor = root.liveAnchor
+            root.liveAnchor = null
+            root.discardTranscriptSave()
+            root.applyRecordingHeader(recording, false)
+            root.applyTranscriptState(recordingId, recording)
+            root.applySummaryState(recording)
+            root.applyDocumentState(recording)
+            root.bindChat(recording)
+            if (root.searchActive)
+                root.performSearch()
+            root.restoreListAnchor(transcriptListView, anchor)
+            if (anchor && anchor.atEnd)
+                Qt.callLater(root.scrollDocumentToEnd)
+        }
+
+        function onSpeakersUpdated(recordingId) {
+            if (!root.acts(recordingId))
+                return
+            root.reloadSpeakers()
+            if (root.searchActive)
+                root.performSearch()
+        }
+
+        function onRecordingUpdated(recordingId) {
+            if (!root.acts(recordingId))
+                return
+            const recording = root.recordingManager.getRecording(recordingId)
+            if (!recording)
+                return
+            root.applyRecordingHeader(recording, false)
+            root.applySummaryState(recording)
+            // Typing that is not stored yet is still an edit.
+            root.currentRecordingHasEdits = recording.hasEditedTranscription || root.autosaveHolds(recordingId)
+        }
+
+        function onFoldersChanged() {
+            root.refreshRecordingFolder()
+        }
+    }
+
+    function autosaveHolds(recordingId) {
+        return autosave.hasUnsaved(recordingId)
+    }
+
+    // Whether a change signal of this recording acts now; while hidden it only marks the
+    // recording for a reload when the screen shows again.
+    function acts(recordingId) {
+        if (recordingId !== currentRecordingId)
+            return false
+        if (!visible) {
+            staleWhileHidden = true
+            return false
+        }
+        return true
+    }
+
+    Connections {
+        target: root.processingQueueManager
+        ignoreUnknownSignals: true
+
+        function onRecordingProcessingFailed(recordingId, error) {
+            if (recordingId !== root.currentRecordingId || root.transcriptSegmentsModel.length === 0)
+                return
+            if (root.processingQueueManager.currentStage !== "transcription")
+                return
+            if (root.recordingManager.failureReason(recordingId) === "transcript_suspect")
+                return
+            root.rerunError = error
+        }
+
+        function onLiveSegmentsAdded(recordingId, segments) {
+            if (root.visible && root.liveActive && recordingId === root.currentRecordingId)
+                root.appendLive(segments)
+        }
+    }
+
+    Connections {
+        target: AppSettings
+
+        function onAutoSummarizeChanged() {
+            if (!root.visible || root.currentRecordingId < 0)
+                return
+            const recording = root.recordingManager.getRecording(root.currentRecordingId)
+            if (recording)
+                root.applySummaryState(recording)
+        }
+    }
+
+    Component.onDestruction: {
+        flushTranscriptSave()
+        chatSignalsEnabled = false
+        if (chatEngine && (chatEngine.generating || chatEngine.loading))
+            chatEngine.stopGeneration()
+    }
+
+    // ===================== Elements =====================
+
+    // Lies under everything: a click on an empty place never reaches the library beneath.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => { wheel.accepted = true }
+    }
+
+    ListModel { id: liveModel }
+    ListModel { id: speakersModel }
+
+    Settings {
+        id: reviewSettings
+        category: "ReviewScreen"
+        property bool chatPanelVisible: true
+        property bool includeChatInExport: false
+    }
+
+    MediaPlayer {
+        id: player
+        objectName: "audioPlayer"
+        audioOutput: AudioOutput {}
+    }
+
+    Timer {
+        id: liveFollowTimer
+        interval: 30
+        onTriggered: {
+            if (liveListView.following && liveListView.count > 0 && !liveListView.atYEnd) {
+                liveListView.autoPositioning = true
+                liveListView.positionViewAtEnd()
+                liveListView.autoPositioning = false
+            }
+        }
+    }
+
+    TranscriptAutosave {
+        id: autosave
+        store: root.recordingManager
+    }
+
+    AppDialog {
+        id: speakerRenameDialog
+        objectName: "speakerRenameDialog"
+        property int pendingSpeakerId: -1
+        title: qsTr("Rename Speaker")
+        confirmText: qsTr("Rename")
+        inputMode: true
+        inputPlaceholder: qsTr("Speaker name")
+        onConfirmed: text => {
+            if (pendingSpeakerId !== -1)
+                root.recordingManager.renameSpeaker(pendingSpeakerId, text)
+            pendingSpeakerId = -1
+        }
+    }
+
+    Menu {
+        id: chatMessageMenu
+        objectName: "chatMessageMenu"
+        property int turnIndex: root.chatNoAnchor
+        readonly property var pair: turnIndex >= 0 ? root.chatPairIndices(turnIndex) : null
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        width: Math.max(180, implicitContentWidth)
+
+        MenuItem {
+            text: qsTr("Copy")
+            height: 32
+            onTriggered: root.copyChatIndicesToClipboard([chatMessageMenu.turnIndex])
+        }
+        MenuItem {
+            text: qsTr("Copy question and answer")
+            visible: chatMessageMenu.pair !== null
+            height: visible ? 32 : 0
+            onTriggered: root.copyChatIndicesToClipboard(chatMessageMenu.pair)
+        }
+        MenuItem {
+            text: qsTr("Select messages")
+            height: 32
+            onTriggered: root.enterChatSelectionAt(chatMessageMenu.turnIndex)
+        }
+    }
+
+    Timer {
+        id: chatCopyToastTimer
+        interval: 1500
+        onTriggered: chatCopyToast.opacity = 0
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.chatSelectionMode && root.visible
+        onActivated: root.exitChatSelection()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // ---------- Header ----------
+        Rectangle {
+            id: header
+            objectName: "reviewHeader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(70, headerControls.implicitHeight + 16)
+            color: Colors.white
+            border.width: 1
+            border.color: Colors.borderLight
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 30
+                anchors.rightMargin: 30
+                spacing: 20
+
+                Rectangle {
+                    objectName: "backButton"
+                    visible: root.showCloseButton
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                    radius: 8
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Colors.border
+                    Image {
+                        anchors.centerIn: parent
+                        source: "qrc:/Images/General/BackArrow.svg"
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.closed()
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Item {
+                        id: titleContainer
+                        objectName: "titleContainer"
+                        property bool editing: false
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: titleText.implicitHeight
+
+                        Rectangle {
+                            visible: !titleContainer.editing && titleMouse.containsMouse
+                            x: -4
+                            y: -4
+                            width: Math.min(titleText.implicitWidth, titleContainer.width) + 8
+                            height: titleText.height + 8
+                            radius: 4
+                            color: "#0A000000"
+                        }
+                        Text {
+                            id: titleText
+                            objectName: "titleText"
+                            width: parent.width
+                            visible: !titleContainer.editing
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.sectionHeadingSize
+                            font.weight: Font.DemiBold
+                            color: Colors.textPrimary
+                        }
+                        MouseArea {
+                            id: titleMouse
+                            anchors.fill: titleText
+                            enabled: !titleContainer.editing
+                            hoverEnabled: true
+                            cursorShape: Qt.IBeamCursor
+                            onClicked: root.beginTitleEdit()
+                        }
+                        TextField {
+                            id: titleField
+                            objectName: "titleField"
+                            visible: titleContainer.editing
+                            anchors.fill: parent
+                            verticalAlignment: TextInput.AlignVCenter
+                            leftPadding: 4
+                            rightPadding: 4
+                            topPadding: 0
+                            bottomPadding: 0
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.sectionHeadingSize
+                            font.weight: Font.DemiBold
+                            color: Colors.textPrimary
+                            background: Rectangle {
+                                color: "transparent"
+                                border.width: 1
+                                border.color: Colors.blue
+                                radius: 4
+                            }
+                            onAccepted: root.commitTitleEdit()
+                            onActiveFocusChanged: {
+                                if (!activeFocus)
+                                    root.commitTitleEdit()
+                            }
+                            Keys.onEscapePressed: root.cancelTitleEdit()
+                        }
+                    }
+
+                    RowLayout {
+                        spacing: 10
+                        Text {
+                            id: dateText
+                            objectName: "dateText"
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: Colors.textSecondary
+                        }
+                        Rectangle {
+                            id: folderChip
+                            objectName: "folderChip"
+                            implicitWidth: Math.min(260, folderRow.implicitWidth + 14)
+                            implicitHeight: folderRow.implicitHeight + 6
+                            radius: 6
+                            border.width: 1
+                            border.color: Colors.borderLight
+                            color: folderMouse.containsMouse ? Colors.surfaceLight : "transparent"
+                            RowLayout {
+                                id: folderRow
+                                anchors.fill: parent
+                                anchors.leftMargin: 7
+                                anchors.rightMargin: 7
+                                spacing: 4
+                                Text {
+                                    objectName: "folderChipText"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 260 - 14 - 13
+                                    text: root.recordingFolderId > 0 ? root.recordingFolderName : qsTr("Add to folder")
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.captionSize
+                                    color: root.recordingFolderId > 0 ? Colors.textPrimary : Colors.textSecondary
+                                }
+                                Image {
+                                    source: "qrc:/Images/General/Chevron.svg"
+                                    sourceSize.width: 18
+                                    sourceSize.height: 18
+                                    Layout.preferredWidth: 9
+                                    Layout.preferredHeight: 9
+                                    opacity: 0.7
+                                }
+                            }
+                            MouseArea {
+                                id: folderMouse
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: {
+                                    root.folderList = root.recordingManager.folders()
+                                    recordingFolderMenu.popup(folderChip, 0, folderChip.height + 2)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                RowLayout {
+                    id: headerControls
+                    spacing: 8
+
+                    Rectangle {
+                        id: aiChatToggle
+                        objectName: "aiChatToggle"
+                        implicitHeight: 34
+                        implicitWidth: aiRow.implicitWidth + 20
+                        Layout.minimumWidth: implicitWidth
+                        radius: 8
+                        border.width: 1
+                        border.color: root.chatPanelVisible ? Colors.blue : Colors.border
+                        color: root.chatPanelVisible ? Colors.blueBg
+                                                     : (aiMouse.containsMouse ? Colors.surfaceLight : "transparent")
+                        Row {
+                            id: aiRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Image {
+                                source: "qrc:/Images/General/AI.svg"
+                                sourceSize.width: 14
+                                sourceSize.height: 14
+                                opacity: root.chatPanelVisible ? 1 : 0.6
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Text {
+                                text: qsTr("AI chat")
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                font.weight: Font.DemiBold
+                                color: root.chatPanelVisible ? Colors.blue : Colors.textSecondary
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                        MouseArea {
+                            id: aiMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.chatPanelVisible = !root.chatPanelVisible
+                        }
+                        ToolTip.visible: aiMouse.containsMouse
+                        ToolTip.delay: 600
+                        ToolTip.text: root.chatPanelVisible ? qsTr("Hide summary & chat") : qsTr("Show summary & chat")
+                    }
+                }
+            }
+
+            FolderMenu {
+                id: recordingFolderMenu
+                folders: root.folderList
+                currentFolderId: root.recordingFolderId > 0 ? root.recordingFolderId : -2
+                onChosen: folderId => root.recordingManager.setRecordingFolder(root.currentRecordingId,
+                                                                                folderId > 0 ? folderId : 0)
+                onNewFolderRequested: root.newFolderRequested(root.currentRecordingId)
+            }
+        }
+
+        // ---------- Main content ----------
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            ColumnLayout {
+                id: transcriptColumn
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.margins: 20
+                spacing: 12
+
+                // Tab row.
+                Row {
+                    spacing: 4
+                    Repeater {
+                        model: [qsTr("Timestamps"), qsTr("Document"), qsTr("Speakers")]
+                        delegate: Rectangle {
+                            id: tabButton
+                            required property string modelData
+                            required property int index
+                            objectName: "tab" + index
+                            width: tabLabel.implicitWidth + 24
+                            height: 30
+                            radius: 6
+                            color: root.activeTab === index ? Colors.blueBg : "transparent"
+                            Text {
+                                id: tabLabel
+                                anchors.centerIn: parent
+                                text: tabButton.modelData
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                font.weight: Font.DemiBold
+                                color: root.activeTab === tabButton.index ? Colors.blue : Colors.textSecondary
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.activeTab = tabButton.index
+                            }
+                        }
+                    }
+                }
+
+                // Live status row.
+                RowLayout {
+                    objectName: "liveStatusRow"
+                    visible: root.liveActive && root.activeTab <= 1
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Text {
+                        objectName: "liveStatusText"
+                        text: root.liveStatusText
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        font.weight: Font.DemiBold
+                        color: Colors.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("The text appears as it's recognized. You can edit it when the transcript is ready.")
+                        wrapMode: Text.WordWrap
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: Colors.textSecondary
+                    }
+                }
+
+                // Timestamps view.
+                Rectangle {
+                    objectName: "timestampsView"
+                    visible: root.activeTab === 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: Colors.surfaceLight
+                    radius: 12
+                    border.width: 1
+                    border.color: Colors.borderLight
+                    clip: true
+
+                    Text {
+                        objectName: "inProgressNote"
+                        anchors.centerIn: parent
+                        visible: root.transcriptSegmentsModel.length === 0 && !root.liveShown
+                                 && (root.processingStatus === "transcribing" || root.processingStatus === "pending")
+                        text: root.liveActive ? root.liveStatusText : qsTr("Transcribing is in progress...")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        font.italic: true
+                        color: Colors.textSecondary
+                    }
+
+                    ColumnLayout {
+                        objectName: "notTranscribedPanel"
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 48, 420)
+                        spacing: 12
+                        visible: root.transcriptSegmentsModel.length === 0
+                                 && ["transcribing", "pending", "diarizing", "summarizing"].indexOf(root.processingStatus) < 0
+
+                        Text {
+                            objectName: "notTranscribedMessage"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.bodySize
+                            color: Colors.textSecondary
+                            text: {
+                                if (root.processingStatus !== "failed")
+                                    return qsTr("This recording has not been transcribed yet.")
+                                if (root.failedForNoSpeech && root.importedRecording)
+                                    return qsTr("No speech was found in this file. It may contain only music, noise or silence: play it to check.")
+                                if (root.failedForNoSpeech)
+                                    return qsTr("No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn't muted and is the input chosen in the sound settings.")
+                                if (root.failureReason === "audio_convert")
+                                    return qsTr("Tolvan couldn't read the audio in this file. It may be damaged, or in a format Tolvan can't decode.")
+                                return qsTr("Transcription failed. You can try again, for example with another model or on the CPU.")
+                            }
+                        }
+                        Row {
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: 8
+                            AppButton {
+                                objectName: "microphoneSettingsButton"
+                                text: qsTr("Microphone settings")
+                                buttonType: AppButton.ButtonType.Secondary
+                                visible: root.failedForNoSpeech && !root.importedRecording
+                                         && root.macAudioSetupManager !== null
+                                         && root.macAudioSetupManager.canOpenSoundSettings
+                                onClicked: root.macAudioSetupManager.openMicrophoneSettings()
+                            }
+                            AppButton {
+                                objectName: "transcribeButton"
+                                text: qsTr("Transcribe")
+                                buttonType: AppButton.ButtonType.Primary
+                                onClicked: root.openTranscribeDialog()
+                            }
+                        }
+                    }
+
+                    ListView {
+                        id: transcriptListView
+                        objectName: "transcriptListView"
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        spacing: 8
+                        clip: true
+                        visible: !root.liveShown
+                        model: root.transcriptSegmentsModel
+                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                        delegate: SegmentRow {
+                            required property var modelData
+                            required property int index
+                            width: ListView.view.width
+                            segment: modelData
+                            segmentIndex: index
+                            timeText: root.segmentTimeText(modelData)
+                            richText: root.highlightText(modelData.text, index)
+                            onSeekRequested: seconds => root.seekToTime(seconds)
+                            onSpeakerMenuRequested: root.openSegmentSpeakerMenu(modelData)
+                        }
+                    }
+
+                    ListView {
+                        id: liveListView
+                        objectName: "liveListView"
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        spacing: 8
+                        clip: true
+                        visible: root.liveShown
+                        model: liveModel
+                        ScrollBar.vertical: ScrollBar {
+                            id: liveScrollBar
+                            policy: ScrollBar.AsNeeded
+                        }
+                        // Whether new rows keep the view at its end. Row heights are only
+                        // estimated until the rows exist, so the end is followed as it moves,
+                        // until the user scrolls up.
+                        property bool following: true
+                        property bool autoPositioning: false
+                        property real lastContentY: 0
+                        // Only the user's own scrolling up (drag, wheel, scroll bar) stops the
+                        // following; re-estimated row heights move the content too, and they
+                        // change its height or origin.
+                        property real lastContentHeight: 0
+                        property real lastOriginY: 0
+                        onContentYChanged: {
+                            const layoutMoved = contentHeight !== lastContentHeight || originY !== lastOriginY
+                            if (!autoPositioning && contentY < lastContentY - 1 && !atYEnd
+                                    && (movingVertically || liveScrollBar.pressed || !layoutMoved))
+                                following = false
+                            lastContentY = contentY
+                            lastContentHeight = contentHeight
+                            lastOriginY = originY
+                        }
+                        onAtYEndChanged: {
+                            if (atYEnd)
+                                following = true
+                        }
+                        onContentHeightChanged: keepFollowing()
+                        onOriginYChanged: keepFollowing()
+                        onHeightChanged: keepFollowing()
+                        function keepFollowing() {
+                            if (following && count > 0 && visible && !atYEnd)
+                                root.positionLiveListAtEnd()
+                        }
+                        delegate: SegmentRow {
+                            required property real startTime
+                            required property real endTime
+                            required property string text
+                            required property int index
+                            width: ListView.view.width
+                            live: true
+                            segmentIndex: index
+                            segment: ({ startTime: startTime, endTime: endTime, text: text })
+                            timeText: root.segmentTimeText(segment)
+                            onSeekRequested: seconds => root.seekToTime(seconds)
+                        }
+                    }
+
+                    Rectangle {
+                        objectName: "jumpToLatest"
+                        visible: root.liveShown && !liveListView.following && !liveListView.atYEnd
+                                 && liveListView.contentHeight > liveListView.height
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 10
+                        height: 26
+                        width: latestLabel.implicitWidth + 24
+                        radius: 13
+                        color: Colors.white
+                        border.width: 1
+                        border.color: Colors.border
+                        Text {
+                            id: latestLabel
+                            anchors.centerIn: parent
+                            text: qsTr("↓ Latest")
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.smallSize
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.positionLiveListAtEnd()
+                        }
+                    }
+
+                    Menu {
+                        id: segmentSpeakerMenu
+                        objectName: "segmentSpeakerMenu"
+                        property int timecodeId: -1
+                        property int speakerId: -1
+                        property string speakerName: ""
+                        readonly property int itemHeight: 32
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        width: Math.max(180, implicitContentWidth + 32)
+
+                        Instantiator {
+                            model: speakersModel
+                            delegate: MenuItem {
+                                id: speakerItem
+                                required property int speakerId
+                                required property string name
+                                objectName: "speakerItem"
+                                text: name.replace(/&/g, "&&")
+                                height: segmentSpeakerMenu.itemHeight
+                                font.weight: speakerId === segmentSpeakerMenu.speakerId ? Font.DemiBold : Font.Normal
+                                onTriggered: {
+                                    if (speakerId !== segmentSpeakerMenu.speakerId)
+                                        root.recordingManager.setTimecodeSpeaker(root.currentRecordingId,
+                                                                                 segmentSpeakerMenu.timecodeId, speakerId)
+                                }
+                            }
+                            onObjectAdded: (index, object) => segmentSpeakerMenu.insertItem(index, object as MenuItem)
+                            onObjectRemoved: (index, object) => segmentSpeakerMenu.removeItem(object as MenuItem)
+                        }
+                        MenuItem {
+                            objectName: "meItem"
+                            text: qsTr("Me")
+                            visible: !root.hasSpeakerLabel("me")
+                            height: visible ? segmentSpeakerMenu.itemHeight : 0
+                            onTriggered: root.recordingManager.setTimecodeSpeaker(root.currentRecordingId,
+                                                                                  segmentSpeakerMenu.timecodeId, -1, "me")
+                        }
+                        MenuItem {
+                            objectName: "newSpeakerItem"
+                            text: qsTr("New speaker")
+                            height: segmentSpeakerMenu.itemHeight
+                            onTriggered: root.recordingManager.setTimecodeSpeaker(root.currentRecordingId,
+                                                                                  segmentSpeakerMenu.timecodeId, -1)
+                        }
+                        MenuSeparator {
+                            visible: segmentSpeakerMenu.speakerId >= 0
+                            height: visible ? implicitHeight : 0
+                        }
+                        MenuItem {
+                            objectName: "renameSpeakerItem"
+                            text: qsTr("Rename “%1”…").arg(segmentSpeakerMenu.speakerName.replace(/&/g, "&&"))
+                            visible: segmentSpeakerMenu.speakerId >= 0
+                            height: visible ? segmentSpeakerMenu.itemHeight : 0
+                            onTriggered: {
+                                speakerRenameDialog.pendingSpeakerId = segmentSpeakerMenu.speakerId
+                                speakerRenameDialog.inputValue = segmentSpeakerMenu.speakerName
+                                speakerRenameDialog.open()
+                            }
+                        }
+                    }
+                }
+
+                // Document status bar.
+                RowLayout {
+                    objectName: "documentStatusBar"
+                    visible: root.activeTab === 1 && !root.liveActive
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 36
+                    Text {
+                        objectName: "saveStatusText"
+                        Layout.fillWidth: true
+                        text: root.currentEditUnsaved ? qsTr("Changes not saved yet. Tolvan keeps trying.")
+                                                      : qsTr("All changes are saved automatically")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: root.currentEditUnsaved ? Colors.warningText : Colors.textSecondary
+                    }
+                    AppButton {
+                        objectName: "resetToOriginalButton"
+                        text: qsTr("Reset to original")
+                        buttonType: AppButton.ButtonType.Tertiary
+                        visible: root.currentRecordingHasEdits
+                        implicitHeight: 36
+                        onClicked: root.resetToOriginal()
+                    }
+                }
+
+                // Document view.
+                Rectangle {
+                    objectName: "documentView"
+                    visible: root.activeTab === 1
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: Colors.surfaceLight
+                    radius: 12
+                    border.width: 1
+                    border.color: Colors.borderLight
+                    clip: true
+
+                    Flickable {
+                        id: documentFlickable
+                        objectName: "documentFlickable"
+                        anchors.fill: parent
+                        contentWidth: width
+                        contentHeight: (root.liveDocumentShown ? liveDocumentText.implicitHeight
+                                                               : documentTextArea.implicitHeight) + 32
+                        flickableDirection: Flickable.VerticalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                        TextArea {
+                            id: documentTextArea
+                            objectName: "documentTextArea"
+                            width: documentFlickable.width
+                            padding: 16
+                            wrapMode: TextEdit.Wrap
+                            textFormat: TextEdit.PlainText
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.bodySize
+                            color: Colors.textPrimary
+                            background: null
+                            placeholderText: qsTr("No transcript available")
+                            readOnly: root.transcriptionBusy
+                            visible: !root.liveDocumentShown
+                            onTextChanged: root.documentEdited()
+                        }
+
+                        TextArea {
+                            id: liveDocumentText
+                            objectName: "liveDocumentText"
+                            width: documentFlickable.width
+                            padding: 16
+                            wrapMode: TextEdit.Wrap
+                            textFormat: TextEdit.PlainText
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.bodySize
+                            color: Colors.textPrimary
+                            background: null
+                            readOnly: true
+                            selectByMouse: true
+                            visible: root.liveDocumentShown
+                        }
+                    }
+                }
+
+                // The speakers view of the side panel's part.
+                Item {
+                    objectName: "speakersSection"
+                    visible: root.activeTab === 2
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+
+            // ---------- Side panel ----------
+            Rectangle {
+                id: chatSidebar
+                objectName: "chatSidebar"
+                visible: root.chatPanelVisible
+                Layout.fillHeight: true
+                Layout.preferredWidth: root.width * 0.35
+                color: Colors.surfaceLight
+                border.width: 1
+                border.color: Colors.borderLight
+
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    contentHeight: summaryColumn.implicitHeight
+                    clip: true
+                    Column {
+                        id: summaryColumn
+                        width: parent.width
+                        spacing: 8
+                        Text {
+                            text: qsTr("Summary")
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.subheadingSize
+                            font.weight: Font.DemiBold
+                            color: Colors.textPrimary
+                        }
+                        ModelMarkdownText {
+                            objectName: "summaryText"
+                            width: parent.width
+                            markdown: root.summaryContent
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: chatCopyToast
+                    objectName: "chatCopyToast"
+                    property int messageCount: 0
+                    opacity: 0
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 16
+                    width: toastText.implicitWidth + 24
+                    height: 28
+                    radius: 14
+                    color: Colors.textPrimary
+                    Text {
+                        id: toastText
+                        anchors.centerIn: parent
+                        text: qsTr("%n message(s) copied", "", chatCopyToast.messageCount)
+                        color: Colors.white
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                    }
+                }
+            }
+        }
+    }
+}

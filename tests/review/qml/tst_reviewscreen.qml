@@ -1,0 +1,576 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Havrel
+
+// The review screen on a real library: loading, keeping in step, live text, views and
+// saving, driven by clicks and keys.
+TestCase {
+    id: tc
+    name: "ReviewScreen"
+    width: 1200
+    height: 800
+    visible: true
+    when: windowShown
+
+    // The processing queue's members the screen uses, scripted by the tests.
+    QtObject {
+        id: queue
+        property int liveRecordingId: -1
+        property int transcriptionProgress: 0
+        property string currentStage: "idle"
+        property var segments: []
+        property var viewed: []
+        signal liveSegmentsAdded(int recordingId, var segments)
+        signal recordingProcessingFailed(int recordingId, string error)
+        function liveSegments(recordingId) { return recordingId === liveRecordingId ? segments : [] }
+        function noteLiveViewed(recordingId) { viewed = viewed.concat([recordingId]) }
+        function start(id) { segments = []; liveRecordingId = id }
+        function add(batch) {
+            const kept = batch.filter(s => String(s.text).trim().length > 0)
+            if (kept.length === 0)
+                return
+            segments = segments.concat(kept)
+            liveSegmentsAdded(liveRecordingId, kept)
+        }
+    }
+
+    QtObject {
+        id: chat
+        property bool generating: false
+        property bool loading: false
+        property var bound: []
+        property var history: []
+        function setTranscriptionContext(text, id) { bound = [text, id] }
+        function loadChatHistory() { return history }
+        function stopGeneration() {}
+    }
+
+    QtObject {
+        id: diarization
+        property bool running: false
+        property int currentRecordingId: -1
+    }
+
+    RecordingReviewScreen {
+        id: screen
+        anchors.fill: parent
+        recordingManager: testLibrary.recordingManager
+        processingQueueManager: queue
+        chatEngine: chat
+        diarizationManager: diarization
+    }
+
+    property var store: testLibrary.recordingManager
+
+    function seg(start, end, text, speaker) {
+        return { start: start, end: end, text: text, speaker: speaker ?? "" }
+    }
+
+    function child(name) {
+        return findChild(screen, name)
+    }
+
+    function rowsOf(list) {
+        const rows = []
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            const item = list.itemAtIndex(i)
+            rows.push(item)
+        }
+        return rows
+    }
+
+    function init() {
+        screen.visible = true
+        queue.liveRecordingId = -1
+        queue.transcriptionProgress = 0
+        queue.currentStage = "idle"
+        queue.viewed = []
+        diarization.running = false
+        chat.history = []
+        screen.activeTab = 0
+    }
+
+    function cleanup() {
+        testLibrary.repairAll()
+        screen.flushTranscriptSave()
+    }
+
+    // Types text into the item with the focus, one key at a time.
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    function test_load_data() {
+        return [
+            { tag: "speakers A A B – B give chips on 1, 3, 5",
+              segments: [seg(0, 2, "One.", "speaker_1"), seg(2, 4, "Two", "speaker_1"), seg(4, 6, "Three", "speaker_2"),
+                         seg(6, 8, "Four"), seg(8, 9, "Five", "speaker_2")],
+              chips: [true, false, true, false, true],
+              times: ["0:00 - 0:02", "0:02 - 0:04", "0:04 - 0:06", "0:06 - 0:08", "0:08 - 0:09"],
+              document: "Speaker 1: One.\n\nSpeaker 1: Two\n\nSpeaker 2: Three\n\nFour\n\nSpeaker 2: Five" },
+            { tag: "no timecodes: one untimed row",
+              segments: [], transcript: "All of it, untimed.",
+              chips: [false], times: ["0:00 - 0:00"], document: "All of it, untimed." },
+            { tag: "markup stays text",
+              segments: [seg(0, 1, "<b>a</b> & <img src=x> ok")],
+              chips: [false], times: ["0:00 - 0:01"], document: "<b>a</b> & <img src=x> ok",
+              shown: "<b>a</b> & <img src=x> ok" },
+        ]
+    }
+
+    property int fileCounter: 0
+
+    function test_load(data) {
+        const id = testLibrary.add({ title: "Weekly & sync", segments: data.segments, transcript: data.transcript,
+                                     file: "a b#1?%ö-" + (++fileCounter) + ".flac" })
+        verify(screen.loadRecording(id))
+        compare(screen.currentRecordingId, id)
+        compare(child("titleText").text, "Weekly & sync")
+        verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d$/.test(child("dateText").text))
+        // The player gets a file address that names that very file.
+        compare(testLibrary.localPath(screen.audioPlayer.source), testLibrary.recordsDir + "/a b#1?%ö-" + fileCounter + ".flac")
+        const list = child("transcriptListView")
+        tryCompare(list, "count", data.chips.length)
+        const rows = rowsOf(list)
+        for (let i = 0; i < rows.length; ++i) {
+            compare(findChild(rows[i], "speakerChip").visible, data.chips[i], "chip " + i)
+            compare(findChild(rows[i], "segmentTime").text, data.times[i])
+        }
+        if (data.shown) {
+            // Rich text shows the characters as written.
+            const text = findChild(rows[0], "segmentText")
+            compare(text.textFormat, Text.StyledText)
+            verify(text.text.indexOf("&lt;b&gt;") >= 0)
+        }
+        compare(child("documentTextArea").text, data.document)
+        compare(screen.currentRecordingHasEdits, false)
+        compare(chat.bound[1], id)
+    }
+
+    function test_loadMissingChangesNothing() {
+        const id = testLibrary.add({ title: "Kept", segments: [seg(0, 1, "Kept text")] })
+        verify(screen.loadRecording(id))
+        const source = screen.audioPlayer.source
+        verify(!screen.loadRecording(99999))
+        compare(screen.currentRecordingId, id)
+        compare(child("titleText").text, "Kept")
+        compare(screen.audioPlayer.source, source)
+        // Typing still goes to the shown recording.
+        screen.activeTab = 1
+        const area = child("documentTextArea")
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        keyClick(Qt.Key_X)
+        screen.flushTranscriptSave()
+        compare(testLibrary.editedText(id), "Kept textx")
+    }
+
+    function test_reopeningKeepsPlayerSource() {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "a")] })
+        const b = testLibrary.add({ title: "B", segments: [seg(0, 1, "b")] })
+        screen.loadRecording(a)
+        const first = screen.audioPlayer.source
+        compare(screen.audioRecordingId, a)
+        screen.audioPlayer.source = first   // still the same after a reopen
+        screen.loadRecording(a)
+        compare(screen.audioPlayer.source, first)
+        screen.loadRecording(b)
+        verify(screen.audioPlayer.source !== first)
+        compare(screen.audioRecordingId, b)
+    }
+
+    function typeInDocument(text) {
+        screen.activeTab = 1
+        const area = child("documentTextArea")
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        typeText(text)
+        return area
+    }
+
+    function test_typingGoesToItsOwnRecording_data() {
+        return [
+            { tag: "switch", act: (a, b) => screen.loadRecording(b), storedA: "First.xyz", storedB: "" },
+            { tag: "new transcript drops the typing", act: (a, b) => { store.updateTranscription(a, "First. again") },
+              storedA: "", storedB: "" },
+            { tag: "reset within the second", act: (a, b) => mouseClick(child("resetToOriginalButton")),
+              storedA: "", storedB: "" },
+        ]
+    }
+
+    function test_typingGoesToItsOwnRecording(data) {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "First.")] })
+        const b = testLibrary.add({ title: "B", segments: [seg(0, 1, "Second.")] })
+        screen.loadRecording(a)
+        typeInDocument("xyz")
+        compare(screen.currentRecordingHasEdits, true)
+        compare(screen.pendingSaveRecordingId, a)
+        data.act(a, b)
+        compare(testLibrary.editedText(a), data.storedA)
+        wait(1300)
+        compare(testLibrary.editedText(a), data.storedA)
+        compare(testLibrary.editedText(b), data.storedB)
+    }
+
+    function test_savedAfterASecondAndEmptyEditIsNone() {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "Hi.")] })
+        screen.loadRecording(a)
+        typeInDocument("!")
+        tryCompare(screen, "pendingSaveRecordingId", -1, 3000)
+        compare(testLibrary.editedText(a), "Hi.!")
+        verify(child("resetToOriginalButton").visible)
+        // Deleting everything stores an empty edit, which counts as none.
+        const area = child("documentTextArea")
+        area.selectAll()
+        keyClick(Qt.Key_Delete)
+        screen.flushTranscriptSave()
+        compare(screen.currentRecordingHasEdits, false)
+        verify(!child("resetToOriginalButton").visible)
+        screen.loadRecording(a)
+        compare(area.text, "Hi.")
+    }
+
+    function test_failedSaveIsKeptShownAndRetried() {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "Base.")] })
+        const b = testLibrary.add({ title: "B", segments: [seg(0, 1, "Other.")] })
+        verify(testLibrary.breakColumn("edited_transcription"))
+        screen.loadRecording(a)
+        typeInDocument(" more")
+        screen.loadRecording(b)            // the flush fails
+        compare(testLibrary.editedText(a), "")
+        screen.loadRecording(a)            // reopening shows the unsaved text and the warning
+        compare(child("documentTextArea").text, "Base. more")
+        compare(screen.currentRecordingHasEdits, true)
+        tryCompare(child("saveStatusText"), "text", "Changes not saved yet. Tolvan keeps trying.")
+        // A store signal meanwhile does not make the edit look saved or gone.
+        store.updateRecording(a, "A renamed")
+        compare(screen.currentRecordingHasEdits, true)
+        verify(testLibrary.repair("edited_transcription"))
+        tryCompare(child("saveStatusText"), "text", "All changes are saved automatically", 8000)
+        compare(testLibrary.editedText(a), "Base. more")
+    }
+
+    function test_failedResetKeepsTheEdit() {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "Base.")], edited: "Mine" })
+        screen.loadRecording(a)
+        screen.activeTab = 1
+        verify(testLibrary.breakColumn("edited_transcription"))
+        mouseClick(child("resetToOriginalButton"))
+        compare(child("documentTextArea").text, "Mine")
+        compare(screen.currentRecordingHasEdits, true)
+        verify(testLibrary.repair("edited_transcription"))
+        mouseClick(child("resetToOriginalButton"))
+        compare(child("documentTextArea").text, "Base.")
+        verify(!testLibrary.hasEditedValue(a))
+    }
+
+    function test_liveText() {
+        const id = testLibrary.add({ title: "Live", status: "transcribing" })
+        screen.loadRecording(id)
+        compare(child("inProgressNote").visible, true)
+        queue.start(id)
+        compare(screen.liveActive, true)
+        compare(child("liveStatusText").text, "Preparing the audio…")
+        queue.transcriptionProgress = 12
+        compare(child("liveStatusText").text, "Transcribing… 12%")
+        screen.activeTab = 1
+        verify(child("liveDocumentText").visible)
+        verify(!child("documentTextArea").visible)
+        screen.activeTab = 0
+        queue.add([{ startTime: 0, endTime: 1, text: " Hello " }])
+        queue.add([{ startTime: 1, endTime: 2, text: "world." }])
+        queue.add([{ startTime: 2, endTime: 3, text: "   " }])
+        queue.add([{ startTime: 3, endTime: 4, text: "Next" }])
+        compare(child("liveListView").count, 3)
+        compare(child("liveDocumentText").text, "Hello world.\n\nNext")
+        verify(child("liveListView").visible)
+        verify(!child("transcriptListView").visible)
+        tryVerify(() => queue.viewed.indexOf(id) >= 0)
+        // Hidden: batches wait in the queue; shown again: every row once.
+        screen.visible = false
+        queue.add([{ startTime: 4, endTime: 5, text: "Later" }])
+        compare(child("liveListView").count, 3)
+        screen.visible = true
+        compare(child("liveListView").count, 4)
+        compare(child("liveDocumentText").text, "Hello world.\n\nNext Later")
+        // The pass saves: live ends before the new transcript is signalled.
+        queue.liveRecordingId = -1
+        store.addTimecode(id, 0, 2, "Hello world.")
+        store.addTimecode(id, 3, 5, "Next later")
+        store.updateTranscription(id, "Hello world. Next later")
+        store.updateProcessingStatus(id, "none")
+        compare(child("liveListView").count, 0)
+        compare(child("transcriptListView").count, 2)
+        verify(child("transcriptListView").visible)
+        compare(child("documentTextArea").text, "Hello world.\n\nNext later")
+    }
+
+    function test_liveFollowsOnlyAtTheEnd() {
+        const id = testLibrary.add({ title: "Long live", status: "transcribing" })
+        screen.loadRecording(id)
+        queue.start(id)
+        const batch = []
+        for (let i = 0; i < 60; ++i)
+            batch.push({ startTime: i, endTime: i + 1, text: "Sentence number " + i + "." })
+        queue.add(batch)
+        const list = child("liveListView")
+        tryVerify(() => list.atYEnd && list.contentY > 0)
+        wait(50)
+        verify(!child("jumpToLatest").visible)
+        // The user scrolls up: new rows leave the view where it is.
+        mouseDrag(list, 100, 100, 0, 300)
+        tryVerify(() => !list.atYEnd && !list.moving)
+        compare(list.following, false)
+        const top = list.contentY
+        queue.add([{ startTime: 60, endTime: 61, text: "More." }])
+        wait(100)
+        compare(list.contentY, top)
+        verify(child("jumpToLatest").visible)
+        mouseClick(child("jumpToLatest"))
+        tryVerify(() => list.atYEnd)
+        queue.add([{ startTime: 61, endTime: 62, text: "Followed." }])
+        tryVerify(() => list.atYEnd)
+        queue.liveRecordingId = -1
+    }
+
+    function test_inStepWhileVisibleOrHidden() {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "a")] })
+        const other = testLibrary.add({ title: "Other", segments: [seg(0, 1, "o")] })
+        screen.loadRecording(a)
+        store.updateSummary(other, "Not this one")
+        compare(screen.summaryContent, "")
+        store.updateSummary(a, "  Summary of A  ")
+        compare(screen.summaryContent, "Summary of A")
+        screen.visible = false
+        store.updateSummary(a, "Changed while hidden")
+        compare(screen.summaryContent, "Summary of A")
+        compare(screen.staleWhileHidden, true)
+        screen.visible = true
+        compare(screen.summaryContent, "Changed while hidden")
+        compare(screen.staleWhileHidden, false)
+    }
+
+    function test_rerunFailure_data() {
+        return [
+            { tag: "transcription with a transcript", stage: "transcription", segments: [seg(0, 1, "old")], failure: "transcription_engine", shown: true },
+            { tag: "transcription without one", stage: "transcription", segments: [], failure: "transcription_engine", shown: false },
+            { tag: "suspect", stage: "transcription", segments: [seg(0, 1, "old")], failure: "transcript_suspect", shown: false },
+            { tag: "summary stage", stage: "summary", segments: [seg(0, 1, "old")], failure: "summary_engine", shown: false },
+        ]
+    }
+
+    function test_rerunFailure(data) {
+        const id = testLibrary.add({ title: "R", segments: data.segments, failure: data.failure, status: "failed" })
+        screen.loadRecording(id)
+        queue.currentStage = data.stage
+        queue.recordingProcessingFailed(id, "Transcription failed: boom")
+        compare(screen.rerunError, data.shown ? "Transcription failed: boom" : "")
+    }
+
+    function test_passEndsInSummary_data() {
+        return [
+            { tag: "summarizing", status: "summarizing", auto: false, stage: "", coming: true },
+            { tag: "transcribing, auto off", status: "transcribing", auto: false, stage: "", coming: false },
+            { tag: "transcribing, auto on", status: "transcribing", auto: true, stage: "", coming: true },
+            { tag: "summary-only request", status: "pending", auto: false, stage: "summary", coming: true },
+            { tag: "done", status: "none", auto: true, stage: "", coming: false },
+        ]
+    }
+
+    function test_passEndsInSummary(data) {
+        const id = testLibrary.add({ title: "S", segments: [seg(0, 1, "x")] })
+        if (data.stage)
+            store.requestRerun(id, data.stage)
+        store.updateProcessingStatus(id, data.status)
+        const saved = AppSettings.autoSummarize
+        AppSettings.autoSummarize = data.auto
+        screen.loadRecording(id)
+        compare(screen.passEndsInSummary(store.getRecording(id)), data.coming)
+        compare(screen.summaryPending, data.coming)
+        AppSettings.autoSummarize = !data.auto
+        if (!data.stage && (data.status === "transcribing"))
+            compare(screen.summaryPending, !data.coming)
+        AppSettings.autoSummarize = saved
+    }
+
+    function test_notTranscribedMessages_data() {
+        return [
+            { tag: "never transcribed", status: "none", failure: "", recorded: true, text: "This recording has not been transcribed yet.", mic: false },
+            { tag: "no speech, recorded here", status: "failed", failure: "no_speech", recorded: true,
+              text: "No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn't muted and is the input chosen in the sound settings.", mic: true },
+            { tag: "no speech, imported", status: "failed", failure: "no_text", recorded: false,
+              text: "No speech was found in this file. It may contain only music, noise or silence: play it to check.", mic: false },
+            { tag: "unreadable", status: "failed", failure: "audio_convert", recorded: false,
+              text: "Tolvan couldn't read the audio in this file. It may be damaged, or in a format Tolvan can't decode.", mic: false },
+        ]
+    }
+
+    function test_notTranscribedMessages(data) {
+        const id = testLibrary.add({ title: "N", status: data.status, failure: data.failure, recorded: data.recorded })
+        screen.loadRecording(id)
+        verify(child("notTranscribedPanel").visible)
+        compare(child("notTranscribedMessage").text, data.text)
+        // Shown only where a sound-settings program could open.
+        compare(child("microphoneSettingsButton").visible, false)
+        compare(screen.failedForNoSpeech && !screen.importedRecording, data.mic)
+        screen.activeTab = 1
+        verify(child("documentTextArea").visible)
+        compare(child("documentTextArea").readOnly, false)
+    }
+
+    function test_speakerMenuGate_data() {
+        return [
+            { tag: "finished", status: "none", running: -1, opens: true },
+            { tag: "queued", status: "pending", running: -1, opens: false },
+            { tag: "waiting for speakers", status: "diarizing", running: -1, opens: false },
+            { tag: "speakers run here", status: "none", running: 0, opens: false },
+            { tag: "speakers run elsewhere", status: "none", running: 99999, opens: true },
+        ]
+    }
+
+    function test_speakerMenuGate(data) {
+        const id = testLibrary.add({ title: "M", segments: [seg(0, 1, "Hi", "me"), seg(1, 2, "Yo")], status: data.status })
+        screen.loadRecording(id)
+        diarization.running = data.running !== -1
+        diarization.currentRecordingId = data.running === 0 ? id : data.running
+        const list = child("transcriptListView")
+        tryCompare(list, "count", 2)
+        const menu = child("segmentSpeakerMenu")
+        mouseClick(list.itemAtIndex(0), 20, 10, Qt.RightButton)
+        compare(menu.visible, data.opens)
+        if (data.opens) {
+            // A "me" speaker exists: no "Me" item; the segment has a speaker: rename offered.
+            compare(child("meItem").visible, false)
+            compare(child("renameSpeakerItem").visible, true)
+            compare(child("renameSpeakerItem").text, "Rename “Me”…")
+            menu.close()
+            tryCompare(menu, "visible", false)
+            mouseClick(list.itemAtIndex(1), 20, 10, Qt.RightButton)
+            compare(child("meItem").visible, false)
+            compare(child("renameSpeakerItem").visible, false)
+            menu.close()
+            tryCompare(menu, "visible", false)
+        }
+    }
+
+    function test_speakerMenuGivesSegmentNewSpeaker() {
+        const id = testLibrary.add({ title: "M", segments: [seg(0, 1, "Hi.", "speaker_1"), seg(1, 2, "Yo.")] })
+        screen.loadRecording(id)
+        const list = child("transcriptListView")
+        tryCompare(list, "count", 2)
+        mouseClick(list.itemAtIndex(1), 20, 10, Qt.RightButton)
+        const item = child("newSpeakerItem")
+        tryCompare(child("segmentSpeakerMenu"), "opened", true)
+        mouseClick(item)
+        compare(screen.transcriptSegmentsModel[1].speakerName, "Speaker 2")
+        compare(child("documentTextArea").text, "Speaker 1: Hi.\n\nSpeaker 2: Yo.")
+    }
+
+    function test_titleEditing_data() {
+        return [
+            { tag: "trimmed on Return", keys: "  New name  ", finish: "return", shown: "New name", stored: "New name" },
+            { tag: "blank is never stored", keys: "   ", finish: "return", shown: "Old", stored: "Old" },
+            { tag: "escape keeps the old title", keys: "Other", finish: "escape", shown: "Old", stored: "Old" },
+            { tag: "focus moving away commits", keys: "Focus", finish: "focus", shown: "Focus", stored: "Focus" },
+            { tag: "failed store shows the stored title", keys: "Lost", finish: "return", broken: true, shown: "Old", stored: "Old" },
+        ]
+    }
+
+    function test_titleEditing(data) {
+        const id = testLibrary.add({ title: "Old", segments: [seg(0, 1, "t")] })
+        screen.loadRecording(id)
+        if (data.broken)
+            verify(testLibrary.breakColumn("title"))
+        mouseClick(child("titleText"))
+        const field = child("titleField")
+        tryCompare(field, "activeFocus", true)
+        keySequence(StandardKey.SelectAll)
+        keyClick(Qt.Key_Delete)
+        typeText(data.keys)
+        if (data.finish === "return")
+            keyClick(Qt.Key_Return)
+        else if (data.finish === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            child("documentTextArea").forceActiveFocus()
+        child("documentTextArea").forceActiveFocus()   // a later focus loss commits nothing more
+        testLibrary.repair("title")
+        compare(child("titleText").text, data.shown)
+        compare(testLibrary.storedTitle(id), data.stored)
+    }
+
+    function test_titleEditGoesToItsOwnRecording() {
+        const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "t")] })
+        const b = testLibrary.add({ title: "B", segments: [seg(0, 1, "t")] })
+        screen.loadRecording(a)
+        mouseClick(child("titleText"))
+        tryCompare(child("titleField"), "activeFocus", true)
+        typeText("2")
+        screen.loadRecording(b)                     // a citation chip, while the field has the focus
+        child("documentTextArea").forceActiveFocus()
+        // The edit selected the whole title, so the typed text replaced it.
+        compare(testLibrary.storedTitle(a), "2")
+        compare(testLibrary.storedTitle(b), "B")
+        compare(child("titleText").text, "B")
+    }
+
+    function test_chatHistoryAndMenu() {
+        const id = testLibrary.add({ title: "C", segments: [seg(0, 1, "t")], summary: "Sum ![x](http://127.0.0.1:9/x.png)" })
+        chat.history = [{ role: "user", content: "Q1" }, { role: "assistant", content: "  " },
+                        { role: "assistant", content: "A1" }]
+        screen.loadRecording(id)
+        compare(screen.chatMessagesModel.length, 2)
+        compare(screen.chatPairIndices(0), [0, 1])
+        compare(screen.chatPairIndices(-1), null)
+        compare(screen.chatMessagesAsText([-1, 0, 1]), "Summary\n\nSum x\n\nQ: Q1\n\nA: A1")
+        screen.copyChatIndicesToClipboard([0, 1])
+        compare(child("chatCopyToast").opacity, 1)
+        tryCompare(child("chatCopyToast"), "opacity", 0, 3000)
+        screen.enterChatSelectionAt(1)
+        compare(screen.chatSelectionCount, 1)
+        keyClick(Qt.Key_Escape)
+        compare(screen.chatSelectionMode, false)
+    }
+    function shoot(name) {
+        wait(100)
+        const image = grabImage(screen)
+        const path = testLibrary.screenshotPath(name)
+        image.save(path)
+        verify(!testLibrary.isBlank(path), name + " is blank")
+    }
+
+    // Pictures of the main states, for looking at; each must show something.
+    function test_screenshots() {
+        const live = testLibrary.add({ title: "Design review", status: "transcribing" })
+        screen.loadRecording(live)
+        queue.start(live)
+        shoot("1-first-pass-preparing")
+        queue.transcriptionProgress = 37
+        queue.add([{ startTime: 0, endTime: 4, text: "Good morning, everyone." },
+                   { startTime: 4, endTime: 9, text: "Let's go through the new layout first" },
+                   { startTime: 9, endTime: 12, text: "and then the open questions." }])
+        shoot("2-live-rows")
+        queue.liveRecordingId = -1
+        const done = testLibrary.add({ title: "Design review", summary: "## Decisions\n- Ship the new layout\n- **Owner:** Sam",
+            segments: [seg(0, 4, "Good morning, everyone.", "me"), seg(4, 9, "Let's go through the new layout first", "speaker_1"),
+                       seg(9, 12, "and then the open questions.", "speaker_1"), seg(12, 20, "Sounds good. <b> & all.", "me")] })
+        screen.loadRecording(done)
+        shoot("3-finished-transcript")
+        screen.activeTab = 1
+        shoot("4-document-view")
+        verify(testLibrary.breakColumn("edited_transcription"))
+        typeInDocument(" Edited.")
+        screen.loadRecording(done)
+        tryCompare(child("saveStatusText"), "text", "Changes not saved yet. Tolvan keeps trying.")
+        shoot("5-edit-unsaved-warning")
+        verify(testLibrary.repair("edited_transcription"))
+        screen.flushTranscriptSave()
+        screen.activeTab = 0
+        const silent = testLibrary.add({ title: "Quiet room", status: "failed", failure: "no_speech" })
+        screen.loadRecording(silent)
+        shoot("6-no-speech")
+    }
+}
