@@ -347,6 +347,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("recordingModel"), QVariant::fromValue(&recordingModel)},
         {QStringLiteral("macAudioSetupManager"), QVariant::fromValue(&macAudioSetupManager)},
         {QStringLiteral("modelSetupManager"), QVariant::fromValue(&modelSetupManager)},
+        {QStringLiteral("chatEngine"), QVariant::fromValue(&chatEngine)},
         {QStringLiteral("recordsDir"), recordsFolder},
         {QStringLiteral("crashUploadAvailable"), crashUploadAvailable},
     });

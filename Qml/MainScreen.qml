@@ -33,6 +33,7 @@ ApplicationWindow {
     property var modelSetupManager: null
     property var processingQueueManager: null
     property var diarizationManager: null
+    property var chatEngine: null
     property var analyticsManager: null
     property var diagnosticsManager: null
     property var notificationManager: null
@@ -632,6 +633,13 @@ ApplicationWindow {
         }
 
         onLoaded: {
+            // The review screen's managers, before anything opens a recording in it.
+            const managers = ["recordingManager", "processingQueueManager", "diarizationManager", "chatEngine",
+                              "macAudioSetupManager"]
+            for (const name of managers) {
+                if (name in screen)
+                    screen[name] = mainWindow[name]
+            }
             if (pendingRecordingId >= 0) {
                 screen.loadRecording(pendingRecordingId)
                 pendingRecordingId = -1
