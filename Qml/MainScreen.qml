@@ -425,6 +425,9 @@ ApplicationWindow {
     }
 
     function tryQuit() {
+        // A take that finished this turn is titled and queued before anything else.
+        if (finishedTakes.length > 0)
+            finishTakes()
         if (audioManager.isFinalizing) {
             // The take reaches the library and its queue first.
             console.log("[Quit] waiting for the recording being saved")

@@ -3,6 +3,8 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTimer>
 
 RecordingModel::RecordingModel(RecordingManager *manager, QObject *parent)
@@ -79,16 +81,109 @@ QHash<int, QByteArray> RecordingModel::roleNames() const
     };
 }
 
+namespace {
+
+// Whether two snapshots of one recording show the same in every role.
+bool sameRow(const Recording *a, const Recording *b)
+{
+    return a->title() == b->title() && a->filePath() == b->filePath() && a->createdAt() == b->createdAt()
+           && a->transcription() == b->transcription() && a->transcriptionCreatedAt() == b->transcriptionCreatedAt()
+           && a->summary() == b->summary() && a->summaryCreatedAt() == b->summaryCreatedAt()
+           && a->needsProcessing() == b->needsProcessing() && a->queuedAt() == b->queuedAt()
+           && a->processingStatus() == b->processingStatus() && a->durationSeconds() == b->durationSeconds()
+           && a->folderId() == b->folderId() && a->preview == b->preview;
+}
+
+} // namespace
+
+// The new list replaces the old one row by row: rows that went are removed, new rows
+// inserted, rows that changed place moved and rows that changed otherwise announced,
+// so views keep their place, their delegates and whatever a delegate has open.
 void RecordingModel::refresh()
 {
     m_refreshPending = false;
-    beginResetModel();
-    qDeleteAll(m_recordings);
-    m_recordings.clear();
-    if (m_manager)
-        m_recordings = m_manager->getAllRecordingsForList();
-    endResetModel();
-    emit countChanged();
+    QList<Recording *> fresh = m_manager ? m_manager->getAllRecordingsForList() : QList<Recording *>();
+    const int before = int(m_recordings.size());
+
+    QSet<int> freshIds;
+    freshIds.reserve(fresh.size());
+    for (const Recording *r : std::as_const(fresh))
+        freshIds.insert(r->id());
+
+    // Removals, in runs from the end so the earlier rows keep their numbers.
+    for (int row = int(m_recordings.size()) - 1; row >= 0;) {
+        if (freshIds.contains(m_recordings.at(row)->id())) {
+            --row;
+            continue;
+        }
+        int first = row;
+        while (first > 0 && !freshIds.contains(m_recordings.at(first - 1)->id()))
+            --first;
+        beginRemoveRows(QModelIndex(), first, row);
+        for (int i = row; i >= first; --i)
+            delete m_recordings.takeAt(i);
+        endRemoveRows();
+        row = first - 1;
+    }
+
+    QSet<int> currentIds;
+    currentIds.reserve(m_recordings.size());
+    for (const Recording *r : std::as_const(m_recordings))
+        currentIds.insert(r->id());
+
+    QHash<int, int> freshRow;
+    freshRow.reserve(fresh.size());
+    for (int row = 0; row < fresh.size(); ++row)
+        freshRow.insert(fresh.at(row)->id(), row);
+
+    // Walk the new order: keep, move or insert each row at its place.
+    for (int row = 0; row < fresh.size(); ++row) {
+        Recording *incoming = fresh.at(row);
+        if (row < m_recordings.size() && m_recordings.at(row)->id() != incoming->id()
+            && currentIds.contains(incoming->id())) {
+            // One row that went further down (its date changed) is one move, not a
+            // move of every row it passed.
+            const int target = freshRow.value(m_recordings.at(row)->id());
+            bool slidDown = target > row && target < m_recordings.size();
+            for (int i = row; slidDown && i < target; ++i)
+                slidDown = m_recordings.at(i + 1)->id() == fresh.at(i)->id();
+            if (slidDown) {
+                beginMoveRows(QModelIndex(), row, row, QModelIndex(), target + 1);
+                m_recordings.move(row, target);
+                endMoveRows();
+            } else {
+                int from = row + 1;
+                while (m_recordings.at(from)->id() != incoming->id())
+                    ++from;
+                beginMoveRows(QModelIndex(), from, from, QModelIndex(), row);
+                m_recordings.move(from, row);
+                endMoveRows();
+            }
+        }
+        if (row < m_recordings.size() && m_recordings.at(row)->id() == incoming->id()) {
+            Recording *old = m_recordings.at(row);
+            if (sameRow(old, incoming)) {
+                delete incoming;
+            } else {
+                m_recordings[row] = incoming;
+                delete old;
+                emit dataChanged(index(row), index(row));
+            }
+            continue;
+        }
+        // A run of new rows goes in at once.
+        int last = row;
+        while (last + 1 < fresh.size() && !currentIds.contains(fresh.at(last + 1)->id()))
+            ++last;
+        beginInsertRows(QModelIndex(), row, last);
+        for (int i = row; i <= last; ++i)
+            m_recordings.insert(i, fresh.at(i));
+        endInsertRows();
+        row = last;
+    }
+    fresh.clear();
+    if (int(m_recordings.size()) != before)
+        emit countChanged();
 }
 
 void RecordingModel::scheduleRefresh()

@@ -8,8 +8,9 @@ class Recording;
 class RecordingManager;
 
 // Every recording of the library, newest first, as the library views read it. Reloads
-// the whole list from the store whenever the store reports a change; any burst of
-// changes within one turn of the event loop costs one reload. Main thread only.
+// the list from the store whenever the store reports a change; any burst of changes
+// within one turn of the event loop costs one reload, which reports the rows it
+// inserted, removed, moved and changed (never a reset). Main thread only.
 class RecordingModel : public QAbstractListModel
 {
     Q_OBJECT

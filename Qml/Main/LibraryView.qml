@@ -331,6 +331,7 @@ Rectangle {
                 height: 64
 
                 RecordingRow {
+                    objectName: "recordingRow"
                     x: 40
                     width: parent.width - 80
                     height: 64
@@ -404,6 +405,7 @@ Rectangle {
                 height: gridView.cellHeight
 
                 RecordingCard {
+                    objectName: "recordingCard"
                     x: cardItem.index % 2 === 0 ? 0 : 10
                     width: gridView.cardWidth
                     height: 150
@@ -427,7 +429,6 @@ Rectangle {
     component EmptyFolderText: Text {
         objectName: "emptyFolderText"
         visible: library.proxy.count === 0 && library.window.libraryFolderId > 0 && library.proxy.searchText === ""
-        height: visible ? implicitHeight + 40 : 0
         topPadding: 40
         leftPadding: 40
         rightPadding: 40

@@ -89,6 +89,7 @@ Rectangle {
             spacing: 2
 
             Text {
+                objectName: "titleText"
                 Layout.fillWidth: true
                 text: row.title
                 textFormat: Text.PlainText

@@ -46,7 +46,7 @@ public:
         // The shell's hand-off of a finished take.
         connect(m_audio.get(), &AudioManager::recordingFinished, this,
                 [this](const QString &path, int seconds) {
-                    const int id = m_store.store->addRecording(QStringLiteral("Recording - handoff"), path, seconds, true);
+                    const int id = m_store.store->addRecording(QStringLiteral("Provisional"), path, seconds, true);
                     if (id > 0)
                         m_audio->confirmStored(path);
                 });
@@ -102,6 +102,12 @@ public:
     {
         m_mic.reset();
         return TestSupport::PrivatePulse::pactl({QStringLiteral("unload-module"), QStringLiteral("module-pipe-source")});
+    }
+
+    // Takes the speakers away: the other apps' sound has nothing left to come from.
+    Q_INVOKABLE bool removeSink()
+    {
+        return TestSupport::PrivatePulse::pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")});
     }
 
 private:

@@ -101,13 +101,15 @@ private slots:
         QCOMPARE(model.rowCount(r), 0);
     }
 
-    // Any number of store changes in one turn of the event loop cost one reload.
+    // Any number of store changes in one turn of the event loop cost one reload, and the
+    // reload reports rows, never a reset.
     void burstCoalesces()
     {
         StoreFixture f;
         QVERIFY(f.ok());
         RecordingModel model(f.store.get());
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy counts(&model, &RecordingModel::countChanged);
 
         const int a = add(f, QStringLiteral("A"), QDateTime());
@@ -119,12 +121,13 @@ private slots:
         const int folder = f.store->createFolder(QStringLiteral("F"));
         QVERIFY(f.store->setRecordingFolder(a, folder));
         QVERIFY(f.store->deleteRecording(b));
-        QCOMPARE(resets.size(), 0);
+        QCOMPARE(inserts.size(), 0);
         QCOMPARE(model.count(), 0);
 
-        QTRY_COMPARE(resets.size(), 1);
+        QTRY_COMPARE(inserts.size(), 1);
         QTest::qWait(20);
-        QCOMPARE(resets.size(), 1);
+        QCOMPARE(inserts.size(), 1);
+        QCOMPARE(resets.size(), 0);
         QCOMPARE(counts.size(), 1);
         QCOMPARE(model.count(), 1);
         QCOMPARE(model.index(0, 0).data(271).toInt(), folder);
@@ -136,9 +139,12 @@ private slots:
         StoreFixture f;
         QVERIFY(f.ok());
         RecordingModel model(f.store.get());
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        // A row the store did not announce shows up with the next folder change.
+        QVERIFY(f.value(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('Quiet', '/q.flac') "
+                                       "RETURNING id")).isValid());
+        QCOMPARE(model.count(), 0);
         emit f.store->foldersChanged();
-        QTRY_COMPARE(resets.size(), 1);
+        QTRY_COMPARE(model.count(), 1);
     }
 
     // A direct refresh while a reload is pending reloads at once; the pending one still
@@ -148,16 +154,78 @@ private slots:
         StoreFixture f;
         QVERIFY(f.ok());
         RecordingModel model(f.store.get());
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        QSignalSpy counts(&model, &RecordingModel::countChanged);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
         add(f, QStringLiteral("A"), QDateTime());
         QMetaObject::invokeMethod(&model, "refresh");
-        QCOMPARE(resets.size(), 1);
+        QCOMPARE(inserts.size(), 1);
         QCOMPARE(model.count(), 1);
-        QTRY_COMPARE(resets.size(), 2);
+        QVERIFY(f.value(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('Quiet', '/q.flac') "
+                                       "RETURNING id")).isValid());
+        QTRY_COMPARE(inserts.size(), 2);
         QTest::qWait(20);
-        QCOMPARE(resets.size(), 2);
-        QCOMPARE(counts.size(), 2);
+        QCOMPARE(inserts.size(), 2);
+        QCOMPARE(model.count(), 2);
+    }
+
+    // Each change of the library reaches the views as the rows it touched: what was
+    // added, removed, moved or changed, and nothing for the rows it left alone.
+    void changesAreReportedAsRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("order");     // titles after the change, newest first
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("add newest") << "add" << "N C B A" << 1 << 0 << 0 << 0;
+        QTest::newRow("delete middle") << "delete" << "C A" << 0 << 1 << 0 << 0;
+        QTest::newRow("title") << "title" << "C B2 A" << 0 << 0 << 0 << 1;
+        QTest::newRow("older date moves down") << "redate" << "B A C" << 0 << 0 << 1 << 1;
+        QTest::newRow("nothing changed") << "none" << "C B A" << 0 << 0 << 0 << 0;
+    }
+
+    void changesAreReportedAsRows()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, order);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        QFETCH(int, moved);
+        QFETCH(int, changed);
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 3, 1), QTime(9, 0));
+        const int a = add(f, QStringLiteral("A"), day);
+        const int b = add(f, QStringLiteral("B"), day.addSecs(3600));
+        const int c = add(f, QStringLiteral("C"), day.addSecs(7200));
+        RecordingModel model(f.store.get());
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        if (change == u"add")
+            add(f, QStringLiteral("N"), day.addSecs(10800));
+        else if (change == u"delete")
+            QVERIFY(f.store->deleteRecording(b));
+        else if (change == u"title")
+            QVERIFY(f.store->updateRecording(b, QStringLiteral("B2")));
+        else if (change == u"redate")
+            QVERIFY(f.value(QStringLiteral("UPDATE recordings SET created_at = '2020-01-01 00:00:00' WHERE id = ? "
+                                           "RETURNING id"),
+                            {c})
+                        .isValid());
+        model.refresh();
+        QStringList titles;
+        for (int row = 0; row < model.rowCount(); ++row)
+            titles << model.index(row, 0).data(258).toString();
+        QCOMPARE(titles.join(QLatin1Char(' ')), order);
+        QCOMPARE(inserts.size(), inserted);
+        QCOMPARE(removes.size(), removed);
+        QCOMPARE(moves.size(), moved);
+        QCOMPARE(changes.size(), changed);
+        QCOMPARE(resets.size(), 0);
+        Q_UNUSED(a);
     }
 };
 

@@ -40,8 +40,9 @@ TestCase {
     }
     property Component windowComponent: MainScreen {}
 
-    // Builds a window; `extra` adds or overrides initial properties.
-    function makeWindow(extra) {
+    // Builds a window; `extra` adds or overrides initial properties. The library starts as a
+    // list unless `keepPreferences` is set.
+    function makeWindow(extra, keepPreferences) {
         const properties = {
             "audioManager": fixture.audio,
             "recordingManager": fixture.store,
@@ -56,11 +57,21 @@ TestCase {
         }
         for (const key in extra || {})
             properties[key] = extra[key]
+        // The library as the store holds it now.
+        fixture.model.refresh()
         window = createTemporaryObject(windowComponent, null, properties)
         verify(window !== null, "the window was built")
         window.show()
         tryVerify(() => window.active || window.visible)
+        if (!keepPreferences)
+            window.librarySettings.listMode = true
         return window
+    }
+
+    // Keys go to the active window: this makes it the main window.
+    function activate() {
+        window.requestActivate()
+        tryVerify(() => window.active)
     }
 
     function find(name) {

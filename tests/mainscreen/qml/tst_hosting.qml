@@ -117,7 +117,7 @@ WindowCase {
                                                   {"previousSessionCrashed": data.crashed})
         makeWindow({"diagnosticsManager": diagnostics, "crashUploadAvailable": data.upload})
         const dialog = find("crashReportDialog")
-        compare(dialog.opened || dialog.visible, data.shown)
+        compare(dialog.visible, data.shown)
         if (data.shown) {
             dialog.confirmed("")
             compare(diagnostics.exports, 1)

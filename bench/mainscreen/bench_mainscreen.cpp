@@ -1,0 +1,166 @@
+// The main window over a library of 10,000 recordings, drawn by the software renderer
+// at 1200 x 800: frame times (from afterAnimating to frameSwapped) while the list and
+// the grid scroll, a store change until its frame and the list reload alone, whether the
+// list keeps its place across the change, and the first frame of the full library
+// against an empty one.
+// Goals: 95th percentile under 16 ms while scrolling, a change on screen within 100 ms
+// with the place kept, the first frame at most 300 ms later than with an empty library.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/RecordingManager.h"
+#include "Storage/RecordingModel.h"
+#include "Utils/Logger.h"
+
+#include "tests/support/LibrarySeed.h"
+#include "tests/support/MainScreenHarness.h"
+
+namespace {
+
+constexpr int kRecordings = 10000;
+constexpr int kFrames = 240;
+
+struct Spread
+{
+    double median = 0, p95 = 0, max = 0;
+};
+
+Spread spread(QList<double> values)
+{
+    Spread s;
+    if (values.isEmpty())
+        return s;
+    std::sort(values.begin(), values.end());
+    s.median = values.at(values.size() / 2);
+    s.p95 = values.at(std::min<qsizetype>(values.size() - 1, qsizetype(values.size() * 0.95)));
+    s.max = values.last();
+    return s;
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+}
+
+// Scrolls the view down by one step per frame and collects the frame times.
+QList<double> scrollFrames(QQuickWindow *window, QObject *view, double step)
+{
+    QList<double> frames;
+    QElapsedTimer frame;
+    const auto started = QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { frame.start(); },
+                                          Qt::DirectConnection);
+    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (frame.isValid())
+            frames.append(frame.nsecsElapsed() / 1e6);
+    }, Qt::DirectConnection);
+    for (int i = 0; i < kFrames; ++i) {
+        view->setProperty("contentY", view->property("contentY").toDouble() + step);
+        window->update();
+        QTest::qWait(1);
+        const int drawn = int(frames.size());
+        QElapsedTimer wait;
+        wait.start();
+        while (frames.size() == drawn && wait.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QObject::disconnect(started);
+    QObject::disconnect(swapped);
+    return frames;
+}
+
+int topId(QObject *list)
+{
+    const double y = list->property("contentY").toDouble() + 5;
+    QQuickItem *top = nullptr;
+    QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, top), Q_ARG(qreal, 100), Q_ARG(qreal, y));
+    return top ? top->property("id").toInt() : -1;
+}
+
+// Milliseconds from loading the window to its first frame.
+double firstFrameMs(int recordings, QTextStream &out)
+{
+    TestSupport::MainScreenHarness harness;
+    if (!harness.openLibrary() || (recordings > 0 && !TestSupport::seedLibrary(harness.libraryDir(), recordings, 60))) {
+        out << "cannot make the library\n";
+        return -1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (!harness.load())
+        return -1;
+    harness.waitForFrame(10000);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    Logger::instance()->setLogLevel(Logger::WARNING);
+    QTextStream out(stdout);
+
+    const double emptyFirst = firstFrameMs(0, out);
+    const double fullFirst = firstFrameMs(kRecordings, out);
+    out << "First frame: empty library " << ms(emptyFirst) << ", " << kRecordings << " recordings " << ms(fullFirst)
+        << " (" << ms(fullFirst - emptyFirst) << " later; goal at most 300 ms)\n";
+    out.flush();
+
+    TestSupport::MainScreenHarness harness;
+    if (!harness.openLibrary() || !TestSupport::seedLibrary(harness.libraryDir(), kRecordings, 60)
+        || !harness.load()) {
+        out << "cannot load the window\n";
+        return 1;
+    }
+    QQuickWindow *window = harness.window();
+    window->resize(1200, 800);
+    harness.waitForFrame();
+
+    QObject *list = harness.item(QStringLiteral("libraryList"));
+    const Spread listFrames = spread(scrollFrames(window, list, 37));
+    out << "Scrolling the list: median " << ms(listFrames.median) << ", p95 " << ms(listFrames.p95) << ", max "
+        << ms(listFrames.max) << " (goal p95 under 16 ms)\n";
+    out.flush();
+
+    // A change: a new recording at the top while the view is far down, and the title of
+    // the row on top.
+    list->setProperty("contentY", 64.0 * 3000);
+    harness.waitForFrame();
+    const int before = topId(list);
+    QElapsedTimer change;
+    change.start();
+    harness.store()->addRecording(QStringLiteral("Brand new"), harness.libraryDir() + QStringLiteral("/new.flac"), 30);
+    harness.store()->updateRecording(before, QStringLiteral("Renamed on screen"));
+    harness.waitForFrame();
+    const double changeMs = change.nsecsElapsed() / 1e6;
+    const int after = topId(list);
+    out << "A store change to its frame: " << ms(changeMs) << " (goal under 100 ms); place "
+        << (before == after ? "kept" : "LOST") << "\n";
+
+    QSqlQuery(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)))
+        .exec(QStringLiteral("UPDATE recordings SET title = 'Quiet change' WHERE id = 5000"));
+    QElapsedTimer reload;
+    reload.start();
+    harness.model()->refresh();
+    out << "The list reload alone: " << ms(reload.nsecsElapsed() / 1e6) << "\n";
+    out.flush();
+
+    QObject *settings = window->property("librarySettings").value<QObject *>();
+    settings->setProperty("listMode", false);
+    harness.waitForFrame();
+    QObject *grid = harness.item(QStringLiteral("libraryGrid"));
+    const Spread gridFrames = spread(scrollFrames(window, grid, 43));
+    out << "Scrolling the grid: median " << ms(gridFrames.median) << ", p95 " << ms(gridFrames.p95) << ", max "
+        << ms(gridFrames.max) << " (goal p95 under 16 ms)\n";
+    settings->setProperty("listMode", true);
+    return 0;
+}

@@ -1,0 +1,301 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Havrel
+
+// The library: its texts, search, sort and header, and views that build only what is in
+// sight and keep their place while the library changes.
+WindowCase {
+    name: "Library"
+
+    function init() {
+        fixture.clear()
+        AppSettings.onboardingCompleted = true
+    }
+
+    function add(title, daysAgo) {
+        const when = new Date(2026, 2, 20 - (daysAgo || 0), 9, 0)
+        return fixture.store.addRecording(title, fixture.recordsDir + "/" + title + ".flac", 60, false, when)
+    }
+
+    function test_formatDuration_data() {
+        return [
+            {tag: "none", seconds: undefined, text: "\u2014"},
+            {tag: "0", seconds: 0, text: "\u2014"},
+            {tag: "negative", seconds: -3, text: "\u2014"},
+            {tag: "45", seconds: 45, text: "45 s"},
+            {tag: "59.6", seconds: 59.6, text: "60 s"},
+            {tag: "60", seconds: 60, text: "1 min"},
+            {tag: "89", seconds: 89, text: "1 min"},
+            {tag: "90", seconds: 90, text: "2 min"},
+            {tag: "3569", seconds: 3569, text: "59 min"},
+            {tag: "3570", seconds: 3570, text: "1 h 0 min"},
+            {tag: "5400", seconds: 5400, text: "1 h 30 min"}
+        ]
+    }
+
+    function test_formatDuration(data) {
+        makeWindow()
+        compare(window.formatDuration(data.seconds), data.text)
+    }
+
+    function test_statusText_data() {
+        return [
+            {tag: "transcribing", status: "transcribing", transcript: false, text: "Transcribing..."},
+            {tag: "summarizing", status: "summarizing", transcript: true, text: "Summarizing..."},
+            {tag: "diarizing", status: "diarizing", transcript: true, text: "Identifying speakers..."},
+            {tag: "pending, downloading", status: "pending", transcript: false, ready: false, downloading: true,
+             progress: 0.374, text: "Waiting for models (37%)"},
+            {tag: "pending, halfway up", status: "pending", transcript: false, ready: false, downloading: true,
+             progress: 0.375, text: "Waiting for models (38%)"},
+            {tag: "pending, stopped", status: "pending", transcript: false, ready: false, downloading: false,
+             progress: 0.374, text: "Waiting for models"},
+            {tag: "pending, model there", status: "pending", transcript: false, ready: true, text: "In queue..."},
+            {tag: "failed with transcript", status: "failed", transcript: true, text: "Summary failed"},
+            {tag: "failed without", status: "failed", transcript: false, text: "Transcription failed"},
+            {tag: "suspect", status: "suspect", transcript: true, text: "Check transcript"},
+            {tag: "summary off", status: "summary_pending", transcript: true, autoSummarize: false, text: ""},
+            {tag: "summary after download", status: "summary_pending", transcript: true, required: true,
+             text: "Summary after download"},
+            {tag: "summary queued", status: "summary_pending", transcript: true, text: "In queue..."},
+            {tag: "none, untranscribed", status: "none", transcript: false, text: "Not transcribed"},
+            {tag: "cancelled, transcribed", status: "cancelled", transcript: true, text: ""},
+            {tag: "empty", status: "", transcript: false, text: "Not transcribed"}
+        ]
+    }
+
+    function test_statusText(data) {
+        makeWindow()
+        const models = window.modelSetupManager
+        models.transcriptionModelReady = data.ready === undefined ? true : data.ready
+        models.isDownloading = !!data.downloading
+        models.totalProgress = data.progress || 0
+        models.setupRequired = !!data.required
+        AppSettings.autoSummarize = data.autoSummarize === undefined ? true : data.autoSummarize
+        compare(window.recordingStatusText(data.status, data.transcript), data.text)
+        AppSettings.autoSummarize = true
+    }
+
+    // The text follows the download live in the row.
+    function test_rowStatusFollowsTheDownload() {
+        const id = add("Queued")
+        fixture.store.markForProcessing(id)
+        makeWindow()
+        const models = window.modelSetupManager
+        models.transcriptionModelReady = false
+        models.isDownloading = true
+        models.totalProgress = 0.1
+        const list = find("libraryList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = findChild(list.itemAtIndex(0), "recordingRow")
+        compare(row.statusText, "Waiting for models (10%)")
+        models.totalProgress = 0.5
+        compare(row.statusText, "Waiting for models (50%)")
+    }
+
+    function test_filterLabels_data() {
+        return [
+            {mode: 0, text: "All"}, {mode: 3, text: "No Transcription"}, {mode: 4, text: "No Summary"},
+            {mode: 5, text: "Not Processed"}, {mode: 6, text: "Processed"}, {mode: 1, text: "Filter"},
+            {mode: 2, text: "Filter"}, {mode: 9, text: "Filter"}
+        ]
+    }
+
+    function test_filterLabels(data) {
+        makeWindow()
+        compare(window.filterModeLabel(data.mode), data.text)
+    }
+
+    function test_filterMenuSetsTheMode() {
+        const a = add("Done", 1)
+        add("Raw", 2)
+        fixture.store.updateTranscription(a, "text")
+        fixture.store.updateSummary(a, "sum")
+        makeWindow()
+        tryCompare(window.mainProxyModel, "count", 2)
+        const button = find("filterButton")
+        mouseClick(button)
+        const menu = find("filterMenu")
+        tryVerify(() => menu.visible)
+        compare(menu.count, 5)
+        menu.itemAt(4).triggered()
+        compare(window.mainProxyModel.filterMode, 6)
+        compare(button.text, "Processed")
+        compare(window.mainProxyModel.count, 1)
+    }
+
+    // The debounce: the text reaches the model 200 ms after the last key, as typed; an
+    // empty field at once.
+    function test_searchDebounce() {
+        add("Budget talk")
+        makeWindow()
+        const proxy = window.mainProxyModel
+        const bar = find("searchBar")
+        bar.searchTextChanged(" budget ")
+        compare(proxy.searchText, "")
+        wait(120)
+        bar.searchTextChanged(" budget t")
+        wait(120)
+        compare(proxy.searchText, "", "restarted by the second key")
+        tryCompare(proxy, "searchText", " budget t", 400)
+        bar.searchTextChanged("")
+        compare(proxy.searchText, "")
+        verify(!window.libraryView.searchDebounce.running)
+    }
+
+    // Search text with full-text syntax finds what it can and breaks nothing.
+    function test_searchSyntax_data() {
+        return [
+            {tag: "quote", text: "\"budget"},
+            {tag: "quotes", text: "\"budget\" \"\""},
+            {tag: "star", text: "*"},
+            {tag: "near", text: "NEAR(budget"},
+            {tag: "minus", text: "-budget"},
+            {tag: "colon", text: "title:budget"},
+            {tag: "long", text: "budget ".repeat(300).slice(0, 2000)}
+        ]
+    }
+
+    function test_searchSyntax(data) {
+        const id = add("Budget talk")
+        fixture.store.updateTranscription(id, "we agreed on the budget")
+        makeWindow()
+        const proxy = window.mainProxyModel
+        proxy.searchText = data.text
+        verify(proxy.count >= 0 && proxy.count <= 1)
+        proxy.searchText = "budget"
+        compare(proxy.count, 1)
+    }
+
+    function test_byTitlePutsCapitalsFirst() {
+        add("alpha", 1)
+        add("Zulu", 2)
+        add("beta", 3)
+        makeWindow()
+        const sort = find("sortButton")
+        compare(sort.text, "Newest First")
+        mouseClick(sort)
+        const menu = find("sortMenu")
+        tryVerify(() => menu.visible)
+        menu.itemAt(2).triggered()
+        compare(sort.text, "By Title")
+        const proxy = window.mainProxyModel
+        const titles = []
+        for (let row = 0; row < proxy.count; ++row)
+            titles.push(proxy.data(proxy.index(row, 0), 258))
+        compare(titles, ["Zulu", "alpha", "beta"])
+        menu.itemAt(1).triggered()
+        compare(sort.text, "Oldest First")
+    }
+
+    function test_headerAndEmptyState() {
+        makeWindow()
+        const header = find("libraryHeader")
+        compare(header.height, 92)
+        verify(find("emptyState").visible)
+        verify(!find("controlRow").visible)
+        verify(!find("itemCount").visible)
+        verify(!find("libraryList").visible)
+        add("First")
+        tryCompare(header, "height", 140)
+        verify(!find("emptyState").visible)
+        verify(find("controlRow").visible)
+        compare(find("itemCount").text, "1 items")
+        verify(find("libraryList").visible)
+    }
+
+    function test_emptyFolderText() {
+        const folder = fixture.store.createFolder("Work")
+        add("Loose")
+        makeWindow()
+        window.refreshFolders()
+        window.setLibraryFolder(folder)
+        const list = find("libraryList")
+        tryVerify(() => list.headerItem !== null)
+        const text = findChild(list.headerItem, "emptyFolderText")
+        const columns = findChild(list.headerItem, "listColumnHeader")
+        verify(text.visible)
+        verify(!columns.visible)
+        window.mainProxyModel.searchText = "x"
+        verify(!text.visible, "no text while searching")
+        window.mainProxyModel.searchText = ""
+        window.setLibraryFolder(-2)
+        verify(!text.visible)
+        verify(columns.visible)
+        window.setLibraryFolder(-1)
+    }
+
+    // 2,000 recordings: each view builds the delegates in sight, the hidden view none.
+    function test_bigLibraryBuildsWhatIsInSight() {
+        verify(fixture.seed(2000))
+        makeWindow()
+        const list = find("libraryList")
+        const grid = find("libraryGrid")
+        tryCompare(window.mainProxyModel, "count", 2000)
+        waitForRendering(list)
+        const rows = list.contentItem.children.filter(item => item.durationSeconds !== undefined).length
+        verify(rows > 0 && rows < 60, "rows built: " + rows)
+        compare(grid.contentItem.children.filter(item => item.preview !== undefined).length, 0)
+        mouseClick(findChild(window.contentItem, "gridSegment"))
+        compare(window.librarySettings.listMode, false)
+        waitForRendering(grid)
+        const cards = grid.contentItem.children.filter(item => item.preview !== undefined).length
+        verify(cards > 0 && cards < 60, "cards built: " + cards)
+        tryCompare(list, "count", 0)
+    }
+
+    // A change of the library keeps the view where it is and an open row menu open.
+    function test_placeAndMenuKeptAcrossAChange() {
+        verify(fixture.seed(300))
+        makeWindow()
+        const list = find("libraryList")
+        tryCompare(list, "count", 300)
+        list.positionViewAtIndex(120, ListView.Beginning)
+        waitForRendering(list)
+        const topIndex = list.indexAt(100, list.contentY + 5)
+        const topItem = list.itemAt(100, list.contentY + 5)
+        const topId = topItem.id
+        const moreButton = findChild(topItem, "menuButton")
+        verify(moreButton !== null)
+        mouseClick(moreButton)
+        const rowMenu = findChild(topItem, "recordingRowMenu")
+        // A new recording (newest: the top of the list), a title change and a delete far away.
+        add("Brand new", -1)
+        fixture.store.updateRecording(topId, "Renamed in place")
+        fixture.store.deleteRecording(list.itemAtIndex(0) ? list.itemAtIndex(0).id : 1)
+        tryCompare(list, "count", 300)
+        waitForRendering(list)
+        const nowTop = list.itemAt(100, list.contentY + 5)
+        compare(nowTop.id, topId)
+        compare(nowTop, topItem, "the same delegate")
+        compare(nowTop.title, "Renamed in place")
+        if (rowMenu)
+            verify(rowMenu.visible, "the row's menu stayed open")
+        verify(Math.abs(list.indexAt(100, list.contentY + 5) - topIndex) <= 1)
+    }
+
+    function test_listModeIsKept() {
+        add("One")
+        makeWindow()
+        mouseClick(findChild(window.contentItem, "gridSegment"))
+        verify(find("libraryGrid").visible)
+        window.destroy()
+        wait(50)
+        makeWindow({}, true)
+        compare(window.librarySettings.listMode, false)
+        verify(find("libraryGrid").visible)
+        verify(!find("libraryList").visible)
+    }
+
+    // Titles and snippets are shown as written, never as markup.
+    function test_titlesArePlainText() {
+        const id = add("<b>bold</b> &amp; <img src='http://127.0.0.1:9/x.png'>")
+        fixture.store.updateTranscription(id, "<i>preview</i>")
+        makeWindow()
+        const list = find("libraryList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const title = findChild(list.itemAtIndex(0), "titleText")
+        compare(title.textFormat, Text.PlainText)
+        compare(title.text, "<b>bold</b> &amp; <img src='http://127.0.0.1:9/x.png'>")
+    }
+}
