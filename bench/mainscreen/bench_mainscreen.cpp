@@ -109,6 +109,8 @@ int main(int argc, char **argv)
     Logger::instance()->setLogLevel(Logger::WARNING);
     QTextStream out(stdout);
 
+    // The first window of the process also pays for loading the engine and its types.
+    firstFrameMs(0, out);
     const double emptyFirst = firstFrameMs(0, out);
     const double fullFirst = firstFrameMs(kRecordings, out);
     out << "First frame: empty library " << ms(emptyFirst) << ", " << kRecordings << " recordings " << ms(fullFirst)
@@ -140,11 +142,12 @@ int main(int argc, char **argv)
     change.start();
     harness.store()->addRecording(QStringLiteral("Brand new"), harness.libraryDir() + QStringLiteral("/new.flac"), 30);
     harness.store()->updateRecording(before, QStringLiteral("Renamed on screen"));
+    const double writesMs = change.nsecsElapsed() / 1e6;
     harness.waitForFrame();
     const double changeMs = change.nsecsElapsed() / 1e6;
     const int after = topId(list);
-    out << "A store change to its frame: " << ms(changeMs) << " (goal under 100 ms); place "
-        << (before == after ? "kept" : "LOST") << "\n";
+    out << "A store change to its frame: " << ms(changeMs) << " (goal under 100 ms), of which the two writes "
+        << ms(writesMs) << "; place " << (before == after ? "kept" : "LOST") << "\n";
 
     QSqlQuery(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)))
         .exec(QStringLiteral("UPDATE recordings SET title = 'Quiet change' WHERE id = 5000"));

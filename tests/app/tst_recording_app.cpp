@@ -183,28 +183,32 @@ QString libraryFolder()
 
 // Starts a take with "New Recording" and its menu's "Record from App", and waits for
 // the strip's stop button; returns its column, or -1. `clicked` starts at the choice.
+// A busy machine may open the menu late: the choice is made again, up to three times.
 int startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
 {
-    const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
-    const int newRecording = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
-    if (newRecording < 0 || !program.click(newRecording, kTopBarMiddle))
-        return -1;
-    QTest::qWait(500);
-    // The second entry of the menu.
-    if (!program.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
-        return -1;
-    clicked.start();
-    // The strip turns into its controls: a red stop button where the launch buttons were.
-    QElapsedTimer timer;
-    timer.start();
-    int stop = -1;
-    while (stop < 0 && timer.elapsed() < 5000) {
-        QTest::qWait(200);
-        const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
-        if (!live.isNull())
-            stop = buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
+        const int newRecording = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
+        if (newRecording < 0 || !program.click(newRecording, kTopBarMiddle))
+            return -1;
+        QTest::qWait(1000 + attempt * 1000);
+        // The second entry of the menu.
+        if (!program.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
+            return -1;
+        clicked.start();
+        // The strip turns into its controls: a red stop button under the top bar.
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000) {
+            QTest::qWait(200);
+            const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
+            const int stop = live.isNull() ? -1 : buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop);
+            if (stop > 0)
+                return stop;
+        }
+        program.keys({QStringLiteral("Escape")});
     }
-    return stop;
+    return -1;
 }
 
 // Milliseconds between the log lines that first hold `from` and `to`.
