@@ -13,6 +13,7 @@
 
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <limits>
@@ -67,16 +68,6 @@ qsizetype tailBeginningTag(const QString &text, const QStringList &tags)
     }
     return best;
 }
-
-// Runs at scope exit.
-template<typename F>
-struct AtExit
-{
-    F f;
-    ~AtExit() { f(); }
-};
-template<typename F>
-AtExit(F) -> AtExit<F>;
 
 } // namespace
 
@@ -174,10 +165,10 @@ void ChatWorker::run(const ChatRequest &request)
     }
     const QString engine = QStringLiteral("llama");
     const bool cpuMark = EnginePolicy::cpuForNextJob(engine);
-    const AtExit markDone{[cpuMark, engine] {
+    const auto markDone = qScopeGuard([cpuMark, engine] {
         if (cpuMark)
             EnginePolicy::cpuJobDone(engine);
-    }};
+    });
     if (cpuMark && request.params.gpuLayers != 0) {
         log(Logger::WARNING, QStringLiteral("[ChatEngine] The app stopped on the GPU the last time; this reply runs on the CPU"));
         m_context.startOnCpu();

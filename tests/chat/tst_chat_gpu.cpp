@@ -1,0 +1,79 @@
+// The chat worker on a GPU: Mesa's software Vulkan device stands in for one
+// (GGML_VK_VISIBLE_DEVICES=0). A clean reply there clears the recorded GPU
+// crash of that backend.
+
+#include "Managers/ChatEngine.h"
+#include "Processing/ComputeDevices.h"
+#include "Processing/LlamaContext.h"
+#include "TestSupport.h"
+#include "TinyGguf.h"
+#include "Utils/EnginePolicy.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestChatGpu : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    QString m_model;
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<TestSupport::TempHome>();
+        TestSupport::setAppNames();
+        if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
+            qputenv("GGML_VK_VISIBLE_DEVICES", "0");
+        TestSupport::shareShaderCache();
+        LlamaContext::installLogHandler();
+        LlamaContext::initBackend();
+        if (!ComputeDevices::gpuBackends().contains(QStringLiteral("vulkan")))
+            QSKIP("no Vulkan device on this machine");
+        m_model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")));
+        QVERIFY(!m_model.isEmpty());
+    }
+
+    void cleanupTestCase() { LlamaContext::freeBackend(); }
+
+    void cleanReplyClearsGpuCrash()
+    {
+        EnginePolicy::reset();
+        // A transcription died on this GPU last time: counted, but the chat is not sent to the CPU.
+        EnginePolicy::noteUncleanExit(QStringLiteral("whisper-run-vulkan"), QStringLiteral("0.0.1"), true);
+        QVERIFY(QSettings().contains(QStringLiteral("engines/gpuCrashBackend")));
+        QVERIFY(!EnginePolicy::cpuForNextJob(QStringLiteral("llama")));
+
+        ChatEngine engine(m_model);
+        engine.computeDevice = QStringLiteral("vulkan");
+        const LlamaParams sent = engine.buildParams();
+        QCOMPARE(sent.backend, QStringLiteral("vulkan"));
+        QCOMPARE(sent.gpuLayers, -1);
+        QVERIFY(!sent.lockMemory);
+
+        ChatWorker worker;
+        QSignalSpy finished(&worker, &ChatWorker::finished);
+        ChatRequest r;
+        r.systemPrompt = ChatPrompt::singleRecordingPrompt();
+        r.transcript = QStringLiteral("We agreed on the budget.");
+        r.question = QStringLiteral("What was agreed?");
+        r.params = sent;
+        r.params.threads = 2;
+        r.params.maxTokens = 4;
+        r.number = 1;
+        worker.generate(r);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(worker.context().loadedBackend(), QStringLiteral("vulkan"));
+        QCOMPARE(worker.context().fallbackLevel, 0);
+        QVERIFY(!QSettings().contains(QStringLiteral("engines/gpuCrashBackend")));
+        EnginePolicy::reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChatGpu)
+#include "tst_chat_gpu.moc"
