@@ -16,6 +16,7 @@
 #include "Managers/ChatEngine.h"
 #include "Managers/MacAudioSetupManager.h"
 #include "Processing/ComputeDevices.h"
+#include "Processing/DiarizationManager.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/TranscriptionRecords.h"
 #include "Processing/WhisperEngine.h"
@@ -303,6 +304,11 @@ int main(int argc, char *argv[])
         *deferredChatModel = QString();
     });
 
+    // Speaker identification, with its worker thread for the whole run.
+    DiarizationManager diarizationManager;
+    diarizationManager.recordingLibrary = &recordingManager;
+    diarizationManager.setModelSetupManager(&modelSetupManager);
+
     // Part files of a run that ended mid-take; their results arrive through the
     // event loop, after the library hand-off below is connected.
     audioManager.recoverOrphanedRecordings();
@@ -335,6 +341,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
     context->setContextProperty(QStringLiteral("modelSetupManager"), &modelSetupManager);
     context->setContextProperty(QStringLiteral("chatEngine"), &chatEngine);
+    context->setContextProperty(QStringLiteral("diarizationManager"), &diarizationManager);
 
     // The window's own inputs. Crash records upload by themselves only where there is a
     // service to take them.

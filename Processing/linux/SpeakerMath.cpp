@@ -28,8 +28,10 @@ struct Tables
 {
     std::array<float, kFrameLength> window{};
     std::array<int, kHalf> bitReverse{};
-    std::array<float, kHalf / 2> cosT{}; // twiddles of the 256-point transform
-    std::array<float, kHalf / 2> sinT{};
+    // Twiddles of the 256-point transform, stage after stage, each stage's
+    // run contiguous (the stage of span s starts at s / 2 - 1).
+    std::array<float, kHalf> cosT{};
+    std::array<float, kHalf> sinT{};
     std::array<float, kHalf> splitCos{}; // twiddles that split it into the 512-point real one
     std::array<float, kHalf> splitSin{};
     // Each mel bin: its first power bin and the weights from there on.
@@ -50,10 +52,11 @@ struct Tables
                     r |= 1 << (bits - 1 - b);
             bitReverse[i] = r;
         }
-        for (int i = 0; i < kHalf / 2; ++i) {
-            cosT[i] = float(std::cos(-2.0 * M_PI * i / kHalf));
-            sinT[i] = float(std::sin(-2.0 * M_PI * i / kHalf));
-        }
+        for (int size = 2; size <= kHalf; size <<= 1)
+            for (int k = 0; k < size / 2; ++k) {
+                cosT[size / 2 - 1 + k] = float(std::cos(-2.0 * M_PI * k / size));
+                sinT[size / 2 - 1 + k] = float(std::sin(-2.0 * M_PI * k / size));
+            }
         for (int k = 0; k < kHalf; ++k) {
             splitCos[k] = float(std::cos(-2.0 * M_PI * k / kFftSize));
             splitSin[k] = float(std::sin(-2.0 * M_PI * k / kFftSize));
@@ -101,11 +104,12 @@ void fft(float *re, float *im, const Tables &t)
     }
     for (int size = 2; size <= kHalf; size <<= 1) {
         const int half = size / 2;
-        const int stride = kHalf / size;
+        const float *cs = t.cosT.data() + half - 1;
+        const float *sn = t.sinT.data() + half - 1;
         for (int start = 0; start < kHalf; start += size) {
             for (int k = 0; k < half; ++k) {
-                const float c = t.cosT[k * stride];
-                const float s = t.sinT[k * stride];
+                const float c = cs[k];
+                const float s = sn[k];
                 const int a = start + k;
                 const int b = a + half;
                 const float tr = re[b] * c - im[b] * s;
@@ -185,6 +189,22 @@ void parallelFor(std::size_t count, int threads, const std::function<void(std::s
         w.join();
 }
 
+// Eight independent sums, so the compiler can use vector registers.
+float dotProduct(const float *a, const float *b, int dim)
+{
+    float sums[8] = {};
+    int k = 0;
+    for (; k + 8 <= dim; k += 8)
+        for (int j = 0; j < 8; ++j)
+            sums[j] += a[k + j] * b[k + j];
+    float dot = 0.0f;
+    for (; k < dim; ++k)
+        dot += a[k] * b[k];
+    for (float s : sums)
+        dot += s;
+    return dot;
+}
+
 inline std::size_t condensedIndex(std::size_t n, std::size_t i, std::size_t j)
 {
     // i < j
@@ -254,9 +274,7 @@ std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int d
                 double *row = d.data() + condensedIndex(n, i, i + 1);
                 for (std::size_t j = i + 1; j < n; ++j) {
                     const float *b = vectors.data() + j * std::size_t(dim);
-                    float dot = 0.0f;
-                    for (int k = 0; k < dim; ++k)
-                        dot += a[k] * b[k];
+                    const float dot = dotProduct(a, b, dim);
                     row[j - i - 1] = std::clamp(1.0 - double(dot), 0.0, 2.0);
                 }
             }
@@ -274,6 +292,7 @@ std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int d
 
     // Nearest-neighbour chain: complete linkage is reducible, so the merges it
     // finds are those of the plain algorithm, in O(n^2) time and no extra matrix.
+    const bool byThreshold = numClusters <= 0;
     std::vector<int> active(n);
     std::iota(active.begin(), active.end(), 0);
     std::vector<int> chain;
@@ -305,7 +324,18 @@ std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int d
             }
             if (chain.size() >= 2 && y == chain[chain.size() - 2])
                 break;
+            if (byThreshold && best >= double(threshold))
+                break;
             chain.push_back(y);
+        }
+        if (byThreshold && best >= double(threshold)) {
+            // Cut by threshold: the chain's distances fall towards its top, so
+            // every cluster on it is at least `threshold` from all others, and
+            // merging others only moves them further off. They are final.
+            for (int c : chain)
+                active.erase(std::lower_bound(active.begin(), active.end(), c));
+            chain.clear();
+            continue;
         }
         chain.pop_back();
         chain.pop_back();

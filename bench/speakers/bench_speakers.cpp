@@ -15,6 +15,7 @@
 #include "Processing/linux/SpeakerMath.h"
 
 #include "tests/support/SpeakerModels.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,24 +32,6 @@ namespace {
 
 constexpr int kThreads = 4;
 constexpr int kWindow = 160000;
-
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0.0;
-}
-
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 // Session::Run alone: the segmentation model on every window (batches of 4),
 // then the embedding model once per vector with as many frames as a window.
@@ -128,7 +111,7 @@ int main(int argc, char **argv)
     double total = 0.0;
     for (int turn = 0; total < hours * 3600.0; ++turn) {
         const double length = 20.0 + double(random() % 21);
-        voices.append({length, turn % 2 ? 3000.0 : 200.0});
+        voices.append({length, turn % 2 ? TestSupport::kHighVoice : TestSupport::kLowVoice});
         voices.append({1.0, 0.0});
         total += length + 1.0;
     }
@@ -159,7 +142,7 @@ int main(int argc, char **argv)
         out << "diarizer: " << reason << "\n";
         return 1;
     }
-    resetPeak();
+    TestSupport::resetPeakMemory();
     auto result = diarizer->process(samples.data(), samples.size(), nullptr, nullptr);
     const SpeakerDiarizer::Timing t = diarizer->lastTiming();
     if (!result) {
@@ -173,7 +156,7 @@ int main(int argc, char **argv)
                .arg(t.vectors)
                .arg(result->numSpeakers)
                .arg(result->segments.size())
-               .arg(peakMiB(), 0, 'f', 0);
+               .arg(TestSupport::peakMemoryMiB(), 0, 'f', 0);
     out << QStringLiteral("  per audio hour: total %1 s; segmentation runs %2 s, embedding runs %3 s; filterbank %4 s, "
                           "clustering %5 s; everything outside Session::Run %6 s\n")
                .arg(t.totalSeconds / audioHours, 0, 'f', 3)
@@ -212,22 +195,22 @@ int main(int argc, char **argv)
     }
     result.reset();
     diarizer.reset();
-    resetPeak();
-    const double before = peakMiB();
+    TestSupport::resetPeakMemory();
+    const double before = TestSupport::peakMemoryMiB();
     QElapsedTimer timer;
     timer.start();
     const std::vector<int> labels = SpeakerMath::clusterCompleteLinkage(vectors, dim, -1, 1.2f, kThreads);
     const double seconds = timer.nsecsElapsed() / 1e9;
     const int clusters = labels.empty() ? 0 : *std::max_element(labels.begin(), labels.end()) + 1;
     out << QStringLiteral("clustering worst case: %1 s of audio (plan: step %2, fits %3), %4 vectors -> %5 clusters "
-                          "in %6 s; peak %7 MiB above the vectors' %8 MiB, budgeted matrix %9 MiB\n")
+                          "in %6 s; peak %7 MiB above the %8 MiB held before, budgeted matrix %9 MiB\n")
                .arg(worstSeconds, 0, 'f', 0)
                .arg(plan.step, 0, 'f', 1)
                .arg(plan.fits ? QStringLiteral("yes") : QStringLiteral("no"))
                .arg(n)
                .arg(clusters)
                .arg(seconds, 0, 'f', 2)
-               .arg(peakMiB() - before, 0, 'f', 0)
+               .arg(TestSupport::peakMemoryMiB() - before, 0, 'f', 0)
                .arg(before, 0, 'f', 0)
                .arg(double(SpeakerBudget::clusteringBytes(worstSeconds, 0.5f)) / 1048576.0, 0, 'f', 0);
     return 0;

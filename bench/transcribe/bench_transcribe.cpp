@@ -44,25 +44,6 @@ namespace {
 constexpr int kThreads = 4;
 constexpr int kWarmUpSeconds = 30;
 
-// Peak resident memory since the last reset, in MiB.
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0.0;
-}
-
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 QString speechText()
 {
     const QString sentence = QStringLiteral(
@@ -179,7 +160,7 @@ int main(int argc, char **argv)
     Extras extras;
     auto ours = [&](const QString &input) -> Phase {
         const qsizetype mark = TestSupport::logText().size();
-        resetPeak();
+        TestSupport::resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         QEventLoop loop;
@@ -200,7 +181,7 @@ int main(int argc, char **argv)
         loop.exec();
         QObject::disconnect(done);
         QObject::disconnect(failed);
-        Phase p{timer.nsecsElapsed() / 1e9, peakMiB()};
+        Phase p{timer.nsecsElapsed() / 1e9, TestSupport::peakMemoryMiB()};
         const Extras e = extrasSince(mark);
         p.seconds -= e.seconds;
         if (input == audio) {
@@ -235,12 +216,12 @@ int main(int argc, char **argv)
     bare.initial_prompt = prompt.constData();
     bare.carry_initial_prompt = true;
     auto bareRun = [&](const SharedAudio::Samples &input) -> Phase {
-        resetPeak();
+        TestSupport::resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         if (whisper_full(ctx, bare, input->data(), int(input->size())) != 0)
             out << "bare: whisper_full failed\n";
-        return {timer.nsecsElapsed() / 1e9, peakMiB()};
+        return {timer.nsecsElapsed() / 1e9, TestSupport::peakMemoryMiB()};
     };
 
     out << "audio " << QString::number(audioSeconds, 'f', 1) << " s, threads " << threads << "\n";

@@ -14,11 +14,6 @@
 using namespace TestSupport;
 using Voices = QList<Voice>;
 
-namespace {
-constexpr double kLow = 200.0;
-constexpr double kHigh = 3000.0;
-} // namespace
-
 class TestDiarizationEngine : public QObject
 {
     Q_OBJECT
@@ -71,7 +66,7 @@ void TestDiarizationEngine::initTestCase()
 
 void TestDiarizationEngine::convertedAudio()
 {
-    const QString wav = voices(QStringLiteral("two.wav"), {{4, kLow}, {3, 0}, {4, kHigh}});
+    const QString wav = voices(QStringLiteral("two.wav"), {{4, kLowVoice}, {3, 0}, {4, kHighVoice}});
     const QString mp3 = m_home->filePath(QStringLiteral("two.mp3"));
     QVERIFY(ffmpegConvert(wav, mp3));
     QVERIFY(scratchFiles().isEmpty());
@@ -96,7 +91,7 @@ void TestDiarizationEngine::failures_data()
     QTest::addColumn<QString>("embedding");
     QTest::addColumn<QString>("error");
 
-    const QString good = voices(QStringLiteral("good.wav"), {{2, kLow}});
+    const QString good = voices(QStringLiteral("good.wav"), {{2, kLowVoice}});
     const QString missing = m_home->filePath(QStringLiteral("models/none.onnx"));
     const QString text = m_home->filePath(QStringLiteral("models/text.onnx"));
     writeFile(text, "not a model");
@@ -150,7 +145,7 @@ void TestDiarizationEngine::failures()
 void TestDiarizationEngine::tooLongForMemory()
 {
     // Ten minutes: 516,960 bytes at the coarsest step, over 0.4 × 1 MiB.
-    const QString audio = voices(QStringLiteral("ten-minutes.wav"), {{600, kLow}});
+    const QString audio = voices(QStringLiteral("ten-minutes.wav"), {{600, kLowVoice}});
     DiarizationEngine::overrideAvailableMemory(1048576);
     DiarizationEngine engine;
     QSignalSpy progress(&engine, &DiarizationEngine::progressUpdated);
@@ -180,7 +175,7 @@ void TestDiarizationEngine::forcedSecondSpeaker()
     QFETCH(int, speakers);
     QFETCH(bool, forced);
     const QString audio = voices(QStringLiteral("forced-%1.wav").arg(secondSeconds),
-                                 {{60, kLow}, {3, 0}, {secondSeconds, kHigh}});
+                                 {{60, kLowVoice}, {3, 0}, {secondSeconds, kHighVoice}});
     DiarizationConfig c = config();
     c.threshold = 2.5f; // everything merges: the first run finds one speaker
     c.forceTwoWhenOne = true;
@@ -201,7 +196,7 @@ void TestDiarizationEngine::forcedSecondSpeaker()
 
 void TestDiarizationEngine::cancel()
 {
-    const QString audio = voices(QStringLiteral("cancel.wav"), {{30, kLow}, {3, 0}, {30, kHigh}});
+    const QString audio = voices(QStringLiteral("cancel.wav"), {{30, kLowVoice}, {3, 0}, {30, kHighVoice}});
     DiarizationEngine engine;
     QList<DiarizationTurn> turns;
     int speakers = 0;
@@ -239,7 +234,7 @@ void TestDiarizationEngine::cancel()
 
 void TestDiarizationEngine::progress()
 {
-    const QString audio = voices(QStringLiteral("progress.wav"), {{10, kLow}, {3, 0}, {10, kHigh}});
+    const QString audio = voices(QStringLiteral("progress.wav"), {{10, kLowVoice}, {3, 0}, {10, kHighVoice}});
     DiarizationWorker worker;
     QSignalSpy progress(&worker, &DiarizationWorker::progress);
     QSignalSpy done(&worker, &DiarizationWorker::done);

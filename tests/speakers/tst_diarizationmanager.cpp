@@ -19,10 +19,8 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr double kLow = 200.0;
-constexpr double kHigh = 3000.0;
 // Two voices long enough for both to be kept as speakers.
-const QList<Voice> kTwoVoices{{8, kLow}, {3, 0}, {8, kHigh}};
+const QList<Voice> kTwoVoices{{8, kLowVoice}, {3, 0}, {8, kHighVoice}};
 
 TranscriptionSegment segment(double start, double end, int speakerId = -1, bool withWords = false)
 {
@@ -198,19 +196,19 @@ void TestDiarizationManager::choice()
     Rig rig(m_models.path(), callModel, legacy);
     QVERIFY(rig.store.ok());
     QVERIFY(rig.manager.isReady());
-    const int id = rig.addRecording({{2, kLow}});
+    const int id = rig.addRecording({{2, kLowVoice}});
     const QString file = rig.filePath(id);
     QVERIFY(rig.store.store->setSpeakerCount(id, storedCount));
     QString mixed;
     if (input == QLatin1String("system"))
-        QVERIFY(writeVoices(AudioFinalizer::systemTrackPathFor(file) + QStringLiteral(".wav"), {{2, kHigh}})
+        QVERIFY(writeVoices(AudioFinalizer::systemTrackPathFor(file) + QStringLiteral(".wav"), {{2, kHighVoice}})
                 && ffmpegConvert(AudioFinalizer::systemTrackPathFor(file) + QStringLiteral(".wav"),
                                  AudioFinalizer::systemTrackPathFor(file)));
     if (input == QLatin1String("callmix"))
         QVERIFY(writeTwoChannelEnvelope(AudioFinalizer::sidecarPathFor(file)));
     if (input == QLatin1String("mixed") || input == QLatin1String("callmix")) {
         mixed = rig.store.recordsDir + QStringLiteral("/mixed.wav");
-        QVERIFY(writeVoices(mixed, {{2, kLow}}));
+        QVERIFY(writeVoices(mixed, {{2, kLowVoice}}));
     }
 
     QSignalSpy requests(&rig.manager, &DiarizationManager::requestRun);
@@ -220,7 +218,7 @@ void TestDiarizationManager::choice()
     QCOMPARE(rig.status(id), QStringLiteral("running"));
     QVERIFY(rig.manager.isRunning());
     QCOMPARE(rig.manager.currentRecordingId(), id);
-    QVERIFY(!rig.manager.diarize(rig.addRecording({{1, kLow}}))); // one job at a time
+    QVERIFY(!rig.manager.diarize(rig.addRecording({{1, kLowVoice}}))); // one job at a time
     QCOMPARE(requests.size(), 1);
 
     const QString expectedAudio = audio == QLatin1String("system") ? AudioFinalizer::systemTrackPathFor(file)
@@ -247,7 +245,7 @@ void TestDiarizationManager::choice()
 void TestDiarizationManager::refusals()
 {
     Rig rig(m_models.path());
-    const int id = rig.addRecording({{2, kLow}});
+    const int id = rig.addRecording({{2, kLowVoice}});
     QSignalSpy requests(&rig.manager, &DiarizationManager::requestRun);
     QVERIFY(!rig.manager.diarize(-1));
     QVERIFY(rig.manager.lastError().isEmpty());
@@ -260,10 +258,10 @@ void TestDiarizationManager::refusals()
 
     DiarizationManager noLibrary;
     noLibrary.setModelSetupManager(&rig.setup);
-    QVERIFY(!noLibrary.diarize(rig.addRecording({{2, kLow}})));
+    QVERIFY(!noLibrary.diarize(rig.addRecording({{2, kLowVoice}})));
     QFile::remove(ModelSetupManager::appDataDir() + QStringLiteral("/models/diarization/pyannote-segmentation-3.0.onnx"));
     QVERIFY(!rig.manager.isReady());
-    QVERIFY(!rig.manager.diarize(rig.addRecording({{2, kLow}})));
+    QVERIFY(!rig.manager.diarize(rig.addRecording({{2, kLowVoice}})));
     QCOMPARE(requests.size(), 0);
     QVERIFY(rig.store.store->diarizationStatus(id) != QLatin1String("running"));
 }
@@ -417,7 +415,7 @@ void TestDiarizationManager::cancel()
 {
     QFETCH(QString, when);
     Rig rig(m_models.path());
-    const int id = rig.addRecording({{40, kLow}, {3, 0}, {40, kHigh}}, {segment(0, 40), segment(43, 83)});
+    const int id = rig.addRecording({{40, kLowVoice}, {3, 0}, {40, kHighVoice}}, {segment(0, 40), segment(43, 83)});
     const auto timecodesBefore = rig.timecodes(id);
     QSignalSpy finished(&rig.manager, &DiarizationManager::finished);
     QSignalSpy failed(&rig.manager, &DiarizationManager::failed);
@@ -447,7 +445,7 @@ void TestDiarizationManager::cancel()
     QCOMPARE(rig.manager.applyPending(id), 0);
 
     // The next job of the same manager runs normally.
-    const int next = rig.addRecording({{2, kLow}}, {segment(0, 2)});
+    const int next = rig.addRecording({{2, kLowVoice}}, {segment(0, 2)});
     failed.clear();
     disconnect(canceller);
     QVERIFY(rig.manager.diarize(next));

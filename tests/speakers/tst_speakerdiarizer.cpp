@@ -19,11 +19,6 @@ using Turn = std::tuple<double, double, int>; // start, end, speaker
 
 Q_DECLARE_METATYPE(Voices)
 
-namespace {
-constexpr double kLow = 200.0;
-constexpr double kHigh = 3000.0;
-} // namespace
-
 class TestSpeakerDiarizer : public QObject
 {
     Q_OBJECT
@@ -77,18 +72,18 @@ void TestSpeakerDiarizer::turns_data()
     QTest::addColumn<float>("threshold");
     QTest::addColumn<QList<Turn>>("expected");
 
-    const Voices lowSilenceHigh{{4, kLow}, {3, 0}, {4, kHigh}, {1, 0}};
+    const Voices lowSilenceHigh{{4, kLowVoice}, {3, 0}, {4, kHighVoice}, {1, 0}};
     QTest::newRow("low, silence, high: two speakers")
         << lowSilenceHigh << -1 << 1.2f << QList<Turn>{{0, 4, 0}, {7, 11, 1}};
     QTest::newRow("count 1: one speaker") << lowSilenceHigh << 1 << 1.2f << QList<Turn>{{0, 4, 0}, {7, 11, 0}};
     QTest::newRow("threshold above 2: one speaker")
         << lowSilenceHigh << -1 << 2.5f << QList<Turn>{{0, 4, 0}, {7, 11, 0}};
     QTest::newRow("high, low, high: the high voice is one speaker")
-        << Voices{{3, kHigh}, {3, 0}, {3, kLow}, {3, 0}, {3, kHigh}} << -1 << 1.2f
+        << Voices{{3, kHighVoice}, {3, 0}, {3, kLowVoice}, {3, 0}, {3, kHighVoice}} << -1 << 1.2f
         << QList<Turn>{{0, 3, 0}, {6, 9, 1}, {12, 15, 0}};
     QTest::newRow("silence: nobody") << Voices{{5, 0}} << -1 << 1.2f << QList<Turn>{};
     QTest::newRow("0.2 s blip dropped, 0.4 s gap closed")
-        << Voices{{3, kLow}, {0.4, 0}, {3, kLow}, {3, 0}, {0.2, kLow}, {3, 0}} << -1 << 1.2f
+        << Voices{{3, kLowVoice}, {0.4, 0}, {3, kLowVoice}, {3, 0}, {0.2, kLowVoice}, {3, 0}} << -1 << 1.2f
         << QList<Turn>{{0, 6.4, 0}};
 }
 
@@ -124,7 +119,7 @@ void TestSpeakerDiarizer::turns()
 
 void TestSpeakerDiarizer::coarserStepKeepsTurns()
 {
-    const Voices voices{{4, kLow}, {3, 0}, {4, kHigh}, {3, 0}, {4, kLow}};
+    const Voices voices{{4, kLowVoice}, {3, 0}, {4, kHighVoice}, {3, 0}, {4, kLowVoice}};
     SpeakerDiarizer::Config fine = config();
     SpeakerDiarizer::Config coarse = config();
     coarse.windowStep = 0.5f;
@@ -152,7 +147,7 @@ void TestSpeakerDiarizer::nemoVectors()
     QString reason;
     auto diarizer = SpeakerDiarizer::create(c, &reason);
     QVERIFY2(diarizer, qPrintable(reason));
-    auto result = process(*diarizer, {{4, kLow}, {3, 0}, {4, kHigh}});
+    auto result = process(*diarizer, {{4, kLowVoice}, {3, 0}, {4, kHighVoice}});
     QVERIFY(result);
     QCOMPARE(result->numSpeakers, 2);
 }
@@ -171,7 +166,7 @@ struct ProgressLog
 
 void TestSpeakerDiarizer::progressAndStop()
 {
-    const std::vector<float> samples = voiceSamples({{6, kLow}, {3, 0}, {6, kHigh}});
+    const std::vector<float> samples = voiceSamples({{6, kLowVoice}, {3, 0}, {6, kHighVoice}});
     auto diarizer = SpeakerDiarizer::create(config(), nullptr);
     QVERIFY(diarizer);
 
@@ -200,7 +195,7 @@ void TestSpeakerDiarizer::progressAndStop()
 void TestSpeakerDiarizer::nonFiniteSamples()
 {
     // Non-finite values all through the silence, and a few inside the voices.
-    std::vector<float> samples = voiceSamples({{4, kLow}, {3, 0}, {4, kHigh}});
+    std::vector<float> samples = voiceSamples({{4, kLowVoice}, {3, 0}, {4, kHighVoice}});
     const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                          -std::numeric_limits<float>::infinity()};
     for (std::size_t i = 4 * 16000; i < 7 * 16000; i += 97)

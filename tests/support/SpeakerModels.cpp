@@ -23,25 +23,9 @@ QString makeSpeakerModel(const QString &dir, SpeakerModel kind, SpeakerModelFaul
     const QString name = QStringLiteral("speaker-%1-%2-w%3.onnx")
                              .arg(QLatin1String(kindName), QLatin1String(faultName))
                              .arg(windowSamples);
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(name);
-    if (QFileInfo(path).isFile() && QFileInfo(path).size() > 0)
-        return path;
-    // Tests running side by side may write the same file: the first rename wins.
-    const QString part = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
-    const ToolResult r = run(QStringLiteral("python3"),
-                             {QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/make_speaker_onnx.py"),
-                              QStringLiteral("--out"), part, QStringLiteral("--kind"), QLatin1String(kindName),
-                              QStringLiteral("--break"), QLatin1String(faultName), QStringLiteral("--window"),
-                              QString::number(windowSamples)});
-    if (!r.ok()) {
-        qWarning().noquote() << "makeSpeakerModel failed:" << r.exitCode << QString::fromUtf8(r.err);
-        QFile::remove(part);
-        return {};
-    }
-    if (!QFile::rename(part, path))
-        QFile::remove(part);
-    return QFileInfo(path).isFile() ? path : QString();
+    return generateFile(QDir(dir).filePath(name), QStringLiteral("make_speaker_onnx.py"),
+                        {QStringLiteral("--kind"), QLatin1String(kindName), QStringLiteral("--break"),
+                         QLatin1String(faultName), QStringLiteral("--window"), QString::number(windowSamples)});
 }
 
 std::vector<float> voiceSamples(const QList<Voice> &voices)

@@ -19,6 +19,10 @@ enum class SpeakerModelFault { None, NoMetadata, WrongNames };
 QString makeSpeakerModel(const QString &dir, SpeakerModel kind, SpeakerModelFault fault = SpeakerModelFault::None,
                          int windowSamples = 32000);
 
+// Pitches of two voices the stand-in embedding tells far apart.
+constexpr double kLowVoice = 200.0;
+constexpr double kHighVoice = 3000.0;
+
 // One stretch of a generated voice: a tone with vibrato (frequency 0: silence).
 struct Voice
 {

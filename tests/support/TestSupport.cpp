@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtDebug>
 #include <QtGlobal>
 
 #include "Utils/Logger.h"
@@ -95,6 +96,44 @@ ToolResult run(const QString &program, const QStringList &args, int timeoutMs, c
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+QString generateFile(const QString &path, const QString &script, const QStringList &args)
+{
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() > 0)
+        return path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString part = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    const ToolResult r = run(QStringLiteral("python3"),
+                             QStringList{QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/") + script,
+                                         QStringLiteral("--out"), part} + args,
+                             600000);
+    if (!r.ok()) {
+        qWarning().noquote() << script << "failed:" << r.exitCode << QString::fromUtf8(r.err);
+        QFile::remove(part);
+        return {};
+    }
+    if (!QFile::rename(part, path))
+        QFile::remove(part);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 bool haveTool(const QString &program)

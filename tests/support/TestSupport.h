@@ -53,6 +53,16 @@ struct ToolResult
 ToolResult run(const QString &program, const QStringList &args, int timeoutMs = 120000,
                const QByteArray &input = {});
 bool haveTool(const QString &program);
+// Runs a generator script of tests/support with python3 ("--out <part>" plus
+// args) and moves its file to path; a file already there is reused. Tests
+// running side by side may write the same file: each writes its own part and
+// the first rename wins. Empty on failure (the script's message goes to the log).
+QString generateFile(const QString &path, const QString &script, const QStringList &args);
+
+// Peak resident memory of this process since the last reset, in MiB, and the
+// reset (for benchmarks).
+double peakMemoryMiB();
+void resetPeakMemory();
 
 // Generated audio, written with sox: a sine tone (frequency 0 means silence).
 bool makeTone(const QString &path, double seconds, int rate = 48000, int channels = 1,

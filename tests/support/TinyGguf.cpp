@@ -31,17 +31,7 @@ QString makeTinyGguf(const QString &dir, const TinyGgufOptions &o)
                              .arg(o.f16 ? QStringLiteral("-f16") : QString(),
                                   o.emptyMerges ? QStringLiteral("-nomerges") : QString(),
                                   o.endsAtOnce ? QStringLiteral("-eog") : QString());
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(name);
-    if (QFileInfo(path).isFile() && QFileInfo(path).size() > 0)
-        return path;
-
-    // Tests running side by side may write the same file: each writes its own
-    // part and the first rename wins.
-    const QString part = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
-    QStringList args{QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/make_tiny_gguf.py"),
-                     QStringLiteral("--out"), part,
-                     QStringLiteral("--template"), templateName,
+    QStringList args{QStringLiteral("--template"), templateName,
                      QStringLiteral("--n-ctx-train"), QString::number(o.trainingContext),
                      QStringLiteral("--embd"), QString::number(o.embedding),
                      QStringLiteral("--layers"), QString::number(o.layers),
@@ -55,15 +45,7 @@ QString makeTinyGguf(const QString &dir, const TinyGgufOptions &o)
         args << QStringLiteral("--empty-merges");
     if (o.endsAtOnce)
         args << QStringLiteral("--ends-at-once");
-    const ToolResult r = run(QStringLiteral("python3"), args, 600000);
-    if (!r.ok()) {
-        qWarning().noquote() << "makeTinyGguf failed:" << r.exitCode << QString::fromUtf8(r.err);
-        QFile::remove(part);
-        return {};
-    }
-    if (!QFile::rename(part, path))
-        QFile::remove(part);
-    return QFileInfo(path).isFile() ? path : QString();
+    return generateFile(QDir(dir).filePath(name), QStringLiteral("make_tiny_gguf.py"), args);
 }
 
 } // namespace TestSupport
