@@ -86,6 +86,8 @@ private slots:
     {
         m_home = std::make_unique<TestSupport::TempHome>();
         TestSupport::setAppNames();
+        // The GPU case compiles Vulkan shaders: a cold cache per run is minutes on a busy machine.
+        TestSupport::shareShaderCache();
         LlamaContext::installLogHandler();
         LlamaContext::initBackend();
         m_model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")));
