@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -11,13 +13,20 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
+#include "Managers/AnalyticsManager.h"
 #include "Managers/AudioManager.h"
 #include "Managers/ChatEngine.h"
 #include "Managers/MacAudioSetupManager.h"
+#include "Managers/NotificationManager.h"
+#include "Managers/SummaryManager.h"
+#include "Managers/UpdateChecker.h"
 #include "Processing/ComputeDevices.h"
 #include "Processing/DiarizationManager.h"
 #include "Processing/LlamaContext.h"
+#include "Processing/ProcessingQueueManager.h"
+#include "Processing/TranscriptionManager.h"
 #include "Processing/TranscriptionRecords.h"
 #include "Processing/WhisperEngine.h"
 #include "Setup/ModelRecommendation.h"
@@ -31,6 +40,8 @@
 #include "Utils/AppSettings.h"
 #include "Utils/AudioConverter.h"
 #include "Utils/CrashReporter.h"
+#include "Utils/CrashUploader.h"
+#include "Utils/DiagnosticsManager.h"
 #include "Utils/DependencyVersions.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuProbe.h"
@@ -118,6 +129,56 @@ void addFinishedRecording(AudioManager *audioManager, RecordingManager *recordin
         logInfo(QStringLiteral("Failed to add recording to database: %1").arg(filePath), Logger::CRITICAL);
 }
 
+// Usage events go out only when the user allows them and the program may use the network.
+void applyPrivacySettings(AppSettings *settings, AnalyticsManager *analytics)
+{
+    const bool offline = settings->offlineMode();
+    if (offline)
+        CrashReporter::removeMemoryDumps();
+    analytics->setEnabled(!offline && settings->sendUsageStatistics());
+}
+
+void applyNotificationSettings(AppSettings *settings, NotificationManager *notifications)
+{
+    QString language = settings->appLanguage();
+    if (language == QLatin1String("system"))
+        language = QLocale::system().name();
+    notifications->language = language;
+    notifications->setCategories(settings->notifyTransactional(), settings->notifyMarketing());
+    notifications->processingNotices = settings->notifyProcessing();
+    const bool polling = !settings->offlineMode()
+                         && (settings->notifyTransactional() || settings->notifyMarketing());
+    notifications->setPollingEnabled(polling);
+}
+
+void applyComputeDevice(AppSettings *settings, TranscriptionManager *transcription, SummaryManager *summary,
+                        ChatEngine *chat)
+{
+    const QString device = settings->computeDevice();
+    transcription->setComputeDevice(device);
+    summary->setComputeDevice(device);
+    chat->computeDevice = device;
+}
+
+// A chat answer being generated keeps its model: the new path waits in pendingChatModel.
+void applyEngineModelPaths(ModelSetupManager *setup, TranscriptionManager *transcription,
+                           SummaryManager *summary, ChatEngine *chat, QString *pendingChatModel)
+{
+    const QString whisperPath = setup->resolvedWhisperModelPath();
+    const QString llamaPath = setup->resolvedLlamaModelPath();
+    transcription->setModelPath(whisperPath);
+    summary->setModelPath(llamaPath);
+    if (chat->generating())
+        *pendingChatModel = llamaPath;
+    else
+        chat->setModelPath(llamaPath);
+    const auto exists = [](const QString &path) {
+        return !path.isEmpty() && QFileInfo::exists(path) ? QStringLiteral("yes") : QStringLiteral("no");
+    };
+    logInfo(QStringLiteral("Engine model paths applied \u2014 whisper-model: %1 (exists=%2), llama-model: %3 (exists=%4)")
+                .arg(whisperPath, exists(whisperPath), llamaPath, exists(llamaPath)));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -162,6 +223,7 @@ int main(int argc, char *argv[])
         EnginePolicy::noteUncleanExit(previousSession.stage, previousSession.version,
                                       !previousSession.reportPath.isEmpty());
     removeOldMemoryDumpsOnce();
+    DiagnosticsManager diagnosticsManager(previousSession, kAppVersion, QStringLiteral("direct"));
 
     // A value the user set is left alone.
     if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE")
@@ -174,10 +236,20 @@ int main(int argc, char *argv[])
     qRegisterMetaType<TranscriptionSegment>();
     qRegisterMetaType<QList<TranscriptionSegment>>();
     qRegisterMetaType<TranscriptCheckpoint>();
+    qRegisterMetaType<LlamaParams>();
     WhisperEngine::installLogHandler();
     // The language-model backend, once, on the main thread.
     LlamaContext::installLogHandler();
     LlamaContext::initBackend();
+    logMilestone("startup: engines initialised at %1 ms", startupTimer);
+
+    UpdateChecker updateChecker(kAppVersion);
+    if (updateChecker.available()) {
+        if (settings->offlineMode())
+            logInfo(QStringLiteral("Offline mode: skipping the startup update check"));
+        else
+            updateChecker.checkInBackground();
+    }
 
     logBanner();
     if (SystemInfo::x64OnArm64())
@@ -243,6 +315,21 @@ int main(int argc, char *argv[])
 
     InstallIdentity::initialise(settings->onboardingCompleted());
 
+    AnalyticsManager analyticsManager(kAppVersion, InstallIdentity::deviceId(),
+                                      QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
+    applyPrivacySettings(settings, &analyticsManager);
+    const auto privacyChanged = [settings, &analyticsManager] { applyPrivacySettings(settings, &analyticsManager); };
+    QObject::connect(settings, &AppSettings::sendUsageStatisticsChanged, &analyticsManager, privacyChanged);
+    QObject::connect(settings, &AppSettings::offlineModeChanged, &analyticsManager, privacyChanged);
+    CrashUploader crashUploader;
+    crashUploader.deviceId = InstallIdentity::deviceId();
+    crashUploader.appVersion = kAppVersion;
+    QTimer::singleShot(5000, Qt::CoarseTimer, &crashUploader, [settings, &crashUploader] {
+        if (settings->sendCrashReports() && !settings->offlineMode())
+            crashUploader.start();
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &analyticsManager, &AnalyticsManager::flush);
+
     MacAudioSetupManager macAudioSetupManager;
     qDebug() << "[main] AudioManager initialized with input:" << audioManager.audioInputDeviceId()
              << "output:" << audioManager.audioOutputDeviceId() << "storage:" << audioManager.storageDirectory();
@@ -280,34 +367,92 @@ int main(int argc, char *argv[])
     QObject::connect(settings, &AppSettings::appLanguageChanged, &modelSetupManager,
                      &ModelSetupManager::itemsChanged);
 
-    // Chat: its worker thread starts here. A new model path waits while an
-    // answer is being generated and is applied when it ends.
-    ChatEngine chatEngine(modelSetupManager.resolvedLlamaModelPath());
-    chatEngine.setRecordingManager(&recordingManager);
-    chatEngine.computeDevice = settings->computeDevice();
-    QObject::connect(settings, &AppSettings::computeDeviceChanged, &chatEngine,
-                     [settings, &chatEngine] { chatEngine.computeDevice = settings->computeDevice(); });
-    auto deferredChatModel = std::make_shared<QString>();
-    const auto applyChatModel = [&chatEngine, &modelSetupManager, deferredChatModel] {
-        const QString path = modelSetupManager.resolvedLlamaModelPath();
-        if (chatEngine.generating())
-            *deferredChatModel = path;
-        else
-            chatEngine.setModelPath(path);
+    NotificationManager notificationManager(kAppVersion);
+    notificationManager.deviceId = InstallIdentity::deviceId();
+    notificationManager.modelSetup = &modelSetupManager;
+    notificationManager.analytics = &analyticsManager;
+    applyNotificationSettings(settings, &notificationManager);
+    const auto notificationSettingsChanged = [settings, &notificationManager] {
+        applyNotificationSettings(settings, &notificationManager);
     };
-    QObject::connect(&modelSetupManager, &ModelSetupManager::pathsResolved, &chatEngine, applyChatModel);
-    QObject::connect(&modelSetupManager, &ModelSetupManager::selectionChanged, &chatEngine, applyChatModel);
-    QObject::connect(&chatEngine, &ChatEngine::generatingChanged, &chatEngine, [&chatEngine, deferredChatModel] {
-        if (chatEngine.generating() || deferredChatModel->isNull())
-            return;
-        chatEngine.setModelPath(*deferredChatModel);
-        *deferredChatModel = QString();
-    });
+    for (auto changed : {&AppSettings::notifyTransactionalChanged, &AppSettings::notifyMarketingChanged,
+                         &AppSettings::notifyProcessingChanged, &AppSettings::offlineModeChanged,
+                         &AppSettings::appLanguageChanged})
+        QObject::connect(settings, changed, &notificationManager, notificationSettingsChanged);
 
-    // Speaker identification, with its worker thread for the whole run.
-    DiarizationManager diarizationManager;
+    // Everything that owns a worker thread, in one object: at shutdown its members go in
+    // reverse order (chat first), each stopping its worker with a bounded wait, before
+    // the language-model backend is freed.
+    struct Workers
+    {
+        Workers(RecordingManager *recordings, const QString &chatModel)
+            : queue(recordings, &transcription, &summary)
+            , chat(chatModel)
+        {
+        }
+        TranscriptionManager transcription;
+        SummaryManager summary;
+        DiarizationManager diarization;
+        ProcessingQueueManager queue;
+        QString pendingChatModel;
+        ChatEngine chat;
+    };
+    std::optional<Workers> workers;
+    workers.emplace(&recordingManager, modelSetupManager.resolvedLlamaModelPath());
+    TranscriptionManager &transcriptionManager = workers->transcription;
+    SummaryManager &summaryManager = workers->summary;
+    DiarizationManager &diarizationManager = workers->diarization;
+    ProcessingQueueManager &processingQueueManager = workers->queue;
+    ChatEngine &chatEngine = workers->chat;
+    QString &pendingChatModel = workers->pendingChatModel;
+
     diarizationManager.recordingLibrary = &recordingManager;
     diarizationManager.setModelSetupManager(&modelSetupManager);
+    processingQueueManager.setModelSetupManager(&modelSetupManager);
+    processingQueueManager.setDiarizationManager(&diarizationManager);
+    processingQueueManager.setFallbackLanguage(settings->appLanguage());
+    QObject::connect(settings, &AppSettings::appLanguageChanged, &processingQueueManager,
+                     [settings, &processingQueueManager] {
+                         processingQueueManager.setFallbackLanguage(settings->appLanguage());
+                     });
+    transcriptionManager.setLanguage(settings->transcriptionLanguage());
+    QObject::connect(settings, &AppSettings::transcriptionLanguageChanged, &transcriptionManager,
+                     [settings, &transcriptionManager] {
+                         transcriptionManager.setLanguage(settings->transcriptionLanguage());
+                     });
+    transcriptionManager.setVocabulary(settings->transcriptionVocabulary());
+    QObject::connect(settings, &AppSettings::transcriptionVocabularyChanged, &transcriptionManager,
+                     [settings, &transcriptionManager] {
+                         transcriptionManager.setVocabulary(settings->transcriptionVocabulary());
+                     });
+    QObject::connect(settings, &AppSettings::appLanguageChanged, &modelSetupManager,
+                     &ModelSetupManager::itemsChanged, Qt::QueuedConnection);
+
+    chatEngine.setRecordingManager(&recordingManager);
+    const auto computeDeviceChanged = [settings, &transcriptionManager, &summaryManager, &chatEngine] {
+        applyComputeDevice(settings, &transcriptionManager, &summaryManager, &chatEngine);
+    };
+    computeDeviceChanged();
+    QObject::connect(settings, &AppSettings::computeDeviceChanged, &chatEngine, computeDeviceChanged);
+    QObject::connect(&diagnosticsManager, &DiagnosticsManager::cpuFallbackChanged, &chatEngine,
+                     computeDeviceChanged);
+    QObject::connect(&chatEngine, &ChatEngine::generatingChanged, &chatEngine, [&chatEngine, &pendingChatModel] {
+        if (chatEngine.generating() || pendingChatModel.isNull())
+            return;
+        chatEngine.setModelPath(pendingChatModel);
+        pendingChatModel = QString();
+    });
+    const auto modelPathsChanged = [&modelSetupManager, &transcriptionManager, &summaryManager, &chatEngine,
+                                    &pendingChatModel] {
+        applyEngineModelPaths(&modelSetupManager, &transcriptionManager, &summaryManager, &chatEngine,
+                              &pendingChatModel);
+    };
+    modelPathsChanged();
+    QObject::connect(&modelSetupManager, &ModelSetupManager::pathsResolved, &modelSetupManager, modelPathsChanged,
+                     Qt::DirectConnection);
+    QObject::connect(&modelSetupManager, &ModelSetupManager::itemReady, &modelSetupManager, modelPathsChanged,
+                     Qt::DirectConnection);
+    QObject::connect(&modelSetupManager, &ModelSetupManager::selectionChanged, &chatEngine, modelPathsChanged);
 
     // Part files of a run that ended mid-take; their results arrive through the
     // event loop, after the library hand-off below is connected.
@@ -315,6 +460,8 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &recordingManager, [&recordingManager] {
         recordingManager.backfillDurationsAsync(AudioConverter::defaultFfmpegPath());
     });
+    // Rows an earlier run left mid-processing are queued again before any screen exists.
+    processingQueueManager.startProcessing();
     QObject::connect(&audioManager, &AudioManager::recordingFinished, &audioManager,
                      [&audioManager, &recordingManager](const QString &filePath, int durationSeconds) {
                          addFinishedRecording(&audioManager, &recordingManager, filePath, durationSeconds);
@@ -329,25 +476,40 @@ int main(int argc, char *argv[])
     // Text on screen (model Markdown above all) loads nothing from the network.
     LocalOnlyNetworkFactory::install(engine.get());
     QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("appVersion"), kAppVersion);
-    context->setContextProperty(QStringLiteral("isDevBuild"), false);
-    context->setContextProperty(QStringLiteral("appSettings"), settings);
-    context->setContextProperty(QStringLiteral("audioManager"), &audioManager);
-    context->setContextProperty(QStringLiteral("recordingManager"), &recordingManager);
-    context->setContextProperty(QStringLiteral("recordingModel"), &recordingModel);
-    context->setContextProperty(QStringLiteral("recordingProxyModel"), &recordingProxyModel);
-    context->setContextProperty(QStringLiteral("recordsDir"), recordsFolder);
-    context->setContextProperty(QStringLiteral("textExporter"), &textExporter);
-    context->setContextProperty(QStringLiteral("macAudioSetupManager"), &macAudioSetupManager);
-    context->setContextProperty(QStringLiteral("modelSetupManager"), &modelSetupManager);
-    context->setContextProperty(QStringLiteral("chatEngine"), &chatEngine);
-    context->setContextProperty(QStringLiteral("diarizationManager"), &diarizationManager);
-
-    // The window's own inputs. Crash records upload by themselves only where there is a
-    // service to take them.
+    // Crash records upload by themselves only where there is a service to take them.
     const bool crashUploadAvailable =
         !QSettings().value(QStringLiteral("service/api_base")).toString().trimmed().isEmpty();
-    context->setContextProperty(QStringLiteral("crashUploadAvailable"), crashUploadAvailable);
+    const QList<std::pair<const char *, QVariant>> contextProperties = {
+        {"appVersion", kAppVersion},
+        {"isDevBuild", false},
+        {"appSettings", QVariant::fromValue(settings)},
+        {"audioManager", QVariant::fromValue(&audioManager)},
+        {"diagnosticsManager", QVariant::fromValue(&diagnosticsManager)},
+        {"crashUploadAvailable", crashUploadAvailable},
+        {"diarizationManager", QVariant::fromValue(&diarizationManager)},
+        {"recordingManager", QVariant::fromValue(&recordingManager)},
+        {"recordingModel", QVariant::fromValue(&recordingModel)},
+        {"recordingProxyModel", QVariant::fromValue(&recordingProxyModel)},
+        {"transcriptionManager", QVariant::fromValue(&transcriptionManager)},
+        {"summaryManager", QVariant::fromValue(&summaryManager)},
+        {"processingQueueManager", QVariant::fromValue(&processingQueueManager)},
+        {"recordsDir", recordsFolder},
+        {"analyticsManager", QVariant::fromValue(&analyticsManager)},
+        {"notificationManager", QVariant::fromValue(&notificationManager)},
+        {"updateChecker", QVariant::fromValue(&updateChecker)},
+        {"modelSetupManager", QVariant::fromValue(&modelSetupManager)},
+        {"textExporter", QVariant::fromValue(&textExporter)},
+        {"chatEngine", QVariant::fromValue(&chatEngine)},
+        {"macAudioSetupManager", QVariant::fromValue(&macAudioSetupManager)},
+    };
+    for (const auto &[name, value] : contextProperties) {
+        if (value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+            context->setContextProperty(QString::fromLatin1(name), value.value<QObject *>());
+        else
+            context->setContextProperty(QString::fromLatin1(name), value);
+    }
+
+    // The window's own inputs.
     engine->setInitialProperties({
         {QStringLiteral("audioManager"), QVariant::fromValue(&audioManager)},
         {QStringLiteral("recordingManager"), QVariant::fromValue(&recordingManager)},
@@ -383,9 +545,12 @@ int main(int argc, char *argv[])
     CrashReporter::setStage("idle");
     const int status = app.exec();
 
-    // The interface goes first; the managers follow in reverse order of creation
-    // when this scope ends.
+    // The interface goes first, then every worker (each with its bounded wait); the
+    // language-model backend is freed only once no worker can use it. The other managers
+    // follow in reverse order of creation when this scope ends.
     engine.reset();
+    workers.reset();
+    LlamaContext::freeBackend();
     // A take finished while quitting reaches the library before the managers go.
     audioManager.finishBeforeQuit();
     CrashReporter::markCleanExit();
