@@ -76,6 +76,12 @@ QString AudioDeviceModel::deviceId(int row) const
     return e ? e->deviceId : QString();
 }
 
+QString AudioDeviceModel::deviceName(int row) const
+{
+    const AudioDeviceEntry *e = entryAt(row);
+    return e ? e->deviceName : QString();
+}
+
 QHash<int, QByteArray> AudioDeviceModel::roleNames() const
 {
     return {{DeviceIdRole, "deviceId"}, {DeviceNameRole, "deviceName"}, {IsDefaultDeviceRole, "isDefaultDevice"}};

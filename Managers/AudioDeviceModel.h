@@ -35,6 +35,8 @@ public:
 
     Q_INVOKABLE void update();
     Q_INVOKABLE QString deviceId(int row) const;
+    // The shown name of a row; empty out of range.
+    Q_INVOKABLE QString deviceName(int row) const;
 
     QHash<int, QByteArray> roleNames() const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

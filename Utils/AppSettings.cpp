@@ -292,10 +292,19 @@ QString AppSettings::localPath(const QUrl &url) const
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
+QUrl AppSettings::folderUrl(const QString &path) const
+{
+    return QUrl::fromLocalFile(path);
+}
+
+bool AppSettings::isCurrentStorageDirectory(const QString &path) const
+{
+    return !path.isEmpty() && QDir::cleanPath(path) == QDir::cleanPath(storageDirectory());
+}
+
 void AppSettings::requestStorageMove(const QString &newStorageDirectory)
 {
-    if (newStorageDirectory.isEmpty()
-        || QDir::cleanPath(newStorageDirectory) == QDir::cleanPath(storageDirectory())) {
+    if (newStorageDirectory.isEmpty() || isCurrentStorageDirectory(newStorageDirectory)) {
         cancelStorageMove();
         return;
     }

@@ -116,6 +116,11 @@ public:
     void setTranscriptionLanguage(const QString &language);
 
     Q_INVOKABLE QString localPath(const QUrl &url) const;
+    // The folder as a file URL, for a folder picker to open at ("#", "?" and spaces kept).
+    Q_INVOKABLE QUrl folderUrl(const QString &path) const;
+    // Whether the path names the storage folder once both are cleaned of redundant
+    // separators and dots: the rule by which a move request becomes a cancel.
+    Q_INVOKABLE bool isCurrentStorageDirectory(const QString &path) const;
     Q_INVOKABLE void requestStorageMove(const QString &newStorageDirectory);
     Q_INVOKABLE void cancelStorageMove();
     Q_INVOKABLE bool restartApp();

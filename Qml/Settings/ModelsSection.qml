@@ -1,0 +1,312 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Havrel 1.0
+import "../UIKit"
+import "../Dialogs"
+
+// AI Models: the speech model, the other models with their updates, the processing
+// device, the catalogue check and the question about a replaced model file.
+SettingsSection {
+    id: section
+
+    property var modelSetupManager: null
+    property var diagnosticsManager: null
+    // {id, label} per compute device, in the diagnostics manager's order.
+    property var deviceOptions: []
+    // Why a GPU is not used; empty while none was stopped.
+    property string crashText: ""
+
+    readonly property var items: modelSetupManager ? modelSetupManager.items : []
+    readonly property bool downloading: modelSetupManager ? modelSetupManager.isDownloading : false
+    readonly property alias deletePreviousModelDialog: deletePreviousModelDialog
+    readonly property alias computeDeviceCombo: computeDeviceCombo
+
+    sectionTitle: qsTranslate("SettingsScreen", "AI Models")
+    sectionIcon: "qrc:/Images/General/Processing.svg"
+
+    // Selects the stored device, or the first entry when it is not listed; writes nothing.
+    function syncDeviceSelection() {
+        const stored = AppSettings.computeDevice
+        const index = deviceOptions.findIndex(e => e.id === stored)
+        computeDeviceCombo.currentIndex = index >= 0 ? index : (deviceOptions.length > 0 ? 0 : -1)
+    }
+
+    function itemById(id) {
+        return items.find(e => e.id === id)
+    }
+
+    Connections {
+        target: AppSettings
+        function onComputeDeviceChanged() { section.syncDeviceSelection() }
+    }
+
+    Connections {
+        target: section.modelSetupManager
+        ignoreUnknownSignals: true
+        function onModelListRefreshed(ok) {
+            if (!ok)
+                modelListStatus.text = qsTranslate("SettingsScreen", "Could not reach the server. Check your connection and try again.")
+            else if (section.modelSetupManager.anyModelStale)
+                modelListStatus.text = qsTranslate("SettingsScreen", "Updates are available — see the models above.")
+            else
+                modelListStatus.text = qsTranslate("SettingsScreen", "Your models are up to date.")
+        }
+        function onUpdateApplied(id, previousFilePath, previousFileSizeBytes) {
+            deletePreviousModelDialog.pendingModelId = id
+            deletePreviousModelDialog.pendingSizeMB = previousFileSizeBytes / 1048576
+            deletePreviousModelDialog.open()
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 16
+
+        SettingRow {
+            label: qsTranslate("SettingsScreen", "Speech-to-Text Model")
+            labelIcon: "qrc:/Images/General/SpeechModel.svg"
+            description: qsTranslate("SettingsScreen", "Larger models transcribe more accurately but take longer and need more memory.")
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 4
+
+                Repeater {
+                    model: section.modelSetupManager ? section.modelSetupManager.whisperVariants : []
+
+                    delegate: Rectangle {
+                        id: tile
+                        required property var modelData
+                        readonly property bool selected: modelData.selected === true
+                        readonly property bool downloadingThis: modelData.status === 1
+
+                        objectName: "whisperTile_" + modelData.id
+                        Layout.fillWidth: true
+                        implicitHeight: tileRow.implicitHeight + 16
+                        radius: 8
+                        border.width: 1
+                        border.color: selected ? Colors.blue : Colors.border
+                        color: selected ? Colors.iconBackground : "transparent"
+
+                        RowLayout {
+                            id: tileRow
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            spacing: 10
+
+                            Rectangle {
+                                Layout.preferredWidth: 14
+                                Layout.preferredHeight: 14
+                                radius: 7
+                                color: "transparent"
+                                border.width: 2
+                                border.color: tile.selected ? Colors.blue : Colors.border
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 6
+                                    height: 6
+                                    radius: 3
+                                    color: Colors.blue
+                                    visible: tile.selected
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Text {
+                                    objectName: "tileName"
+                                    Layout.fillWidth: true
+                                    text: tile.modelData.legacy ? qsTranslate("SettingsScreen", "%1 (legacy)").arg(tile.modelData.name)
+                                                                : tile.modelData.name
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.bodySize
+                                    font.weight: tile.selected ? Font.DemiBold : Font.Normal
+                                    color: Colors.textPrimary
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: tile.modelData.description ?? ""
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: Typography.captionSize
+                                    color: Colors.textSecondary
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                            Text {
+                                objectName: "tileStatus"
+                                text: tile.downloadingThis ? Math.round(tile.modelData.progress * 100) + "%"
+                                      : tile.modelData.installed ? qsTranslate("SettingsScreen", "Installed")
+                                      : qsTranslate("SettingsScreen", "%1 MB download").arg(tile.modelData.sizeMB)
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                color: Colors.textSecondary
+                            }
+                        }
+                        ProgressBar {
+                            objectName: "tileProgress"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            from: 0
+                            to: 1
+                            value: tile.modelData.progress
+                            visible: tile.downloadingThis
+                        }
+                        MouseArea {
+                            objectName: "tileArea"
+                            anchors.fill: parent
+                            // One transfer at a time: switching mid-download would spoil it.
+                            enabled: !tile.selected && !section.downloading
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: section.modelSetupManager.selectVariant("whisper", tile.modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: [
+                { id: "llama_model", label: qsTranslate("SettingsScreen", "Summarization Model") },
+                { id: "diar_segmentation", label: qsTranslate("SettingsScreen", "Speaker Segmentation Model") },
+                { id: "diar_embedding", label: qsTranslate("SettingsScreen", "Speaker Voice Model") },
+                { id: "diar_embedding_call", label: qsTranslate("SettingsScreen", "Speaker Voice Model for Calls") }
+            ]
+
+            delegate: ColumnLayout {
+                id: group
+                required property var modelData
+                readonly property string itemId: modelData.id
+                readonly property var entry: section.itemById(itemId)
+                // The per-item queries notify nothing: re-read them whenever the list changes.
+                readonly property bool stale: section.items && section.modelSetupManager
+                                              ? section.modelSetupManager.itemStale(itemId) : false
+                readonly property int status: section.items && section.modelSetupManager
+                                              ? section.modelSetupManager.itemStatus(itemId) : -1
+                readonly property real progress: section.items && section.modelSetupManager
+                                                 ? section.modelSetupManager.itemProgress(itemId) : 0
+
+                objectName: "modelGroup_" + itemId
+                Layout.fillWidth: true
+                spacing: 8
+
+                SettingRow {
+                    label: group.modelData.label
+                    description: group.entry ? qsTranslate("SettingsScreen", "%1 (%2 MB)").arg(group.entry.name).arg(group.entry.sizeMB)
+                                             : qsTranslate("SettingsScreen", "Not installed")
+                }
+                RowLayout {
+                    objectName: "updateRow"
+                    Layout.fillWidth: true
+                    spacing: 12
+                    visible: group.stale
+                    Text {
+                        Layout.fillWidth: true
+                        text: section.items && section.modelSetupManager
+                              ? qsTranslate("SettingsScreen", "Update available: %1 (%2 MB)")
+                                    .arg(section.modelSetupManager.itemAvailableName(group.itemId))
+                                    .arg(section.modelSetupManager.itemAvailableSizeMB(group.itemId))
+                              : ""
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        color: Colors.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                    AppButton {
+                        objectName: "applyUpdateButton"
+                        buttonType: AppButton.ButtonType.Secondary
+                        text: group.status === 1 || group.status === 2 ? qsTranslate("SettingsScreen", "Updating…")
+                                                                       : qsTranslate("SettingsScreen", "Apply Update")
+                        enabled: !section.downloading
+                        onClicked: section.modelSetupManager.applyAvailableUpdate(group.itemId)
+                    }
+                }
+                ProgressBar {
+                    objectName: "itemProgress"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: group.progress
+                    visible: group.status === 1
+                }
+            }
+        }
+
+        SettingRow {
+            label: qsTranslate("SettingsScreen", "Processing device")
+            description: section.crashText !== "" ? section.crashText
+                                                  : qsTranslate("SettingsScreen", "Where transcription and summaries run. A change applies from the next recording.")
+
+            AppComboBox {
+                id: computeDeviceCombo
+                objectName: "computeDeviceCombo"
+                Layout.preferredWidth: Math.max(parent.width / 2, 320)
+                textRole: "label"
+                valueRole: "id"
+                model: section.deviceOptions
+                onModelChanged: section.syncDeviceSelection()
+                Component.onCompleted: section.syncDeviceSelection()
+                onActivated: index => AppSettings.computeDevice = section.deviceOptions[index].id
+            }
+            AppButton {
+                objectName: "deviceTryAgainButton"
+                buttonType: AppButton.ButtonType.Tertiary
+                text: qsTranslate("SettingsScreen", "Try again")
+                visible: section.crashText !== ""
+                onClicked: section.diagnosticsManager.resetCpuFallback()
+            }
+        }
+
+        SettingRow {
+            label: qsTranslate("SettingsScreen", "Model list")
+            description: qsTranslate("SettingsScreen", "Check the server for newer versions of the AI models.")
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                AppButton {
+                    objectName: "refreshModelListButton"
+                    readonly property bool refreshing: section.modelSetupManager ? section.modelSetupManager.refreshingModelList : false
+                    buttonType: AppButton.ButtonType.Secondary
+                    text: refreshing ? qsTranslate("SettingsScreen", "Checking...") : qsTranslate("SettingsScreen", "Update model list")
+                    enabled: !refreshing
+                    onClicked: {
+                        modelListStatus.text = ""
+                        section.modelSetupManager.refreshModelList()
+                    }
+                }
+                Text {
+                    id: modelListStatus
+                    objectName: "modelListStatus"
+                    Layout.fillWidth: true
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.smallSize
+                    color: Colors.textSecondary
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    AppDialog {
+        id: deletePreviousModelDialog
+        objectName: "deletePreviousModelDialog"
+        property string pendingModelId: ""
+        property real pendingSizeMB: 0
+        title: qsTranslate("SettingsScreen", "Update Installed")
+        message: qsTranslate("SettingsScreen", "Delete the previous model? This frees about %1 MB.").arg(Math.round(pendingSizeMB))
+        confirmText: qsTranslate("SettingsScreen", "Delete")
+        cancelText: qsTranslate("SettingsScreen", "Keep")
+        destructive: true
+        onConfirmed: section.modelSetupManager.confirmDeletePreviousModel(pendingModelId, true)
+        onCancelled: section.modelSetupManager.confirmDeletePreviousModel(pendingModelId, false)
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtTest
+import Havrel
+
+SettingsTestCase {
+    id: tc
+    name: "Security"
+
+    function init() {
+        AppSettings.dbEncryptionEnabled = false
+    }
+
+    function test_bannerFromTheFirstChange() {
+        makePage()
+        const sw = find("encryptionSwitch")
+        const banner = find("restartBanner")
+        verify(!banner.visible)
+        compare(find("encryptionStatus").text, "Disabled")
+        click(sw)
+        verify(AppSettings.dbEncryptionEnabled)
+        compare(find("encryptionStatus").text, "Enabled")
+        verify(banner.visible)
+        // Turned back: the stored choice is as before, the banner stays.
+        click(sw)
+        verify(!AppSettings.dbEncryptionEnabled)
+        compare(find("encryptionStatus").text, "Disabled")
+        verify(banner.visible)
+    }
+
+    function test_restartOnlyWhenIdle_data() {
+        return [
+            { tag: "processing", busy: () => queue.isProcessing = true, idle: () => queue.isProcessing = false }
+        ]
+    }
+    function test_restartOnlyWhenIdle(data) {
+        makePage()
+        click(find("encryptionSwitch"))
+        const banner = find("restartBanner")
+        const restart = find("restartNowButton", banner)
+        verify(restart.enabled)
+        verify(!find("restartLaterText", banner).visible)
+        data.busy()
+        verify(!restart.enabled)
+        verify(find("restartLaterText", banner).visible)
+        data.idle()
+        verify(restart.enabled)
+    }
+}
