@@ -519,6 +519,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("chatEngine"), QVariant::fromValue(&chatEngine)},
         {QStringLiteral("recordsDir"), recordsFolder},
         {QStringLiteral("crashUploadAvailable"), crashUploadAvailable},
+        {QStringLiteral("appVersion"), kAppVersion},
     });
     QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);

@@ -37,6 +37,10 @@ ApplicationWindow {
     property var analyticsManager: null
     property var diagnosticsManager: null
     property var notificationManager: null
+    property var transcriptionManager: null
+    property var summaryManager: null
+    property var updateChecker: null
+    property string appVersion: ""
     property string recordsDir: ""
     property bool crashUploadAvailable: false
     // The review screen the host builds (a file of this module).
@@ -597,7 +601,18 @@ ApplicationWindow {
                         if (visible)
                             active = true
                     }
-                    sourceComponent: SettingsScreen {}
+                    sourceComponent: SettingsScreen {
+                        audioManager: mainWindow.audioManager
+                        macAudioSetupManager: mainWindow.macAudioSetupManager
+                        modelSetupManager: mainWindow.modelSetupManager
+                        transcriptionManager: mainWindow.transcriptionManager
+                        summaryManager: mainWindow.summaryManager
+                        diagnosticsManager: mainWindow.diagnosticsManager
+                        notificationManager: mainWindow.notificationManager
+                        updateChecker: mainWindow.updateChecker
+                        processingQueueManager: mainWindow.processingQueueManager
+                        appVersion: mainWindow.appVersion
+                    }
                 }
 
                 Connections {

@@ -112,6 +112,8 @@ Rectangle {
 
         Rectangle {
             Layout.fillWidth: true
+            // Fixed: the header keeps its height however little room the page has.
+            Layout.minimumHeight: 80
             Layout.preferredHeight: 80
             color: Colors.white
             border.width: 1
@@ -126,8 +128,9 @@ Rectangle {
                 Rectangle {
                     id: backButton
                     objectName: "settingsBackButton"
-                    Layout.preferredWidth: 36
-                    Layout.preferredHeight: 36
+                    // Sized before the first layout pass, so it takes clicks from the start.
+                    implicitWidth: 36
+                    implicitHeight: 36
                     radius: 8
                     border.width: 1
                     border.color: Colors.border
@@ -227,6 +230,7 @@ Rectangle {
 
                 AudioSection {
                     id: audioSection
+                    objectName: "audioSection"
                     audioManager: settingsScreen.audioManager
                     macAudioSetupManager: settingsScreen.macAudioSetupManager
                 }

@@ -32,18 +32,25 @@ SettingsSection {
     }
 
     function currentMacValidationMessage() {
-        if (micNeeded && micStatus !== "authorized")
+        return validationFor(mode, micStatus, screenStatus, audioManager ? audioManager.macValidationError : "")
+    }
+
+    // The "Validation" row's message for a capture mode, the two permissions and the last
+    // capture error; empty when there is nothing to say.
+    function validationFor(captureMode, mic, screen, error) {
+        const needsMic = captureMode === AppSettings.ScreenCaptureAndMic
+        const needsSystem = captureMode === AppSettings.ScreenCaptureOnly || captureMode === AppSettings.ScreenCaptureAndMic
+        if (needsMic && mic !== "authorized")
             return qsTranslate("SettingsScreen", "Microphone permission is required for the selected capture mode.")
-        if (systemNeeded && screenStatus === "denied")
+        if (needsSystem && screen === "denied")
             return qsTranslate("SettingsScreen", "Capturing the sound of other apps is not possible. Check the sound settings.")
-        const error = audioManager ? audioManager.macValidationError : ""
         if (error === "")
             return ""
         // An error left over from a recording in another mode no longer matters.
         const e = error.toLowerCase()
-        if (!micNeeded && e.includes("microphone mode requires"))
+        if (!needsMic && e.includes("microphone mode requires"))
             return ""
-        if (!systemNeeded && (e.includes("screencapturekit") || e.includes("screen capture") || e.includes("system audio")))
+        if (!needsSystem && (e.includes("screencapturekit") || e.includes("screen capture") || e.includes("system audio")))
             return ""
         return error
     }

@@ -18,8 +18,8 @@ SettingsSection {
     // Why a GPU is not used; empty while none was stopped.
     property string crashText: ""
 
-    readonly property var items: modelSetupManager ? modelSetupManager.items : []
-    readonly property bool downloading: modelSetupManager ? modelSetupManager.isDownloading : false
+    readonly property var items: modelSetupManager?.items ?? []
+    readonly property bool downloading: modelSetupManager?.isDownloading === true
     readonly property alias deletePreviousModelDialog: deletePreviousModelDialog
     readonly property alias computeDeviceCombo: computeDeviceCombo
 
@@ -31,6 +31,21 @@ SettingsSection {
         const stored = AppSettings.computeDevice
         const index = deviceOptions.findIndex(e => e.id === stored)
         computeDeviceCombo.currentIndex = index >= 0 ? index : (deviceOptions.length > 0 ? 0 : -1)
+    }
+
+    // A tile's status: the percentage while it downloads, else installed or its size.
+    function tileStatusText(variant) {
+        if (variant.status === 1)
+            return Math.round(variant.progress * 100) + "%"
+        return variant.installed ? qsTranslate("SettingsScreen", "Installed")
+                                 : qsTranslate("SettingsScreen", "%1 MB download").arg(variant.sizeMB)
+    }
+
+    // One of the manager's per-item queries; they notify nothing, so callers re-read them
+    // whenever `items` changes.
+    function query(name, id, fallback) {
+        const m = modelSetupManager
+        return m && typeof m[name] === "function" ? m[name](id) : fallback
     }
 
     function itemById(id) {
@@ -75,7 +90,7 @@ SettingsSection {
                 spacing: 4
 
                 Repeater {
-                    model: section.modelSetupManager ? section.modelSetupManager.whisperVariants : []
+                    model: section.modelSetupManager?.whisperVariants ?? []
 
                     delegate: Rectangle {
                         id: tile
@@ -140,9 +155,7 @@ SettingsSection {
                             }
                             Text {
                                 objectName: "tileStatus"
-                                text: tile.downloadingThis ? Math.round(tile.modelData.progress * 100) + "%"
-                                      : tile.modelData.installed ? qsTranslate("SettingsScreen", "Installed")
-                                      : qsTranslate("SettingsScreen", "%1 MB download").arg(tile.modelData.sizeMB)
+                                text: section.tileStatusText(tile.modelData)
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.captionSize
                                 color: Colors.textSecondary
@@ -187,12 +200,9 @@ SettingsSection {
                 readonly property string itemId: modelData.id
                 readonly property var entry: section.itemById(itemId)
                 // The per-item queries notify nothing: re-read them whenever the list changes.
-                readonly property bool stale: section.items && section.modelSetupManager
-                                              ? section.modelSetupManager.itemStale(itemId) : false
-                readonly property int status: section.items && section.modelSetupManager
-                                              ? section.modelSetupManager.itemStatus(itemId) : -1
-                readonly property real progress: section.items && section.modelSetupManager
-                                                 ? section.modelSetupManager.itemProgress(itemId) : 0
+                readonly property bool stale: section.items && section.query("itemStale", itemId, false)
+                readonly property int status: section.items ? section.query("itemStatus", itemId, -1) : -1
+                readonly property real progress: section.items ? section.query("itemProgress", itemId, 0) : 0
 
                 objectName: "modelGroup_" + itemId
                 Layout.fillWidth: true
@@ -210,10 +220,10 @@ SettingsSection {
                     visible: group.stale
                     Text {
                         Layout.fillWidth: true
-                        text: section.items && section.modelSetupManager
+                        text: section.items && group.stale
                               ? qsTranslate("SettingsScreen", "Update available: %1 (%2 MB)")
-                                    .arg(section.modelSetupManager.itemAvailableName(group.itemId))
-                                    .arg(section.modelSetupManager.itemAvailableSizeMB(group.itemId))
+                                    .arg(section.query("itemAvailableName", group.itemId, ""))
+                                    .arg(section.query("itemAvailableSizeMB", group.itemId, 0))
                               : ""
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
@@ -274,7 +284,7 @@ SettingsSection {
                 spacing: 12
                 AppButton {
                     objectName: "refreshModelListButton"
-                    readonly property bool refreshing: section.modelSetupManager ? section.modelSetupManager.refreshingModelList : false
+                    readonly property bool refreshing: section.modelSetupManager?.refreshingModelList === true
                     buttonType: AppButton.ButtonType.Secondary
                     text: refreshing ? qsTranslate("SettingsScreen", "Checking...") : qsTranslate("SettingsScreen", "Update model list")
                     enabled: !refreshing

@@ -205,12 +205,14 @@ public:
         m_engine->retranslate();
     }
 
-    // A source plugged in: a second null sink's monitor is not an input, a pipe source is.
+    // A microphone plugged in: one more pipe source (its description without blanks).
     Q_INVOKABLE bool addSource(const QString &name, const QString &description)
     {
-        return TestSupport::PrivatePulse::pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
-                                                 QStringLiteral("source_name=") + name,
-                                                 QStringLiteral("source_properties=device.description=") + description});
+        return TestSupport::PrivatePulse::pactl(
+            {QStringLiteral("load-module"), QStringLiteral("module-pipe-source"), QStringLiteral("source_name=") + name,
+             QStringLiteral("file=") + m_home + QStringLiteral("/") + name + QStringLiteral(".fifo"),
+             QStringLiteral("format=float32le"), QStringLiteral("rate=48000"), QStringLiteral("channels=1"),
+             QStringLiteral("source_properties=device.description=") + description});
     }
 
 private:

@@ -1,0 +1,148 @@
+import QtQuick
+import QtTest
+import Havrel
+
+SettingsTestCase {
+    id: tc
+    name: "AiModels"
+
+    function init() {
+        fixture.resetModels()
+        AppSettings.computeDevice = "auto"
+    }
+
+    function cleanup() {
+        destroyPage()
+        fixture.models.cancelDownloads()
+    }
+
+    function section() {
+        return find("aiModelsSection")
+    }
+
+    function test_tileStatus_data() {
+        return [
+            { tag: "half way", v: { status: 1, progress: 0.5, installed: false, sizeMB: 466 }, text: "50%" },
+            { tag: "nearly done", v: { status: 1, progress: 0.996, installed: false, sizeMB: 466 }, text: "100%" },
+            { tag: "failed without file", v: { status: 4, progress: 0.2, installed: false, sizeMB: 1463 }, text: "1463 MB download" },
+            { tag: "installed", v: { status: 3, progress: 1, installed: true, sizeMB: 466 }, text: "Installed" },
+            { tag: "pending", v: { status: 0, progress: 0, installed: false, sizeMB: 1549 }, text: "1549 MB download" }
+        ]
+    }
+    function test_tileStatus(data) {
+        makePage()
+        compare(section().tileStatusText(data.v), data.text)
+    }
+
+    function test_tilesOfTheRealCatalogue() {
+        verify(fixture.installModel("whisper_model", 4096, 1))
+        makePage()
+        const small = find("whisperTile_whisper_model")
+        compare(find("tileStatus", small).text, "Installed")
+        compare(find("tileName", find("whisperTile_whisper_medium")).text, "Whisper Medium (legacy)")
+        compare(find("tileStatus", find("whisperTile_whisper_large_v3_turbo")).text, "1549 MB download")
+    }
+
+    // Choosing a tile downloads its model; meanwhile no tile and no update takes a click.
+    function test_anotherTileDownloadsOthersInert() {
+        verify(fixture.installModel("whisper_model", 4096, 1))
+        fixture.models.selectVariant("whisper", "whisper_model")
+        fixture.offerModel("whisper_medium", 400000, 7, "Whisper Medium", true)
+        makePage()
+        click(find("refreshModelListButton"))
+        tryVerify(() => find("modelListStatus").text !== "", 5000)
+        // The list is rebuilt on every change of an item: tiles are found afresh each time.
+        const tile = id => find("whisperTile_" + id)
+        click(tile("whisper_medium"))
+        compare(fixture.models.selectedWhisperId, "whisper_medium")
+        tryVerify(() => fixture.models.isDownloading, 5000)
+        tryVerify(() => find("tileProgress", tile("whisper_medium")).visible, 5000)
+        tryVerify(() => /^[0-9]+%$/.test(find("tileStatus", tile("whisper_medium")).text), 5000)
+        for (const id of ["whisper_model", "whisper_medium", "whisper_large_v3_turbo"])
+            verify(!find("tileArea", tile(id)).enabled, id)
+        tryVerify(() => find("tileStatus", tile("whisper_medium")).text === "Installed", 20000)
+        verify(!find("tileProgress", tile("whisper_medium")).visible)
+        // The run goes on with the other missing models; once it ends, the tiles take clicks
+        // again, except the selected one.
+        tryVerify(() => !fixture.models.isDownloading, 20000)
+        verify(find("tileArea", tile("whisper_model")).enabled)
+        verify(!find("tileArea", tile("whisper_medium")).enabled)
+    }
+
+    function test_modelListTexts() {
+        makePage()
+        const status = find("modelListStatus")
+        click(find("refreshModelListButton"))
+        tryCompare(status, "text", "Could not reach the server. Check your connection and try again.", 8000)
+        verify(fixture.installModel("diar_segmentation", 2048, 3))
+        fixture.offerModel("diar_segmentation", 2048, 3, "Segmentation", false)
+        click(find("refreshModelListButton"))
+        tryCompare(status, "text", "Your models are up to date.", 8000)
+        verify(!find("updateRow", find("modelGroup_diar_segmentation")).visible)
+    }
+
+    // A newer file: "Apply Update", then the question about the replaced file.
+    function test_updateThenPreviousFile_data() {
+        return [
+            { tag: "delete", answer: "delete", kept: false },
+            { tag: "keep", answer: "keep", kept: true },
+            { tag: "escape", answer: "escape", kept: true }
+        ]
+    }
+    function test_updateThenPreviousFile(data) {
+        verify(fixture.installModel("llama_model", 300000, 1))
+        fixture.offerModel("llama_model", 320000, 2, "Summary Model 2", false)
+        makePage()
+        const group = find("modelGroup_llama_model")
+        const row = find("updateRow", group)
+        click(find("refreshModelListButton"))
+        tryVerify(() => row.visible, 8000)
+        // The staleness is known once the installed file is hashed; a second check says so.
+        click(find("refreshModelListButton"))
+        tryCompare(find("modelListStatus"), "text", "Updates are available — see the models above.", 8000)
+        verify(row.children[0].text.startsWith("Update available: Summary Model 2 ("))
+        const apply = find("applyUpdateButton", group)
+        compare(apply.text, "Apply Update")
+        click(apply)
+        const dialog = section().deletePreviousModelDialog
+        tryVerify(() => dialog.opened, 20000)
+        verify(!row.visible)
+        compare(dialog.message, "Delete the previous model? This frees about 0 MB.")
+        const previous = fixture.modelPath("llama_model") + ".previous"
+        verify(fixture.fileExists(previous))
+        if (data.answer === "delete")
+            mouseClick(findChild(dialog.contentItem, "confirmButton"))
+        else if (data.answer === "keep")
+            mouseClick(findChild(dialog.contentItem, "cancelButton"))
+        else
+            keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.visible)
+        compare(fixture.fileExists(previous), data.kept)
+    }
+
+    function test_storedDeviceNotListed() {
+        AppSettings.computeDevice = "Vulkan:gone"
+        makePage()
+        const combo = section().computeDeviceCombo
+        compare(combo.currentIndex, 0)
+        compare(combo.currentText, "Automatic (Vulkan)")
+        compare(AppSettings.computeDevice, "Vulkan:gone")
+        pick(combo, "CPU")
+        compare(AppSettings.computeDevice, "cpu")
+        // A choice made elsewhere shows here.
+        AppSettings.computeDevice = "Vulkan"
+        compare(combo.currentText, "GPU (Vulkan)")
+    }
+
+    function test_crashMarkerTryAgain() {
+        makePage()
+        diagnostics.disabledBackend = "Vulkan"
+        diagnostics.computeDevices = diagnostics.computeDevices.map(d => d.backend === "Vulkan" ? Object.assign({}, d, { unavailable: true }) : d)
+        const combo = section().computeDeviceCombo
+        compare(combo.textAt(1), "GPU (Vulkan) — stopped after a crash")
+        click(find("deviceTryAgainButton"))
+        compare(diagnostics.resets, 1)
+        verify(!find("deviceTryAgainButton").visible)
+        compare(combo.textAt(1), "GPU (Vulkan)")
+    }
+}

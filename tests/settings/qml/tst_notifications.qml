@@ -1,0 +1,83 @@
+import QtQuick
+import QtTest
+import Havrel
+
+SettingsTestCase {
+    id: tc
+    name: "Notifications"
+
+    function init() {
+        for (const key of ["NotifyProcessing", "NotifyTransactional", "NotifyMarketing", "NotificationsConsentAsked", "OfflineMode"])
+            fixture.removeRawSetting("General/" + key)
+    }
+
+    // Either way a switch answers the main window's question; only turning one on asks.
+    function test_consentAndPermission_data() {
+        return [
+            { tag: "ready off", name: "notifyProcessingSwitch", key: "notifyProcessing", on: false },
+            { tag: "service off", name: "notifyTransactionalSwitch", key: "notifyTransactional", on: false },
+            { tag: "news on", name: "notifyMarketingSwitch", key: "notifyMarketing", on: true }
+        ]
+    }
+    function test_consentAndPermission(data) {
+        makePage()
+        notifications.answer = "unknown"
+        click(find(data.name))
+        compare(AppSettings[data.key], data.on)
+        verify(AppSettings.notificationsConsentAsked)
+        compare(notifications.requests, data.on ? 1 : 0)
+        click(find(data.name))
+        compare(AppSettings[data.key], !data.on)
+        compare(notifications.requests, 1)
+    }
+
+    function test_offlineOverridesTheServiceCategories() {
+        makePage()
+        AppSettings.offlineMode = true
+        for (const name of ["notifyTransactionalSwitch", "notifyMarketingSwitch"]) {
+            const s = find(name)
+            verify(!s.enabled)
+            verify(!s.checked)
+        }
+        verify(AppSettings.notifyTransactional)
+        // The local notice is not the service's.
+        const ready = find("notifyProcessingSwitch")
+        verify(ready.enabled && ready.checked)
+        AppSettings.offlineMode = false
+        verify(find("notifyTransactionalSwitch").checked)
+        verify(!find("notifyMarketingSwitch").checked)
+    }
+
+    // Rows 4 and 5 follow the permission and the stored categories (not their offline look).
+    function test_permissionRows_data() {
+        return [
+            { tag: "no service answered", permission: "unknown", categories: [true, true, false], offline: false, unknownRow: true, deniedRow: false },
+            { tag: "refused", permission: "denied", categories: [true, false, false], offline: false, unknownRow: false, deniedRow: true },
+            { tag: "authorized", permission: "authorized", categories: [true, true, true], offline: false, unknownRow: false, deniedRow: false },
+            { tag: "all off", permission: "denied", categories: [false, false, false], offline: false, unknownRow: false, deniedRow: false },
+            { tag: "offline, service stored on", permission: "unknown", categories: [false, true, false], offline: true, unknownRow: true, deniedRow: false }
+        ]
+    }
+    function test_permissionRows(data) {
+        AppSettings.notifyProcessing = data.categories[0]
+        AppSettings.notifyTransactional = data.categories[1]
+        AppSettings.notifyMarketing = data.categories[2]
+        AppSettings.offlineMode = data.offline
+        makePage()
+        notifications.permission = data.permission
+        compare(find("permissionUnknownRow").visible, data.unknownRow)
+        compare(find("permissionDeniedRow").visible, data.deniedRow)
+        AppSettings.offlineMode = false
+    }
+
+    function test_permissionButtons() {
+        makePage()
+        notifications.answer = "denied"
+        click(find("allowNotificationsButton"))
+        compare(notifications.requests, 1)
+        verify(!find("permissionUnknownRow").visible)
+        verify(find("permissionDeniedRow").visible)
+        click(find("openNotificationSettingsButton"))
+        compare(notifications.settingsOpened, 1)
+    }
+}
