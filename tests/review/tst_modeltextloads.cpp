@@ -14,7 +14,7 @@ class TestModelTextLoads : public QObject
 {
     Q_OBJECT
 
-    static QByteArray page(const QUrl &server, bool sanitized)
+    static QByteArray page(const QUrl &server, bool sanitized, bool withRawText)
     {
         const QByteArray base = server.toString().toUtf8();
         const QByteArray md = "# Notes\\n![chart](" + base + "/inline.png) and ![ref][r]\\n\\n[r]: " + base
@@ -25,9 +25,12 @@ class TestModelTextLoads : public QObject
             qml += "ModelMarkdownText { width: 400; markdown: \"" + md + "\" }\n";
         } else {
             // Unsanitized forms: only the engine's refusal stands between them and the server.
-            qml += "Text { textFormat: Text.MarkdownText; text: \"" + md + "\" }\n"
-                   "Text { y: 200; textFormat: Text.RichText; text: \"<img src='" + base + "/rich.png'>\" }\n"
-                   "Image { source: \"" + base + "/direct.png\" }\n";
+            // Qt's Text has crashed when its own image fetches failed over the network,
+            // so the control, whose fetches do reach the server, shows only the Image.
+            if (withRawText)
+                qml += "Text { textFormat: Text.MarkdownText; text: \"" + md + "\" }\n"
+                       "Text { y: 200; textFormat: Text.RichText; text: \"<img src='" + base + "/rich.png'>\" }\n";
+            qml += "Image { source: \"" + base + "/direct.png\" }\n";
         }
         return qml + "}\n";
     }
@@ -77,7 +80,7 @@ private slots:
         QFETCH(bool, requested);
         LocalHttpServer server;
         QVERIFY(server.start());
-        const int count = requestsFor(page(server.url(), sanitized), localOnly, server);
+        const int count = requestsFor(page(server.url(), sanitized, localOnly), localOnly, server);
         QVERIFY(count >= 0);
         QCOMPARE(count > 0, requested);
     }
