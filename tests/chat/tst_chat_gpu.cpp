@@ -28,12 +28,7 @@ private slots:
     {
         m_home = std::make_unique<TestSupport::TempHome>();
         TestSupport::setAppNames();
-        if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-            qputenv("GGML_VK_VISIBLE_DEVICES", "0");
-        TestSupport::shareShaderCache();
-        LlamaContext::installLogHandler();
-        LlamaContext::initBackend();
-        if (!ComputeDevices::gpuBackends().contains(QStringLiteral("vulkan")))
+        if (!TestSupport::startLlamaOnTestGpu())
             QSKIP("no Vulkan device on this machine");
         m_model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")));
         QVERIFY(!m_model.isEmpty());

@@ -1,5 +1,9 @@
 #include "TinyGguf.h"
 
+#include "Processing/ComputeDevices.h"
+#include "Processing/LlamaContext.h"
+#include "TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -46,6 +50,16 @@ QString makeTinyGguf(const QString &dir, const TinyGgufOptions &o)
     if (o.endsAtOnce)
         args << QStringLiteral("--ends-at-once");
     return generateFile(QDir(dir).filePath(name), QStringLiteral("make_tiny_gguf.py"), args);
+}
+
+bool startLlamaOnTestGpu()
+{
+    if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
+        qputenv("GGML_VK_VISIBLE_DEVICES", "0");
+    shareShaderCache();
+    LlamaContext::installLogHandler();
+    LlamaContext::initBackend();
+    return ComputeDevices::gpuBackends().contains(QStringLiteral("vulkan"));
 }
 
 } // namespace TestSupport

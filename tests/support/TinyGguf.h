@@ -33,4 +33,9 @@ struct TinyGgufOptions
 // Empty on failure (the generator's message goes to the test log).
 QString makeTinyGguf(const QString &dir, const TinyGgufOptions &options = {});
 
+// Starts the language model's backends for a GPU test: the first Vulkan device
+// (the software one on a machine without a GPU) and the shared shader cache.
+// False when there is no Vulkan device.
+bool startLlamaOnTestGpu();
+
 } // namespace TestSupport
