@@ -1,14 +1,9 @@
 // Entry of the main window's Qt Quick tests. Gives the tests `fixture`: a real library in
 // a temporary home (store, list model), the real audio manager on a private PulseAudio
 // server with a tone on its microphone, and helpers to fill and empty the library.
-#include <QtQuickTest/quicktest.h>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QLocale>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <memory>
@@ -16,10 +11,10 @@
 #include "Managers/AudioManager.h"
 #include "Managers/MacAudioSetupManager.h"
 #include "Storage/RecordingModel.h"
-#include "Utils/QmlModule.h"
 
 #include "LibrarySeed.h"
 #include "PrivatePulse.h"
+#include "QmlTestSetup.h"
 #include "TestSupport.h"
 #include "tests/store/StoreFixture.h"
 
@@ -83,20 +78,6 @@ public:
         m_model->refresh();
     }
 
-    // Live objects under root (itself included) that inherit className.
-    Q_INVOKABLE int countObjects(QObject *root, const QString &className) const
-    {
-        if (!root)
-            return 0;
-        const QByteArray name = className.toLatin1();
-        int count = root->inherits(name.constData()) ? 1 : 0;
-        for (QObject *child : root->findChildren<QObject *>()) {
-            if (child->inherits(name.constData()))
-                ++count;
-        }
-        return count;
-    }
-
     // Takes the microphone away: PulseAudio has no source left to record from.
     Q_INVOKABLE bool removeSources()
     {
@@ -120,35 +101,14 @@ private:
     std::unique_ptr<MacAudioSetupManager> m_permissions;
 };
 
-class MainScreenSetup : public QObject
-{
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        m_home = std::make_unique<TestSupport::TempHome>();
-        TestSupport::setAppNames();
-        Tolvan::useQmlModule();
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), new MainScreenFixture(engine));
-    }
-    void cleanupTestCase() {}
-
-private:
-    std::unique_ptr<TestSupport::TempHome> m_home;
-};
-
 // The program's application type: the tray and its menu need the widgets.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    MainScreenSetup setup;
-    return quick_test_main_with_setup(argc, argv, "tolvan_mainscreen", QUICK_TEST_SOURCE_DIR, &setup);
+    TestSupport::QmlTestSetup setup({true, {}, [](QQmlEngine *engine, const QString &) {
+                                         engine->rootContext()->setContextProperty(QStringLiteral("fixture"),
+                                                                                   new MainScreenFixture(engine));
+                                     }});
+    return TestSupport::runQmlTests(argc, argv, "tolvan_mainscreen", QUICK_TEST_SOURCE_DIR, &setup);
 }
 
 #include "setup.moc"

@@ -1,36 +1,49 @@
 // Entry of the settings page's Qt Quick tests. Gives the tests `fixture`: the real
 // settings in a temporary home, the real model manager with its hub and web service on
-// local servers, the real transcription, summary and audio managers, and a private
-// PulseAudio server whose devices the tests can add.
-#include <QtQuickTest/quicktest.h>
-#include <QApplication>
+// local servers, the real transcription, summary, audio, diagnostics, notification,
+// update and queue managers on a library of their own, a private PulseAudio server whose
+// devices the tests can add, and a private session bus where a stand-in notification
+// service can be started.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QObject>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QSettings>
-#include <QTranslator>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "Managers/AudioManager.h"
 #include "Managers/MacAudioSetupManager.h"
+#include "Managers/NotificationManager.h"
 #include "Managers/SummaryManager.h"
+#include "Managers/UpdateChecker.h"
+#include "Managers/linux/UpdateKit.h"
+#include "Processing/ProcessingQueueManager.h"
 #include "Processing/TranscriptionManager.h"
 #include "Setup/ModelSetupManager.h"
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
-#include "Utils/QmlModule.h"
+#include "Utils/DiagnosticsManager.h"
+#include "Utils/EnginePolicy.h"
+#include "Utils/LibraryPaths.h"
 
 #include "LocalHttpServer.h"
 #include "PrivatePulse.h"
+#include "QmlTestSetup.h"
 #include "TestSupport.h"
+#include "TinyGguf.h"
 #include "tests/models/ModelFixture.h"
 
 namespace {
+
+constexpr auto kVersion = "1.2.3";
 
 // The catalogue key of a model id.
 QString serverKey(const QString &id)
@@ -46,50 +59,81 @@ QString serverKey(const QString &id)
 }
 
 // One translated text per language, as a tiny .qm would carry it.
-class LabelTranslator : public QTranslator
+TestSupport::Translations labels(const QString &language)
+{
+    if (language == u"de")
+        return {{"SettingsScreen|German", "Deutsch"}, {"SettingsScreen|Settings", "Einstellungen"}};
+    if (language == u"fr")
+        return {{"SettingsScreen|French", "Français"}};
+    return {};
+}
+
+// The update kit's dialogs, counted instead of shown.
+class CountingPresenter : public UpdatePresenter
 {
 public:
-    explicit LabelTranslator(const QString &language)
-        : m_language(language)
+    int offers = 0;
+    int upToDate = 0;
+    int failures = 0;
+    void offerUpdate(const UpdateOffer &, std::function<void(bool)> answer) override
     {
+        ++offers;
+        answer(false);
     }
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "SettingsScreen") != 0)
-            return {};
-        if (m_language == u"de" && qstrcmp(sourceText, "German") == 0)
-            return QStringLiteral("Deutsch");
-        if (m_language == u"de" && qstrcmp(sourceText, "Settings") == 0)
-            return QStringLiteral("Einstellungen");
-        if (m_language == u"fr" && qstrcmp(sourceText, "French") == 0)
-            return QStringLiteral("Français");
-        return {};
-    }
-
-private:
-    QString m_language;
+    void showUpToDate(const QString &) override { ++upToDate; }
+    void showFailure(const QString &) override { ++failures; }
 };
+
+// A session bus of this test program's own for its whole run (the connection to the
+// session bus, once made, stays): the notification service on it is the test's.
+void usePrivateSessionBus()
+{
+    static QProcess *bus = nullptr;
+    if (bus)
+        return;
+    auto *dir = new QTemporaryDir;
+    bus = new QProcess(qApp);
+    QObject::connect(qApp, &QObject::destroyed, [dir] {
+        bus->kill();
+        bus->waitForFinished(5000);
+        delete dir;
+    });
+    bus->start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                QStringLiteral("--address=unix:path=%1/bus").arg(dir->path())});
+    if (bus->waitForReadyRead(10000))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus->readLine().trimmed());
+    else
+        qWarning("no private session bus: notifications talk to the test's own");
+}
 
 } // namespace
 
 class SettingsFixture : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QObject *models READ models CONSTANT)
+    Q_PROPERTY(QObject *models READ models NOTIFY modelsChanged)
     Q_PROPERTY(QObject *transcription READ transcription CONSTANT)
     Q_PROPERTY(QObject *summaries READ summaries CONSTANT)
     Q_PROPERTY(AudioManager *audio READ audio CONSTANT)
     Q_PROPERTY(MacAudioSetupManager *permissions READ permissions CONSTANT)
+    Q_PROPERTY(QObject *diagnostics READ diagnostics CONSTANT)
+    Q_PROPERTY(QObject *notifications READ notifications CONSTANT)
+    Q_PROPERTY(QObject *updates READ updates CONSTANT)
+    Q_PROPERTY(QObject *queue READ queue CONSTANT)
     Q_PROPERTY(bool pulseRunning READ pulseRunning CONSTANT)
     Q_PROPERTY(QString home READ home CONSTANT)
+    Q_PROPERTY(int updateDialogs READ updateDialogs)
 
 public:
     SettingsFixture(QQmlEngine *engine, const QString &home)
         : QObject(engine)
-        , m_engine(engine)
         , m_home(home)
     {
+        // Before anything reaches the session bus: the notification service is the test's.
+        usePrivateSessionBus();
+        // The version the crash markers and the update check go by, as the shell sets it.
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
         m_pulseRunning = m_pulse.start();
         m_hub.start();
         m_api.start();
@@ -103,17 +147,52 @@ public:
             r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
             return r;
         });
+        m_api.route("GET", "/v2/app/status", [this](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            if (m_updateStatus == u"failed")
+                r.status = 500;
+            else if (m_updateStatus == u"updater")
+                r.body = QJsonDocument(QJsonObject{{"updater_url", m_api.url(QStringLiteral("/feed")).toString()}})
+                             .toJson(QJsonDocument::Compact);
+            else
+                r.body = "{}";
+            return r;
+        });
+        m_api.route("GET", "/feed", [](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            const QJsonObject entry{{"latest-version", QString::fromLatin1(kVersion)},
+                                    {"download-url", ""},
+                                    {"open-url", ""},
+                                    {"changelog", ""},
+                                    {"mandatory-update", false}};
+            r.body = QJsonDocument(QJsonObject{{"updates", QJsonObject{{UpdateKit::platformKey(), entry}}}})
+                         .toJson(QJsonDocument::Compact);
+            return r;
+        });
         resetModels();
+        // The software Vulkan device is the machine's GPU.
+        TestSupport::startLlamaOnTestGpu();
+        m_diagnostics = std::make_unique<DiagnosticsManager>(CrashReporter::PreviousSession{},
+                                                             QString::fromLatin1(kVersion), QStringLiteral("direct"));
+        m_notifications = std::make_unique<NotificationManager>(QString::fromLatin1(kVersion));
+        UpdateKit::getInstance()->setPresenter(&m_presenter);
+        m_updates = std::make_unique<UpdateChecker>(QString::fromLatin1(kVersion));
         m_transcription = std::make_unique<TranscriptionManager>();
         m_summaries = std::make_unique<SummaryManager>();
         m_audio = std::make_unique<AudioManager>();
         m_permissions = std::make_unique<MacAudioSetupManager>();
+        openLibrary();
+        m_queue = std::make_unique<ProcessingQueueManager>(m_store.get(), m_transcription.get(), m_summaries.get());
+        m_queue->setModelSetupManager(m_models.get());
     }
 
     ~SettingsFixture() override
     {
+        UpdateKit::getInstance()->setPresenter(nullptr);
+        m_queue.reset();
         m_models.reset();
         m_audio.reset();
+        stopNotificationService();
     }
 
     QObject *models() const { return m_models.get(); }
@@ -121,17 +200,27 @@ public:
     QObject *summaries() const { return m_summaries.get(); }
     AudioManager *audio() const { return m_audio.get(); }
     MacAudioSetupManager *permissions() const { return m_permissions.get(); }
+    QObject *diagnostics() const { return m_diagnostics.get(); }
+    QObject *notifications() const { return m_notifications.get(); }
+    QObject *updates() const { return m_updates.get(); }
+    QObject *queue() const { return m_queue.get(); }
     bool pulseRunning() const { return m_pulseRunning; }
     QString home() const { return m_home; }
+    int updateDialogs() const { return m_presenter.offers + m_presenter.upToDate + m_presenter.failures; }
 
     // A new model manager over no files, no stored choices and an empty catalogue.
     Q_INVOKABLE void resetModels()
     {
+        if (m_queue)
+            m_queue->setModelSetupManager(nullptr);
         m_models.reset();
         m_catalogue = {};
         ModelFixture::resetState(&m_hub, &m_api);
         m_models = ModelFixture::makeManager();
         m_models->checkStatus();
+        if (m_queue)
+            m_queue->setModelSetupManager(m_models.get());
+        emit modelsChanged();
     }
 
     // A model file of `size` bytes on disk for the id (the seed sets its content).
@@ -195,16 +284,6 @@ public:
         return path;
     }
 
-    // What the shell does on a language change: translators, locale, retranslation.
-    Q_INVOKABLE void setLanguage(const QString &language)
-    {
-        if (m_translator)
-            QCoreApplication::removeTranslator(m_translator.get());
-        m_translator = std::make_unique<LabelTranslator>(language);
-        QCoreApplication::installTranslator(m_translator.get());
-        m_engine->retranslate();
-    }
-
     // A microphone plugged in: one more pipe source (its description without blanks).
     Q_INVOKABLE bool addSource(const QString &name, const QString &description)
     {
@@ -215,50 +294,124 @@ public:
              QStringLiteral("source_properties=device.description=") + description});
     }
 
+    // The previous run died on the GPU in this stage ("whisper-load-vulkan") until the
+    // backend is switched off, as start-up records it.
+    Q_INVOKABLE QString crashOnGpu(const QString &stage)
+    {
+        for (int i = 0; i < 3 && EnginePolicy::disabledBackend().isEmpty(); ++i)
+            EnginePolicy::noteUncleanExit(stage, QString::fromLatin1(kVersion), true);
+        return EnginePolicy::disabledBackend();
+    }
+
+    // What the service answers to the update status: "failed", "updater" or "unknown".
+    Q_INVOKABLE void setUpdateStatus(const QString &status) { m_updateStatus = status; }
+
+    // An update checker built while no service address is set.
+    Q_INVOKABLE QObject *updatesWithoutService()
+    {
+        QSettings native;
+        const QVariant base = native.value(QStringLiteral("service/api_base"));
+        native.remove(QStringLiteral("service/api_base"));
+        auto *checker = new UpdateChecker(QString::fromLatin1(kVersion), this);
+        native.setValue(QStringLiteral("service/api_base"), base);
+        return checker;
+    }
+
+    // The stand-in notification service on the private bus, started or stopped; the
+    // manager asks again, as it does when the window comes to the front.
+    Q_INVOKABLE bool setNotificationService(bool running)
+    {
+        stopNotificationService();
+        if (running) {
+            m_notifyService = std::make_unique<QProcess>();
+            m_notifyService->start(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_notify_standin"));
+            if (!m_notifyService->waitForReadyRead(10000) || !m_notifyService->readAll().startsWith("ready"))
+                return false;
+        }
+        m_notifications->refreshPermission();
+        return true;
+    }
+
+    // The export folder cannot be made: a file stands where it goes.
+    Q_INVOKABLE bool blockDiagnosticsFolder(bool blocked)
+    {
+        const QString folder = ModelSetupManager::appDataDir() + QStringLiteral("/diagnostics");
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        return !blocked || TestSupport::writeFile(folder, "not a folder");
+    }
+
+    // A recording waiting in the library and the queue started on it: busy until stopped.
+    Q_INVOKABLE bool startQueue()
+    {
+        const QString audio = m_records + QStringLiteral("/queued_%1.wav").arg(++m_queued);
+        if (!installModel(QStringLiteral("whisper_model"), 4096, 1) || !TestSupport::makeTone(audio, 2.0, 16000))
+            return false;
+        const int id = m_store->addRecording(QStringLiteral("Queued"), audio, 2, false);
+        if (id <= 0 || !m_store->markForProcessing(id))
+            return false;
+        m_queue->startProcessing();
+        return m_queue->isProcessing();
+    }
+
+signals:
+    void modelsChanged();
+
 private:
-    QQmlEngine *m_engine;
+    void stopNotificationService()
+    {
+        if (!m_notifyService)
+            return;
+        m_notifyService->kill();
+        m_notifyService->waitForFinished(5000);
+        m_notifyService.reset();
+    }
+
+    void openLibrary()
+    {
+        registerQSQLCipherDriver();
+        const QString library = makeDir(QStringLiteral("Library/Tolvan"));
+        m_records = library + QStringLiteral("/Records");
+        QDir().mkpath(m_records);
+        LibraryPaths::setLibraryDir(library);
+        m_database = std::make_unique<DatabaseManager>();
+        m_store = std::make_unique<RecordingManager>();
+        if (!m_database->init(library + QStringLiteral("/.tolvan.sqlite3"), QString())
+            || !m_store->init(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)))
+            qWarning("the test library did not open");
+    }
+
     QString m_home;
+    std::unique_ptr<QProcess> m_notifyService;
     TestSupport::PrivatePulse m_pulse;
     bool m_pulseRunning = false;
     LocalHttpServer m_hub;
     LocalHttpServer m_api;
     QJsonObject m_catalogue;
+    QString m_updateStatus = QStringLiteral("unknown");
+    CountingPresenter m_presenter;
+    QString m_records;
+    int m_queued = 0;
+    std::unique_ptr<DatabaseManager> m_database;
+    std::unique_ptr<RecordingManager> m_store;
     std::unique_ptr<ModelSetupManager> m_models;
+    std::unique_ptr<DiagnosticsManager> m_diagnostics;
+    std::unique_ptr<NotificationManager> m_notifications;
+    std::unique_ptr<UpdateChecker> m_updates;
     std::unique_ptr<TranscriptionManager> m_transcription;
     std::unique_ptr<SummaryManager> m_summaries;
     std::unique_ptr<AudioManager> m_audio;
     std::unique_ptr<MacAudioSetupManager> m_permissions;
-    std::unique_ptr<QTranslator> m_translator;
-};
-
-class SettingsSetup : public QObject
-{
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        m_home = std::make_unique<TestSupport::TempHome>();
-        TestSupport::setAppNames();
-        Tolvan::useQmlModule();
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"),
-                                                  new SettingsFixture(engine, m_home->path()));
-    }
-
-private:
-    std::unique_ptr<TestSupport::TempHome> m_home;
+    std::unique_ptr<ProcessingQueueManager> m_queue;
 };
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    SettingsSetup setup;
-    return quick_test_main_with_setup(argc, argv, "tolvan_settings", QUICK_TEST_SOURCE_DIR, &setup);
+    TestSupport::QmlTestSetup setup({true, labels, [](QQmlEngine *engine, const QString &home) {
+                                         engine->rootContext()->setContextProperty(
+                                             QStringLiteral("fixture"), new SettingsFixture(engine, home));
+                                     }});
+    return TestSupport::runQmlTests(argc, argv, "tolvan_settings", QUICK_TEST_SOURCE_DIR, &setup);
 }
 
 #include "setup.moc"

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Havrel
 
-// A fresh settings page per test, on the fixture's real managers and the stand-ins,
+// A fresh settings page per test, on the fixture's real managers,
 // with helpers to reach and drive its controls like a user.
 TestCase {
     id: tc
@@ -13,44 +13,31 @@ TestCase {
     when: windowShown
 
     property SettingsScreen page: null
-    property StandInDiagnostics diagnostics: null
-    property StandInNotifications notifications: null
-    property StandInUpdates updates: null
-    property StandInQueue queue: null
+    readonly property var diagnostics: fixture.diagnostics
+    readonly property var notifications: fixture.notifications
+    readonly property var updates: fixture.updates
+    readonly property var queue: fixture.queue
 
     Component { id: pageComponent; SettingsScreen { anchors.fill: parent } }
-    Component { id: diagnosticsComponent; StandInDiagnostics {} }
-    Component { id: notificationsComponent; StandInNotifications {} }
-    Component { id: updatesComponent; StandInUpdates {} }
-    Component { id: queueComponent; StandInQueue {} }
 
     Item {
         id: host
         anchors.fill: parent
     }
 
+    // The page on the fixture's managers; props replace any of them.
     function makePage(props) {
         destroyPage()
-        diagnostics = createTemporaryObject(diagnosticsComponent, tc, {
-            computeDevices: [
-                { id: "auto", name: "Vulkan", unavailable: false, backend: "", backendName: "" },
-                { id: "Vulkan", name: "Vulkan", unavailable: false, backend: "Vulkan", backendName: "Vulkan" },
-                { id: "cpu", name: "", unavailable: false, backend: "", backendName: "" }
-            ]
-        })
-        notifications = createTemporaryObject(notificationsComponent, tc)
-        updates = createTemporaryObject(updatesComponent, tc)
-        queue = createTemporaryObject(queueComponent, tc)
         const base = {
             audioManager: fixture.audio,
             macAudioSetupManager: fixture.permissions,
             modelSetupManager: fixture.models,
             transcriptionManager: fixture.transcription,
             summaryManager: fixture.summaries,
-            diagnosticsManager: diagnostics,
-            notificationManager: notifications,
-            updateChecker: updates,
-            processingQueueManager: queue,
+            diagnosticsManager: fixture.diagnostics,
+            notificationManager: fixture.notifications,
+            updateChecker: fixture.updates,
+            processingQueueManager: fixture.queue,
             appVersion: "1.2.3"
         }
         for (const key in props)

@@ -28,8 +28,11 @@ SettingsTestCase {
             { tag: "unlisted id", backend: "CUDA0", text: "GPU (CUDA0) is not used because the app closed unexpectedly while using it. The other options still work." }
         ]
     }
+    // Several cards of one backend: more than the test machine has, so a stand-in
+    // diagnostics manager lists them.
     function test_crashText(data) {
-        makePage()
+        const diagnostics = createTemporaryObject(standInDiagnostics, tc)
+        makePage({ diagnosticsManager: diagnostics })
         diagnostics.computeDevices = [
             { id: "auto", name: "Vulkan", unavailable: false, backend: "", backendName: "" },
             { id: "Vulkan:a", name: "a", unavailable: true, backend: "Vulkan", backendName: "Vulkan" },
@@ -102,4 +105,6 @@ SettingsTestCase {
     }
 
     Component { id: signalSpy; SignalSpy {} }
+
+    Component { id: standInDiagnostics; StandInDiagnostics {} }
 }

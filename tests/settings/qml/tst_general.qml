@@ -9,7 +9,7 @@ SettingsTestCase {
     function init() {
         for (const key of ["AppLanguage", "OfflineMode", "SendCrashReports", "SendUsageStatistics", "AutoDiarize"])
             fixture.removeRawSetting("General/" + key)
-        fixture.setLanguage("en")
+        testSupport.setLanguage("en")
     }
 
     function test_languageSelection_data() {
@@ -44,11 +44,11 @@ SettingsTestCase {
         const combo = find("languageCombo")
         pick(combo, "German")
         compare(AppSettings.appLanguage, "de")
-        fixture.setLanguage("de")
+        testSupport.setLanguage("de")
         tryCompare(combo, "currentText", "Deutsch")
         pick(combo, "French")
         compare(AppSettings.appLanguage, "fr")
-        fixture.setLanguage("fr")
+        testSupport.setLanguage("fr")
         tryCompare(combo, "currentText", "Français")
         compare(combo.textAt(2), "German")
     }
@@ -74,11 +74,13 @@ SettingsTestCase {
         verify(!AppSettings.sendUsageStatistics)
     }
 
+    // The service's answer to "Check for Updates"; with a feed address the update kit
+    // reads the feed and tells the user itself.
     function test_updateOutcomes_data() {
         return [
-            { tag: "failed", outcome: "failed", text: "Could not reach the server. Check your connection and try again." },
-            { tag: "unknown", outcome: "unknown", text: "No update information is available right now." },
-            { tag: "updater", outcome: "updater", text: "" }
+            { tag: "failed", outcome: "failed", text: "Could not reach the server. Check your connection and try again.", dialogs: 0 },
+            { tag: "unknown", outcome: "unknown", text: "No update information is available right now.", dialogs: 0 },
+            { tag: "updater", outcome: "updater", text: "", dialogs: 1 }
         ]
     }
     function test_updateOutcomes(data) {
@@ -86,33 +88,38 @@ SettingsTestCase {
         const button = find("checkUpdatesButton")
         const status = find("updateStatus")
         status.text = "old"
-        updates.outcome = data.outcome
+        fixture.setUpdateStatus(data.outcome)
+        const dialogs = fixture.updateDialogs
         click(button)
         compare(status.text, "")
         compare(button.text, "Checking...")
         verify(!button.enabled)
-        updates.finish()
+        tryVerify(() => button.enabled, 10000)
         compare(status.text, data.text)
-        compare(updates.checks, 1)
+        tryVerify(() => fixture.updateDialogs === dialogs + data.dialogs, 10000)
     }
 
     function test_updatesHiddenWithoutService() {
         makePage()
         verify(find("updatesRow").visible)
-        updates.available = false
+        makePage({ updateChecker: fixture.updatesWithoutService() })
         verify(!find("updatesRow").visible)
     }
 
+    // The bundle is made and its path shown; when it cannot be made nothing is shown.
     function test_diagnosticsExport() {
         makePage()
         const button = find("exportDiagnosticsButton")
+        verify(fixture.blockDiagnosticsFolder(true))
         click(button)
-        compare(diagnostics.reveals, 0)
         verify(!find("lastExportPath").visible)
-        diagnostics.nextExport = fixture.home + "/diagnostics/tolvan-diagnostics-x.zip"
+        verify(fixture.blockDiagnosticsFolder(false))
         click(button)
-        compare(diagnostics.reveals, 1)
-        compare(find("lastExportPath").text, diagnostics.nextExport)
+        const path = find("lastExportPath").text
+        verify(path.startsWith(fixture.home), path)
+        verify(path.endsWith(".zip"), path)
+        verify(fixture.fileExists(path))
+        verify(find("lastExportPath").visible)
     }
 
     function test_autoDiarize() {

@@ -121,28 +121,28 @@ SettingsTestCase {
     }
 
     function test_storedDeviceNotListed() {
-        AppSettings.computeDevice = "Vulkan:gone"
+        AppSettings.computeDevice = "vulkan:gone"
         makePage()
         const combo = section().computeDeviceCombo
         compare(combo.currentIndex, 0)
         compare(combo.currentText, "Automatic (Vulkan)")
-        compare(AppSettings.computeDevice, "Vulkan:gone")
+        compare(AppSettings.computeDevice, "vulkan:gone")
         pick(combo, "CPU")
         compare(AppSettings.computeDevice, "cpu")
         // A choice made elsewhere shows here.
-        AppSettings.computeDevice = "Vulkan"
+        AppSettings.computeDevice = "vulkan"
         compare(combo.currentText, "GPU (Vulkan)")
     }
 
+    // The previous run died in the GPU's speech engine: its entry says so until "Try again".
     function test_crashMarkerTryAgain() {
+        compare(fixture.crashOnGpu("whisper-load-vulkan"), "vulkan")
         makePage()
-        diagnostics.disabledBackend = "Vulkan"
-        diagnostics.computeDevices = diagnostics.computeDevices.map(d => d.backend === "Vulkan" ? Object.assign({}, d, { unavailable: true }) : d)
         const combo = section().computeDeviceCombo
         compare(combo.textAt(1), "GPU (Vulkan) — stopped after a crash")
         click(find("deviceTryAgainButton"))
-        compare(diagnostics.resets, 1)
         verify(!find("deviceTryAgainButton").visible)
         compare(combo.textAt(1), "GPU (Vulkan)")
+        compare(diagnostics.disabledBackend, "")
     }
 }

@@ -9,9 +9,18 @@ SettingsTestCase {
     function init() {
         for (const key of ["NotifyProcessing", "NotifyTransactional", "NotifyMarketing", "NotificationsConsentAsked", "OfflineMode"])
             fixture.removeRawSetting("General/" + key)
+        verify(fixture.setNotificationService(false))
+        tryCompare(notifications, "permission", "unknown", 8000)
+    }
+
+    function cleanup() {
+        destroyPage()
+        fixture.setNotificationService(false)
     }
 
     // Either way a switch answers the main window's question; only turning one on asks.
+    // Whether the page asked is counted by a stand-in manager: on this system asking
+    // and looking are the same call to the notification service.
     function test_consentAndPermission_data() {
         return [
             { tag: "ready off", name: "notifyProcessingSwitch", key: "notifyProcessing", on: false },
@@ -20,7 +29,8 @@ SettingsTestCase {
         ]
     }
     function test_consentAndPermission(data) {
-        makePage()
+        const notifications = createTemporaryObject(standInNotifications, tc)
+        makePage({ notificationManager: notifications })
         notifications.answer = "unknown"
         click(find(data.name))
         compare(AppSettings[data.key], data.on)
@@ -48,7 +58,31 @@ SettingsTestCase {
         verify(!find("notifyMarketingSwitch").checked)
     }
 
-    // Rows 4 and 5 follow the permission and the stored categories (not their offline look).
+    // With and without a notification service, as a user has them.
+    function test_serviceRows_data() {
+        return [
+            { tag: "no service", service: false, unknownRow: true },
+            { tag: "service answers", service: true, unknownRow: false }
+        ]
+    }
+    function test_serviceRows(data) {
+        makePage()
+        verify(fixture.setNotificationService(data.service))
+        tryCompare(notifications, "permission", data.service ? "authorized" : "unknown", 8000)
+        compare(find("permissionUnknownRow").visible, data.unknownRow)
+        verify(!find("permissionDeniedRow").visible)
+        if (!data.unknownRow)
+            return
+        compare(find("permissionUnknownRow").label, "Tolvan can't show notifications yet")
+        // "Allow" asks again and finds the service once it runs.
+        verify(fixture.setNotificationService(true))
+        click(find("allowNotificationsButton"))
+        tryVerify(() => !find("permissionUnknownRow").visible, 8000)
+    }
+
+    // Rows 4 and 5 follow the permission and the stored categories (not their offline
+    // look). Every permission state, "denied" among them, which only a system that asks
+    // the user has: a stand-in manager holds them.
     function test_permissionRows_data() {
         return [
             { tag: "no service answered", permission: "unknown", categories: [true, true, false], offline: false, unknownRow: true, deniedRow: false },
@@ -63,7 +97,8 @@ SettingsTestCase {
         AppSettings.notifyTransactional = data.categories[1]
         AppSettings.notifyMarketing = data.categories[2]
         AppSettings.offlineMode = data.offline
-        makePage()
+        const notifications = createTemporaryObject(standInNotifications, tc)
+        makePage({ notificationManager: notifications })
         notifications.permission = data.permission
         compare(find("permissionUnknownRow").visible, data.unknownRow)
         compare(find("permissionDeniedRow").visible, data.deniedRow)
@@ -71,7 +106,8 @@ SettingsTestCase {
     }
 
     function test_permissionButtons() {
-        makePage()
+        const notifications = createTemporaryObject(standInNotifications, tc)
+        makePage({ notificationManager: notifications })
         notifications.answer = "denied"
         click(find("allowNotificationsButton"))
         compare(notifications.requests, 1)
@@ -80,4 +116,6 @@ SettingsTestCase {
         click(find("openNotificationSettingsButton"))
         compare(notifications.settingsOpened, 1)
     }
+
+    Component { id: standInNotifications; StandInNotifications {} }
 }

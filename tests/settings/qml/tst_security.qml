@@ -27,22 +27,20 @@ SettingsTestCase {
         verify(banner.visible)
     }
 
-    function test_restartOnlyWhenIdle_data() {
-        return [
-            { tag: "processing", busy: () => queue.isProcessing = true, idle: () => queue.isProcessing = false }
-        ]
-    }
-    function test_restartOnlyWhenIdle(data) {
+    // While the queue works on a recording, "Restart Now" waits; the page follows the
+    // queue at once.
+    function test_restartOnlyWhenIdle() {
         makePage()
         click(find("encryptionSwitch"))
         const banner = find("restartBanner")
         const restart = find("restartNowButton", banner)
         verify(restart.enabled)
         verify(!find("restartLaterText", banner).visible)
-        data.busy()
+        verify(fixture.startQueue())
         verify(!restart.enabled)
         verify(find("restartLaterText", banner).visible)
-        data.idle()
+        queue.stopProcessing()
         verify(restart.enabled)
+        verify(!find("restartLaterText", banner).visible)
     }
 }

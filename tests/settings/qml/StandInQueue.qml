@@ -1,5 +1,0 @@
-import QtQuick
-
-QtObject {
-    property bool isProcessing: false
-}

@@ -1,0 +1,112 @@
+#include "QmlTestSetup.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTranslator>
+#include <QtQuickTest/quicktest.h>
+
+#include "TestSupport.h"
+#include "Utils/QmlModule.h"
+
+namespace TestSupport {
+
+namespace {
+
+class TableTranslator : public QTranslator
+{
+public:
+    explicit TableTranslator(Translations texts)
+        : m_texts(std::move(texts))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return m_texts.value(QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(sourceText));
+    }
+
+private:
+    Translations m_texts;
+};
+
+} // namespace
+
+void prepareInterface()
+{
+    Tolvan::useQmlModule();
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+}
+
+QmlTestHelper::QmlTestHelper(QQmlEngine *engine, TranslationsFor translations)
+    : QObject(engine)
+    , m_engine(engine)
+    , m_translations(std::move(translations))
+{
+}
+
+QmlTestHelper::~QmlTestHelper()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+void QmlTestHelper::setLanguage(const QString &language)
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::make_unique<TableTranslator>(m_translations ? m_translations(language) : Translations());
+    QCoreApplication::installTranslator(m_translator.get());
+    QLocale::setDefault(QLocale(language));
+    m_engine->retranslate();
+}
+
+int QmlTestHelper::countObjects(QObject *root, const QString &className) const
+{
+    if (!root)
+        return 0;
+    const QByteArray name = className.toLatin1();
+    int count = root->inherits(name.constData()) ? 1 : 0;
+    const QList<QObject *> children = root->findChildren<QObject *>();
+    for (QObject *child : children) {
+        if (child->inherits(name.constData()))
+            ++count;
+    }
+    return count;
+}
+
+QmlTestSetup::QmlTestSetup(Options options)
+    : m_options(std::move(options))
+{
+}
+
+QmlTestSetup::~QmlTestSetup() = default;
+
+void QmlTestSetup::applicationAvailable()
+{
+    if (m_options.tempHome) {
+        m_home = std::make_unique<TempHome>();
+        setAppNames();
+    }
+    prepareInterface();
+}
+
+void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    engine->rootContext()->setContextProperty(QStringLiteral("testSupport"),
+                                              new QmlTestHelper(engine, m_options.translations));
+    if (m_options.context)
+        m_options.context(engine, m_home ? m_home->path() : QString());
+}
+
+int runQmlTests(int argc, char **argv, const char *name, const char *sourceDir, QmlTestSetup *setup)
+{
+    QApplication app(argc, argv);
+    return quick_test_main_with_setup(argc, argv, name, sourceDir, setup);
+}
+
+} // namespace TestSupport
