@@ -95,6 +95,12 @@ bool AppSettings::contains(const QString &key) const
     return m_settings->contains(key);
 }
 
+void AppSettings::sync()
+{
+    QWriteLocker lock(&m_lock);
+    m_settings->sync();
+}
+
 void AppSettings::write(const QString &key, const QVariant &value)
 {
     QWriteLocker lock(&m_lock);

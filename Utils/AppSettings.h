@@ -58,6 +58,9 @@ public:
     static AppSettings *instance();
     // The interface's singleton is the same instance; C++ keeps ownership.
     static AppSettings *create(QQmlEngine *, QJSEngine *);
+    // Writes pending changes to the file now (the instance is never destroyed, so
+    // nothing else does after the event loop has ended).
+    void sync();
 
     QByteArray audioInDeviceId() const;
     void setAudioInDeviceId(const QByteArray &id);

@@ -49,10 +49,13 @@ public:
         }
     }
 
-    bool start()
+    // runtimeDir: a runtime folder other than the home's, as another session's.
+    bool start(const QString &runtimeDir = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!runtimeDir.isEmpty())
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(TOLVAN_EXECUTABLE), {});
@@ -468,10 +471,13 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
     QVERIFY2(stop > 0, "no take started from the menu");
     QTest::qWait(2000);
 
-    // Another program on the same library is told so and opens nothing.
+    // Another program on the same library (one of another session: the same user's
+    // second launch only raises the first) is told so and opens nothing.
     {
+        const QString otherSession = home.makeDir(QStringLiteral("other-session"));
+        QVERIFY(QFile::setPermissions(otherSession, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         RunningProgram second;
-        QVERIFY(second.start());
+        QVERIFY(second.start(otherSession));
         QVERIFY(second.waitForOutput(QStringLiteral("is in use by another Tolvan program"), 30000));
         QTest::qWait(1000);
         second.kill();

@@ -13,12 +13,12 @@
 
 namespace TestSupport {
 
-static const char *const kVars[5] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                     "XDG_STATE_HOME"};
+static const char *const kVars[6] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                     "XDG_CACHE_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
 
 TempHome::TempHome()
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         m_saved[i] = qgetenv(kVars[i]);
     const QString home = m_dir.path();
     qputenv("HOME", home.toUtf8());
@@ -26,11 +26,17 @@ TempHome::TempHome()
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
     qputenv("XDG_STATE_HOME", (home + QStringLiteral("/.local/state")).toUtf8());
+    // A runtime folder of its own (owner-only, as the session's): programs started in
+    // two homes never meet there.
+    const QString runtime = home + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
 }
 
 TempHome::~TempHome()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         if (m_saved[i].isNull())
             qunsetenv(kVars[i]);
         else

@@ -10,7 +10,7 @@
 namespace TestSupport {
 
 // A temporary folder that stands in for the user's home: the XDG folders (and so
-// QStandardPaths and the settings files) point into it while it lives. Create it
+// QStandardPaths, the settings files and the runtime folder) point into it while it lives. Create it
 // before anything reads a standard path.
 class TempHome
 {
@@ -20,12 +20,14 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // Its own XDG_RUNTIME_DIR.
+    QString runtimeDir() const { return m_dir.filePath(QStringLiteral(".runtime")); }
     // A fresh, existing folder inside the home.
     QString makeDir(const QString &name) const;
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_saved[5];
+    QByteArray m_saved[6];
 };
 
 // The organisation and application names the application sets at start-up, so that
