@@ -40,6 +40,7 @@ ApplicationWindow {
     property var transcriptionManager: null
     property var summaryManager: null
     property var updateChecker: null
+    property var textExporter: null
     property string appVersion: ""
     property string recordsDir: ""
     property bool crashUploadAvailable: false
@@ -653,7 +654,8 @@ ApplicationWindow {
         onLoaded: {
             // The review screen's managers, before anything opens a recording in it.
             const managers = ["recordingManager", "processingQueueManager", "diarizationManager", "chatEngine",
-                              "macAudioSetupManager"]
+                              "macAudioSetupManager", "modelSetupManager", "diagnosticsManager",
+                              "transcriptionManager", "textExporter", "audioManager"]
             for (const name of managers) {
                 if (name in screen)
                     screen[name] = mainWindow[name]

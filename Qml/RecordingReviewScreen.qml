@@ -25,6 +25,13 @@ Rectangle {
     property var chatEngine: null
     property var diarizationManager: null
     property MacAudioSetupManager macAudioSetupManager: null
+    // Models and devices for passes, the exporter, and capture (playback pauses while it
+    // runs). Optional like the queue.
+    property var modelSetupManager: null
+    property var diagnosticsManager: null
+    property var transcriptionManager: null
+    property var textExporter: null
+    property var audioManager: null
 
     signal closed()
     signal transcriptionQueued()
@@ -379,6 +386,22 @@ Rectangle {
 
     function openTranscribeDialog() {
         console.log("[RecordingReviewScreen] transcription dialog asked for recording", currentRecordingId)
+    }
+
+    // ===================== Passes =====================
+
+    // A summary-only pass with the queue's defaults. A refusal (the recording is being
+    // transcribed, or waits for a transcription) changes nothing.
+    function generateSummary() {
+        if (!processingQueueManager || currentRecordingId <= 0)
+            return
+        if (!processingQueueManager.rerunSummary(currentRecordingId))
+            return
+        const recording = recordingManager.getRecording(currentRecordingId)
+        if (!recording)
+            return
+        processingStatus = recording.processingStatus
+        applySummaryState(recording)
     }
 
     // ===================== Live text =====================
