@@ -56,6 +56,14 @@ Rectangle {
     readonly property bool failedForNoSpeech: failureReason === "no_speech" || failureReason === "no_text"
     property bool importedRecording: false
     property string rerunError: ""
+    // The pass being confirmed: always written together and cleared together.
+    property string pendingRerunModelId: ""
+    property string pendingRerunModelName: ""
+    property string pendingRerunLanguage: ""
+    property int pendingRerunDownloadMB: 0
+    readonly property bool rerunInFlight: processingQueueManager !== null && currentRecordingId > 0
+                                          && processingQueueManager.currentRecordingId === currentRecordingId
+                                          && processingQueueManager.currentStage !== "idle"
     property string transcriptModelId: ""
     property var previousTranscripts: []
     property bool staleWhileHidden: false
@@ -384,8 +392,115 @@ Rectangle {
         searchActive = false
     }
 
+    function toggleSearch() {
+        if (searchActive)
+            clearSearch()
+        else
+            searchActive = true
+    }
+
+    // ===================== Transcription passes =====================
+
     function openTranscribeDialog() {
-        console.log("[RecordingReviewScreen] transcription dialog asked for recording", currentRecordingId)
+        transcribeDialog.open()
+    }
+
+    // The first two words of a model name ("Whisper Large v3 Turbo" gives "Whisper Large").
+    function shortModelName(name) {
+        const words = String(name ?? "").trim().split(/\s+/).filter(w => w.length > 0)
+        return words.length <= 2 ? String(name ?? "") : words[0] + " " + words[1]
+    }
+
+    // A model the catalogue no longer offers still shows its id.
+    function modelDisplayName(modelId) {
+        if (!modelId)
+            return ""
+        const name = modelSetupManager ? modelSetupManager.variantName(modelId) : ""
+        return name.length > 0 ? name : modelId
+    }
+
+    function transcriptModelName() {
+        return modelDisplayName(transcriptModelId)
+    }
+
+    function pendingDownloadNote() {
+        if (pendingRerunDownloadMB <= 0)
+            return ""
+        return "\n\n" + qsTr("%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.")
+                .arg(pendingRerunModelName).arg(pendingRerunDownloadMB)
+    }
+
+    function speakersRerunNote() {
+        if (speakersModel.count === 0)
+            return ""
+        return "\n\n" + qsTr("Speakers are identified again. Names you gave them are kept where the voices match.")
+    }
+
+    function setPendingRerun(modelId, modelName, language, downloadMB) {
+        pendingRerunModelId = modelId
+        pendingRerunModelName = modelName
+        pendingRerunLanguage = language
+        pendingRerunDownloadMB = downloadMB > 0 ? downloadMB : 0
+    }
+
+    function clearPendingRerun() {
+        setPendingRerun("", "", "", 0)
+    }
+
+    // A model entry of the re-run menu: the pass uses the language set in Settings.
+    function askRerunTranscription(modelId, modelName, downloadMB) {
+        setPendingRerun(modelId, modelName, "", downloadMB ?? 0)
+        if (currentRecordingHasEdits)
+            rerunEditedDialog.open()
+        else
+            rerunDialog.open()
+    }
+
+    // A model that is not on disk downloads first; the download dialog then queues the pass.
+    function startPendingRerun() {
+        if (!modelSetupManager || !modelSetupManager.variantInstalled(pendingRerunModelId)) {
+            modelDownloadDialog.start(currentRecordingId, pendingRerunModelId, pendingRerunModelName,
+                                      pendingRerunLanguage)
+            clearPendingRerun()
+            return
+        }
+        queueRerunNow()
+    }
+
+    function queueRerunNow() {
+        const recordingId = currentRecordingId
+        const modelId = pendingRerunModelId
+        const language = pendingRerunLanguage
+        clearPendingRerun()
+        queueRerunFor(recordingId, modelId, language)
+    }
+
+    function queueRerunFor(recordingId, modelId, language) {
+        if (!processingQueueManager)
+            return
+        // Typing still waiting for its autosave belongs in the transcript the pass archives.
+        flushTranscriptSave()
+        if (!processingQueueManager.rerunTranscription(recordingId, modelId, language ?? "")) {
+            console.warn("[RecordingReviewScreen] the queue refused a transcription of recording", recordingId)
+            return
+        }
+        if (recordingId !== currentRecordingId)
+            return
+        processingStatus = "pending"
+        rerunError = ""
+        transcriptionQueued()
+    }
+
+    function transcribeFromDialog(variant, language) {
+        setPendingRerun(variant.id, variant.name, language, variant.installed ? 0 : variant.sizeMB)
+        if (transcriptSegmentsModel.length > 0 && currentRecordingHasEdits)
+            rerunEditedDialog.open()
+        else
+            startPendingRerun()
+    }
+
+    function previousTranscriptEntries() {
+        return previousTranscripts.map(e => Object.assign({}, e, { modelName: modelDisplayName(e.modelId) }))
     }
 
     // ===================== Passes =====================
@@ -858,6 +973,52 @@ Rectangle {
         }
     }
 
+    TranscribeDialog {
+        id: transcribeDialog
+        modelSetupManager: root.modelSetupManager
+        diagnosticsManager: root.diagnosticsManager
+        transcriptionManager: root.transcriptionManager
+        hasTranscript: root.transcriptSegmentsModel.length > 0
+        onAboutToShow: prepare(root.transcriptModelId, root.processingStatus === "suspect")
+        onTranscribeRequested: (variant, language) => root.transcribeFromDialog(variant, language)
+    }
+
+    AppDialog {
+        id: rerunDialog
+        objectName: "rerunDialog"
+        title: qsTr("Re-run transcription?")
+        confirmText: qsTr("Re-run")
+        message: (AppSettings.autoSummarize
+                  ? qsTr("This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.")
+                  : qsTr("This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models."))
+                 .arg(root.pendingRerunModelName) + root.pendingDownloadNote() + root.speakersRerunNote()
+        onConfirmed: root.startPendingRerun()
+        onCancelled: root.clearPendingRerun()
+    }
+
+    AppDialog {
+        id: rerunEditedDialog
+        objectName: "rerunEditedDialog"
+        title: qsTr("Replace your edited transcript?")
+        confirmText: qsTr("Re-run and replace")
+        destructive: true
+        message: qsTr("You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.")
+                 .arg(root.pendingRerunModelName) + root.pendingDownloadNote() + root.speakersRerunNote()
+        onConfirmed: root.startPendingRerun()
+        onCancelled: root.clearPendingRerun()
+    }
+
+    ModelDownloadDialog {
+        id: modelDownloadDialog
+        modelSetupManager: root.modelSetupManager
+        onModelReady: (recordingId, modelId, language) => root.queueRerunFor(recordingId, modelId, language)
+    }
+
+    PreviousTranscriptsDialog {
+        id: previousTranscriptsDialog
+        entries: root.previousTranscriptEntries()
+    }
+
     Menu {
         id: chatMessageMenu
         objectName: "chatMessageMenu"
@@ -1139,36 +1300,50 @@ Rectangle {
                 Layout.margins: 20
                 spacing: 12
 
-                // Tab row.
-                Row {
-                    spacing: 4
-                    Repeater {
-                        model: [qsTr("Timestamps"), qsTr("Document"), qsTr("Speakers")]
-                        delegate: Rectangle {
-                            id: tabButton
-                            required property string modelData
-                            required property int index
-                            objectName: "tab" + index
-                            width: tabLabel.implicitWidth + 24
-                            height: 30
-                            radius: 6
-                            color: root.activeTab === index ? Colors.blueBg : "transparent"
-                            Text {
-                                id: tabLabel
-                                anchors.centerIn: parent
-                                text: tabButton.modelData
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.captionSize
-                                font.weight: Font.DemiBold
-                                color: root.activeTab === tabButton.index ? Colors.blue : Colors.textSecondary
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: root.activeTab = tabButton.index
-                            }
-                        }
+                WarningBanner {
+                    objectName: "suspectBanner"
+                    Layout.fillWidth: true
+                    visible: root.processingStatus === "suspect"
+                    text: qsTr("This transcript doesn't look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.")
+                    buttonText: qsTr("Transcribe again")
+                    onButtonClicked: root.openTranscribeDialog()
+                }
+
+                WarningBanner {
+                    objectName: "rerunFailedBanner"
+                    Layout.fillWidth: true
+                    visible: root.rerunError.length > 0
+                    text: qsTr("Transcribing again failed, so the previous transcript was kept.") + "\n" + root.rerunError
+                    buttonText: qsTr("Try again")
+                    onButtonClicked: {
+                        root.rerunError = ""
+                        root.openTranscribeDialog()
                     }
+                }
+
+                TranscriptTabRow {
+                    id: transcriptTabRow
+                    Layout.fillWidth: true
+                    activeTab: root.activeTab
+                    processingBusy: root.processingBusy
+                    transcriptModelId: root.transcriptModelId
+                    transcriptModelName: root.transcriptModelName()
+                    shortModelName: root.shortModelName(root.transcriptModelName())
+                    captionEnabled: !root.rerunInFlight && root.processingStatus !== "pending"
+                                    && root.transcriptSegmentsModel.length > 0
+                    rerunInFlight: root.rerunInFlight
+                    currentStage: root.processingQueueManager ? root.processingQueueManager.currentStage : "idle"
+                    variants: root.modelSetupManager ? root.modelSetupManager.whisperVariants : []
+                    previousCount: root.previousTranscripts.length
+                    searchActive: root.searchActive
+                    liveActive: root.liveActive
+                    onTabChosen: index => root.activeTab = index
+                    onCancelPassRequested: root.processingQueueManager.cancelRecording(root.currentRecordingId)
+                    onPreviousTranscriptsRequested: previousTranscriptsDialog.open()
+                    onTranscribeAgainRequested: root.openTranscribeDialog()
+                    onModelChosen: variant => root.askRerunTranscription(variant.id, variant.name,
+                                                                          variant.installed ? 0 : variant.sizeMB)
+                    onSearchToggled: root.toggleSearch()
                 }
 
                 // Live status row.

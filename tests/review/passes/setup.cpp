@@ -95,28 +95,25 @@ public:
         return m_models->variantInstalled(id);
     }
 
-    // The hub serves the id's file: "ok", "drop" (every answer breaks off), "stall" (every
-    // answer goes quiet half way), "nosize" (no length known in advance). Refreshes the
-    // catalogue so that the manager learns the address and sum.
+    // The hub serves the id's file: "ok", "corrupt" (bytes that never match the sum),
+    // "stall" (every answer goes quiet half way). Refreshes the catalogue so that the manager
+    // learns the address and sum.
     Q_INVOKABLE void offerModel(const QString &id, const QString &mode, int size = 200000)
     {
         const QByteArray data = ModelFixture::blob(size, ++m_seed);
         const QByteArray path = "/offered/" + id.toUtf8() + "-" + QByteArray::number(m_seed);
         LocalHttpServer::FileOptions options;
-        if (mode == u"drop")
-            options.dropAfter = size / 3;
-        else if (mode == u"stall")
+        if (mode == u"stall")
             options.stallAfter = size / 2;
-        m_hub.serveBytes(path, data, options);
-        QJsonObject entry{{"url", m_hub.url(QString::fromUtf8(path)).toString()}, {"sha256", ModelFixture::sha(data)}};
-        if (mode != u"nosize")
-            entry.insert(QStringLiteral("size_mb"), 1);
-        m_catalogue.insert(m_offered.value(id), entry);
+        m_hub.serveBytes(path, mode == u"corrupt" ? ModelFixture::blob(size, -m_seed) : data, options);
+        m_catalogue.insert(m_offered.value(id), QJsonObject{{"url", m_hub.url(QString::fromUtf8(path)).toString()},
+                                                            {"sha256", ModelFixture::sha(data)},
+                                                            {"size_mb", 1}});
         m_models->refreshModelList();
     }
 
     // A recording: title, file ("flac", "m4a" or "missing"), seconds, segments [{start, end,
-    // text}], transcript, edited, summary, status, transcript model.
+    // text}], speakers [labels], transcript, edited, summary, status, transcript model.
     Q_INVOKABLE int add(const QVariantMap &spec)
     {
         const QString kind = spec.value(QStringLiteral("file"), QStringLiteral("flac")).toString();
@@ -145,6 +142,9 @@ public:
             transcript = texts.join(QLatin1Char(' ')).trimmed();
         if (!transcript.isEmpty())
             lib.updateTranscription(id, transcript);
+        const QStringList speakers = spec.value(QStringLiteral("speakers")).toStringList();
+        if (!speakers.isEmpty())
+            lib.setSpeakers(id, speakers, QStringLiteral("auto"));
         if (spec.contains(QStringLiteral("model")))
             lib.setResultModel(id, QStringLiteral("transcription"), spec.value(QStringLiteral("model")).toString());
         if (spec.contains(QStringLiteral("edited")))
@@ -184,6 +184,7 @@ public:
                                {QStringLiteral("language"), t.languageOverride}};
         return out;
     }
+    Q_INVOKABLE bool archive(int id) { return m_rig->lib().archiveCurrent(id, QStringLiteral("transcription")); }
     Q_INVOKABLE QVariantMap rerunRequest(int id) { return m_rig->lib().peekRerunRequest(id); }
     Q_INVOKABLE QString status(int id) { return m_rig->status(id); }
 
