@@ -702,6 +702,7 @@ ApplicationWindow {
         anchors.fill: parent
         z: 100
         modelSetupManager: mainWindow.modelSetupManager
+        analyticsManager: mainWindow.analyticsManager
         visible: AppSettings.onboardingCompleted && mainWindow.modelsSetupRequired && !mainWindow.setupDismissed
         onDismissed: mainWindow.setupDismissed = true
     }
@@ -720,6 +721,8 @@ ApplicationWindow {
         objectName: "onboardingScreen"
         anchors.fill: parent
         z: 150
+        modelSetupManager: mainWindow.modelSetupManager
+        analyticsManager: mainWindow.analyticsManager
         visible: !AppSettings.onboardingCompleted
     }
 

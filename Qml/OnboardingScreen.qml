@@ -1,53 +1,469 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtMultimedia
 import Havrel
 import "UIKit"
 
-// The onboarding overlay. It ends itself: its actions mark the onboarding completed.
-Rectangle {
+// The first-run introduction in four steps, over the whole window. Finishing or skipping
+// marks the onboarding completed, which is what hides it: it never hides itself.
+Item {
     id: onboarding
+
+    property var modelSetupManager: null
+    property var analyticsManager: null
+    // Where the stills and clips are; a folder URL ending in "/".
+    property string mediaRoot: "qrc:/Images/Onboarding/"
+
+    property int currentStep: 0
+    property bool hasTrackedStart: false
+    readonly property int stepCount: 4
+    readonly property bool modelsDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
+    readonly property bool modelsReady: modelSetupManager ? !!modelSetupManager.allComplete : false
+    readonly property real totalProgress: modelSetupManager ? (modelSetupManager.totalProgress ?? 0) : 0
+    // Taken once: the recommendation has no change signal.
+    property string recommendedModel: ""
+    // A fixed list, so the cards are not rebuilt on each progress step.
+    readonly property var modelChoices: [
+        {"id": "whisper_model", "title": qsTr("Faster")},
+        {"id": "whisper_large_v3_turbo", "title": qsTr("More accurate")}
+    ]
+    readonly property var mediaSets: ({
+        "en": {"clips": ["record", "speakers"]},
+        "de": {"clips": ["record", "speakers"]},
+        "fr": {"clips": ["record"]},
+        "ru": {"clips": [], "stills": {"speakers": "record"}}
+    })
+    readonly property var stepMedia: ["library", "record", "speakers", "chat"]
+    readonly property string mediaLanguage: {
+        const code = (AppSettings.appLanguage ?? "").substring(0, 2).toLowerCase()
+        return mediaSets[code] !== undefined ? code : "en"
+    }
+    readonly property alias mediaFrame: mediaFrame
+    readonly property alias player: player
 
     signal finished()
     signal skipped()
 
-    color: Colors.white
-
-    // The backdrop takes every click.
-    MouseArea {
-        anchors.fill: parent
+    function resetForReplay() {
+        currentStep = 0
+        hasTrackedStart = false
     }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 80, 560)
-        spacing: 16
+    function track(name, properties) {
+        if (analyticsManager)
+            analyticsManager.track(name, properties)
+    }
 
-        Text {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Welcome to Tolvan")
-            font.family: Typography.fontFamily
-            font.pixelSize: 24
-            font.weight: Font.DemiBold
-            color: Colors.textPrimary
+    function startTrackingIfNeeded() {
+        if (!visible || hasTrackedStart)
+            return
+        hasTrackedStart = true
+        track("onboarding_started", {})
+        trackStep()
+    }
+
+    function trackStep() {
+        track("onboarding_step_viewed", {"step": currentStep + 1})
+    }
+
+    function stillFor(step) {
+        let name = stepMedia[step]
+        const stills = mediaSets[mediaLanguage].stills
+        if (stills && stills[name] !== undefined)
+            name = stills[name]
+        return mediaRoot + mediaLanguage + "/" + name + ".jpg"
+    }
+
+    function clipFor(step) {
+        const name = stepMedia[step]
+        if (!mediaSets[mediaLanguage].clips.includes(name))
+            return ""
+        return mediaRoot + mediaLanguage + "/" + name + ".mp4"
+    }
+
+    function stepTitle(step) {
+        switch (step) {
+        case 0:
+            return qsTr("Everything runs on this computer")
+        case 1:
+            return qsTr("Record, or drop in a file")
+        case 2:
+            return qsTr("A transcript with speakers, and a summary")
+        default:
+            return qsTr("Ask, search, export")
         }
-        Text {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Record meetings and voice notes. Tolvan transcribes and summarizes them on this computer.")
-            font.family: Typography.fontFamily
-            font.pixelSize: Typography.bodySize
-            color: Colors.textSecondary
+    }
+
+    function stepBody(step) {
+        switch (step) {
+        case 0:
+            if (modelsReady)
+                return qsTr("Recordings, transcripts and summaries are made and kept here.")
+            if (modelsDownloading)
+                return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.")
+            return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.")
+        case 1:
+            return qsTr("Record your microphone, or a call with \"Record from App\". Audio and video files can be dragged onto the window.")
+        case 2:
+            return qsTr("Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.")
+        default:
+            return qsTr("Ask questions across your recordings, search inside transcripts, and export to Word or PDF.")
         }
-        AppButton {
-            objectName: "onboardingFinishButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Get Started")
-            onClicked: {
-                AppSettings.onboardingCompleted = true
-                onboarding.finished()
+    }
+
+    function statusText() {
+        if (modelsReady)
+            return qsTr("AI models are ready")
+        return qsTr("Downloading AI models, %1%").arg(Math.floor(totalProgress * 100 + 0.5))
+    }
+
+    function variantFor(id) {
+        const variants = modelSetupManager ? (modelSetupManager.whisperVariants ?? []) : []
+        for (const variant of variants) {
+            if (variant.id === id)
+                return variant
+        }
+        return null
+    }
+
+    function chooseModel(id) {
+        if (!modelSetupManager || modelSetupManager.selectedWhisperId === id)
+            return
+        track("onboarding_model_chosen", {"model": id, "recommended": id === recommendedModel})
+        modelSetupManager.chooseWhisperDuringSetup(id)
+    }
+
+    // The setting first: the host hides the overlay on it, before anyone hears the signal.
+    function completeFlow(eventName) {
+        AppSettings.onboardingCompleted = true
+        track(eventName, {"step": currentStep + 1})
+        if (eventName === "onboarding_skipped")
+            skipped()
+        else
+            finished()
+    }
+
+    function goBack() {
+        if (currentStep > 0)
+            currentStep = currentStep - 1
+    }
+
+    function goForward() {
+        if (currentStep < stepCount - 1)
+            currentStep = currentStep + 1
+        else
+            completeFlow("onboarding_completed")
+    }
+
+    Component.onCompleted: {
+        if (modelSetupManager && modelSetupManager.recommendedWhisperId)
+            recommendedModel = modelSetupManager.recommendedWhisperId()
+        startTrackingIfNeeded()
+    }
+    onVisibleChanged: startTrackingIfNeeded()
+    onCurrentStepChanged: {
+        if (visible)
+            trackStep()
+    }
+
+    // The backdrop takes every button, the wheel and hover, so nothing beneath reacts.
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.overlayDark
+    }
+    MouseArea {
+        objectName: "onboardingBackdrop"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: card
+        objectName: "onboardingCard"
+        anchors.centerIn: parent
+        width: Math.min(onboarding.width - 48, 760)
+        height: Math.min(onboarding.height - 48, 720)
+        radius: 8
+        color: Colors.white
+        border.width: 1
+        border.color: Colors.borderLight
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 32
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Text {
+                    objectName: "onboardingHeadline"
+                    Layout.fillWidth: true
+                    text: qsTr("Tolvan gets useful in one recording")
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 22
+                    font.weight: Font.DemiBold
+                    color: Colors.textPrimary
+                }
+                AppButton {
+                    objectName: "skipButton"
+                    text: qsTr("Skip")
+                    buttonType: AppButton.ButtonType.Tertiary
+                    onClicked: onboarding.completeFlow("onboarding_skipped")
+                }
+            }
+
+            Rectangle {
+                id: mediaFrame
+                objectName: "mediaFrame"
+                readonly property string stillSource: onboarding.stillFor(onboarding.currentStep)
+                readonly property string clipSource: onboarding.clipFor(onboarding.currentStep)
+                property bool clipFailed: false
+                readonly property bool playing: onboarding.visible && clipSource !== "" && !clipFailed
+
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: width * 10 / 16
+                Layout.maximumHeight: width * 10 / 16
+                Layout.minimumHeight: 120
+                radius: 8
+                color: Colors.surfaceLight
+                border.width: 1
+                border.color: Colors.borderLight
+                clip: true
+
+                onClipSourceChanged: clipFailed = false
+                onPlayingChanged: {
+                    if (playing)
+                        player.play()
+                    else
+                        player.stop()
+                }
+
+                Image {
+                    id: still
+                    objectName: "mediaStill"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    source: mediaFrame.stillSource
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    smooth: true
+                    mipmap: true
+                }
+
+                VideoOutput {
+                    id: video
+                    objectName: "mediaVideo"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    fillMode: VideoOutput.PreserveAspectFit
+                    visible: mediaFrame.playing && player.hasVideo && player.playbackState === MediaPlayer.PlayingState
+                }
+
+                // No audio output: the clips are silent and no sound device opens for them.
+                MediaPlayer {
+                    id: player
+                    source: mediaFrame.clipSource
+                    loops: MediaPlayer.Infinite
+                    videoOutput: video
+                    onSourceChanged: {
+                        if (mediaFrame.playing)
+                            play()
+                    }
+                    onErrorOccurred: mediaFrame.clipFailed = true
+                }
+            }
+
+            Text {
+                objectName: "stepCounter"
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                text: qsTr("Step %1 of %2").arg(onboarding.currentStep + 1).arg(onboarding.stepCount)
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.captionSize
+                font.weight: Font.DemiBold
+                color: Colors.green
+            }
+
+            Text {
+                objectName: "stepTitle"
+                Layout.topMargin: 8
+                Layout.fillWidth: true
+                text: onboarding.stepTitle(onboarding.currentStep)
+                wrapMode: Text.WordWrap
+                font.family: Typography.fontFamily
+                font.pixelSize: 24
+                font.weight: Font.DemiBold
+                color: Colors.textPrimary
+            }
+
+            Text {
+                objectName: "stepBody"
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                Layout.minimumHeight: Math.ceil(4 * Typography.bodySize * Typography.bodyLineHeight)
+                text: onboarding.stepBody(onboarding.currentStep)
+                wrapMode: Text.WordWrap
+                lineHeight: Typography.bodyLineHeight
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.bodySize
+                color: Colors.textSecondary
+            }
+
+            RowLayout {
+                objectName: "choiceRow"
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                spacing: 10
+                opacity: onboarding.currentStep === 0 ? 1 : 0
+                enabled: onboarding.currentStep === 0
+
+                Repeater {
+                    model: onboarding.modelChoices
+                    delegate: Rectangle {
+                        id: choice
+                        required property var modelData
+                        readonly property bool selected: onboarding.modelSetupManager !== null
+                                                         && onboarding.modelSetupManager.selectedWhisperId === modelData.id
+                        readonly property bool recommended: onboarding.recommendedModel === modelData.id
+                        readonly property var variant: onboarding.modelSetupManager
+                                                       ? onboarding.variantFor(modelData.id) : null
+                        objectName: "choice_" + modelData.id
+
+                        visible: variant !== null
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: choiceText.implicitHeight + 20
+                        radius: 8
+                        color: selected ? Colors.iconBackground : "transparent"
+                        border.width: 1
+                        border.color: selected ? Colors.blue : Colors.border
+
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: modelData.title + ", " + (variant ? variant.name : "")
+                        Accessible.checkable: true
+                        Accessible.checked: selected
+
+                        ColumnLayout {
+                            id: choiceText
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Text {
+                                objectName: "choiceTitle"
+                                Layout.fillWidth: true
+                                text: choice.recommended
+                                      ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
+                                      : choice.modelData.title
+                                elide: Text.ElideRight
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.bodySize
+                                font.weight: choice.selected ? Font.DemiBold : Font.Normal
+                                color: Colors.textPrimary
+                            }
+                            Text {
+                                objectName: "choiceDetail"
+                                Layout.fillWidth: true
+                                text: !choice.variant ? ""
+                                      : choice.variant.installed ? qsTr("%1, installed").arg(choice.variant.name)
+                                      : qsTr("%1, %2 MB").arg(choice.variant.name).arg(choice.variant.sizeMB)
+                                elide: Text.ElideRight
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                color: Colors.textSecondary
+                            }
+                        }
+
+                        MouseArea {
+                            objectName: "choiceArea"
+                            anchors.fill: parent
+                            enabled: !choice.selected
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: onboarding.chooseModel(choice.modelData.id)
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                objectName: "downloadStatusRow"
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                spacing: 10
+                opacity: onboarding.currentStep === 0 && (onboarding.modelsDownloading || onboarding.modelsReady) ? 1 : 0
+
+                Rectangle {
+                    objectName: "downloadBar"
+                    visible: onboarding.modelsDownloading && !onboarding.modelsReady
+                    implicitWidth: 160
+                    implicitHeight: 4
+                    radius: 2
+                    color: Colors.border
+                    Rectangle {
+                        objectName: "downloadBarFill"
+                        width: 160 * Math.max(0, Math.min(1, onboarding.totalProgress))
+                        height: parent.height
+                        radius: 2
+                        color: Colors.green
+                    }
+                }
+                Text {
+                    objectName: "downloadStatus"
+                    Layout.fillWidth: true
+                    text: onboarding.statusText()
+                    elide: Text.ElideRight
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.captionSize
+                    color: Colors.textSecondary
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                spacing: 12
+
+                Row {
+                    objectName: "stepDots"
+                    spacing: 6
+                    Repeater {
+                        model: onboarding.stepCount
+                        delegate: Rectangle {
+                            required property int index
+                            width: index === onboarding.currentStep ? 22 : 8
+                            height: 8
+                            radius: 4
+                            color: index === onboarding.currentStep ? Colors.green : Colors.border
+                            Behavior on width {
+                                NumberAnimation { duration: 120 }
+                            }
+                        }
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                AppButton {
+                    objectName: "backButton"
+                    text: qsTr("Back")
+                    buttonType: AppButton.ButtonType.Secondary
+                    enabled: onboarding.currentStep > 0
+                    onClicked: onboarding.goBack()
+                }
+                AppButton {
+                    objectName: "forwardButton"
+                    text: onboarding.currentStep < onboarding.stepCount - 1 ? qsTr("Continue") : qsTr("Start")
+                    onClicked: onboarding.goForward()
+                }
             }
         }
     }

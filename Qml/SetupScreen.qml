@@ -1,64 +1,482 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Dialogs
 import QtQuick.Layouts
+import Havrel
 import "UIKit"
 
-// The first-run model setup card over the window.
-Rectangle {
+// The first-run model setup card over the whole window. It only reads the model manager,
+// calls its operations and sends two usage events; the host decides when it shows.
+Item {
     id: setupScreen
 
     property var modelSetupManager: null
+    property var analyticsManager: null
+
+    property string pendingBrowseId: ""
+    property bool hasTrackedShown: false
+    readonly property var items: modelSetupManager ? (modelSetupManager.items ?? []) : []
+    readonly property bool hasFailedItems: items.some(entry => entry.status === 4)
+    readonly property bool isDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
+    readonly property bool allComplete: modelSetupManager ? !!modelSetupManager.allComplete : false
+    readonly property real totalProgress: modelSetupManager ? (modelSetupManager.totalProgress ?? 0) : 0
+    readonly property alias fileDialog: fileDialog
 
     signal dismissed()
 
-    color: Colors.overlayDark
+    // "%1 KB" below one MiB (rounded, halves up), else "%1 MB" with one decimal and a point.
+    function formatBytes(bytes) {
+        if (bytes < 1048576)
+            return qsTr("%1 KB").arg(Math.floor(bytes / 1024 + 0.5))
+        return qsTr("%1 MB").arg((bytes / 1048576).toFixed(1))
+    }
 
-    // The backdrop takes every click.
-    MouseArea {
+    function percent(fraction) {
+        return Math.floor(Math.max(0, Math.min(1, fraction)) * 100 + 0.5)
+    }
+
+    function statusText(entry) {
+        switch (entry.status) {
+        case 1:
+            return formatBytes((entry.progress ?? 0) * entry.sizeMB * 1024 * 1024) + " / "
+                    + qsTr("%1 MB").arg(entry.sizeMB)
+        case 2:
+            return qsTr("Extracting...")
+        case 3:
+            return qsTr("Done")
+        case 4:
+            return qsTr("Failed")
+        default:
+            return qsTr("%1 MB").arg(entry.sizeMB)
+        }
+    }
+
+    function dotColor(status) {
+        switch (status) {
+        case 1:
+            return Colors.info
+        case 2:
+            return Colors.warning
+        case 3:
+            return Colors.success
+        case 4:
+            return Colors.error
+        default:
+            return "#555555"
+        }
+    }
+
+    function track(name, properties) {
+        if (analyticsManager)
+            analyticsManager.track(name, properties)
+    }
+
+    // Once per appearance: how many models a new user still waits for.
+    function trackShownIfNeeded() {
+        if (!visible) {
+            hasTrackedShown = false
+            return
+        }
+        if (hasTrackedShown)
+            return
+        hasTrackedShown = true
+        let count = 0
+        let remaining = 0
+        for (const entry of items) {
+            if (!entry.required)
+                continue
+            count += 1
+            if (entry.status !== 3)
+                remaining += entry.sizeMB
+        }
+        track("setup_shown", {"item_count": count, "remaining_mb": remaining})
+    }
+
+    function dismiss() {
+        track("setup_dismissed", {"progress_pct": percent(totalProgress)})
+        dismissed()
+    }
+
+    function browse(id) {
+        pendingBrowseId = id
+        fileDialog.open()
+    }
+
+    // The chosen file as a local path: the URL decoded, so a folder with spaces, "#" or
+    // accents names the file that was picked.
+    function useChosenFile(url) {
+        if (pendingBrowseId === "" || !modelSetupManager)
+            return
+        modelSetupManager.useLocalFile(pendingBrowseId, AppSettings.localPath(url))
+    }
+
+    Component.onCompleted: trackShownIfNeeded()
+    onVisibleChanged: trackShownIfNeeded()
+
+    // The dim takes every button, the wheel and hover: nothing below reacts while the card shows.
+    Rectangle {
         anchors.fill: parent
+        color: "#000000"
+        opacity: 0.65
+    }
+    MouseArea {
+        objectName: "setupDim"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
     }
 
     Rectangle {
+        id: card
+        objectName: "setupCard"
         anchors.centerIn: parent
-        width: 480
-        height: column.implicitHeight + 64
-        radius: 12
-        color: Colors.white
+        width: 560
+        height: column.implicitHeight + 48
+        radius: 14
+        color: "#1A1A1A"
+        border.width: 1
+        border.color: "#333333"
 
         ColumnLayout {
             id: column
-            anchors.fill: parent
-            anchors.margins: 32
-            spacing: 16
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            anchors.topMargin: 28
+            spacing: 0
 
             Text {
-                text: qsTr("Set up Tolvan's AI models")
+                Layout.topMargin: 4
+                Layout.fillWidth: true
+                text: qsTr("Prepare local AI")
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.sectionHeadingSize
                 font.weight: Font.DemiBold
-                color: Colors.textPrimary
+                color: "#FFFFFF"
             }
+
             Text {
+                Layout.topMargin: 8
                 Layout.fillWidth: true
+                text: qsTr("Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.")
                 wrapMode: Text.WordWrap
-                text: qsTr("Tolvan transcribes and summarizes on this computer. It needs its models for that.")
                 font.family: Typography.fontFamily
-                font.pixelSize: Typography.bodySize
-                color: Colors.textSecondary
+                font.pixelSize: 13
+                color: "#999999"
             }
+
+            ColumnLayout {
+                objectName: "modelRows"
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                spacing: 2
+
+                Repeater {
+                    id: rows
+                    model: setupScreen.items
+
+                    delegate: Rectangle {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        readonly property int status: modelData.status
+                        objectName: "modelRow_" + modelData.id
+
+                        Layout.fillWidth: true
+                        implicitHeight: rowColumn.implicitHeight + 20
+                        radius: 8
+                        color: index % 2 === 0 ? "#1E1E1E" : "#222222"
+
+                        ColumnLayout {
+                            id: rowColumn
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 8
+                                Rectangle {
+                                    objectName: "statusDot"
+                                    implicitWidth: 8
+                                    implicitHeight: 8
+                                    radius: 4
+                                    color: setupScreen.dotColor(row.status)
+                                }
+                                Text {
+                                    objectName: "rowName"
+                                    Layout.fillWidth: true
+                                    text: row.modelData.name ?? ""
+                                    elide: Text.ElideRight
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: 13
+                                    font.weight: Font.Medium
+                                    color: "#EEEEEE"
+                                }
+                                Text {
+                                    objectName: "rowStatus"
+                                    text: setupScreen.statusText(row.modelData)
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: 11
+                                    color: "#777777"
+                                }
+                            }
+
+                            RowLayout {
+                                objectName: "detailLine"
+                                Layout.fillWidth: true
+                                visible: row.status !== 3
+                                spacing: 8
+                                Text {
+                                    objectName: "rowDetail"
+                                    Layout.fillWidth: true
+                                    text: row.status === 4 ? qsTr("Error: ") + (row.modelData.error ?? "")
+                                                           : (row.modelData.description ?? "")
+                                    elide: Text.ElideRight
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: 11
+                                    color: row.status === 4 ? Colors.error : "#666666"
+                                }
+                                Text {
+                                    id: browseLink
+                                    objectName: "browseLink"
+                                    visible: row.status === 0 || row.status === 4
+                                    text: qsTr("or choose local file")
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: 11
+                                    font.underline: true
+                                    color: browseArea.containsMouse ? "#AAAAAA" : "#666666"
+                                    Behavior on color {
+                                        ColorAnimation { duration: 100 }
+                                    }
+                                    MouseArea {
+                                        id: browseArea
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: setupScreen.browse(row.modelData.id)
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                objectName: "rowProgress"
+                                Layout.fillWidth: true
+                                visible: row.status === 1 || row.status === 2
+                                implicitHeight: 3
+                                radius: 1.5
+                                color: "#333333"
+                                Rectangle {
+                                    width: parent.width * Math.max(0, Math.min(1, row.modelData.progress ?? 0))
+                                    height: parent.height
+                                    radius: 1.5
+                                    color: Colors.info
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "overallProgress"
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                visible: setupScreen.isDownloading
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Overall progress")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: "#777777"
+                    }
+                    Text {
+                        objectName: "overallPercent"
+                        text: setupScreen.percent(setupScreen.totalProgress) + "%"
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: "#AAAAAA"
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 4
+                    radius: 2
+                    color: "#333333"
+                    clip: true
+                    Rectangle {
+                        objectName: "overallFill"
+                        height: parent.height
+                        width: parent.width * Math.max(0, Math.min(1, setupScreen.totalProgress))
+                        radius: 2
+                        color: Colors.info
+                        NumberAnimation on x {
+                            from: -20
+                            to: 0
+                            duration: 1200
+                            loops: Animation.Infinite
+                            running: setupScreen.isDownloading && setupScreen.visible
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "failureNote"
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                visible: setupScreen.hasFailedItems && !setupScreen.allComplete
+                implicitHeight: 44
+                radius: 8
+                color: Colors.warningBg
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    text: qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 13
+                    color: Colors.warningText
+                }
+            }
+
+            Rectangle {
+                objectName: "doneNote"
+                Layout.topMargin: 16
+                Layout.fillWidth: true
+                visible: setupScreen.allComplete
+                implicitHeight: 44
+                radius: 8
+                color: "#1B3A1B"
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    text: qsTr("All downloads complete - Tolvan is fully ready!")
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 13
+                    color: Colors.success
+                }
+            }
+
             RowLayout {
+                Layout.topMargin: 20
+                Layout.bottomMargin: 4
+                Layout.fillWidth: true
                 spacing: 12
-                AppButton {
-                    objectName: "startSetupButton"
-                    text: qsTr("Start Setup")
-                    enabled: setupScreen.modelSetupManager !== null
-                    onClicked: setupScreen.modelSetupManager.startDownloads("")
-                }
-                AppButton {
+
+                CardButton {
                     objectName: "setupLaterButton"
-                    text: qsTr("Later")
-                    buttonType: AppButton.ButtonType.Secondary
-                    onClicked: setupScreen.dismissed()
+                    implicitWidth: 140
+                    text: setupScreen.allComplete ? qsTr("Close") : qsTr("Later")
+                    restColor: "#222222"
+                    hoverColor: "#2A2A2A"
+                    borderColor: "#3A3A3A"
+                    labelColor: "#AAAAAA"
+                    onClicked: setupScreen.dismiss()
                 }
+                Item {
+                    Layout.fillWidth: true
+                }
+                CardButton {
+                    objectName: "cancelButton"
+                    implicitWidth: 120
+                    visible: setupScreen.isDownloading
+                    text: qsTr("Cancel")
+                    restColor: "#2A2222"
+                    hoverColor: "#3A2A2A"
+                    borderColor: "#5A3A3A"
+                    labelColor: "#E0A0A0"
+                    onClicked: {
+                        if (setupScreen.modelSetupManager)
+                            setupScreen.modelSetupManager.cancelDownloads()
+                    }
+                }
+                CardButton {
+                    objectName: "startSetupButton"
+                    implicitWidth: 180
+                    visible: !setupScreen.allComplete
+                    clickable: !setupScreen.isDownloading
+                    text: setupScreen.isDownloading ? qsTr("Downloading...") : qsTr("Start Setup")
+                    restColor: clickable ? "#1976D2" : "#1A3A5A"
+                    hoverColor: clickable ? "#1565C0" : "#1A3A5A"
+                    borderColor: "transparent"
+                    borderWidth: 0
+                    labelColor: "#FFFFFF"
+                    labelWeight: Font.Medium
+                    onClicked: {
+                        if (setupScreen.modelSetupManager)
+                            setupScreen.modelSetupManager.startDownloads("")
+                    }
+                }
+            }
+        }
+    }
+
+    // One dialog serves every row; its wording follows the row being chosen for.
+    FileDialog {
+        id: fileDialog
+        objectName: "localFileDialog"
+        fileMode: FileDialog.OpenFile
+        title: setupScreen.pendingBrowseId === "whisper_model" ? qsTr("Select Whisper model file")
+                                                              : qsTr("Select Llama/Qwen model file")
+        nameFilters: setupScreen.pendingBrowseId === "whisper_model"
+                     ? [qsTr("Whisper models (*.bin)"), qsTr("All files (*)")]
+                     : [qsTr("Llama/Qwen models (*.gguf)"), qsTr("All files (*)")]
+        onAccepted: setupScreen.useChosenFile(selectedFile)
+    }
+
+    // The card's flat buttons: a rounded rectangle with a centred label.
+    component CardButton: Rectangle {
+        id: button
+        property string text
+        property color restColor
+        property color hoverColor
+        property color borderColor
+        property int borderWidth: 1
+        property color labelColor
+        property int labelWeight: Font.Normal
+        property bool clickable: true
+        signal clicked()
+
+        implicitHeight: 38
+        radius: 8
+        color: buttonArea.containsMouse && clickable ? hoverColor : restColor
+        border.width: borderWidth
+        border.color: borderColor
+        Behavior on color {
+            ColorAnimation { duration: 120 }
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+
+        Text {
+            anchors.centerIn: parent
+            text: button.text
+            font.family: Typography.fontFamily
+            font.pixelSize: 13
+            font.weight: button.labelWeight
+            color: button.labelColor
+        }
+        MouseArea {
+            id: buttonArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: button.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: {
+                if (button.clickable)
+                    button.clicked()
             }
         }
     }

@@ -1,0 +1,315 @@
+import QtQuick
+import QtTest
+import Havrel
+
+// The model setup card on its own: on a stand-in for the texts of every manager state, and
+// on the real model manager downloading from a local hub.
+FirstRunCase {
+    id: tc
+    name: "SetupCard"
+
+    property var card: null
+    property var events: null
+
+    Component {
+        id: cardComponent
+        SetupScreen {
+            anchors.fill: parent
+        }
+    }
+    SignalSpy {
+        id: dismissedSpy
+        signalName: "dismissed"
+    }
+
+    function makeCard(manager, shown) {
+        events = recorder()
+        card = createTemporaryObject(cardComponent, tc, {
+            modelSetupManager: manager,
+            analyticsManager: events,
+            visible: shown === undefined ? true : shown
+        })
+        verify(card)
+        dismissedSpy.target = card
+        dismissedSpy.clear()
+        waitForRendering(card)
+        return card
+    }
+
+    function row(id) {
+        return find("modelRow_" + id, card)
+    }
+
+    function rowText(id, name) {
+        return find(name, row(id)).text
+    }
+
+    function cleanup() {
+        if (fixture.models)
+            fixture.models.cancelDownloads()
+    }
+
+    function test_formatBytes_data() {
+        return [
+            {tag: "511", bytes: 511, text: "0 KB"},
+            {tag: "512", bytes: 512, text: "1 KB"},
+            {tag: "1 MiB less a byte", bytes: 1048575, text: "1024 KB"},
+            {tag: "1 MiB", bytes: 1048576, text: "1.0 MB"},
+            {tag: "half of 466 MB", bytes: 0.5 * 466 * 1048576, text: "233.0 MB"}
+        ]
+    }
+    function test_formatBytes(data) {
+        makeCard(standIn())
+        compare(card.formatBytes(data.bytes), data.text)
+    }
+
+    function test_row_data() {
+        const base = {id: "whisper_model", name: "Whisper Small", description: "Fastest.", sizeMB: 466,
+                      progress: 0, error: "", required: true}
+        return [
+            {tag: "pending", entry: Object.assign({}, base, {status: 0}), dot: "#555555", status: "466 MB",
+             detail: "Fastest.", link: true, bar: false},
+            {tag: "downloading, size unknown", entry: Object.assign({}, base, {status: 1, progress: 0}),
+             dot: "#2196f3", status: "0 KB / 466 MB", detail: "Fastest.", link: false, bar: true},
+            {tag: "downloading half", entry: Object.assign({}, base, {status: 1, progress: 0.5}),
+             dot: "#2196f3", status: "233.0 MB / 466 MB", detail: "Fastest.", link: false, bar: true},
+            {tag: "extracting", entry: Object.assign({}, base, {status: 2, progress: 1}), dot: "#ff9800",
+             status: "Extracting...", detail: "Fastest.", link: false, bar: true},
+            {tag: "done", entry: Object.assign({}, base, {status: 3, progress: 1}), dot: "#4caf50",
+             status: "Done", detail: null, link: false, bar: false},
+            {tag: "failed", entry: Object.assign({}, base, {status: 4, error: "Download failed: HTTP 404"}),
+             dot: "#f44336", status: "Failed", detail: "Error: Download failed: HTTP 404", link: true, bar: false}
+        ]
+    }
+    function test_row(data) {
+        makeCard(standIn({items: [data.entry]}))
+        const r = row("whisper_model")
+        compare(String(find("statusDot", r).color), data.dot)
+        compare(rowText("whisper_model", "rowStatus"), data.status)
+        compare(find("detailLine", r).visible, data.detail !== null)
+        if (data.detail !== null)
+            compare(rowText("whisper_model", "rowDetail"), data.detail)
+        compare(find("browseLink", r).visible, data.link)
+        compare(find("rowProgress", r).visible, data.bar)
+    }
+
+    // Rows alternate their fill and keep the manager's order, required or not.
+    function test_rowsInOrder() {
+        const entries = ["a", "b", "c"].map((id, i) => ({id: id, name: id.toUpperCase(), description: "", sizeMB: 1,
+                                                          status: 0, progress: 0, error: "", required: i === 0}))
+        makeCard(standIn({items: entries}))
+        const rows = find("modelRows", card)
+        const ys = entries.map(e => row(e.id).mapToItem(rows, 0, 0).y)
+        verify(ys[0] < ys[1] && ys[1] < ys[2])
+        compare(String(row("a").color), "#1e1e1e")
+        compare(String(row("b").color), "#222222")
+    }
+
+    function test_buttons_data() {
+        const failed = [{id: "x", name: "X", description: "", sizeMB: 5, status: 4, progress: 0, error: "e", required: true}]
+        const pending = [{id: "x", name: "X", description: "", sizeMB: 5, status: 0, progress: 0, error: "", required: true}]
+        return [
+            {tag: "missing, idle", m: {items: pending}, start: "Start Setup", cancel: false, dismiss: "Later",
+             overall: false, failure: false, done: false},
+            {tag: "downloading", m: {items: pending, isDownloading: true, totalProgress: 0.456}, start: "Downloading...",
+             cancel: true, dismiss: "Later", overall: true, failure: false, done: false},
+            {tag: "ended with failures", m: {items: failed}, start: "Start Setup", cancel: false, dismiss: "Later",
+             overall: false, failure: true, done: false},
+            {tag: "all present", m: {items: failed, allComplete: true}, start: null, cancel: false, dismiss: "Close",
+             overall: false, failure: false, done: true},
+            {tag: "all present, another download runs", m: {items: failed, allComplete: true, isDownloading: true},
+             start: null, cancel: true, dismiss: "Close", overall: true, failure: false, done: true}
+        ]
+    }
+    function test_buttons(data) {
+        const manager = standIn(data.m)
+        makeCard(manager)
+        const start = find("startSetupButton", card)
+        compare(start.visible, data.start !== null)
+        if (data.start !== null)
+            compare(start.text, data.start)
+        compare(find("cancelButton", card).visible, data.cancel)
+        compare(find("setupLaterButton", card).text, data.dismiss)
+        compare(find("overallProgress", card).visible, data.overall)
+        compare(find("failureNote", card).visible, data.failure)
+        compare(find("doneNote", card).visible, data.done)
+        if (data.overall)
+            compare(find("overallPercent", card).text, Math.round((data.m.totalProgress ?? 0) * 100) + "%")
+        // The start button takes a click only while nothing downloads.
+        if (start.visible) {
+            mouseClick(start)
+            compare(manager.starts, data.m.isDownloading ? 0 : 1)
+        }
+        if (data.cancel) {
+            mouseClick(find("cancelButton", card))
+            compare(manager.cancels, 1)
+        }
+    }
+
+    // One "setup_shown" per appearance, none for list changes; an empty list counts 0 and 0.
+    function test_shownOncePerAppearance_data() {
+        return [
+            {tag: "real catalogue", real: true, count: 5, mb: 466 + 1280 + 6 + 30 + 40},
+            {tag: "empty list", real: false, count: 0, mb: 0}
+        ]
+    }
+    function test_shownOncePerAppearance(data) {
+        if (data.real)
+            fixture.resetModels()
+        const manager = data.real ? fixture.models : standIn()
+        makeCard(manager)
+        compare(events.named("setup_shown").map(e => e.properties), [{"item_count": data.count, "remaining_mb": data.mb}])
+        if (!data.real) {
+            compare(find("startSetupButton", card).text, "Start Setup")
+            compare(find("setupLaterButton", card).text, "Later")
+            verify(!find("failureNote", card).visible)
+            verify(!find("doneNote", card).visible)
+        } else {
+            manager.checkStatus()
+        }
+        compare(events.named("setup_shown").length, 1)
+        card.visible = false
+        card.visible = true
+        compare(events.named("setup_shown").length, 2)
+        // Created hidden: nothing until it shows.
+        makeCard(manager, false)
+        compare(events.named("setup_shown").length, 0)
+        card.visible = true
+        compare(events.named("setup_shown").length, 1)
+    }
+
+    function test_dismiss_data() {
+        return [
+            {tag: "nothing yet", progress: 0, complete: false, pct: 0},
+            {tag: "part way", progress: 0.456, complete: false, pct: 46},
+            {tag: "complete", progress: 1, complete: true, pct: 100}
+        ]
+    }
+    function test_dismiss(data) {
+        makeCard(standIn({totalProgress: data.progress, allComplete: data.complete}))
+        mouseClick(find("setupLaterButton", card))
+        compare(events.named("setup_dismissed").map(e => e.properties), [{"progress_pct": data.pct}])
+        compare(dismissedSpy.count, 1)
+        verify(card.visible, "the host hides the card, not the card itself")
+    }
+
+    // The dialog's wording follows the row it was opened for.
+    function test_dialogWording_data() {
+        return [
+            {tag: "whisper_model", id: "whisper_model", title: "Select Whisper model file",
+             filters: ["Whisper models (*.bin)", "All files (*)"]},
+            {tag: "another speech model", id: "whisper_large_v3_turbo", title: "Select Llama/Qwen model file",
+             filters: ["Llama/Qwen models (*.gguf)", "All files (*)"]},
+            {tag: "speaker model", id: "diar_segmentation", title: "Select Llama/Qwen model file",
+             filters: ["Llama/Qwen models (*.gguf)", "All files (*)"]}
+        ]
+    }
+    function test_dialogWording(data) {
+        fixture.resetModels()
+        makeCard(fixture.models)
+        mouseClick(find("browseLink", row(data.id)))
+        const dialog = card.fileDialog
+        compare(card.pendingBrowseId, data.id)
+        compare(dialog.title, data.title)
+        compare(dialog.nameFilters, data.filters)
+        dialog.reject()
+        compare(fixture.models.itemStatus(data.id), 0, "cancelling changes nothing")
+    }
+
+    // The chosen file's URL, decoded, names the file: the row reads "Done". A file that is
+    // gone when the dialog closes changes nothing.
+    function test_localFile_data() {
+        return [
+            {tag: "spaces, hash and umlaut", path: "My Models/ü#1.bin", removed: false, status: 3},
+            {tag: "percent sign", path: "100% sure/model 2.bin", removed: false, status: 3},
+            {tag: "deleted before accepting", path: "gone/model.bin", removed: true, status: 0}
+        ]
+    }
+    function test_localFile(data) {
+        fixture.resetModels()
+        makeCard(fixture.models)
+        const url = fixture.writeHomeFile(data.path, "model bytes")
+        verify(String(url).length > 0)
+        mouseClick(find("browseLink", row("whisper_model")))
+        const dialog = card.fileDialog
+        verify(dialog.visible)
+        // The file the user picked; the dialog's own list is not driven here.
+        dialog.selectedFile = url
+        if (data.removed)
+            verify(fixture.removeHomeFile(data.path))
+        dialog.accepted()
+        dialog.close()
+        compare(fixture.models.itemStatus("whisper_model"), data.status)
+        compare(rowText("whisper_model", "rowStatus"), data.status === 3 ? "Done" : "466 MB")
+        compare(find("detailLine", row("whisper_model")).visible, data.status !== 3)
+    }
+
+    // "Start Setup" brings every required model from the hub; the rows follow and the card
+    // ends with the done note and "Close".
+    function test_startSetupFillsTheRows() {
+        fixture.resetModels(false)
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers())
+        makeCard(fixture.models)
+        compare(rowText("llama_model", "rowStatus"), "1 MB")
+        mouseClick(find("startSetupButton", card))
+        tryCompare(find("startSetupButton", card), "text", "Downloading...")
+        verify(find("cancelButton", card).visible)
+        tryVerify(() => find("doneNote", card).visible, 20000)
+        for (const id of ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding"])
+            compare(rowText(id, "rowStatus"), "Done", id)
+        // The speech models not chosen stay listed, waiting, with their link.
+        compare(rowText("whisper_medium", "rowStatus"), "1 MB")
+        verify(find("browseLink", row("whisper_medium")).visible)
+        compare(find("setupLaterButton", card).text, "Close")
+        verify(!find("startSetupButton", card).visible)
+        verify(!find("failureNote", card).visible)
+    }
+
+    // Failures show the manager's message on the row and the note under the list.
+    function test_failedDownload_data() {
+        return [
+            {tag: "wrong sum", kind: "badsum", error: "Error: Downloaded file failed integrity check"},
+            {tag: "not found", kind: "404", error: "Error: Download failed: HTTP 404"},
+            {tag: "dropped part way", kind: "drop", error: "Error: Download failed: "}
+        ]
+    }
+    function test_failedDownload(data) {
+        fixture.resetModels(false)
+        fixture.offerModel("diar_segmentation", 40000, 9, data.kind)
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers())
+        makeCard(fixture.models)
+        mouseClick(find("startSetupButton", card))
+        tryVerify(() => !fixture.models.isDownloading && rowText("diar_segmentation", "rowStatus") === "Failed", 30000)
+        const detail = rowText("diar_segmentation", "rowDetail")
+        verify(detail.startsWith(data.error), detail)
+        compare(String(find("rowDetail", row("diar_segmentation")).color), "#f44336")
+        verify(find("browseLink", row("diar_segmentation")).visible)
+        verify(find("failureNote", card).visible)
+        compare(find("startSetupButton", card).text, "Start Setup")
+        compare(rowText("whisper_model", "rowStatus"), "Done")
+    }
+
+    // "Cancel" leaves the entry Pending with its part file; starting again resumes it.
+    function test_cancelThenResume() {
+        fixture.resetModels(false)
+        fixture.offerModel("whisper_model", 400000, 4, "slow")
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers(60000))
+        makeCard(fixture.models)
+        mouseClick(find("startSetupButton", card))
+        tryVerify(() => fixture.fileSize(fixture.partFile("whisper_model")) >= 200000, 10000)
+        tryCompare(find("rowProgress", row("whisper_model")), "visible", true)
+        mouseClick(find("cancelButton", card))
+        verify(!fixture.models.isDownloading)
+        compare(rowText("whisper_model", "rowStatus"), "1 MB")
+        verify(!find("cancelButton", card).visible)
+        compare(find("startSetupButton", card).text, "Start Setup")
+        verify(fixture.fileSize(fixture.partFile("whisper_model")) >= 200000, "the part is kept")
+        verify(!fixture.rangeRequestedFor("whisper_model"))
+        mouseClick(find("startSetupButton", card))
+        tryCompare(find("doneNote", card), "visible", true, 20000)
+        verify(fixture.rangeRequestedFor("whisper_model"), "the second start resumes")
+    }
+}
