@@ -66,6 +66,7 @@ ApplicationWindow {
     readonly property alias onboardingScreen: onboardingScreen
     readonly property alias libraryView: libraryView
     readonly property alias sysTrayIcon: sysTrayIcon
+    readonly property alias folderDialogs: folderDialogs
 
     // Folder state (the folder dialogs fill in the rest).
     property var folderList: []
@@ -178,15 +179,22 @@ ApplicationWindow {
         folderList = recordingManager.folders()
     }
 
+    function folderNameById(folderId) {
+        const folder = folderList.find(f => f.id === folderId)
+        return folder ? folder.name : ""
+    }
+
     function setLibraryFolder(folderId) {
         let id = folderId
-        if (id > 0 && !folderList.some(f => f.id === id))
+        if (id > 0 && folderNameById(id) === "")
             id = -1
         if (id === 0 || id < -2)
             id = -1
         libraryFolderId = id
         librarySettings.folderId = id
         mainProxyModel.folderFilter = id
+        // New recordings and imports go into the folder on show.
+        recordingManager.newRecordingFolderId = id > 0 ? id : 0
     }
 
     function libraryFolderLabel() {
@@ -196,21 +204,32 @@ ApplicationWindow {
         return folder ? folder.name : qsTr("All recordings")
     }
 
-    // Filled in by the import and folder dialogs; until then a log line says what was asked.
+    // Filled in by the import flow; until then a log line says what was asked.
     function openImportAudio() {
         console.log("[Import] import asked for")
     }
 
     function requestRename(recordingId, title) {
-        console.log("[Library] rename asked for", recordingId, title.length)
+        folderDialogs.renameDialog.pendingId = recordingId
+        folderDialogs.renameDialog.inputValue = title
+        folderDialogs.renameDialog.open()
     }
 
     function requestDelete(recordingId) {
-        console.log("[Library] delete asked for", recordingId)
+        folderDialogs.deleteConfirmDialog.pendingId = recordingId
+        folderDialogs.deleteConfirmDialog.open()
     }
 
     function requestNewFolder(recordingId) {
-        console.log("[Library] new folder asked for", recordingId)
+        folderDialogs.folderNameDialog.openForNew(recordingId)
+    }
+
+    function requestRenameFolder(folderId) {
+        folderDialogs.folderNameDialog.openForRename(folderId)
+    }
+
+    function requestDeleteFolder(folderId) {
+        folderDialogs.deleteFolderDialog.openFor(folderId)
     }
 
     function maybeAskAboutSummary() {
@@ -529,6 +548,8 @@ ApplicationWindow {
         target: mainWindow.recordingManager
         function onFoldersChanged() {
             mainWindow.refreshFolders()
+            if (mainWindow.libraryFolderId > 0 && mainWindow.folderNameById(mainWindow.libraryFolderId) === "")
+                mainWindow.setLibraryFolder(-1)
         }
     }
 
@@ -727,6 +748,12 @@ ApplicationWindow {
     }
 
     // ---- dialogs ----------------------------------------------------------------------
+    FolderDialogs {
+        id: folderDialogs
+        anchors.fill: parent
+        window: mainWindow
+    }
+
     AppDialog {
         id: crashReportDialog
         objectName: "crashReportDialog"

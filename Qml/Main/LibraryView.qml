@@ -501,8 +501,8 @@ Rectangle {
         }
         onChosen: folderId => library.window.setLibraryFolder(folderId)
         onNewFolderRequested: library.window.requestNewFolder(-1)
-        onRenameRequested: folderId => console.log("[Folders] rename asked for", folderId)
-        onDeleteRequested: folderId => console.log("[Folders] delete asked for", folderId)
+        onRenameRequested: folderId => library.window.requestRenameFolder(folderId)
+        onDeleteRequested: folderId => library.window.requestDeleteFolder(folderId)
     }
 
     Menu {

@@ -9,7 +9,9 @@ Item {
     property var loaded: []
     property int transcribeDialogs: 0
     property var recordingData: ({"title": ""})
+    property int audioRecordingId: -1
     property QtObject audioPlayer: QtObject {
+        property url source
         property int playbackState: 0
         property int position: 0
         property int duration: 60000
