@@ -67,6 +67,12 @@ ApplicationWindow {
     readonly property alias libraryView: libraryView
     readonly property alias sysTrayIcon: sysTrayIcon
     readonly property alias folderDialogs: folderDialogs
+    readonly property alias importFlow: importFlow
+    readonly property alias importBusy: importFlow.importBusy
+    readonly property alias importDone: importFlow.importDone
+    readonly property alias importTotal: importFlow.importTotal
+    readonly property alias processingProxyModel: processingProxyModel
+    readonly property alias consentQuestions: consentQuestions
 
     // Folder state (the folder dialogs fill in the rest).
     property var folderList: []
@@ -204,9 +210,8 @@ ApplicationWindow {
         return folder ? folder.name : qsTr("All recordings")
     }
 
-    // Filled in by the import flow; until then a log line says what was asked.
     function openImportAudio() {
-        console.log("[Import] import asked for")
+        importFlow.openImportAudio()
     }
 
     function requestRename(recordingId, title) {
@@ -233,9 +238,36 @@ ApplicationWindow {
     }
 
     function maybeAskAboutSummary() {
+        consentQuestions.maybeAskAboutSummary()
     }
 
     function maybeAskAboutNotifications() {
+        consentQuestions.maybeAskAboutNotifications()
+    }
+
+    // A notice clicked in the inbox or in the desktop's notification list.
+    Connections {
+        target: mainWindow.notificationManager
+        ignoreUnknownSignals: true
+
+        function onRecordingRequested(recordingId) {
+            mainWindow.bringToFront()
+            mainWindow.showScreen("home")
+            mainWindow.openRecording(recordingId)
+        }
+
+        function onActionRequested(action, arg) {
+            mainWindow.bringToFront()
+            if (action !== "open_models")
+                return
+            reviewScreenLoader.visible = false
+            mainWindow.showScreen("settings")
+            Qt.callLater(() => {
+                const settings = settingsScreenLoader.item as SettingsScreen
+                if (settings)
+                    settings.scrollToModels()
+            })
+        }
     }
 
     // ---- recording start ------------------------------------------------------------
@@ -534,6 +566,12 @@ ApplicationWindow {
         recordingManager: mainWindow.recordingManager
     }
 
+    // The queue view's model: titles and dates only, no full-text search.
+    RecordingProxyModel {
+        id: processingProxyModel
+        sourceModel: mainWindow.recordingModel
+    }
+
     Component.onCompleted: {
         mainProxyModel.filterMode = 0
         mainProxyModel.setSortByField("createdAt", false)
@@ -577,6 +615,12 @@ ApplicationWindow {
             onOpenRequested: reviewScreenLoader.visible = true
         }
 
+        ModelDownloadBanner {
+            window: mainWindow
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+        }
+
         Rectangle {
             id: mainArea
             Layout.fillWidth: true
@@ -590,6 +634,13 @@ ApplicationWindow {
                 SystemAudioBanner {
                     window: mainWindow
                     Layout.fillWidth: true
+                }
+
+                ImportBanner {
+                    objectName: "importBanner"
+                    window: mainWindow
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
                 }
 
                 RecordingToolbar {
@@ -752,6 +803,20 @@ ApplicationWindow {
         id: folderDialogs
         anchors.fill: parent
         window: mainWindow
+    }
+
+    // Above every layer: a drop anywhere on the window.
+    ImportFlow {
+        id: importFlow
+        anchors.fill: parent
+        z: 200
+        window: mainWindow
+    }
+
+    ConsentQuestions {
+        id: consentQuestions
+        anchors.fill: parent
+        notificationManager: mainWindow.notificationManager
     }
 
     AppDialog {

@@ -71,8 +71,10 @@ Dialog {
         border.color: Colors.borderLight
     }
 
+    // Titles and messages may quote names and notices as written: never markup.
     header: Text {
         text: dialog.title
+        textFormat: Text.PlainText
         leftPadding: 24
         rightPadding: 24
         topPadding: 24
@@ -95,6 +97,7 @@ Dialog {
             Layout.topMargin: 12
             visible: dialog.message !== ""
             text: dialog.message
+            textFormat: Text.PlainText
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textSecondary

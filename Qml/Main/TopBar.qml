@@ -122,6 +122,13 @@ Rectangle {
             }
         }
 
+        NotificationsBell {
+            notificationManager: bar.window.notificationManager
+            Layout.preferredWidth: 38
+            Layout.preferredHeight: 38
+            Layout.alignment: Qt.AlignVCenter
+        }
+
         // Settings toggle: library and settings alternate.
         Rectangle {
             id: settingsToggle

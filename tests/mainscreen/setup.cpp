@@ -1,16 +1,25 @@
 // Entry of the main window's Qt Quick tests. Gives the tests `fixture`: a real library in
 // a temporary home (store, list model), the real audio manager on a private PulseAudio
 // server with a tone on its microphone, and helpers to fill and empty the library.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUrl>
 #include <memory>
 
 #include "Managers/AudioManager.h"
 #include "Managers/MacAudioSetupManager.h"
+#include "Managers/NotificationManager.h"
 #include "Storage/RecordingModel.h"
+#include "Utils/AudioConverter.h"
 
 #include "LibrarySeed.h"
 #include "PrivatePulse.h"
@@ -27,6 +36,7 @@ class MainScreenFixture : public QObject
     Q_PROPERTY(MacAudioSetupManager *permissions READ permissions CONSTANT)
     Q_PROPERTY(bool pulseRunning READ pulseRunning CONSTANT)
     Q_PROPERTY(QString recordsDir READ recordsDir CONSTANT)
+    Q_PROPERTY(QString mediaDir READ mediaDir CONSTANT)
 
 public:
     explicit MainScreenFixture(QObject *parent)
@@ -46,10 +56,14 @@ public:
                         m_audio->confirmStored(path);
                 });
         m_permissions = std::make_unique<MacAudioSetupManager>();
+        // The import checks run the real converter, as the shell sets it.
+        m_store.store->backfillDurationsAsync(AudioConverter::defaultFfmpegPath());
+        m_mediaDir = m_store.home.makeDir(QStringLiteral("media"));
     }
 
     ~MainScreenFixture() override
     {
+        m_notifications.reset();
         m_audio.reset();
         m_model.reset();
     }
@@ -60,6 +74,48 @@ public:
     MacAudioSetupManager *permissions() const { return m_permissions.get(); }
     bool pulseRunning() const { return m_pulseRunning; }
     QString recordsDir() const { return m_store.recordsDir; }
+    QString mediaDir() const { return m_mediaDir; }
+
+    // A file of the media folder, made once per name: "speech" (espeak-ng, as the name's
+    // extension says: wav, flac or m4a), "silent" (a video without a sound track),
+    // "garbage" (text), "folder" (a folder). Answers its file URL, empty on failure.
+    Q_INVOKABLE QString media(const QString &name, const QString &kind)
+    {
+        const QString path = m_mediaDir + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(path) && !makeMedia(path, kind))
+            return {};
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    // A notification manager whose stored inbox holds `items` (JSON objects as the
+    // service's notices are kept), as it would read them at start.
+    Q_INVOKABLE NotificationManager *inbox(const QVariantList &items)
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("notifications/inbox"),
+                          QJsonDocument(QJsonArray::fromVariantList(items)).toJson(QJsonDocument::Compact));
+        settings.sync();
+        m_notifications = std::make_unique<NotificationManager>(QStringLiteral("1.0.0"));
+        QQmlEngine::setObjectOwnership(m_notifications.get(), QQmlEngine::CppOwnership);
+        return m_notifications.get();
+    }
+
+    Q_INVOKABLE bool removeMedia(const QString &name)
+    {
+        return QFile::remove(m_mediaDir + QLatin1Char('/') + name);
+    }
+
+    // The names in the records folder, sorted.
+    Q_INVOKABLE QStringList recordsFiles() const
+    {
+        return QDir(m_store.recordsDir).entryList(QDir::Files, QDir::Name);
+    }
+
+    Q_INVOKABLE void clearRecords()
+    {
+        for (const QString &name : recordsFiles())
+            QFile::remove(m_store.recordsDir + QLatin1Char('/') + name);
+    }
 
     // A library of `count` generated recordings (and nothing else), listed at once.
     Q_INVOKABLE bool seed(int count)
@@ -92,6 +148,31 @@ public:
     }
 
 private:
+    bool makeMedia(const QString &path, const QString &kind)
+    {
+        if (kind == QLatin1String("folder"))
+            return QDir().mkpath(path);
+        if (kind == QLatin1String("garbage"))
+            return TestSupport::writeFile(path, "These are meeting notes, not audio.\n");
+        if (kind == QLatin1String("silent")) {
+            return TestSupport::run(QStringLiteral("ffmpeg"),
+                                    {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                     QStringLiteral("testsrc=size=64x48:rate=5"), QStringLiteral("-t"),
+                                     QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                                     QStringLiteral("-y"), path})
+                .ok();
+        }
+        const QString speech = m_mediaDir + QStringLiteral("/.speech.wav");
+        if (!QFileInfo::exists(speech) && !TestSupport::makeSpeech(speech, QStringLiteral("The budget meeting starts now.")))
+            return false;
+        if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            return QFile::copy(speech, path);
+        return TestSupport::ffmpegConvert(speech, path);
+    }
+
+    QString m_mediaDir;
+    std::unique_ptr<NotificationManager> m_notifications;
     TestSupport::PrivatePulse m_pulse;
     bool m_pulseRunning = false;
     std::unique_ptr<TestSupport::MicFeeder> m_mic;

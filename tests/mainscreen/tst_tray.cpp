@@ -9,17 +9,13 @@
 #include <QDBusVariant>
 #include <QProcess>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 
 #include "Managers/AudioManager.h"
 #include "Utils/AppSettings.h"
 
 #include "MainScreenHarness.h"
+#include "PrivateBus.h"
 #include "PrivatePulse.h"
 
 namespace {
@@ -236,36 +232,12 @@ void TestTray::activateToggles()
 // The bus is private to this test: a tray host stand-in must not meet the session's.
 int main(int argc, char **argv)
 {
-    QTemporaryDir busDir;
-    QByteArray address;
-    long busPid = 0;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") && busDir.isValid()) {
-        const QByteArray command = "dbus-daemon --session --fork --print-address=1 --print-pid=1 --address=unix:path="
-                                   + QFile::encodeName(busDir.filePath(QStringLiteral("bus")));
-        if (FILE *out = popen(command.constData(), "r")) {
-            char line[512] = {};
-            if (fgets(line, sizeof line, out))
-                address = QByteArray(line).trimmed();
-            if (fgets(line, sizeof line, out))
-                busPid = std::strtol(line, nullptr, 10);
-            pclose(out);
-        }
-        if (!address.isEmpty()) {
-            qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        }
-    }
-    if (address.isEmpty())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    int status = 0;
-    {
-        QApplication app(argc, argv);
-        TestTray test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    if (busPid > 0)
-        ::kill(pid_t(busPid), SIGTERM);
-    return status;
+    TestSupport::PrivateSessionBus bus;
+    if (bus.isRunning())
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TestTray test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_tray.moc"

@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Havrel
+import "../UIKit"
+
+// The strip that shows the AI model download from the library: a capture does not wait
+// for the models, so their progress and a way back to the setup card stay in view.
+Rectangle {
+    id: banner
+
+    required property var window
+
+    readonly property var models: window.modelSetupManager
+    readonly property bool downloading: models ? models.isDownloading : false
+    readonly property bool speechReady: models ? models.transcriptionModelReady : false
+    readonly property real progress: models ? models.totalProgress : 0
+    readonly property int percent: Math.round(progress * 100)
+    // "downloading", "offline" or "stopped".
+    readonly property string mode: downloading ? "downloading" : (AppSettings.offlineMode ? "offline" : "stopped")
+
+    objectName: "modelDownloadBanner"
+    visible: models !== null && models.setupRequired && window.currentScreen === "home"
+             && !window.onboardingScreen.visible
+    implicitHeight: visible ? 40 : 0
+    color: Colors.blueBg
+
+    function messageText() {
+        if (downloading) {
+            return speechReady
+                    ? qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it's done.").arg(percent)
+                    : qsTr("Downloading the speech model (%1%). You can record now; transcripts start automatically.").arg(percent)
+        }
+        if (AppSettings.offlineMode)
+            return qsTr("AI models are not installed yet. You can record now, but transcripts will not start until they are.")
+        return qsTr("The AI model download stopped. Check your internet connection and try again.")
+    }
+
+    component BannerLink: Text {
+        id: link
+        signal activated()
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        font.weight: Font.DemiBold
+        color: Colors.blue
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: link.activated()
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 12
+
+        Text {
+            objectName: "bannerMessage"
+            Layout.fillWidth: true
+            text: banner.messageText()
+            elide: Text.ElideRight
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.textPrimary
+        }
+        ProgressBar {
+            objectName: "bannerProgress"
+            visible: banner.downloading
+            Layout.preferredWidth: 120
+            from: 0
+            to: 1
+            value: banner.progress
+        }
+        BannerLink {
+            objectName: "retryLink"
+            visible: banner.mode === "stopped"
+            text: qsTr("Retry")
+            onActivated: banner.models.startDownloads("")
+        }
+        BannerLink {
+            objectName: "setupLink"
+            visible: banner.mode !== "stopped"
+            text: banner.downloading ? qsTr("Details") : qsTr("Finish setup")
+            onActivated: banner.window.setupDismissed = false
+        }
+    }
+}

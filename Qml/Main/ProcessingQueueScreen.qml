@@ -1,0 +1,315 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Effects
+import QtQuick.Layouts
+import Havrel
+import "../UIKit"
+
+// A full page of the recordings waiting in the processing queue, one card each with its
+// two stages. It shows any model of recordings it is given, queued rows only, oldest
+// first; the queue and the speaker engine give the live stage and progress.
+Rectangle {
+    id: view
+
+    property var recordingProxyModel: null
+    property var processingQueueManager: null
+    property var diarizationManager: null
+
+    readonly property int currentRecordingId: processingQueueManager ? processingQueueManager.currentRecordingId : -1
+    readonly property string queueStage: processingQueueManager ? processingQueueManager.currentStage : "idle"
+
+    color: Colors.white
+
+    // The two stages and the card of one row: {first, firstProgress, second, secondProgress,
+    // overall}. A stage that runs now shows its progress even when an earlier result exists
+    // (a re-run).
+    function stageStates(recordingId, hasTranscription, hasSummary) {
+        const stage = recordingId === currentRecordingId ? queueStage : ""
+        const queue = processingQueueManager
+        let first = "waiting"
+        let firstProgress = 0
+        if (stage === "diarization") {
+            first = "processing"
+            firstProgress = diarizationManager ? diarizationManager.progress : 0
+        } else if (stage === "transcription") {
+            first = "processing"
+            firstProgress = queue ? queue.transcriptionProgress : 0
+        } else if (hasTranscription) {
+            first = "completed"
+            firstProgress = 100
+        }
+        let second = "waiting"
+        let secondProgress = 0
+        if (stage === "summary") {
+            second = "processing"
+            secondProgress = queue ? queue.summaryProgress : 0
+        } else if (hasSummary) {
+            second = "completed"
+            secondProgress = 100
+        }
+        const running = first === "processing" || second === "processing"
+        return {"first": first, "firstProgress": firstProgress, "second": second, "secondProgress": secondProgress,
+                "overall": hasTranscription && hasSummary && !running ? "completed" : "processing"}
+    }
+
+    Component.onCompleted: {
+        if (recordingProxyModel) {
+            recordingProxyModel.filterMode = 1
+            recordingProxyModel.setSortByField("queuedAt", true)
+        }
+    }
+
+    component ProcessingStage: ColumnLayout {
+        id: stageRow
+        property string stageName: ""
+        property string stageStatus: "waiting"
+        property int stageProgress: 0
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: stageRow.stageName
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.bodySize
+                font.weight: Font.DemiBold
+                color: Colors.textPrimary
+            }
+            Text {
+                objectName: "stageStatusText"
+                text: stageRow.stageStatus === "completed" ? qsTr("Done")
+                      : stageRow.stageStatus === "processing" ? stageRow.stageProgress + "%" : qsTr("Waiting")
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.captionSize
+                color: stageRow.stageStatus === "completed" ? Colors.green
+                       : stageRow.stageStatus === "processing" ? Colors.blue : Colors.textSecondary
+            }
+        }
+        Rectangle {
+            id: track
+            Layout.fillWidth: true
+            implicitHeight: 6
+            radius: 3
+            color: Colors.borderLight
+            Rectangle {
+                objectName: "stageFill"
+                height: parent.height
+                radius: 3
+                color: stageRow.stageStatus === "completed" ? Colors.green : Colors.blue
+                width: stageRow.stageStatus === "completed" ? track.width
+                       : stageRow.stageStatus === "processing" ? track.width * Math.max(0, Math.min(100, stageRow.stageProgress)) / 100
+                                                                : 0
+                Behavior on width {
+                    NumberAnimation {
+                        duration: 300
+                    }
+                }
+            }
+        }
+    }
+
+    component ProcessingItem: Rectangle {
+        id: card
+        required property int id
+        required property string title
+        required property var createdAt
+        required property bool hasTranscription
+        required property bool hasSummary
+        readonly property bool isCurrentlyProcessing: view.currentRecordingId === id
+        readonly property string currentStage: isCurrentlyProcessing ? view.queueStage : ""
+        readonly property var stageInfo: view.stageStates(id, hasTranscription, hasSummary)
+        readonly property bool completed: stageInfo.overall === "completed"
+
+        objectName: "processingItem"
+        implicitHeight: 240
+        radius: 16
+        color: Colors.white
+        border.width: 1
+        border.color: Colors.borderLight
+        layer.enabled: true
+        layer.effect: MultiEffect {
+            shadowEnabled: true
+            shadowColor: Colors.shadowBlack
+            shadowBlur: 0.15
+            shadowVerticalOffset: 4
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 20
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                Rectangle {
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 48
+                    radius: 12
+                    color: card.completed ? Colors.greenBg : Colors.blueBg
+                    Text {
+                        objectName: "badgeText"
+                        anchors.centerIn: parent
+                        text: card.completed ? qsTr("OK") : "..."
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 24
+                        color: card.completed ? Colors.green : Colors.blue
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Text {
+                        Layout.fillWidth: true
+                        text: card.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.subheadingSize
+                        font.weight: Font.DemiBold
+                        color: Colors.textPrimary
+                    }
+                    Text {
+                        text: Qt.formatDateTime(card.createdAt, "dd.MM.yyyy hh:mm")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        color: Colors.textSecondary
+                    }
+                }
+                Rectangle {
+                    Layout.preferredWidth: 100
+                    Layout.preferredHeight: 32
+                    radius: 6
+                    color: card.completed ? Colors.greenBg : Colors.blueBg
+                    Text {
+                        objectName: "statusPillText"
+                        anchors.centerIn: parent
+                        text: card.completed ? qsTr("Completed") : qsTr("Processing")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.captionSize
+                        font.weight: Font.DemiBold
+                        color: card.completed ? Colors.green : Colors.blue
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                ProcessingStage {
+                    objectName: "transcriptionStage"
+                    Layout.fillWidth: true
+                    stageName: qsTr("Whisper Transcription")
+                    stageStatus: card.stageInfo.first
+                    stageProgress: card.stageInfo.firstProgress
+                }
+                ProcessingStage {
+                    objectName: "summaryStage"
+                    Layout.fillWidth: true
+                    stageName: qsTr("AI Summary")
+                    stageStatus: card.stageInfo.second
+                    stageProgress: card.stageInfo.secondProgress
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 140
+            color: Colors.white
+            border.width: 1
+            border.color: Colors.borderLight
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 40
+                anchors.rightMargin: 40
+                anchors.topMargin: 20
+                anchors.bottomMargin: 20
+                spacing: 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Processing Queue")
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.sectionHeadingSize
+                        font.weight: Font.DemiBold
+                        color: Colors.textPrimary
+                    }
+                    Text {
+                        objectName: "queueItemCount"
+                        text: qsTr("%1 items").arg(view.recordingProxyModel ? view.recordingProxyModel.count : 0)
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        color: Colors.textSecondary
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 16
+                    SearchBar {
+                        objectName: "queueSearchBar"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Search by title or date...")
+                        onSearchTextChanged: text => {
+                            if (view.recordingProxyModel)
+                                view.recordingProxyModel.searchText = text
+                        }
+                    }
+                    AppButton {
+                        id: sortButton
+                        objectName: "queueSortButton"
+                        property bool sortAscending: true
+                        buttonType: AppButton.ButtonType.Secondary
+                        text: sortAscending ? qsTr("Oldest First") : qsTr("Newest First")
+                        onClicked: {
+                            sortAscending = !sortAscending
+                            if (view.recordingProxyModel)
+                                view.recordingProxyModel.setSortByField("queuedAt", sortAscending)
+                        }
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: scroll.availableWidth
+                spacing: 20
+
+                Item {
+                    Layout.preferredHeight: 20
+                }
+                Repeater {
+                    objectName: "queueRepeater"
+                    model: view.recordingProxyModel
+
+                    ProcessingItem {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 40
+                        Layout.rightMargin: 40
+                    }
+                }
+                Item {
+                    Layout.preferredHeight: 40
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtTest
+import Havrel
+
+// The processing queue view over the window's queue model, with the queue's live state.
+WindowCase {
+    name: "QueueView"
+
+    property Component queueState: QtObject {
+        property int currentRecordingId: -1
+        property string currentStage: "idle"
+        property int transcriptionProgress: 0
+        property int summaryProgress: 0
+        property bool isProcessing: false
+    }
+    property Component speakerState: QtObject {
+        property int progress: 0
+        property bool running: false
+    }
+    property Component viewComponent: ProcessingQueueScreen {
+        width: 900
+        height: 700
+    }
+
+    function init() {
+        fixture.clear()
+        AppSettings.onboardingCompleted = true
+    }
+
+    function add(title, transcript, summary, queued) {
+        const id = fixture.store.addRecording(title, fixture.recordsDir + "/" + title + ".flac", 60, false)
+        if (transcript)
+            fixture.store.updateTranscription(id, "text")
+        if (summary)
+            fixture.store.updateSummary(id, "sum")
+        if (queued)
+            fixture.store.markForProcessing(id)
+        return id
+    }
+
+    function cards(view) {
+        const repeater = findChild(view, "queueRepeater")
+        const list = []
+        for (let i = 0; i < repeater.count; ++i)
+            list.push(repeater.itemAt(i))
+        return list
+    }
+
+    function stageText(card, name) {
+        return findChild(findChild(card, name), "stageStatusText").text
+    }
+
+    function test_stages_data() {
+        return [
+            {tag: "summary-only requeue", transcript: true, summary: false, current: false,
+             first: "Done", second: "Waiting", pill: "Processing"},
+            {tag: "speakers", transcript: true, summary: false, current: true, stage: "diarization", speakers: 42,
+             first: "42%", second: "Waiting", pill: "Processing"},
+            {tag: "new transcription", transcript: false, summary: false, current: true, stage: "transcription",
+             progress: 30, first: "30%", second: "Waiting", pill: "Processing"},
+            {tag: "re-run of the transcript", transcript: true, summary: true, current: true, stage: "transcription",
+             progress: 30, first: "30%", second: "Done", pill: "Processing"},
+            {tag: "re-run of the summary", transcript: true, summary: true, current: true, stage: "summary",
+             summaryProgress: 55, first: "Done", second: "55%", pill: "Processing"},
+            {tag: "both present, waiting", transcript: true, summary: true, current: false,
+             first: "Done", second: "Done", pill: "Completed", badge: "OK"},
+            {tag: "nothing yet", transcript: false, summary: false, current: false,
+             first: "Waiting", second: "Waiting", pill: "Processing"}
+        ]
+    }
+
+    function test_stages(data) {
+        makeWindow()
+        const id = add("Row", data.transcript, data.summary, true)
+        const queue = createTemporaryObject(queueState, this)
+        const speakers = createTemporaryObject(speakerState, this)
+        const view = createTemporaryObject(viewComponent, this, {"recordingProxyModel": window.processingProxyModel,
+                                                                  "processingQueueManager": queue,
+                                                                  "diarizationManager": speakers})
+        tryCompare(findChild(view, "queueRepeater"), "count", 1)
+        if (data.current) {
+            queue.currentRecordingId = id
+            queue.currentStage = data.stage
+            queue.transcriptionProgress = data.progress || 0
+            queue.summaryProgress = data.summaryProgress || 0
+            speakers.progress = data.speakers || 0
+        }
+        const card = cards(view)[0]
+        compare(stageText(card, "transcriptionStage"), data.first)
+        compare(stageText(card, "summaryStage"), data.second)
+        compare(findChild(card, "statusPillText").text, data.pill)
+        compare(findChild(card, "badgeText").text, data.badge || "...")
+    }
+
+    // Queued rows only, oldest queued first; the order and the search live in the model.
+    function test_listAndHeader() {
+        makeWindow()
+        const first = add("First queued", false, false, true)
+        add("Not queued", false, false, false)
+        wait(1100)
+        const second = add("Second queued", false, false, true)
+        const view = createTemporaryObject(viewComponent, this, {"recordingProxyModel": window.processingProxyModel})
+        tryCompare(findChild(view, "queueRepeater"), "count", 2)
+        compare(findChild(view, "queueItemCount").text, "2 items")
+        compare(cards(view).map(c => c.id), [first, second])
+        const sort = findChild(view, "queueSortButton")
+        compare(sort.text, "Oldest First")
+        mouseClick(sort)
+        compare(sort.text, "Newest First")
+        tryVerify(() => cards(view)[0].id === second)
+        findChild(view, "queueSearchBar").searchTextChanged("second")
+        compare(window.processingProxyModel.searchText, "second")
+        tryCompare(findChild(view, "queueRepeater"), "count", 1)
+    }
+
+    function test_noModel() {
+        const view = createTemporaryObject(viewComponent, this)
+        compare(findChild(view, "queueItemCount").text, "0 items")
+        compare(findChild(view, "queueRepeater").count, 0)
+    }
+}
