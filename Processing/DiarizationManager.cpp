@@ -8,6 +8,7 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/Logger.h"
+#include "Utils/WorkerThread.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -59,6 +60,7 @@ DiarizationManager::~DiarizationManager()
     if (!m_workerThread->wait(kStopWaitMs)) {
         log(Logger::WARNING,
             QStringLiteral("[DiarizationManager] worker thread did not stop in time; leaving it to the process exit"));
+        WorkerThread::noteAbandoned();
         return;
     }
     delete m_workerThread;

@@ -13,6 +13,7 @@
 #include "Processing/TranscriptionWorker.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/Logger.h"
+#include "Utils/WorkerThread.h"
 #include "Utils/SystemInfo.h"
 
 namespace {
@@ -111,8 +112,10 @@ TranscriptionManager::~TranscriptionManager()
     if (m_thread) {
         m_thread->quit();
         stopped = m_thread->wait(kStopWaitMs);
-        if (!stopped)
+        if (!stopped) {
             qWarning() << "[TranscriptionManager] worker thread did not stop in time";
+            WorkerThread::noteAbandoned();
+        }
     }
     qDebug() << "TranscriptionManager destroyed";
     if (stopped)

@@ -46,6 +46,12 @@
 #include "Utils/ShellHandlers.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/TextExporter.h"
+#include "Utils/UsageEvents.h"
+#include "Utils/WorkerThread.h"
+
+#include <cstdio>
+#include <unistd.h>
+#include "Utils/GpuProbe.h"
 #include "Utils/linux/SingleInstance.h"
 
 namespace {
@@ -178,6 +184,7 @@ AppStartup::Stage AppStartup::process()
         return 0;
     m_handlers = std::make_unique<ShellHandlers>();
     m_handlers->settings = settings;
+    m_events = std::make_unique<UsageEvents>();
 
     m_previous = CrashReporter::install(version());
     // Dumps written by versions before 1.1.7 are removed once per installation.
@@ -306,6 +313,7 @@ void AppStartup::recordingStore()
     m_recordings->relinkMovedFiles(m_library.recordsDir);
     m_recordings->adoptStrandedRecordings(m_library.recordsDir);
     m_handlers->recordings = m_recordings.get();
+    m_events->recordings = m_recordings.get();
     logMilestone("startup: database ready at %1 ms");
 }
 
@@ -347,7 +355,24 @@ void AppStartup::usageStatistics()
     m_crashUploader->appVersion = version();
     h->crashUploader = m_crashUploader.get();
     QTimer::singleShot(5000, Qt::CoarseTimer, m_crashUploader.get(), [h] { h->uploadCrashReportsIfAllowed(); });
+    UsageEvents *events = m_events.get();
+    events->analytics = m_analytics.get();
+    QObject::connect(
+        GpuProbe::notifier(), &GpuProbe::Notifier::finished, m_analytics.get(),
+        [h, events](const QString &engine, const QString &backend, const QString &outcome, const QString &exitCode,
+                    int seconds) {
+            events->gpuProbeFinished(engine, backend, outcome, exitCode, seconds);
+            h->uploadCrashReportsIfAllowed();
+        },
+        Qt::QueuedConnection);
 
+    events->appOpen(m_previous);
+    m_analytics->flush();
+
+    // Before the take is added to the library (connected later).
+    QObject::connect(m_audio.get(), &AudioManager::recordingFinished, m_audio.get(),
+                     [events](const QString &, int durationSeconds) { events->recordingCompleted(durationSeconds); },
+                     Qt::DirectConnection);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_analytics.get(), &AnalyticsManager::flush);
 }
 
@@ -370,6 +395,7 @@ void AppStartup::modelSetup()
     ShellHandlers *h = m_handlers.get();
     m_modelSetup = std::make_unique<ModelSetupManager>();
     h->modelSetup = m_modelSetup.get();
+    m_events->modelSetup = m_modelSetup.get();
     m_modelSetup->setNetworkAllowed(!settings->offlineMode());
     QObject::connect(settings, &AppSettings::offlineModeChanged, m_modelSetup.get(), [h] { h->offlineModeChanged(); });
     if (!ModelSetupManager::whisperSelectionStored()) {
@@ -415,6 +441,7 @@ void AppStartup::workers()
     h->transcription = m_transcription.get();
     h->summary = m_summary.get();
     h->queue = m_queue.get();
+    m_events->queue = m_queue.get();
 
     QObject::connect(m_queue.get(), &ProcessingQueueManager::transcriptionReady, m_notifications.get(),
                      [h](int id) { h->notifyReady(id, false); });
@@ -454,6 +481,31 @@ void AppStartup::chat()
                      Qt::DirectConnection);
     QObject::connect(m_modelSetup.get(), &ModelSetupManager::selectionChanged, m_chat.get(),
                      [h] { h->applyEngineModelPaths(); });
+
+    // Usage events of the queue, the library and capture. The pause is re-armed after
+    // the item handler above has restarted the queue: a pause that restart causes
+    // records nothing.
+    UsageEvents *events = m_events.get();
+    AnalyticsManager *analytics = m_analytics.get();
+    ProcessingQueueManager *queue = m_queue.get();
+    QObject::connect(queue, &ProcessingQueueManager::modelsUnavailable, m_modelSetup.get(),
+                     [events](const QString &reason) { events->processingPaused(reason); });
+    QObject::connect(m_modelSetup.get(), &ModelSetupManager::itemReady, analytics,
+                     [events] { events->rearmProcessingPaused(); });
+    QObject::connect(queue, &ProcessingQueueManager::transcriptSaved, analytics,
+                     [events](int id, bool suspect) { events->transcriptReady(id, suspect); });
+    QObject::connect(queue, &ProcessingQueueManager::recordingCancelled, analytics,
+                     [events](int id) { events->recordingCancelled(id); });
+    QObject::connect(m_recordings.get(), &RecordingManager::aboutToDeleteRecording, analytics,
+                     [events](int id) { events->recordingDeleted(id); });
+    QObject::connect(m_audio.get(), &AudioManager::recordingDiscarded, analytics,
+                     [events](const QString &reason) { events->recordingDiscarded(reason); });
+    QObject::connect(queue, &ProcessingQueueManager::recordingProcessingCompleted, analytics,
+                     [events](int id) { events->processingFinished(id, QStringLiteral("completed"), QString()); });
+    // The failure code, not the message, is the reason.
+    QObject::connect(queue, &ProcessingQueueManager::recordingProcessingFailed, analytics, [events, queue](int id) {
+        events->processingFinished(id, QStringLiteral("failed"), queue->runReport().failureReason);
+    });
 }
 
 // Work an earlier run left: part files of interrupted takes, missing durations, rows
@@ -461,6 +513,10 @@ void AppStartup::chat()
 void AppStartup::resumeWork()
 {
     ShellHandlers *h = m_handlers.get();
+    UsageEvents *events = m_events.get();
+    events->resumedRuns(m_previous);
+    QObject::connect(m_modelSetup.get(), &ModelSetupManager::isDownloadingChanged, m_analytics.get(),
+                     [events] { events->modelDownloads(); });
     // Their results arrive through the event loop, after the library hand-off below
     // is connected.
     m_audio->recoverOrphanedRecordings();
@@ -594,17 +650,54 @@ int AppStartup::eventLoop()
 // follow in reverse order of creation when the object goes.
 int AppStartup::shutdown(int status)
 {
+    const int abandonedBefore = WorkerThread::abandonedCount();
     m_engine.reset();
     m_chat.reset();
     m_queue.reset();
     m_diarization.reset();
     m_summary.reset();
     m_transcription.reset();
-    LlamaContext::freeBackend();
+    // A worker that is still running may still use the backend: it stays, and the run
+    // is not marked clean, so the next start learns the stage it was in.
+    const bool workerStuck = WorkerThread::abandonedCount() > abandonedBefore;
+    if (!workerStuck)
+        LlamaContext::freeBackend();
     // A take finished while quitting reaches the library before the managers go.
     m_audio->finishBeforeQuit();
-    CrashReporter::markCleanExit();
+    if (!workerStuck)
+        CrashReporter::markCleanExit();
     // A change made in the loop's last turn is kept.
     AppSettings::instance()->sync();
+    if (workerStuck) {
+        logInfo(QStringLiteral("Shutdown: a worker thread is still running; ending without the clean-exit mark"),
+                Logger::WARNING);
+        releaseRest();
+        // Static destructors must not run under the running thread.
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
     return status;
+}
+
+// The objects the shutdown has not taken yet, in reverse order of creation (what the
+// destructor does, for a run that cannot return).
+void AppStartup::releaseRest()
+{
+    m_notifications.reset();
+    m_modelSetup.reset();
+    m_textExporter.reset();
+    m_recordingProxy.reset();
+    m_recordingModel.reset();
+    m_macAudioSetup.reset();
+    m_crashUploader.reset();
+    m_analytics.reset();
+    m_audio.reset();
+    m_recordings.reset();
+    m_database.reset();
+    m_updateChecker.reset();
+    m_diagnostics.reset();
+    m_events.reset();
+    m_handlers.reset();
+    m_libraryLock.reset();
+    m_instance.reset();
 }

@@ -35,6 +35,7 @@ class SummaryManager;
 class TextExporter;
 class TranscriptionManager;
 class UpdateChecker;
+class UsageEvents;
 
 // The program from start to end: decides the process's role, prepares it, opens the
 // library, makes and wires every manager, shows the window, runs the event loop and
@@ -73,6 +74,7 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     const CrashReporter::PreviousSession &previousSession() const { return m_previous; }
     ShellHandlers *handlers() const { return m_handlers.get(); }
+    UsageEvents *usageEvents() const { return m_events.get(); }
 
 private:
     // A stage returns nothing to let the start-up go on, or the exit status that ends it.
@@ -96,6 +98,7 @@ private:
     Stage interface();
     int eventLoop();
     int shutdown(int status);
+    void releaseRest();
 
     void retranslate();
     void logMilestone(const char *text) const;
@@ -114,6 +117,7 @@ private:
     // The handlers' state outlives every manager they serve: a signal emitted while
     // a manager is torn down still finds it.
     std::unique_ptr<ShellHandlers> m_handlers;
+    std::unique_ptr<UsageEvents> m_events;
     CrashReporter::PreviousSession m_previous;
     std::unique_ptr<DiagnosticsManager> m_diagnostics;
     std::unique_ptr<UpdateChecker> m_updateChecker;

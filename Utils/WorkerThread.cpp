@@ -5,8 +5,21 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 constexpr int kDefaultWaitMs = 10000;
+std::atomic<int> s_abandoned{0};
+}
+
+int WorkerThread::abandonedCount()
+{
+    return s_abandoned.load();
+}
+
+void WorkerThread::noteAbandoned()
+{
+    s_abandoned.fetch_add(1);
 }
 
 WorkerThread::WorkerThread(const QString &name)
@@ -42,6 +55,7 @@ bool WorkerThread::stop(int waitMs, const QString &timeoutWarning, const QString
     if (!m_thread->wait(waitMs)) {
         Logger::instance()->log(Logger::WARNING, timeoutWarning, sourceFile);
         m_thread = nullptr; // abandoned: a running thread is never destroyed
+        noteAbandoned();
         return false;
     }
     delete m_thread;

@@ -29,6 +29,11 @@ public:
 
     QThread *thread() const { return m_thread; }
 
+    // Threads of this process that did not stop within their wait and were left
+    // running; owners that wait for a thread of their own report theirs too.
+    static int abandonedCount();
+    static void noteAbandoned();
+
 private:
     QThread *m_thread = nullptr;
 };

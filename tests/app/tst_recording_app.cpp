@@ -22,6 +22,7 @@
 
 #include "PrivatePulse.h"
 #include "SoundCheck.h"
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "tests/audio/PartFiles.h"
 
@@ -36,116 +37,6 @@ constexpr int kTopBarMiddle = 36; // the top bar: 72 pixels high, across the top
 constexpr int kStripTop = 72;     // the recording strip under it while a take runs: 80 high
 constexpr int kStripMiddle = kStripTop + 40;
 
-
-// The running program, driven like a user: through the X display with xdotool.
-class RunningProgram
-{
-public:
-    ~RunningProgram()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    // runtimeDir: a runtime folder other than the home's, as another session's.
-    bool start(const QString &runtimeDir = QString())
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        if (!runtimeDir.isEmpty())
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(TOLVAN_EXECUTABLE), {});
-        return m_process.waitForStarted(10000);
-    }
-
-    // Reads the program's log output until it holds the text.
-    bool waitForOutput(const QString &text, int timeoutMs)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_output.contains(text.toUtf8())) {
-            if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning) {
-                // Line by line: the test log cuts long messages.
-                for (const QByteArray &line : m_output.split('\n'))
-                    qInfo().noquote() << line;
-                return false;
-            }
-            m_process.waitForReadyRead(100);
-            m_output += m_process.readAll();
-        }
-        return true;
-    }
-
-    bool findWindow()
-    {
-        const TestSupport::ToolResult r =
-            run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(m_process.processId()), QStringLiteral("--name"),
-                 QStringLiteral("^Tolvan - Local Transcription$")},
-                15000);
-        m_window = QString::fromUtf8(r.out.split('\n').value(0)).trimmed();
-        return r.ok() && !m_window.isEmpty();
-    }
-
-    // The window's pixels; also kept in TOLVAN_SCREENSHOT_DIR when that is set.
-    QImage grab(const QString &path) const
-    {
-        if (!run(QStringLiteral("import"), {QStringLiteral("-window"), m_window, path}, 15000).ok())
-            return {};
-        const QString keep = qEnvironmentVariable("TOLVAN_SCREENSHOT_DIR");
-        if (!keep.isEmpty()) {
-            const QString copy = keep + QLatin1Char('/') + QFileInfo(path).fileName();
-            QFile::remove(copy);
-            QFile::copy(path, copy);
-        }
-        return QImage(path);
-    }
-
-    bool keys(const QStringList &names) const
-    {
-        return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"), m_window} + names,
-                   10000)
-            .ok();
-    }
-
-    bool click(int x, int y) const
-    {
-        return run(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(x),
-                    QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
-                   10000)
-            .ok();
-    }
-
-    // Ends the program the way the session does; the normal shutdown runs.
-    int terminate()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(20000))
-            return -100;
-        m_output += m_process.readAll();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -101;
-    }
-
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-        m_output += m_process.readAll();
-    }
-
-    QByteArray output() const { return m_output; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-    QString m_window;
-};
 
 // Middle of the widest filled area of one colour in the band from top to top + 70:
 // runs along its rows (labels cut the runs of the rows they cross) whose middle column
@@ -477,7 +368,7 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
         const QString otherSession = home.makeDir(QStringLiteral("other-session"));
         QVERIFY(QFile::setPermissions(otherSession, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         RunningProgram second;
-        QVERIFY(second.start(otherSession));
+        QVERIFY(second.start({}, otherSession));
         QVERIFY(second.waitForOutput(QStringLiteral("is in use by another Tolvan program"), 30000));
         QTest::qWait(1000);
         second.kill();

@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "RunningProgram.h"
+#include "TestSupport.h"
+
+namespace {
+
+QString sessionMarker()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Havrel Labs/Tolvan/session.lock");
+}
+
+// Model downloads go to a closed local port, never outside; no onboarding. Offline,
+// nothing is downloading, so a quit needs no confirmation.
+bool prepareHome(const TestSupport::TempHome &home)
+{
+    return TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel/Tolvan.ini")),
+                                  "[%General]\nOnboardingCompleted=true\nOfflineMode=true\n")
+           && TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")),
+                                     "[models]\nhub_base=http://127.0.0.1:9\n");
+}
+
+// Every file under the folder, relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+// The program as the user starts it: its start-up milestones, one primary per user,
+// the command line's quit, and the ways it ends.
+class TestProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestSupport::setAppNames();
+    }
+    void startsInOrderAndQuitsFromTheCommandLine();
+    void quitWithNothingRunningWritesNothing();
+    void killedOrStoppedPrimary();
+};
+
+void TestProgram::startsInOrderAndQuitsFromTheCommandLine()
+{
+    TestSupport::TempHome home;
+    QVERIFY(prepareHome(home));
+    RunningProgram program;
+    program.platform = QStringLiteral("offscreen");
+    QVERIFY(program.start());
+    QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
+    const QByteArray out = program.output();
+    const QList<QByteArray> milestones = {
+        "startup: logger ready at",       "startup: engines initialised at", "Tolvan Desktop Application Starting",
+        "Database opened successfully",    "startup: database ready at",      "startup: services ready at",
+        "startup: QML loaded at",          "startup: first frame at"};
+    qsizetype at = -1;
+    for (const QByteArray &milestone : milestones) {
+        const qsizetype next = out.indexOf(milestone);
+        QVERIFY2(next > at, milestone.constData());
+        at = next;
+    }
+    QVERIFY(QFileInfo::exists(sessionMarker()));
+
+    // A second launch hands over "raise" and ends at once, saying nothing.
+    RunningProgram second;
+    second.platform = QStringLiteral("offscreen");
+    QVERIFY(second.start());
+    QCOMPARE(second.waitForExit(15000), 0);
+    QCOMPARE(second.output(), QByteArray());
+
+    // "--quit": the running one goes through its quit path and ends cleanly.
+    RunningProgram quitter;
+    quitter.platform = QStringLiteral("offscreen");
+    QVERIFY(quitter.start({QStringLiteral("--quit")}));
+    QCOMPARE(quitter.waitForExit(15000), 0);
+    QCOMPARE(quitter.output(), QByteArray());
+    QVERIFY(program.waitForOutput(QStringLiteral("Quit requested from the command line"), 10000));
+    QCOMPARE(program.waitForExit(30000), 0);
+    QVERIFY(!QFileInfo::exists(sessionMarker()));
+}
+
+void TestProgram::quitWithNothingRunningWritesNothing()
+{
+    TestSupport::TempHome home;
+    RunningProgram quitter;
+    quitter.platform = QStringLiteral("offscreen");
+    QVERIFY(quitter.start({QStringLiteral("--quit")}));
+    QCOMPARE(quitter.waitForExit(15000), 0);
+    QCOMPARE(quitter.output(), QByteArray());
+    // No settings, no log, no library: only the lock it held for that moment.
+    QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral(".runtime/Tolvan-%1.lock").arg(::geteuid())});
+}
+
+void TestProgram::killedOrStoppedPrimary()
+{
+    TestSupport::TempHome home;
+    QVERIFY(prepareHome(home));
+    {
+        RunningProgram program;
+        program.platform = QStringLiteral("offscreen");
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
+        program.kill();
+    }
+    {
+        // The lock and the socket it left hold nothing back.
+        RunningProgram program;
+        program.platform = QStringLiteral("offscreen");
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
+        QVERIFY(program.output().contains("Previous session ended uncleanly"));
+        // The session's way to end it: the normal shutdown, the signal kept for the next start.
+        QCOMPARE(program.terminate(), 0);
+        QVERIFY(TestSupport::readFile(sessionMarker()).contains("stopped=SIGTERM"));
+    }
+    RunningProgram program;
+    program.platform = QStringLiteral("offscreen");
+    QVERIFY(program.start());
+    QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
+    QVERIFY(program.output().contains("Previous session was stopped by SIGTERM"));
+    QCOMPARE(program.terminate(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
