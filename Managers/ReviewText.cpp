@@ -183,3 +183,87 @@ bool ReviewText::copyText(const QString &text)
     clipboard->setText(text);
     return true;
 }
+
+namespace {
+
+QString escapedRich(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\n': out += QLatin1String("<br>"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QVariantList ReviewText::searchMatches(const QVariantList &segments, const QString &query)
+{
+    QVariantList matches;
+    if (query.isEmpty())
+        return matches;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString text = segments.at(i).toMap().value(QStringLiteral("text")).toString();
+        if (text.contains(query, Qt::CaseInsensitive))
+            matches.append(QVariantMap{{QStringLiteral("segmentIndex"), int(i)}, {QStringLiteral("text"), text}});
+    }
+    return matches;
+}
+
+QString ReviewText::highlightedText(const QString &text, const QString &query, const QString &color)
+{
+    if (query.isEmpty())
+        return escapedRich(text);
+    // Matched on the text itself: case-insensitive comparison keeps lengths, so every
+    // occurrence is cut from the text in its own letter case.
+    const QString open = QStringLiteral("<span style=\"background-color: %1; padding: 2px 4px; border-radius: 2px;\">")
+                             .arg(color);
+    QString out;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = text.indexOf(query, from, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        out += escapedRich(QStringView(text).mid(from, at - from));
+        out += open;
+        out += escapedRich(QStringView(text).mid(at, query.size()));
+        out += QLatin1String("</span>");
+        from = at + query.size();
+    }
+    out += escapedRich(QStringView(text).mid(from));
+    return out;
+}
+
+QString ReviewText::exportFileName(const QString &title, const QString &suffix)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    QString name = title;
+    for (QChar &c : name) {
+        if (forbidden.contains(c))
+            c = u'_';
+    }
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Recording");
+    const qsizetype room = 255 - 1 - suffix.toUtf8().size();
+    // Cut at whole characters (a surrogate pair stays whole) until the bytes fit.
+    while (name.toUtf8().size() > room) {
+        qsizetype cut = name.size() - 1;
+        if (cut > 0 && name.at(cut).isLowSurrogate() && name.at(cut - 1).isHighSurrogate())
+            --cut;
+        name.truncate(cut);
+    }
+    return name + QLatin1Char('.') + suffix;
+}
+
+QString ReviewText::localPath(const QUrl &url)
+{
+    return url.toLocalFile();
+}

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -49,6 +50,19 @@ public:
     Q_INVOKABLE static bool openLink(const QString &link);
     // Puts plain text on the clipboard; false (and nothing copied) for blank text.
     Q_INVOKABLE static bool copyText(const QString &text);
+    // Segments whose text holds the query, compared without regard to letter case and
+    // taking the query literally, blanks included: [{segmentIndex, text}], in order.
+    Q_INVOKABLE static QVariantList searchMatches(const QVariantList &segments, const QString &query);
+    // A transcript text as rich text that shows every character as written and keeps its
+    // line breaks; every occurrence of the query (as searchMatches finds it) in a span with
+    // the colour as its background. An empty query highlights nothing.
+    Q_INVOKABLE static QString highlightedText(const QString &text, const QString &query, const QString &color);
+    // An export's file name: the title with \ / : * ? " < > | each made "_", cut on a
+    // character so that it fits 255 bytes with "." and the suffix; a blank title is
+    // "Recording".
+    Q_INVOKABLE static QString exportFileName(const QString &title, const QString &suffix);
+    // The local path of a file URL, percent-encoding decoded.
+    Q_INVOKABLE static QString localPath(const QUrl &url);
 
     struct Paragraph
     {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
 import QtMultimedia
 import QtCore
 import Havrel
@@ -108,8 +109,18 @@ Rectangle {
     property string diarizationError: ""
     property bool summaryPredatesSpeakers: false
 
-    // --- Search (the search bar itself comes with the transcript search) ---
+    // --- Search ---
     property bool searchActive: false
+    property string searchQuery: ""
+    property var searchMatches: []
+    property int currentMatchIndex: -1
+    // segmentIndex -> index in searchMatches, assigned with the matches.
+    property var searchMatchIndexes: ({})
+
+    // --- Export ---
+    property string exportFormatRunning: ""
+    // Playback waits while a take runs: the default output's monitor is being recorded.
+    readonly property bool captureActive: audioManager !== null && audioManager.isActive === true
 
     // --- Stored preferences ---
     property alias chatPanelVisible: reviewSettings.chatPanelVisible
@@ -183,8 +194,6 @@ Rectangle {
         dateText.text = Qt.formatDateTime(recording.createdAt, "dd.MM.yyyy hh:mm")
         refreshRecordingFolder()
         if (updateAudioSource && id !== audioRecordingId) {
-            if (recording.filePath.length === 0 || !ReviewText.fileExists(recording.filePath))
-                console.warn("[RecordingReviewScreen] audio file missing for recording", id)
             player.source = localFileUrl(recording.filePath)
             audioRecordingId = id
         }
@@ -363,40 +372,145 @@ Rectangle {
     }
 
     function formatTime(milliseconds) {
-        let seconds = Math.max(0, Math.floor(milliseconds / 1000))
-        const minutes = Math.floor(seconds / 60)
-        seconds = seconds % 60
-        return minutes + ":" + (seconds < 10 ? "0" : "") + seconds
+        return playerStrip.formatTime(milliseconds)
     }
 
     function segmentTimeText(segment) {
         return formatTime(Number(segment.startTime ?? 0) * 1000) + " - " + formatTime(Number(segment.endTime ?? 0) * 1000)
     }
 
+    // ===================== Player =====================
+
+    // A click on a segment ends in playback from its start; during playback it only jumps.
     function seekToTime(seconds) {
         player.position = Math.max(0, seconds * 1000)
-        player.play()
+        if (player.playbackState !== MediaPlayer.PlayingState)
+            player.play()
     }
 
-    // The stored row's text as rich text that shows every character as written.
+    function togglePlayPause() {
+        if (player.playbackState === MediaPlayer.PlayingState)
+            player.pause()
+        else
+            player.play()
+    }
+
+    onCaptureActiveChanged: {
+        if (captureActive && player.playbackState === MediaPlayer.PlayingState)
+            player.pause()
+    }
+
+    // ===================== Search =====================
+
+    // The stored row's text as rich text that shows every character as written, with the
+    // occurrences of the query marked while the row is one of the matches.
     function highlightText(text, segmentIndex) {
-        void segmentIndex
-        return String(text ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                                  .replace(/"/g, "&quot;").replace(/\n/g, "<br>")
+        if (text === undefined || text === null)
+            return ""
+        const match = searchActive && searchQuery.trim().length > 0 ? searchMatchIndexes[segmentIndex] : undefined
+        if (match === undefined)
+            return ReviewText.highlightedText(String(text), "", "")
+        const color = match === currentMatchIndex ? Colors.highlightCurrent : Colors.highlightOther
+        return ReviewText.highlightedText(String(text), searchQuery, color.toString().toUpperCase())
     }
 
     function performSearch() {
+        if (searchQuery.trim().length === 0) {
+            setSearchMatches([])
+            currentMatchIndex = -1
+            searchActive = false
+            return
+        }
+        searchActive = true
+        const matches = ReviewText.searchMatches(transcriptSegmentsModel, searchQuery)
+        currentMatchIndex = matches.length > 0 ? 0 : -1
+        setSearchMatches(matches)
+        if (matches.length > 0)
+            navigateToCurrentMatch()
+    }
+
+    function setSearchMatches(matches) {
+        const indexes = {}
+        for (let i = 0; i < matches.length; ++i)
+            indexes[matches[i].segmentIndex] = i
+        searchMatchIndexes = indexes
+        searchMatches = matches
+    }
+
+    function navigateToCurrentMatch() {
+        if (currentMatchIndex < 0 || currentMatchIndex >= searchMatches.length)
+            return
+        transcriptListView.positionViewAtIndex(searchMatches[currentMatchIndex].segmentIndex, ListView.Center)
+    }
+
+    function navigateToPreviousMatch() {
+        if (searchMatches.length === 0)
+            return
+        currentMatchIndex = currentMatchIndex <= 0 ? searchMatches.length - 1 : currentMatchIndex - 1
+        navigateToCurrentMatch()
+    }
+
+    function navigateToNextMatch() {
+        if (searchMatches.length === 0)
+            return
+        currentMatchIndex = currentMatchIndex >= searchMatches.length - 1 ? 0 : currentMatchIndex + 1
+        navigateToCurrentMatch()
     }
 
     function clearSearch() {
+        searchDebounceTimer.stop()
+        searchQuery = ""
+        currentMatchIndex = -1
+        setSearchMatches([])
         searchActive = false
     }
 
+    function searchEdited(text) {
+        searchQuery = text
+        searchDebounceTimer.restart()
+    }
+
+    // ===================== Export =====================
+
+    // The save dialog's first file: the title as a file name in the home folder.
+    function defaultExportUrl(ext) {
+        const home = ReviewText.localPath(StandardPaths.writableLocation(StandardPaths.HomeLocation))
+        return localFileUrl(home + "/" + ReviewText.exportFileName(titleText.text, ext))
+    }
+
+    function exportDialogPath(selectedFile) {
+        return ReviewText.localPath(selectedFile)
+    }
+
+    function chooseExportFile(suffix) {
+        const dialog = exportDialogFor(suffix)
+        dialog.selectedFile = defaultExportUrl(suffix)
+        dialog.open()
+    }
+
+    function exportDialogFor(suffix) {
+        return { pdf: exportPdfDialog, docx: exportDocxDialog, txt: exportTxtDialog, md: exportMdDialog }[suffix]
+    }
+
+    // The six strings are read now, when the file was chosen.
+    function exportTo(suffix, path) {
+        if (!textExporter || path.length === 0)
+            return
+        const chat = includeChatInExport && chatMessagesModel.length > 0 && typeof root.exportChatMarkdown === "function"
+                     ? root.exportChatMarkdown() : ""
+        const args = [path, titleText.text, dateText.text, summaryContent, collectTranscriptMarkdown(), chat]
+        exportFormatRunning = suffix.toUpperCase()
+        const operation = { pdf: "exportToPdf", docx: "exportToDocx", txt: "exportToTxt", md: "exportToMd" }[suffix]
+        textExporter[operation](...args)
+    }
+
     function toggleSearch() {
-        if (searchActive)
+        if (searchActive) {
             clearSearch()
-        else
-            searchActive = true
+            return
+        }
+        searchActive = true
+        searchBar.input.forceActiveFocus()
     }
 
     // ===================== Transcription passes =====================
@@ -897,6 +1011,20 @@ Rectangle {
     }
 
     Connections {
+        target: root.textExporter
+        ignoreUnknownSignals: true
+
+        function onExportFinished(success) {
+            const format = root.exportFormatRunning
+            root.exportFormatRunning = ""
+            if (success)
+                return
+            console.error("[RecordingReviewScreen] " + (format.length > 0 ? format : "PDF") + " export failed")
+            exportFailedDialog.open()
+        }
+    }
+
+    Connections {
         target: AppSettings
 
         function onAutoSummarizeChanged() {
@@ -939,6 +1067,65 @@ Rectangle {
         id: player
         objectName: "audioPlayer"
         audioOutput: AudioOutput {}
+        // Every way to start playback (strip, mini player, a segment) ends here while a take runs.
+        onPlaybackStateChanged: {
+            if (root.captureActive && playbackState === MediaPlayer.PlayingState)
+                pause()
+        }
+        onErrorOccurred: (error, errorString) => {
+            console.error("audioPlayer failed to load: " + errorString + " source: " + source)
+        }
+    }
+
+    Timer {
+        id: searchDebounceTimer
+        interval: 300
+        onTriggered: root.performSearch()
+    }
+
+    AppDialog {
+        id: exportFailedDialog
+        objectName: "exportFailedDialog"
+        title: qsTr("Export failed")
+        message: qsTr("Tolvan could not write the file. Check that the folder exists and has free space, then export again.")
+        confirmText: qsTr("OK")
+        showCancel: false
+    }
+
+    component ExportDialog: FileDialog {
+        required property string suffix
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: suffix
+        onAccepted: root.exportTo(suffix, root.exportDialogPath(selectedFile))
+    }
+
+    ExportDialog {
+        id: exportPdfDialog
+        objectName: "exportPdfDialog"
+        suffix: "pdf"
+        title: qsTr("Save as PDF")
+        nameFilters: [qsTr("PDF files (*.pdf)")]
+    }
+    ExportDialog {
+        id: exportDocxDialog
+        objectName: "exportDocxDialog"
+        suffix: "docx"
+        title: qsTr("Save as Word Document")
+        nameFilters: [qsTr("Word documents (*.docx)")]
+    }
+    ExportDialog {
+        id: exportTxtDialog
+        objectName: "exportTxtDialog"
+        suffix: "txt"
+        title: qsTr("Save as Plain Text")
+        nameFilters: [qsTr("Text files (*.txt)")]
+    }
+    ExportDialog {
+        id: exportMdDialog
+        objectName: "exportMdDialog"
+        suffix: "md"
+        title: qsTr("Save as Markdown")
+        nameFilters: [qsTr("Markdown files (*.md)")]
     }
 
     Timer {
@@ -1232,6 +1419,18 @@ Rectangle {
                     id: headerControls
                     spacing: 8
 
+                    ExportChip {
+                        id: exportChip
+                        Layout.minimumWidth: implicitWidth
+                        enabled: root.transcriptSegmentsModel.length > 0 && !root.liveActive && !exporting
+                        exporting: root.textExporter !== null && root.textExporter.exporting
+                        chatTurnCount: root.chatMessagesModel.length
+                        selectedChatTurnCount: root.selectedChatTurnCount
+                        includeChat: root.includeChatInExport
+                        onIncludeChatToggled: root.includeChatInExport = !root.includeChatInExport
+                        onFormatChosen: suffix => root.chooseExportFile(suffix)
+                    }
+
                     Rectangle {
                         id: aiChatToggle
                         objectName: "aiChatToggle"
@@ -1299,6 +1498,27 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.margins: 20
                 spacing: 12
+
+                PlayerStrip {
+                    id: playerStrip
+                    Layout.fillWidth: true
+                    player: root.audioPlayer
+                    playbackBlocked: root.captureActive
+                    onPlayPauseRequested: root.togglePlayPause()
+                }
+
+                TranscriptSearchBar {
+                    id: searchBar
+                    Layout.fillWidth: true
+                    active: root.searchActive
+                    query: root.searchQuery
+                    matchCount: root.searchMatches.length
+                    currentMatchIndex: root.currentMatchIndex
+                    onQueryEdited: text => root.searchEdited(text)
+                    onNextRequested: root.navigateToNextMatch()
+                    onPreviousRequested: root.navigateToPreviousMatch()
+                    onCloseRequested: root.clearSearch()
+                }
 
                 WarningBanner {
                     objectName: "suspectBanner"

@@ -207,6 +207,19 @@ int main(int argc, char **argv)
         batches.append(toFrame(window, [&] { emit queue.liveSegmentsAdded(live, batch); }));
     }
     printStats("300 live batches of five to frame (goal < 16)", batches);
+
+    // Search: a common word over the 1,500 segments, from the end of the typing pause to
+    // the frame that shows the highlights.
+    queue.liveRecordingId = -1;
+    emit queue.liveRecordingChanged();
+    QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, a));
+    QTest::qWait(100);
+    QList<double> searches;
+    for (int i = 0; i < 20; ++i) {
+        screen->setProperty("searchQuery", i % 2 == 0 ? QStringLiteral("budget") : QStringLiteral("review"));
+        searches.append(toFrame(window, [&] { QMetaObject::invokeMethod(screen, "performSearch"); }));
+    }
+    printStats("search of a common word to frame (goal < 50)", searches);
     return 0;
 }
 

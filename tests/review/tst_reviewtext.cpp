@@ -71,6 +71,66 @@ private slots:
         QCOMPARE(ReviewText::transcriptMarkdown(segments), markdown);
     }
 
+    void searchAndHighlight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("shown");
+        const QString o = QStringLiteral("<span style=\"background-color: #FF9500; padding: 2px 4px; border-radius: 2px;\">");
+        const QString c = QStringLiteral("</span>");
+        QTest::newRow("every occurrence, own case") << "Go go GO" << "go" << o + "Go" + c + " " + o + "go" + c + " " + o + "GO" + c;
+        QTest::newRow("less-than and ampersand") << "a<b & c" << "<b &" << "a" + o + "&lt;b &amp;" + c + " c";
+        QTest::newRow("never inside an escape") << "R&D amp" << "amp" << "R&amp;D " + o + "amp" + c;
+        QTest::newRow("regex characters literally") << "cost (x*2)? yes" << "(x*2)?" << "cost " + o + "(x*2)?" + c + " yes";
+        QTest::newRow("trailing blank counts") << "word end word" << "word " << o + "word " + c + "end word";
+        QTest::newRow("line breaks kept") << "one\ntwo" << "two" << "one<br>" + o + "two" + c;
+        QTest::newRow("dotted capital I keeps its place") << QString::fromUtf8("İstanbul is big") << "is"
+                                                           << QString::fromUtf8("İstanbul ") + o + "is" + c + " big";
+        QTest::newRow("no query: escaped text") << "<b>\"x\"</b>" << "" << "&lt;b&gt;&quot;x&quot;&lt;/b&gt;";
+    }
+
+    void searchAndHighlight()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QFETCH(QString, shown);
+        QCOMPARE(ReviewText::highlightedText(text, query, QStringLiteral("#FF9500")), shown);
+        // A row is a match exactly when something in it is highlighted.
+        const QVariantList matches = ReviewText::searchMatches({seg(QStringLiteral("nothing here")), seg(text)}, query);
+        QCOMPARE(matches.size(), shown.contains(QStringLiteral("<span")) ? 1 : 0);
+        if (!matches.isEmpty())
+            QCOMPARE(matches.first().toMap().value(QStringLiteral("segmentIndex")).toInt(), 1);
+    }
+
+    void exportFileName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("reserved characters") << "Call: A/B?" << "pdf" << "Call_ A_B_.pdf";
+        QTest::newRow("all of them") << "a\\b/c:d*e?f\"g<h>i|j" << "md" << "a_b_c_d_e_f_g_h_i_j.md";
+        QTest::newRow("hash, percent, dots stay") << "#1 100% v2.0" << "txt" << "#1 100% v2.0.txt";
+        QTest::newRow("blank") << "   " << "docx" << "Recording.docx";
+        QTest::newRow("long ascii") << QString(300, u'a') << "pdf" << QString(251, u'a') + ".pdf";
+        // Two bytes a letter: cut on a letter, never inside one.
+        QTest::newRow("long two-byte letters") << QString(200, QChar(0xE9)) << "docx" << QString(125, QChar(0xE9)) + ".docx";
+        QTest::newRow("long emoji") << QString::fromUtf8("😀").repeated(100) << "md"
+                                    << QString::fromUtf8("😀").repeated(63) + ".md";
+    }
+
+    void exportFileName()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        const QString got = ReviewText::exportFileName(title, suffix);
+        QCOMPARE(got, name);
+        QVERIFY(got.toUtf8().size() <= 255);
+        // The chosen file comes back as the same path, whatever it holds.
+        const QString path = QStringLiteral("/home/a b/") + got;
+        QCOMPARE(ReviewText::localPath(QUrl(ReviewText::localFileUrl(path))), path);
+    }
+
     void escapesAndEdits()
     {
         // All 18 characters, and nothing else.

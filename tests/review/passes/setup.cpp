@@ -3,7 +3,7 @@
 // processing queue on scripted engines, the real model manager with its hub and web
 // service on local servers, the real exporter, and a private PulseAudio server.
 #include <QtQuickTest/quicktest.h>
-#include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonObject>
 #include <QProcess>
@@ -18,6 +18,7 @@
 #include "Utils/TextExporter.h"
 
 #include "LocalHttpServer.h"
+#include "QmlTestSetup.h"
 #include "PrivatePulse.h"
 #include "tests/models/ModelFixture.h"
 #include "tests/queue/QueueRig.h"
@@ -126,6 +127,8 @@ public:
         const int id = lib.addRecording(spec.value(QStringLiteral("title"), QStringLiteral("Take")).toString(), path, 1);
         if (id <= 0)
             return id;
+        // Rows wait for nothing: only what a test asks for is processed.
+        lib.unmarkForProcessing(id);
         QList<TranscriptionSegment> stored;
         QStringList texts;
         for (const QVariant &s : spec.value(QStringLiteral("segments")).toList()) {
@@ -187,7 +190,46 @@ public:
     Q_INVOKABLE bool archive(int id) { return m_rig->lib().archiveCurrent(id, QStringLiteral("transcription")); }
     Q_INVOKABLE QVariantMap rerunRequest(int id) { return m_rig->lib().peekRerunRequest(id); }
     Q_INVOKABLE QString status(int id) { return m_rig->status(id); }
+    Q_INVOKABLE QString audioPath(int id)
+    {
+        const std::unique_ptr<Recording> row(m_rig->lib().getRecording(id));
+        return row ? row->filePath() : QString();
+    }
 
+    // What a program prints for a file (pdftotext, unzip -p), and a file's text.
+    Q_INVOKABLE QString run(const QString &program, const QStringList &args) const
+    {
+        const TestSupport::ToolResult r = TestSupport::run(program, args);
+        return r.exitCode == 0 ? QString::fromUtf8(r.out) : QString();
+    }
+    Q_INVOKABLE QString readText(const QString &path) const { return QString::fromUtf8(TestSupport::readFile(path)); }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+    // The screens' console lines reach the application log, as in the program; the test
+    // framework still sees them.
+    Q_INVOKABLE void routeConsoleToLog()
+    {
+        const QtMessageHandler current = qInstallMessageHandler(&ReviewRig::consoleToLog);
+        if (current != &ReviewRig::consoleToLog)
+            s_previousHandler = current;
+    }
+    static void consoleToLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        Logger::messageHandler(type, context, message);
+        if (s_previousHandler)
+            s_previousHandler(type, context, message);
+    }
+    inline static QtMessageHandler s_previousHandler = nullptr;
+    // A picture is blank when it is missing or holds fewer than three colours.
+    Q_INVOKABLE bool isBlank(const QString &path) const
+    {
+        const QImage image(path);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height() && colours.size() < 3; y += 4) {
+            for (int x = 0; x < image.width() && colours.size() < 3; x += 4)
+                colours.insert(image.pixel(x, y));
+        }
+        return colours.size() < 3;
+    }
     Q_INVOKABLE QString logText() const { return QString::fromUtf8(TestSupport::logText()); }
     Q_INVOKABLE QString localPath(const QUrl &url) const { return url.toLocalFile(); }
 
@@ -216,37 +258,20 @@ private:
     int m_seed = 0;
 };
 
-// One rig for the whole run: the settings and the library stay in one home across the
-// test files.
-class ReviewPassesSetup : public QObject
-{
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        TestSupport::setAppNames();
-        Tolvan::useQmlModule();
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        m_rig = std::make_unique<ReviewRig>();
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        LocalOnlyNetworkFactory::install(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("rig"), m_rig.get());
-    }
-    void cleanupTestCase() { m_rig.reset(); }
-
-private:
-    std::unique_ptr<ReviewRig> m_rig;
-};
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    ReviewPassesSetup setup;
-    return quick_test_main_with_setup(argc, argv, "tolvan_review_passes", QUICK_TEST_SOURCE_DIR, &setup);
+    // One rig for the whole run: the settings and the library stay in one home across the
+    // test files.
+    std::unique_ptr<ReviewRig> rig;
+    TestSupport::QmlTestSetup setup({true, {}, [&rig](QQmlEngine *engine, const QString &) {
+                                         if (!rig)
+                                             rig = std::make_unique<ReviewRig>();
+                                         LocalOnlyNetworkFactory::install(engine);
+                                         engine->rootContext()->setContextProperty(QStringLiteral("rig"), rig.get());
+                                     }});
+    const int result = TestSupport::runQmlTests(argc, argv, "tolvan_review_passes", QUICK_TEST_SOURCE_DIR, &setup);
+    rig.reset();
+    return result;
 }
 
 #include "setup.moc"

@@ -31,6 +31,7 @@ TestCase {
         modelSetupManager: rig.models
         transcriptionManager: rig.transcription
         diagnosticsManager: diagnostics
+        textExporter: rig.exporter
     }
 
     SignalSpy {
@@ -87,8 +88,9 @@ TestCase {
     }
 
     // The transcription runs the queue made since `before`: [{input, model, language}].
-    function runsSince(before) {
-        return rig.transcriptionsRun().slice(before)
+    function runsSince(before, id) {
+        const runs = rig.transcriptionsRun().slice(before)
+        return id === undefined ? runs : runs.filter(r => r.input === rig.audioPath(id))
     }
 
     function openDialog() {
@@ -113,8 +115,8 @@ TestCase {
         verify(!popupOf("rerunDialog").visible)
         verify(!popupOf("rerunEditedDialog").visible)
         compare(queuedSpy.count, 1)
-        tryVerify(() => runsSince(before).length === 1, 10000)
-        compare(runsSince(before)[0].language, "de")
+        tryVerify(() => runsSince(before, id).length === 1, 10000)
+        compare(runsSince(before, id)[0].language, "de")
         compare(AppSettings.transcriptionLanguage, "de")
     }
 
@@ -315,9 +317,9 @@ TestCase {
         mouseClick(findChild(confirm, "confirmButton"))
         compare(queuedSpy.count, 1)
         compare(screen.processingStatus, "pending")
-        tryVerify(() => runsSince(before).length === 1, 10000)
+        tryVerify(() => runsSince(before, id).length === 1, 10000)
         // The queue got no language of its own: the setting applies.
-        compare(runsSince(before)[0].language, "")
+        compare(runsSince(before, id)[0].language, "")
         tryVerify(() => screen.previousTranscripts.length === 1, 10000)
         compare(screen.previousTranscripts[0].editedText, "Words.z")
         screen.activeTab = 0
@@ -372,8 +374,8 @@ TestCase {
         }
         tryCompare(dialog, "armed", false, 20000)
         tryCompare(dialog, "visible", false)
-        tryVerify(() => runsSince(before).length === 1, 10000)
-        const run = runsSince(before)[0]
+        tryVerify(() => runsSince(before, id).length === 1, 10000)
+        const run = runsSince(before, id)[0]
         verify(run.input.indexOf("take") >= 0)
         compare(run.language, "nl")
         verify(run.model.indexOf("medium") >= 0, run.model)
@@ -413,7 +415,7 @@ TestCase {
         mouseClick(child("downloadHideButton"))
         compare(dialog.failed, false)
         tryCompare(dialog, "armed", false, 20000)
-        tryVerify(() => runsSince(before).length === 1, 10000)
+        tryVerify(() => runsSince(before, id).length === 1, 10000)
         compare(queuedSpy.count, 1)
     }
 
@@ -449,7 +451,7 @@ TestCase {
         tryVerify(() => rig.models.itemStatus("whisper_medium") !== 1, 10000)
         compare(rig.models.variantInstalled("whisper_medium"), false)
         wait(200)
-        compare(runsSince(before).length, 0)
+        compare(runsSince(before, id).length, 0)
         compare(queuedSpy.count, 0)
         compare(rig.status(id), "none")
     }
@@ -499,5 +501,80 @@ TestCase {
             if (!rig.models.variantInstalled(id))
                 verify(rig.installModel(id), id)
         }
+    }
+
+    function shoot(name) {
+        wait(250)
+        const image = grabImage(screen)
+        const path = rig.screenshotPath(name)
+        image.save(path)
+        verify(!rig.isBlank(path), name + " is blank")
+    }
+
+    // Pictures of the dialogs, menus and banners, for looking at; each must show something.
+    function test_screenshots() {
+        rig.resetModels()
+        installModels()
+        rig.offerModel("whisper_large_v3_turbo", "stall", 4000000)
+        const id = rig.add({ title: "Design review", model: "whisper_model", speakers: ["speaker_1"],
+                             segments: [seg(0, 4, "Good morning, everyone."), seg(4, 9, "Let's go through the budget first"),
+                                        seg(9, 12, "and then the budget questions.")] })
+        verify(rig.archive(id))
+        verify(screen.loadRecording(id))
+        openDialog()
+        shoot("10-transcribe-dialog")
+        child("transcribeDialog").close()
+        tryCompare(child("transcribeDialog"), "visible", false)
+        openRerunMenu()
+        shoot("11-rerun-menu")
+        child("rerunMenu").close()
+        tryCompare(child("rerunMenu"), "visible", false)
+        screen.askRerunTranscription("whisper_large_v3_turbo", "Whisper Large v3 Turbo", 1)
+        tryCompare(child("rerunDialog"), "opened", true)
+        shoot("12-rerun-confirmation")
+        child("rerunDialog").close()
+        tryCompare(child("rerunDialog"), "visible", false)
+        screen.currentRecordingHasEdits = true
+        screen.askRerunTranscription("whisper_model", "Whisper Small", 0)
+        tryCompare(child("rerunEditedDialog"), "opened", true)
+        shoot("13-rerun-edited-confirmation")
+        child("rerunEditedDialog").close()
+        tryCompare(child("rerunEditedDialog"), "visible", false)
+        screen.currentRecordingHasEdits = false
+        screen.previousTranscripts[0] && child("previousTranscriptsDialog").open()
+        tryCompare(child("previousTranscriptsDialog"), "opened", true)
+        tryVerify(() => child("archiveList").itemAtIndex(0) !== null)
+        child("archiveList").itemAtIndex(0).expanded = true
+        shoot("14-previous-transcripts")
+        child("previousTranscriptsDialog").close()
+        tryCompare(child("previousTranscriptsDialog"), "visible", false)
+        const download = child("modelDownloadDialog")
+        download.start(id, "whisper_large_v3_turbo", "Whisper Large v3 Turbo", "")
+        tryVerify(() => download.progress > 0, 10000)
+        shoot("15-download-progress")
+        download.failed = true
+        shoot("16-download-failed")
+        rig.models.cancelVariant("whisper_large_v3_turbo")
+        download.disarm()
+        tryCompare(download, "visible", false)
+        screen.processingStatus = "suspect"
+        screen.rerunError = "Transcription failed: the model could not be loaded"
+        shoot("17-banners")
+        screen.processingStatus = "none"
+        screen.rerunError = ""
+        openExportMenu()
+        shoot("18-export-menu")
+        child("exportMenu").close()
+        screen.searchActive = true
+        screen.searchQuery = "budget"
+        screen.performSearch()
+        shoot("19-search-highlights")
+        screen.clearSearch()
+    }
+
+    function openExportMenu() {
+        screen.setChatMessages([{ role: "user", content: "Who owns it?" }, { role: "assistant", content: "Sam." }])
+        child("exportMenu").popup(child("exportChip"), 0, child("exportChip").height + 2)
+        tryCompare(child("exportMenu"), "opened", true)
     }
 }

@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import QtCore
+import Havrel
+
+// Export from the review screen through the real exporter: what the chip allows, the file
+// the save dialog starts with, and the four files a seeded recording gives.
+TestCase {
+    id: tc
+    name: "ReviewExport"
+    width: 1200
+    height: 800
+    visible: true
+    when: windowShown
+
+    RecordingReviewScreen {
+        id: screen
+        anchors.fill: parent
+        recordingManager: rig.recordingManager
+        processingQueueManager: rig.queue
+        modelSetupManager: rig.models
+        textExporter: rig.exporter
+    }
+
+    SignalSpy {
+        id: finishedSpy
+        target: rig.exporter
+        signalName: "exportFinished"
+    }
+
+    function seg(start, end, text) {
+        return { start: start, end: end, text: text }
+    }
+
+    function initTestCase() {
+        rig.routeConsoleToLog()
+    }
+
+    function child(name) {
+        return findChild(screen, name)
+    }
+
+    function init() {
+        finishedSpy.clear()
+        screen.includeChatInExport = false
+        screen.setChatMessages([])
+    }
+
+    function cleanup() {
+        const menu = child("exportMenu")
+        if (menu.visible)
+            menu.close()
+        tryCompare(menu, "visible", false)
+        const failed = child("exportFailedDialog")
+        if (failed.visible)
+            failed.close()
+        tryCompare(failed, "visible", false)
+        for (const name of ["exportPdfDialog", "exportDocxDialog", "exportTxtDialog", "exportMdDialog"]) {
+            if (child(name).visible)
+                child(name).reject()
+        }
+    }
+
+    function openMenu() {
+        const menu = child("exportMenu")
+        // A click that lands while a closing save dialog still holds the pointer is lost.
+        for (let attempt = 0; attempt < 5 && !menu.opened; ++attempt) {
+            mouseClick(child("exportChipMouse"))
+            for (let k = 0; k < 10 && !menu.opened; ++k)
+                wait(100)
+        }
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+
+    // Chooses a format in the menu and answers the save dialog with the path.
+    function exportVia(itemName, dialogName, path) {
+        openMenu()
+        mouseClick(child(itemName))
+        const dialog = child(dialogName)
+        tryCompare(dialog, "visible", true)
+        dialog.selectedFile = "file://" + path
+        dialog.accepted()
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        tryCompare(finishedSpy, "count", 1, 20000)
+        finishedSpy.clear()
+        return path
+    }
+
+    function test_chipEnabled() {
+        const summaryOnly = rig.add({ title: "Summary only", transcript: "", summary: "Notes" })
+        verify(screen.loadRecording(summaryOnly))
+        compare(child("exportChip").enabled, false)
+        const full = rig.add({ title: "Full", segments: [seg(0, 1, "Words.")] })
+        verify(screen.loadRecording(full))
+        compare(child("exportChip").enabled, true)
+        compare(child("exportChipText").text, "Export")
+    }
+
+    function test_presetFileName_data() {
+        return [
+            { tag: "reserved characters", title: "Call: A/B?", item: "exportPdfItem", dialog: "exportPdfDialog",
+              file: "Call_ A_B_.pdf" },
+            { tag: "hash and percent stay", title: "#3 at 100%", item: "exportDocxItem", dialog: "exportDocxDialog",
+              file: "#3 at 100%.docx" },
+            { tag: "blank title", title: "Take", blank: true, item: "exportTxtItem", dialog: "exportTxtDialog",
+              file: "Recording.txt" },
+            { tag: "markdown", title: "Call: A/B?", item: "exportMdItem", dialog: "exportMdDialog", file: "Call_ A_B_.md" },
+        ]
+    }
+
+    function test_presetFileName(data) {
+        const id = rig.add({ title: data.title, segments: [seg(0, 1, "Words.")] })
+        verify(screen.loadRecording(id))
+        if (data.blank)
+            child("titleText").text = "  "
+        openMenu()
+        mouseClick(child(data.item))
+        const dialog = child(data.dialog)
+        tryCompare(dialog, "visible", true)
+        const home = rig.localPath(StandardPaths.writableLocation(StandardPaths.HomeLocation))
+        compare(rig.localPath(dialog.selectedFile), home + "/" + data.file)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(finishedSpy.count, 0)
+    }
+
+    function test_includeChatRow() {
+        const id = rig.add({ title: "Chat", segments: [seg(0, 1, "Words.")] })
+        verify(screen.loadRecording(id))
+        let menu = openMenu()
+        verify(!child("includeChatItem").visible)
+        menu.close()
+        tryCompare(menu, "visible", false)
+        screen.setChatMessages([{ role: "user", content: "Q1" }, { role: "assistant", content: "A1" },
+                                { role: "user", content: "Q2" }, { role: "assistant", content: "A2" }])
+        menu = openMenu()
+        const box = child("includeChatItem")
+        verify(box.visible)
+        compare(box.text, "Include AI chat")
+        compare(box.checked, false)
+        mouseClick(box)
+        compare(screen.includeChatInExport, true)
+        compare(box.checked, true)
+        verify(menu.visible)
+        mouseClick(box)
+        compare(screen.includeChatInExport, false)
+        compare(box.checked, false)
+        screen.chatSelection = { 0: true, 1: true, "-1": true }
+        compare(box.text, "Include AI chat (2 selected)")
+    }
+
+    function test_fourFiles() {
+        const id = rig.add({ title: "Quarterly review", summary: "## Decisions\n- Ship it",
+                             segments: [seg(0, 2, "We agreed on the budget."), seg(2, 5, "Thursday works for everyone.")] })
+        verify(screen.loadRecording(id))
+        const dir = rig.home
+        const pdf = exportVia("exportPdfItem", "exportPdfDialog", dir + "/q.pdf")
+        compare(finishedSpy.signalArguments.length, 0)
+        const pdfText = rig.run("pdftotext", [pdf, "-"])
+        verify(pdfText.indexOf("Quarterly review") >= 0, pdfText)
+        verify(pdfText.indexOf("We agreed on the budget.") >= 0, pdfText)
+        verify(pdfText.indexOf("Ship it") >= 0, pdfText)
+        const docx = exportVia("exportDocxItem", "exportDocxDialog", dir + "/q.docx")
+        const xml = rig.run("unzip", ["-p", docx, "word/document.xml"])
+        verify(xml.indexOf("Thursday works for everyone.") >= 0, xml)
+        const md = rig.readText(exportVia("exportMdItem", "exportMdDialog", dir + "/q.md"))
+        verify(md.indexOf("# Quarterly review") >= 0, md)
+        verify(md.indexOf("We agreed on the budget\\.") >= 0, md)
+        verify(md.indexOf(child("dateText").text) >= 0, md)
+        const txt = rig.readText(exportVia("exportTxtItem", "exportTxtDialog", dir + "/q.txt"))
+        verify(txt.indexOf("We agreed on the budget.") >= 0, txt)
+        verify(txt.indexOf("\\.") < 0, txt)
+        // The arguments are read when the file is chosen: a rename made meanwhile is in it,
+        // and so are the edits of the document.
+        openMenu()
+        mouseClick(child("exportMdItem"))
+        const dialog = child("exportMdDialog")
+        tryCompare(dialog, "visible", true)
+        child("titleText").text = "Renamed review"
+        screen.activeTab = 1
+        const area = child("documentTextArea")
+        area.text = "Only my words remain."
+        screen.activeTab = 0
+        dialog.selectedFile = "file://" + dir + "/renamed.md"
+        dialog.accepted()
+        dialog.reject()
+        tryCompare(finishedSpy, "count", 1, 20000)
+        const renamed = rig.readText(dir + "/renamed.md")
+        verify(renamed.indexOf("# Renamed review") >= 0, renamed)
+        verify(renamed.indexOf("Only my words remain\\.") >= 0, renamed)
+        verify(renamed.indexOf("budget") < 0, renamed)
+        screen.flushTranscriptSave()
+    }
+
+    function test_failedWrite() {
+        const id = rig.add({ title: "Nowhere", segments: [seg(0, 1, "Words.")] })
+        verify(screen.loadRecording(id))
+        exportVia("exportMdItem", "exportMdDialog", rig.home + "/no such folder/x/y.md")
+        const failed = child("exportFailedDialog")
+        tryCompare(failed, "opened", true)
+        compare(failed.title, "Export failed")
+        compare(failed.message, "Tolvan could not write the file. Check that the folder exists and has free space, then export again.")
+        tryVerify(() => rig.logText().indexOf("[RecordingReviewScreen] MD export failed") >= 0)
+        compare(child("exportChipText").text, "Export")
+        verify(child("exportChip").enabled)
+    }
+}
