@@ -93,15 +93,18 @@ Rectangle {
             implicitHeight: 6
             radius: 3
             color: Colors.borderLight
+            // The share animates, not the width: a card that is laid out again does not
+            // slide its bars.
             Rectangle {
                 objectName: "stageFill"
+                property real share: stageRow.stageStatus === "completed" ? 1
+                                     : stageRow.stageStatus === "processing" ? Math.max(0, Math.min(100, stageRow.stageProgress)) / 100
+                                                                             : 0
                 height: parent.height
                 radius: 3
                 color: stageRow.stageStatus === "completed" ? Colors.green : Colors.blue
-                width: stageRow.stageStatus === "completed" ? track.width
-                       : stageRow.stageStatus === "processing" ? track.width * Math.max(0, Math.min(100, stageRow.stageProgress)) / 100
-                                                                : 0
-                Behavior on width {
+                width: track.width * share
+                Behavior on share {
                     NumberAnimation {
                         duration: 300
                     }

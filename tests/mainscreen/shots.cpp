@@ -90,19 +90,27 @@ int main(int argc, char **argv)
     } else {
         out << "no PulseAudio server: no picture of a recording\n";
     }
-    // The queue view over the window's queue model: three recordings queued, the first
-    // being transcribed.
+    // The queue view over the window's queue model: three recordings queued, the oldest
+    // transcribed again (42 %), the next waiting for its summary.
     {
         RecordingManager *store = harness.store();
         QList<Recording *> all = store->getAllRecordings();
-        for (int i = 0; i < 3 && i < all.size(); ++i) {
-            if (i == 1)
-                store->updateTranscription(all.at(i)->id(), QStringLiteral("Text"));
+        for (int i = 0; i < 3 && i < all.size(); ++i)
             store->markForProcessing(all.at(i)->id());
-        }
+        if (all.size() > 1)
+            store->updateSummary(all.at(1)->id(), QString());
+        QQmlComponent queueState(harness.engine());
+        queueState.setData("import QtQuick\nQtObject { property int currentRecordingId: -1; "
+                           "property string currentStage: \"transcription\"; property int transcriptionProgress: 42; "
+                           "property int summaryProgress: 0 }",
+                           QUrl());
+        std::unique_ptr<QObject> queue(queueState.create());
+        if (queue && !all.isEmpty())
+            queue->setProperty("currentRecordingId", all.at(0)->id());
         QQmlComponent component(harness.engine(), QStringLiteral("Havrel"), QStringLiteral("ProcessingQueueScreen"));
         QObject *viewObject = component.createWithInitialProperties(
             {{QStringLiteral("recordingProxyModel"), window->property("processingProxyModel")},
+             {QStringLiteral("processingQueueManager"), QVariant::fromValue(queue.get())},
              {QStringLiteral("width"), window->width()},
              {QStringLiteral("height"), window->height()}});
         auto *view = qobject_cast<QQuickItem *>(viewObject);
@@ -137,7 +145,13 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(flow, "beginImport", Q_ARG(QVariant, QVariant(files)));
         QTest::qWait(300);
         ok = shoot(window, folder + QStringLiteral("/import.png"), out) && ok;
-        QTest::qWait(9000);
+        // The check ends in the kind dialog, which is closed unanswered.
+        QObject *kindDialog = harness.item(QStringLiteral("importKindDialog"));
+        for (int i = 0; i < 600 && flow->property("importBusy").toBool(); ++i)
+            QTest::qWait(100);
+        if (kindDialog)
+            QMetaObject::invokeMethod(kindDialog, "close");
+        QTest::qWait(500);
     }
 
     // The inbox open with two unread notices and a read one.
