@@ -1,0 +1,160 @@
+// Pictures of the settings page for a person to check: every section, a model being
+// downloaded, a model update offered, offline mode, and both restart banners (library
+// move and encryption). Writes PNG files into the folder given as the first argument
+// (default: screenshots/settings under the current folder) and fails only when a
+// picture cannot be made or is blank.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QTextStream>
+
+#include "QmlTestSetup.h"
+#include "SettingsFixture.h"
+#include "TestSupport.h"
+
+namespace {
+
+// The page's scrolling area.
+QQuickItem *flickable(QQuickItem *page)
+{
+    auto *scroll = page->property("settingsScroll").value<QQuickItem *>();
+    return scroll ? scroll->property("contentItem").value<QQuickItem *>() : nullptr;
+}
+
+// The page's sections, top to bottom: the items with a section title in the column that holds
+// the models section.
+QList<QQuickItem *> sections(QQuickItem *page)
+{
+    QList<QQuickItem *> list;
+    auto *models = page->findChild<QQuickItem *>(QStringLiteral("aiModelsSection"));
+    if (!models || !models->parentItem())
+        return list;
+    for (QQuickItem *item : models->parentItem()->childItems()) {
+        if (!item->property("sectionTitle").toString().isEmpty())
+            list.append(item);
+    }
+    return list;
+}
+
+void scrollTo(QQuickItem *page, QQuickItem *section)
+{
+    QQuickItem *flick = flickable(page);
+    const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", std::clamp<qreal>(section->y() - 20, 0, most));
+}
+
+// A user's click in the middle of the named item.
+bool clickItem(QQuickView &view, const QString &name)
+{
+    auto *item = view.rootObject()->findChild<QQuickItem *>(name);
+    if (!item)
+        return false;
+    scrollTo(view.rootObject(), item);
+    QTest::qWait(100);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    return true;
+}
+
+QString fileName(const QString &title)
+{
+    QString name = title.toLower();
+    name.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return name;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : QDir::currentPath() + QStringLiteral("/screenshots/settings");
+    QDir().mkpath(folder);
+
+    TestSupport::TempHome home;
+    TestSupport::setAppNames();
+    TestSupport::prepareInterface();
+    QQuickView view;
+    SettingsFixture fixture(&view, home.path());
+    // A model update on offer, and a second speech model on a slow hub.
+    fixture.installModel(QStringLiteral("llama_model"), 300000, 1);
+    fixture.offerModel(QStringLiteral("llama_model"), 320000, 2, QStringLiteral("Summary Model 2"), false);
+    fixture.offerModel(QStringLiteral("whisper_medium"), 4 << 20, 3, QStringLiteral("Medium"), true);
+
+    view.setInitialProperties({
+        {QStringLiteral("audioManager"), QVariant::fromValue(fixture.audio())},
+        {QStringLiteral("macAudioSetupManager"), QVariant::fromValue(fixture.permissions())},
+        {QStringLiteral("modelSetupManager"), QVariant::fromValue(fixture.models())},
+        {QStringLiteral("transcriptionManager"), QVariant::fromValue(fixture.transcription())},
+        {QStringLiteral("summaryManager"), QVariant::fromValue(fixture.summaries())},
+        {QStringLiteral("diagnosticsManager"), QVariant::fromValue(fixture.diagnostics())},
+        {QStringLiteral("notificationManager"), QVariant::fromValue(fixture.notifications())},
+        {QStringLiteral("updateChecker"), QVariant::fromValue(fixture.updates())},
+        {QStringLiteral("processingQueueManager"), QVariant::fromValue(fixture.queue())},
+        {QStringLiteral("appVersion"), QStringLiteral("1.2.3")},
+    });
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.loadFromModule("Havrel", "SettingsScreen");
+    if (view.status() != QQuickView::Ready || !view.rootObject()) {
+        out << "the settings page did not load\n";
+        return 1;
+    }
+    view.resize(1100, 900);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        out << "the window was not shown\n";
+        return 1;
+    }
+    QQuickItem *page = view.rootObject();
+
+    bool ok = true;
+    const QList<QQuickItem *> all = sections(page);
+    if (all.isEmpty()) {
+        out << "no sections found\n";
+        return 1;
+    }
+    for (QQuickItem *section : all) {
+        scrollTo(page, section);
+        ok = TestSupport::saveWindowPicture(&view, folder + QLatin1Char('/') + fileName(section->property("sectionTitle").toString()) + QStringLiteral(".png"),
+                   out)
+             && ok;
+    }
+
+    // The update is known once the catalogue is read again; then a download runs.
+    clickItem(view, QStringLiteral("refreshModelListButton"));
+    QTest::qWait(3000);
+    clickItem(view, QStringLiteral("applyUpdateButton"));
+    QTest::qWait(1500);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QMetaObject::invokeMethod(fixture.models(), "downloadVariant", Q_ARG(QString, QStringLiteral("whisper_medium")));
+    QTest::qWait(600);
+    scrollTo(page, all.first());
+    ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/ai-models-downloading.png"), out) && ok;
+
+    AppSettings::instance()->setOfflineMode(true);
+    for (QQuickItem *section : all) {
+        const QString name = fileName(section->property("sectionTitle").toString());
+        if (name == u"general" || name == u"notifications") {
+            scrollTo(page, section);
+            ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/offline-") + name + QStringLiteral(".png"), out) && ok;
+        }
+    }
+    AppSettings::instance()->setOfflineMode(false);
+
+    // Both banners: a library move waiting, and the encryption switch turned.
+    AppSettings::instance()->requestStorageMove(fixture.makeDir(QStringLiteral("Moved Library")));
+    clickItem(view, QStringLiteral("encryptionSwitch"));
+    for (const QString &name : {QStringLiteral("moveBanner"), QStringLiteral("restartBanner")}) {
+        if (auto *item = page->findChild<QQuickItem *>(name)) {
+            scrollTo(page, item);
+            ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/banner-") + name + QStringLiteral(".png"), out) && ok;
+        }
+    }
+    AppSettings::instance()->cancelStorageMove();
+    AppSettings::instance()->setDbEncryptionEnabled(false);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,264 @@
+// The Security switch in the running program: turned on, "Restart Now", and the program
+// that starts in its place opens the library encrypted with the keyring's key.
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+#include <memory>
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/DbKeyProvider.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
+
+#include "LibrarySeed.h"
+#include "PrivatePulse.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
+
+using TestSupport::RunningProgram;
+
+namespace {
+
+constexpr int kTopBarMiddle = 36;
+constexpr int kPageTop = 152; // the top bar and the settings header above the page
+constexpr QRgb kAccent = qRgb(0x16, 0x6C, 0xCF);
+constexpr QRgb kSwitchOffTrack = qRgb(0xE7, 0xE0, 0xEC);
+constexpr QRgb kPrimaryButton = qRgb(0x16, 0xCF, 0x4A);
+
+QString databasePath()
+{
+    return TestSupport::programLibraryFolder() + QStringLiteral("/.tolvan.sqlite3");
+}
+
+QString logText()
+{
+    QString text;
+    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                    + QStringLiteral("/Havrel Labs/Tolvan/logs"));
+    for (const QString &name : logs.entryList({QStringLiteral("tolvan_*.log")}, QDir::Files, QDir::Name))
+        text += QString::fromUtf8(TestSupport::readFile(logs.filePath(name)));
+    return text;
+}
+
+// The program started in the home by another process (the restart), if one runs.
+qint64 relaunchedProgram(qint64 except)
+{
+    const QByteArray home = "HOME=" + qgetenv("HOME");
+    const QString executable = QFileInfo(QStringLiteral(TOLVAN_EXECUTABLE)).canonicalFilePath();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || pid == except)
+            continue;
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != executable)
+            continue;
+        if (TestSupport::readFile(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0').contains(home))
+            return pid;
+    }
+    return -1;
+}
+
+bool waitGone(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// What sqlcipher's own shell reads from the database with the key given (none: plain).
+TestSupport::ToolResult sqlcipher(const QString &key, const QString &sql)
+{
+    const QByteArray script = (key.isEmpty() ? QString() : QStringLiteral("PRAGMA key = '%1';\n").arg(key)).toUtf8()
+                              + sql.toUtf8() + '\n';
+    return TestSupport::run(QStringLiteral("sqlcipher"), {databasePath()}, 30000, script);
+}
+
+// Files below the folder that hold the text.
+QStringList filesHolding(const QString &folder, const QByteArray &text)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).size() < 64 * 1024 * 1024 && TestSupport::readFile(path).contains(text))
+            found << path;
+    }
+    return found;
+}
+
+// Rows and how many of them the search finds, read with the store.
+QPair<int, int> rowsAndHits(const QString &key, const QString &word)
+{
+    DatabaseManager database;
+    if (!database.init(databasePath(), key))
+        return {-1, -1};
+    RecordingManager store;
+    if (!store.init(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)))
+        return {-2, -2};
+    QSqlQuery count(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
+    const int rows = count.exec(QStringLiteral("SELECT count(*) FROM recordings")) && count.next() ? count.value(0).toInt()
+                                                                                                  : -3;
+    return {rows, int(store.searchRecordings(word).size())};
+}
+
+// The first word of five letters or more in the first recording's transcript.
+QString searchWord()
+{
+    DatabaseManager database;
+    if (!database.init(databasePath(), QString()))
+        return {};
+    QSqlQuery q(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
+    if (!q.exec(QStringLiteral("SELECT transcription FROM recordings ORDER BY id LIMIT 1")) || !q.next())
+        return {};
+    static const QRegularExpression word(QStringLiteral("\\b[a-z]{5,}\\b"));
+    return word.match(q.value(0).toString()).captured(0);
+}
+
+// Turns the wheel over the page until it stops moving; the picture of its end.
+QImage scrollToEnd(const RunningProgram &program, const QString &path)
+{
+    QImage last = program.grab(path);
+    for (int i = 0; i < 10 && !last.isNull(); ++i) {
+        program.wheel(last.width() / 2, last.height() / 2, 150);
+        QTest::qWait(700);
+        const QImage now = program.grab(path);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
+} // namespace
+
+class TestSettingsApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestSupport::setAppNames();
+        registerQSQLCipherDriver();
+    }
+    void encryptionSwitchAndRestart();
+
+private:
+    // Opens the settings with the gear, scrolls to the end and turns the Security switch
+    // from the state the step names ("on": it was off).
+    bool turnEncryptionSwitch(RunningProgram &program, const TestSupport::TempHome &home, const QString &step);
+};
+
+bool TestSettingsApp::turnEncryptionSwitch(RunningProgram &program, const TestSupport::TempHome &home,
+                                           const QString &step)
+{
+    const QImage library = program.grab(home.filePath(step + QStringLiteral("-library.png")));
+    if (library.isNull())
+        return false;
+    // The gear: the top bar's last item, 38 pixels wide, 20 from the right edge.
+    if (!program.click(library.width() - 20 - 19, kTopBarMiddle))
+        return false;
+    QTest::qWait(1500);
+    // The Security section is the page's last: its switch is the lowest.
+    const QImage before = scrollToEnd(program, home.filePath(step + QStringLiteral("-security.png")));
+    const bool wasOn = step == u"off";
+    const QPoint track = TestSupport::lowestArea(before, wasOn ? kAccent : kSwitchOffTrack, 20, kPageTop);
+    if (track.isNull() || !program.click(track.x(), track.y()))
+        return false;
+    // Away from the switch, whose colour changes under the pointer.
+    program.moveMouse(before.width() - 60, track.y());
+    QTest::qWait(800);
+    // Turned: its track has the other colour now.
+    const QImage after = program.grab(home.filePath(step + QStringLiteral("-turned.png")));
+    const QPoint turned = TestSupport::lowestArea(after, wasOn ? kSwitchOffTrack : kAccent, 20, kPageTop);
+    return !turned.isNull() && std::abs(turned.y() - track.y()) < 6;
+}
+
+// "Restart Now" in the banner that appeared under the switch.
+bool clickRestartNow(RunningProgram &program, const TestSupport::TempHome &home, const QString &step)
+{
+    const QImage probe = program.grab(home.filePath(step + QStringLiteral("-probe.png")));
+    if (probe.isNull())
+        return false;
+    const QImage banner = scrollToEnd(program, home.filePath(step + QStringLiteral("-banner.png")));
+    // The banner's button: the lowest filled primary button on the page.
+    const QPoint button = TestSupport::lowestArea(banner, kPrimaryButton, 70, kPageTop);
+    return !button.isNull() && program.click(button.x(), button.y());
+}
+
+void TestSettingsApp::encryptionSwitchAndRestart()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !TestSupport::haveTool(QStringLiteral("xdotool"))
+        || !TestSupport::haveTool(QStringLiteral("import")) || !TestSupport::haveTool(QStringLiteral("sqlcipher")))
+        QSKIP("needs an X display, xdotool, ImageMagick and sqlcipher");
+    if (!TestSupport::servicesAvailable())
+        QSKIP("needs the test services (keyring)");
+
+    TestSupport::TempHome home;
+    QVERIFY(TestSupport::writeProgramSettings(home.path()));
+    TestSupport::PrivatePulse pulse;
+    QVERIFY(pulse.start());
+    QVERIFY(QDir().mkpath(TestSupport::programLibraryFolder()));
+    {
+        DatabaseManager database;
+        QVERIFY(database.init(databasePath(), QString()));
+        QVERIFY(TestSupport::seedLibrary(TestSupport::programLibraryFolder(), 5, 40));
+    }
+    const QString word = searchWord();
+    QVERIFY(!word.isEmpty());
+    const QPair<int, int> before = rowsAndHits(QString(), word);
+    QCOMPARE(before.first, 5);
+    QVERIFY(before.second > 0);
+
+    RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
+    program.setOutputFile(home.filePath(QStringLiteral("output.txt")));
+    QVERIFY(program.start());
+    QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+    QVERIFY(program.findWindow());
+    QVERIFY2(turnEncryptionSwitch(program, home, QStringLiteral("on")), "the Security switch was not found or did not turn");
+    QVERIFY2(clickRestartNow(program, home, QStringLiteral("on")), "no \"Restart Now\" under the switch");
+    // The program quits by itself and another takes its place.
+    QCOMPARE(program.waitForExit(20000), 0);
+    qint64 next = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((next = relaunchedProgram(program.processId())) > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().count(QStringLiteral("startup: first frame")) >= 2
+                                 || !QFileInfo::exists(QStringLiteral("/proc/%1").arg(next)),
+                             60000);
+    const QString log = logText();
+    if (log.count(QStringLiteral("startup: first frame")) < 2) {
+        for (const QString &line : log.right(6000).split(QLatin1Char('\n')))
+            qInfo().noquote() << line;
+        QFAIL("the program that followed did not show its window");
+    }
+    QVERIFY2(log.contains(QStringLiteral("migration to encrypted DB complete")), qPrintable(log.right(3000)));
+    ::kill(pid_t(next), SIGTERM);
+    QVERIFY(waitGone(next, 20000));
+
+    // sqlcipher reads nothing without the key, and everything with the keyring's key.
+    const QString key = retrieveDbKey();
+    QVERIFY(!key.isEmpty());
+    QVERIFY(!sqlcipher(QString(), QStringLiteral("SELECT count(*) FROM recordings;")).ok());
+    const TestSupport::ToolResult keyed = sqlcipher(key, QStringLiteral("SELECT count(*) FROM recordings;"));
+    QVERIFY2(keyed.ok(), keyed.err.constData());
+    QVERIFY2(keyed.out.trimmed().endsWith("5"), keyed.out.constData());
+    const QPair<int, int> after = rowsAndHits(key, word);
+    QCOMPARE(after, before);
+    // The key is in no log and no settings file.
+    QCOMPARE(filesHolding(home.filePath(QStringLiteral(".config")), key.toUtf8()), QStringList());
+    QCOMPARE(filesHolding(home.filePath(QStringLiteral(".local/share")), key.toUtf8()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsApp)
+#include "tst_settings_app.moc"
