@@ -167,27 +167,58 @@ bool TestSettingsApp::turnEncryptionSwitch(RunningProgram &program, const TestSu
     const QImage library = program.grab(home.filePath(step + QStringLiteral("-library.png")));
     if (library.isNull())
         return false;
-    // The gear: the top bar's last item, 38 pixels wide, 20 from the right edge.
-    if (!program.click(library.width() - 20 - 19, kTopBarMiddle))
+    // The gear: the top bar's last item, 38 pixels wide, 20 from the right edge; framed
+    // in blue while the settings show.
+    const QPoint gear(library.width() - 20 - 19, kTopBarMiddle);
+    if (!program.click(gear.x(), gear.y()))
         return false;
-    QTest::qWait(1500);
+    QImage page;
+    QElapsedTimer opening;
+    opening.start();
+    do {
+        QTest::qWait(300);
+        page = program.grab(home.filePath(step + QStringLiteral("-settings.png")));
+    } while (!page.isNull() && (page.pixel(gear.x() - 19, gear.y()) & 0xFFFFFF) != (kAccent & 0xFFFFFF)
+             && opening.elapsed() < 10000);
+    if (page.isNull() || (page.pixel(gear.x() - 19, gear.y()) & 0xFFFFFF) != (kAccent & 0xFFFFFF)) {
+        qWarning("the gear did not open the settings");
+        return false;
+    }
     // The Security section is the page's last: its switch is the lowest.
     const QImage before = scrollToEnd(program, home.filePath(step + QStringLiteral("-security.png")));
-    const bool wasOn = step == u"off";
-    const QPoint track = TestSupport::lowestArea(before, wasOn ? kAccent : kSwitchOffTrack, 20, kPageTop);
-    if (track.isNull() || !program.click(track.x(), track.y()))
+    const QRgb was = step == u"off" ? kAccent : kSwitchOffTrack;
+    const QPoint track = TestSupport::lowestArea(before, was, 20, kPageTop);
+    if (track.isNull() || !program.click(track.x(), track.y())) {
+        qWarning("no switch at the end of the page");
         return false;
+    }
     // Away from the switch, whose colour changes under the pointer.
     program.moveMouse(before.width() - 60, track.y());
     QTest::qWait(800);
-    // Turned: its track has the other colour now.
+    // Turned: its former colour is gone from there.
     const QImage after = program.grab(home.filePath(step + QStringLiteral("-turned.png")));
-    const QPoint turned = TestSupport::lowestArea(after, wasOn ? kSwitchOffTrack : kAccent, 20, kPageTop);
-    return !turned.isNull() && std::abs(turned.y() - track.y()) < 6;
+    const QPoint still = TestSupport::lowestArea(after, was, 20, kPageTop);
+    if (!still.isNull() && std::abs(still.y() - track.y()) < 6) {
+        qWarning("the switch did not turn");
+        return false;
+    }
+    return true;
+}
+
+// Keeps the pictures of a failed run beside the test, for a person to look at.
+static void keepPictures(const TestSupport::TempHome &home)
+{
+    const QDir kept(QDir::currentPath() + QStringLiteral("/tst_settings_app-pictures"));
+    kept.mkpath(QStringLiteral("."));
+    for (const QString &name : QDir(home.path()).entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        QFile::remove(kept.filePath(name));
+        QFile::copy(home.filePath(name), kept.filePath(name));
+    }
+    qInfo().noquote() << "pictures in" << kept.path();
 }
 
 // "Restart Now" in the banner that appeared under the switch.
-bool clickRestartNow(RunningProgram &program, const TestSupport::TempHome &home, const QString &step)
+static bool clickRestartNow(RunningProgram &program, const TestSupport::TempHome &home, const QString &step)
 {
     const QImage probe = program.grab(home.filePath(step + QStringLiteral("-probe.png")));
     if (probe.isNull())
@@ -227,8 +258,12 @@ void TestSettingsApp::encryptionSwitchAndRestart()
     QVERIFY(program.start());
     QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
     QVERIFY(program.findWindow());
-    QVERIFY2(turnEncryptionSwitch(program, home, QStringLiteral("on")), "the Security switch was not found or did not turn");
-    QVERIFY2(clickRestartNow(program, home, QStringLiteral("on")), "no \"Restart Now\" under the switch");
+    const bool turned = turnEncryptionSwitch(program, home, QStringLiteral("on"));
+    const bool restarted = turned && clickRestartNow(program, home, QStringLiteral("on"));
+    if (!restarted)
+        keepPictures(home);
+    QVERIFY2(turned, "the Security switch was not found or did not turn");
+    QVERIFY2(restarted, "no \"Restart Now\" under the switch");
     // The program quits by itself and another takes its place.
     QCOMPARE(program.waitForExit(20000), 0);
     qint64 next = -1;

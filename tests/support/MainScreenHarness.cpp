@@ -53,7 +53,7 @@ bool MainScreenHarness::openLibrary()
     return m_store->init(QString(DatabaseManager::CONNECTION_NAME));
 }
 
-bool MainScreenHarness::load()
+bool MainScreenHarness::load(const QVariantMap &more)
 {
     AppSettings::instance()->setOnboardingCompleted(true);
     m_model = std::make_unique<RecordingModel>(m_store.get());
@@ -61,13 +61,15 @@ bool MainScreenHarness::load()
     m_audio->setStorageDirectory(m_libraryDir + QStringLiteral("/Records"));
     m_permissions = std::make_unique<MacAudioSetupManager>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setInitialProperties({
+    QVariantMap inputs{
         {QStringLiteral("audioManager"), QVariant::fromValue(m_audio.get())},
         {QStringLiteral("recordingManager"), QVariant::fromValue(m_store.get())},
         {QStringLiteral("recordingModel"), QVariant::fromValue(m_model.get())},
         {QStringLiteral("macAudioSetupManager"), QVariant::fromValue(m_permissions.get())},
         {QStringLiteral("recordsDir"), m_libraryDir + QStringLiteral("/Records")},
-    });
+    };
+    inputs.insert(more);
+    m_engine->setInitialProperties(inputs);
     m_engine->loadFromModule("Havrel", "MainScreen");
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -26,8 +27,9 @@ public:
     ~MainScreenHarness();
 
     bool openLibrary();
-    // Loads the window; false (with the reason on the log) when it does not load.
-    bool load();
+    // Loads the window, with more of its inputs (managers) when given; false (with the
+    // reason on the log) when it does not load.
+    bool load(const QVariantMap &more = {});
 
     QString libraryDir() const { return m_libraryDir; }
     RecordingManager *store() const { return m_store.get(); }
