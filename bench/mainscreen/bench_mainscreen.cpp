@@ -20,60 +20,34 @@
 #include "Storage/RecordingModel.h"
 #include "Utils/Logger.h"
 
+#include "tests/support/FrameTimes.h"
 #include "tests/support/LibrarySeed.h"
 #include "tests/support/MainScreenHarness.h"
 
 namespace {
 
+using TestSupport::ms;
+using TestSupport::spread;
+using TestSupport::Spread;
+
 constexpr int kRecordings = 10000;
 constexpr int kFrames = 240;
-
-struct Spread
-{
-    double median = 0, p95 = 0, max = 0;
-};
-
-Spread spread(QList<double> values)
-{
-    Spread s;
-    if (values.isEmpty())
-        return s;
-    std::sort(values.begin(), values.end());
-    s.median = values.at(values.size() / 2);
-    s.p95 = values.at(std::min<qsizetype>(values.size() - 1, qsizetype(values.size() * 0.95)));
-    s.max = values.last();
-    return s;
-}
-
-QString ms(double value)
-{
-    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
-}
 
 // Scrolls the view down by one step per frame and collects the frame times.
 QList<double> scrollFrames(QQuickWindow *window, QObject *view, double step)
 {
-    QList<double> frames;
-    QElapsedTimer frame;
-    const auto started = QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { frame.start(); },
-                                          Qt::DirectConnection);
-    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (frame.isValid())
-            frames.append(frame.nsecsElapsed() / 1e6);
-    }, Qt::DirectConnection);
-    for (int i = 0; i < kFrames; ++i) {
-        view->setProperty("contentY", view->property("contentY").toDouble() + step);
-        window->update();
-        QTest::qWait(1);
-        const int drawn = int(frames.size());
-        QElapsedTimer wait;
-        wait.start();
-        while (frames.size() == drawn && wait.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    QObject::disconnect(started);
-    QObject::disconnect(swapped);
-    return frames;
+    return TestSupport::frameTimes(window, [&](const QList<double> &frames) {
+        for (int i = 0; i < kFrames; ++i) {
+            view->setProperty("contentY", view->property("contentY").toDouble() + step);
+            window->update();
+            QTest::qWait(1);
+            const int drawn = int(frames.size());
+            QElapsedTimer wait;
+            wait.start();
+            while (frames.size() == drawn && wait.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    });
 }
 
 int topId(QObject *list)

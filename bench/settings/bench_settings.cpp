@@ -18,33 +18,12 @@
 #include "Utils/Logger.h"
 
 #include "SettingsFixture.h"
+#include "tests/support/FrameTimes.h"
 #include "tests/support/MainScreenHarness.h"
 
 namespace {
 
-struct Spread
-{
-    double median = 0, p95 = 0, max = 0;
-    int frames = 0;
-};
-
-Spread spread(QList<double> values)
-{
-    Spread s;
-    s.frames = int(values.size());
-    if (values.isEmpty())
-        return s;
-    std::sort(values.begin(), values.end());
-    s.median = values.at(values.size() / 2);
-    s.p95 = values.at(std::min<qsizetype>(values.size() - 1, qsizetype(values.size() * 0.95)));
-    s.max = values.last();
-    return s;
-}
-
-QString ms(double value)
-{
-    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
-}
+using TestSupport::ms;
 
 QPoint middleOf(QQuickItem *item)
 {
@@ -74,26 +53,17 @@ double firstVisitMs(QQuickWindow *window, QQuickItem *gear, QObject *loader)
 // Flings the page down and back up, `times` over, and collects the frame times.
 QList<double> flingFrames(QQuickWindow *window, QObject *flickable, int times)
 {
-    QList<double> frames;
-    QElapsedTimer frame;
-    const auto started = QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { frame.start(); },
-                                          Qt::DirectConnection);
-    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (frame.isValid())
-            frames.append(frame.nsecsElapsed() / 1e6);
-    }, Qt::DirectConnection);
-    for (int i = 0; i < times * 2; ++i) {
-        const double velocity = i % 2 == 0 ? -4000 : 4000;
-        QMetaObject::invokeMethod(flickable, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
-        QElapsedTimer wait;
-        wait.start();
-        QTest::qWait(50);
-        while (flickable->property("moving").toBool() && wait.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    QObject::disconnect(started);
-    QObject::disconnect(swapped);
-    return frames;
+    return TestSupport::frameTimes(window, [&](const QList<double> &) {
+        for (int i = 0; i < times * 2; ++i) {
+            const double velocity = i % 2 == 0 ? -4000 : 4000;
+            QMetaObject::invokeMethod(flickable, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
+            QElapsedTimer wait;
+            wait.start();
+            QTest::qWait(50);
+            while (flickable->property("moving").toBool() && wait.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    });
 }
 
 } // namespace
@@ -111,17 +81,12 @@ int main(int argc, char **argv)
     auto fixtureOwner = std::make_unique<SettingsFixture>(nullptr, QDir::homePath());
     SettingsFixture &fixture = *fixtureOwner;
     Logger::instance()->setLogLevel(Logger::WARNING);
+    // The window keeps the harness's own audio and permission objects.
+    QVariantMap windowInputs = fixture.pageInputs();
+    windowInputs.remove(QStringLiteral("audioManager"));
+    windowInputs.remove(QStringLiteral("macAudioSetupManager"));
     if (!harness.openLibrary()
-        || !harness.load({
-            {QStringLiteral("modelSetupManager"), QVariant::fromValue(fixture.models())},
-            {QStringLiteral("transcriptionManager"), QVariant::fromValue(fixture.transcription())},
-            {QStringLiteral("summaryManager"), QVariant::fromValue(fixture.summaries())},
-            {QStringLiteral("diagnosticsManager"), QVariant::fromValue(fixture.diagnostics())},
-            {QStringLiteral("notificationManager"), QVariant::fromValue(fixture.notifications())},
-            {QStringLiteral("updateChecker"), QVariant::fromValue(fixture.updates())},
-            {QStringLiteral("processingQueueManager"), QVariant::fromValue(fixture.queue())},
-            {QStringLiteral("appVersion"), QStringLiteral("1.2.3")},
-        })) {
+        || !harness.load(windowInputs)) {
         out << "cannot load the window\n";
         return 1;
     }
@@ -148,12 +113,12 @@ int main(int argc, char **argv)
         return 1;
     }
     harness.waitForFrame();
-    const Spread fling = spread(flingFrames(window, flickable, 3));
-    out << "Flinging the page: " << fling.frames << " frames, median " << ms(fling.median) << ", p95 "
+    const TestSupport::Spread fling = TestSupport::spread(flingFrames(window, flickable, 3));
+    out << "Flinging the page: " << fling.count << " frames, median " << ms(fling.median) << ", p95 "
         << ms(fling.p95) << ", max " << ms(fling.max) << " (goal p95 at most 16 ms)\n";
     out << "Page height: " << flickable->property("contentHeight").toDouble() << " px\n";
     out.flush();
     harnessOwner.reset();
     fixtureOwner.reset();
-    return firstMs >= 0 && fling.frames > 0 ? 0 : 1;
+    return firstMs >= 0 && fling.count > 0 ? 0 : 1;
 }

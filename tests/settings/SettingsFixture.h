@@ -200,6 +200,23 @@ public:
     QString home() const { return m_home; }
     int updateDialogs() const { return m_presenter.offers + m_presenter.upToDate + m_presenter.failures; }
 
+    // The settings page's inputs, as the main window hands them over.
+    QVariantMap pageInputs() const
+    {
+        return {
+            {QStringLiteral("audioManager"), QVariant::fromValue(m_audio.get())},
+            {QStringLiteral("macAudioSetupManager"), QVariant::fromValue(m_permissions.get())},
+            {QStringLiteral("modelSetupManager"), QVariant::fromValue(m_models.get())},
+            {QStringLiteral("transcriptionManager"), QVariant::fromValue(m_transcription.get())},
+            {QStringLiteral("summaryManager"), QVariant::fromValue(m_summaries.get())},
+            {QStringLiteral("diagnosticsManager"), QVariant::fromValue(m_diagnostics.get())},
+            {QStringLiteral("notificationManager"), QVariant::fromValue(m_notifications.get())},
+            {QStringLiteral("updateChecker"), QVariant::fromValue(m_updates.get())},
+            {QStringLiteral("processingQueueManager"), QVariant::fromValue(m_queue.get())},
+            {QStringLiteral("appVersion"), QString::fromLatin1(SettingsFixtureDetail::kVersion)},
+        };
+    }
+
     // A new model manager over no files, no stored choices and an empty catalogue.
     Q_INVOKABLE void resetModels()
     {

@@ -85,18 +85,7 @@ int main(int argc, char **argv)
     fixture.offerModel(QStringLiteral("llama_model"), 320000, 2, QStringLiteral("Summary Model 2"), false);
     fixture.offerModel(QStringLiteral("whisper_medium"), 4 << 20, 3, QStringLiteral("Medium"), true);
 
-    view.setInitialProperties({
-        {QStringLiteral("audioManager"), QVariant::fromValue(fixture.audio())},
-        {QStringLiteral("macAudioSetupManager"), QVariant::fromValue(fixture.permissions())},
-        {QStringLiteral("modelSetupManager"), QVariant::fromValue(fixture.models())},
-        {QStringLiteral("transcriptionManager"), QVariant::fromValue(fixture.transcription())},
-        {QStringLiteral("summaryManager"), QVariant::fromValue(fixture.summaries())},
-        {QStringLiteral("diagnosticsManager"), QVariant::fromValue(fixture.diagnostics())},
-        {QStringLiteral("notificationManager"), QVariant::fromValue(fixture.notifications())},
-        {QStringLiteral("updateChecker"), QVariant::fromValue(fixture.updates())},
-        {QStringLiteral("processingQueueManager"), QVariant::fromValue(fixture.queue())},
-        {QStringLiteral("appVersion"), QStringLiteral("1.2.3")},
-    });
+    view.setInitialProperties(fixture.pageInputs());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.loadFromModule("Havrel", "SettingsScreen");
     if (view.status() != QQuickView::Ready || !view.rootObject()) {

@@ -1,5 +1,6 @@
 // The Security switch in the running program: turned on, "Restart Now", and the program
-// that starts in its place opens the library encrypted with the keyring's key.
+// that starts in its place encrypts the library with the keyring's key; turned off in a
+// program started on the encrypted library, and the next one decrypts it.
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -159,6 +160,10 @@ private:
     // Opens the settings with the gear, scrolls to the end and turns the Security switch
     // from the state the step names ("on": it was off).
     bool turnEncryptionSwitch(RunningProgram &program, const TestSupport::TempHome &home, const QString &step);
+    // Starts the program (the `started`-th start of the run), turns the switch, restarts
+    // from the banner, and waits for the program that follows to log `applied` and show
+    // its window; that one is ended.
+    bool switchAndRestart(const TestSupport::TempHome &home, const QString &step, int started, const QString &applied);
 };
 
 bool TestSettingsApp::turnEncryptionSwitch(RunningProgram &program, const TestSupport::TempHome &home,
@@ -170,17 +175,22 @@ bool TestSettingsApp::turnEncryptionSwitch(RunningProgram &program, const TestSu
     // The gear: the top bar's last item, 38 pixels wide, 20 from the right edge; framed
     // in blue while the settings show.
     const QPoint gear(library.width() - 20 - 19, kTopBarMiddle);
-    if (!program.click(gear.x(), gear.y()))
-        return false;
+    const auto opened = [&](const QImage &image) {
+        return !image.isNull() && (image.pixel(gear.x() - 19, gear.y()) & 0xFFFFFF) == (kAccent & 0xFFFFFF);
+    };
+    // A window just shown may miss its first click: clicked again while it stays closed.
     QImage page;
-    QElapsedTimer opening;
-    opening.start();
-    do {
-        QTest::qWait(300);
-        page = program.grab(home.filePath(step + QStringLiteral("-settings.png")));
-    } while (!page.isNull() && (page.pixel(gear.x() - 19, gear.y()) & 0xFFFFFF) != (kAccent & 0xFFFFFF)
-             && opening.elapsed() < 10000);
-    if (page.isNull() || (page.pixel(gear.x() - 19, gear.y()) & 0xFFFFFF) != (kAccent & 0xFFFFFF)) {
+    for (int attempt = 0; attempt < 3 && !opened(page); ++attempt) {
+        if (!program.click(gear.x(), gear.y()))
+            return false;
+        QElapsedTimer opening;
+        opening.start();
+        do {
+            QTest::qWait(300);
+            page = program.grab(home.filePath(step + QStringLiteral("-settings.png")));
+        } while (!opened(page) && opening.elapsed() < 4000);
+    }
+    if (!opened(page)) {
         qWarning("the gear did not open the settings");
         return false;
     }
@@ -253,34 +263,8 @@ void TestSettingsApp::encryptionSwitchAndRestart()
     QCOMPARE(before.first, 5);
     QVERIFY(before.second > 0);
 
-    RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
-    program.setOutputFile(home.filePath(QStringLiteral("output.txt")));
-    QVERIFY(program.start());
-    QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
-    QVERIFY(program.findWindow());
-    const bool turned = turnEncryptionSwitch(program, home, QStringLiteral("on"));
-    const bool restarted = turned && clickRestartNow(program, home, QStringLiteral("on"));
-    if (!restarted)
-        keepPictures(home);
-    QVERIFY2(turned, "the Security switch was not found or did not turn");
-    QVERIFY2(restarted, "no \"Restart Now\" under the switch");
-    // The program quits by itself and another takes its place.
-    QCOMPARE(program.waitForExit(20000), 0);
-    qint64 next = -1;
-    QTRY_VERIFY_WITH_TIMEOUT((next = relaunchedProgram(program.processId())) > 0, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(logText().count(QStringLiteral("startup: first frame")) >= 2
-                                 || !QFileInfo::exists(QStringLiteral("/proc/%1").arg(next)),
-                             60000);
-    const QString log = logText();
-    if (log.count(QStringLiteral("startup: first frame")) < 2) {
-        for (const QString &line : log.right(6000).split(QLatin1Char('\n')))
-            qInfo().noquote() << line;
-        QFAIL("the program that followed did not show its window");
-    }
-    QVERIFY2(log.contains(QStringLiteral("migration to encrypted DB complete")), qPrintable(log.right(3000)));
-    ::kill(pid_t(next), SIGTERM);
-    QVERIFY(waitGone(next, 20000));
-
+    // On: the program that follows encrypts the library with a new key in the keyring.
+    QVERIFY(switchAndRestart(home, QStringLiteral("on"), 1, QStringLiteral("migration to encrypted DB complete")));
     // sqlcipher reads nothing without the key, and everything with the keyring's key.
     const QString key = retrieveDbKey();
     QVERIFY(!key.isEmpty());
@@ -288,11 +272,59 @@ void TestSettingsApp::encryptionSwitchAndRestart()
     const TestSupport::ToolResult keyed = sqlcipher(key, QStringLiteral("SELECT count(*) FROM recordings;"));
     QVERIFY2(keyed.ok(), keyed.err.constData());
     QVERIFY2(keyed.out.trimmed().endsWith("5"), keyed.out.constData());
-    const QPair<int, int> after = rowsAndHits(key, word);
-    QCOMPARE(after, before);
+    QCOMPARE(rowsAndHits(key, word), before);
+
+    // Off again, in a program started on the encrypted library: the next one decrypts it.
+    QVERIFY(switchAndRestart(home, QStringLiteral("off"), 3, QStringLiteral("decrypting DB to plaintext")));
+    QVERIFY(logText().contains(QStringLiteral("DB is encrypted, retrieving keychain key")));
+    const TestSupport::ToolResult plain = sqlcipher(QString(), QStringLiteral("SELECT count(*) FROM recordings;"));
+    QVERIFY2(plain.ok(), plain.err.constData());
+    QCOMPARE(rowsAndHits(QString(), word), before);
+
     // The key is in no log and no settings file.
     QCOMPARE(filesHolding(home.filePath(QStringLiteral(".config")), key.toUtf8()), QStringList());
     QCOMPARE(filesHolding(home.filePath(QStringLiteral(".local/share")), key.toUtf8()), QStringList());
+}
+
+bool TestSettingsApp::switchAndRestart(const TestSupport::TempHome &home, const QString &step, int started,
+                                       const QString &applied)
+{
+    RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
+    // A file of its own: the output of the earlier starts holds their milestones.
+    program.setOutputFile(home.filePath(QStringLiteral("output-%1.txt").arg(step)));
+    if (!program.start() || !program.waitForOutput(QStringLiteral("startup: first frame"), 30000)
+        || !program.findWindow()) {
+        qWarning("the program did not show its window");
+        return false;
+    }
+    const bool restarted = turnEncryptionSwitch(program, home, step) && clickRestartNow(program, home, step);
+    if (!restarted) {
+        keepPictures(home);
+        qWarning("no \"Restart Now\" under the turned switch");
+        return false;
+    }
+    // The program quits by itself and another takes its place.
+    if (program.waitForExit(20000) != 0) {
+        qWarning("the program did not end for the restart");
+        return false;
+    }
+    qint64 next = -1;
+    if (!QTest::qWaitFor([&] { return (next = relaunchedProgram(program.processId())) > 0; }, 30000)) {
+        qWarning("no program started in its place");
+        return false;
+    }
+    const auto frames = [] { return int(logText().count(QStringLiteral("startup: first frame"))); };
+    (void)QTest::qWaitFor([&] { return frames() > started || !QFileInfo::exists(QStringLiteral("/proc/%1").arg(next)); },
+                          60000);
+    const QString log = logText();
+    const bool shown = frames() > started && log.contains(applied);
+    if (!shown) {
+        for (const QString &line : log.right(6000).split(QLatin1Char('\n')))
+            qInfo().noquote() << line;
+        qWarning("the program that followed did not apply the change or show its window");
+    }
+    ::kill(pid_t(next), SIGTERM);
+    return waitGone(next, 20000) && shown;
 }
 
 QTEST_GUILESS_MAIN(TestSettingsApp)
