@@ -727,7 +727,7 @@ ApplicationWindow {
             // The review screen's managers, before anything opens a recording in it.
             const managers = ["recordingManager", "processingQueueManager", "diarizationManager", "chatEngine",
                               "macAudioSetupManager", "modelSetupManager", "diagnosticsManager",
-                              "transcriptionManager", "textExporter", "audioManager"]
+                              "transcriptionManager", "textExporter", "audioManager", "summaryManager"]
             for (const name of managers) {
                 if (name in screen)
                     screen[name] = mainWindow[name]

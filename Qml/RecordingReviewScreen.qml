@@ -108,6 +108,13 @@ Rectangle {
     property int manualDiarizationId: -1
     property string diarizationError: ""
     property bool summaryPredatesSpeakers: false
+    property var summaryManager: null
+    // A question was sent from the panel and its answer has not ended yet.
+    property bool chatAnswerPending: false
+    // The panel ignored answer signals while hidden; the turns are read again when shown.
+    property bool chatMissedWhileHidden: false
+    // The transcript changed under a running answer: the chat is handed it once that ends.
+    property bool chatRebindPending: false
 
     // --- Search ---
     property bool searchActive: false
@@ -160,22 +167,16 @@ Rectangle {
             performSearch()
         chatInputText = ""
         chatStreamingContent = ""
+        chatAnswerPending = false
+        chatMissedWhileHidden = false
         setChatMessages([])
-        if (chatEngine) {
-            const history = chatEngine.loadChatHistory() || []
-            const turns = []
-            for (let i = 0; i < history.length; ++i) {
-                const entry = history[i]
-                if (entry && String(entry.content ?? "").trim().length > 0)
-                    turns.push({ role: entry.role, content: entry.content })
-            }
-            setChatMessages(turns)
-        }
+        setChatMessages(storedChatTurns())
         scrollChatToEnd()
         return true
     }
 
     function bindChat(recording) {
+        chatRebindPending = false
         if (chatEngine)
             chatEngine.setTranscriptionContext(recording.hasTranscription ? recording.transcription : "", recording.id)
     }
@@ -837,7 +838,24 @@ Rectangle {
         restoreListAnchor(transcriptListView, anchor)
         if (!currentRecordingHasEdits)
             applyDocumentState(recording)
-        bindChat(recording)
+        // Binding now would stop the answer being written and leave its text on screen.
+        if (chatEngine && chatEngine.generating)
+            chatRebindPending = true
+        else
+            bindChat(recording)
+    }
+
+    // Speaker identification started by hand from the Speakers tab.
+    function identifySpeakers(count) {
+        diarizationError = ""
+        if (diarizationManager && diarizationManager.diarize(currentRecordingId, count))
+            manualDiarizationId = currentRecordingId
+    }
+
+    function openSpeakerRename(speakerId, name) {
+        speakerRenameDialog.pendingSpeakerId = speakerId
+        speakerRenameDialog.inputValue = name
+        speakerRenameDialog.open()
     }
 
     function setChatMessages(messages) {
@@ -846,6 +864,125 @@ Rectangle {
     }
 
     function scrollChatToEnd() {
+        chatPanel.scrollChatToEnd()
+    }
+
+    function appendChatMessage(role, content) {
+        if (content === undefined || content === null || String(content).trim().length === 0)
+            return
+        const turns = chatMessagesModel.slice()
+        turns.push({ role: role, content: content })
+        chatMessagesModel = turns
+    }
+
+    // The stored conversation of the open recording, without blank entries.
+    function storedChatTurns() {
+        const history = chatEngine ? (chatEngine.loadChatHistory() || []) : []
+        const turns = []
+        for (let i = 0; i < history.length; ++i) {
+            const entry = history[i]
+            if (entry && String(entry.content ?? "").trim().length > 0)
+                turns.push({ role: entry.role, content: entry.content })
+        }
+        return turns
+    }
+
+    // The turns as stored, with no half answer left from signals missed while hidden.
+    function reloadChatTurns() {
+        chatMissedWhileHidden = false
+        chatAnswerPending = false
+        chatStreamingContent = ""
+        setChatMessages(storedChatTurns())
+        scrollChatToEnd()
+    }
+
+    function clearChatQuestions() {
+        if (chatEngine)
+            chatEngine.clearHistory()
+        chatAnswerPending = false
+        setChatMessages([])
+        chatStreamingContent = ""
+    }
+
+    function rerunSummaryWithPreset(preset) {
+        if (processingQueueManager)
+            processingQueueManager.rerunSummary(currentRecordingId, "", preset)
+    }
+
+    function openChatMessageMenu(index) {
+        chatMessageMenu.turnIndex = index
+        chatMessageMenu.popup()
+    }
+
+    function isChatMessageSelected(index) {
+        return chatSelection[index] === true
+    }
+
+    function toggleChatSelection(index, extend) {
+        const picked = Object.assign({}, chatSelection)
+        if (extend && chatSelectionAnchor !== chatNoAnchor) {
+            const from = Math.min(chatSelectionAnchor, index)
+            const to = Math.max(chatSelectionAnchor, index)
+            for (let i = from; i <= to; ++i)
+                picked[i] = true
+        } else if (picked[index] === true) {
+            delete picked[index]
+            chatSelectionAnchor = index
+        } else {
+            picked[index] = true
+            chatSelectionAnchor = index
+        }
+        chatSelection = picked
+        if (Object.keys(picked).length === 0)
+            exitChatSelection()
+    }
+
+    function selectAllChatMessages() {
+        const picked = {}
+        if (summaryContent.length > 0)
+            picked[chatSummaryIndex] = true
+        for (let i = 0; i < chatMessagesModel.length; ++i)
+            picked[i] = true
+        chatSelection = picked
+        chatSelectionAnchor = chatMessagesModel.length > 0 ? chatMessagesModel.length - 1 : chatSummaryIndex
+        chatSelectionMode = true
+    }
+
+    function sortedChatSelection() {
+        return Object.keys(chatSelection).map(Number).sort((a, b) => a - b)
+    }
+
+    function copySelectedChatMessages() {
+        if (chatSelectionCount === 0)
+            return
+        copyChatIndicesToClipboard(sortedChatSelection())
+        exitChatSelection()
+    }
+
+    // The chat as a section of a document: the picked turns, or all of them.
+    function collectChatMarkdown() {
+        let indices = sortedChatSelection().filter(i => i >= 0)
+        if (indices.length === 0)
+            indices = chatMessagesModel.map((turn, i) => i)
+        const parts = []
+        for (const index of indices) {
+            const turn = chatMessagesModel[index]
+            const text = turn ? withoutImages(String(turn.content ?? "")).trim() : ""
+            if (text.length === 0)
+                continue
+            if (turn.role !== "user") {
+                parts.push(text)
+                continue
+            }
+            // Each paragraph bold on its own: one pair across a blank line shows the asterisks.
+            const paragraphs = text.split(/\n\s*\n/).map(p => p.trim()).filter(p => p.length > 0)
+            parts.push(paragraphs.map(p => "**" + escapeMarkdown(p) + "**").join("\n\n"))
+        }
+        return parts.join("\n\n")
+    }
+
+    function exportChatMarkdown() {
+        return includeChatInExport ? collectChatMarkdown() : ""
     }
 
     function enterChatSelection() {
@@ -890,7 +1027,7 @@ Rectangle {
             const turn = chatMessagesModel[index]
             const text = turn ? withoutImages(String(turn.content ?? "")).trim() : ""
             if (text.length > 0)
-                parts.push((turn.role === "user" ? "Q: " : "A: ") + text)
+                parts.push((turn.role === "user" ? qsTr("Q:") : qsTr("A:")) + " " + text)
         }
         return parts.join("\n\n")
     }
@@ -1021,6 +1158,42 @@ Rectangle {
                 return
             console.error("[RecordingReviewScreen] " + (format.length > 0 ? format : "PDF") + " export failed")
             exportFailedDialog.open()
+        }
+    }
+
+    Connections {
+        target: root.chatEngine
+        ignoreUnknownSignals: true
+        function onGenerationComplete() {
+            if (!root.chatRebindPending || root.currentRecordingId < 0)
+                return
+            const recording = root.recordingManager.getRecording(root.currentRecordingId)
+            if (recording)
+                root.bindChat(recording)
+        }
+    }
+
+    // Runs of the open recording, started here or by the queue, whether or not the screen
+    // is on show.
+    Connections {
+        target: root.diarizationManager
+        ignoreUnknownSignals: true
+
+        function onFinished(recordingId, speakerCount) {
+            if (recordingId !== root.currentRecordingId)
+                return
+            root.reloadSpeakers()
+            if (recordingId === root.manualDiarizationId) {
+                root.manualDiarizationId = -1
+                root.summaryPredatesSpeakers = speakerCount > 0 && root.summaryContent.length > 0
+            }
+        }
+
+        function onFailed(recordingId, error) {
+            if (recordingId !== root.currentRecordingId)
+                return
+            root.diarizationError = error
+            root.manualDiarizationId = -1
         }
     }
 
@@ -1825,11 +1998,8 @@ Rectangle {
                             text: qsTr("Rename “%1”…").arg(segmentSpeakerMenu.speakerName.replace(/&/g, "&&"))
                             visible: segmentSpeakerMenu.speakerId >= 0
                             height: visible ? segmentSpeakerMenu.itemHeight : 0
-                            onTriggered: {
-                                speakerRenameDialog.pendingSpeakerId = segmentSpeakerMenu.speakerId
-                                speakerRenameDialog.inputValue = segmentSpeakerMenu.speakerName
-                                speakerRenameDialog.open()
-                            }
+                            onTriggered: root.openSpeakerRename(segmentSpeakerMenu.speakerId,
+                                                                segmentSpeakerMenu.speakerName)
                         }
                     }
                 }
@@ -1918,12 +2088,27 @@ Rectangle {
                     }
                 }
 
-                // The speakers view of the side panel's part.
-                Item {
+                SpeakersView {
+                    id: speakersSection
                     objectName: "speakersSection"
                     visible: root.activeTab === 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    diarizationManager: root.diarizationManager
+                    recordingManager: root.recordingManager
+                    speakersModel: speakersModel
+                    currentRecordingId: root.currentRecordingId
+                    processingStatus: root.processingStatus
+                    hasTranscript: root.transcriptSegmentsModel.length > 0
+                    diarizationError: root.diarizationError
+                    summaryPredatesSpeakers: root.summaryPredatesSpeakers
+                    formatTime: root.formatTime
+                    onIdentifyRequested: count => root.identifySpeakers(count)
+                    onRegenerateSummaryRequested: {
+                        root.summaryPredatesSpeakers = false
+                        root.generateSummary()
+                    }
+                    onRenameRequested: (speakerId, name) => root.openSpeakerRename(speakerId, name)
                 }
             }
 
@@ -1938,49 +2123,52 @@ Rectangle {
                 border.width: 1
                 border.color: Colors.borderLight
 
-                Flickable {
+                SummaryChatPanel {
+                    id: chatPanel
+                    objectName: "summaryChatPanel"
                     anchors.fill: parent
-                    anchors.margins: 20
-                    contentHeight: summaryColumn.implicitHeight
-                    clip: true
-                    Column {
-                        id: summaryColumn
-                        width: parent.width
-                        spacing: 8
-                        Text {
-                            text: qsTr("Summary")
-                            font.family: Typography.fontFamily
-                            font.pixelSize: Typography.subheadingSize
-                            font.weight: Font.DemiBold
-                            color: Colors.textPrimary
-                        }
-                        ModelMarkdownText {
-                            objectName: "summaryText"
-                            width: parent.width
-                            markdown: root.summaryContent
-                        }
-                    }
+                    anchors.rightMargin: 40
+                    anchors.topMargin: 30
+                    anchors.bottomMargin: 4
+                    anchors.leftMargin: 0
+                    screen: root
                 }
 
+                // Over the bottom of the chat card, clear of the composer.
                 Rectangle {
                     id: chatCopyToast
                     objectName: "chatCopyToast"
-                    property int messageCount: 0
+                    property int messageCount: 1
                     opacity: 0
+                    visible: opacity > 0
+                    z: 10
                     anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: -chatPanel.anchors.rightMargin / 2
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 16
-                    width: toastText.implicitWidth + 24
-                    height: 28
-                    radius: 14
-                    color: Colors.textPrimary
-                    Text {
-                        id: toastText
+                    anchors.bottomMargin: chatPanel.anchors.bottomMargin + 72
+                    width: toastRow.implicitWidth + 24
+                    height: toastRow.implicitHeight + 16
+                    radius: 10
+                    color: Colors.backgroundDark
+                    Behavior on opacity { NumberAnimation { duration: 160 } }
+                    Row {
+                        id: toastRow
                         anchors.centerIn: parent
-                        text: qsTr("%n message(s) copied", "", chatCopyToast.messageCount)
-                        color: Colors.white
-                        font.family: Typography.fontFamily
-                        font.pixelSize: Typography.captionSize
+                        spacing: 8
+                        Rectangle {
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: Colors.success
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            objectName: "chatCopyToastText"
+                            text: qsTr("%n message(s) copied", "", chatCopyToast.messageCount)
+                            color: Colors.white
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.smallSize
+                        }
                     }
                 }
             }

@@ -527,7 +527,7 @@ TestCase {
         compare(screen.chatPairIndices(-1), null)
         compare(screen.chatMessagesAsText([-1, 0, 1]), "Summary\n\nSum x\n\nQ: Q1\n\nA: A1")
         screen.copyChatIndicesToClipboard([0, 1])
-        compare(child("chatCopyToast").opacity, 1)
+        tryCompare(child("chatCopyToast"), "opacity", 1)   // it fades in
         tryCompare(child("chatCopyToast"), "opacity", 0, 3000)
         screen.enterChatSelectionAt(1)
         compare(screen.chatSelectionCount, 1)

@@ -1,0 +1,213 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Havrel
+import "../UIKit"
+
+// The Speakers tab: the open recording's speakers, a click renames one; speaker
+// identification by hand for a recording without speakers (or again, to correct the
+// count); after a hand-started run over an existing summary, the offer to write it again.
+// The state it shows lives on the screen; it asks the screen to act through its signals.
+ColumnLayout {
+    id: speakersSection
+
+    property var diarizationManager: null
+    property RecordingManager recordingManager: null
+    property var speakersModel: null
+    property int currentRecordingId: -1
+    property string processingStatus: ""
+    property bool hasTranscript: false
+    property string diarizationError: ""
+    property bool summaryPredatesSpeakers: false
+    // The screen's "m:ss" of a time in milliseconds.
+    property var formatTime: ms => String(ms)
+
+    signal identifyRequested(int speakerCount)
+    signal regenerateSummaryRequested()
+    signal renameRequested(int speakerId, string name)
+
+    readonly property int speakerCount: speakersModel ? speakersModel.count : 0
+    readonly property bool engineRunning: diarizationManager !== null && diarizationManager.running === true
+    readonly property bool busy: engineRunning && diarizationManager.currentRecordingId === currentRecordingId
+    readonly property bool beingProcessed: ["pending", "transcribing", "diarizing", "summarizing"].indexOf(processingStatus) >= 0
+    readonly property bool canRun: !busy && hasTranscript && !beingProcessed
+                                   && diarizationManager !== null && diarizationManager.ready === true
+    readonly property bool canIdentify: canRun && speakerCount === 0
+    readonly property alias speakerCountCombo: speakerCountCombo
+
+    // The stored count, read again for every recording opened.
+    function storedSpeakerCount() {
+        if (currentRecordingId <= 0 || !recordingManager)
+            return 0
+        return Math.min(8, Math.max(0, recordingManager.speakerCount(currentRecordingId)))
+    }
+    onCurrentRecordingIdChanged: speakerCountCombo.currentIndex = storedSpeakerCount()
+
+    spacing: 12
+
+    Text {
+        objectName: "speakersStatusText"
+        Layout.fillWidth: true
+        visible: speakersSection.busy || speakersSection.speakerCount === 0
+        wrapMode: Text.Wrap
+        font.family: Typography.fontFamily
+        font.pixelSize: speakersSection.busy ? Typography.bodySize : Typography.captionSize
+        color: Colors.textSecondary
+        text: {
+            if (speakersSection.busy)
+                return qsTranslate("RecordingReviewScreen", "Identifying speakers %1%")
+                        .arg(speakersSection.diarizationManager.progress)
+            if (speakersSection.canIdentify)
+                return qsTranslate("RecordingReviewScreen", "This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.")
+            return qsTranslate("RecordingReviewScreen", "Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.")
+        }
+    }
+
+    RowLayout {
+        objectName: "speakerControlRow"
+        visible: speakersSection.canRun
+        spacing: 12
+        Text {
+            text: qsTranslate("RecordingReviewScreen", "Number of speakers")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.textSecondary
+        }
+        AppComboBox {
+            id: speakerCountCombo
+            objectName: "speakerCountCombo"
+            Layout.preferredWidth: 130
+            model: [qsTranslate("RecordingReviewScreen", "Automatic"), "1", "2", "3", "4", "5", "6", "7", "8"]
+            currentIndex: 0
+            onActivated: index => {
+                if (speakersSection.recordingManager && speakersSection.currentRecordingId > 0)
+                    speakersSection.recordingManager.setSpeakerCount(speakersSection.currentRecordingId, index)
+            }
+        }
+        AppButton {
+            objectName: "identifySpeakersButton"
+            buttonType: AppButton.ButtonType.Secondary
+            text: speakersSection.speakerCount === 0 ? qsTranslate("RecordingReviewScreen", "Identify speakers")
+                                                     : qsTranslate("RecordingReviewScreen", "Identify again")
+            enabled: !speakersSection.engineRunning
+            onClicked: speakersSection.identifyRequested(speakerCountCombo.currentIndex)
+        }
+        Text {
+            objectName: "speakersBusyCaption"
+            visible: speakersSection.engineRunning
+            text: qsTranslate("RecordingReviewScreen", "Busy with another recording")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.textSecondary
+        }
+    }
+
+    Text {
+        objectName: "speakersErrorText"
+        Layout.fillWidth: true
+        visible: speakersSection.diarizationError.length > 0
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: qsTranslate("RecordingReviewScreen", "Speaker identification failed: %1").arg(speakersSection.diarizationError)
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        color: Colors.errorLight
+    }
+
+    RowLayout {
+        objectName: "summaryOfferRow"
+        Layout.fillWidth: true
+        visible: speakersSection.summaryPredatesSpeakers && speakersSection.speakerCount > 0
+        spacing: 12
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: qsTranslate("RecordingReviewScreen", "The summary was written without speaker names.")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            color: Colors.textSecondary
+        }
+        AppButton {
+            objectName: "regenerateSummaryButton"
+            buttonType: AppButton.ButtonType.Tertiary
+            text: qsTranslate("RecordingReviewScreen", "Regenerate summary")
+            onClicked: speakersSection.regenerateSummaryRequested()
+        }
+    }
+
+    Column {
+        objectName: "speakerList"
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: speakersSection.speakersModel
+            delegate: Rectangle {
+                id: speakerRow
+                required property int speakerId
+                required property string name
+                required property int segments
+                required property real talkTime
+                required property int colorIndex
+                objectName: "speakerRow"
+                width: parent ? parent.width : 0
+                height: 44
+                radius: 8
+                border.width: 1
+                border.color: Colors.borderLight
+                color: rowMouse.containsMouse ? Colors.blueBg : Colors.white
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 8
+                    Rectangle {
+                        Layout.preferredWidth: 28
+                        Layout.preferredHeight: 28
+                        radius: 14
+                        color: speakerRow.colorIndex === 0 ? Colors.blueBg : Colors.tealBg
+                        Text {
+                            anchors.centerIn: parent
+                            text: speakerRow.name.length > 0 ? String.fromCodePoint(speakerRow.name.codePointAt(0)) : ""
+                            textFormat: Text.PlainText
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            font.weight: Font.DemiBold
+                            color: speakerRow.colorIndex === 0 ? Colors.blue : Colors.teal
+                        }
+                    }
+                    Text {
+                        objectName: "speakerName"
+                        Layout.fillWidth: true
+                        text: speakerRow.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        color: Colors.textPrimary
+                    }
+                    Text {
+                        objectName: "speakerStats"
+                        text: qsTranslate("RecordingReviewScreen", "%1 segments · %2")
+                                .arg(speakerRow.segments).arg(speakersSection.formatTime(speakerRow.talkTime * 1000))
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.smallSize
+                        color: Colors.textSecondary
+                    }
+                }
+                MouseArea {
+                    id: rowMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: speakersSection.renameRequested(speakerRow.speakerId, speakerRow.name)
+                }
+            }
+        }
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+}

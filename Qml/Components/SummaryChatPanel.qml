@@ -1,0 +1,503 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Havrel
+import "../UIKit"
+
+// "Summary & chat": the summary as the first turn, the conversation about this recording,
+// its folder or the whole library, answers streamed in as they are written, selection of
+// turns for copying, and the composer. The turns, the selection and the operations on them
+// belong to the review screen; this panel draws them and follows the chat engine.
+ColumnLayout {
+    id: panel
+
+    // The review screen.
+    property var screen: null
+    readonly property var chatEngine: screen ? screen.chatEngine : null
+    readonly property alias chatArea: chatArea
+    readonly property alias chatScrollArea: chatScrollArea
+    readonly property alias chatInput: composer.input
+
+    readonly property string engineScope: chatEngine ? (chatEngine.scope ?? "recording") : "recording"
+    readonly property bool engineGenerating: chatEngine !== null && chatEngine.generating === true
+    readonly property bool engineLoading: chatEngine !== null && chatEngine.loading === true
+    readonly property int engineFolderId: chatEngine ? (chatEngine.folderId ?? 0) : 0
+    readonly property string engineFolderName: chatEngine ? (chatEngine.folderName ?? "") : ""
+    readonly property var turns: screen ? screen.chatMessagesModel : []
+
+    spacing: 12
+
+    // On the next turn of the event loop, once the list has laid out its new content.
+    function scrollChatToEnd() {
+        Qt.callLater(panel.scrollNow)
+    }
+    function scrollNow() {
+        chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
+    }
+
+    Text {
+        text: qsTranslate("RecordingReviewScreen", "Summary & chat")
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.subheadingSize
+        font.weight: Font.DemiBold
+        color: Colors.textPrimary
+    }
+
+    Rectangle {
+        id: chatArea
+        objectName: "chatArea"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 260
+        color: Colors.white
+        radius: 12
+        border.width: 1
+        border.color: Colors.border
+        clip: true
+
+        readonly property string streamingContent: panel.screen ? panel.screen.chatStreamingContent : ""
+        property bool followTail: true
+        property bool cursorOn: true
+        property int statusDots: 1
+        readonly property bool streaming: panel.engineGenerating || streamingContent.trim().length > 0
+        readonly property var suggestions: [
+            qsTranslate("RecordingReviewScreen", "Summarize the key decisions"),
+            qsTranslate("RecordingReviewScreen", "What were the action items?"),
+            qsTranslate("RecordingReviewScreen", "Which questions were left open?"),
+            qsTranslate("RecordingReviewScreen", "What did each participant commit to?")
+        ]
+        readonly property string processingStatus: panel.screen ? panel.screen.processingStatus : ""
+        readonly property bool transcribing: processingStatus === "pending" || processingStatus === "transcribing"
+        readonly property bool transcriptReady: !transcribing
+                                                && ((panel.chatEngine !== null && panel.chatEngine.hasTranscript === true)
+                                                    || panel.engineScope !== "recording")
+        readonly property bool waitingDots: (streaming && streamingContent.trim().length === 0)
+                                            || (panel.screen !== null && (panel.screen.summaryPending
+                                                                          || panel.screen.summaryRewriting))
+        readonly property bool signalsLive: panel.screen !== null && panel.screen.chatSignalsEnabled
+                                            && panel.screen.visible && chatArea.visible
+
+        function submit(text) {
+            const question = String(text ?? "").trim()
+            if (question.length === 0 || panel.engineGenerating || panel.engineLoading || !transcriptReady)
+                return
+            panel.screen.appendChatMessage("user", question)
+            panel.screen.chatStreamingContent = ""
+            followTail = true
+            composer.text = ""
+            panel.screen.chatAnswerPending = true
+            panel.scrollChatToEnd()
+            panel.chatEngine.sendMessage(question)
+        }
+
+        // Signals ignored while hidden leave the screen behind the engine: once shown again
+        // with nothing running, the stored turns are read back and the half answer goes.
+        onSignalsLiveChanged: {
+            if (signalsLive && panel.screen.chatMissedWhileHidden && !panel.engineGenerating && !panel.engineLoading)
+                panel.screen.reloadChatTurns()
+        }
+
+        Timer {
+            interval: 500
+            repeat: true
+            running: panel.engineGenerating
+            onTriggered: chatArea.cursorOn = !chatArea.cursorOn
+            onRunningChanged: chatArea.cursorOn = true
+        }
+        Timer {
+            interval: 450
+            repeat: true
+            running: chatArea.waitingDots
+            onTriggered: chatArea.statusDots = chatArea.statusDots % 3 + 1
+            onRunningChanged: chatArea.statusDots = 1
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            // Scope chips.
+            Row {
+                objectName: "scopeRow"
+                Layout.leftMargin: 16
+                Layout.topMargin: 10
+                spacing: 6
+                Repeater {
+                    model: [
+                        { scope: "recording", label: qsTranslate("RecordingReviewScreen", "This recording") },
+                        { scope: "folder", label: qsTranslate("RecordingReviewScreen", "This folder") },
+                        { scope: "all", label: qsTranslate("RecordingReviewScreen", "All recordings") }
+                    ]
+                    delegate: ChatPill {
+                        id: scopeChip
+                        required property var modelData
+                        objectName: "scopeChip_" + modelData.scope
+                        visible: modelData.scope !== "folder" || panel.engineFolderId > 0
+                        text: modelData.label
+                        padX: 20
+                        padY: 10
+                        selected: panel.engineScope === modelData.scope
+                        interactive: !panel.engineGenerating
+                        onClicked: panel.chatEngine.scope = modelData.scope
+                        ToolTip.visible: modelData.scope === "folder" && hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: qsTranslate("RecordingReviewScreen", "Answer from the recordings in \"%1\"")
+                                        .arg(panel.engineFolderName)
+                    }
+                }
+            }
+
+            // Note on long recordings, and the chat actions.
+            RowLayout {
+                objectName: "noteRow"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 12
+                Layout.topMargin: 8
+                spacing: 8
+                readonly property bool excerpts: panel.chatEngine !== null && panel.chatEngine.contextMode === "excerpts"
+                visible: panel.screen !== null && !panel.screen.chatSelectionMode && (excerpts || panel.turns.length > 0)
+                Text {
+                    objectName: "excerptsNote"
+                    Layout.fillWidth: true
+                    visible: parent.excerpts
+                    text: qsTranslate("RecordingReviewScreen", "Long recording: answers use the summary and the passages most relevant to each question.")
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.smallSize
+                    color: Colors.textSecondary
+                }
+                Item {
+                    Layout.fillWidth: true
+                    visible: !parent.excerpts
+                }
+                TextLink {
+                    objectName: "selectLink"
+                    visible: panel.turns.length > 0 && !panel.engineGenerating
+                    text: qsTranslate("RecordingReviewScreen", "Select")
+                    onClicked: panel.screen.enterChatSelection()
+                }
+                TextLink {
+                    objectName: "clearQuestionsLink"
+                    visible: panel.turns.length > 0 && !panel.engineGenerating
+                    text: qsTranslate("RecordingReviewScreen", "Clear questions")
+                    onClicked: panel.screen.clearChatQuestions()
+                }
+            }
+
+            // Selection row.
+            RowLayout {
+                objectName: "selectionRow"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 12
+                Layout.topMargin: 8
+                spacing: 12
+                visible: panel.screen !== null && panel.screen.chatSelectionMode
+                readonly property int count: panel.screen ? panel.screen.chatSelectionCount : 0
+                Text {
+                    objectName: "selectionLabel"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: parent.count === 0 ? qsTranslate("RecordingReviewScreen", "Click the questions and answers you need")
+                                             : qsTranslate("RecordingReviewScreen", "%n selected", "", parent.count)
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.smallSize
+                    font.weight: parent.count === 0 ? Font.Normal : Font.DemiBold
+                    color: Colors.textPrimary
+                }
+                TextLink {
+                    objectName: "selectAllLink"
+                    visible: panel.screen !== null && parent.count < panel.screen.selectableChatCount
+                    text: qsTranslate("RecordingReviewScreen", "Select all")
+                    onClicked: panel.screen.selectAllChatMessages()
+                }
+                Rectangle {
+                    objectName: "selectionCopyButton"
+                    readonly property bool active: parent.count > 0
+                    implicitWidth: copyText.implicitWidth + 22
+                    implicitHeight: copyText.implicitHeight + 12
+                    radius: height / 2
+                    opacity: active ? 1 : 0.4
+                    color: active && copyMouse.containsMouse ? Colors.textPrimary : Colors.blue
+                    Text {
+                        id: copyText
+                        anchors.centerIn: parent
+                        text: qsTranslate("RecordingReviewScreen", "Copy")
+                        color: Colors.white
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.smallSize
+                        font.weight: Font.DemiBold
+                    }
+                    MouseArea {
+                        id: copyMouse
+                        anchors.fill: parent
+                        enabled: parent.active
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: panel.screen.copySelectedChatMessages()
+                    }
+                }
+                TextLink {
+                    objectName: "cancelSelectionLink"
+                    text: qsTranslate("RecordingReviewScreen", "Cancel")
+                    onClicked: panel.screen.exitChatSelection()
+                }
+            }
+
+            // The message list.
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Flickable {
+                    id: chatScrollArea
+                    objectName: "chatScrollArea"
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: chatMessagesColumn.implicitHeight + 24
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                    onMovementStarted: chatArea.followTail = false
+                    onContentYChanged: {
+                        if (atYEnd || contentHeight <= height)
+                            chatArea.followTail = true
+                    }
+                    onContentHeightChanged: {
+                        if (chatArea.followTail && (panel.engineGenerating || panel.engineLoading))
+                            panel.scrollChatToEnd()
+                    }
+                    // A wheel turn is the user moving the list too.
+                    WheelHandler {
+                        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                        onWheel: event => {
+                            if (event.angleDelta.y > 0)
+                                chatArea.followTail = false
+                            event.accepted = false
+                        }
+                    }
+
+                    Column {
+                        id: chatMessagesColumn
+                        objectName: "chatMessagesColumn"
+                        x: 16
+                        y: 12
+                        width: chatScrollArea.width - 32
+                        spacing: 18
+
+                        SummaryTurn {
+                            id: summaryTurn
+                            objectName: "summaryTurn"
+                            width: parent.width
+                            screen: panel.screen
+                            statusDots: chatArea.statusDots
+                        }
+
+                        // Empty state.
+                        Column {
+                            objectName: "chatEmptyState"
+                            width: parent.width
+                            visible: panel.turns.length === 0 && !chatArea.streaming
+                            spacing: 10
+                            topPadding: panel.screen && panel.screen.summaryContent.length > 0 ? 8 : 24
+                            Text {
+                                objectName: "emptyHeading"
+                                width: parent.width
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: panel.engineScope === "all"
+                                      ? qsTranslate("RecordingReviewScreen", "Ask anything about all your recordings")
+                                      : panel.engineScope === "folder"
+                                        ? qsTranslate("RecordingReviewScreen", "Ask anything about the recordings in \"%1\"").arg(panel.engineFolderName)
+                                        : qsTranslate("RecordingReviewScreen", "Ask anything about this meeting")
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.bodySize
+                                font.weight: Font.DemiBold
+                                color: Colors.textPrimary
+                            }
+                            Text {
+                                objectName: "emptyExplanation"
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                text: panel.engineScope === "all"
+                                      ? qsTranslate("RecordingReviewScreen", "Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.")
+                                      : panel.engineScope === "folder"
+                                        ? qsTranslate("RecordingReviewScreen", "Answers come only from this folder's recordings, with the ones used cited. Everything stays on this computer.")
+                                        : qsTranslate("RecordingReviewScreen", "Answers come from the transcript and stay on this computer.")
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.captionSize
+                                color: Colors.textSecondary
+                            }
+                            Flow {
+                                width: parent.width
+                                spacing: 8
+                                topPadding: 6 - 10
+                                Repeater {
+                                    model: chatArea.suggestions
+                                    delegate: ChatPill {
+                                        required property string modelData
+                                        objectName: "suggestionChip"
+                                        text: modelData
+                                        pixelSize: Typography.captionSize
+                                        maximumWidth: chatMessagesColumn.width
+                                        opacity: chatArea.transcriptReady ? 1 : 0.5
+                                        interactive: chatArea.transcriptReady
+                                        onClicked: chatArea.submit(modelData)
+                                    }
+                                }
+                            }
+                        }
+
+                        Repeater {
+                            model: panel.turns
+                            delegate: ChatTurn {
+                                required property var modelData
+                                required property int index
+                                objectName: "chatTurn"
+                                width: chatMessagesColumn.width
+                                screen: panel.screen
+                                message: modelData
+                                turnIndex: index
+                            }
+                        }
+
+                        // The answer being written, or what the engine is doing before it.
+                        Item {
+                            objectName: "liveAnswer"
+                            width: parent.width
+                            visible: chatArea.streaming
+                            readonly property bool hasText: chatArea.streamingContent.trim().length > 0
+                            height: visible ? (hasText ? streamingText.height : thinkingRow.height) : 0
+                            ModelMarkdownText {
+                                id: streamingText
+                                objectName: "streamingText"
+                                width: parent.width
+                                visible: parent.hasText
+                                lineHeight: 1.5
+                                markdown: chatArea.streamingContent
+                                          + (chatArea.cursorOn && panel.engineGenerating ? " ▍" : "")
+                            }
+                            Text {
+                                id: thinkingRow
+                                objectName: "thinkingRow"
+                                width: parent.width
+                                visible: !parent.hasText
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                font.family: Typography.fontFamily
+                                font.pixelSize: Typography.bodySize
+                                color: Colors.textSecondary
+                                text: panel.thinkingText() + ".".repeat(chatArea.statusDots)
+                            }
+                        }
+                    }
+                }
+
+                ChatPill {
+                    objectName: "jumpToLatestChat"
+                    visible: !chatArea.followTail && chatScrollArea.contentHeight > chatScrollArea.height
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    height: 26
+                    color: label.text.length > 0 && hovered ? Colors.surfaceLight : Colors.white
+                    text: qsTranslate("RecordingReviewScreen", "↓ Latest")
+                    onClicked: {
+                        chatArea.followTail = true
+                        panel.scrollChatToEnd()
+                    }
+                }
+            }
+
+            ChatComposer {
+                id: composer
+                objectName: "chatComposer"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 12
+                Layout.topMargin: 4
+                chatEngine: panel.chatEngine
+                transcriptReady: chatArea.transcriptReady
+                transcribing: chatArea.transcribing
+                text: panel.screen ? panel.screen.chatInputText : ""
+                onTextChanged: {
+                    if (panel.screen)
+                        panel.screen.chatInputText = text
+                }
+                onSubmitted: text => chatArea.submit(text)
+            }
+        }
+    }
+
+    function thinkingText() {
+        if (engineLoading) {
+            const searched = chatEngine.searchedRecordings ?? []
+            if (searched.length > 0)
+                return qsTranslate("RecordingReviewScreen", "Reading %n recording(s): %1", "", searched.length).arg(searched.join(", "))
+            if (engineScope !== "recording")
+                return qsTranslate("RecordingReviewScreen", "Searching your recordings")
+            return qsTranslate("RecordingReviewScreen", "Reading the transcript")
+        }
+        return qsTranslate("RecordingReviewScreen", "Thinking")
+    }
+
+    // The chat engine's answers, only while the panel is on show.
+    Connections {
+        target: panel.chatEngine
+        enabled: panel.screen !== null && panel.screen.chatSignalsEnabled
+        ignoreUnknownSignals: true
+
+        function onGeneratingChanged() {
+            if (!chatArea.signalsLive)
+                return
+            if (panel.engineGenerating)
+                panel.scrollChatToEnd()
+        }
+        function onTokenReceived(token) {
+            if (!panel.screen.chatAnswerPending)
+                return
+            if (!chatArea.signalsLive) {
+                panel.screen.chatMissedWhileHidden = true
+                return
+            }
+            panel.screen.chatStreamingContent += token
+            if (chatArea.followTail)
+                panel.scrollChatToEnd()
+        }
+        function onResponseReady(text) {
+            if (!panel.screen.chatAnswerPending)
+                return
+            if (!chatArea.signalsLive) {
+                panel.screen.chatMissedWhileHidden = true
+                return
+            }
+            panel.screen.appendChatMessage("assistant", text)
+        }
+        function onGenerationComplete() {
+            if (!panel.screen.chatAnswerPending)
+                return
+            if (!chatArea.signalsLive) {
+                panel.screen.chatMissedWhileHidden = true
+                return
+            }
+            panel.screen.chatAnswerPending = false
+            panel.screen.chatStreamingContent = ""
+            panel.scrollChatToEnd()
+        }
+        function onErrorOccurred(error) {
+            if (!panel.screen.chatAnswerPending)
+                return
+            if (!chatArea.signalsLive) {
+                panel.screen.chatMissedWhileHidden = true
+                return
+            }
+            panel.screen.chatStreamingContent = ""
+            panel.screen.appendChatMessage("assistant", qsTranslate("RecordingReviewScreen", "Error: %1").arg(error))
+            panel.scrollChatToEnd()
+        }
+    }
+}

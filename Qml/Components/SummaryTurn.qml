@@ -1,0 +1,197 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Havrel
+import "../UIKit"
+
+// The summary as the first turn of the conversation: offered, being written, shown, or
+// being replaced; copied and written again with another preset from its hover row.
+Item {
+    id: summaryTurn
+
+    // The review screen (its summary state, selection and operations).
+    property var screen: null
+    property int statusDots: 1
+
+    readonly property string summaryContent: screen ? screen.summaryContent : ""
+    readonly property bool summaryPending: screen ? screen.summaryPending : false
+    readonly property bool summaryRewriting: screen ? screen.summaryRewriting : false
+    readonly property bool canGenerateSummary: screen ? screen.canGenerateSummary : false
+    readonly property bool selectable: summaryContent.length > 0
+    readonly property bool picking: screen !== null && screen.chatSelectionMode && selectable
+    readonly property bool selected: picking && screen.chatSelection[screen.chatSummaryIndex] === true
+    readonly property real gutter: picking ? 32 : 0
+    readonly property alias presetMenu: summaryPresetMenu
+
+    visible: selectable || summaryPending || canGenerateSummary
+    height: visible ? summaryBlock.implicitHeight : 0
+
+    SelectionMark {
+        anchors.fill: parent
+        picking: summaryTurn.picking
+        selected: summaryTurn.selected
+        circleTop: 8
+    }
+
+    Column {
+        id: summaryBlock
+        objectName: "summaryBlock"
+        x: summaryTurn.gutter
+        width: summaryTurn.width - summaryTurn.gutter
+        spacing: 6
+        topPadding: 6
+
+        Text {
+            text: qsTranslate("RecordingReviewScreen", "Summary")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.smallSize
+            font.weight: Font.DemiBold
+            font.capitalization: Font.AllUppercase
+            color: Colors.textSecondary
+        }
+
+        Column {
+            objectName: "summaryOffer"
+            visible: summaryTurn.canGenerateSummary
+            width: parent.width
+            spacing: 8
+            Text {
+                objectName: "summaryOfferText"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: summaryTurn.screen && summaryTurn.screen.currentRecordingHasEdits
+                      ? qsTranslate("RecordingReviewScreen", "No summary yet. It will be written from your edited transcript.")
+                      : qsTranslate("RecordingReviewScreen", "No summary yet.")
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.bodySize
+                color: Colors.textSecondary
+            }
+            AppButton {
+                objectName: "generateSummaryButton"
+                buttonType: AppButton.ButtonType.Secondary
+                text: qsTranslate("RecordingReviewScreen", "Generate summary")
+                onClicked: summaryTurn.screen.generateSummary()
+            }
+        }
+
+        Text {
+            objectName: "summaryPendingLine"
+            visible: summaryTurn.summaryPending
+            text: qsTranslate("RecordingReviewScreen", "Writing the summary") + ".".repeat(summaryTurn.statusDots)
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.textSecondary
+        }
+
+        Text {
+            objectName: "summaryRewritingLine"
+            visible: summaryTurn.summaryRewriting
+            text: qsTranslate("RecordingReviewScreen", "Writing a new summary") + ".".repeat(summaryTurn.statusDots)
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.captionSize
+            font.weight: Font.DemiBold
+            color: Colors.blue
+        }
+
+        Item {
+            objectName: "summaryBody"
+            visible: summaryTurn.selectable
+            width: parent.width
+            height: summaryMessage.height + 4 + summaryCopyRow.height
+
+            ModelMarkdownText {
+                id: summaryMessage
+                objectName: "summaryMessage"
+                width: parent.width
+                markdown: summaryTurn.summaryContent
+                lineHeight: 1.5
+                opacity: summaryTurn.summaryRewriting ? 0.45 : 1
+                Behavior on opacity { NumberAnimation { duration: 160 } }
+            }
+
+            // The text keeps hover for its links; this area sees the pointer over it too.
+            MouseArea {
+                id: summaryHover
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: true
+            }
+
+            Row {
+                id: summaryCopyRow
+                objectName: "summaryCopyRow"
+                y: summaryMessage.height + 4
+                spacing: 6
+                opacity: summaryHover.containsMouse || copyPill.hovered || againPill.hovered
+                         || summaryPresetMenu.opened ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 120 } }
+
+                ChatPill {
+                    id: copyPill
+                    objectName: "summaryCopyPill"
+                    text: qsTranslate("RecordingReviewScreen", "Copy")
+                    onClicked: summaryTurn.screen.copySummaryToClipboard()
+                }
+                ChatPill {
+                    id: againPill
+                    objectName: "summarizeAgainPill"
+                    visible: summaryTurn.screen !== null && !summaryTurn.screen.processingBusy
+                    text: qsTranslate("RecordingReviewScreen", "Summarize again as") + " ▾"
+                    onClicked: summaryTurn.openPresetMenu()
+                }
+            }
+
+            Menu {
+                id: summaryPresetMenu
+                objectName: "summaryPresetMenu"
+                property string currentPreset: "meeting"
+                // Read once: the list is fixed for the run.
+                property var presets: []
+                Component.onCompleted: {
+                    const manager = summaryTurn.screen ? summaryTurn.screen.summaryManager : null
+                    presets = manager ? manager.presets() : []
+                }
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.captionSize
+
+                Instantiator {
+                    model: summaryPresetMenu.presets
+                    delegate: MenuItem {
+                        required property var modelData
+                        objectName: "preset_" + modelData.id
+                        text: String(modelData.name).replace(/&/g, "&&")
+                        checkable: true
+                        checked: modelData.id === summaryPresetMenu.currentPreset
+                        height: 32
+                        onTriggered: summaryTurn.screen.rerunSummaryWithPreset(modelData.id)
+                    }
+                    onObjectAdded: (index, object) => summaryPresetMenu.insertItem(index, object as MenuItem)
+                    onObjectRemoved: (index, object) => summaryPresetMenu.removeItem(object as MenuItem)
+                }
+            }
+        }
+    }
+
+    function openPresetMenu() {
+        const stored = screen.recordingManager.summaryPreset(screen.currentRecordingId)
+        summaryPresetMenu.currentPreset = stored.length > 0 ? stored : "meeting"
+        summaryPresetMenu.popup(againPill, 0, againPill.height + 4)
+    }
+
+    // Over everything: in selection mode a click anywhere picks the summary.
+    MouseArea {
+        objectName: "summaryPickArea"
+        anchors.fill: parent
+        enabled: summaryTurn.picking
+        acceptedButtons: Qt.LeftButton
+        onClicked: mouse => summaryTurn.screen.toggleChatSelection(summaryTurn.screen.chatSummaryIndex,
+                                                                   (mouse.modifiers & Qt.ShiftModifier) !== 0)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: summaryTurn.screen !== null && !summaryTurn.screen.chatSelectionMode && summaryTurn.selectable
+        acceptedButtons: Qt.RightButton
+        onClicked: summaryTurn.screen.openChatMessageMenu(summaryTurn.screen.chatSummaryIndex)
+    }
+}

@@ -1,0 +1,156 @@
+// Entry of the side panel's Qt Quick tests: the review screen's library in a temporary
+// home, and the real managers the panel and the Speakers tab drive: speaker
+// identification on the generated speaker models, the processing queue (no language
+// model, so summary requests stay queued), the summary presets, and chat engines on the
+// tiny generated language model or on none.
+#include <QtQuickTest/quicktest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+#include "Managers/ChatEngine.h"
+#include "Managers/SummaryManager.h"
+#include "Processing/DiarizationManager.h"
+#include "Processing/LlamaContext.h"
+#include "Processing/ProcessingQueueManager.h"
+#include "Processing/TranscriptionManager.h"
+#include "Setup/ModelSetupManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Utils/LocalOnlyNetwork.h"
+#include "Utils/QmlModule.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ReviewLibrary.h"
+#include "tests/support/SpeakerModels.h"
+#include "tests/support/TinyGguf.h"
+
+#include <memory>
+
+class PanelRig : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *diarizationManager READ diarizationManager CONSTANT)
+    Q_PROPERTY(QObject *processingQueueManager READ queue CONSTANT)
+    Q_PROPERTY(QObject *summaryManager READ summaryManager CONSTANT)
+    Q_PROPERTY(int imageRequests READ imageRequests NOTIFY imageRequestsChanged)
+    Q_PROPERTY(QString serverUrl READ serverUrl CONSTANT)
+
+public:
+    PanelRig(ReviewLibrary *library, QObject *parent)
+        : QObject(parent)
+        , m_library(library)
+    {
+        const QString models = library->homePath(QStringLiteral("speaker-models"));
+        QDir().mkpath(models);
+        const QString segmentation = m_setup.resolvedDiarizationSegmentationPath();
+        QDir().mkpath(QFileInfo(segmentation).absolutePath());
+        QFile::copy(TestSupport::makeSpeakerModel(models, TestSupport::SpeakerModel::Segmentation), segmentation);
+        QFile::copy(TestSupport::makeSpeakerModel(models, TestSupport::SpeakerModel::Embedding),
+                    m_setup.resolvedDiarizationEmbeddingPath());
+        m_setup.checkStatus();
+        m_speakers.recordingLibrary = library->recordingManager();
+        m_speakers.setModelSetupManager(&m_setup);
+        m_queue = std::make_unique<ProcessingQueueManager>(library->recordingManager(), &m_transcriber, &m_summarizer);
+        m_queue->setModelSetupManager(&m_setup);
+        m_queue->setDiarizationManager(&m_speakers);
+        // Every request that reaches the server is counted: model text must load nothing.
+        connect(&m_server, &LocalHttpServer::requestReceived, this, [this] {
+            ++m_imageRequests;
+            emit imageRequestsChanged();
+        });
+        m_server.start();
+    }
+
+    ~PanelRig() override
+    {
+        m_chats.clear();
+        m_queue.reset();
+        if (m_backend)
+            LlamaContext::freeBackend();
+    }
+
+    QObject *diarizationManager() { return &m_speakers; }
+    QObject *queue() { return m_queue.get(); }
+    QObject *summaryManager() { return &m_summarizer; }
+    int imageRequests() const { return m_imageRequests; }
+    QString serverUrl() const { return m_server.url().toString(); }
+
+    // A chat engine on the library: on the tiny generated model, or on a file that
+    // does not exist (every question then fails to load its model).
+    Q_INVOKABLE QObject *makeChatEngine(bool withModel)
+    {
+        QString model = m_library->homePath(QStringLiteral("no-model.gguf"));
+        if (withModel) {
+            if (m_tinyModel.isEmpty()) {
+                LlamaContext::installLogHandler();
+                LlamaContext::initBackend();
+                m_backend = true;
+                m_tinyModel = TestSupport::makeTinyGguf(m_library->homePath(QStringLiteral("llm")));
+            }
+            model = m_tinyModel;
+        }
+        auto engine = std::make_unique<ChatEngine>(model);
+        engine->setRecordingManager(m_library->recordingManager());
+        engine->computeDevice = QStringLiteral("cpu");
+        m_chats.push_back(std::move(engine));
+        return m_chats.back().get();
+    }
+
+signals:
+    void imageRequestsChanged();
+
+private:
+    ReviewLibrary *m_library;
+    ModelSetupManager m_setup;
+    DiarizationManager m_speakers;
+    TranscriptionManager m_transcriber;
+    SummaryManager m_summarizer;
+    std::unique_ptr<ProcessingQueueManager> m_queue;
+    std::vector<std::unique_ptr<ChatEngine>> m_chats;
+    LocalHttpServer m_server;
+    QString m_tinyModel;
+    bool m_backend = false;
+    int m_imageRequests = 0;
+};
+
+class PanelSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        Tolvan::useQmlModule();
+        registerQSQLCipherDriver();
+        TestSupport::setAppNames();
+        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
+    // Each test file gets an engine of its own; the library and the managers are made
+    // once and shared by all of them.
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        LocalOnlyNetworkFactory::install(engine);
+        if (!m_library) {
+            m_library = std::make_unique<ReviewLibrary>(QStringLiteral(TOLVAN_SCREENSHOT_DIR), nullptr);
+            m_rig = std::make_unique<PanelRig>(m_library.get(), nullptr);
+        }
+        engine->rootContext()->setContextProperty(QStringLiteral("testLibrary"), m_library.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("panelRig"), m_rig.get());
+    }
+    void cleanupTestCase()
+    {
+        m_rig.reset();
+        m_library.reset();
+    }
+
+private:
+    std::unique_ptr<ReviewLibrary> m_library;
+    std::unique_ptr<PanelRig> m_rig;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tolvan_panel, PanelSetup)
+
+#include "panelsetup.moc"
