@@ -17,7 +17,15 @@ Rectangle {
     readonly property bool generating: chatEngine !== null && chatEngine.generating === true
     readonly property bool loading: chatEngine !== null && chatEngine.loading === true
 
+    // The field had the focus when a question went: it gets it back once it takes typing again.
+    property bool refocus: false
+
     signal submitted(string text)
+
+    function send() {
+        refocus = chatInput.activeFocus
+        submitted(chatInput.text)
+    }
 
     implicitHeight: inputArea.height + 16
     radius: 16
@@ -38,10 +46,17 @@ Rectangle {
         TextArea {
             id: chatInput
             objectName: "chatInput"
+            width: inputArea.availableWidth
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             selectByMouse: true
             enabled: !composer.loading
+            onEnabledChanged: {
+                if (enabled && composer.refocus) {
+                    composer.refocus = false
+                    forceActiveFocus()
+                }
+            }
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textPrimary
@@ -59,7 +74,7 @@ Rectangle {
                 if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                         && !(event.modifiers & Qt.ShiftModifier)) {
                     event.accepted = true
-                    composer.submitted(chatInput.text)
+                    composer.send()
                 }
             }
         }
@@ -94,7 +109,7 @@ Rectangle {
                 if (composer.generating)
                     composer.chatEngine.stopGeneration()
                 else
-                    composer.submitted(chatInput.text)
+                    composer.send()
             }
         }
     }

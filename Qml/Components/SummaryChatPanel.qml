@@ -85,7 +85,7 @@ ColumnLayout {
             panel.screen.appendChatMessage("user", question)
             panel.screen.chatStreamingContent = ""
             followTail = true
-            composer.text = ""
+            panel.screen.chatInputText = ""
             panel.screen.chatAnswerPending = true
             panel.scrollChatToEnd()
             panel.chatEngine.sendMessage(question)
@@ -403,7 +403,7 @@ ColumnLayout {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 10
                     height: 26
-                    color: label.text.length > 0 && hovered ? Colors.surfaceLight : Colors.white
+                    color: hovered ? Colors.surfaceLight : Colors.white
                     text: qsTranslate("RecordingReviewScreen", "↓ Latest")
                     onClicked: {
                         chatArea.followTail = true
@@ -423,9 +423,10 @@ ColumnLayout {
                 chatEngine: panel.chatEngine
                 transcriptReady: chatArea.transcriptReady
                 transcribing: chatArea.transcribing
-                text: panel.screen ? panel.screen.chatInputText : ""
+                // Kept in step with the screen's copy both ways, without a binding that a
+                // write would end.
                 onTextChanged: {
-                    if (panel.screen)
+                    if (panel.screen && panel.screen.chatInputText !== text)
                         panel.screen.chatInputText = text
                 }
                 onSubmitted: text => chatArea.submit(text)
@@ -443,6 +444,14 @@ ColumnLayout {
             return qsTranslate("RecordingReviewScreen", "Reading the transcript")
         }
         return qsTranslate("RecordingReviewScreen", "Thinking")
+    }
+
+    Connections {
+        target: panel.screen
+        function onChatInputTextChanged() {
+            if (composer.text !== panel.screen.chatInputText)
+                composer.text = panel.screen.chatInputText
+        }
     }
 
     // The chat engine's answers, only while the panel is on show.

@@ -163,7 +163,11 @@ Item {
                         checkable: true
                         checked: modelData.id === summaryPresetMenu.currentPreset
                         height: 32
-                        onTriggered: summaryTurn.screen.rerunSummaryWithPreset(modelData.id)
+                        onTriggered: {
+                            // A click toggles a checkable item: the tick follows the preset again.
+                            checked = Qt.binding(() => modelData.id === summaryPresetMenu.currentPreset)
+                            summaryTurn.screen.rerunSummaryWithPreset(modelData.id)
+                        }
                     }
                     onObjectAdded: (index, object) => summaryPresetMenu.insertItem(index, object as MenuItem)
                     onObjectRemoved: (index, object) => summaryPresetMenu.removeItem(object as MenuItem)

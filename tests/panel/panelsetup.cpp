@@ -4,6 +4,8 @@
 // model, so summary requests stay queued), the summary presets, and chat engines on the
 // tiny generated language model or on none.
 #include <QtQuickTest/quicktest.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +79,8 @@ public:
     int imageRequests() const { return m_imageRequests; }
     QString serverUrl() const { return m_server.url().toString(); }
 
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
     // A chat engine on the library: on the tiny generated model, or on a file that
     // does not exist (every question then fails to load its model).
     Q_INVOKABLE QObject *makeChatEngine(bool withModel)
@@ -94,6 +98,8 @@ public:
         auto engine = std::make_unique<ChatEngine>(model);
         engine->setRecordingManager(m_library->recordingManager());
         engine->computeDevice = QStringLiteral("cpu");
+        // Kept here: an object handed to QML without a parent would be the script's to delete.
+        QQmlEngine::setObjectOwnership(engine.get(), QQmlEngine::CppOwnership);
         m_chats.push_back(std::move(engine));
         return m_chats.back().get();
     }

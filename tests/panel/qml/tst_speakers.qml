@@ -58,11 +58,14 @@ TestCase {
         return found
     }
     // Clicks a control once the layout has given it its place.
+    // Test events carry made-up times, so two presses on one spot make a double click
+    // (and a button then ignores the second): every other click lands 16 px further.
+    property int clicks: 0
     function click(name) {
         const item = child(name)
         tryVerify(() => item.visible && item.width > 0)
         waitForRendering(screen)
-        mouseClick(item)
+        mouseClick(item, item.width / 2 + (++clicks % 2 === 0 ? 8 : -8), item.height / 2)
     }
     function shown(name) {
         const item = child(name)
@@ -248,7 +251,7 @@ TestCase {
         for (const c of "  Ann  ")
             keyClick(c)
         keyClick(Qt.Key_Return)
-        tryCompare(dialog, "opened", false)
+        tryCompare(dialog, "visible", false)
         compare(store.getSpeakers(id)[1].displayName, "Ann")
         // The library's signal brings the name to the list, the transcript and the chat.
         compare(findChild(rows()[1], "speakerName").text, "Ann")

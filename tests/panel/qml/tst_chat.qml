@@ -1,0 +1,688 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Havrel
+
+// The "Summary & chat" panel on a real library and queue, with a chat engine that the
+// tests drive through the real engine's properties and signal order: the summary turn's
+// states and requests, picking and copying turns, the chat's Markdown for exports,
+// sending, streaming, stopping and failing answers, and what happens around them.
+TestCase {
+    id: tc
+    name: "Chat"
+    width: 1300
+    height: 820
+    visible: true
+    when: windowShown
+
+    QtObject {
+        id: chat
+        property bool generating: false
+        property bool loading: false
+        property string scope: "recording"
+        property int folderId: 0
+        property string folderName: ""
+        property string contextMode: ""
+        property var searchedRecordings: []
+        property bool hasTranscript: true
+        property var history: []
+        property var sent: []
+        property int stops: 0
+        property var bound: []
+        signal tokenReceived(string token)
+        signal responseReady(string text)
+        signal generationComplete()
+        signal errorOccurred(string error)
+        function setTranscriptionContext(text, id) {
+            bound = bound.concat([id])
+            generating = false
+            loading = false
+        }
+        function loadChatHistory() { return history }
+        function sendMessage(text) {
+            sent = sent.concat([text])
+            generating = true
+            loading = true
+        }
+        function stopGeneration() { stops += 1 }
+        function clearHistory() {
+            generating = false
+            loading = false
+            history = []
+        }
+        function citationsFor(answer) { return [] }
+    }
+
+    RecordingReviewScreen {
+        id: screen
+        anchors.fill: parent
+        recordingManager: testLibrary.recordingManager
+        processingQueueManager: panelRig.processingQueueManager
+        summaryManager: panelRig.summaryManager
+        chatEngine: chat
+    }
+
+    property var store: testLibrary.recordingManager
+
+    function seg(start, end, text, speaker) {
+        return { start: start, end: end, text: text, speaker: speaker ?? "" }
+    }
+    function child(name) {
+        return findChild(screen, name)
+    }
+    function shown(name) {
+        const item = child(name)
+        return item !== null && item.visible
+    }
+    // Test events carry made-up times, so two presses on one spot make a double click
+    // (and a button then ignores the second): every other click lands 16 px further.
+    property int clicks: 0
+    function spot(item) {
+        const x = item.width / 2 + (++clicks % 2 === 0 ? 8 : -8)
+        return Math.max(1, Math.min(item.width - 1, x))
+    }
+    function click(item, modifiers) {
+        tryVerify(() => item.visible && item.width > 0)
+        waitForRendering(screen)
+        mouseClick(item, spot(item), Math.min(item.height / 2, 10), Qt.LeftButton, modifiers ?? Qt.NoModifier)
+    }
+    function turnItems() {
+        const column = child("chatMessagesColumn")
+        const found = []
+        for (let i = 0; i < column.children.length; ++i) {
+            if (column.children[i].objectName === "chatTurn")
+                found.push(column.children[i])
+        }
+        return found.sort((a, b) => a.turnIndex - b.turnIndex)
+    }
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+    // The end of an answer in the engine's order: the rest of the text, generating off,
+    // the finished answer (when there is one), the end.
+    function finishAnswer(pieces, final) {
+        chat.loading = false
+        for (const p of pieces)
+            chat.tokenReceived(p)
+        chat.generating = false
+        if (final !== undefined)
+            chat.responseReady(final)
+        chat.generationComplete()
+    }
+    function open(spec) {
+        const id = testLibrary.add(Object.assign({ title: "Chat", segments: [seg(0, 4, "We ship on Friday.", "me")] }, spec))
+        verify(screen.loadRecording(id))
+        return id
+    }
+    function input() {
+        return child("chatInput")
+    }
+
+    function init() {
+        screen.visible = true
+        screen.chatPanelVisible = true
+        screen.includeChatInExport = false
+        chat.generating = false
+        chat.loading = false
+        chat.scope = "recording"
+        chat.folderId = 0
+        chat.folderName = ""
+        chat.contextMode = ""
+        chat.searchedRecordings = []
+        chat.hasTranscript = true
+        chat.history = []
+        chat.sent = []
+        chat.stops = 0
+        chat.bound = []
+        AppSettings.autoSummarize = true
+    }
+
+    // ---------- Summary turn ----------
+
+    function test_summaryStates_data() {
+        return [
+            { tag: "hidden: no transcript", spec: { segments: [] }, visible: false },
+            { tag: "offer", spec: {}, offer: "No summary yet." },
+            { tag: "offer from the edited transcript", spec: { edited: "Edited." },
+              offer: "No summary yet. It will be written from your edited transcript." },
+            { tag: "writing: queued with automatic summaries", spec: { status: "pending" }, pending: true },
+            { tag: "hidden: queued without automatic summaries", spec: { status: "pending" }, noAuto: true, visible: false },
+            { tag: "shown, trimmed", spec: { summary: "  **Notes**  \n" }, text: true },
+            { tag: "rewriting", spec: { summary: "Notes" }, rerun: true, text: true, rewriting: true },
+        ]
+    }
+
+    function test_summaryStates(data) {
+        if (data.noAuto)
+            AppSettings.autoSummarize = false
+        const id = testLibrary.add(Object.assign({ title: "S", segments: [seg(0, 4, "Hello.")] }, data.spec))
+        if (data.rerun)
+            verify(store.requestRerun(id, "summary"))
+        screen.loadRecording(id)
+        compare(child("summaryTurn").visible, data.visible ?? true)
+        compare(shown("summaryOffer"), data.offer !== undefined)
+        if (data.offer)
+            compare(child("summaryOfferText").text, data.offer)
+        compare(shown("summaryPendingLine"), data.pending === true)
+        compare(shown("summaryRewritingLine"), data.rewriting === true)
+        compare(shown("summaryMessage"), data.text === true)
+        if (data.text) {
+            compare(screen.summaryContent, data.spec.summary.trim())
+            tryCompare(child("summaryMessage"), "opacity", data.rewriting ? 0.45 : 1)
+        }
+        store.cancelProcessing(id)
+    }
+
+    function test_generateSummary() {
+        const id = open({})
+        click(child("generateSummaryButton"))
+        compare(store.peekRerunRequest(id).stage, "summary")
+        compare(shown("summaryOffer"), false)
+        compare(child("summaryPendingLine").text, "Writing the summary.")
+        tryCompare(child("summaryPendingLine"), "text", "Writing the summary...", 2000)
+        tryCompare(child("summaryPendingLine"), "text", "Writing the summary.", 2000)
+        store.cancelProcessing(id)
+
+        // Refused while a transcription re-run waits: nothing changes on screen.
+        const busy = open({})
+        verify(store.requestRerun(busy, "transcription"))
+        const before = [screen.processingStatus, screen.summaryPending, screen.summaryRewriting]
+        screen.generateSummary()
+        compare(store.peekRerunRequest(busy).stage, "transcription")
+        compare([screen.processingStatus, screen.summaryPending, screen.summaryRewriting], before)
+        store.cancelProcessing(busy)
+    }
+
+    function test_presetMenu_data() {
+        return [
+            { tag: "none stored: Meeting", preset: "", ticked: "meeting", choose: "meeting" },
+            { tag: "lecture stored, ticked entry still queues", preset: "lecture", ticked: "lecture", choose: "lecture" },
+            { tag: "another preset", preset: "lecture", ticked: "lecture", choose: "interview" },
+        ]
+    }
+
+    function test_presetMenu(data) {
+        const spec = { summary: "Notes." }
+        if (data.preset)
+            spec.preset = data.preset
+        const id = open(spec)
+        const pill = child("summarizeAgainPill")
+        waitForRendering(screen)
+        mouseMove(child("summaryMessage"), 5, 5)
+        tryCompare(child("summaryCopyRow"), "opacity", 1)
+        click(pill)
+        const menu = child("summaryPresetMenu")
+        tryCompare(menu, "opened", true)
+        const ticked = []
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).checked)
+                ticked.push(menu.itemAt(i).objectName)
+        }
+        compare(ticked, ["preset_" + data.ticked])
+        let entry = null
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).objectName === "preset_" + data.choose)
+                entry = menu.itemAt(i)
+        }
+        click(entry)
+        compare(store.peekRerunRequest(id).preset, data.choose)
+        compare(screen.summaryRewriting, true)
+        compare(shown("summaryRewritingLine"), true)
+        // A pass is queued: the pill goes, Copy stays.
+        compare(pill.visible, false)
+        store.cancelProcessing(id)
+        tryCompare(menu, "visible", false)
+    }
+
+    // ---------- Selection and text forms ----------
+
+    function fourTurns() {
+        return [{ role: "user", content: "Q one" }, { role: "assistant", content: "A one" },
+                { role: "user", content: "Q two" }, { role: "assistant", content: "A two" }]
+    }
+
+    function test_selection_data() {
+        return [
+            { tag: "range across the summary", clicks: [[2, false], [-1, true]], picked: [-1, 0, 1, 2], anchor: 2,
+              label: "4 selected", selectAll: true, then: [[3, true]], picked2: [-1, 0, 1, 2, 3], selectAll2: false },
+            { tag: "shift right after Select acts as a click", clicks: [[1, true]], picked: [1], anchor: 1,
+              label: "1 selected", selectAll: true },
+            { tag: "unticking the last ends the mode", clicks: [[3, false], [3, false]], picked: [], anchor: -2,
+              mode: false },
+            { tag: "plain clicks toggle", clicks: [[0, false], [3, false], [0, false]], picked: [3], anchor: 0,
+              label: "1 selected", selectAll: true },
+        ]
+    }
+
+    function clickEntry(index, shift) {
+        const item = index === -1 ? child("summaryTurn") : turnItems()[index]
+        click(item, shift ? Qt.ShiftModifier : Qt.NoModifier)
+    }
+
+    function test_selection(data) {
+        chat.history = fourTurns()
+        open({ summary: "The summary." })
+        click(child("selectLink"))
+        compare(screen.chatSelectionMode, true)
+        compare(child("selectionLabel").text, "Click the questions and answers you need")
+        compare(child("selectionCopyButton").opacity, 0.4)
+        for (const c of data.clicks)
+            clickEntry(c[0], c[1])
+        compare(screen.sortedChatSelection(), data.picked)
+        compare(screen.chatSelectionAnchor, data.anchor)
+        compare(screen.chatSelectionMode, data.mode ?? true)
+        if (data.label) {
+            compare(child("selectionLabel").text, data.label)
+            compare(shown("selectAllLink"), data.selectAll)
+        }
+        if (data.then) {
+            for (const c of data.then)
+                clickEntry(c[0], c[1])
+            compare(screen.sortedChatSelection(), data.picked2)
+            compare(shown("selectAllLink"), data.selectAll2)
+        }
+        keyClick(Qt.Key_Escape)
+        compare(screen.chatSelectionMode, false)
+        compare(screen.chatSelectionCount, 0)
+    }
+
+    function test_summaryAloneSelection() {
+        open({ summary: "Only a summary." })
+        compare(shown("selectLink"), false)
+        rightClick(child("summaryMessage"))
+        const menu = child("chatMessageMenu")
+        click(menu.itemAt(2))                        // "Select messages"
+        compare(screen.sortedChatSelection(), [-1])
+        compare(shown("selectAllLink"), false)
+        clickEntry(-1, false)
+        compare(screen.chatSelectionMode, false)
+    }
+
+    function menuItem(text) {
+        const menu = child("chatMessageMenu")
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).text === text)
+                return menu.itemAt(i)
+        }
+        return null
+    }
+
+    function rightClick(item) {
+        // A menu still fading out does not open again.
+        tryCompare(child("chatMessageMenu"), "visible", false)
+        waitForRendering(screen)
+        mouseClick(item, spot(item) / 4, 5, Qt.RightButton)
+        tryCompare(child("chatMessageMenu"), "opened", true)
+    }
+
+    // Each copy reads the clipboard back.
+    function test_copyForms() {
+        chat.history = [{ role: "user", content: "Who *owns* it?" },
+                        { role: "assistant", content: "Sam ![chart](http://127.0.0.1:9/c.png) owns it.\nBy Friday." },
+                        { role: "user", content: "And then?" }, { role: "user", content: "Hello?" }]
+        open({ summary: "  ## Plan\nShip it.  " })
+        const toast = child("chatCopyToast")
+        const toastText = child("chatCopyToastText")
+
+        // The summary's pill: raw, trimmed.
+        mouseMove(child("summaryMessage"), 5, 5)
+        click(child("summaryCopyPill"))
+        compare(panelRig.clipboardText(), "## Plan\nShip it.")
+        tryCompare(toast, "opacity", 1)
+        compare(toast.messageCount, 1)
+        verify(toastText.text.startsWith("1 message"))
+
+        // The answer's pill: exactly as stored.
+        const answer = turnItems()[1]
+        mouseMove(answer, 5, 5)
+        click(findChild(answer, "answerCopyPill"))
+        compare(panelRig.clipboardText(), "Sam ![chart](http://127.0.0.1:9/c.png) owns it.\nBy Friday.")
+
+        // The menu: the summary under its heading; a pair with prefixes and shown text.
+        rightClick(child("summaryMessage"))
+        click(menuItem("Copy"))
+        compare(panelRig.clipboardText(), "Summary\n\n## Plan\nShip it.")
+        rightClick(answer)
+        compare(menuItem("Copy question and answer").visible, true)
+        click(menuItem("Copy question and answer"))
+        compare(panelRig.clipboardText(), "Q: Who *owns* it?\n\nA: Sam chart owns it.  \nBy Friday.")
+        // A question followed by a question has no pair.
+        rightClick(turnItems()[2])
+        compare(menuItem("Copy question and answer").height, 0)
+        keyClick(Qt.Key_Escape)
+
+        // The selection row: summary and two turns, in order, then the mode ends.
+        click(child("selectLink"))
+        clickEntry(1, false)
+        clickEntry(0, false)
+        clickEntry(-1, false)
+        click(child("selectionCopyButton"))
+        compare(panelRig.clipboardText(),
+                "Summary\n\n## Plan\nShip it.\n\nQ: Who *owns* it?\n\nA: Sam chart owns it.  \nBy Friday.")
+        compare(toast.messageCount, 3)
+        verify(toastText.text.startsWith("3 message"))
+        compare(screen.chatSelectionMode, false)
+        // A second copy within 1.5 s keeps the toast up until 1.5 s after it.
+        wait(1000)
+        screen.copySummaryToClipboard()
+        wait(900)
+        compare(toast.opacity, 1)
+        tryCompare(toast, "opacity", 0, 2000)
+    }
+
+    function test_twelveTurnsCopyInNumericOrder() {
+        const turns = []
+        for (let i = 0; i < 12; ++i)
+            turns.push({ role: i % 2 === 0 ? "user" : "assistant", content: "t" + i })
+        chat.history = turns
+        open({})
+        click(child("selectLink"))
+        click(child("selectAllLink"))
+        compare(child("selectionLabel").text, "12 selected")
+        click(child("selectionCopyButton"))
+        const expected = turns.map(t => (t.role === "user" ? "Q: " : "A: ") + t.content).join("\n\n")
+        compare(panelRig.clipboardText(), expected)
+    }
+
+    function test_exportMarkdown() {
+        chat.history = [{ role: "user", content: "First *point*.\n\nSecond_part" },
+                        { role: "assistant", content: "Answer ![img](x.png)" },
+                        { role: "user", content: "Next" }, { role: "assistant", content: "Done." }]
+        open({ summary: "Sum." })
+        compare(screen.exportChatMarkdown(), "")
+        screen.includeChatInExport = true
+        const whole = "**First \\*point\\*\\.**\n\n**Second\\_part**\n\nAnswer img\n\n**Next**\n\nDone."
+        compare(screen.exportChatMarkdown(), whole)
+        // Picking the summary and one answer narrows to that answer; the summary alone does not narrow.
+        screen.enterChatSelectionAt(-1)
+        compare(screen.exportChatMarkdown(), whole)
+        screen.toggleChatSelection(3, false)
+        compare(screen.selectedChatTurnCount, 1)
+        compare(screen.exportChatMarkdown(), "Done.")
+        screen.exitChatSelection()
+    }
+
+    // ---------- Sending and streaming ----------
+
+    function test_submitGuards_data() {
+        return [
+            { tag: "blank", text: "   " },
+            { tag: "generating", text: "Why?", generating: true },
+            { tag: "loading", text: "Why?", loading: true },
+            { tag: "transcribing", text: "Why?", status: "transcribing" },
+            { tag: "no transcript", text: "Why?", noTranscript: true },
+        ]
+    }
+
+    function test_submitGuards(data) {
+        const spec = {}
+        if (data.status)
+            spec.status = data.status
+        open(spec)
+        chat.hasTranscript = !data.noTranscript
+        input().forceActiveFocus()
+        typeText(data.text)
+        chat.generating = data.generating === true || data.loading === true
+        chat.loading = data.loading === true
+        keyClick(Qt.Key_Return)
+        compare(chat.sent, [])
+        compare(screen.chatMessagesModel.length, 0)
+        compare(input().text, data.text)
+        if (data.noTranscript)
+            compare(input().placeholderText, "Transcribe this recording to ask about it")
+        if (data.status)
+            compare(input().placeholderText, "You can ask once the transcript is ready…")
+        chat.generating = false
+        chat.loading = false
+        store.cancelProcessing(screen.currentRecordingId)
+    }
+
+    function test_keys() {
+        open({})
+        input().forceActiveFocus()
+        typeText("  line one")
+        keyClick(Qt.Key_Return, Qt.ShiftModifier)
+        typeText("line two  ")
+        compare(input().text, "  line one\nline two  ")
+        keyClick(Qt.Key_Return)
+        compare(chat.sent, ["line one\nline two"])
+        compare(input().text, "")
+        compare(screen.chatMessagesModel, [{ role: "user", content: "line one\nline two" }])
+        finishAnswer(["ok"], "ok")
+        typeText("keypad")
+        keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+        compare(chat.sent.length, 2)
+        finishAnswer([], "fine")
+    }
+
+    function test_thinkingRow_data() {
+        return [
+            { tag: "reading the transcript", loading: true, text: "Reading the transcript" },
+            { tag: "searching", loading: true, scope: "all", text: "Searching your recordings" },
+            { tag: "reading recordings", loading: true, scope: "all", searched: ["Kickoff", "Retro"],
+              text: "Reading 2 recording", names: ": Kickoff, Retro" },
+            { tag: "one recording", loading: true, scope: "all", searched: ["Kickoff"], text: "Reading 1 recording", names: ": Kickoff" },
+            { tag: "hidden reasoning", loading: false, text: "Thinking" },
+            { tag: "white space streamed", loading: false, tokens: ["  \n"], text: "Thinking" },
+        ]
+    }
+
+    function test_thinkingRow(data) {
+        open({})
+        chat.scope = data.scope ?? "recording"
+        chat.searchedRecordings = data.searched ?? []
+        input().forceActiveFocus()
+        typeText("What now?")
+        keyClick(Qt.Key_Return)
+        chat.loading = data.loading
+        for (const t of data.tokens ?? [])
+            chat.tokenReceived(t)
+        const row = child("thinkingRow")
+        verify(row.visible)
+        // Without a catalogue the plural reads "recording(s)"; the count and the titles are what count.
+        const ending = (data.names ?? "") + "."
+        verify(row.text.startsWith(data.text) && row.text.endsWith(ending), row.text)
+        tryVerify(() => row.text.endsWith(ending + "."), 2000)
+        finishAnswer([], undefined)
+    }
+
+    function test_streamingAnswer() {
+        open({})
+        input().forceActiveFocus()
+        typeText("Status?")
+        keyClick(Qt.Key_Return)
+        compare(shown("chatEmptyState"), false)
+        verify(Qt.colorEqual(child("chatSendButton").color, Colors.textPrimary))    // the stop button
+        chat.loading = false
+        chat.tokenReceived("All ")
+        chat.tokenReceived("good")
+        const streaming = child("streamingText")
+        verify(streaming.visible)
+        compare(shown("thinkingRow"), false)
+        verify(streaming.markdown.startsWith("All good"))
+        // The caret blinks while generating.
+        tryVerify(() => streaming.markdown === "All good", 2000)
+        tryVerify(() => streaming.markdown === "All good ▍", 2000)
+        finishAnswer([], "All good.")
+        compare(screen.chatMessagesModel, [{ role: "user", content: "Status?" }, { role: "assistant", content: "All good." }])
+        compare(shown("liveAnswer"), false)
+        compare(screen.chatStreamingContent, "")
+    }
+
+    function test_stop_data() {
+        return [
+            { tag: "before any text", tokens: [], final: undefined, turns: 1 },
+            { tag: "after the first text", tokens: ["Par"], final: "Par", turns: 2 },
+        ]
+    }
+
+    function test_stop(data) {
+        open({})
+        input().forceActiveFocus()
+        typeText("Long one?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        for (const t of data.tokens)
+            chat.tokenReceived(t)
+        click(child("chatSendButton"))
+        compare(chat.stops, 1)
+        compare(chat.sent.length, 1)
+        finishAnswer([], data.final)
+        compare(screen.chatMessagesModel.length, data.turns)
+        compare(screen.chatStreamingContent, "")
+    }
+
+    function test_errorTurn() {
+        open({})
+        input().forceActiveFocus()
+        typeText("Hm?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        chat.tokenReceived("Half")
+        chat.generating = false
+        chat.errorOccurred("The AI could not answer this time. Please try again.")
+        chat.generationComplete()
+        compare(screen.chatMessagesModel[1], { role: "assistant", content: "Error: The AI could not answer this time. Please try again." })
+        compare(screen.chatStreamingContent, "")
+    }
+
+    // A rename while an answer is written: the chat gets the new names once it ends.
+    function test_speakerChangeDuringAnAnswer() {
+        const id = open({ segments: [seg(0, 4, "Hi.", "speaker_1")] })
+        compare(chat.bound, [id])
+        input().forceActiveFocus()
+        typeText("Who?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        chat.tokenReceived("Speaker")
+        verify(store.renameSpeaker(store.getSpeakers(id)[0].id, "Ann"))
+        compare(chat.bound, [id])
+        compare(screen.chatStreamingContent, "Speaker")
+        finishAnswer([" 1"], "Speaker 1")
+        compare(chat.bound, [id, id])
+        compare(screen.chatMessagesModel.length, 2)
+    }
+
+    // Hidden while an answer ends: shown again, the stored turns come back and no half answer stays.
+    function test_hiddenWhileAnswering_data() {
+        return [
+            { tag: "screen hidden", hide: () => { screen.visible = false }, show: () => { screen.visible = true } },
+            { tag: "panel hidden", hide: () => { screen.chatPanelVisible = false }, show: () => { screen.chatPanelVisible = true } },
+        ]
+    }
+
+    function test_hiddenWhileAnswering(data) {
+        open({})
+        input().forceActiveFocus()
+        typeText("Summary?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        chat.tokenReceived("Part")
+        data.hide()
+        chat.history = [{ role: "user", content: "Summary?" }, { role: "assistant", content: "Partly done." }]
+        finishAnswer([" of it"], "Partly done.")
+        compare(screen.chatStreamingContent, "Part")
+        data.show()
+        compare(screen.chatMessagesModel, chat.history)
+        compare(screen.chatStreamingContent, "")
+    }
+
+    function test_lateSignalsAfterOpeningAnother() {
+        open({})
+        input().forceActiveFocus()
+        typeText("First?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        chat.tokenReceived("Old")
+        const other = open({ title: "Other" })
+        compare(screen.chatStreamingContent, "")
+        // The previous request's end arrives late.
+        chat.tokenReceived(" text")
+        chat.responseReady("Old text")
+        chat.generationComplete()
+        compare(screen.chatMessagesModel.length, 0)
+        compare(screen.chatStreamingContent, "")
+        compare(screen.currentRecordingId, other)
+    }
+
+    function test_latestPill() {
+        const turns = []
+        for (let i = 0; i < 30; ++i)
+            turns.push({ role: i % 2 === 0 ? "user" : "assistant", content: "Turn number " + i + " with some words to fill a line." })
+        chat.history = turns
+        open({})
+        const list = child("chatScrollArea")
+        tryVerify(() => list.contentHeight > list.height)
+        input().forceActiveFocus()
+        typeText("More?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        tryVerify(() => list.atYEnd, 2000)
+        compare(shown("jumpToLatestChat"), false)
+        // The user drags the list down to older turns: it stays there while text streams.
+        mouseDrag(list, list.width / 2, 40, 0, 300)
+        tryVerify(() => !list.moving)
+        compare(child("chatArea").followTail, false)
+        const y = list.contentY
+        chat.tokenReceived("Streaming text ")
+        chat.tokenReceived("grows.")
+        wait(50)
+        compare(list.contentY, y)
+        verify(shown("jumpToLatestChat"))
+        click(child("jumpToLatestChat"))
+        tryVerify(() => list.atYEnd, 2000)
+        compare(child("chatArea").followTail, true)
+        compare(shown("jumpToLatestChat"), false)
+        finishAnswer([], "Streaming text grows.")
+    }
+
+    function test_streamedImagesLoadNothing() {
+        open({})
+        input().forceActiveFocus()
+        typeText("Pictures?")
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+        const server = panelRig.serverUrl
+        chat.tokenReceived("See ![the chart](" + server + "/a.png) and <img src=\"" + server + "/b.png\"> here")
+        finishAnswer([" [link](file:///etc/passwd)"], "See ![the chart](" + server + "/a.png) and <img src=\""
+                     + server + "/b.png\"> here [link](file:///etc/passwd)")
+        wait(300)
+        compare(panelRig.imageRequests, 0)
+        const text = findChild(turnItems()[1], "assistantText")
+        verify(text.text.indexOf("the chart") >= 0)
+        verify(text.text.indexOf("a.png") < 0)
+    }
+
+    // ---------- Scope ----------
+
+    function test_scopeChips() {
+        open({})
+        compare(child("scopeChip_folder").visible, false)
+        compare(child("emptyHeading").text, "Ask anything about this meeting")
+        chat.folderId = 4
+        chat.folderName = "Team"
+        verify(child("scopeChip_folder").visible)
+        click(child("scopeChip_folder"))
+        compare(chat.scope, "folder")
+        compare(child("scopeChip_folder").selected, true)
+        compare(child("emptyHeading").text, "Ask anything about the recordings in \"Team\"")
+        click(child("scopeChip_all"))
+        compare(chat.scope, "all")
+        compare(child("emptyExplanation").text, "Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.")
+        // Not while an answer is written.
+        chat.generating = true
+        click(child("scopeChip_recording"))
+        compare(chat.scope, "all")
+        chat.generating = false
+    }
+
+    function test_clearQuestions() {
+        chat.history = fourTurns()
+        open({ summary: "Kept." })
+        click(child("clearQuestionsLink"))
+        compare(screen.chatMessagesModel.length, 0)
+        compare(screen.summaryContent, "Kept.")
+        verify(shown("chatEmptyState"))
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Havrel
+
+// The panel on the real chat engine: a question to an engine whose model cannot load
+// ends in an error turn; one real answer from the tiny generated model streams in and
+// is what the library stores; cited recordings become source chips that open them.
+TestCase {
+    id: tc
+    name: "ChatEngine"
+    width: 1300
+    height: 820
+    visible: true
+    when: windowShown
+
+    RecordingReviewScreen {
+        id: screen
+        anchors.fill: parent
+        recordingManager: testLibrary.recordingManager
+        processingQueueManager: panelRig.processingQueueManager
+        summaryManager: panelRig.summaryManager
+    }
+
+    property var store: testLibrary.recordingManager
+
+    function child(name) {
+        return findChild(screen, name)
+    }
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+    function open(title, chat) {
+        const id = testLibrary.add({ title: title, chat: chat ?? [],
+                                     segments: [{ start: 0, end: 4, text: "We ship the release on Friday.", speaker: "me" }] })
+        verify(screen.loadRecording(id))
+        return id
+    }
+    function ask(question) {
+        const input = child("chatInput")
+        tryVerify(() => input.enabled)
+        input.forceActiveFocus()
+        typeText(question)
+        keyClick(Qt.Key_Return)
+    }
+    function turnItems() {
+        const column = child("chatMessagesColumn")
+        const found = []
+        for (let i = 0; i < column.children.length; ++i) {
+            if (column.children[i].objectName === "chatTurn")
+                found.push(column.children[i])
+        }
+        return found.sort((a, b) => a.turnIndex - b.turnIndex)
+    }
+
+    function test_modelThatCannotLoad() {
+        screen.chatEngine = panelRig.makeChatEngine(false)
+        open("No model")
+        ask("When do we ship?")
+        tryCompare(screen.chatMessagesModel, "length", 2, 30000)
+        compare(screen.chatMessagesModel[0], { role: "user", content: "When do we ship?" })
+        compare(screen.chatMessagesModel[1].content,
+                "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
+        compare(screen.chatStreamingContent, "")
+        compare(screen.chatEngine.loadChatHistory(), [])
+    }
+
+    function test_realAnswer() {
+        const engine = panelRig.makeChatEngine(true)
+        screen.chatEngine = engine
+        open("Tiny model")
+        const tokens = signalSpy.createObject(tc, { target: engine, signalName: "tokenReceived" })
+        ask("When do we ship?")
+        verify(engine.generating)
+        tryVerify(() => child("streamingText").visible, 60000)
+        // Stopped once text shows: what was written so far is the answer.
+        waitForRendering(screen)
+        mouseClick(child("chatSendButton"))
+        tryCompare(engine, "generating", false, 60000)
+        tryCompare(screen.chatMessagesModel, "length", 2)
+        verify(tokens.count > 0)
+        compare(screen.chatStreamingContent, "")
+        const stored = engine.loadChatHistory()
+        compare(stored.length, 2)
+        compare(screen.chatMessagesModel[1].content, stored[1].content)
+        verify(stored[1].content.length > 0)
+    }
+
+    function test_sourceChips() {
+        screen.chatEngine = panelRig.makeChatEngine(false)
+        const b = testLibrary.add({ title: "Budget review", chat: [{ role: "user", content: "In B?" }],
+                                    segments: [{ start: 0, end: 2, text: "B text." }] })
+        const c = testLibrary.add({ title: "Kickoff", segments: [{ start: 0, end: 2, text: "C text." }] })
+        const a = testLibrary.add({ title: "Planning", segments: [{ start: 0, end: 2, text: "A text." }] })
+        store.addChatMessage(a, "user", "Where?")
+        store.addChatMessage(a, "assistant", "In [#" + c + "] and [#" + b + ", #" + c + "; " + a + "], not [#999999], [#0] or [#99999999999].")
+        store.addChatMessage(a, "user", "And?")
+        store.addChatMessage(a, "assistant", "Nothing cited.")
+        verify(screen.loadRecording(a))
+        const turns = turnItems()
+        compare(turns.length, 4)
+        const chips = []
+        const flow = findChild(turns[1], "sourcesFlow")
+        for (let i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].objectName === "sourceChip")
+                chips.push(flow.children[i])
+        }
+        compare(chips.map(ch => ch.text), ["#" + c + "  Kickoff", "#" + b + "  Budget review", "#" + a + "  Planning"])
+        // An answer without citations has no chip area.
+        compare(findChild(turns[3], "sourcesFlow").visible, false)
+        compare(findChild(turns[3], "copyRow").y, findChild(turns[3], "assistantText").height + 4)
+        waitForRendering(screen)
+        // The open recording's own chip does nothing.
+        mouseClick(chips[2])
+        compare(screen.currentRecordingId, a)
+        compare(screen.chatMessagesModel.length, 4)
+        // Another recording's chip opens it in place, with its own chat.
+        mouseClick(chips[1])
+        compare(screen.currentRecordingId, b)
+        compare(screen.chatMessagesModel, [{ role: "user", content: "In B?" }])
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}
