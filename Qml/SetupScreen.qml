@@ -335,10 +335,12 @@ Item {
                 Layout.topMargin: 16
                 Layout.fillWidth: true
                 visible: setupScreen.hasFailedItems && !setupScreen.allComplete
-                implicitHeight: 44
+                // 44 px, or more when the text needs a third line: it never spills out.
+                implicitHeight: Math.max(44, failureText.implicitHeight + 16)
                 radius: 8
                 color: Colors.warningBg
                 Text {
+                    id: failureText
                     anchors.centerIn: parent
                     width: parent.width - 24
                     text: qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
@@ -355,10 +357,11 @@ Item {
                 Layout.topMargin: 16
                 Layout.fillWidth: true
                 visible: setupScreen.allComplete
-                implicitHeight: 44
+                implicitHeight: Math.max(44, doneText.implicitHeight + 16)
                 radius: 8
                 color: "#1B3A1B"
                 Text {
+                    id: doneText
                     anchors.centerIn: parent
                     width: parent.width - 24
                     text: qsTr("All downloads complete - Tolvan is fully ready!")

@@ -120,17 +120,14 @@ public:
     // A library of `count` generated recordings (and nothing else), listed at once.
     Q_INVOKABLE bool seed(int count)
     {
-        clear();
-        const bool ok = TestSupport::seedLibrary(m_store.libraryDir, count, 20);
+        const bool ok = m_store.seedLibrary(count);
         m_model->refresh();
         return ok;
     }
 
     Q_INVOKABLE void clear()
     {
-        QSqlQuery(m_store.db()).exec(QStringLiteral("DELETE FROM recordings"));
-        QSqlQuery(m_store.db()).exec(QStringLiteral("DELETE FROM folders"));
-        QSqlQuery(m_store.db()).exec(QStringLiteral("DELETE FROM recordings_fts"));
+        m_store.clearLibrary();
         m_model->refresh();
     }
 

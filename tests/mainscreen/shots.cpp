@@ -29,23 +29,6 @@
 
 namespace {
 
-// A picture with more than one colour in it.
-bool shoot(QQuickWindow *window, const QString &path, QTextStream &out)
-{
-    window->update();
-    QTest::qWait(400);
-    const QImage image = window->grabWindow();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7) {
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    }
-    const bool ok = !image.isNull() && varied && image.save(path);
-    out << (ok ? "wrote " : "FAILED ") << path << "\n";
-    out.flush();
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,21 +52,21 @@ int main(int argc, char **argv)
     }
     QQuickWindow *window = harness.window();
     window->resize(1200, 800);
-    bool ok = shoot(window, folder + QStringLiteral("/empty.png"), out);
+    bool ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/empty.png"), out);
 
     TestSupport::seedLibrary(harness.libraryDir(), 40, 80);
     harness.model()->refresh();
-    ok = shoot(window, folder + QStringLiteral("/list.png"), out) && ok;
+    ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/list.png"), out) && ok;
 
     QObject *settings = window->property("librarySettings").value<QObject *>();
     settings->setProperty("listMode", false);
-    ok = shoot(window, folder + QStringLiteral("/grid.png"), out) && ok;
+    ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/grid.png"), out) && ok;
     settings->setProperty("listMode", true);
 
     if (sound) {
         QMetaObject::invokeMethod(window, "handleStartRecording");
         QTest::qWait(2500);
-        ok = shoot(window, folder + QStringLiteral("/recording.png"), out) && ok;
+        ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/recording.png"), out) && ok;
         harness.audio()->setIsCanceled(true);
         harness.audio()->setIsActive(false);
         QTest::qWait(500);

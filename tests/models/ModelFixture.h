@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -87,5 +88,128 @@ inline void resetState(const LocalHttpServer *hub, const LocalHttpServer *api = 
     QDir(modelsDir()).removeRecursively();
     QDir(ModelSetupManager::appDataDir() + QStringLiteral("/tools")).removeRecursively();
 }
+
+// A model hub and the web service's catalogue on 127.0.0.1: generated files offered by id
+// with their sums, answered whole or in one of the ways a real server fails. The
+// catalogue answers 503 while nothing is offered. A manager reads it once (at its first
+// check or run), so files are offered before that.
+class Hub
+{
+public:
+    enum class Answer {
+        Whole,
+        StallHalfOnce,        // the first answer stops half way and the server goes quiet
+        WrongSum,             // the catalogue's sum does not match the file
+        NotFound,             // 404
+        DropHalfThenRefuse,   // the first connection closes half way, every later one at once
+    };
+
+    Hub()
+    {
+        hub.start();
+        api.start();
+        api.route("GET", "/v2/app/config", [this](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            if (catalogue.isEmpty()) {
+                r.status = 503;
+                return r;
+            }
+            r.body = configBody(catalogue);
+            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            return r;
+        });
+    }
+
+    // Forgets the offers and points the settings at these servers (see resetState).
+    void reset()
+    {
+        catalogue = {};
+        urls.clear();
+        resetState(&hub, &api);
+    }
+
+    QString offer(const QString &id, const QByteArray &data, Answer answer = Answer::Whole)
+    {
+        const QByteArray path = "/offered/" + id.toUtf8() + "-" + QByteArray::number(++m_offers);
+        switch (answer) {
+        case Answer::NotFound:
+            hub.route("GET", path, [](const LocalHttpServer::Request &) {
+                LocalHttpServer::Response r;
+                r.status = 404;
+                r.body = "not here";
+                return r;
+            });
+            break;
+        case Answer::DropHalfThenRefuse: {
+            auto answers = std::make_shared<int>(0);
+            hub.route("GET", path, [data, answers](const LocalHttpServer::Request &) {
+                LocalHttpServer::Response r;
+                r.body = data;
+                if ((*answers)++ == 0)
+                    r.truncateAt = int(data.size() / 2);
+                else
+                    r.closeWithoutReply = true;
+                return r;
+            });
+            break;
+        }
+        case Answer::StallHalfOnce: {
+            LocalHttpServer::FileOptions options;
+            options.stallAfter = data.size() / 2;
+            options.dropTimes = 1;
+            hub.serveBytes(path, data, options);
+            break;
+        }
+        case Answer::Whole:
+        case Answer::WrongSum:
+            hub.serveBytes(path, data);
+            break;
+        }
+        const QString url = hub.url(QString::fromUtf8(path)).toString();
+        const QString sum = answer == Answer::WrongSum ? sha(data + "x") : sha(data);
+        catalogue.insert(ModelSetupManager::serverKeyForId(id),
+                         QJsonObject{{"url", url}, {"size_mb", 1}, {"sha256", sum}});
+        urls.insert(id, url);
+        return url;
+    }
+
+    // Every model of the built-in catalogue not offered yet, as a small good file.
+    void offerTheRest(int size)
+    {
+        ModelSetupManager list;
+        list.setNetworkAllowed(false);
+        list.checkStatus();
+        int seed = 1;
+        for (const auto &item : list.items()) {
+            if (!urls.contains(item.id))
+                offer(item.id, blob(size + seed * 100, seed));
+            ++seed;
+        }
+    }
+
+    // The manager's first check, and the wait until the offered addresses are its items' own.
+    bool check(ModelSetupManager &manager) const
+    {
+        manager.checkStatus();
+        return QTest::qWaitFor([&] {
+            for (auto it = urls.constBegin(); it != urls.constEnd(); ++it) {
+                const ModelSetupManager::DownloadItem *item = manager.item(it.key());
+                if (!item || item->url != it.value())
+                    return false;
+            }
+            return true;
+        }, 5000);
+    }
+
+    QByteArray pathOf(const QString &id) const { return QUrl(urls.value(id)).path().toUtf8(); }
+
+    LocalHttpServer hub;
+    LocalHttpServer api;
+    QJsonObject catalogue;
+    QHash<QString, QString> urls;
+
+private:
+    int m_offers = 0;
+};
 
 } // namespace ModelFixture

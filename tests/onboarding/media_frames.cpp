@@ -23,22 +23,6 @@
 
 namespace {
 
-bool shoot(QQuickWindow *window, const QString &path, QTextStream &out)
-{
-    window->update();
-    QTest::qWait(300);
-    const QImage image = window->grabWindow();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7) {
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    }
-    const bool ok = !image.isNull() && varied && image.save(path);
-    out << (ok ? "wrote " : "FAILED ") << path << "\n";
-    out.flush();
-    return ok;
-}
-
 // Frames one second apart while `step(i)` moves the scene on.
 template<typename Step>
 bool shootSequence(QQuickWindow *window, const QString &folder, const QString &name, int count, Step step,
@@ -47,7 +31,7 @@ bool shootSequence(QQuickWindow *window, const QString &folder, const QString &n
     bool ok = true;
     for (int i = 0; i < count; ++i) {
         step(i);
-        ok = shoot(window, QStringLiteral("%1/%2_%3.png").arg(folder, name).arg(i, 3, 10, QLatin1Char('0')), out)
+        ok = TestSupport::saveWindowPicture(window, QStringLiteral("%1/%2_%3.png").arg(folder, name).arg(i, 3, 10, QLatin1Char('0')), out)
              && ok;
     }
     return ok;
@@ -105,13 +89,16 @@ int main(int argc, char **argv)
     // The list: the grid draws nothing in an offscreen window.
     settings->setProperty("listMode", true);
     QTest::qWait(1000);
-    bool ok = shoot(window, folder + QStringLiteral("/library.png"), out);
+    bool ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/library.png"), out);
 
     const int newest = harness.model()->rowCount() > 0
                            ? harness.model()->data(harness.model()->index(0, 0), RecordingModel::IdRole).toInt()
                            : 1;
     QMetaObject::invokeMethod(window, "openRecording", Q_ARG(QVariant, newest));
-    QTest::qWaitFor([&] { return child(window, "recordingReviewScreen") != nullptr; }, 10000);
+    if (!QTest::qWaitFor([&] { return child(window, "recordingReviewScreen") != nullptr; }, 10000)) {
+        out << "the review screen did not open\n";
+        return 1;
+    }
     QTest::qWait(1000);
     showTab(window, 1);
     ok = shootSequence(window, folder, QStringLiteral("record"), 17,
@@ -131,6 +118,6 @@ int main(int argc, char **argv)
 
     showTab(window, 1);
     scroll(window, "documentFlickable", -100000);
-    ok = shoot(window, folder + QStringLiteral("/chat.png"), out) && ok;
+    ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/chat.png"), out) && ok;
     return ok ? 0 : 1;
 }

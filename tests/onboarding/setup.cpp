@@ -1,17 +1,14 @@
 // Entry of the first-run screens' Qt Quick tests. Gives the tests `fixture`: the real
-// settings in a temporary home, the real model manager with its hub and web service on
-// local servers (generated files with known sums), a real library for the main window,
-// and file helpers for the local-file and clip cases.
+// model manager with its hub and web service on local servers (generated files with known
+// sums), a real library with its list model and audio manager for the main window, and
+// file helpers for the local-file and clip cases.
 #include <QtQuickTest/quicktest.h>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonObject>
-#include <QLocale>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
+#include <QSqlQuery>
 #include <QUrl>
 #include <memory>
 
@@ -19,9 +16,9 @@
 #include "Managers/MacAudioSetupManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/RecordingModel.h"
-#include "Utils/QmlModule.h"
 
-#include "LocalHttpServer.h"
+#include "LibrarySeed.h"
+#include "QmlTestSetup.h"
 #include "TestSupport.h"
 #include "tests/models/ModelFixture.h"
 #include "tests/store/StoreFixture.h"
@@ -40,18 +37,6 @@ public:
     explicit OnboardingFixture(QObject *parent)
         : QObject(parent)
     {
-        m_hub.start();
-        m_api.start();
-        m_api.route("GET", "/v2/app/config", [this](const LocalHttpServer::Request &) {
-            LocalHttpServer::Response r;
-            if (m_catalogue.isEmpty()) {
-                r.status = 503;
-                return r;
-            }
-            r.body = ModelFixture::configBody(m_catalogue);
-            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-            return r;
-        });
         m_model = std::make_unique<RecordingModel>(m_store.store.get());
         m_audio = std::make_unique<AudioManager>();
         m_audio->setStorageDirectory(m_store.recordsDir);
@@ -73,21 +58,19 @@ public:
     MacAudioSetupManager *permissions() const { return m_permissions.get(); }
     QString recordsDir() const { return m_store.recordsDir; }
 
-    // A new model manager over no files, no stored choices and nothing offered. It reads
-    // the catalogue once, so offers are made before its first check.
+    // A new model manager over no files, no stored choices and nothing offered. Without
+    // `check` it has not read the catalogue yet: offers follow, then checkOffers().
     Q_INVOKABLE void resetModels(bool check = true)
     {
         m_models.reset();
-        m_catalogue = {};
-        m_urls.clear();
-        ModelFixture::resetState(&m_hub, &m_api);
+        m_hub.reset();
         m_models = ModelFixture::makeManager();
         if (check)
             m_models->checkStatus();
         emit modelsChanged();
     }
 
-    // The first check, and the wait until the offered addresses are the items' own.
+    // The manager's first check with the offers made; a longer stall limit when given.
     Q_INVOKABLE bool checkOffers(int stallMs = 0)
     {
         if (stallMs > 0) {
@@ -95,82 +78,29 @@ public:
             timings.stallMs = stallMs;
             m_models->setTimings(timings);
         }
-        m_models->checkStatus();
-        return QTest::qWaitFor([this] {
-            for (auto it = m_urls.constBegin(); it != m_urls.constEnd(); ++it) {
-                const ModelSetupManager::DownloadItem *item = m_models->item(it.key());
-                if (!item || item->url != it.value())
-                    return false;
-            }
-            return true;
-        }, 5000);
+        return m_hub.check(*m_models);
     }
 
-    // The hub serves a generated file for the id and the catalogue lists it with its sum.
-    // kind: "ok", "slow" (the first answer stalls half way), "badsum" (the sum does not
-    // match), "404", "drop" (the connection closes half way, and
-    // every later one at once), "hold" (the first answer
-    // stalls after 64 KiB until the client gives up).
+    // The hub serves a generated file for the id: "ok", "slow" (the first answer stalls
+    // half way), "badsum", "404" or "drop" (half way, then refused).
     Q_INVOKABLE void offerModel(const QString &id, int size, int seed, const QString &kind)
     {
-        const QByteArray data = ModelFixture::blob(size, seed);
-        const QByteArray path = "/offered/" + id.toUtf8() + "-" + QByteArray::number(seed) + "-" + kind.toUtf8();
-        LocalHttpServer::FileOptions options;
-        if (kind == u"slow") {
-            options.stallAfter = size / 2;
-            options.dropTimes = 1;
-        } else if (kind == u"hold") {
-            options.stallAfter = 65536;
-            options.dropTimes = 1;
-        }
-        if (kind == u"404") {
-            m_hub.route("GET", path, [](const LocalHttpServer::Request &) {
-                LocalHttpServer::Response r;
-                r.status = 404;
-                r.body = "not here";
-                return r;
-            });
-        } else if (kind == u"drop") {
-            auto answers = std::make_shared<int>(0);
-            m_hub.route("GET", path, [data, answers](const LocalHttpServer::Request &) {
-                LocalHttpServer::Response r;
-                r.body = data;
-                if ((*answers)++ == 0)
-                    r.truncateAt = int(data.size() / 2);
-                else
-                    r.closeWithoutReply = true;
-                return r;
-            });
-        } else {
-            m_hub.serveBytes(path, data, options);
-        }
-        const QString sum = kind == u"badsum" ? ModelFixture::sha(data + "x") : ModelFixture::sha(data);
-        const QString url = m_hub.url(QString::fromUtf8(path)).toString();
-        m_catalogue.insert(ModelSetupManager::serverKeyForId(id),
-                           QJsonObject{{"url", url}, {"size_mb", 1}, {"sha256", sum}});
-        m_urls.insert(id, url);
+        using Answer = ModelFixture::Hub::Answer;
+        static const QHash<QString, Answer> answers{{"ok", Answer::Whole},
+                                                    {"slow", Answer::StallHalfOnce},
+                                                    {"badsum", Answer::WrongSum},
+                                                    {"404", Answer::NotFound},
+                                                    {"drop", Answer::DropHalfThenRefuse}};
+        m_hub.offer(id, ModelFixture::blob(size, seed), answers.value(kind, Answer::Whole));
     }
-
-    // Offers every model of the catalogue as a small good file, except those already offered.
-    Q_INVOKABLE void offerAll(int size)
-    {
-        ModelSetupManager catalogue;
-        catalogue.setNetworkAllowed(false);
-        catalogue.checkStatus();
-        int seed = 1;
-        for (const auto &item : catalogue.items()) {
-            if (!m_urls.contains(item.id))
-                offerModel(item.id, size + seed * 100, seed, QStringLiteral("ok"));
-            ++seed;
-        }
-    }
+    Q_INVOKABLE void offerAll(int size) { m_hub.offerTheRest(size); }
 
     // What the hub saw for the id's file: requests, and whether any asked for a range.
-    Q_INVOKABLE int requestsFor(const QString &id) const { return m_hub.requestCount(hubPath(id)); }
+    Q_INVOKABLE int requestsFor(const QString &id) const { return m_hub.hub.requestCount(m_hub.pathOf(id)); }
     Q_INVOKABLE bool rangeRequestedFor(const QString &id) const
     {
-        for (const auto &request : m_hub.requests()) {
-            if (request.path == hubPath(id) && request.headers.value("range").startsWith("bytes="))
+        for (const auto &request : m_hub.hub.requests()) {
+            if (request.path == m_hub.pathOf(id) && request.headers.value("range").startsWith("bytes="))
                 return true;
         }
         return false;
@@ -182,84 +112,68 @@ public:
         return item ? item->path + QStringLiteral(".part") : QString();
     }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
-    Q_INVOKABLE bool fileExists(const QString &path) const { return QFile::exists(path); }
-    Q_INVOKABLE bool removeFile(const QString &path) const { return QFile::remove(path); }
 
     // A file in the temporary home under a relative path, and its file URL.
     Q_INVOKABLE QUrl writeHomeFile(const QString &relative, const QByteArray &data) const
     {
-        const QString path = m_store.home.path() + QLatin1Char('/') + relative;
+        const QString path = homePath(relative);
         if (!TestSupport::writeFile(path, data))
             return {};
         return QUrl::fromLocalFile(path);
     }
+    Q_INVOKABLE bool removeHomeFile(const QString &relative) const { return QFile::remove(homePath(relative)); }
 
-    Q_INVOKABLE bool removeHomeFile(const QString &relative) const
-    {
-        return QFile::remove(m_store.home.path() + QLatin1Char('/') + relative);
-    }
-
-    // A media folder with the program's own stills and clips, and a clip that is not a
-    // video; its URL ends in "/".
+    // A media folder with the program's own stills and clips, one clip replaced by bytes
+    // that are not a video; its URL, ending in "/".
     Q_INVOKABLE QString mediaWithBrokenClip(const QString &language, const QString &clip) const
     {
         const QString root = m_store.home.makeDir(QStringLiteral("media"));
         const QString folder = root + QLatin1Char('/') + language;
+        const QString resources = QStringLiteral(":/Images/Onboarding/") + language + QLatin1Char('/');
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        for (const QString &name : QDir(QStringLiteral(":/Images/Onboarding/") + language).entryList(QDir::Files))
-            QFile::copy(QStringLiteral(":/Images/Onboarding/") + language + QLatin1Char('/') + name,
-                        folder + QLatin1Char('/') + name);
-        QFile::remove(folder + QLatin1Char('/') + clip + QStringLiteral(".mp4"));
-        TestSupport::writeFile(folder + QLatin1Char('/') + clip + QStringLiteral(".mp4"),
-                               QByteArray("this is not a video at all").repeated(40));
+        for (const QString &name : QDir(resources).entryList(QDir::Files))
+            QFile::copy(resources + name, folder + QLatin1Char('/') + name);
+        const QString broken = folder + QLatin1Char('/') + clip + QStringLiteral(".mp4");
+        QFile::remove(broken);
+        TestSupport::writeFile(broken, QByteArray("this is not a video at all").repeated(40));
         return QUrl::fromLocalFile(root).toString() + QLatin1Char('/');
+    }
+
+    // A library of `count` generated recordings (and nothing else), listed at once.
+    Q_INVOKABLE bool seed(int count)
+    {
+        const bool ok = m_store.seedLibrary(count);
+        m_model->refresh();
+        return ok;
+    }
+    Q_INVOKABLE void clear()
+    {
+        m_store.clearLibrary();
+        m_model->refresh();
     }
 
 signals:
     void modelsChanged();
 
 private:
-    QByteArray hubPath(const QString &id) const { return QUrl(m_urls.value(id)).path().toUtf8(); }
+    QString homePath(const QString &relative) const { return m_store.home.path() + QLatin1Char('/') + relative; }
 
     StoreFixture m_store;
-    LocalHttpServer m_hub;
-    LocalHttpServer m_api;
-    QJsonObject m_catalogue;
-    QHash<QString, QString> m_urls;
+    ModelFixture::Hub m_hub;
     std::unique_ptr<ModelSetupManager> m_models;
     std::unique_ptr<RecordingModel> m_model;
     std::unique_ptr<AudioManager> m_audio;
     std::unique_ptr<MacAudioSetupManager> m_permissions;
 };
 
-class OnboardingSetup : public QObject
-{
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        m_home = std::make_unique<TestSupport::TempHome>();
-        TestSupport::setAppNames();
-        Tolvan::useQmlModule();
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), new OnboardingFixture(engine));
-    }
-
-private:
-    std::unique_ptr<TestSupport::TempHome> m_home;
-};
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    OnboardingSetup setup;
-    return quick_test_main_with_setup(argc, argv, "tolvan_onboarding", QUICK_TEST_SOURCE_DIR, &setup);
+    TestSupport::QmlTestSetup setup({true, {}, [](QQmlEngine *engine, const QString &) {
+                                         engine->rootContext()->setContextProperty(QStringLiteral("fixture"),
+                                                                                   new OnboardingFixture(engine));
+                                     }});
+    return TestSupport::runQmlTests(argc, argv, "tolvan_onboarding", QUICK_TEST_SOURCE_DIR, &setup);
 }
 
 #include "setup.moc"

@@ -5,6 +5,7 @@
 #include "Storage/RecordingManager.h"
 #include "Utils/LibraryPaths.h"
 
+#include "tests/support/LibrarySeed.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -44,6 +45,20 @@ struct StoreFixture
     }
 
     bool ok() const { return opened && bound; }
+
+    // No recordings, folders or search entries left.
+    void clearLibrary() const
+    {
+        for (const char *table : {"recordings", "folders", "recordings_fts"})
+            QSqlQuery(db()).exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    }
+
+    // Only `count` generated recordings (see TestSupport::seedLibrary).
+    bool seedLibrary(int count, int transcriptWords = 20) const
+    {
+        clearLibrary();
+        return TestSupport::seedLibrary(libraryDir, count, transcriptWords);
+    }
 
     QSqlDatabase db() const { return QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)); }
 

@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QImage>
+#include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <QtDebug>
 
@@ -98,6 +101,22 @@ bool MainScreenHarness::waitForFrame(int timeoutMs) const
     loop.exec();
     QObject::disconnect(connection);
     return drawn;
+}
+
+bool saveWindowPicture(QQuickWindow *window, const QString &path, QTextStream &out, int settleMs)
+{
+    window->update();
+    QTest::qWait(settleMs);
+    const QImage image = window->grabWindow();
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; y += 7) {
+        for (int x = 0; x < image.width() && !varied; x += 7)
+            varied = image.pixel(x, y) != image.pixel(0, 0);
+    }
+    const bool ok = !image.isNull() && varied && image.save(path);
+    out << (ok ? "wrote " : "FAILED ") << path << "\n";
+    out.flush();
+    return ok;
 }
 
 } // namespace TestSupport
