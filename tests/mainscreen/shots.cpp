@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         if (view) {
             view->setParentItem(window->contentItem());
             view->setZ(500);
-            ok = shoot(window, folder + QStringLiteral("/queue.png"), out) && ok;
+            ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/queue.png"), out) && ok;
             delete view;
         } else {
             out << "FAILED the queue view: " << component.errorString() << "\n";
@@ -127,7 +127,7 @@ int main(int argc, char **argv)
         QObject *flow = window->property("importFlow").value<QObject *>();
         QMetaObject::invokeMethod(flow, "beginImport", Q_ARG(QVariant, QVariant(files)));
         QTest::qWait(300);
-        ok = shoot(window, folder + QStringLiteral("/import.png"), out) && ok;
+        ok = TestSupport::saveWindowPicture(window, folder + QStringLiteral("/import.png"), out) && ok;
         // The check ends in the kind dialog, which is closed unanswered.
         QObject *kindDialog = harness.item(QStringLiteral("importKindDialog"));
         for (int i = 0; i < 600 && flow->property("importBusy").toBool(); ++i)
@@ -160,7 +160,7 @@ int main(int argc, char **argv)
         QObject *popup = harness.item(QStringLiteral("notificationsPopup"));
         if (popup)
             QMetaObject::invokeMethod(popup, "open");
-        ok = popup && shoot(window, folder + QStringLiteral("/inbox.png"), out) && ok;
+        ok = popup && TestSupport::saveWindowPicture(window, folder + QStringLiteral("/inbox.png"), out) && ok;
         if (popup)
             QMetaObject::invokeMethod(popup, "close");
         window->setProperty("notificationManager", QVariant::fromValue<QObject *>(nullptr));
