@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class AppSettings;
+class QQmlEngine;
+
+// The interface language: the application's own catalogue (":/i18n/tolvan_<code>.qm"),
+// Qt's own texts and the default locale, for "system" or a language code.
+namespace Translations {
+
+// Replaces the installed translators and the default locale. Main thread only.
+void installTranslations(const QString &language);
+
+// The files of the installed catalogues: the application's and Qt's; empty when
+// none is installed.
+QString installedCatalogue();
+QString installedQtCatalogue();
+
+// Follows the language setting while the engine lives: installs the new language
+// and retranslates every text of the interface.
+void followLanguageSetting(AppSettings *settings, QQmlEngine *engine);
+
+} // namespace Translations
+
+using Translations::installTranslations;
