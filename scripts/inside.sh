@@ -44,16 +44,11 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$fifo")"
 }
 
-# A private session: its own home, runtime folder, session bus with an
-# unlocked keyring, and a sound server with a null sink and source.
-start_test_services() {
-    export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" \
-           XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
-    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# The services of a desktop session for the user running this, in HOME and
+# XDG_RUNTIME_DIR as they are set: a session bus with an unlocked keyring, and a
+# sound server with a null sink and source.
+start_session_services() {
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-
-    start_xvfb
-
     local addr
     addr=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$XDG_RUNTIME_DIR/bus" | head -n2 | tr '\n' ' ')
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
@@ -88,6 +83,16 @@ PA
         sleep 0.05
     done
     pactl info >/dev/null 2>&1 || { say "warning: PulseAudio did not start"; cat "$tmp/pulse.log" >&2; }
+}
+
+# A private session: its own home, runtime folder, display and session services.
+start_test_services() {
+    export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" \
+           XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+    start_xvfb
+    start_session_services
 
     # A small file system that is full: the write target of disk-full cases
     # (never a device node). Needs the mount rights the build root has.
@@ -132,7 +137,22 @@ case "$mode" in
             dbus-daemon --session --fork --address="unix:path=$XDG_RUNTIME_DIR/bus" >/dev/null
             export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
         fi
-        "$build/Tolvan" "$@"
+        "$build/tolvan" "$@"
+        ;;
+    session)
+        # A command in a session of its own for this user (home and runtime folder
+        # as set), on the display it is given or a virtual one. --env-file FILE
+        # writes the session's addresses there for programs started elsewhere.
+        envfile=
+        [[ "${1:-}" == "--env-file" ]] && { envfile=$2; shift 2; }
+        [[ "${1:-}" == "--" ]] && shift
+        [[ -n "${DISPLAY:-}" ]] || start_xvfb
+        start_session_services
+        [[ -z "$envfile" ]] || printf 'export DISPLAY=%q DBUS_SESSION_BUS_ADDRESS=%q PULSE_SERVER=%q\n' \
+            "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" "$PULSE_SERVER" >"$envfile"
+        set +e
+        "$@"
+        exit $?
         ;;
     *)
         say "unknown mode $mode"; exit 2 ;;
