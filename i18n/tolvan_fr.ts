@@ -101,6 +101,53 @@
     </message>
 </context>
 <context>
+    <name>ConsentQuestions</name>
+    <message>
+        <source>Write a summary after each transcription?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, I&apos;ll do it myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on notifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and when a better AI model is ready </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for this computer. You can change this any time in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also send me tips, news and offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dates</name>
     <message>
         <source>MMM d, yyyy</source>
@@ -150,6 +197,130 @@
     </message>
 </context>
 <context>
+    <name>ExportChip</name>
+    <message>
+        <source>Exporting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to TXT, PDF, MD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Include AI chat (%n selected)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include AI chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word (.docx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderDialogs</name>
+    <message numerus="yes">
+        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name, e.g. Job interviews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already a folder called &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Not Renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderMenu</name>
     <message>
         <source>All recordings</source>
@@ -169,6 +340,164 @@
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportBanner</name>
+    <message>
+        <source>Importing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportFlow</name>
+    <message>
+        <source>Interview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions and answers, usually two people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A talk or class, mostly one speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own notes, one speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several people discussing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses your default summary type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import These Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files can&apos;t be imported. Supported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no sound track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sound is in a format Tolvan can&apos;t decode (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files Not Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select audio files to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio &amp; video files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop audio or video files to transcribe them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t Import This File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What are these %1 recordings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is this recording?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files Copied</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -495,6 +824,76 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadBanner</name>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The AI model download stopped. Check your internet connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDownloadDialog</name>
+    <message>
+        <source>%1%  ·  %2 of %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not download %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModelSetupManager</name>
     <message>
         <source>GitHub API: %1</source>
@@ -621,17 +1020,189 @@
     </message>
 </context>
 <context>
+    <name>NotificationsBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OnboardingScreen</name>
     <message>
-        <source>Welcome to Tolvan</source>
+        <source>Faster</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record meetings and voice notes. Tolvan transcribes and summarizes them on this computer.</source>
+        <source>More accurate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Get Started</source>
+        <source>Everything runs on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record, or drop in a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transcript with speakers, and a summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask, search, export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI models are ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading AI models, %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan gets useful in one recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (recommended for this computer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStrip</name>
+    <message>
+        <source>Playback is paused while recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviousTranscriptsDialog</name>
+    <message>
+        <source>Previous transcripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (includes your edits)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by title or date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oldest First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest First</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -917,7 +1488,59 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -930,6 +1553,34 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Speaker name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -961,15 +1612,19 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timestamps</source>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Document</source>
+        <source>Transcribe again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Speakers</source>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1715,15 +2370,87 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>SetupScreen</name>
     <message>
-        <source>Set up Tolvan&apos;s AI models</source>
+        <source>%1 KB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tolvan transcribes and summarizes on this computer. It needs its models for that.</source>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare local AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or choose local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All downloads complete - Tolvan is fully ready!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Whisper model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Llama/Qwen model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whisper models (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Llama/Qwen models (*.gguf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1816,6 +2543,127 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Add audio or video files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeDialog</name>
+    <message>
+        <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No summary is written. You can generate one afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU (%1) — stopped after a crash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech-to-Text Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spoken language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptSearchBar</name>
+    <message>
+        <source>Search transcript...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptTabRow</name>
+    <message>
+        <source>Transcribed with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-transcribing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifying speakers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing summary...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribed with %1. Click to re-run with another model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous transcripts (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe again...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
