@@ -36,6 +36,7 @@
 #include "Utils/AudioConverter.h"
 #include "Utils/CrashUploader.h"
 #include "Utils/DependencyVersions.h"
+#include "Utils/DesktopIdentity.h"
 #include "Utils/DiagnosticsManager.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/InstallIdentity.h"
@@ -46,6 +47,7 @@
 #include "Utils/ShellHandlers.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/TextExporter.h"
+#include "Utils/Translations.h"
 #include "Utils/UsageEvents.h"
 #include "Utils/WorkerThread.h"
 
@@ -145,6 +147,8 @@ AppStartup::Stage AppStartup::role()
     QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
     QCoreApplication::setApplicationVersion(version());
+    // Window and desktop entry meet under one id on Wayland and X11.
+    DesktopIdentity::apply();
 
     const SingleInstance::Switches switches = SingleInstance::parse(m_arguments);
     m_instance = std::make_unique<SingleInstance>();
@@ -201,6 +205,7 @@ AppStartup::Stage AppStartup::process()
 // language, before the interface is retranslated).
 void AppStartup::translations()
 {
+    installTranslations(AppSettings::instance()->appLanguage());
 }
 
 void AppStartup::retranslate()
@@ -583,7 +588,7 @@ AppStartup::Stage AppStartup::interface()
     for (const char *name : {"audioManager", "recordingManager", "recordingModel", "macAudioSetupManager",
                              "modelSetupManager", "processingQueueManager", "diarizationManager", "chatEngine",
                              "analyticsManager", "diagnosticsManager", "notificationManager", "transcriptionManager",
-                             "summaryManager", "updateChecker", "recordsDir", "crashUploadAvailable", "appVersion"}) {
+                             "summaryManager", "updateChecker", "textExporter", "recordsDir", "crashUploadAvailable", "appVersion"}) {
         for (const auto &[property, value] : contextProperties) {
             if (qstrcmp(property, name) == 0)
                 initial.insert(QString::fromLatin1(name), value);
