@@ -1500,6 +1500,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Q:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1701,6 +1709,204 @@ Your existing library is not deleted. To use it again later, choose its folder i
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Identifying speakers %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy with another recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker identification failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenerate summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 segments · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No summary yet. It will be written from your edited transcript.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No summary yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing a new summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize again as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can ask once the transcript is ready…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe this recording to ask about it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary &amp; chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize the key decisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What were the action items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which questions were left open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What did each participant commit to?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer from the recordings in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the questions and answers you need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask anything about all your recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask anything about the recordings in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask anything about this meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers come from the transcript and stay on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n recording(s): %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching your recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the transcript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
