@@ -35,17 +35,16 @@ namespace {
 constexpr double kMicAmplitude = 0.3;
 constexpr int kTopBarMiddle = 36; // the top bar: 72 pixels high, across the top
 constexpr int kStripTop = 72;     // the recording strip under it while a take runs: 80 high
-constexpr int kStripMiddle = kStripTop + 40;
 
 
 // Middle of the widest filled area of one colour in the band from top to top + 70:
 // runs along its rows (labels cut the runs of the rows they cross) whose middle column
 // is at least 8 pixels high, which leaves out 1-pixel borders. -1 when there is none at
 // least minWidth pixels wide.
-int buttonMiddle(const QImage &image, QRgb colour, int minWidth, int top = 0)
+int buttonMiddle(const QImage &image, QRgb colour, int minWidth, int top = 0, int band = 70, int *row = nullptr)
 {
     const auto is = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); };
-    const int bottom = std::min(top + 70, image.height());
+    const int bottom = std::min(top + band, image.height());
     int best = -1, bestWidth = 0;
     for (int y = top + 10; y < bottom; ++y) {
         int start = -1;
@@ -61,6 +60,8 @@ int buttonMiddle(const QImage &image, QRgb colour, int minWidth, int top = 0)
                 if (height >= 8 && x - start > bestWidth) {
                     bestWidth = x - start;
                     best = middle;
+                    if (row)
+                        *row = y + height / 2;
                 }
                 start = -1;
             }
@@ -76,19 +77,19 @@ QString libraryFolder()
 }
 
 // Starts a take with "New Recording" and its menu's "Record from App", and waits for
-// the strip's stop button; returns its column, or -1. `clicked` starts at the choice.
+// the strip's stop button; returns its centre, or a null point. `clicked` starts at the choice.
 // A busy machine may open the menu late: the choice is made again, up to three times.
-int startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
+QPoint startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
         const int newRecording = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
         if (newRecording < 0 || !program.click(newRecording, kTopBarMiddle))
-            return -1;
+            return {};
         QTest::qWait(1000 + attempt * 1000);
         // The second entry of the menu.
         if (!program.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
-            return -1;
+            return {};
         clicked.start();
         // The strip turns into its controls: a red stop button under the top bar.
         QElapsedTimer timer;
@@ -96,13 +97,15 @@ int startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &home
         while (timer.elapsed() < 5000) {
             QTest::qWait(200);
             const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
-            const int stop = live.isNull() ? -1 : buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop);
+            // A download banner may sit between the top bar and the strip.
+            int row = -1;
+            const int stop = live.isNull() ? -1 : buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop, 160, &row);
             if (stop > 0)
-                return stop;
+                return QPoint(stop, row);
         }
         program.keys({QStringLiteral("Escape")});
     }
-    return -1;
+    return {};
 }
 
 // Milliseconds between the log lines that first hold `from` and `to`.
@@ -214,10 +217,10 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QTest::qWait(300);
 
     QElapsedTimer take;
-    const int stop = startTakeFromMenu(program, home, take);
-    QVERIFY2(stop > 0, "no take started from the menu");
+    const QPoint stop = startTakeFromMenu(program, home, take);
+    QVERIFY2(stop.x() > 0, "no take started from the menu");
     QTest::qWait(int(10000 - take.elapsed()));
-    QVERIFY(program.click(stop, kStripMiddle));
+    QVERIFY(program.click(stop.x(), stop.y()));
     QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 1"), 30000));
     QTest::qWait(500);
     program.grab(home.filePath(QStringLiteral("recorded.png")));
@@ -358,8 +361,8 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
     TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
     QVERIFY(mic.isOpen());
     QElapsedTimer take;
-    const int stop = startTakeFromMenu(first, home, take);
-    QVERIFY2(stop > 0, "no take started from the menu");
+    const QPoint stop = startTakeFromMenu(first, home, take);
+    QVERIFY2(stop.x() > 0, "no take started from the menu");
     QTest::qWait(2000);
 
     // Another program on the same library (one of another session: the same user's
@@ -376,7 +379,7 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
         QVERIFY(!second.output().contains("unfinished recording"));
     }
     QTest::qWait(int(8000 - take.elapsed()));
-    QVERIFY(first.click(stop, kStripMiddle));
+    QVERIFY(first.click(stop.x(), stop.y()));
     // Stop, then the session ends the program at once.
     QCOMPARE(first.terminate(), 0);
 
