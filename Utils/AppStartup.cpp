@@ -201,18 +201,11 @@ AppStartup::Stage AppStartup::process()
     return std::nullopt;
 }
 
-// The language's translators are installed here (and again on a change of the
-// language, before the interface is retranslated).
+// The language's translators are installed here; a change of the language installs
+// them again and retranslates the interface (Translations::followLanguageSetting).
 void AppStartup::translations()
 {
     installTranslations(AppSettings::instance()->appLanguage());
-}
-
-void AppStartup::retranslate()
-{
-    translations();
-    if (m_engine)
-        m_engine->retranslate();
 }
 
 // The GPU crash policy, diagnostics, the records that cross threads, the engines'
@@ -545,7 +538,7 @@ AppStartup::Stage AppStartup::interface()
     logMilestone("startup: services ready at %1 ms");
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QObject::connect(settings, &AppSettings::appLanguageChanged, m_engine.get(), [this] { retranslate(); });
+    Translations::followLanguageSetting(settings, m_engine.get());
     // Text on screen (model Markdown above all) loads nothing from the network.
     LocalOnlyNetworkFactory::install(m_engine.get());
     // Crash records upload by themselves only where there is a service to take them.

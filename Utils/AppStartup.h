@@ -100,7 +100,6 @@ private:
     int shutdown(int status);
     void releaseRest();
 
-    void retranslate();
     void logMilestone(const char *text) const;
 
     int &m_argc;
