@@ -20,8 +20,11 @@ class LockHolder
 public:
     bool start(const QString &lockPath, int seconds)
     {
-        m_process.start(QStringLiteral("flock"), {QStringLiteral("-x"), lockPath, QStringLiteral("sleep"),
-                                                  QString::number(seconds)});
+        // One process holds the lock: "flock FILE sleep" would leave a forked sleep
+        // holding it after flock itself is killed.
+        m_process.start(QStringLiteral("sh"),
+                        {QStringLiteral("-c"), QStringLiteral("exec 9>\"$0\" && flock -x 9 && exec sleep \"$1\""),
+                         lockPath, QString::number(seconds)});
         if (!m_process.waitForStarted(5000))
             return false;
         // Until flock has the lock, a claim could still win.
