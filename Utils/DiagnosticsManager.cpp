@@ -20,6 +20,7 @@
 #include "Utils/EnginePolicy.h"
 #include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
+#include "Utils/linux/FileManager.h"
 
 namespace {
 
@@ -217,7 +218,23 @@ void DiagnosticsManager::revealLastExport()
 {
     if (m_lastExportPath.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_lastExportPath).absolutePath()));
+    const QString path = m_lastExportPath;
+    FileManager::showItem(path, this, [this, path](const QString &error) {
+        if (error.isEmpty()) {
+            emit revealFinished(QStringLiteral("file-manager"), QString());
+            return;
+        }
+        const QString folder = QFileInfo(path).absolutePath();
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+            logLine(Logger::INFO, QStringLiteral("[Diagnostics] No file manager answered (%1); opened %2").arg(error, folder));
+            emit revealFinished(QStringLiteral("folder"), error);
+            return;
+        }
+        logLine(Logger::WARNING,
+                QStringLiteral("[Diagnostics] Cannot show %1: no file manager answered (%2) and the folder did not open")
+                    .arg(path, error));
+        emit revealFinished(QStringLiteral("failed"), error);
+    });
 }
 
 void DiagnosticsManager::resetCpuFallback()

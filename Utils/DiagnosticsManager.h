@@ -41,6 +41,8 @@ public:
     bool x64OnArm64() const;
 
     Q_INVOKABLE QString exportDiagnostics();
+    // Shows the last export in the file manager; without one, opens the folder that holds
+    // it. Ends with revealFinished.
     Q_INVOKABLE void revealLastExport();
     Q_INVOKABLE void resetCpuFallback();
 
@@ -53,6 +55,9 @@ public:
 signals:
     void cpuFallbackChanged();
     void lastExportChanged();
+    // How a reveal ended: "file-manager" (shown there), "folder" (no file manager answered,
+    // for `reason`, and the folder was opened) or "failed" (nothing opened).
+    void revealFinished(const QString &outcome, const QString &reason);
 
 private:
     CrashReporter::PreviousSession m_previous;

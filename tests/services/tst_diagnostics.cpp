@@ -1,9 +1,15 @@
-// The diagnostics bundle: what goes in, the archive, and what never does; and
-// the installed-applications model, which this platform leaves empty.
+// The diagnostics bundle: what goes in, the archive, and what never does; showing it
+// through a stand-in file manager on a private bus, or opening its folder when none
+// answers; and the installed-applications model, which this platform leaves empty.
+#include <QDBusConnection>
+#include <QDBusContext>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -11,6 +17,7 @@
 
 #include <memory>
 
+#include "PrivateBus.h"
 #include "TestSupport.h"
 #include "Managers/ApplicationInfoModel.h"
 #include "Storage/DatabaseManager.h"
@@ -53,6 +60,26 @@ public:
 public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
+
+// org.freedesktop.FileManager1 as a file manager offers it: records what it is asked to
+// show, or refuses.
+class FileManagerStandIn : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    QList<QStringList> shown; // each call's URIs, then its startup id
+    bool refuse = false;
+public slots:
+    void ShowItems(const QStringList &uris, const QString &startupId)
+    {
+        shown.append(uris + QStringList{startupId});
+        if (refuse)
+            sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("not allowed"));
+    }
+};
+
+TestSupport::PrivateSessionBus *privateBus = nullptr;
 
 } // namespace
 
@@ -148,22 +175,90 @@ private slots:
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("system.txt"))));
     }
 
-    // Without zip the folder is the result, and revealing it opens the folder
-    // that holds the exports; before any export nothing opens.
+    // Without zip the folder is the result; with no file manager on the bus, revealing
+    // it opens the folder that holds the exports and says so; before any export nothing
+    // opens.
     void withoutZip()
     {
         DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QSignalSpy finished(&diagnostics, &DiagnosticsManager::revealFinished);
         UrlCatcher catcher;
         diagnostics.revealLastExport();
-        QVERIFY(catcher.opened.isEmpty());
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", m_home->makeDir(QStringLiteral("empty-bin")).toUtf8());
         const QString result = diagnostics.exportDiagnostics();
         qputenv("PATH", path);
         QVERIFY(QFileInfo(result).isDir());
         QCOMPARE(diagnostics.lastExportPath(), result);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(catcher.opened.isEmpty());
         diagnostics.revealLastExport();
+        QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(appData() + QStringLiteral("/diagnostics"))});
+        QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("folder"));
+        QCOMPARE(finished.at(0).at(1).toString(), privateBus->isRunning()
+                                                      ? QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown")
+                                                      : QStringLiteral("no session bus"));
+    }
+
+    // A file manager that answers shows the export itself (a URI that survives the space
+    // in the data folder's name) and nothing else opens; one that refuses, or none, leaves
+    // the folder opened instead, with the reason.
+    void reveal_data()
+    {
+        QTest::addColumn<QString>("fileManager");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("answers") << "answers" << "file-manager" << "";
+        QTest::newRow("refuses") << "refuses" << "folder" << "org.freedesktop.DBus.Error.AccessDenied";
+        QTest::newRow("none") << "none" << "folder" << "org.freedesktop.DBus.Error.ServiceUnknown";
+    }
+    void reveal()
+    {
+        QFETCH(QString, fileManager);
+        QFETCH(QString, outcome);
+        QFETCH(QString, reason);
+        if (!privateBus->isRunning())
+            QSKIP("needs a private session bus (a display and dbus-daemon)");
+        const QString service = QStringLiteral("org.freedesktop.FileManager1");
+        // The last row's stand-in has left the bus.
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
+        FileManagerStandIn standIn;
+        standIn.refuse = fileManager == QLatin1String("refuses");
+        const QString connection = QStringLiteral("file-manager-stand-in");
+        QDBusConnection bus = QDBusConnection::connectToBus(privateBus->address(), connection);
+        const auto disconnect = qScopeGuard([&] { QDBusConnection::disconnectFromBus(connection); });
+        QVERIFY(bus.isConnected());
+        if (fileManager != QLatin1String("none")) {
+            QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &standIn,
+                                       QDBusConnection::ExportAllSlots));
+            QVERIFY(bus.registerService(service));
+        }
+
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QTest::qWait(1100); // an export folder of its own
+        const QString archive = diagnostics.exportDiagnostics();
+        QVERIFY(!archive.isEmpty());
+        QVERIFY(archive.contains(QLatin1Char(' ')));
+        QSignalSpy finished(&diagnostics, &DiagnosticsManager::revealFinished);
+        UrlCatcher catcher;
+        diagnostics.revealLastExport();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toString(), outcome);
+        QCOMPARE(finished.at(0).at(1).toString(), reason);
+        if (fileManager == QLatin1String("none")) {
+            QVERIFY(standIn.shown.isEmpty());
+        } else {
+            QCOMPARE(standIn.shown.size(), 1);
+            const QStringList call = standIn.shown.constFirst();
+            QCOMPARE(call.size(), 2);
+            QVERIFY2(call.at(0).startsWith(QStringLiteral("file:///")) && !call.at(0).contains(QLatin1Char(' ')),
+                     qPrintable(call.at(0)));
+            QCOMPARE(QUrl(call.at(0)).toLocalFile(), archive);
+            QVERIFY(!call.at(1).isEmpty());
+        }
+        const QList<QUrl> folder{QUrl::fromLocalFile(QFileInfo(archive).absolutePath())};
+        QCOMPARE(catcher.opened, outcome == QLatin1String("folder") ? folder : QList<QUrl>());
     }
 
     // The database key from the keyring and a token in the settings never reach the bundle.
@@ -245,5 +340,21 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDiagnostics)
+// Qt's connection to the session bus goes to a bus of this test's own, where only the
+// test's stand-in file manager lives; the keyring stays on the session's bus, which the
+// keyring library reaches by itself after the address is put back.
+int main(int argc, char **argv)
+{
+    const QByteArray sessionBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    TestSupport::PrivateSessionBus bus;
+    privateBus = &bus;
+    QGuiApplication app(argc, argv);
+    (void)QDBusConnection::sessionBus(); // made now, on the private bus
+    if (sessionBus.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", sessionBus);
+    TestDiagnostics test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_diagnostics.moc"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 namespace TestSupport {
@@ -18,6 +19,8 @@ public:
     PrivateSessionBus &operator=(const PrivateSessionBus &) = delete;
 
     bool isRunning() const { return !m_address.isEmpty(); }
+    // Where stand-ins connect to register on this bus.
+    QString address() const { return QString::fromUtf8(m_address); }
 
 private:
     QTemporaryDir m_dir;
