@@ -17,7 +17,7 @@
 #include "Utils/Logger.h"
 #include "Utils/QmlModule.h"
 
-#include "tests/models/ModelFixture.h"
+#include "ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "LibrarySeed.h"
 #include "QmlTestSetup.h"
 #include "TestSupport.h"
-#include "tests/models/ModelFixture.h"
+#include "ModelFixture.h"
 #include "tests/store/StoreFixture.h"
 
 class OnboardingFixture : public QObject

@@ -19,7 +19,7 @@
 
 #include "MainScreenHarness.h"
 #include "TestSupport.h"
-#include "tests/models/ModelFixture.h"
+#include "ModelFixture.h"
 
 namespace {
 

@@ -41,24 +41,11 @@
 #include "QmlTestSetup.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
-#include "tests/models/ModelFixture.h"
+#include "ModelFixture.h"
 
 namespace SettingsFixtureDetail {
 
 inline constexpr auto kVersion = "1.2.3";
-
-// The catalogue key of a model id.
-inline QString serverKey(const QString &id)
-{
-    static const QHash<QString, QString> keys{{"whisper_model", "whisper"},
-                                              {"whisper_medium", "whisper_medium"},
-                                              {"whisper_large_v3_turbo", "whisper_large_v3_turbo"},
-                                              {"llama_model", "qwen-35-2b"},
-                                              {"diar_segmentation", "diar_seg"},
-                                              {"diar_embedding", "diar_emb"},
-                                              {"diar_embedding_call", "diar_emb_call"}};
-    return keys.value(id);
-}
 
 // The update kit's dialogs, counted instead of shown.
 class CountingPresenter : public UpdatePresenter
@@ -127,30 +114,18 @@ public:
         // The version the crash markers and the update check go by, as the shell sets it.
         QCoreApplication::setApplicationVersion(QString::fromLatin1(SettingsFixtureDetail::kVersion));
         m_pulseRunning = m_pulse.start();
-        m_hub.start();
-        m_api.start();
-        m_api.route("GET", "/v2/app/config", [this](const LocalHttpServer::Request &) {
-            LocalHttpServer::Response r;
-            if (m_catalogue.isEmpty()) {
-                r.status = 503;
-                return r;
-            }
-            r.body = ModelFixture::configBody(m_catalogue);
-            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-            return r;
-        });
-        m_api.route("GET", "/v2/app/status", [this](const LocalHttpServer::Request &) {
+        m_hub.api.route("GET", "/v2/app/status", [this](const LocalHttpServer::Request &) {
             LocalHttpServer::Response r;
             if (m_updateStatus == u"failed")
                 r.status = 500;
             else if (m_updateStatus == u"updater")
-                r.body = QJsonDocument(QJsonObject{{"updater_url", m_api.url(QStringLiteral("/feed")).toString()}})
+                r.body = QJsonDocument(QJsonObject{{"updater_url", m_hub.api.url(QStringLiteral("/feed")).toString()}})
                              .toJson(QJsonDocument::Compact);
             else
                 r.body = "{}";
             return r;
         });
-        m_api.route("GET", "/feed", [](const LocalHttpServer::Request &) {
+        m_hub.api.route("GET", "/feed", [](const LocalHttpServer::Request &) {
             LocalHttpServer::Response r;
             const QJsonObject entry{{"latest-version", QString::fromLatin1(SettingsFixtureDetail::kVersion)},
                                     {"download-url", ""},
@@ -223,8 +198,7 @@ public:
         if (m_queue)
             m_queue->setModelSetupManager(nullptr);
         m_models.reset();
-        m_catalogue = {};
-        ModelFixture::resetState(&m_hub, &m_api);
+        m_hub.reset();
         m_models = ModelFixture::makeManager();
         m_models->checkStatus();
         if (m_queue)
@@ -242,22 +216,12 @@ public:
         return m_models->itemStatus(id) == ModelSetupManager::Done;
     }
 
-    // The hub serves the id's file (optionally slowly); the catalogue lists it with its sum.
+    // The hub serves the id's file (slow: the first answer stops half way, so the download
+    // shows its progress); the catalogue lists it with its name and sum.
     Q_INVOKABLE void offerModel(const QString &id, int size, int seed, const QString &name, bool slow)
     {
-        const QByteArray data = ModelFixture::blob(size, seed);
-        const QByteArray path = "/offered/" + id.toUtf8() + "-" + QByteArray::number(seed);
-        LocalHttpServer::FileOptions options;
-        if (slow) {
-            // The first answer stops half way, so the download shows its progress.
-            options.stallAfter = size / 2;
-            options.dropTimes = 1;
-        }
-        m_hub.serveBytes(path, data, options);
-        m_catalogue.insert(SettingsFixtureDetail::serverKey(id), QJsonObject{{"url", m_hub.url(QString::fromUtf8(path)).toString()},
-                                                      {"name", name},
-                                                      {"size_mb", 1},
-                                                      {"sha256", ModelFixture::sha(data)}});
+        using Answer = ModelFixture::Hub::Answer;
+        m_hub.offer(id, ModelFixture::blob(size, seed), slow ? Answer::StallHalfOnce : Answer::Whole, name);
     }
 
     // Writes a value into the settings file behind AppSettings' back (values no control
@@ -394,9 +358,7 @@ private:
     std::unique_ptr<QProcess> m_notifyService;
     TestSupport::PrivatePulse m_pulse;
     bool m_pulseRunning = false;
-    LocalHttpServer m_hub;
-    LocalHttpServer m_api;
-    QJsonObject m_catalogue;
+    ModelFixture::Hub m_hub;
     QString m_updateStatus = QStringLiteral("unknown");
     SettingsFixtureDetail::CountingPresenter m_presenter;
     QString m_records;

@@ -20,7 +20,7 @@
 #include "LocalHttpServer.h"
 #include "QmlTestSetup.h"
 #include "PrivatePulse.h"
-#include "tests/models/ModelFixture.h"
+#include "ModelFixture.h"
 #include "tests/queue/QueueRig.h"
 
 class ReviewRig : public QObject

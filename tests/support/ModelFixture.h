@@ -17,8 +17,8 @@
 #include "Setup/ModelSetupManager.h"
 #include "TestSupport.h"
 
-// Shared pieces of the model tests: a manager with short pauses and plenty of
-// room, a hub on 127.0.0.1 and generated model files with known sums.
+// Model managers for tests: a manager with short pauses and plenty of room, a hub on
+// 127.0.0.1 and generated model files with known sums.
 namespace ModelFixture {
 
 inline ModelSetupManager::Timings fastTimings()
@@ -128,7 +128,9 @@ public:
         resetState(&hub, &api);
     }
 
-    QString offer(const QString &id, const QByteArray &data, Answer answer = Answer::Whole)
+    // The catalogue gives the file `name` when one is given.
+    QString offer(const QString &id, const QByteArray &data, Answer answer = Answer::Whole,
+                  const QString &name = QString())
     {
         const QByteArray path = "/offered/" + id.toUtf8() + "-" + QByteArray::number(++m_offers);
         switch (answer) {
@@ -167,8 +169,10 @@ public:
         }
         const QString url = hub.url(QString::fromUtf8(path)).toString();
         const QString sum = answer == Answer::WrongSum ? sha(data + "x") : sha(data);
-        catalogue.insert(ModelSetupManager::serverKeyForId(id),
-                         QJsonObject{{"url", url}, {"size_mb", 1}, {"sha256", sum}});
+        QJsonObject entry{{"url", url}, {"size_mb", 1}, {"sha256", sum}};
+        if (!name.isEmpty())
+            entry.insert(QStringLiteral("name"), name);
+        catalogue.insert(ModelSetupManager::serverKeyForId(id), entry);
         urls.insert(id, url);
         return url;
     }
