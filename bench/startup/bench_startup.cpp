@@ -1,12 +1,14 @@
-// The program's start on a library of 10,000 recordings: the milliseconds of each
-// start-up milestone, the first frame, and the resident memory once it is idle.
-// Five runs after a warm-up; medians printed. Goals: first frame at most 1.5 s warm,
-// idle RSS at most 150 MB.
+// The program's start on a library of 10,000 recordings with every catalogue model
+// installed (generated in its real format at the path the program looks at): the
+// milliseconds of each start-up milestone, the first frame, and the resident memory
+// once it is idle. Five runs after a warm-up; medians printed. Goals: first frame at
+// most 1.5 s warm, idle RSS at most 150 MB.
 //
-// Run: scripts/tolvan shell -- build/bench/bench_startup (uses DISPLAY when set,
-// else the offscreen platform).
+// Run: scripts/tolvan shell -- build/bench/bench_startup [--log] (uses DISPLAY when
+// set, else the offscreen platform; --log prints the last run's log).
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,19 +24,111 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Setup/ModelSetupManager.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/LibraryPaths.h"
 
 #include "LibrarySeed.h"
+#include "SpeakerModels.h"
 #include "TestSupport.h"
+#include "TinyGguf.h"
+#include "TinyWhisperModel.h"
 
 namespace {
 
 constexpr int kRecordings = 10000;
 constexpr int kRuns = 5;
 
-const char *const kMilestones[] = {"logger ready", "engines initialised", "database ready", "services ready",
-                                   "QML loaded", "first frame"};
+// The milestones' log texts. Those without a time of their own (the banner, the
+// counts of files cleaned up) are timed by their log line's clock against M1's.
+struct Milestone
+{
+    const char *id;
+    const char *text;
+};
+const Milestone kMilestones[] = {
+    {"M1", "startup: logger ready at"},
+    {"M2", "startup: engines initialised at"},
+    {"M3", "Tolvan Desktop Application Starting"},
+    {"M4", "startup: the x64 build is running emulated"},
+    {"M5", "side file(s) moved into the library"},
+    {"M6", "scratch file(s) from the app's data folder"},
+    {"M7", "leftover temporary file(s)"},
+    {"M8", "startup: database ready at"},
+    {"M9", "startup: services ready at"},
+    {"M10", "startup: QML loaded at"},
+    {"M11", "startup: first frame at"},
+};
+
+// The catalogue's seven models: three speech models, the language model and the three
+// speaker models, each where the model manager finds it installed.
+bool installModels(const QString &modelsDir, QTextStream &out)
+{
+    const QString speakers = modelsDir + QStringLiteral("/diarization");
+    for (const char *name : {"ggml-small.bin", "ggml-medium.bin", "ggml-large-v3-turbo.bin"}) {
+        if (!TestSupport::makeTinyWhisperModel(modelsDir + QLatin1Char('/') + QLatin1String(name))) {
+            out << "cannot write the speech model " << name << "\n";
+            return false;
+        }
+    }
+    const QList<std::pair<QString, QString>> generated = {
+        {TestSupport::makeTinyGguf(modelsDir), modelsDir + QStringLiteral("/Qwen3.5-2B-Q4_K_M.gguf")},
+        {TestSupport::makeSpeakerModel(speakers, TestSupport::SpeakerModel::Segmentation),
+         speakers + QStringLiteral("/pyannote-segmentation-3.0.onnx")},
+        {TestSupport::makeSpeakerModel(speakers, TestSupport::SpeakerModel::Embedding),
+         speakers + QStringLiteral("/3dspeaker-campplus-en.onnx")},
+        {TestSupport::makeSpeakerModel(speakers, TestSupport::SpeakerModel::Nemo),
+         speakers + QStringLiteral("/nemo-titanet-small-en.onnx")},
+    };
+    for (const auto &[made, installed] : generated) {
+        if (made.isEmpty() || !QFile::rename(made, installed)) {
+            out << "cannot install the model " << installed << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// When a log line was written, in milliseconds since the epoch; -1 when it has no clock.
+qint64 lineClock(const QString &line)
+{
+    static const QRegularExpression clock(QStringLiteral("^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\]"));
+    const QRegularExpressionMatch m = clock.match(line);
+    if (!m.hasMatch())
+        return -1;
+    const QDateTime at = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return at.isValid() ? at.toMSecsSinceEpoch() : -1;
+}
+
+// Each milestone's milliseconds since the start: its own figure where the text has
+// one, else M1's figure plus the clock difference of the two lines.
+void readMilestones(const QByteArray &output, std::map<QString, double> &figures)
+{
+    const QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'));
+    static const QRegularExpression own(QStringLiteral(" at (\\d+) ms"));
+    qint64 firstClock = -1;
+    double firstMs = -1;
+    for (const Milestone &milestone : kMilestones) {
+        for (const QString &line : lines) {
+            if (!line.contains(QLatin1String(milestone.text)))
+                continue;
+            const QRegularExpressionMatch m = own.match(line);
+            const qint64 clock = lineClock(line);
+            double ms = -1;
+            if (m.hasMatch())
+                ms = m.captured(1).toDouble();
+            else if (firstClock >= 0 && clock >= 0)
+                ms = firstMs + double(clock - firstClock);
+            if (qstrcmp(milestone.id, "M1") == 0) {
+                firstClock = clock;
+                firstMs = ms;
+            }
+            if (ms >= 0)
+                figures[QLatin1String(milestone.id)] = ms;
+            break;
+        }
+    }
+}
 
 double median(std::vector<double> values)
 {
@@ -56,8 +150,34 @@ double residentMiB(qint64 pid)
     return -1;
 }
 
+// The files (or anonymous memory) holding most of a process's resident memory.
+QByteArray largestMappings(qint64 pid, int count)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    std::map<QByteArray, double> byFile;
+    QByteArray current;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !line.endsWith(" kB")) {
+            current = fields.size() >= 6 ? fields.mid(5).join(' ') : QByteArrayLiteral("[anonymous]");
+        } else if (line.startsWith("Rss:")) {
+            byFile[current] += fields.value(1).toDouble() / 1024.0;
+        }
+    }
+    std::vector<std::pair<double, QByteArray>> sorted;
+    for (const auto &[file, mib] : byFile)
+        sorted.emplace_back(mib, file);
+    std::sort(sorted.rbegin(), sorted.rend());
+    QByteArray text;
+    for (int i = 0; i < count && i < int(sorted.size()); ++i)
+        text += "  " + QByteArray::number(sorted[i].first, 'f', 1) + " MiB  " + sorted[i].second + "\n";
+    return text;
+}
+
 // One start: the milestones' milliseconds and the idle RSS, or an empty map.
-std::map<QString, double> startOnce(QTextStream &out)
+std::map<QString, double> startOnce(QTextStream &out, QByteArray *log = nullptr)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -81,18 +201,17 @@ std::map<QString, double> startOnce(QTextStream &out)
         program.waitForFinished(5000);
         return figures;
     }
-    // Idle: the first turns of the loop (duration back-fill, model check) are over.
-    QThread::sleep(3);
+    // Idle: the first turns of the loop (duration back-fill, model check) are over and
+    // the review screen, built in the background 3 s after the window, is made.
+    QThread::sleep(6);
     figures[QStringLiteral("RSS MiB")] = residentMiB(program.processId());
+    const QByteArray mappings = log ? largestMappings(program.processId(), 25) : QByteArray();
     program.terminate();
     program.waitForFinished(30000);
     output += program.readAll();
-    for (const char *name : kMilestones) {
-        const QRegularExpression re(QStringLiteral("startup: %1 at (\\d+) ms").arg(QLatin1String(name)));
-        const QRegularExpressionMatch m = re.match(QString::fromUtf8(output));
-        if (m.hasMatch())
-            figures[QLatin1String(name)] = m.captured(1).toDouble();
-    }
+    readMilestones(output, figures);
+    if (log)
+        *log = output + "\nLargest resident mappings when idle:\n" + mappings;
     return figures;
 }
 
@@ -112,6 +231,8 @@ int main(int argc, char **argv)
     const QString library =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Havrel Labs/Tolvan");
     QDir().mkpath(library + QStringLiteral("/Records"));
+    if (!installModels(ModelSetupManager::appDataDir() + QStringLiteral("/models"), out))
+        return 1;
     {
         LibraryPaths::setLibraryDir(library);
         DatabaseManager database;
@@ -127,23 +248,31 @@ int main(int argc, char **argv)
         }
     }
 
-    out << "Start-up of the program on a library of " << kRecordings << " recordings (no models present), "
+    const bool printLog = app.arguments().contains(QStringLiteral("--log"));
+    out << "Start-up of the program on a library of " << kRecordings << " recordings with the seven catalogue models, "
         << kRuns << " runs after a warm-up, medians:\n";
     out.flush();
     if (startOnce(out).empty())
         return 1;
     std::map<QString, std::vector<double>> runs;
+    QByteArray lastLog;
     for (int run = 0; run < kRuns; ++run) {
-        const std::map<QString, double> figures = startOnce(out);
+        const std::map<QString, double> figures = startOnce(out, &lastLog);
         if (figures.empty())
             return 1;
         for (const auto &[name, value] : figures)
             runs[name].push_back(value);
     }
-    for (const char *name : kMilestones)
-        out << "  " << QString::fromLatin1(name).leftJustified(22) << QString::number(median(runs[QLatin1String(name)]), 'f', 0)
-            << " ms\n";
-    out << "  first frame (goal <= 1500 ms warm): " << QString::number(median(runs[QStringLiteral("first frame")]), 'f', 0)
+    if (printLog)
+        out << "The last run's log:\n" << lastLog << "\n";
+    for (const Milestone &milestone : kMilestones) {
+        const std::vector<double> &values = runs[QLatin1String(milestone.id)];
+        out << "  " << QString::fromLatin1(milestone.id).leftJustified(4) << " "
+            << QString::fromLatin1(milestone.text).leftJustified(44)
+            << (values.empty() ? QStringLiteral("not logged") : QString::number(median(values), 'f', 0) + QStringLiteral(" ms"))
+            << "\n";
+    }
+    out << "  first frame (goal <= 1500 ms warm): " << QString::number(median(runs[QStringLiteral("M11")]), 'f', 0)
         << " ms\n";
     out << "  idle RSS (goal <= 150 MB): " << QString::number(median(runs[QStringLiteral("RSS MiB")]), 'f', 1)
         << " MiB\n";
