@@ -40,7 +40,8 @@ Item {
         return mediaSets[code] !== undefined ? code : "en"
     }
     readonly property alias mediaFrame: mediaFrame
-    readonly property alias player: player
+    // Null until the introduction first shows (see mediaLayer).
+    readonly property MediaPlayer player: (mediaLayer.item as MediaLayer)?.player ?? null
 
     signal finished()
     signal skipped()
@@ -239,6 +240,9 @@ Item {
 
                 onClipSourceChanged: clipFailed = false
                 onPlayingChanged: {
+                    const player = onboarding.player
+                    if (!player)
+                        return
                     if (playing)
                         player.play()
                     else
@@ -257,26 +261,28 @@ Item {
                     mipmap: true
                 }
 
-                VideoOutput {
-                    id: video
-                    objectName: "mediaVideo"
+                // The video and its player are made the first time the introduction
+                // shows, then kept: making them starts the media backend, which a window
+                // that never shows the introduction need not wait for at start-up.
+                Loader {
+                    id: mediaLayer
                     anchors.fill: parent
                     anchors.margins: 1
-                    fillMode: VideoOutput.PreserveAspectFit
-                    visible: mediaFrame.playing && player.hasVideo && player.playbackState === MediaPlayer.PlayingState
-                }
-
-                // No audio output: the clips are silent and no sound device opens for them.
-                MediaPlayer {
-                    id: player
-                    source: mediaFrame.clipSource
-                    loops: MediaPlayer.Infinite
-                    videoOutput: video
-                    onSourceChanged: {
-                        if (mediaFrame.playing)
-                            play()
+                    active: false
+                    readonly property bool wanted: onboarding.visible
+                    onWantedChanged: {
+                        if (wanted)
+                            active = true
                     }
-                    onErrorOccurred: mediaFrame.clipFailed = true
+                    Component.onCompleted: {
+                        if (wanted)
+                            active = true
+                    }
+                    sourceComponent: MediaLayer {
+                        source: mediaFrame.clipSource
+                        playing: mediaFrame.playing
+                        onFailed: mediaFrame.clipFailed = true
+                    }
                 }
             }
 
@@ -464,6 +470,40 @@ Item {
                     text: onboarding.currentStep < onboarding.stepCount - 1 ? qsTr("Continue") : qsTr("Start")
                     onClicked: onboarding.goForward()
                 }
+            }
+        }
+    }
+
+    // The clip's video over the still, and its player.
+    component MediaLayer: Item {
+        id: layer
+        property string source
+        property bool playing: false
+        readonly property alias player: player
+        signal failed()
+
+        VideoOutput {
+            id: video
+            objectName: "mediaVideo"
+            anchors.fill: parent
+            fillMode: VideoOutput.PreserveAspectFit
+            visible: layer.playing && player.hasVideo && player.playbackState === MediaPlayer.PlayingState
+        }
+
+        // No audio output: the clips are silent and no sound device opens for them.
+        MediaPlayer {
+            id: player
+            source: layer.source
+            loops: MediaPlayer.Infinite
+            videoOutput: video
+            onSourceChanged: {
+                if (layer.playing)
+                    play()
+            }
+            onErrorOccurred: layer.failed()
+            Component.onCompleted: {
+                if (layer.playing)
+                    play()
             }
         }
     }

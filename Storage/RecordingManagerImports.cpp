@@ -227,7 +227,7 @@ int RecordingManager::relinkMovedFiles(const QString &recordsDir)
 {
     const QString records = normalisedPath(recordsDir);
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT id, file_path FROM recordings ORDER BY id"))) {
+    if (!query.exec(QStringLiteral("SELECT id, file_path FROM recordings"))) {
         log(Logger::WARNING, QStringLiteral("RecordingManager: relink: %1").arg(errorText(query)));
         return 0;
     }

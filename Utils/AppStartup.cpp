@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "Managers/AnalyticsManager.h"
 #include "Managers/AudioManager.h"
@@ -212,6 +213,11 @@ void AppStartup::translations()
 // logs and back ends, the update check.
 void AppStartup::engines()
 {
+    // Starting ffmpeg takes about as long as loading the engines' back ends: the two
+    // run side by side, and the banner waits for the version line.
+    m_ffmpegVersion = QtConcurrent::run(
+        [path = AudioConverter::defaultFfmpegPath()] { return DependencyVersions::ffmpegVersionLine(path); });
+
     // A run stopped by a termination signal says nothing about the GPU.
     if (!m_previous.unclean)
         EnginePolicy::noteCleanExit();
@@ -255,7 +261,7 @@ void AppStartup::banner()
     logInfo(rule);
     logInfo(QStringLiteral("Tolvan Desktop Application Starting"));
     logInfo(QStringLiteral("Version: %1").arg(version()));
-    logInfo(QStringLiteral("Dependencies: %1").arg(DependencyVersions::summary(AudioConverter::defaultFfmpegPath())));
+    logInfo(QStringLiteral("Dependencies: %1").arg(DependencyVersions::summaryWithFfmpegLine(m_ffmpegVersion.result())));
     logInfo(rule);
     if (SystemInfo::x64OnArm64())
         logInfo(QStringLiteral("startup: the x64 build is running emulated on an ARM64 PC; "

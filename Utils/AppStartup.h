@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QStringList>
 #include <QUrl>
 
@@ -118,6 +119,8 @@ private:
     std::unique_ptr<ShellHandlers> m_handlers;
     std::unique_ptr<UsageEvents> m_events;
     CrashReporter::PreviousSession m_previous;
+    // ffmpeg's version line for the banner, asked for while the engines load.
+    QFuture<QString> m_ffmpegVersion;
     std::unique_ptr<DiagnosticsManager> m_diagnostics;
     std::unique_ptr<UpdateChecker> m_updateChecker;
     QString m_storageDirectory;

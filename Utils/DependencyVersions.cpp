@@ -93,6 +93,11 @@ QString ffmpegVersionLine(const QString &ffmpegPath, int timeoutMs)
 
 QString summary(const QString &ffmpegPath)
 {
+    return summaryWithFfmpegLine(ffmpegVersionLine(ffmpegPath));
+}
+
+QString summaryWithFfmpegLine(const QString &ffmpegLine)
+{
     QStringList parts;
     parts << named(QStringLiteral("Qt"), fromC(qVersion()));
     const QString cipher = sqlcipherVersion();
@@ -108,9 +113,8 @@ QString summary(const QString &ffmpegPath)
     parts << QStringLiteral("speexdsp");
     parts << named(QStringLiteral("libpulse"), fromC(pa_get_library_version()));
     parts << QStringLiteral("qtkeychain");
-    const QString ffmpeg = ffmpegVersionLine(ffmpegPath);
-    if (!ffmpeg.isEmpty())
-        parts << ffmpeg;
+    if (!ffmpegLine.isEmpty())
+        parts << ffmpegLine;
     return parts.join(QStringLiteral(", "));
 }
 

@@ -10,6 +10,9 @@ namespace DependencyVersions {
 // "Qt 6.11.2, SQLCipher 4.6.1 community (SQLite 3.53.4), whisper.cpp 1.8.2, ..."; ends
 // with ffmpeg's version line when ffmpegPath runs.
 QString summary(const QString &ffmpegPath);
+// The same with ffmpeg's version line already read (empty: ffmpeg is left out), so the
+// slow part can run beside other work.
+QString summaryWithFfmpegLine(const QString &ffmpegLine);
 
 // The first line of "ffmpeg -version" ("ffmpeg version 7.1.1-1 Copyright ..." without
 // the copyright), or an empty string when the program is missing or fails.
