@@ -126,6 +126,8 @@ case "$mode" in
         exit $rc
         ;;
     run)
+        # Only the program: the tests and benchmarks are for "test".
+        TOLVAN_TARGETS=${TOLVAN_TARGETS:-Tolvan}
         configure_and_build
         if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
             start_xvfb
