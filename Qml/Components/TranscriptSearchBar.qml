@@ -90,7 +90,23 @@ Item {
                     id: searchInput
                     objectName: "searchInput"
                     Layout.fillWidth: true
-                    placeholderText: qsTr("Search transcript...")
+                    // The style's placeholder floats above typed text; this one stays inside
+                    // and names the field for assistive technology.
+                    Accessible.name: searchHint.text
+                    Text {
+                        id: searchHint
+                        objectName: "searchHint"
+                        anchors.fill: parent
+                        leftPadding: searchInput.leftPadding
+                        rightPadding: searchInput.rightPadding
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        visible: searchInput.text.length === 0
+                        text: qsTr("Search transcript...")
+                        font: searchInput.font
+                        color: Colors.textSecondary
+                        Accessible.ignored: true
+                    }
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.bodySize
                     color: Colors.textPrimary

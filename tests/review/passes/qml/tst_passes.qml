@@ -504,6 +504,7 @@ TestCase {
     }
 
     function shoot(name) {
+        mouseMove(screen, screen.width - 5, screen.height - 5)
         wait(250)
         const image = grabImage(screen)
         const path = rig.screenshotPath(name)
@@ -548,15 +549,6 @@ TestCase {
         shoot("14-previous-transcripts")
         child("previousTranscriptsDialog").close()
         tryCompare(child("previousTranscriptsDialog"), "visible", false)
-        const download = child("modelDownloadDialog")
-        download.start(id, "whisper_large_v3_turbo", "Whisper Large v3 Turbo", "")
-        tryVerify(() => download.progress > 0, 10000)
-        shoot("15-download-progress")
-        download.failed = true
-        shoot("16-download-failed")
-        rig.models.cancelVariant("whisper_large_v3_turbo")
-        download.disarm()
-        tryCompare(download, "visible", false)
         screen.processingStatus = "suspect"
         screen.rerunError = "Transcription failed: the model could not be loaded"
         shoot("17-banners")
@@ -570,6 +562,15 @@ TestCase {
         screen.performSearch()
         shoot("19-search-highlights")
         screen.clearSearch()
+        const download = child("modelDownloadDialog")
+        download.start(id, "whisper_large_v3_turbo", "Whisper Large v3 Turbo", "")
+        tryVerify(() => download.progress > 0, 10000)
+        shoot("15-download-progress")
+        download.failed = true
+        shoot("16-download-failed")
+        rig.models.cancelVariant("whisper_large_v3_turbo")
+        download.disarm()
+        tryCompare(download, "visible", false)
     }
 
     function openExportMenu() {

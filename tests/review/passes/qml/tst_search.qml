@@ -68,7 +68,13 @@ TestCase {
     }
 
     function test_matchesAndCounter() {
-        search("budget")
+        openSearch()
+        // The hint shows only while the field is empty; the field keeps its name.
+        verify(child("searchHint").visible)
+        compare(child("searchInput").Accessible.name, "Search transcript...")
+        typeQuery("budget")
+        wait(350)
+        verify(!child("searchHint").visible)
         compare(screen.searchMatches.map(m => m.segmentIndex), [5, 30, 50])
         compare(screen.currentMatchIndex, 0)
         compare(child("matchCounter").text, "1/3")
