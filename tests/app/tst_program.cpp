@@ -37,6 +37,17 @@ QStringList filesUnder(const QString &folder)
     return files;
 }
 
+// The program on the offscreen platform: these tests drive no window.
+class OffscreenProgram : public TestSupport::RunningProgram
+{
+public:
+    OffscreenProgram()
+        : RunningProgram(QStringLiteral(TOLVAN_EXECUTABLE))
+    {
+        setPlatform(QStringLiteral("offscreen"));
+    }
+};
+
 } // namespace
 
 // The program as the user starts it: its start-up milestones, one primary per user,
@@ -58,8 +69,7 @@ void TestProgram::startsInOrderAndQuitsFromTheCommandLine()
 {
     TestSupport::TempHome home;
     QVERIFY(prepareHome(home));
-    RunningProgram program;
-    program.platform = QStringLiteral("offscreen");
+    OffscreenProgram program;
     QVERIFY(program.start());
     QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
     const QByteArray out = program.output();
@@ -76,15 +86,13 @@ void TestProgram::startsInOrderAndQuitsFromTheCommandLine()
     QVERIFY(QFileInfo::exists(sessionMarker()));
 
     // A second launch hands over "raise" and ends at once, saying nothing.
-    RunningProgram second;
-    second.platform = QStringLiteral("offscreen");
+    OffscreenProgram second;
     QVERIFY(second.start());
     QCOMPARE(second.waitForExit(15000), 0);
     QCOMPARE(second.output(), QByteArray());
 
     // "--quit": the running one goes through its quit path and ends cleanly.
-    RunningProgram quitter;
-    quitter.platform = QStringLiteral("offscreen");
+    OffscreenProgram quitter;
     QVERIFY(quitter.start({QStringLiteral("--quit")}));
     QCOMPARE(quitter.waitForExit(15000), 0);
     QCOMPARE(quitter.output(), QByteArray());
@@ -96,8 +104,7 @@ void TestProgram::startsInOrderAndQuitsFromTheCommandLine()
 void TestProgram::quitWithNothingRunningWritesNothing()
 {
     TestSupport::TempHome home;
-    RunningProgram quitter;
-    quitter.platform = QStringLiteral("offscreen");
+    OffscreenProgram quitter;
     QVERIFY(quitter.start({QStringLiteral("--quit")}));
     QCOMPARE(quitter.waitForExit(15000), 0);
     QCOMPARE(quitter.output(), QByteArray());
@@ -110,16 +117,14 @@ void TestProgram::killedOrStoppedPrimary()
     TestSupport::TempHome home;
     QVERIFY(prepareHome(home));
     {
-        RunningProgram program;
-        program.platform = QStringLiteral("offscreen");
+        OffscreenProgram program;
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
         program.kill();
     }
     {
         // The lock and the socket it left hold nothing back.
-        RunningProgram program;
-        program.platform = QStringLiteral("offscreen");
+        OffscreenProgram program;
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
         QVERIFY(program.output().contains("Previous session ended uncleanly"));
@@ -127,8 +132,7 @@ void TestProgram::killedOrStoppedPrimary()
         QCOMPARE(program.terminate(), 0);
         QVERIFY(TestSupport::readFile(sessionMarker()).contains("stopped=SIGTERM"));
     }
-    RunningProgram program;
-    program.platform = QStringLiteral("offscreen");
+    OffscreenProgram program;
     QVERIFY(program.start());
     QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
     QVERIFY(program.output().contains("Previous session was stopped by SIGTERM"));

@@ -29,6 +29,7 @@
 using TestSupport::maxLevel;
 using TestSupport::meanLevel;
 using TestSupport::run;
+using TestSupport::RunningProgram;
 
 namespace {
 
@@ -204,7 +205,7 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
         48000, 1));
     QVERIFY(TestSupport::probeSound(speech).seconds() > 12.0);
 
-    RunningProgram program;
+    RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
     QVERIFY(program.start());
     QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
     QVERIFY(program.findWindow());
@@ -302,7 +303,7 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
     QVERIFY(!QFile::exists(stranded));
 
     {
-        RunningProgram program;
+        RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("Found 2 unfinished recording(s)"), 30000));
         // Either the save ends within the quit's grace period and the take is
@@ -322,7 +323,7 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
                                   QStringLiteral("2026-03-01_09-00-00_record.flac"),
                                   QStringLiteral("2026-03-01_10-00-00_record.flac")};
     {
-        RunningProgram program;
+        RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
         // A part file goes only once its row is stored.
@@ -331,7 +332,7 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
     }
     {
         // A third start finds nothing more to do, and every take is listed once.
-        RunningProgram program;
+        RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
         QCOMPARE(program.terminate(), 0);
@@ -354,7 +355,7 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
     TestSupport::PrivatePulse pulse;
     QVERIFY(pulse.start());
 
-    RunningProgram first;
+    RunningProgram first(QStringLiteral(TOLVAN_EXECUTABLE));
     QVERIFY(first.start());
     QVERIFY(first.waitForOutput(QStringLiteral("startup: first frame"), 30000));
     QVERIFY(first.findWindow());
@@ -370,8 +371,9 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
     {
         const QString otherSession = home.makeDir(QStringLiteral("other-session"));
         QVERIFY(QFile::setPermissions(otherSession, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        RunningProgram second;
-        QVERIFY(second.start({}, otherSession));
+        RunningProgram second(QStringLiteral(TOLVAN_EXECUTABLE));
+        second.setRuntimeDir(otherSession);
+        QVERIFY(second.start());
         QVERIFY(second.waitForOutput(QStringLiteral("is in use by another Tolvan program"), 30000));
         QTest::qWait(1000);
         second.kill();

@@ -27,7 +27,7 @@ RunningProgram::~RunningProgram()
 bool RunningProgram::start(const QStringList &arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), m_platform);
     if (!m_runtimeDir.isEmpty())
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
     m_process.setProcessEnvironment(env);
@@ -44,6 +44,9 @@ bool RunningProgram::waitForOutput(const QString &text, int timeoutMs)
     timer.start();
     while (!m_output.contains(text.toUtf8())) {
         if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning) {
+            readOutput();
+            if (m_output.contains(text.toUtf8()))
+                return true;
             // Line by line: the test log cuts long messages.
             for (const QByteArray &line : m_output.split('\n'))
                 qInfo().noquote() << line;

@@ -22,9 +22,13 @@ public:
     void setOutputFile(const QString &path) { m_outputFile = path; }
     // A runtime folder other than the home's, as another session's.
     void setRuntimeDir(const QString &path) { m_runtimeDir = path; }
+    // The display platform ("xcb" by default); tests that drive no window use
+    // "offscreen", so that they never meet the windows of tests that do.
+    void setPlatform(const QString &platform) { m_platform = platform; }
     bool start(const QStringList &arguments = {});
 
-    // Reads the program's log output until it holds the text.
+    // Reads the program's log output until it holds the text; the output of a program
+    // that has ended counts to its last line.
     bool waitForOutput(const QString &text, int timeoutMs);
 
     bool findWindow();
@@ -41,7 +45,8 @@ public:
     // Ends the program the way the session does; the normal shutdown runs.
     int terminate();
     void kill();
-    // Waits for the program to end by itself; its exit code, or -100 after timeoutMs.
+    // Waits for the program to end by itself; its exit code, -100 after timeoutMs, -101
+    // when a signal ended it.
     int waitForExit(int timeoutMs);
 
     QByteArray output() const { return m_output; }
@@ -53,6 +58,7 @@ private:
     QString m_executable;
     QString m_outputFile;
     QString m_runtimeDir;
+    QString m_platform = QStringLiteral("xcb");
     QProcess m_process;
     QByteArray m_output;
     QString m_window;
