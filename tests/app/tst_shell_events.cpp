@@ -6,6 +6,7 @@
 
 #include "Managers/AnalyticsManager.h"
 #include "Managers/AudioManager.h"
+#include "Managers/ChatEngine.h"
 #include "Managers/NotificationManager.h"
 #include "Managers/SummaryManager.h"
 #include "Processing/ProcessingQueueManager.h"
@@ -16,6 +17,8 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
+#include "Utils/CrashReporter.h"
+#include "Utils/CrashUploader.h"
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/ShellHandlers.h"
@@ -43,6 +46,10 @@ private slots:
     void deletedBeforeTranscript();
     void privacyAndPolling_data();
     void privacyAndPolling();
+    void notificationLanguageOfTheSystem();
+    void chatKeepsItsModelUntilTheAnswerEnds();
+    void crashUploadNeedsConsentAndNetwork_data();
+    void crashUploadNeedsConsentAndNetwork();
     void finishedTakesAreTitled_data();
     void finishedTakesAreTitled();
 
@@ -329,13 +336,121 @@ void TestShellEvents::privacyAndPolling()
     settings->setOfflineMode(false);
 }
 
+void TestShellEvents::notificationLanguageOfTheSystem()
+{
+    // The system locale is read from the environment once per process: on a system
+    // that is not French, this test runs again in a process of its own that is.
+    if (QLocale::system().name() != QLatin1String("fr_FR")) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+            env.insert(QString::fromLatin1(name), QStringLiteral("fr_FR.UTF-8"));
+        QProcess french;
+        french.setProcessEnvironment(env);
+        french.setProcessChannelMode(QProcess::MergedChannels);
+        french.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(french.waitForFinished(60000));
+        QVERIFY2(french.exitStatus() == QProcess::NormalExit && french.exitCode() == 0, french.readAll().constData());
+        return;
+    }
+    AppSettings *settings = AppSettings::instance();
+    NotificationManager notifications(QStringLiteral("1.1.8"));
+    ShellHandlers handlers;
+    handlers.settings = settings;
+    handlers.notifications = &notifications;
+    settings->setAppLanguage(QStringLiteral("system"));
+    handlers.applyNotificationSettings();
+    QCOMPARE(notifications.language, QStringLiteral("fr_FR"));
+    settings->setAppLanguage(QStringLiteral("de"));
+    handlers.applyNotificationSettings();
+    QCOMPARE(notifications.language, QStringLiteral("de"));
+}
+
+void TestShellEvents::chatKeepsItsModelUntilTheAnswerEnds()
+{
+    m_setup->checkStatus();
+    const QString chatModel = m_home->filePath(QStringLiteral("answering.gguf"));
+    ChatEngine chat(chatModel);
+    ShellHandlers handlers;
+    handlers.modelSetup = m_setup.get();
+    handlers.transcription = m_transcription.get();
+    handlers.summary = m_summary.get();
+    handlers.chat = &chat;
+    QObject::connect(&chat, &ChatEngine::generatingChanged, &chat, [&handlers] { handlers.applyPendingChatModelPath(); });
+
+    // A question: the answer starts (its model file is missing, so it ends soon after).
+    chat.setTranscriptionContext(QStringLiteral("We agreed to ship on Friday."));
+    chat.sendMessage(QStringLiteral("When do we ship?"));
+    QVERIFY(chat.generating());
+    const qsizetype logBefore = TestSupport::logText().size();
+    handlers.applyEngineModelPaths();
+    const QString llama = m_setup->resolvedLlamaModelPath();
+    QVERIFY(!llama.isEmpty() && llama != chatModel);
+    // Speech and summaries change at once, the answer keeps its model.
+    QCOMPARE(m_summary->config().modelPath, llama);
+    QCOMPARE(m_transcription->config().modelPath, m_setup->resolvedWhisperModelPath());
+    QCOMPARE(chat.modelPath(), chatModel);
+    QCOMPARE(handlers.pendingChatModelPath, llama);
+    // Before the first download neither file is there.
+    const QByteArray line = TestSupport::logText().mid(logBefore);
+    QVERIFY2(line.contains("Engine model paths applied") && line.count("(exists=no)") == 2, line.constData());
+
+    // The answer ends: the waiting path is handed over and forgotten.
+    QTRY_VERIFY_WITH_TIMEOUT(!chat.generating(), 20000);
+    QCOMPARE(chat.modelPath(), llama);
+    QVERIFY(handlers.pendingChatModelPath.isEmpty());
+    // With nothing generating the path goes straight to the chat.
+    chat.setModelPath(chatModel);
+    handlers.applyEngineModelPaths();
+    QCOMPARE(chat.modelPath(), llama);
+    QVERIFY(handlers.pendingChatModelPath.isEmpty());
+}
+
+void TestShellEvents::crashUploadNeedsConsentAndNetwork_data()
+{
+    QTest::addColumn<bool>("crashReports");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("allowed") << true << false << true;
+    QTest::newRow("crash reports off") << false << false << false;
+    QTest::newRow("offline") << true << true << false;
+}
+
+// The upload after start and after a finished GPU probe: only with the user's consent
+// and the network allowed.
+void TestShellEvents::crashUploadNeedsConsentAndNetwork()
+{
+    const QString record = CrashReporter::crashDirectory() + QStringLiteral("/crash_2026-03-02_10-11-12.txt");
+    QVERIFY(TestSupport::writeFile(record, "crash: SIGSEGV (11) fault_addr=0x0\nstage: whisper:cpu\n"));
+    AppSettings *settings = AppSettings::instance();
+    QFETCH(bool, crashReports);
+    settings->setSendCrashReports(crashReports);
+    QFETCH(bool, offline);
+    settings->setOfflineMode(offline);
+    CrashUploader uploader;
+    uploader.deviceId = QStringLiteral("device");
+    uploader.appVersion = QStringLiteral("1.1.8");
+    ShellHandlers handlers;
+    handlers.settings = settings;
+    handlers.crashUploader = &uploader;
+    const qsizetype logBefore = TestSupport::logText().size();
+    handlers.uploadCrashReportsIfAllowed();
+    QFETCH(bool, starts);
+    QCOMPARE(TestSupport::logText().mid(logBefore).contains("[CrashUploader] 1 crash record(s) pending"), starts);
+    settings->setOfflineMode(false);
+    QFile::remove(record);
+}
+
 void TestShellEvents::finishedTakesAreTitled_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("appName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("microphone") << int(AppSettings::MicOnly) << QStringLiteral("Recording - ");
-    QTest::newRow("system sound") << int(AppSettings::ScreenCaptureOnly) << QStringLiteral("Meeting - ");
-    QTest::newRow("both") << int(AppSettings::ScreenCaptureAndMic) << QStringLiteral("Meeting - ");
+    QTest::newRow("microphone") << int(AppSettings::MicOnly) << QString() << QStringLiteral("Recording - ");
+    QTest::newRow("system sound") << int(AppSettings::ScreenCaptureOnly) << QString() << QStringLiteral("Meeting - ");
+    QTest::newRow("both") << int(AppSettings::ScreenCaptureAndMic) << QString() << QStringLiteral("Meeting - ");
+    QTest::newRow("recovered take") << int(AppSettings::ScreenCaptureAndMic) << QStringLiteral("Recovered recording")
+                                    << QStringLiteral("Recovered recording - ");
 }
 
 void TestShellEvents::finishedTakesAreTitled()
@@ -343,6 +458,8 @@ void TestShellEvents::finishedTakesAreTitled()
     AudioManager audio;
     QFETCH(int, mode);
     audio.setCaptureMode(mode);
+    QFETCH(QString, appName);
+    audio.setAppName(appName);
     ShellHandlers handlers;
     handlers.audio = &audio;
     handlers.recordings = m_store.get();
@@ -366,6 +483,11 @@ void TestShellEvents::finishedTakesAreTitled()
     QVERIFY(stamped.isValid());
     QVERIFY(qAbs(stamped.secsTo(before)) <= 2);
     QCOMPARE(row->durationSeconds(), 17);
+    // The title stands in for the one the language model writes later.
+    QVERIFY(m_store->isTitleGenerated(row->id()));
+    QVERIFY(m_store->setGeneratedTitle(row->id(), QStringLiteral("Budget review")));
+    row.reset(m_store->getRecording(row->id()));
+    QCOMPARE(row->title(), QStringLiteral("Budget review"));
     m_store->deleteRecording(row->id());
 }
 
