@@ -254,6 +254,14 @@ void ModelSetupManager::endRun()
 {
     const QString group = m_runGroup;
     m_runGroup.clear();
+    // An item that stopped being required while the run went on (the call voice model
+    // once the speaker model is in) was not fetched: a run of its own follows, so it
+    // is not counted as this run's.
+    if (group.isEmpty())
+        m_runItemIds.removeIf([this](const QString &id) {
+            const DownloadItem *entry = item(id);
+            return entry && entry->status == Pending && !isRequired(*entry);
+        });
     m_isDownloading = false;
     emit isDownloadingChanged();
     emit allCompleteChanged();

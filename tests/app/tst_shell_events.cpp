@@ -24,7 +24,9 @@
 #include "Utils/ShellHandlers.h"
 #include "Utils/UsageEvents.h"
 
+#include "LocalHttpServer.h"
 #include "TestSupport.h"
+#include "tests/models/ModelFixture.h"
 
 using Event = QPair<QString, QVariantMap>;
 
@@ -48,6 +50,8 @@ private slots:
     void privacyAndPolling();
     void notificationLanguageOfTheSystem();
     void chatKeepsItsModelUntilTheAnswerEnds();
+    void downloadRunsAndOfflineMode_data();
+    void downloadRunsAndOfflineMode();
     void crashUploadNeedsConsentAndNetwork_data();
     void crashUploadNeedsConsentAndNetwork();
     void finishedTakesAreTitled_data();
@@ -404,6 +408,128 @@ void TestShellEvents::chatKeepsItsModelUntilTheAnswerEnds()
     handlers.applyEngineModelPaths();
     QCOMPARE(chat.modelPath(), llama);
     QVERIFY(handlers.pendingChatModelPath.isEmpty());
+}
+
+void TestShellEvents::downloadRunsAndOfflineMode_data()
+{
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<bool>("goOffline");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("done");
+    QTest::addColumn<int>("failed");
+    // The call voice model follows in a run of its own once the speaker model is in.
+    QTest::newRow("all installed") << QStringList() << false << QStringLiteral("complete") << 4 << 0;
+    QTest::newRow("language model not found") << QStringList{QStringLiteral("llama_model")} << false
+                                              << QStringLiteral("partial") << 3 << 1;
+    QTest::newRow("nothing found") << QStringList{QStringLiteral("*")} << false << QStringLiteral("failed") << 0 << 5;
+    QTest::newRow("offline mid-run") << QStringList() << true << QStringLiteral("cancelled") << 0 << 0;
+}
+
+void TestShellEvents::downloadRunsAndOfflineMode()
+{
+    QFETCH(QStringList, missing);
+    QFETCH(bool, goOffline);
+    // What an earlier row installed.
+    QDir(ModelFixture::modelsDir()).removeRecursively();
+    LocalHttpServer hub;
+    QVERIFY(hub.start());
+    QSettings().setValue(QStringLiteral("models/hub_base"), hub.url().toString());
+    std::unique_ptr<ModelSetupManager> setup = ModelFixture::makeManager();
+    ModelSetupManager::Timings timings = ModelFixture::fastTimings();
+    timings.itemRetryMs = {5};
+    timings.runRetryMs = {600000};
+    setup->setTimings(timings);
+    setup->checkStatus();
+    QStringList required;
+    int seed = 0;
+    for (const QVariant &entry : setup->itemsVariant()) {
+        const QVariantMap item = entry.toMap();
+        const QString id = item.value(QStringLiteral("id")).toString();
+        const QByteArray path = ModelFixture::hubPath(*setup, id);
+        ++seed;
+        const QByteArray data = ModelFixture::blob(2000 + 100 * seed, seed);
+        if (missing.contains(id) || missing.contains(QStringLiteral("*"))) {
+            hub.route("GET", path, [](const LocalHttpServer::Request &) {
+                LocalHttpServer::Response r;
+                r.status = 404;
+                return r;
+            });
+        } else if (goOffline && id == QLatin1String("whisper_model")) {
+            LocalHttpServer::FileOptions stall;
+            stall.stallAfter = 100;
+            stall.dropTimes = 1;
+            hub.serveBytes(path, data, stall);
+        } else {
+            hub.serveBytes(path, data);
+        }
+        if (item.value(QStringLiteral("required")).toBool())
+            required << id;
+        else
+            QVERIFY(TestSupport::writeFile(setup->item(id)->path, data));
+    }
+    setup->checkStatus();
+
+    AppSettings *settings = AppSettings::instance();
+    settings->setOfflineMode(false);
+    ShellHandlers handlers;
+    handlers.settings = settings;
+    handlers.modelSetup = setup.get();
+    UsageEvents events;
+    events.modelSetup = setup.get();
+    events.sink = m_events.sink;
+    QObject::connect(setup.get(), &ModelSetupManager::isDownloadingChanged, setup.get(), [&events] { events.modelDownloads(); });
+
+    setup->startDownloads();
+    QVERIFY(setup->isDownloading());
+    if (goOffline) {
+        const QString part = setup->item(QStringLiteral("whisper_model"))->path + QStringLiteral(".part");
+        QTRY_COMPARE(QFileInfo(part).size(), qint64(100));
+        settings->setOfflineMode(true);
+        handlers.offlineModeChanged();
+        QVERIFY(!setup->isDownloading());
+        QVERIFY(!setup->networkAllowed());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!setup->isDownloading(), 10000);
+
+    QVERIFY(m_recorded.size() >= 2);
+    const QVariantMap started = m_recorded.at(0).second;
+    QCOMPARE(m_recorded.at(0).first, QStringLiteral("model_download_started"));
+    QCOMPARE(started.value(QStringLiteral("kind")).toString(), QStringLiteral("setup"));
+    QCOMPARE(started.value(QStringLiteral("item_ids")).toString(), required.join(QLatin1Char(',')));
+    QCOMPARE(started.value(QStringLiteral("item_count")).toInt(), required.size());
+    QCOMPARE(started.value(QStringLiteral("auto_started")).toBool(), false);
+    const QVariantMap finished = m_recorded.at(1).second;
+    QCOMPARE(m_recorded.at(1).first, QStringLiteral("model_download_finished"));
+    QFETCH(QString, outcome);
+    QCOMPARE(finished.value(QStringLiteral("outcome")).toString(), outcome);
+    QFETCH(int, done);
+    QCOMPARE(finished.value(QStringLiteral("done")).toInt(), done);
+    QFETCH(int, failed);
+    QCOMPARE(finished.value(QStringLiteral("failed")).toInt(), failed);
+    // One event per failed item, right after the run's; later runs may follow.
+    int itemFailures = 0;
+    for (int i = 2; i < m_recorded.size() && m_recorded.at(i).first == QLatin1String("model_download_failed"); ++i) {
+        ++itemFailures;
+        const QString id = m_recorded.at(i).second.value(QStringLiteral("item_id")).toString();
+        QVERIFY(missing.contains(id) || missing.contains(QStringLiteral("*")));
+        QCOMPARE(m_recorded.at(i).second.value(QStringLiteral("reason")).toString(), QStringLiteral("http_404"));
+    }
+    QCOMPARE(itemFailures, failed);
+
+    if (goOffline) {
+        // Back online: the missing models start again by themselves and arrive.
+        m_recorded.clear();
+        settings->setOfflineMode(false);
+        handlers.offlineModeChanged();
+        QVERIFY(setup->isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(setup->allComplete() && !setup->isDownloading(), 10000);
+        QVERIFY(m_recorded.size() >= 2);
+        QCOMPARE(m_recorded.at(0).second.value(QStringLiteral("auto_started")).toBool(), true);
+        QCOMPARE(m_recorded.at(1).second.value(QStringLiteral("outcome")).toString(), QStringLiteral("complete"));
+    }
+    setup.reset();
+    QDir(ModelFixture::modelsDir()).removeRecursively();
+    QSettings().remove(QStringLiteral("models/hub_base"));
 }
 
 void TestShellEvents::crashUploadNeedsConsentAndNetwork_data()
