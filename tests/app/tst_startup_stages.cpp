@@ -1,13 +1,25 @@
 #include <QDir>
+#include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <functional>
 
 #include <ggml.h>
 
+#include "Processing/TranscriptionManager.h"
+#include "Processing/WhisperEngine.h"
+#include "Setup/ModelSetupManager.h"
 #include "Storage/LibraryStartup.h"
+#include "Utils/AppSettings.h"
 #include "Utils/AppStartup.h"
 #include "Utils/CrashReporter.h"
 
+#include "LocalHttpServer.h"
 #include "TestSupport.h"
 
 namespace {
@@ -40,6 +52,102 @@ private:
     }
 };
 
+QString sessionMarker()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/Havrel Labs/Tolvan/session.lock");
+}
+
+QString settingsFile()
+{
+    return QDir::homePath() + QStringLiteral("/.config/Havrel/Tolvan.ini");
+}
+
+// Set in the environment of this test run again as a child process.
+constexpr const char *kChildSwitch = "TOLVAN_STAGES_CHILD";
+
+// A speech job that runs until it is cancelled, or never ends when stuck; it notes
+// whether the run was already marked clean when it ended.
+struct HeldJob
+{
+    static inline std::atomic<bool> running{false};
+    static inline std::atomic<bool> stuck{false};
+    // -1: not ended; 1: the session marker was still there; 0: it was gone.
+    static inline std::atomic<int> markerAtEnd{-1};
+    static inline QString marker;
+};
+
+class HeldWhisper : public WhisperEngine
+{
+public:
+    explicit HeldWhisper(const WhisperConfig &config)
+        : WhisperEngine(config)
+    {
+    }
+    void transcribe(const TranscriptionTask &task) override
+    {
+        emit transcriptionStarted(task.id);
+        HeldJob::running = true;
+        while (HeldJob::stuck || !cancelRequested())
+            QThread::msleep(5);
+        HeldJob::markerAtEnd = QFileInfo::exists(HeldJob::marker) ? 1 : 0;
+        HeldJob::running = false;
+        clearCancel();
+        reportFailure(task.id, QStringLiteral("Transcription cancelled by user"));
+    }
+    bool isRunning() const override { return HeldJob::running; }
+};
+
+// The program in this process with a window that does nothing and held speech jobs.
+// `step` runs on every turn of the loop once the window is there, until it returns true.
+int runProgram(const std::function<bool(QQmlContext *)> &step)
+{
+    const QString window = QDir::home().filePath(QStringLiteral("idle.qml"));
+    if (!TestSupport::writeFile(window, "import QtQuick\nItem {}\n"))
+        return -100;
+    HeldJob::marker = sessionMarker();
+    HeldJob::markerAtEnd = -1;
+    int argc = 1;
+    char name[] = "Tolvan";
+    char *argv[] = {name, nullptr};
+    NoQuestions prompter;
+    AppStartup::Options options;
+    options.mainFile = QUrl::fromLocalFile(window);
+    options.prompter = &prompter;
+    options.whisperEngines = [](const WhisperConfig &config) { return new HeldWhisper(config); };
+    AppStartup app(argc, argv, options);
+    QTimer turns;
+    turns.setInterval(10);
+    QObject::connect(&turns, &QTimer::timeout, &turns, [&] {
+        if (app.engine() && !app.engine()->rootObjects().isEmpty() && step(app.engine()->rootContext()))
+            turns.stop();
+    });
+    turns.start();
+    return app.run();
+}
+
+// Starts one held speech job, and once it runs changes a setting and quits in the
+// same turn of the loop.
+std::function<bool(QQmlContext *)> quitMidJob(const QString &language)
+{
+    auto asked = std::make_shared<bool>(false);
+    return [asked, language](QQmlContext *context) {
+        if (!*asked) {
+            auto *transcription =
+                qobject_cast<TranscriptionManager *>(context->contextProperty(QStringLiteral("transcriptionManager")).value<QObject *>());
+            transcription->transcribe(QDir::home().filePath(QStringLiteral("held.wav")),
+                                      QDir::home().filePath(QStringLiteral("held.txt")));
+            *asked = true;
+            return false;
+        }
+        if (!HeldJob::running)
+            return false;
+        AppSettings::instance()->setTranscriptionLanguage(language);
+        QCoreApplication::quit();
+        return true;
+    };
+}
+
 } // namespace
 
 // The start-up class built in the test's own process with a window file of the
@@ -50,16 +158,31 @@ class TestStartupStages : public QObject
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<TestSupport::TempHome>();
-        QVERIFY(TestSupport::writeFile(m_home->filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")),
-                                       "[models]\nhub_base=http://127.0.0.1:9\n"));
+        TestSupport::setAppNames();
+        // A child run works in the home its parent made for it.
+        if (!qEnvironmentVariableIsSet(kChildSwitch)) {
+            m_home = std::make_unique<TestSupport::TempHome>();
+            QVERIFY(writeServices(QStringLiteral("http://127.0.0.1:9")));
+        }
         qunsetenv("GGML_METAL_TENSOR_DISABLE");
         qunsetenv("GGML_METAL_TENSOR_ENABLE");
     }
     void everyStageRunsAndTheInterfaceGetsEveryManager();
     void windowFileWithoutAnObjectEndsWithMinusOne();
+    void quitWhileAJobRuns();
+    void quitWhileAModelDownloads();
+    void stuckWorkerLeavesTheRunUnclean();
 
 private:
+    // Model downloads and the web service of the current home, never outside.
+    static bool writeServices(const QString &hub)
+    {
+        QSettings services;
+        services.setValue(QStringLiteral("models/hub_base"), hub);
+        services.setValue(QStringLiteral("service/api_base"), QStringLiteral("http://127.0.0.1:9"));
+        services.sync();
+        return services.status() == QSettings::NoError;
+    }
     std::unique_ptr<TestSupport::TempHome> m_home;
 };
 
@@ -106,6 +229,94 @@ void TestStartupStages::windowFileWithoutAnObjectEndsWithMinusOne()
     QCOMPARE(app.run(), -1);
     // The full shutdown ran: the clean exit is recorded.
     QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral(".local/share/Havrel Labs/Tolvan/session.lock"))));
+}
+
+// Quitting while a worker runs a job: the job is cancelled and its worker ends before
+// the run is marked clean; a setting changed in the loop's last turn reaches the disk.
+void TestStartupStages::quitWhileAJobRuns()
+{
+    HeldJob::stuck = false;
+    QCOMPARE(runProgram(quitMidJob(QStringLiteral("fr"))), 0);
+    QCOMPARE(HeldJob::markerAtEnd.load(), 1);
+    QVERIFY(!HeldJob::running);
+    QVERIFY(!QFileInfo::exists(sessionMarker()));
+    QVERIFY(!TestSupport::logText().contains("a worker thread is still running"));
+    // Read from the file: a settings object of this process would show unsaved values.
+    QVERIFY(TestSupport::readFile(settingsFile()).contains("TranscriptionLanguage=fr"));
+}
+
+// Quitting while a model downloads: the run ends at once and cleanly, and the part
+// already fetched stays for the next start to resume.
+void TestStartupStages::quitWhileAModelDownloads()
+{
+    LocalHttpServer hub;
+    QVERIFY(hub.start());
+    QVERIFY(writeServices(hub.url().toString()));
+    {
+        ModelSetupManager catalogue;
+        catalogue.setNetworkAllowed(false);
+        catalogue.checkStatus();
+        LocalHttpServer::FileOptions stall;
+        stall.stallAfter = 100;
+        for (const ModelSetupManager::DownloadItem &item : catalogue.items())
+            hub.serveBytes(QUrl(item.url).path().toUtf8(), QByteArray(4096, 'm'), stall);
+    }
+    QString part;
+    QElapsedTimer quitAt;
+    const int status = runProgram([&](QQmlContext *context) {
+        auto *setup = qobject_cast<ModelSetupManager *>(
+            context->contextProperty(QStringLiteral("modelSetupManager")).value<QObject *>());
+        if (!setup->isDownloading())
+            return false;
+        for (const ModelSetupManager::DownloadItem &item : setup->items()) {
+            if (item.status == ModelSetupManager::Downloading && QFileInfo(item.path + QStringLiteral(".part")).size() >= 100)
+                part = item.path + QStringLiteral(".part");
+        }
+        if (part.isEmpty())
+            return false;
+        quitAt.start();
+        QCoreApplication::quit();
+        return true;
+    });
+    QVERIFY(writeServices(QStringLiteral("http://127.0.0.1:9")));
+    QCOMPARE(status, 0);
+    QVERIFY(quitAt.isValid());
+    // The stalled transfer holds nothing up.
+    QVERIFY2(quitAt.elapsed() < 5000, qPrintable(QString::number(quitAt.elapsed())));
+    QVERIFY(!QFileInfo::exists(sessionMarker()));
+    QCOMPARE(QFileInfo(part).size(), qint64(100));
+}
+
+// A worker that does not end within its wait: the backend is not freed, the run is not
+// marked clean (the next start learns the stage), the rest shuts down, the last
+// turn's setting is kept, and the process ends without returning. Run as a child of
+// this test, in a home of its own.
+void TestStartupStages::stuckWorkerLeavesTheRunUnclean()
+{
+    if (qEnvironmentVariableIsSet(kChildSwitch)) {
+        HeldJob::stuck = true;
+        runProgram(quitMidJob(QStringLiteral("de")));
+        QFAIL("the run returned with a worker still running");
+    }
+    TestSupport::TempHome home;
+    QVERIFY(writeServices(QStringLiteral("http://127.0.0.1:9")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray out = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+    QVERIFY2(out.contains("Shutdown: a worker thread is still running; ending without the clean-exit mark"),
+             out.constData());
+    // Ended inside the test function: the test framework never got to its summary.
+    QVERIFY(!out.contains("Totals:"));
+    // The managers after the workers went too: the library was closed.
+    QVERIFY(out.contains("DatabaseManager: connection closed"));
+    QVERIFY(QFileInfo::exists(sessionMarker()));
+    QVERIFY(TestSupport::readFile(settingsFile()).contains("TranscriptionLanguage=de"));
 }
 
 QTEST_MAIN(TestStartupStages)
