@@ -26,7 +26,7 @@
 
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
-#include "tests/models/ModelFixture.h"
+#include "ModelFixture.h"
 
 using Event = QPair<QString, QVariantMap>;
 
