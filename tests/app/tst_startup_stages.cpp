@@ -171,6 +171,7 @@ private slots:
     void windowFileWithoutAnObjectEndsWithMinusOne();
     void quitWhileAJobRuns();
     void quitWhileAModelDownloads();
+    void crashRecordsUploadAfterStart();
     void stuckWorkerLeavesTheRunUnclean();
 
 private:
@@ -285,6 +286,42 @@ void TestStartupStages::quitWhileAModelDownloads()
     QVERIFY2(quitAt.elapsed() < 5000, qPrintable(QString::number(quitAt.elapsed())));
     QVERIFY(!QFileInfo::exists(sessionMarker()));
     QCOMPARE(QFileInfo(part).size(), qint64(100));
+}
+
+// A crash record an earlier run left is sent by itself once the start-up is well
+// behind: five seconds after start, not during it.
+void TestStartupStages::crashRecordsUploadAfterStart()
+{
+    LocalHttpServer api;
+    QVERIFY(api.start());
+    api.route("POST", "/v2/crashes", [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response r;
+        r.status = 202;
+        r.body = "{\"id\":7}";
+        return r;
+    });
+    QSettings services;
+    services.setValue(QStringLiteral("service/api_base"), api.url().toString());
+    services.sync();
+    AppSettings::instance()->setSendCrashReports(true);
+    const QString record = CrashReporter::crashDirectory() + QStringLiteral("/crash_2026-03-02_10-11-12.txt");
+    QVERIFY(TestSupport::writeFile(record, "crash: SIGSEGV (11) fault_addr=0x0\nstage: whisper:cpu\n"));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    qint64 sentAt = -1;
+    const int status = runProgram([&](QQmlContext *) {
+        if (api.requestCount("/v2/crashes") == 0)
+            return false;
+        sentAt = sinceStart.elapsed();
+        QCoreApplication::quit();
+        return true;
+    });
+    QVERIFY(writeServices(QStringLiteral("http://127.0.0.1:9")));
+    QFile::remove(record);
+    QCOMPARE(status, 0);
+    // Coarse timers may fire up to a twentieth early.
+    QVERIFY2(sentAt >= 4700, qPrintable(QString::number(sentAt)));
+    QVERIFY(api.requests().constLast().body.contains("SIGSEGV"));
 }
 
 // A worker that does not end within its wait: the backend is not freed, the run is not
