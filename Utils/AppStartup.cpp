@@ -213,11 +213,6 @@ void AppStartup::translations()
 // logs and back ends, the update check.
 void AppStartup::engines()
 {
-    // Starting ffmpeg takes about as long as loading the engines' back ends: the two
-    // run side by side, and the banner waits for the version line.
-    m_ffmpegVersion = QtConcurrent::run(
-        [path = AudioConverter::defaultFfmpegPath()] { return DependencyVersions::ffmpegVersionLine(path); });
-
     // A run stopped by a termination signal says nothing about the GPU.
     if (!m_previous.unclean)
         EnginePolicy::noteCleanExit();
@@ -234,6 +229,11 @@ void AppStartup::engines()
     // A value the user set is left alone.
     if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE") && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
         qputenv("GGML_METAL_TENSOR_DISABLE", "1");
+    // Starting ffmpeg takes about as long as loading the engines' back ends: the two
+    // run side by side, and the banner waits for the version line. Started after the
+    // environment is settled: the child's start reads it from another thread.
+    m_ffmpegVersion = QtConcurrent::run(
+        [path = AudioConverter::defaultFfmpegPath()] { return DependencyVersions::ffmpegVersionLine(path); });
     if (m_options.whisperEngines)
         TranscriptionWorker::setEngineFactory(m_options.whisperEngines);
     if (m_options.llamaEngines)
