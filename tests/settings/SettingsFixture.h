@@ -16,7 +16,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "Managers/AudioManager.h"
@@ -37,6 +36,7 @@
 #include "Utils/LibraryPaths.h"
 
 #include "LocalHttpServer.h"
+#include "PrivateBus.h"
 #include "PrivatePulse.h"
 #include "QmlTestSetup.h"
 #include "TestSupport.h"
@@ -63,29 +63,6 @@ public:
     void showFailure(const QString &) override { ++failures; }
 };
 
-// A session bus of this test program's own for its whole run (the connection to the
-// session bus, once made, stays): the notification service on it is the test's.
-inline void usePrivateSessionBus()
-{
-    static QProcess *bus = nullptr;
-    if (bus)
-        return;
-    auto *dir = new QTemporaryDir;
-    bus = new QProcess(qApp);
-    QObject::connect(qApp, &QObject::destroyed, [dir] {
-        bus->kill();
-        bus->waitForFinished(5000);
-        delete dir;
-    });
-    bus->start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                QStringLiteral("--address=unix:path=%1/bus").arg(dir->path())});
-    if (bus->waitForReadyRead(10000))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus->readLine().trimmed());
-    else
-        qWarning("no private session bus: notifications talk to the test's own");
-}
-
 } // namespace SettingsFixtureDetail
 
 class SettingsFixture : public QObject
@@ -109,8 +86,11 @@ public:
         : QObject(parent)
         , m_home(home)
     {
-        // Before anything reaches the session bus: the notification service is the test's.
-        SettingsFixtureDetail::usePrivateSessionBus();
+        // Before anything reaches the session bus: the notification service is the test's. One
+        // bus for the program's whole run (the connection to the session bus, once made, stays).
+        static const TestSupport::PrivateSessionBus bus;
+        if (!bus.isRunning())
+            qWarning("no private session bus: the notification service cannot be reached");
         // The version the crash markers and the update check go by, as the shell sets it.
         QCoreApplication::setApplicationVersion(QString::fromLatin1(SettingsFixtureDetail::kVersion));
         m_pulseRunning = m_pulse.start();
