@@ -221,14 +221,18 @@ class MessageLog
 public:
     MessageLog()
     {
-        s_lines.clear();
+        {
+            QMutexLocker lock(&s_mutex);
+            s_lines.clear();
+        }
         m_previous = qInstallMessageHandler(&MessageLog::handler);
         s_previous = m_previous;
     }
     ~MessageLog() { qInstallMessageHandler(m_previous); }
     static bool has(const QString &needle)
     {
-        for (const QString &line : s_lines) {
+        QMutexLocker lock(&s_mutex);
+        for (const QString &line : std::as_const(s_lines)) {
             if (line.contains(needle))
                 return true;
         }
@@ -238,10 +242,15 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        s_lines << message;
+        {
+            // Workers log from their own threads.
+            QMutexLocker lock(&s_mutex);
+            s_lines << message;
+        }
         if (s_previous)
             s_previous(type, context, message);
     }
+    inline static QMutex s_mutex;
     inline static QStringList s_lines;
     inline static QtMessageHandler s_previous = nullptr;
     QtMessageHandler m_previous = nullptr;
