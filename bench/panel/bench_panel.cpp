@@ -22,6 +22,7 @@
 #include "Utils/LocalOnlyNetwork.h"
 #include "Utils/Logger.h"
 #include "Utils/QmlModule.h"
+#include "tests/support/FrameTimes.h"
 #include "tests/support/TestSupport.h"
 
 // The chat engine's members the panel uses; the history is that of the recording set.
@@ -127,29 +128,6 @@ int seed(RecordingManager &store, const QString &records, const QString &name, i
     return id;
 }
 
-double toFrame(QQuickWindow &window, const std::function<void()> &action)
-{
-    bool swapped = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; },
-                                             Qt::DirectConnection);
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    window.update();
-    while (!swapped && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void printStats(const char *what, QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values.at(qMin(values.size() - 1, qsizetype(q * values.size()))); };
-    std::printf("%-52s median %7.2f ms   95th %7.2f ms   worst %7.2f ms   (n=%lld)\n", what, at(0.5), at(0.95),
-                values.last(), qlonglong(values.size()));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -197,7 +175,8 @@ int main(int argc, char **argv)
         return 1;
 
     const auto load = [&](int id) {
-        return toFrame(window, [&] { QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id)); });
+        return TestSupport::toFrame(window,
+                                    [&] { QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id)); });
     };
     load(forty);
     QTest::qWait(200);
@@ -223,14 +202,15 @@ int main(int argc, char **argv)
     for (int i = 0; i < tokens; ++i) {
         const QString piece = (i == 0 ? QString() : QStringLiteral(" ")) + pieces.at(i % pieces.size());
         streamed += piece;
-        frames.append(toFrame(window, [&] { chat.piece(piece); }));
+        frames.append(TestSupport::toFrame(window, [&] { chat.piece(piece); }));
         const qint64 due = qint64((i + 1) * interval);
         while (clock.elapsed() < due)
             QCoreApplication::processEvents(QEventLoop::AllEvents, int(due - clock.elapsed()));
     }
-    const double end = toFrame(window, [&] { chat.finish(streamed); });
-    printStats(qPrintable(QStringLiteral("%1 tokens at %2/s, token to frame (goal 95th <= 16)").arg(tokens).arg(rate)),
-               frames);
+    const double end = TestSupport::toFrame(window, [&] { chat.finish(streamed); });
+    TestSupport::printSpread(
+        qPrintable(QStringLiteral("%1 tokens at %2/s, token to frame (goal 95th <= 16)").arg(tokens).arg(rate)), frames,
+        52);
     std::printf("answer finished to frame                                %7.2f ms\n", end);
     return 0;
 }

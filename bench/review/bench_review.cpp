@@ -21,6 +21,7 @@
 #include "Utils/LocalOnlyNetwork.h"
 #include "Utils/Logger.h"
 #include "Utils/QmlModule.h"
+#include "tests/support/FrameTimes.h"
 #include "tests/support/TestSupport.h"
 
 // The queue members the screen uses; batches are pushed by the benchmark.
@@ -83,30 +84,6 @@ int seed(RecordingManager &store, const QString &records, const QString &name)
     return id;
 }
 
-// Milliseconds from running `action` to the next frame the window swaps.
-double toFrame(QQuickWindow &window, const std::function<void()> &action)
-{
-    bool swapped = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; },
-                                             Qt::DirectConnection);
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    window.update();
-    while (!swapped && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void printStats(const char *what, QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values.at(qMin(values.size() - 1, qsizetype(q * values.size()))); };
-    std::printf("%-40s median %7.2f ms   95th %7.2f ms   worst %7.2f ms   (n=%lld)\n", what, at(0.5), at(0.95),
-                values.last(), qlonglong(values.size()));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -152,7 +129,8 @@ int main(int argc, char **argv)
         return 1;
 
     const auto load = [&](int id) {
-        return toFrame(window, [&] { QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id)); });
+        return TestSupport::toFrame(window,
+                                    [&] { QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, id)); });
     };
     for (int tab : {0, 1}) {
         screen->setProperty("activeTab", tab);
@@ -172,8 +150,8 @@ int main(int argc, char **argv)
     QTest::qWait(100);
     QList<double> keys;
     for (int i = 0; i < 200; ++i)
-        keys.append(toFrame(window, [&] { QTest::keyClick(&window, Qt::Key(Qt::Key_A + i % 26)); }));
-    printStats("200 keys mid-document to frame (goal 95th < 16)", keys);
+        keys.append(TestSupport::toFrame(window, [&] { QTest::keyClick(&window, Qt::Key(Qt::Key_A + i % 26)); }));
+    TestSupport::printSpread("200 keys mid-document to frame (goal 95th < 16)", keys);
 
     TranscriptAutosave saver;
     saver.setStore(&store);
@@ -186,7 +164,7 @@ int main(int argc, char **argv)
         saver.flush();
         writes.append(t.nsecsElapsed() / 1e6);
     }
-    printStats("autosave write of the whole document", writes);
+    TestSupport::printSpread("autosave write of the whole document", writes);
 
     // Live text: 300 batches of five segments into a running first pass.
     const int live = store.addRecording(QStringLiteral("live"), records + QStringLiteral("/live.flac"), 3600);
@@ -204,9 +182,9 @@ int main(int argc, char **argv)
                                      {QStringLiteral("text"), QStringLiteral("live words of segment %1.").arg(n)}});
         }
         queue.segments += batch;
-        batches.append(toFrame(window, [&] { emit queue.liveSegmentsAdded(live, batch); }));
+        batches.append(TestSupport::toFrame(window, [&] { emit queue.liveSegmentsAdded(live, batch); }));
     }
-    printStats("300 live batches of five to frame (goal < 16)", batches);
+    TestSupport::printSpread("300 live batches of five to frame (goal < 16)", batches);
 
     // Search: a common word over the 1,500 segments, from the end of the typing pause to
     // the frame that shows the highlights.
@@ -217,9 +195,9 @@ int main(int argc, char **argv)
     QList<double> searches;
     for (int i = 0; i < 20; ++i) {
         screen->setProperty("searchQuery", i % 2 == 0 ? QStringLiteral("budget") : QStringLiteral("review"));
-        searches.append(toFrame(window, [&] { QMetaObject::invokeMethod(screen, "performSearch"); }));
+        searches.append(TestSupport::toFrame(window, [&] { QMetaObject::invokeMethod(screen, "performSearch"); }));
     }
-    printStats("search of a common word to frame (goal < 50)", searches);
+    TestSupport::printSpread("search of a common word to frame (goal < 50)", searches);
     return 0;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QQuickWindow>
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 // Frame figures for the benchmarks.
@@ -51,6 +53,32 @@ inline QList<double> frameTimes(QQuickWindow *window, const std::function<void(c
     QObject::disconnect(started);
     QObject::disconnect(swapped);
     return frames;
+}
+
+// Milliseconds from running `action` to the next frame the window swaps.
+inline double toFrame(QQuickWindow &window, const std::function<void()> &action)
+{
+    bool swapped = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; },
+                                             Qt::DirectConnection);
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    window.update();
+    while (!swapped && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(connection);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// One line of a benchmark's figures: median, 95th percentile and worst.
+inline void printSpread(const char *what, const QList<double> &values, int width = 40)
+{
+    if (values.isEmpty())
+        return;
+    const Spread s = spread(values);
+    std::printf("%-*s median %7.2f ms   95th %7.2f ms   worst %7.2f ms   (n=%d)\n", width, what, s.median, s.p95,
+                s.max, s.count);
 }
 
 } // namespace TestSupport
