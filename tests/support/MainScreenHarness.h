@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "WindowPicture.h"
+
 class AudioManager;
 class DatabaseManager;
 class MacAudioSetupManager;
@@ -18,10 +20,6 @@ class QTextStream;
 namespace TestSupport {
 
 class TempHome;
-
-// Saves what the window shows after settleMs as a PNG, and says so on out. False when the
-// picture cannot be made or is one colour only.
-bool saveWindowPicture(QQuickWindow *window, const QString &path, QTextStream &out, int settleMs = 400);
 
 // The main window as the program builds it, on a library of its own in a temporary
 // home: the real store, list model, audio manager and permission object. For the

@@ -106,22 +106,6 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
         m_options.context(engine, m_home ? m_home->path() : QString());
 }
 
-bool saveWindowPicture(QQuickWindow *window, const QString &path, QTextStream &out)
-{
-    window->update();
-    QTest::qWait(400);
-    const QImage image = window->grabWindow();
-    bool varied = false;
-    for (int y = 0; y < image.height() && !varied; y += 7) {
-        for (int x = 0; x < image.width() && !varied; x += 7)
-            varied = image.pixel(x, y) != image.pixel(0, 0);
-    }
-    const bool ok = !image.isNull() && varied && image.save(path);
-    out << (ok ? "wrote " : "FAILED ") << path << "\n";
-    out.flush();
-    return ok;
-}
-
 int runQmlTests(int argc, char **argv, const char *name, const char *sourceDir, QmlTestSetup *setup)
 {
     QApplication app(argc, argv);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "WindowPicture.h"
+
 class QQmlEngine;
 class QQuickWindow;
 class QTextStream;
@@ -70,10 +72,6 @@ private:
     Options m_options;
     std::unique_ptr<TempHome> m_home;
 };
-
-// Saves a picture of the window for a person to check, and says so on `out`; false when
-// it cannot be made or is blank.
-bool saveWindowPicture(QQuickWindow *window, const QString &path, QTextStream &out);
 
 // Runs the tst_*.qml files of sourceDir under the widgets' application type (the tray,
 // menus and message boxes need it).
