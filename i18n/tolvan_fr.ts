@@ -5,146 +5,146 @@
     <name>AppDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom affiché</translation>
     </message>
     <message>
         <source>Display icon path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;icône affichée</translation>
     </message>
     <message>
         <source>Display version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version affichée</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Install location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;installation</translation>
     </message>
     <message>
         <source>Uninstall string</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de désinstallation</translation>
     </message>
     <message>
         <source>URL info about</source>
-        <translation type="unfinished"></translation>
+        <translation>URL d&apos;informations</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <source>Help link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien d&apos;aide</translation>
     </message>
     <message>
         <source>Help telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone d&apos;assistance</translation>
     </message>
     <message>
         <source>Application path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;application</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceModel</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du périphérique</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du périphérique</translation>
     </message>
     <message>
         <source>IS DEFAULT DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>PÉRIPHÉRIQUE PAR DÉFAUT</translation>
     </message>
 </context>
 <context>
     <name>AudioManager</name>
     <message>
         <source>Recovered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement récupéré</translation>
     </message>
 </context>
 <context>
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;IA n&apos;a pas pu être chargé. Vérifiez la section «&#xa0;Modèles d&apos;IA&#xa0;» dans les Paramètres.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette transcription est trop longue pour la discussion IA sur cet ordinateur. Essayez une question plus précise.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;IA n&apos;a pas pu répondre cette fois. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédiger un résumé après chaque transcription&#x202f;?</translation>
     </message>
     <message>
         <source>Tolvan can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan peut rédiger un résumé dès qu&apos;une transcription est prête. Si vous n&apos;avez besoin que du texte, par exemple pour le modifier ou l&apos;anonymiser d&apos;abord, vous pourrez générer un résumé plus tard en un clic. Vous pouvez modifier ce choix dans les Paramètres.</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, automatiquement</translation>
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, je le ferai moi-même</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les notifications&#x202f;?</translation>
     </message>
     <message>
         <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan peut vous prévenir lorsqu&apos;une transcription ou un résumé est prêt pendant que vous êtes dans une autre application, </translation>
     </message>
     <message>
         <source>and when a better AI model is ready </source>
-        <translation type="unfinished"></translation>
+        <translation>et lorsqu&apos;un meilleur modèle d&apos;IA est disponible </translation>
     </message>
     <message>
         <source>for this computer. You can change this any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour cet ordinateur. Vous pouvez modifier ce choix à tout moment dans les Paramètres.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Also send me tips, news and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;envoyer aussi des conseils, des actualités et des offres</translation>
     </message>
 </context>
 <context>
@@ -152,1101 +152,1101 @@
     <message>
         <source>MMM d, yyyy</source>
         <extracomment>d = day, MMM = short month name, yyyy = year; German &quot;d. MMM yyyy&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;intervenants introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de convertir %1 pour l&apos;identification des intervenants</translation>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement est trop long pour identifier les intervenants avec la mémoire disponible.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser les modèles d&apos;intervenants</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identification des intervenants a échoué</translation>
     </message>
 </context>
 <context>
     <name>DiarizationManager</name>
     <message>
         <source>The audio file of this recording was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier audio de cet enregistrement est introuvable.</translation>
     </message>
     <message>
         <source>The speakers could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervenants n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application s&apos;est arrêtée de manière inattendue pendant «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Export to TXT, PDF, MD</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
         <source>Include AI chat (%n selected)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inclure la discussion IA (%n sélectionné)</numerusform>
+            <numerusform>Inclure la discussion IA (%n sélectionnés)</numerusform>
         </translation>
     </message>
     <message>
         <source>Include AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure la discussion IA</translation>
     </message>
     <message>
         <source>PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (.pdf)</translation>
     </message>
     <message>
         <source>Word (.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word (.docx)</translation>
     </message>
     <message>
         <source>Plain text (.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut (.txt)</translation>
     </message>
     <message>
         <source>Markdown (.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (.md)</translation>
     </message>
 </context>
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
+            <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement et son fichier audio seront définitivement supprimés. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Rename Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Recording name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier, par ex. Entretiens d&apos;embauche</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le dossier</translation>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier nommé «&#xa0;%1&#xa0;» existe déjà.</translation>
     </message>
     <message>
         <source>The folder could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;a pas pu être renommé.</translation>
     </message>
     <message>
         <source>Folder Not Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier non renommé</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dossier</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier est vide.</translation>
     </message>
 </context>
 <context>
     <name>FolderMenu</name>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les enregistrements</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier...</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»...</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation…</translation>
     </message>
 </context>
 <context>
     <name>ImportFlow</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Questions and answers, usually two people</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions et réponses, généralement deux personnes</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Une conférence ou un cours, surtout un seul intervenant</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémo vocal</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres notes, un seul intervenant</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Several people discussing</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs personnes qui discutent</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre chose</translation>
     </message>
     <message>
         <source>Uses your default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise votre type de résumé par défaut</translation>
     </message>
     <message>
         <source>Can&apos;t Import These Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer ces fichiers</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ne peuvent pas être importés. Formats pris en charge&#xa0;: %1</translation>
     </message>
     <message>
         <source>it has no sound track</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas de piste audio</translation>
     </message>
     <message>
         <source>its sound is in a format Tolvan can&apos;t decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son audio est dans un format que Tolvan ne sait pas décoder (%1)</translation>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;existe plus</translation>
     </message>
     <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier audio ou vidéo que Tolvan peut lire, ou il est endommagé</translation>
     </message>
     <message>
         <source>Files Not Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non importés</translation>
     </message>
     <message>
         <source>Failed to copy %1 file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1 fichier(s)</translation>
     </message>
     <message>
         <source>Select audio files to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les fichiers audio à ajouter</translation>
     </message>
     <message>
         <source>Audio &amp; video files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers audio &amp; vidéo (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des fichiers audio ou vidéo pour les transcrire</translation>
     </message>
     <message>
         <source>Can&apos;t Import This File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer ce fichier</translation>
     </message>
     <message>
         <source>…and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…et %1 de plus</translation>
     </message>
     <message>
         <source>Import the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les autres</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>What are these %1 recordings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que sont ces %1 enregistrements&#x202f;?</translation>
     </message>
     <message>
         <source>What is this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce que cet enregistrement&#x202f;?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela détermine le type de résumé et le nombre d&apos;intervenants que Tolvan recherche. Vous pourrez modifier les deux plus tard.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;intervenants</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier</translation>
     </message>
     <message>
         <source>Files Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers copiés</translation>
     </message>
 </context>
 <context>
     <name>LibraryView</name>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriptions</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en liste</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en grille</translation>
     </message>
     <message>
         <source>By Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Par titre</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciens d&apos;abord</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents d&apos;abord</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Start with one private recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par un enregistrement privé</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Tolvan saves it locally and starts the transcript and summary automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez une note vocale ou importez un fichier audio. Tolvan l&apos;enregistre localement et lance automatiquement la transcription et le résumé.</translation>
     </message>
     <message>
         <source>Start Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer une note vocale</translation>
     </message>
     <message>
         <source>Import Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer de l&apos;audio</translation>
     </message>
     <message>
         <source>Not transcribed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore transcrit</translation>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports arrivent ici tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu «&#xa0;...&#xa0;».</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Tolvan - Local Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan - Transcription locale</translation>
     </message>
     <message>
         <source>In queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>En file d&apos;attente...</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente des modèles (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente des modèles</translation>
     </message>
     <message>
         <source>Transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription...</translation>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé en cours...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification des intervenants...</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du résumé</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la transcription</translation>
     </message>
     <message>
         <source>Check transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la transcription</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé après le téléchargement</translation>
     </message>
     <message>
         <source>Not transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non transcrit</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>No Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans transcription</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans résumé</translation>
     </message>
     <message>
         <source>Not Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non traités</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Traités</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les enregistrements</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan a besoin d&apos;accéder à votre microphone pour enregistrer l&apos;audio. Lorsque vous cliquerez sur Autoriser, votre permission vous sera demandée.</translation>
     </message>
     <message>
         <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan a besoin d&apos;un microphone pour enregistrer l&apos;audio. Branchez ou activez une entrée dans les paramètres du son, puis revenez ici et recommencez.</translation>
     </message>
     <message>
         <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan a besoin d&apos;accéder au son des autres applications. Autorisez-le dans les paramètres du son, puis revenez ici et recommencez.</translation>
     </message>
     <message>
         <source>Tolvan did not close properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ne s&apos;est pas fermé correctement</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière session s&apos;est terminée de manière inattendue. Vous pouvez exporter les journaux et les rapports de plantage de l&apos;application dans un dossier et l&apos;envoyer à l&apos;assistance. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les diagnostics</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation requise</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres du son</translation>
     </message>
     <message>
         <source>Record the other side of your calls?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;autre côté de vos appels&#x202f;?</translation>
     </message>
     <message>
         <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan enregistre le son des autres applications pour entendre l&apos;autre côté de vos appels - il ne capture jamais votre écran.</translation>
     </message>
     <message>
         <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans cela, Tolvan n&apos;enregistre que votre microphone, ce qui suffit pour les réunions en présentiel.</translation>
     </message>
     <message>
         <source>Enable system audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;audio système</translation>
     </message>
     <message>
         <source>Record my microphone only</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer uniquement mon microphone</translation>
     </message>
     <message>
         <source>Restart Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer Tolvan</translation>
     </message>
     <message>
         <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisez Tolvan à enregistrer le son des autres applications. Tolvan doit ensuite redémarrer avant de pouvoir entendre les autres applications.%1</translation>
     </message>
     <message>
         <source>Recordings being processed continue after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements en cours de traitement reprennent après le redémarrage.</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification des intervenants</translation>
     </message>
     <message>
         <source>Processing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, l&apos;opération s&apos;arrête et vous pourrez la relancer depuis l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, les intervenants seront de nouveau identifiés au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan est encore en train de transcrire ou de résumer un enregistrement. Si vous quittez maintenant, l&apos;opération s&apos;arrête et reprend au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
     <message>
         <source>Transcripts are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Des transcriptions sont en attente</translation>
     </message>
     <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprend au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Keep Tolvan open</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder Tolvan ouvert</translation>
     </message>
     <message>
         <source>Recording in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en cours</translation>
     </message>
     <message>
         <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan est en train d&apos;enregistrer. Si vous quittez maintenant, l&apos;enregistrement s&apos;arrête et sera finalisé au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan</translation>
     </message>
     <message>
         <source>Record Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une note vocale</translation>
     </message>
     <message>
         <source>Record Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une réunion</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l&apos;IA (%1&#xa0;%)&#x202f;; les résumés seront ajoutés ensuite.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du modèle de reconnaissance vocale (%1&#xa0;%). Vous pouvez déjà enregistrer&#x202f;; les transcriptions démarreront automatiquement.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles d&apos;IA ne sont pas encore installés. Vous pouvez déjà enregistrer, mais les transcriptions ne démarreront qu&apos;une fois installés.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement des modèles d&apos;IA s&apos;est interrompu. Vérifiez votre connexion Internet et réessayez.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la configuration</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%  ·  %2 sur %3 Mo</translation>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de télécharger %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la fin du téléchargement de %1. %2 suivra, puis la transcription commencera.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription commence automatiquement dès que le modèle est prêt. Vous pouvez masquer cette fenêtre et continuer à utiliser l&apos;application en attendant.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le téléchargement</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
 </context>
 <context>
     <name>ModelSetupManager</name>
     <message>
         <source>GitHub API: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>API GitHub&#xa0;: %1</translation>
     </message>
     <message>
         <source>No release asset matches &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ressource de version ne correspond à «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Binary &apos;%1&apos; not found in archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme «&#xa0;%1&#xa0;» introuvable dans l&apos;archive</translation>
     </message>
     <message>
         <source>Failed to copy binary to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le programme vers %1</translation>
     </message>
     <message>
         <source>Extraction failed (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;extraction (code de sortie %1)</translation>
     </message>
     <message>
         <source>Extraction failed: %1 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;extraction&#xa0;: impossible de démarrer %1</translation>
     </message>
     <message>
         <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque insuffisant&#xa0;: %1 Mo nécessaires, %2 Mo disponibles.</translation>
     </message>
     <message>
         <source>Cannot write temp file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier temporaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier du modèle. Vérifiez que le disque dispose d&apos;assez d&apos;espace libre.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement&#xa0;: HTTP %1</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme téléchargé n&apos;a pas de somme de contrôle permettant de le vérifier</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé n&apos;a pas passé le contrôle d&apos;intégrité</translation>
     </message>
     <message>
         <source>Whisper Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Small</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus rapide. Fonctionne bien sur toutes les machines.</translation>
     </message>
     <message>
         <source>Whisper Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Medium</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus précis. Nettement plus lent sans GPU.</translation>
     </message>
     <message>
         <source>Whisper Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Large v3 Turbo</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus précis, et plus rapide que Medium sur un GPU.</translation>
     </message>
     <message>
         <source>Qwen 3.5 2B</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;IA pour les résumés (~1,28 Go)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentation des intervenants</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de détection des tours de parole (6 Mo)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix des intervenants</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;empreintes vocales des intervenants (30 Mo)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix des intervenants en appel</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle vocal pour l&apos;autre côté d&apos;un appel (40 Mo)</translation>
     </message>
 </context>
 <context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résumé est prêt</translation>
     </message>
     <message>
         <source>Transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription est prête</translation>
     </message>
     <message>
         <source>Click to open the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ouvrir l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>More accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus précis</translation>
     </message>
     <message>
         <source>Everything runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fonctionne sur cet ordinateur</translation>
     </message>
     <message>
         <source>Record, or drop in a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez, ou déposez un fichier</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Une transcription avec les intervenants, et un résumé</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
-        <translation type="unfinished"></translation>
+        <translation>Demandez, recherchez, exportez</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d&apos;IA sont en cours de téléchargement&#x202f;; vous pouvez enregistrer en attendant.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d&apos;IA se téléchargent lorsque vous lancez la configuration.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez votre microphone, ou un appel avec «&#xa0;Enregistrer depuis une app&#xa0;». Vous pouvez faire glisser des fichiers audio et vidéo sur la fenêtre.</translation>
     </message>
     <message>
         <source>Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan distingue les intervenants, et vous pouvez les nommer. Le résumé est facultatif&#xa0;: réunion, entretien, cours ou mémo vocal.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez des questions sur vos enregistrements, cherchez dans les transcriptions et exportez vers Word ou PDF.</translation>
     </message>
     <message>
         <source>AI models are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles d&apos;IA sont prêts</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des modèles d&apos;IA, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan devient utile dès le premier enregistrement</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>%1 (recommended for this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (recommandé pour cet ordinateur)</translation>
     </message>
     <message>
         <source>%1, installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, installé</translation>
     </message>
     <message>
         <source>%1, %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Mo</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
 </context>
 <context>
     <name>PlayerStrip</name>
     <message>
         <source>Playback is paused while recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture est en pause pendant l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriptions précédentes</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservées lorsque cet enregistrement a été relancé avec un autre modèle, pour que vous puissiez les comparer.</translation>
     </message>
     <message>
         <source> (includes your edits)</source>
-        <translation type="unfinished"></translation>
+        <translation> (inclut vos modifications)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ProcessingQueueScreen</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminés</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Whisper Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription Whisper</translation>
     </message>
     <message>
         <source>AI Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé IA</translation>
     </message>
     <message>
         <source>Processing Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente de traitement</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments</translation>
     </message>
     <message>
         <source>Search by title or date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher par titre ou par date...</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciens d&apos;abord</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents d&apos;abord</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussion IA</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription</translation>
     </message>
     <message>
         <source>Encryption Key Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de chiffrement introuvable</translation>
     </message>
     <message>
         <source>The database encryption key could not be read from your keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de chiffrement de la base de données n&apos;a pas pu être lue dans votre trousseau.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sans chiffrement</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Database Initialization Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;initialisation de la base de données</translation>
     </message>
     <message>
         <source>Failed to initialize database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser la base de données.</translation>
     </message>
     <message>
         <source>The database directory may be write-protected or unavailable.
@@ -1254,1657 +1254,1665 @@
 Current path: %1
 
 Would you like to choose a different storage location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de la base de données est peut-être protégé en écriture ou indisponible.
+
+Chemin actuel&#xa0;: %1
+
+Voulez-vous choisir un autre emplacement de stockage&#x202f;?</translation>
     </message>
     <message>
         <source>Library Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque introuvable</translation>
     </message>
     <message>
         <source>Tolvan cannot find your library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ne trouve pas votre bibliothèque dans %1.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si elle se trouve sur un disque externe, branchez le disque et cliquez sur «&#xa0;Réessayer&#xa0;». Si le disque porte maintenant un autre nom ou une autre lettre, choisissez le dossier où se trouve maintenant la bibliothèque.</translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier...</translation>
     </message>
     <message>
         <source>Start a New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle bibliothèque</translation>
     </message>
     <message>
         <source>Moving Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de la bibliothèque</translation>
     </message>
     <message>
         <source>There is already a Tolvan library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe déjà une bibliothèque Tolvan dans %1.</translation>
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir plutôt cette bibliothèque&#x202f;? Votre bibliothèque actuelle reste dans %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette bibliothèque</translation>
     </message>
     <message>
         <source>Keep the Current Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la bibliothèque actuelle</translation>
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de votre bibliothèque vers %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Library in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>The library in %1 is in use by another Tolvan program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque dans %1 est utilisée par un autre programme Tolvan.</translation>
     </message>
     <message>
         <source>Quit the other Tolvan program, or give this one another storage folder, then start Tolvan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittez l&apos;autre programme Tolvan, ou attribuez à celui-ci un autre dossier de stockage, puis relancez Tolvan.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Réessayer&#xa0;» si vous avez fermé par erreur la demande du trousseau système. «&#xa0;Continuer sans chiffrement&#xa0;» ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Réessayer&#xa0;» si vous avez fermé par erreur la demande du trousseau système, ou sur «&#xa0;Quitter&#xa0;» pour fermer l&apos;application.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données est chiffrée et ne peut pas être ouverte sans la clé.</translation>
     </message>
     <message>
         <source>Decryption Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déchiffrement</translation>
     </message>
     <message>
         <source>Could not decrypt the database. Encryption will remain enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déchiffrer la base de données. Le chiffrement reste activé.</translation>
     </message>
     <message>
         <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès au trousseau a peut-être été révoqué ou la clé supprimée.</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le dossier de stockage</translation>
     </message>
     <message>
         <source>Start a new, empty library in %1?
 
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle bibliothèque vide dans %1&#x202f;?
+
+Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plus tard, choisissez son dossier dans les Paramètres.</translation>
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de votre bibliothèque</translation>
     </message>
     <message>
         <source>No Library Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bibliothèque ici</translation>
     </message>
     <message>
         <source>There is no Tolvan library in %1. Start a new, empty library there?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de bibliothèque Tolvan dans %1. Y créer une nouvelle bibliothèque vide&#x202f;?</translation>
     </message>
     <message>
         <source>Library Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque déplacée</translation>
     </message>
     <message>
         <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bibliothèque se trouve maintenant dans %1, mais %2 fichier(s) n&apos;ont pas pu être supprimés de %3. Vous pouvez les supprimer vous-même.</translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve dans le dossier même de la bibliothèque. Votre bibliothèque reste dans %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre insuffisant dans %1&#xa0;: la bibliothèque a besoin de %2. Votre bibliothèque reste dans %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déplacement a été annulé. Votre bibliothèque reste dans %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bibliothèque n&apos;a pas pu être déplacée vers %1. Elle reste dans %2.
+
+%3</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ouverture de la base de données</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la fermeture de la base de données</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la transaction</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la transaction</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler la transaction</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer la ligne</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune requête</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;instruction</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter plusieurs instructions à la fois</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réinitialiser l&apos;instruction</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de paramètres ne correspond pas</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lier les paramètres</translation>
     </message>
 </context>
 <context>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrit</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Moi</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenant %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;audio…</translation>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervenants sont de nouveau identifiés. Les noms que vous leur avez donnés sont conservés là où les voix correspondent.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Q:</source>
-        <translation type="unfinished"></translation>
+        <translation>Q&#xa0;:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>R&#xa0;:</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
         <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan n&apos;a pas pu écrire le fichier. Vérifiez que le dossier existe et dispose d&apos;espace libre, puis exportez de nouveau.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save as Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en document Word</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents Word (*.docx)</translation>
     </message>
     <message>
         <source>Save as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte brut</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Save as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Markdown (*.md)</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;intervenant</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Speaker name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;intervenant</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer la transcription&#x202f;?</translation>
     </message>
     <message>
         <source>Re-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1, et un nouveau résumé sera rédigé à partir du résultat. La transcription actuelle est conservée et reste consultable sous «&#xa0;Transcriptions précédentes&#xa0;», pour que vous puissiez comparer les deux modèles.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1. La transcription actuelle est conservée et reste consultable sous «&#xa0;Transcriptions précédentes&#xa0;», pour que vous puissiez comparer les deux modèles.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer votre transcription modifiée&#x202f;?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer et remplacer</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace le texte affiché par une nouvelle transcription. Votre version modifiée n&apos;est pas supprimée. Elle est conservée, avec le modèle qui l&apos;a produite, sous «&#xa0;Transcriptions précédentes&#xa0;», mais ce ne sera plus la version affichée ni exportée.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy question and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la question et la réponse</translation>
     </message>
     <message>
         <source>Select messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner des messages</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au dossier</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussion IA</translation>
     </message>
     <message>
         <source>Hide summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer résumé &amp; discussion</translation>
     </message>
     <message>
         <source>Show summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher résumé &amp; discussion</translation>
     </message>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette transcription ne semble pas correspondre à la parole de l&apos;enregistrement, aucun résumé n&apos;a donc été rédigé. La langue a probablement été mal détectée. Transcrivez de nouveau en choisissant la langue parlée.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire de nouveau</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle transcription a échoué&#x202f;; la transcription précédente a été conservée.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte apparaît au fur et à mesure de la reconnaissance. Vous pourrez le modifier quand la transcription sera prête.</translation>
     </message>
     <message>
         <source>Transcribing is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription en cours...</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune parole n&apos;a été détectée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence&#xa0;: écoutez-le pour vérifier.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune parole n&apos;a été détectée dans cet enregistrement. Si quelqu&apos;un a parlé, le microphone ne l&apos;a pas capté&#xa0;: vérifiez qu&apos;il n&apos;est pas coupé et qu&apos;il est bien l&apos;entrée choisie dans les paramètres du son.</translation>
     </message>
     <message>
         <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé, ou dans un format que Tolvan ne sait pas décoder.</translation>
     </message>
     <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le CPU.</translation>
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du microphone</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire</translation>
     </message>
     <message>
         <source>↓ Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ Derniers</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Moi</translation>
     </message>
     <message>
         <source>New speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel intervenant</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
         <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications pas encore enregistrées. Tolvan continue d&apos;essayer.</translation>
     </message>
     <message>
         <source>All changes are saved automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modifications sont enregistrées automatiquement</translation>
     </message>
     <message>
         <source>Reset to original</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;original</translation>
     </message>
     <message>
         <source>No transcript available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transcription disponible</translation>
     </message>
     <message numerus="yes">
         <source>%n message(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n message copié</numerusform>
+            <numerusform>%n messages copiés</numerusform>
         </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification des intervenants %1&#xa0;%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement a été transcrit sans identification des intervenants. Vous pouvez la lancer maintenant&#x202f;; cela prend quelques minutes et s&apos;exécute en arrière-plan.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervenants sont identifiés automatiquement pendant la transcription d&apos;un enregistrement. Cliquez sur un intervenant pour le nommer.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;intervenants</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les intervenants</translation>
     </message>
     <message>
         <source>Identify again</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier de nouveau</translation>
     </message>
     <message>
         <source>Busy with another recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupé avec un autre enregistrement</translation>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identification des intervenants a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résumé a été rédigé sans les noms des intervenants.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Régénérer le résumé</translation>
     </message>
     <message>
         <source>%1 segments · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segments · %2</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résumé. Il sera rédigé à partir de votre transcription modifiée.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résumé.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un résumé</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction du résumé</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction d&apos;un nouveau résumé</translation>
     </message>
     <message>
         <source>Summarize again as</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer de nouveau en tant que</translation>
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez une question sur cette réunion…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez poser des questions quand la transcription sera prête…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrivez cet enregistrement pour poser des questions</translation>
     </message>
     <message>
         <source>Summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé &amp; discussion</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer les décisions clés</translation>
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles sont les actions à mener&#x202f;?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles questions sont restées ouvertes&#x202f;?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi chaque participant s&apos;est-il engagé&#x202f;?</translation>
     </message>
     <message>
         <source>This recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les enregistrements</translation>
     </message>
     <message>
         <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses tirées des enregistrements de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement long&#xa0;: les réponses utilisent le résumé et les passages les plus pertinents pour chaque question.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Clear questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les questions</translation>
     </message>
     <message>
         <source>Click the questions and answers you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur les questions et réponses dont vous avez besoin</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
         </translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Ask anything about all your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez n&apos;importe quelle question sur tous vos enregistrements</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez n&apos;importe quelle question sur les enregistrements de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez n&apos;importe quelle question sur cette réunion</translation>
     </message>
     <message>
         <source>Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan trouve les enregistrements qui correspondent à votre question et les cite. Tout reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses proviennent uniquement des enregistrements de ce dossier, avec ceux utilisés cités. Tout reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Answers come from the transcript and stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses proviennent de la transcription et restent sur cet ordinateur.</translation>
     </message>
     <message numerus="yes">
         <source>Reading %n recording(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lecture de %n enregistrement&#xa0;: %1</numerusform>
+            <numerusform>Lecture de %n enregistrements&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche dans vos enregistrements</translation>
     </message>
     <message>
         <source>Reading the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la transcription</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrit</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire de nouveau...</translation>
     </message>
     <message>
         <source>Transcribe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers un dossier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en pause</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en cours de sauvegarde…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à enregistrer</translation>
     </message>
     <message>
         <source>No sound from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son du microphone.</translation>
     </message>
     <message>
         <source>Check microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les paramètres du microphone</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer depuis une app</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du microphone</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêter</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>reprendre</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Moi</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Néerlandais</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Suédois</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danois</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvégien</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnois</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonais</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coréen</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU n&apos;est pas utilisé car l&apos;application s&apos;est fermée de manière inattendue pendant son utilisation. Le CPU est utilisé à la place.</translation>
     </message>
     <message>
         <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GPU (%1) n&apos;est pas utilisé car l&apos;application s&apos;est fermée de manière inattendue pendant son utilisation. Les autres options fonctionnent toujours.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres audio</translation>
     </message>
     <message>
         <source>Microphone permission is required for the selected capture mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autorisation du microphone est requise pour le mode de capture choisi.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de capturer le son des autres applications. Vérifiez les paramètres du son.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Input device for recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique d&apos;entrée pour l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain du microphone</translation>
     </message>
     <message>
         <source>Adjust microphone level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le niveau du microphone avant le mixage</translation>
     </message>
     <message>
         <source>System Audio Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain de l&apos;audio système</translation>
     </message>
     <message>
         <source>Adjust system audio level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le niveau de l&apos;audio système avant le mixage</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>Setup Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la configuration</translation>
     </message>
     <message>
         <source>Required for system audio capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis pour capturer l&apos;audio système</translation>
     </message>
     <message>
         <source>Microphone permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisation du microphone</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio système (%1)</translation>
     </message>
     <message>
         <source>System audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio système</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Revérifier</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres du son</translation>
     </message>
     <message>
         <source>No mic captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro capté</translation>
     </message>
     <message>
         <source>Connect a microphone or switch one on in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un microphone ou activez-en un dans les paramètres du son, puis cliquez sur Revérifier.</translation>
     </message>
     <message>
         <source>No system audio captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun audio système capté</translation>
     </message>
     <message>
         <source>Check that an output device is active in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez qu&apos;un périphérique de sortie est actif dans les paramètres du son, puis cliquez sur Revérifier.</translation>
     </message>
     <message>
         <source>File Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemins des fichiers</translation>
     </message>
     <message>
         <source>Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des enregistrements</translation>
     </message>
     <message>
         <source>Where audio files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;enregistrement des fichiers audio</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Your library moves to %1 when Tolvan starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bibliothèque sera déplacée vers %1 au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Cancel Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le déplacement</translation>
     </message>
     <message>
         <source>Select Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le dossier des enregistrements</translation>
     </message>
     <message>
         <source>Move Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la bibliothèque</translation>
     </message>
     <message>
         <source>Tolvan moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan déplacera vos enregistrements, transcriptions et résumés vers %1 à son prochain lancement, puis les supprimera du dossier actuel.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Off while offline mode is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé tant que le mode hors ligne est activé.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>No update information is available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune information de mise à jour n&apos;est disponible pour le moment.</translation>
     </message>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;application</translation>
     </message>
     <message>
         <source>Choose display language for the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue d&apos;affichage de l&apos;application</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les journaux et les rapports de plantage dans un dossier que vous pouvez envoyer à l&apos;assistance. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les diagnostics</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer automatiquement les rapports de plantage</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un arrêt inattendu de l&apos;application, envoyer un court rapport au lancement suivant&#xa0;: ce que faisait l&apos;application, le type de plantage et la pile d&apos;appels. Jamais d&apos;enregistrements, de transcriptions, de résumés ni de discussions.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des statistiques d&apos;utilisation anonymes</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aidez-nous à repérer où les utilisateurs bloquent&#xa0;: les écrans et boutons que vous utilisez, la version de l&apos;application, votre système et votre langue, ainsi que la catégorie de mémoire, de processeur et de carte graphique de votre ordinateur. Envoyé avec un identifiant d&apos;appareil aléatoire, jamais avec des enregistrements, transcriptions, résumés ou discussions.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier automatiquement chaque intervenant</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir les autres participants en Intervenant 1, 2, … pendant la transcription de chaque enregistrement. S&apos;exécute sur cet ordinateur&#x202f;; désactivez-le pour économiser du temps CPU sur les longs enregistrements.</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d&apos;IA</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo à télécharger</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des mises à jour sont disponibles — voir les modèles ci-dessus.</translation>
     </message>
     <message>
         <source>Your models are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modèles sont à jour.</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de reconnaissance vocale</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles plus grands transcrivent plus précisément, mais prennent plus de temps et de mémoire.</translation>
     </message>
     <message>
         <source>%1 (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ancien)</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de résumé</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de segmentation des intervenants</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle vocal des intervenants</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle vocal des intervenants pour les appels</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Mo)</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installé</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible&#xa0;: %1 (%2 Mo)</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour…</translation>
     </message>
     <message>
         <source>Apply Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la mise à jour</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de traitement</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où s&apos;exécutent la transcription et les résumés. Un changement s&apos;applique à partir du prochain enregistrement.</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des modèles</translation>
     </message>
     <message>
         <source>Check the server for newer versions of the AI models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur le serveur des versions plus récentes des modèles d&apos;IA.</translation>
     </message>
     <message>
         <source>Update model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la liste des modèles</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour installée</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle précédent&#x202f;? Cela libère environ %1 Mo.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription et résumé prêts</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsqu&apos;un enregistrement a fini d&apos;être traité pendant que vous êtes dans une autre application. Cliquez pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>App and AI model notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis sur l&apos;application et les modèles d&apos;IA</translation>
     </message>
     <message>
         <source>Notices about Tolvan, such as new AI models for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis concernant Tolvan, comme de nouveaux modèles d&apos;IA pour cet ordinateur.</translation>
     </message>
     <message>
         <source>News and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualités et offres</translation>
     </message>
     <message>
         <source>Occasional product news and discounts. Off unless you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualités produit et réductions occasionnelles. Désactivé sauf si vous l&apos;activez.</translation>
     </message>
     <message>
         <source>Tolvan can&apos;t show notifications yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ne peut pas encore afficher de notifications</translation>
     </message>
     <message>
         <source>No notification service answered. Until one runs, nothing appears on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service de notification n&apos;a répondu. Tant qu&apos;aucun ne fonctionne, rien ne s&apos;affiche à l&apos;écran.</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les notifications</translation>
     </message>
     <message>
         <source>Notifications are turned off for Tolvan in the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications sont désactivées pour Tolvan dans les paramètres du système</translation>
     </message>
     <message>
         <source>Only the system settings can turn them back on. Until then, notices still wait under the bell in the top bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les paramètres du système peuvent les réactiver. D&apos;ici là, les avis restent disponibles sous la cloche de la barre supérieure.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres du système</translation>
     </message>
     <message>
         <source>Never connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne jamais se connecter à Internet</translation>
     </message>
     <message>
         <source>Tolvan then makes no connection on its own: no update checks, usage statistics, crash reports or notifications. Models download only when you start them, from the public model hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan n&apos;établit alors aucune connexion de lui-même&#xa0;: ni vérification des mises à jour, ni statistiques d&apos;utilisation, ni rapports de plantage, ni notifications. Les modèles ne sont téléchargés que lorsque vous le demandez, depuis le hub public de modèles.</translation>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez redémarrer une fois l&apos;enregistrement ou la transcription en cours terminé.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Full Database Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrement complet de la base de données</translation>
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keyring. You may see a system prompt asking for keyring access — this is expected. Changes take effect after restarting Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre la base de données de vos enregistrements avec AES-256. Une clé unique est générée et stockée en sécurité dans le trousseau de votre système. Il est possible que le système vous demande l&apos;accès au trousseau — c&apos;est normal. Les modifications prennent effet après le redémarrage de Tolvan.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Restart Tolvan to apply the encryption change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez Tolvan pour appliquer le changement de chiffrement.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédiger un résumé automatiquement</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédiger un résumé après chaque transcription. Désactivez pour n&apos;obtenir que la transcription&#x202f;; vous pourrez générer un résumé plus tard, par exemple après avoir modifié la transcription.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de résumé par défaut</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manière de rédiger les nouveaux résumés. Tout enregistrement peut être résumé de nouveau avec un autre type depuis son panneau de résumé.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions personnalisées</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez au modèle quel type de notes rédiger, par exemple&#xa0;: «&#xa0;Liste chaque demande client avec la personne qui l&apos;a faite.&#xa0;» Le résumé est rédigé dans la langue de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez les notes souhaitées...</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer automatiquement les enregistrements</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les titres comme «&#xa0;Enregistrement - 2026-10-02 14:30&#xa0;» par un titre court basé sur le résumé. Les titres que vous avez saisis vous-même ne sont jamais modifiés.</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription</translation>
     </message>
     <message>
         <source>Transcribe new recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire automatiquement les nouveaux enregistrements</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la transcription dès qu&apos;un enregistrement est sauvegardé ou qu&apos;un fichier est ajouté. Désactivez pour choisir d&apos;abord le modèle et le périphérique de traitement de chaque enregistrement.</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue parlée</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détectée à partir de la parole par défaut. Choisissez une langue si vos enregistrements sont toujours dans cette langue, ou si la détection s&apos;est trompée.</translation>
     </message>
     <message>
         <source>Custom vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulaire personnalisé</translation>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms, termes de produits et sigles que la transcription doit écrire à votre façon, séparés par des virgules ou un par ligne. S&apos;applique aux nouvelles transcriptions et aux retranscriptions.</translation>
     </message>
     <message>
         <source>e.g. Tolvan, Sigma, OKR</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. Tolvan, Sigma, OKR</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>Extracting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;IA locale</translation>
     </message>
     <message>
         <source>Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan a besoin de modèles locaux pour transcrire et résumer sur cet ordinateur. La configuration ne s&apos;exécute qu&apos;une fois, et vos enregistrements restent en local.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: </translation>
     </message>
     <message>
         <source>or choose local file</source>
-        <translation type="unfinished"></translation>
+        <translation>ou choisir un fichier local</translation>
     </message>
     <message>
         <source>Overall progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression globale</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains modèles n&apos;ont pas pu être téléchargés. Les enregistrements attendent et seront transcrits dès que les modèles seront là. Réessayez, ou choisissez un fichier que vous avez déjà.</translation>
     </message>
     <message>
         <source>All downloads complete - Tolvan is fully ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les téléchargements sont terminés - Tolvan est prêt&#x202f;!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la configuration</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement...</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le fichier de modèle Whisper</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le fichier de modèle Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles Whisper (*.bin)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Llama/Qwen models (*.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles Llama/Qwen (*.gguf)</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémo vocal</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>
     <name>SystemAudioBanner</name>
     <message>
         <source>Computer audio isn&apos;t being recorded: recording other apps is off for Tolvan. Your microphone is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio de l&apos;ordinateur n&apos;est pas enregistré&#xa0;: l&apos;enregistrement des autres applications est désactivé pour Tolvan. Votre microphone est enregistré.</translation>
     </message>
     <message>
         <source>Computer audio stopped. Recording continues with your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio de l&apos;ordinateur s&apos;est arrêté. L&apos;enregistrement continue avec votre microphone.</translation>
     </message>
     <message>
         <source>Enable for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer pour la prochaine fois</translation>
     </message>
 </context>
 <context>
     <name>SystemNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de l&apos;enregistrement...</translation>
     </message>
     <message>
         <source>Ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à enregistrer</translation>
     </message>
     <message>
         <source>New Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel enregistrement</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Record Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le microphone</translation>
     </message>
     <message>
         <source>Capture from your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer depuis votre microphone</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer depuis une app</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;audio de n&apos;importe quelle application</translation>
     </message>
     <message>
         <source>Import Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des fichiers</translation>
     </message>
     <message>
         <source>Add audio or video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers audio ou vidéo</translation>
     </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une option GPU a été arrêtée après une fermeture inattendue de l&apos;application pendant son utilisation. Vous pouvez la réessayer dans les Paramètres.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résumé n&apos;est rédigé. Vous pourrez en générer un ensuite.</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — arrêté après un plantage</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire de nouveau</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de reconnaissance vocale</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo à télécharger</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de traitement</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue parlée</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans la transcription...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrit avec %1</translation>
     </message>
     <message>
         <source>Re-transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle transcription...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification des intervenants...</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction du résumé...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement...</translation>
     </message>
     <message>
         <source>Timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatages</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenants</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Transcribed with %1. Click to re-run with another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrit avec %1. Cliquez pour relancer avec un autre modèle.</translation>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriptions précédentes (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire de nouveau...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement</translation>
     </message>
 </context>
 <context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 de %2 est disponible (vous avez la %3). Ouvrir sa page de téléchargement&#x202f;?</translation>
     </message>
     <message>
         <source>This update is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette mise à jour est obligatoire.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
     <message>
         <source>You are running the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la dernière version (%1).</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues.</translation>
     </message>
 </context>
 </TS>
