@@ -5,146 +5,146 @@
     <name>AppDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre visible</translation>
     </message>
     <message>
         <source>Display icon path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del icono visible</translation>
     </message>
     <message>
         <source>Display version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión visible</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Install location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de instalación</translation>
     </message>
     <message>
         <source>Uninstall string</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desinstalación</translation>
     </message>
     <message>
         <source>URL info about</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de información</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Help link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de ayuda</translation>
     </message>
     <message>
         <source>Help telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono de ayuda</translation>
     </message>
     <message>
         <source>Application path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la aplicación</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceModel</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del dispositivo</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>IS DEFAULT DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>ES EL DISPOSITIVO PREDETERMINADO</translation>
     </message>
 </context>
 <context>
     <name>AudioManager</name>
     <message>
         <source>Recovered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación recuperada</translation>
     </message>
 </context>
 <context>
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el modelo de IA. Revise la sección «Modelos de IA» en Configuración.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta transcripción es demasiado larga para el chat de IA en este equipo. Pruebe con una pregunta más concreta.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La IA no pudo responder esta vez. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Escribir un resumen después de cada transcripción?</translation>
     </message>
     <message>
         <source>Tolvan can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan puede escribir un resumen en cuanto una transcripción esté lista. Si solo necesita el texto, por ejemplo para editarlo o anonimizarlo antes, puede generar un resumen más tarde con un clic. Puede cambiar esto en Configuración.</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, automáticamente</translation>
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation type="unfinished"></translation>
+        <translation>No, lo haré yo</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Activar las notificaciones?</translation>
     </message>
     <message>
         <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan puede avisarle cuando una transcripción o un resumen esté listo mientras usa otra aplicación, </translation>
     </message>
     <message>
         <source>and when a better AI model is ready </source>
-        <translation type="unfinished"></translation>
+        <translation>y cuando haya un modelo de IA mejor </translation>
     </message>
     <message>
         <source>for this computer. You can change this any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>para este equipo. Puede cambiar esto en cualquier momento en Configuración.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Also send me tips, news and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviarme también consejos, novedades y ofertas</translation>
     </message>
 </context>
 <context>
@@ -152,1101 +152,1101 @@
     <message>
         <source>MMM d, yyyy</source>
         <extracomment>d = day, MMM = short month name, yyyy = year; German &quot;d. MMM yyyy&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el modelo de hablantes: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir %1 para identificar a los hablantes</translation>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación es demasiado larga para identificar a los hablantes con la memoria disponible.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron inicializar los modelos de hablantes</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la identificación de hablantes</translation>
     </message>
 </context>
 <context>
     <name>DiarizationManager</name>
     <message>
         <source>The audio file of this recording was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de audio de esta grabación.</translation>
     </message>
     <message>
         <source>The speakers could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los hablantes.</translation>
     </message>
 </context>
 <context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación se cerró inesperadamente durante «%1»</translation>
     </message>
 </context>
 <context>
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export to TXT, PDF, MD</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
         <source>Include AI chat (%n selected)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Incluir chat de IA (%n seleccionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n seleccionados)</numerusform>
         </translation>
     </message>
     <message>
         <source>Include AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir chat de IA</translation>
     </message>
     <message>
         <source>PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (.pdf)</translation>
     </message>
     <message>
         <source>Word (.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word (.docx)</translation>
     </message>
     <message>
         <source>Plain text (.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (.txt)</translation>
     </message>
     <message>
         <source>Markdown (.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (.md)</translation>
     </message>
 </context>
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Su %n grabación permanece en la biblioteca, sin carpeta.</numerusform>
+            <numerusform>Sus %n grabaciones permanecen en la biblioteca, sin carpeta.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grabación</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán permanentemente la grabación y su archivo de audio. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la grabación</translation>
     </message>
     <message>
         <source>Recording name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la grabación</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta, p. ej. Entrevistas de trabajo</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la carpeta</translation>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta llamada «%1».</translation>
     </message>
     <message>
         <source>The folder could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre de la carpeta.</translation>
     </message>
     <message>
         <source>Folder Not Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta sin renombrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpeta</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta está vacía.</translation>
     </message>
 </context>
 <context>
     <name>FolderMenu</name>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las grabaciones</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta...</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de «%1»...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar «%1»...</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando…</translation>
     </message>
 </context>
 <context>
     <name>ImportFlow</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Questions and answers, usually two people</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas y respuestas, normalmente dos personas</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Una charla o clase, casi siempre un solo hablante</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de voz</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus propias notas, un solo hablante</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión</translation>
     </message>
     <message>
         <source>Several people discussing</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias personas conversando</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra cosa</translation>
     </message>
     <message>
         <source>Uses your default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa su tipo de resumen predeterminado</translation>
     </message>
     <message>
         <source>Can&apos;t Import These Files</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden importar estos archivos</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos no se pueden importar. Formatos admitidos: %1</translation>
     </message>
     <message>
         <source>it has no sound track</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene pista de sonido</translation>
     </message>
     <message>
         <source>its sound is in a format Tolvan can&apos;t decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>su sonido está en un formato que Tolvan no puede descodificar (%1)</translation>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ya no existe</translation>
     </message>
     <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de audio o vídeo que Tolvan pueda leer, o está dañado</translation>
     </message>
     <message>
         <source>Files Not Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos no importados</translation>
     </message>
     <message>
         <source>Failed to copy %1 file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar %1 archivo(s)</translation>
     </message>
     <message>
         <source>Select audio files to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione archivos de audio para añadir</translation>
     </message>
     <message>
         <source>Audio &amp; video files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de audio &amp; vídeo (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte archivos de audio o vídeo para transcribirlos</translation>
     </message>
     <message>
         <source>Can&apos;t Import This File</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar este archivo</translation>
     </message>
     <message>
         <source>…and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…y %1 más</translation>
     </message>
     <message>
         <source>Import the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar los demás</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>What are these %1 recordings?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué son estas %1 grabaciones?</translation>
     </message>
     <message>
         <source>What is this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué es esta grabación?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto determina el tipo de resumen y cuántos hablantes busca Tolvan. Puede cambiar ambas cosas más tarde.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de hablantes</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta</translation>
     </message>
     <message>
         <source>Files Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos copiados</translation>
     </message>
 </context>
 <context>
     <name>LibraryView</name>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripciones</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de cuadrícula</translation>
     </message>
     <message>
         <source>By Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Por título</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>Start with one private recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece con una grabación privada</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Tolvan saves it locally and starts the transcript and summary automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabe una nota de voz o importe audio. Tolvan la guarda localmente e inicia la transcripción y el resumen automáticamente.</translation>
     </message>
     <message>
         <source>Start Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar nota de voz</translation>
     </message>
     <message>
         <source>Import Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar audio</translation>
     </message>
     <message>
         <source>Not transcribed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin transcribir</translation>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «...».</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Tolvan - Local Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan - Transcripción local</translation>
     </message>
     <message>
         <source>In queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola...</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a los modelos (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a los modelos</translation>
     </message>
     <message>
         <source>Transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo...</translation>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumiendo...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando hablantes...</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el resumen</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la transcripción</translation>
     </message>
     <message>
         <source>Check transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar transcripción</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen tras la descarga</translation>
     </message>
     <message>
         <source>Not transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin transcribir</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>No Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin transcripción</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resumen</translation>
     </message>
     <message>
         <source>Not Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin procesar</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesadas</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las grabaciones</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan necesita acceso a su micrófono para grabar audio. Cuando pulse Permitir, se le pedirá su autorización.</translation>
     </message>
     <message>
         <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan necesita un micrófono para grabar audio. Conecte o active una entrada en la configuración de sonido, vuelva aquí e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan necesita acceso al sonido de otras aplicaciones. Permítalo en la configuración de sonido, vuelva aquí e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Tolvan did not close properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan no se cerró correctamente</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última sesión terminó inesperadamente. Puede exportar los registros y los informes de fallos de la aplicación a una carpeta y enviarla al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso necesario</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración de sonido</translation>
     </message>
     <message>
         <source>Record the other side of your calls?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Grabar también al otro lado de sus llamadas?</translation>
     </message>
     <message>
         <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan graba el sonido de otras aplicaciones para oír al otro lado de sus llamadas - nunca captura su pantalla.</translation>
     </message>
     <message>
         <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin esto, Tolvan graba solo su micrófono, que es todo lo que necesita para reuniones presenciales.</translation>
     </message>
     <message>
         <source>Enable system audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar audio del sistema</translation>
     </message>
     <message>
         <source>Record my microphone only</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar solo mi micrófono</translation>
     </message>
     <message>
         <source>Restart Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar Tolvan</translation>
     </message>
     <message>
         <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que Tolvan grabe el sonido de otras aplicaciones. Después, Tolvan debe reiniciarse para poder oír otras aplicaciones.%1</translation>
     </message>
     <message>
         <source>Recordings being processed continue after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las grabaciones en proceso continúan después del reinicio.</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando hablantes</translation>
     </message>
     <message>
         <source>Processing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento en curso</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, el proceso se detiene y puede volver a iniciarlo desde la grabación.</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, los hablantes se identificarán de nuevo la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan aún está transcribiendo o resumiendo una grabación. Si sale ahora, se detiene y vuelve a empezar la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de todos modos</translation>
     </message>
     <message>
         <source>Transcripts are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay transcripciones pendientes</translation>
     </message>
     <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan aún está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausa y continúa la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas grabaciones esperan a los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Keep Tolvan open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener Tolvan abierto</translation>
     </message>
     <message>
         <source>Recording in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación en curso</translation>
     </message>
     <message>
         <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan está grabando. Si sale ahora, la grabación se detiene y se terminará la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan</translation>
     </message>
     <message>
         <source>Record Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar nota de voz</translation>
     </message>
     <message>
         <source>Record Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar reunión</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las transcripciones están listas. Terminando la descarga de la IA (%1&#xa0;%); los resúmenes se añadirán cuando acabe.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo de voz (%1&#xa0;%). Ya puede grabar; las transcripciones empezarán automáticamente.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos de IA aún no están instalados. Ya puede grabar, pero las transcripciones no empezarán hasta que lo estén.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de los modelos de IA se detuvo. Compruebe su conexión a internet e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar configuración</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%  ·  %2 de %3 MB</translation>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que termine de descargarse %1. Después viene %2 y luego empieza la transcripción.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción empieza automáticamente cuando el modelo esté listo. Puede ocultar esta ventana y seguir usando la aplicación mientras tanto.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar descarga</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>ModelSetupManager</name>
     <message>
         <source>GitHub API: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>API de GitHub: %1</translation>
     </message>
     <message>
         <source>No release asset matches &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún recurso de la versión coincide con «%1»</translation>
     </message>
     <message>
         <source>Binary &apos;%1&apos; not found in archive</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el binario «%1» en el archivo comprimido</translation>
     </message>
     <message>
         <source>Failed to copy binary to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el binario a %1</translation>
     </message>
     <message>
         <source>Extraction failed (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la extracción (código de salida %1)</translation>
     </message>
     <message>
         <source>Extraction failed: %1 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la extracción: no se pudo iniciar %1</translation>
     </message>
     <message>
         <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en disco: se necesitan %1 MB y hay %2 MB libres.</translation>
     </message>
     <message>
         <source>Cannot write temp file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo temporal: %1</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la descarga: %1</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo del modelo. Compruebe que el disco tiene suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la descarga: HTTP %1</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa descargado no tiene una suma de verificación con la que comprobarlo</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado no superó la comprobación de integridad</translation>
     </message>
     <message>
         <source>Whisper Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Small</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>El más rápido. Funciona bien en cualquier equipo.</translation>
     </message>
     <message>
         <source>Whisper Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Medium</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más preciso. Bastante más lento sin GPU.</translation>
     </message>
     <message>
         <source>Whisper Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Large v3 Turbo</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>El más preciso, y más rápido que Medium con GPU.</translation>
     </message>
     <message>
         <source>Qwen 3.5 2B</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de IA para resúmenes (~1,28 GB)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación de hablantes</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de detección de turnos de palabra (6 MB)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voces de los hablantes</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de huellas de voz de los hablantes (30 MB)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Voces de los hablantes en llamadas</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
     </message>
 </context>
 <context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen está listo</translation>
     </message>
     <message>
         <source>Transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción está lista</translation>
     </message>
     <message>
         <source>Click to open the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para abrir la grabación.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Más rápido</translation>
     </message>
     <message>
         <source>More accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Más preciso</translation>
     </message>
     <message>
         <source>Everything runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo se ejecuta en este equipo</translation>
     </message>
     <message>
         <source>Record, or drop in a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabe o suelte un archivo</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Una transcripción con hablantes y un resumen</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunte, busque, exporte</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se están descargando; puede grabar mientras tanto.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Los modelos de IA se descargan cuando inicie la configuración.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabe su micrófono, o una llamada con «Grabar de una aplicación». Puede arrastrar archivos de audio y vídeo a la ventana.</translation>
     </message>
     <message>
         <source>Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan distingue a los hablantes y usted puede ponerles nombre. El resumen es opcional: reunión, entrevista, clase o nota de voz.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga preguntas sobre sus grabaciones, busque dentro de las transcripciones y exporte a Word o PDF.</translation>
     </message>
     <message>
         <source>AI models are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos de IA están listos</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando modelos de IA, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan resulta útil desde la primera grabación</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <source>%1 (recommended for this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (recomendado para este equipo)</translation>
     </message>
     <message>
         <source>%1, installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, instalado</translation>
     </message>
     <message>
         <source>%1, %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 MB</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
 </context>
 <context>
     <name>PlayerStrip</name>
     <message>
         <source>Playback is paused while recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reproducción está en pausa mientras se graba.</translation>
     </message>
 </context>
 <context>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripciones anteriores</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservaron al volver a procesar esta grabación con otro modelo, para que pueda compararlas.</translation>
     </message>
     <message>
         <source> (includes your edits)</source>
-        <translation type="unfinished"></translation>
+        <translation> (incluye sus ediciones)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ProcessingQueueScreen</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>En proceso</translation>
     </message>
     <message>
         <source>Whisper Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción con Whisper</translation>
     </message>
     <message>
         <source>AI Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen con IA</translation>
     </message>
     <message>
         <source>Processing Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de procesamiento</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>Search by title or date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por título o fecha...</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
     <message>
         <source>Encryption Key Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la clave de cifrado</translation>
     </message>
     <message>
         <source>The database encryption key could not be read from your keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la clave de cifrado de la base de datos desde su depósito de claves.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sin cifrado</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Database Initialization Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar la base de datos</translation>
     </message>
     <message>
         <source>Failed to initialize database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inicializar la base de datos.</translation>
     </message>
     <message>
         <source>The database directory may be write-protected or unavailable.
@@ -1254,1657 +1254,1665 @@
 Current path: %1
 
 Would you like to choose a different storage location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el directorio de la base de datos esté protegido contra escritura o no esté disponible.
+
+Ruta actual: %1
+
+¿Desea elegir otra ubicación de almacenamiento?</translation>
     </message>
     <message>
         <source>Library Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la biblioteca</translation>
     </message>
     <message>
         <source>Tolvan cannot find your library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan no encuentra su biblioteca en %1.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está en una unidad externa, conecte la unidad y pulse «Reintentar». Si la unidad tiene ahora otro nombre o letra, elija la carpeta donde está ahora la biblioteca.</translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta...</translation>
     </message>
     <message>
         <source>Start a New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una biblioteca nueva</translation>
     </message>
     <message>
         <source>Moving Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo la biblioteca</translation>
     </message>
     <message>
         <source>There is already a Tolvan library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una biblioteca de Tolvan en %1.</translation>
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir esa biblioteca en su lugar? Su biblioteca actual se queda en %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir esa biblioteca</translation>
     </message>
     <message>
         <source>Keep the Current Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la biblioteca actual</translation>
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo su biblioteca a %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Library in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca en uso</translation>
     </message>
     <message>
         <source>The library in %1 is in use by another Tolvan program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa Tolvan está usando la biblioteca de %1.</translation>
     </message>
     <message>
         <source>Quit the other Tolvan program, or give this one another storage folder, then start Tolvan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre el otro programa Tolvan o asigne a este otra carpeta de almacenamiento y vuelva a iniciar Tolvan.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse «Reintentar» si cerró por error la solicitud del depósito de claves del sistema. «Continuar sin cifrado» abre su biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse «Reintentar» si cerró por error la solicitud del depósito de claves del sistema, o «Salir» para cerrar la aplicación.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su base de datos está cifrada y no se puede abrir sin la clave.</translation>
     </message>
     <message>
         <source>Decryption Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el descifrado</translation>
     </message>
     <message>
         <source>Could not decrypt the database. Encryption will remain enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descifrar la base de datos. El cifrado seguirá activado.</translation>
     </message>
     <message>
         <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que se haya revocado el acceso al depósito de claves o que se haya eliminado la clave.</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar directorio de almacenamiento</translation>
     </message>
     <message>
         <source>Start a new, empty library in %1?
 
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear una biblioteca nueva y vacía en %1?
+
+Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su carpeta en Configuración.</translation>
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de su biblioteca</translation>
     </message>
     <message>
         <source>No Library Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no hay ninguna biblioteca</translation>
     </message>
     <message>
         <source>There is no Tolvan library in %1. Start a new, empty library there?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna biblioteca de Tolvan en %1. ¿Crear allí una biblioteca nueva y vacía?</translation>
     </message>
     <message>
         <source>Library Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca movida</translation>
     </message>
     <message>
         <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su biblioteca está ahora en %1, pero no se pudieron eliminar %2 archivo(s) de %3. Puede eliminarlos usted mismo.</translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dentro de la propia carpeta de la biblioteca. Su biblioteca se queda en %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en %1: la biblioteca necesita %2. Su biblioteca se queda en %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el traslado. Su biblioteca se queda en %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover su biblioteca a %1. Se queda en %2.
+
+%3</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir la base de datos</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cerrar la base de datos</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar la transacción</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede confirmar la transacción</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede revertir la transacción</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener la fila</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay consulta</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar la instrucción</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden ejecutar varias instrucciones a la vez</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede restablecer la instrucción</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de parámetros no coincide</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden vincular los parámetros</translation>
     </message>
 </context>
 <context>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumida</translation>
     </message>
 </context>
 <context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Yo</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablante %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el audio…</translation>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aún no se ha descargado. Se descargarán unos %2 MB antes de que empiece la transcripción.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los hablantes se identifican de nuevo. Los nombres que les puso se conservan donde las voces coinciden.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Q:</source>
-        <translation type="unfinished"></translation>
+        <translation>P:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la exportación</translation>
     </message>
     <message>
         <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan no pudo escribir el archivo. Compruebe que la carpeta existe y tiene espacio libre y vuelva a exportar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save as Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como documento de Word</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos de Word (*.docx)</translation>
     </message>
     <message>
         <source>Save as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como texto sin formato</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Save as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Markdown (*.md)</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del hablante</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Speaker name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del hablante</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Volver a transcribir?</translation>
     </message>
     <message>
         <source>Re-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ejecutar</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación se transcribirá de nuevo con %1 y se escribirá un resumen nuevo a partir del resultado. La transcripción actual se conserva y sigue disponible en «Transcripciones anteriores», para que pueda comparar los dos modelos.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación se transcribirá de nuevo con %1. La transcripción actual se conserva y sigue disponible en «Transcripciones anteriores», para que pueda comparar los dos modelos.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar su transcripción editada?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ejecutar y reemplazar</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha editado esta transcripción a mano. Volver a ejecutarla con %1 reemplaza lo que ve en pantalla por una transcripción nueva. Su versión editada no se elimina. Se conserva, junto con el modelo que la produjo, en «Transcripciones anteriores», pero ya no será la versión que se muestra ni la que se exporta.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy question and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar pregunta y respuesta</translation>
     </message>
     <message>
         <source>Select messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar mensajes</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a carpeta</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Hide summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar resumen &amp; chat</translation>
     </message>
     <message>
         <source>Show summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resumen &amp; chat</translation>
     </message>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta transcripción no parece corresponder a lo que se habla en la grabación, así que no se escribió ningún resumen. Probablemente el idioma se detectó mal. Vuelva a transcribir y elija el idioma hablado.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a transcribir</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la nueva transcripción, así que se conservó la anterior.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto aparece a medida que se reconoce. Podrá editarlo cuando la transcripción esté lista.</translation>
     </message>
     <message>
         <source>Transcribing is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción en curso...</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación aún no se ha transcrito.</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúzcalo para comprobarlo.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: compruebe que no esté silenciado y que sea la entrada elegida en la configuración de sonido.</translation>
     </message>
     <message>
         <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan no pudo leer el audio de este archivo. Puede que esté dañado o en un formato que Tolvan no puede descodificar.</translation>
     </message>
     <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la transcripción. Puede volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del micrófono</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir</translation>
     </message>
     <message>
         <source>↓ Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ Recientes</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Yo</translation>
     </message>
     <message>
         <source>New speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo hablante</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de «%1»…</translation>
     </message>
     <message>
         <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios aún sin guardar. Tolvan sigue intentándolo.</translation>
     </message>
     <message>
         <source>All changes are saved automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los cambios se guardan automáticamente</translation>
     </message>
     <message>
         <source>Reset to original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el original</translation>
     </message>
     <message>
         <source>No transcript available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay transcripción disponible</translation>
     </message>
     <message numerus="yes">
         <source>%n message(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje copiado</numerusform>
+            <numerusform>%n mensajes copiados</numerusform>
         </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando hablantes %1&#xa0;%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación se transcribió sin identificación de hablantes. Puede ejecutarla ahora; tarda unos minutos y funciona en segundo plano.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los hablantes se identifican automáticamente mientras se transcribe una grabación. Pulse en un hablante para ponerle nombre.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de hablantes</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar hablantes</translation>
     </message>
     <message>
         <source>Identify again</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar de nuevo</translation>
     </message>
     <message>
         <source>Busy with another recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado con otra grabación</translation>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la identificación de hablantes: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen se escribió sin los nombres de los hablantes.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerar resumen</translation>
     </message>
     <message>
         <source>%1 segments · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segmentos · %2</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay resumen. Se escribirá a partir de su transcripción editada.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay resumen.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar resumen</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el resumen</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo un resumen nuevo</translation>
     </message>
     <message>
         <source>Summarize again as</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir de nuevo como</translation>
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunte sobre esta reunión…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrá preguntar cuando la transcripción esté lista…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcriba esta grabación para hacer preguntas sobre ella</translation>
     </message>
     <message>
         <source>Summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen &amp; chat</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir las decisiones clave</translation>
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué tareas se acordaron?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué preguntas quedaron abiertas?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿A qué se comprometió cada participante?</translation>
     </message>
     <message>
         <source>This recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las grabaciones</translation>
     </message>
     <message>
         <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas a partir de las grabaciones de «%1»</translation>
     </message>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación larga: las respuestas usan el resumen y los pasajes más relevantes para cada pregunta.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Clear questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar preguntas</translation>
     </message>
     <message>
         <source>Click the questions and answers you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse en las preguntas y respuestas que necesite</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
         </translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ask anything about all your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunte lo que quiera sobre todas sus grabaciones</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunte lo que quiera sobre las grabaciones de «%1»</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunte lo que quiera sobre esta reunión</translation>
     </message>
     <message>
         <source>Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan encuentra las grabaciones que responden a su pregunta y las cita. Todo se queda en este equipo.</translation>
     </message>
     <message>
         <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas salen solo de las grabaciones de esta carpeta, citando las que se usaron. Todo se queda en este equipo.</translation>
     </message>
     <message>
         <source>Answers come from the transcript and stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas salen de la transcripción y se quedan en este equipo.</translation>
     </message>
     <message numerus="yes">
         <source>Reading %n recording(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Leyendo %n grabación: %1</numerusform>
+            <numerusform>Leyendo %n grabaciones: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando en sus grabaciones</translation>
     </message>
     <message>
         <source>Reading the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la transcripción</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumida</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a transcribir...</translation>
     </message>
     <message>
         <source>Transcribe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a carpeta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación en pausa</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando grabación…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para grabar</translation>
     </message>
     <message>
         <source>No sound from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No llega sonido del micrófono.</translation>
     </message>
     <message>
         <source>Check microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar configuración del micrófono</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar de una aplicación</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación del micrófono</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>detener</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>reanudar</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pausar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Yo</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danés</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finés</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — detenida tras un fallo</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU no se usa porque la aplicación se cerró inesperadamente mientras la usaba. En su lugar se usa la CPU.</translation>
     </message>
     <message>
         <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU (%1) no se usa porque la aplicación se cerró inesperadamente mientras la usaba. Las demás opciones siguen funcionando.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de audio</translation>
     </message>
     <message>
         <source>Microphone permission is required for the selected capture mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de captura elegido necesita permiso para usar el micrófono.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible capturar el sonido de otras aplicaciones. Revise la configuración de sonido.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Input device for recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada para grabar</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia del micrófono</translation>
     </message>
     <message>
         <source>Adjust microphone level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el nivel del micrófono antes de mezclar</translation>
     </message>
     <message>
         <source>System Audio Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia del audio del sistema</translation>
     </message>
     <message>
         <source>Adjust system audio level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el nivel del audio del sistema antes de mezclar</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>Setup Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la configuración</translation>
     </message>
     <message>
         <source>Required for system audio capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para capturar el audio del sistema</translation>
     </message>
     <message>
         <source>Microphone permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso del micrófono</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio del sistema (%1)</translation>
     </message>
     <message>
         <source>System audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio del sistema</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración de sonido</translation>
     </message>
     <message>
         <source>No mic captured</source>
-        <translation type="unfinished"></translation>
+        <translation>No se captó el micrófono</translation>
     </message>
     <message>
         <source>Connect a microphone or switch one on in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte un micrófono o active uno en la configuración de sonido y pulse Volver a comprobar.</translation>
     </message>
     <message>
         <source>No system audio captured</source>
-        <translation type="unfinished"></translation>
+        <translation>No se captó audio del sistema</translation>
     </message>
     <message>
         <source>Check that an output device is active in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que haya un dispositivo de salida activo en la configuración de sonido y pulse Volver a comprobar.</translation>
     </message>
     <message>
         <source>File Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas de archivos</translation>
     </message>
     <message>
         <source>Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de grabaciones</translation>
     </message>
     <message>
         <source>Where audio files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde se guardan los archivos de audio</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Your library moves to %1 when Tolvan starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su biblioteca se moverá a %1 cuando Tolvan vuelva a iniciarse.</translation>
     </message>
     <message>
         <source>Cancel Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar traslado</translation>
     </message>
     <message>
         <source>Select Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar directorio de grabaciones</translation>
     </message>
     <message>
         <source>Move Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover biblioteca</translation>
     </message>
     <message>
         <source>Tolvan moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan moverá sus grabaciones, transcripciones y resúmenes a %1 la próxima vez que se inicie y después los eliminará de la carpeta actual.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Off while offline mode is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado mientras el modo sin conexión esté activado.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo contactar con el servidor. Compruebe su conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>No update information is available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay información de actualizaciones disponible en este momento.</translation>
     </message>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la aplicación</translation>
     </message>
     <message>
         <source>Choose display language for the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el idioma de la interfaz de la aplicación</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte los registros y los informes de fallos a una carpeta que pueda enviar al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informes de fallos automáticamente</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la aplicación se cierra inesperadamente, enviar un informe breve en el siguiente inicio: qué estaba haciendo la aplicación, el tipo de fallo y la traza de la pila. Nunca grabaciones, transcripciones, resúmenes ni chats.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar estadísticas de uso anónimas</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayude a descubrir dónde se atascan los usuarios: qué pantallas y botones usa, la versión de la aplicación, el sistema y el idioma, y la clase de memoria, procesador y tarjeta gráfica de su equipo. Se envía con un ID de dispositivo aleatorio, nunca con grabaciones, transcripciones, resúmenes ni chats.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar a cada hablante automáticamente</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar a los demás participantes en Hablante 1, 2, … mientras se transcribe cada grabación. Se ejecuta en este equipo; desactívelo para ahorrar tiempo de CPU en grabaciones largas.</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de IA</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB de descarga</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay actualizaciones disponibles: consulte los modelos de arriba.</translation>
     </message>
     <message>
         <source>Your models are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus modelos están actualizados.</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz a texto</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos más grandes transcriben con más precisión, pero tardan más y necesitan más memoria.</translation>
     </message>
     <message>
         <source>%1 (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (antiguo)</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de resumen</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de segmentación de hablantes</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz de hablantes</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz de hablantes para llamadas</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 MB)</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Apply Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar actualización</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de procesamiento</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde se ejecutan la transcripción y los resúmenes. Los cambios se aplican a partir de la próxima grabación.</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de modelos</translation>
     </message>
     <message>
         <source>Check the server for newer versions of the AI models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el servidor versiones más recientes de los modelos de IA.</translation>
     </message>
     <message>
         <source>Update model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar lista de modelos</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización instalada</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el modelo anterior? Se liberarán unos %1 MB.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción y resumen listos</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una grabación termina de procesarse mientras usa otra aplicación. Pulse para abrirla.</translation>
     </message>
     <message>
         <source>App and AI model notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de la aplicación y de modelos de IA</translation>
     </message>
     <message>
         <source>Notices about Tolvan, such as new AI models for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos sobre Tolvan, como nuevos modelos de IA para este equipo.</translation>
     </message>
     <message>
         <source>News and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades y ofertas</translation>
     </message>
     <message>
         <source>Occasional product news and discounts. Off unless you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades del producto y descuentos ocasionales. Desactivado salvo que lo active.</translation>
     </message>
     <message>
         <source>Tolvan can&apos;t show notifications yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan aún no puede mostrar notificaciones</translation>
     </message>
     <message>
         <source>No notification service answered. Until one runs, nothing appears on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún servicio de notificaciones respondió. Hasta que haya uno en marcha, no aparecerá nada en pantalla.</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir notificaciones</translation>
     </message>
     <message>
         <source>Notifications are turned off for Tolvan in the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notificaciones de Tolvan están desactivadas en la configuración del sistema</translation>
     </message>
     <message>
         <source>Only the system settings can turn them back on. Until then, notices still wait under the bell in the top bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la configuración del sistema puede volver a activarlas. Mientras tanto, los avisos siguen esperando bajo la campana de la barra superior.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración del sistema</translation>
     </message>
     <message>
         <source>Never connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectarse nunca a internet</translation>
     </message>
     <message>
         <source>Tolvan then makes no connection on its own: no update checks, usage statistics, crash reports or notifications. Models download only when you start them, from the public model hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan no establece entonces ninguna conexión por su cuenta: ni búsqueda de actualizaciones, ni estadísticas de uso, ni informes de fallos, ni notificaciones. Los modelos solo se descargan cuando usted lo inicia, desde el repositorio público de modelos.</translation>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrá reiniciar cuando termine la grabación o transcripción en curso.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Full Database Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrado completo de la base de datos</translation>
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keyring. You may see a system prompt asking for keyring access — this is expected. Changes take effect after restarting Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra la base de datos de sus grabaciones con AES-256. Se genera una clave única que se guarda de forma segura en el depósito de claves del sistema. Es posible que el sistema le pida acceso al depósito de claves; es lo esperado. Los cambios se aplican después de reiniciar Tolvan.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Restart Tolvan to apply the encryption change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Tolvan para aplicar el cambio de cifrado.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir un resumen automáticamente</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir un resumen después de cada transcripción. Desactívelo para obtener solo la transcripción; puede generar un resumen más tarde, por ejemplo después de editar la transcripción.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de resumen predeterminado</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se escriben los resúmenes nuevos. Cualquier grabación se puede volver a resumir con otro tipo desde su panel de resumen.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones personalizadas</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique al modelo qué tipo de notas escribir, por ejemplo: «Enumera cada petición de cliente con quién la hizo». El resumen se escribe en el idioma de la grabación.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
-        <translation type="unfinished"></translation>
+        <translation>Describa las notas que quiere...</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner nombre a las grabaciones automáticamente</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar títulos como «Grabación - 2026-10-02 14:30» por un título corto basado en el resumen. Los títulos que escribió usted nunca se cambian.</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
     <message>
         <source>Transcribe new recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir automáticamente las grabaciones nuevas</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la transcripción en cuanto se guarda una grabación o se añade un archivo. Desactívelo para elegir antes el modelo y el dispositivo de procesamiento de cada grabación.</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma hablado</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detecta a partir de la voz de forma predeterminada. Elija un idioma si sus grabaciones siempre están en él o si la detección eligió uno equivocado.</translation>
     </message>
     <message>
         <source>Custom vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulario personalizado</translation>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres, términos de productos y siglas que la transcripción debe escribir a su manera, separados por comas o uno por línea. Se aplica a las transcripciones nuevas y a las repetidas.</translation>
     </message>
     <message>
         <source>e.g. Tolvan, Sigma, OKR</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. Tolvan, Sigma, OKR</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Extracting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar la IA local</translation>
     </message>
     <message>
         <source>Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan necesita modelos locales para transcribir y resumir en este equipo. La configuración se hace una sola vez y sus grabaciones se quedan en local.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>or choose local file</source>
-        <translation type="unfinished"></translation>
+        <translation>o elegir un archivo local</translation>
     </message>
     <message>
         <source>Overall progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso total</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron descargar algunos modelos. Las grabaciones esperan y se transcribirán cuando los modelos estén disponibles. Vuelva a intentarlo o elija un archivo que ya tenga.</translation>
     </message>
     <message>
         <source>All downloads complete - Tolvan is fully ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las descargas completadas: ¡Tolvan está listo!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar configuración</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando...</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de modelo Whisper</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de modelo Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos Whisper (*.bin)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Llama/Qwen models (*.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
 </context>
 <context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de voz</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
     <name>SystemAudioBanner</name>
     <message>
         <source>Computer audio isn&apos;t being recorded: recording other apps is off for Tolvan. Your microphone is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se está grabando el audio del equipo: la grabación de otras aplicaciones está desactivada para Tolvan. Se está grabando su micrófono.</translation>
     </message>
     <message>
         <source>Computer audio stopped. Recording continues with your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio del equipo se detuvo. La grabación continúa con su micrófono.</translation>
     </message>
     <message>
         <source>Enable for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar para la próxima vez</translation>
     </message>
 </context>
 <context>
     <name>SystemNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando grabación...</translation>
     </message>
     <message>
         <source>Ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para grabar</translation>
     </message>
     <message>
         <source>New Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva grabación</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Record Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar micrófono</translation>
     </message>
     <message>
         <source>Capture from your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar desde su micrófono</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar de una aplicación</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar el audio de cualquier aplicación</translation>
     </message>
     <message>
         <source>Import Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos</translation>
     </message>
     <message>
         <source>Add audio or video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos de audio o vídeo</translation>
     </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo una opción de GPU porque la aplicación se cerró inesperadamente mientras la usaba. Puede volver a probarla en Configuración.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribe ningún resumen. Puede generar uno después.</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — detenida tras un fallo</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a transcribir</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz a texto</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB de descarga</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de procesamiento</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma hablado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la transcripción...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita con %1</translation>
     </message>
     <message>
         <source>Re-transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a transcribir...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando hablantes...</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo resumen...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
     <message>
         <source>Timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de tiempo</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablantes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Transcribed with %1. Click to re-run with another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita con %1. Pulse para volver a ejecutarla con otro modelo.</translation>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripciones anteriores (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a transcribir...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automáticamente</translation>
     </message>
 </context>
 <context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponible la versión %1 de %2 (tiene la %3). ¿Abrir su página de descarga?</translation>
     </message>
     <message>
         <source>This update is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta actualización es obligatoria.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de descarga</translation>
     </message>
     <message>
         <source>You are running the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la versión más reciente (%1).</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de software</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la información de actualización.</translation>
     </message>
 </context>
 </TS>
