@@ -5,146 +5,146 @@
     <name>AppDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <source>Display icon path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;icona visualizzata</translation>
     </message>
     <message>
         <source>Display version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione visualizzata</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editore</translation>
     </message>
     <message>
         <source>Install location</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di installazione</translation>
     </message>
     <message>
         <source>Uninstall string</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando di disinstallazione</translation>
     </message>
     <message>
         <source>URL info about</source>
-        <translation type="unfinished"></translation>
+        <translation>URL informazioni</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <source>Help link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link di aiuto</translation>
     </message>
     <message>
         <source>Help telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono di assistenza</translation>
     </message>
     <message>
         <source>Application path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;applicazione</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceModel</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispositivo</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dispositivo</translation>
     </message>
     <message>
         <source>IS DEFAULT DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>È IL DISPOSITIVO PREDEFINITO</translation>
     </message>
 </context>
 <context>
     <name>AudioManager</name>
     <message>
         <source>Recovered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione recuperata</translation>
     </message>
 </context>
 <context>
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il modello IA. Controllare la sezione «Modelli IA» nelle Impostazioni.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa trascrizione è troppo lunga per la chat IA su questo computer. Provare con una domanda più precisa.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa volta l&apos;IA non è riuscita a rispondere. Riprovare.</translation>
     </message>
 </context>
 <context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere un riepilogo dopo ogni trascrizione?</translation>
     </message>
     <message>
         <source>Tolvan can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan può scrivere un riepilogo appena una trascrizione è pronta. Se serve solo il testo, ad esempio per modificarlo o anonimizzarlo prima, è possibile generare un riepilogo in seguito con un clic. Si può cambiare questa scelta nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì, automaticamente</translation>
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation type="unfinished"></translation>
+        <translation>No, lo farò io</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare le notifiche?</translation>
     </message>
     <message>
         <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan può avvisare quando una trascrizione o un riepilogo è pronto mentre si usa un&apos;altra app, </translation>
     </message>
     <message>
         <source>and when a better AI model is ready </source>
-        <translation type="unfinished"></translation>
+        <translation>e quando è disponibile un modello IA migliore </translation>
     </message>
     <message>
         <source>for this computer. You can change this any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>per questo computer. Si può cambiare questa scelta in qualsiasi momento nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Also send me tips, news and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviami anche consigli, novità e offerte</translation>
     </message>
 </context>
 <context>
@@ -152,1101 +152,1101 @@
     <message>
         <source>MMM d, yyyy</source>
         <extracomment>d = day, MMM = short month name, yyyy = year; German &quot;d. MMM yyyy&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello dei parlanti non trovato: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convertire %1 per l&apos;identificazione dei parlanti</translation>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa registrazione è troppo lunga per identificare i parlanti con la memoria disponibile.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inizializzare i modelli dei parlanti</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dei parlanti non riuscita</translation>
     </message>
 </context>
 <context>
     <name>DiarizationManager</name>
     <message>
         <source>The audio file of this recording was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file audio di questa registrazione non è stato trovato.</translation>
     </message>
     <message>
         <source>The speakers could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i parlanti.</translation>
     </message>
 </context>
 <context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app si è chiusa inaspettatamente durante «%1»</translation>
     </message>
 </context>
 <context>
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Export to TXT, PDF, MD</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
         <source>Include AI chat (%n selected)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Includi chat IA (%n selezionato)</numerusform>
+            <numerusform>Includi chat IA (%n selezionati)</numerusform>
         </translation>
     </message>
     <message>
         <source>Include AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi chat IA</translation>
     </message>
     <message>
         <source>PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (.pdf)</translation>
     </message>
     <message>
         <source>Word (.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word (.docx)</translation>
     </message>
     <message>
         <source>Plain text (.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo semplice (.txt)</translation>
     </message>
     <message>
         <source>Markdown (.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (.md)</translation>
     </message>
 </context>
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La sua %n registrazione resta nella libreria, senza cartella.</numerusform>
+            <numerusform>Le sue %n registrazioni restano nella libreria, senza cartella.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina registrazione</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione e il relativo file audio verranno eliminati definitivamente. Questa azione non può essere annullata.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Rename Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina registrazione</translation>
     </message>
     <message>
         <source>Recording name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della registrazione</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della cartella, ad es. Colloqui di lavoro</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina cartella</translation>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già una cartella chiamata «%1».</translation>
     </message>
     <message>
         <source>The folder could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare la cartella.</translation>
     </message>
     <message>
         <source>Folder Not Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non rinominata</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina cartella</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare «%1»?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella è vuota.</translation>
     </message>
 </context>
 <context>
     <name>FolderMenu</name>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le registrazioni</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella...</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina «%1»...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina «%1»...</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione…</translation>
     </message>
 </context>
 <context>
     <name>ImportFlow</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervista</translation>
     </message>
     <message>
         <source>Questions and answers, usually two people</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande e risposte, di solito due persone</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezione</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Un intervento o una lezione, per lo più un solo parlante</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo vocale</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Note personali, un solo parlante</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Several people discussing</source>
-        <translation type="unfinished"></translation>
+        <translation>Più persone che discutono</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Uses your default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il tipo di riepilogo predefinito</translation>
     </message>
     <message>
         <source>Can&apos;t Import These Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare questi file</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file non possono essere importati. Formati supportati: %1</translation>
     </message>
     <message>
         <source>it has no sound track</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha una traccia audio</translation>
     </message>
     <message>
         <source>its sound is in a format Tolvan can&apos;t decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo audio è in un formato che Tolvan non sa decodificare (%1)</translation>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste più</translation>
     </message>
     <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file audio o video che Tolvan può leggere, oppure è danneggiato</translation>
     </message>
     <message>
         <source>Files Not Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>File non importati</translation>
     </message>
     <message>
         <source>Failed to copy %1 file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare %1 file</translation>
     </message>
     <message>
         <source>Select audio files to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i file audio da aggiungere</translation>
     </message>
     <message>
         <source>Audio &amp; video files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio &amp; video (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare qui file audio o video per trascriverli</translation>
     </message>
     <message>
         <source>Can&apos;t Import This File</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare questo file</translation>
     </message>
     <message>
         <source>…and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…e altri %1</translation>
     </message>
     <message>
         <source>Import the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa gli altri</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>What are these %1 recordings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa sono queste %1 registrazioni?</translation>
     </message>
     <message>
         <source>What is this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos&apos;è questa registrazione?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina il tipo di riepilogo e quanti parlanti cerca Tolvan. Entrambi si possono cambiare in seguito.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di parlanti</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella</translation>
     </message>
     <message>
         <source>Files Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>File copiati</translation>
     </message>
 </context>
 <context>
     <name>LibraryView</name>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizioni</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementi</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in titoli, trascrizioni e riepiloghi...</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista elenco</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista griglia</translation>
     </message>
     <message>
         <source>By Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Per titolo</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le meno recenti</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le più recenti</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Start with one private recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziare con una registrazione privata</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Tolvan saves it locally and starts the transcript and summary automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrare un memo vocale o importare un audio. Tolvan lo salva in locale e avvia automaticamente trascrizione e riepilogo.</translation>
     </message>
     <message>
         <source>Start Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia memo vocale</translation>
     </message>
     <message>
         <source>Import Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa audio</translation>
     </message>
     <message>
         <source>Not transcribed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora trascritta</translation>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna registrazione in questa cartella per ora. Le nuove registrazioni e importazioni finiscono qui finché è selezionata, ed è possibile spostarvi una registrazione dal suo menu «...».</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Tolvan - Local Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan - Trascrizione locale</translation>
     </message>
     <message>
         <source>In queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda...</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dei modelli (%1%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dei modelli</translation>
     </message>
     <message>
         <source>Transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione...</translation>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dei parlanti...</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo non riuscito</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita</translation>
     </message>
     <message>
         <source>Check transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la trascrizione</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo dopo il download</translation>
     </message>
     <message>
         <source>Not transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trascritta</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <source>No Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza trascrizione</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza riepilogo</translation>
     </message>
     <message>
         <source>Not Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non elaborate</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborate</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le registrazioni</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ha bisogno di accedere al microfono per registrare l&apos;audio. Facendo clic su Consenti, verrà chiesta l&apos;autorizzazione.</translation>
     </message>
     <message>
         <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ha bisogno di un microfono per registrare l&apos;audio. Collegare o attivare un ingresso nelle impostazioni audio, quindi tornare qui e ricominciare.</translation>
     </message>
     <message>
         <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ha bisogno di accedere al suono delle altre app. Consentirlo nelle impostazioni audio, quindi tornare qui e ricominciare.</translation>
     </message>
     <message>
         <source>Tolvan did not close properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan non è stato chiuso correttamente</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima sessione è terminata inaspettatamente. È possibile esportare i log e i rapporti di arresto anomalo dell&apos;app in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta diagnostica</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazione necessaria</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni audio</translation>
     </message>
     <message>
         <source>Record the other side of your calls?</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrare anche l&apos;altra parte delle chiamate?</translation>
     </message>
     <message>
         <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan registra il suono delle altre app per sentire l&apos;altra parte delle chiamate - non cattura mai lo schermo.</translation>
     </message>
     <message>
         <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza questa opzione, Tolvan registra solo il microfono, che è tutto ciò che serve per le riunioni in presenza.</translation>
     </message>
     <message>
         <source>Enable system audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio di sistema</translation>
     </message>
     <message>
         <source>Record my microphone only</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra solo il mio microfono</translation>
     </message>
     <message>
         <source>Restart Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia Tolvan</translation>
     </message>
     <message>
         <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire a Tolvan di registrare il suono delle altre app. Tolvan dovrà poi riavviarsi prima di poter sentire le altre app.%1</translation>
     </message>
     <message>
         <source>Recordings being processed continue after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registrazioni in elaborazione proseguono dopo il riavvio.</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dei parlanti</translation>
     </message>
     <message>
         <source>Processing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in corso</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan sta identificando i parlanti di una registrazione. La sua trascrizione è salvata. Uscendo ora, l&apos;operazione si interrompe e può essere riavviata dalla registrazione.</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan sta identificando i parlanti di una registrazione. La sua trascrizione è salvata. Uscendo ora, i parlanti verranno identificati di nuovo alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan sta ancora trascrivendo o riepilogando una registrazione. Uscendo ora, l&apos;operazione si interrompe e ricomincia alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci comunque</translation>
     </message>
     <message>
         <source>Transcripts are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizioni in attesa</translation>
     </message>
     <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan sta ancora scaricando i modelli IA. Le registrazioni in attesa verranno trascritte appena il download sarà completato. Uscendo ora, il download viene messo in pausa e riprende alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune registrazioni sono in attesa dei modelli IA. Verranno trascritte una volta installati i modelli, alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Keep Tolvan open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni aperto Tolvan</translation>
     </message>
     <message>
         <source>Recording in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione in corso</translation>
     </message>
     <message>
         <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan sta registrando. Uscendo ora, la registrazione si ferma e verrà completata alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan</translation>
     </message>
     <message>
         <source>Record Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra memo vocale</translation>
     </message>
     <message>
         <source>Record Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra riunione</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma registrazione</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell&apos;IA (%1%); i riepiloghi verranno aggiunti al termine.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del modello vocale (%1%). È già possibile registrare; le trascrizioni partono automaticamente.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelli IA non sono ancora installati. È già possibile registrare, ma le trascrizioni non partiranno finché non lo saranno.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download dei modelli IA si è interrotto. Controllare la connessione a internet e riprovare.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa configurazione</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%  ·  %2 di %3 MB</translation>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che termini il download di %1. Seguirà %2, poi partirà la trascrizione.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione parte automaticamente quando il modello è pronto. Nel frattempo è possibile nascondere questa finestra e continuare a usare l&apos;app.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla download</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
 </context>
 <context>
     <name>ModelSetupManager</name>
     <message>
         <source>GitHub API: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>API GitHub: %1</translation>
     </message>
     <message>
         <source>No release asset matches &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun asset della release corrisponde a «%1»</translation>
     </message>
     <message>
         <source>Binary &apos;%1&apos; not found in archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario «%1» non trovato nell&apos;archivio</translation>
     </message>
     <message>
         <source>Failed to copy binary to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il binario in %1</translation>
     </message>
     <message>
         <source>Extraction failed (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione non riuscita (codice di uscita %1)</translation>
     </message>
     <message>
         <source>Extraction failed: %1 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione non riuscita: impossibile avviare %1</translation>
     </message>
     <message>
         <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco insufficiente: servono %1 MB, liberi %2 MB.</translation>
     </message>
     <message>
         <source>Cannot write temp file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file temporaneo: %1</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito: %1</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file del modello. Verificare che il disco abbia spazio libero sufficiente.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito: HTTP %1</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma scaricato non ha un checksum con cui verificarlo</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato non ha superato il controllo di integrità</translation>
     </message>
     <message>
         <source>Whisper Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Small</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più veloce. Funziona bene su qualsiasi computer.</translation>
     </message>
     <message>
         <source>Whisper Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Medium</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Più preciso. Sensibilmente più lento senza GPU.</translation>
     </message>
     <message>
         <source>Whisper Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Large v3 Turbo</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più preciso, e più veloce di Medium su GPU.</translation>
     </message>
     <message>
         <source>Qwen 3.5 2B</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello IA per i riepiloghi (~1,28 GB)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentazione dei parlanti</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello per rilevare i turni di parola (6 MB)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci dei parlanti</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello delle impronte vocali dei parlanti (30 MB)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci dei parlanti nelle chiamate</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
     </message>
 </context>
 <context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo è pronto</translation>
     </message>
     <message>
         <source>Transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione è pronta</translation>
     </message>
     <message>
         <source>Click to open the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per aprire la registrazione.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Più veloce</translation>
     </message>
     <message>
         <source>More accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Più preciso</translation>
     </message>
     <message>
         <source>Everything runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto funziona su questo computer</translation>
     </message>
     <message>
         <source>Record, or drop in a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrare, o trascinare un file</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Una trascrizione con i parlanti, e un riepilogo</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedere, cercare, esportare</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. I modelli IA sono in download; nel frattempo è possibile registrare.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. I modelli IA vengono scaricati all&apos;avvio della configurazione.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrare il microfono, o una chiamata con «Registra da app». I file audio e video si possono trascinare sulla finestra.</translation>
     </message>
     <message>
         <source>Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan distingue i parlanti, ed è possibile dar loro un nome. Il riepilogo è facoltativo: riunione, intervista, lezione o memo vocale.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare domande sulle registrazioni, cercare nelle trascrizioni ed esportare in Word o PDF.</translation>
     </message>
     <message>
         <source>AI models are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelli IA sono pronti</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dei modelli IA, %1%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan è utile già dalla prima registrazione</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 di %2</translation>
     </message>
     <message>
         <source>%1 (recommended for this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (consigliato per questo computer)</translation>
     </message>
     <message>
         <source>%1, installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, installato</translation>
     </message>
     <message>
         <source>%1, %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 MB</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
 </context>
 <context>
     <name>PlayerStrip</name>
     <message>
         <source>Playback is paused while recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riproduzione è in pausa durante la registrazione.</translation>
     </message>
 </context>
 <context>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizioni precedenti</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservate quando questa registrazione è stata rielaborata con un altro modello, per poterle confrontare.</translation>
     </message>
     <message>
         <source> (includes your edits)</source>
-        <translation type="unfinished"></translation>
+        <translation> (include le modifiche)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ProcessingQueueScreen</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completate</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>In elaborazione</translation>
     </message>
     <message>
         <source>Whisper Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione Whisper</translation>
     </message>
     <message>
         <source>AI Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo IA</translation>
     </message>
     <message>
         <source>Processing Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda di elaborazione</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementi</translation>
     </message>
     <message>
         <source>Search by title or date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per titolo o data...</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le meno recenti</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le più recenti</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
     <message>
         <source>Encryption Key Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave di crittografia non trovata</translation>
     </message>
     <message>
         <source>The database encryption key could not be read from your keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la chiave di crittografia del database dal portachiavi.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua senza crittografia</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Database Initialization Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di inizializzazione del database</translation>
     </message>
     <message>
         <source>Failed to initialize database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inizializzare il database.</translation>
     </message>
     <message>
         <source>The database directory may be write-protected or unavailable.
@@ -1254,1657 +1254,1665 @@
 Current path: %1
 
 Would you like to choose a different storage location?</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella del database potrebbe essere protetta da scrittura o non disponibile.
+
+Percorso attuale: %1
+
+Scegliere un&apos;altra posizione di archiviazione?</translation>
     </message>
     <message>
         <source>Library Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria non trovata</translation>
     </message>
     <message>
         <source>Tolvan cannot find your library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan non trova la libreria in %1.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se si trova su un&apos;unità esterna, collegare l&apos;unità e fare clic su «Riprova». Se ora l&apos;unità ha un altro nome o un&apos;altra lettera, scegliere la cartella in cui si trova ora la libreria.</translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella...</translation>
     </message>
     <message>
         <source>Start a New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una nuova libreria</translation>
     </message>
     <message>
         <source>Moving Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento della libreria</translation>
     </message>
     <message>
         <source>There is already a Tolvan library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 esiste già una libreria di Tolvan.</translation>
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire invece quella libreria? La libreria attuale resta in %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri quella libreria</translation>
     </message>
     <message>
         <source>Keep the Current Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni la libreria attuale</translation>
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento della libreria in %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Library in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria in uso</translation>
     </message>
     <message>
         <source>The library in %1 is in use by another Tolvan program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria in %1 è in uso da un altro programma Tolvan.</translation>
     </message>
     <message>
         <source>Quit the other Tolvan program, or give this one another storage folder, then start Tolvan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere l&apos;altro programma Tolvan, o assegnare a questo un&apos;altra cartella di archiviazione, quindi riavviare Tolvan.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su «Riprova» se la richiesta del portachiavi di sistema è stata chiusa per errore. «Continua senza crittografia» apre la libreria senza crittografia e disattiva la crittografia nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su «Riprova» se la richiesta del portachiavi di sistema è stata chiusa per errore, oppure su «Esci» per uscire.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è crittografato e non può essere aperto senza la chiave.</translation>
     </message>
     <message>
         <source>Decryption Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrittografia non riuscita</translation>
     </message>
     <message>
         <source>Could not decrypt the database. Encryption will remain enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile decrittografare il database. La crittografia resterà attiva.</translation>
     </message>
     <message>
         <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accesso al portachiavi potrebbe essere stato revocato o la chiave eliminata.</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella di archiviazione</translation>
     </message>
     <message>
         <source>Start a new, empty library in %1?
 
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare una nuova libreria vuota in %1?
+
+La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, sceglierne la cartella nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella della libreria</translation>
     </message>
     <message>
         <source>No Library Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna libreria qui</translation>
     </message>
     <message>
         <source>There is no Tolvan library in %1. Start a new, empty library there?</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 non c&apos;è nessuna libreria di Tolvan. Creare lì una nuova libreria vuota?</translation>
     </message>
     <message>
         <source>Library Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria spostata</translation>
     </message>
     <message>
         <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria ora si trova in %1, ma non è stato possibile eliminare %2 file da %3. È possibile eliminarli manualmente.</translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si trova all&apos;interno della cartella stessa della libreria. La libreria resta in %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero insufficiente in %1: la libreria richiede %2. La libreria resta in %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spostamento è stato annullato. La libreria resta in %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare la libreria in %1. Resta in %2.
+
+%3</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;apertura del database</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la chiusura del database</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la transazione</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile confermare la transazione</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare la transazione</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile recuperare la riga</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna query</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l&apos;istruzione</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire più istruzioni alla volta</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile reimpostare l&apos;istruzione</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di parametri non corrisponde</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile associare i parametri</translation>
     </message>
 </context>
 <context>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascritta</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogata</translation>
     </message>
 </context>
 <context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Io</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlante %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione… %1%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;audio…</translation>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è ancora stato scaricato. Prima dell&apos;inizio della trascrizione verranno scaricati circa %2 MB.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation type="unfinished"></translation>
+        <translation>I parlanti vengono identificati di nuovo. I nomi assegnati vengono mantenuti dove le voci corrispondono.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>Q:</source>
-        <translation type="unfinished"></translation>
+        <translation>D:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan non è riuscito a scrivere il file. Verificare che la cartella esista e abbia spazio libero, quindi esportare di nuovo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save as Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come documento Word</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti Word (*.docx)</translation>
     </message>
     <message>
         <source>Save as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come testo semplice</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
     <message>
         <source>Save as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Markdown (*.md)</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina parlante</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Speaker name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del parlante</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetere la trascrizione?</translation>
     </message>
     <message>
         <source>Re-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1 e dal risultato verrà scritto un nuovo riepilogo. La trascrizione attuale viene conservata e resta consultabile in «Trascrizioni precedenti», per poter confrontare i due modelli.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1. La trascrizione attuale viene conservata e resta consultabile in «Trascrizioni precedenti», per poter confrontare i due modelli.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire la trascrizione modificata?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti e sostituisci</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa trascrizione è stata modificata a mano. Ripeterla con %1 sostituisce il testo visualizzato con una nuova trascrizione. La versione modificata non viene eliminata: viene conservata, insieme al modello che l&apos;ha prodotta, in «Trascrizioni precedenti», ma non sarà più la versione mostrata o esportata.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy question and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia domanda e risposta</translation>
     </message>
     <message>
         <source>Select messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona messaggi</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a cartella</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Hide summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi riepilogo &amp; chat</translation>
     </message>
     <message>
         <source>Show summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra riepilogo &amp; chat</translation>
     </message>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa trascrizione non sembra corrispondere al parlato della registrazione, quindi non è stato scritto alcun riepilogo. Probabilmente la lingua è stata rilevata in modo errato. Trascrivere di nuovo scegliendo la lingua parlata.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi di nuovo</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova trascrizione non è riuscita, quindi è stata mantenuta quella precedente.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo compare man mano che viene riconosciuto. Sarà possibile modificarlo quando la trascrizione è pronta.</translation>
     </message>
     <message>
         <source>Transcribing is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione in corso...</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa registrazione non è ancora stata trascritta.</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riprodurlo per verificare.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: verificare che non sia disattivato e che sia l&apos;ingresso scelto nelle impostazioni audio.</translation>
     </message>
     <message>
         <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Tolvan non sa decodificare.</translation>
     </message>
     <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita. È possibile riprovare, ad esempio con un altro modello o sulla CPU.</translation>
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del microfono</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi</translation>
     </message>
     <message>
         <source>↓ Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ Più recenti</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Io</translation>
     </message>
     <message>
         <source>New speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo parlante</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina «%1»…</translation>
     </message>
     <message>
         <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non ancora salvate. Tolvan continua a provare.</translation>
     </message>
     <message>
         <source>All changes are saved automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le modifiche vengono salvate automaticamente</translation>
     </message>
     <message>
         <source>Reset to original</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;originale</translation>
     </message>
     <message>
         <source>No transcript available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna trascrizione disponibile</translation>
     </message>
     <message numerus="yes">
         <source>%n message(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio copiato</numerusform>
+            <numerusform>%n messaggi copiati</numerusform>
         </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dei parlanti %1%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa registrazione è stata trascritta senza identificazione dei parlanti. È possibile avviarla ora; richiede qualche minuto e funziona in background.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>I parlanti vengono identificati automaticamente durante la trascrizione di una registrazione. Fare clic su un parlante per dargli un nome.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di parlanti</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifica parlanti</translation>
     </message>
     <message>
         <source>Identify again</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifica di nuovo</translation>
     </message>
     <message>
         <source>Busy with another recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupato con un&apos;altra registrazione</translation>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dei parlanti non riuscita: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigenera riepilogo</translation>
     </message>
     <message>
         <source>%1 segments · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segmenti · %2</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riepilogo ancora. Verrà scritto a partire dalla trascrizione modificata.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riepilogo ancora.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera riepilogo</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del riepilogo</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura di un nuovo riepilogo</translation>
     </message>
     <message>
         <source>Summarize again as</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepiloga di nuovo come</translation>
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare una domanda su questa riunione…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarà possibile fare domande quando la trascrizione è pronta…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivere questa registrazione per fare domande</translation>
     </message>
     <message>
         <source>Summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo &amp; chat</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepiloga le decisioni principali</translation>
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali sono le azioni da svolgere?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali domande sono rimaste aperte?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali impegni ha preso ciascun partecipante?</translation>
     </message>
     <message>
         <source>This recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa registrazione</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa cartella</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le registrazioni</translation>
     </message>
     <message>
         <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposte dalle registrazioni in «%1»</translation>
     </message>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione lunga: le risposte usano il riepilogo e i passaggi più pertinenti per ogni domanda.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Clear questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella domande</translation>
     </message>
     <message>
         <source>Click the questions and answers you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sulle domande e risposte che servono</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
         </translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Ask anything about all your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedere qualsiasi cosa su tutte le registrazioni</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedere qualsiasi cosa sulle registrazioni in «%1»</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedere qualsiasi cosa su questa riunione</translation>
     </message>
     <message>
         <source>Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan trova le registrazioni pertinenti alla domanda e le cita. Tutto resta su questo computer.</translation>
     </message>
     <message>
         <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risposte provengono solo dalle registrazioni di questa cartella, con la citazione di quelle usate. Tutto resta su questo computer.</translation>
     </message>
     <message>
         <source>Answers come from the transcript and stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risposte provengono dalla trascrizione e restano su questo computer.</translation>
     </message>
     <message numerus="yes">
         <source>Reading %n recording(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lettura di %n registrazione: %1</numerusform>
+            <numerusform>Lettura di %n registrazioni: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca nelle registrazioni</translation>
     </message>
     <message>
         <source>Reading the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della trascrizione</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascritta</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogata</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi di nuovo...</translation>
     </message>
     <message>
         <source>Transcribe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nella cartella</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione in pausa</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio della registrazione…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto a registrare</translation>
     </message>
     <message>
         <source>No sound from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suono dal microfono.</translation>
     </message>
     <message>
         <source>Check microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla le impostazioni del microfono</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra da app</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione del microfono</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ferma</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>riprendi</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Io</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita di sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Olandese</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svedese</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danese</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvegese</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandese</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polacco</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU non viene usata perché l&apos;app si è chiusa inaspettatamente mentre la usava. Al suo posto viene usata la CPU.</translation>
     </message>
     <message>
         <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU (%1) non viene usata perché l&apos;app si è chiusa inaspettatamente mentre la usava. Le altre opzioni funzionano ancora.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni audio</translation>
     </message>
     <message>
         <source>Microphone permission is required for the selected capture mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di acquisizione selezionata richiede l&apos;autorizzazione al microfono.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile acquisire il suono delle altre app. Controllare le impostazioni audio.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Input device for recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di ingresso per la registrazione</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno del microfono</translation>
     </message>
     <message>
         <source>Adjust microphone level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola il livello del microfono prima del mixaggio</translation>
     </message>
     <message>
         <source>System Audio Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno dell&apos;audio di sistema</translation>
     </message>
     <message>
         <source>Adjust system audio level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola il livello dell&apos;audio di sistema prima del mixaggio</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Setup Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della configurazione</translation>
     </message>
     <message>
         <source>Required for system audio capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessaria per acquisire l&apos;audio di sistema</translation>
     </message>
     <message>
         <source>Microphone permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazione al microfono</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio di sistema (%1)</translation>
     </message>
     <message>
         <source>System audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio di sistema</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricontrolla</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni audio</translation>
     </message>
     <message>
         <source>No mic captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun microfono acquisito</translation>
     </message>
     <message>
         <source>Connect a microphone or switch one on in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare un microfono o attivarne uno nelle impostazioni audio, quindi fare clic su Ricontrolla.</translation>
     </message>
     <message>
         <source>No system audio captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun audio di sistema acquisito</translation>
     </message>
     <message>
         <source>Check that an output device is active in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che un dispositivo di uscita sia attivo nelle impostazioni audio, quindi fare clic su Ricontrolla.</translation>
     </message>
     <message>
         <source>File Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorsi dei file</translation>
     </message>
     <message>
         <source>Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella delle registrazioni</translation>
     </message>
     <message>
         <source>Where audio files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vengono salvati i file audio</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Your library moves to %1 when Tolvan starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria verrà spostata in %1 al prossimo avvio di Tolvan.</translation>
     </message>
     <message>
         <source>Cancel Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla spostamento</translation>
     </message>
     <message>
         <source>Select Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella delle registrazioni</translation>
     </message>
     <message>
         <source>Move Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta libreria</translation>
     </message>
     <message>
         <source>Tolvan moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al prossimo avvio Tolvan sposterà registrazioni, trascrizioni e riepiloghi in %1, poi li eliminerà dalla cartella attuale.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>Off while offline mode is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato mentre la modalità offline è attiva.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server. Controllare la connessione e riprovare.</translation>
     </message>
     <message>
         <source>No update information is available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non sono disponibili informazioni sugli aggiornamenti.</translation>
     </message>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Choose display language for the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la lingua di visualizzazione dell&apos;app</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i log e i rapporti di arresto anomalo in una cartella da inviare all&apos;assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta diagnostica</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia automaticamente i rapporti di arresto anomalo</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo una chiusura inaspettata dell&apos;app, invia un breve rapporto all&apos;avvio successivo: cosa stava facendo l&apos;app, il tipo di arresto e lo stack trace. Mai registrazioni, trascrizioni, riepiloghi o chat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia statistiche di utilizzo anonime</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuta a capire dove gli utenti si bloccano: quali schermate e pulsanti vengono usati, la versione dell&apos;app, il sistema e la lingua, e la classe di memoria, processore e scheda grafica del computer. Inviate con un ID dispositivo casuale, mai con registrazioni, trascrizioni, riepiloghi o chat.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifica automaticamente i singoli parlanti</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suddivide gli altri partecipanti in Parlante 1, 2, … durante la trascrizione di ogni registrazione. Funziona su questo computer; disattivarlo per risparmiare tempo di CPU sulle registrazioni lunghe.</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli IA</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installato</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 MB</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono disponibili aggiornamenti — vedere i modelli sopra.</translation>
     </message>
     <message>
         <source>Your models are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelli sono aggiornati.</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di riconoscimento vocale</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelli più grandi trascrivono con più precisione, ma richiedono più tempo e più memoria.</translation>
     </message>
     <message>
         <source>%1 (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (precedente)</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di riepilogo</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di segmentazione dei parlanti</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello vocale dei parlanti</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello vocale dei parlanti per le chiamate</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 MB)</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installato</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>Apply Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica aggiornamento</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di elaborazione</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vengono eseguiti trascrizione e riepiloghi. Una modifica vale a partire dalla registrazione successiva.</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei modelli</translation>
     </message>
     <message>
         <source>Check the server for newer versions of the AI models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca sul server versioni più recenti dei modelli IA.</translation>
     </message>
     <message>
         <source>Update model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna elenco modelli</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento installato</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il modello precedente? Verranno liberati circa %1 MB.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione e riepilogo pronti</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando una registrazione termina l&apos;elaborazione mentre si usa un&apos;altra app. Fare clic per aprirla.</translation>
     </message>
     <message>
         <source>App and AI model notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi sull&apos;app e sui modelli IA</translation>
     </message>
     <message>
         <source>Notices about Tolvan, such as new AI models for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi su Tolvan, come nuovi modelli IA per questo computer.</translation>
     </message>
     <message>
         <source>News and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità e offerte</translation>
     </message>
     <message>
         <source>Occasional product news and discounts. Off unless you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità sul prodotto e sconti occasionali. Disattivato finché non lo si attiva.</translation>
     </message>
     <message>
         <source>Tolvan can&apos;t show notifications yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan non può ancora mostrare notifiche</translation>
     </message>
     <message>
         <source>No notification service answered. Until one runs, nothing appears on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun servizio di notifica ha risposto. Finché non ce n&apos;è uno attivo, sullo schermo non compare nulla.</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti notifiche</translation>
     </message>
     <message>
         <source>Notifications are turned off for Tolvan in the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Le notifiche di Tolvan sono disattivate nelle impostazioni di sistema</translation>
     </message>
     <message>
         <source>Only the system settings can turn them back on. Until then, notices still wait under the bell in the top bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo le impostazioni di sistema possono riattivarle. Nel frattempo gli avvisi restano disponibili sotto la campanella nella barra superiore.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni di sistema</translation>
     </message>
     <message>
         <source>Never connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connettersi mai a internet</translation>
     </message>
     <message>
         <source>Tolvan then makes no connection on its own: no update checks, usage statistics, crash reports or notifications. Models download only when you start them, from the public model hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan non effettua alcuna connessione di propria iniziativa: niente controlli degli aggiornamenti, statistiche di utilizzo, rapporti di arresto anomalo o notifiche. I modelli vengono scaricati solo su richiesta, dall&apos;hub pubblico dei modelli.</translation>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarà possibile riavviare al termine della registrazione o trascrizione in corso.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia ora</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza</translation>
     </message>
     <message>
         <source>Full Database Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Crittografia completa del database</translation>
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keyring. You may see a system prompt asking for keyring access — this is expected. Changes take effect after restarting Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crittografa il database delle registrazioni con AES-256. Viene generata una chiave univoca, conservata in modo sicuro nel portachiavi di sistema. Il sistema potrebbe chiedere l&apos;accesso al portachiavi — è normale. Le modifiche hanno effetto dopo il riavvio di Tolvan.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivata</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata</translation>
     </message>
     <message>
         <source>Restart Tolvan to apply the encryption change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavviare Tolvan per applicare la modifica alla crittografia.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi automaticamente un riepilogo</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive un riepilogo dopo ogni trascrizione. Disattivarlo per ottenere solo la trascrizione; è possibile generare un riepilogo in seguito, ad esempio dopo aver modificato la trascrizione.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di riepilogo predefinito</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come vengono scritti i nuovi riepiloghi. Qualsiasi registrazione può essere riepilogata di nuovo con un altro tipo dal suo pannello di riepilogo.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni personalizzate</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare al modello che tipo di note scrivere, ad esempio: «Elenca ogni richiesta dei clienti con chi l&apos;ha fatta.» Il riepilogo viene scritto nella lingua della registrazione.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivere le note desiderate...</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna automaticamente un nome alle registrazioni</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce titoli come «Registrazione - 2026-10-02 14:30» con un titolo breve basato sul riepilogo. I titoli digitati a mano non vengono mai modificati.</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
     <message>
         <source>Transcribe new recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi automaticamente le nuove registrazioni</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la trascrizione appena una registrazione viene salvata o un file viene aggiunto. Disattivarlo per scegliere prima il modello e il dispositivo di elaborazione di ogni registrazione.</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua parlata</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata dal parlato per impostazione predefinita. Scegliere una lingua se le registrazioni sono sempre in quella lingua, o se il rilevamento ha scelto quella sbagliata.</translation>
     </message>
     <message>
         <source>Custom vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabolario personalizzato</translation>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi, termini di prodotto e sigle che la trascrizione deve scrivere nel modo desiderato, separati da virgole o uno per riga. Vale per le nuove trascrizioni e le ritrascrizioni.</translation>
     </message>
     <message>
         <source>e.g. Tolvan, Sigma, OKR</source>
-        <translation type="unfinished"></translation>
+        <translation>ad es. Tolvan, Sigma, OKR</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Extracting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara l&apos;IA locale</translation>
     </message>
     <message>
         <source>Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan ha bisogno di modelli locali per trascrivere e riepilogare su questo computer. La configurazione si esegue una sola volta, e le registrazioni restano in locale.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: </translation>
     </message>
     <message>
         <source>or choose local file</source>
-        <translation type="unfinished"></translation>
+        <translation>o scegliere un file locale</translation>
     </message>
     <message>
         <source>Overall progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento complessivo</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scaricare alcuni modelli. Le registrazioni restano in attesa e verranno trascritte quando i modelli saranno disponibili. Riprovare, o scegliere un file già disponibile.</translation>
     </message>
     <message>
         <source>All downloads complete - Tolvan is fully ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i download completati - Tolvan è pronto!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia configurazione</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download...</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file del modello Whisper</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file del modello Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli Whisper (*.bin)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Llama/Qwen models (*.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli Llama/Qwen (*.gguf)</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
 </context>
 <context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervista</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezione</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo vocale</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
 </context>
 <context>
     <name>SystemAudioBanner</name>
     <message>
         <source>Computer audio isn&apos;t being recorded: recording other apps is off for Tolvan. Your microphone is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio del computer non viene registrato: la registrazione delle altre app è disattivata per Tolvan. Il microfono viene registrato.</translation>
     </message>
     <message>
         <source>Computer audio stopped. Recording continues with your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio del computer si è interrotto. La registrazione continua con il microfono.</translation>
     </message>
     <message>
         <source>Enable for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva per la prossima volta</translation>
     </message>
 </context>
 <context>
     <name>SystemNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio della registrazione...</translation>
     </message>
     <message>
         <source>Ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto a registrare</translation>
     </message>
     <message>
         <source>New Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova registrazione</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Record Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra microfono</translation>
     </message>
     <message>
         <source>Capture from your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci dal microfono</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra da app</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l&apos;audio di qualsiasi app</translation>
     </message>
     <message>
         <source>Import Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file</translation>
     </message>
     <message>
         <source>Add audio or video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file audio o video</translation>
     </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;opzione GPU è stata fermata dopo che l&apos;app si è chiusa inaspettatamente mentre la usava. È possibile riprovarla nelle Impostazioni.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non viene scritto alcun riepilogo. È possibile generarne uno in seguito.</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — fermata dopo un arresto anomalo</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi di nuovo</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di riconoscimento vocale</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installato</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 MB</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di elaborazione</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua parlata</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nella trascrizione...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascritta con %1</translation>
     </message>
     <message>
         <source>Re-transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova trascrizione...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dei parlanti...</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del riepilogo...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message>
         <source>Timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcature temporali</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlanti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Transcribed with %1. Click to re-run with another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascritta con %1. Fare clic per ripetere con un altro modello.</translation>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizioni precedenti (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi di nuovo...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva automaticamente</translation>
     </message>
 </context>
 <context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile la versione %1 di %2 (versione installata: %3). Aprire la pagina di download?</translation>
     </message>
     <message>
         <source>This update is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo aggiornamento è obbligatorio.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri pagina di download</translation>
     </message>
     <message>
         <source>You are running the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>È in uso la versione più recente (%1).</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le informazioni sull&apos;aggiornamento.</translation>
     </message>
 </context>
 </TS>
