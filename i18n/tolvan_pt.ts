@@ -5,146 +5,146 @@
     <name>AppDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de exibição</translation>
     </message>
     <message>
         <source>Display icon path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do ícone de exibição</translation>
     </message>
     <message>
         <source>Display version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de exibição</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Install location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local de instalação</translation>
     </message>
     <message>
         <source>Uninstall string</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desinstalação</translation>
     </message>
     <message>
         <source>URL info about</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de informações</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários</translation>
     </message>
     <message>
         <source>Help link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link de ajuda</translation>
     </message>
     <message>
         <source>Help telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone de ajuda</translation>
     </message>
     <message>
         <source>Application path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do aplicativo</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceModel</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do dispositivo</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do dispositivo</translation>
     </message>
     <message>
         <source>IS DEFAULT DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>É O DISPOSITIVO PADRÃO</translation>
     </message>
 </context>
 <context>
     <name>AudioManager</name>
     <message>
         <source>Recovered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação recuperada</translation>
     </message>
 </context>
 <context>
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o modelo de IA. Verifique a seção “Modelos de IA” nas Configurações.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta transcrição é longa demais para o chat de IA neste computador. Tente uma pergunta mais específica.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A IA não conseguiu responder desta vez. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever um resumo após cada transcrição?</translation>
     </message>
     <message>
         <source>Tolvan can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan pode escrever um resumo assim que uma transcrição estiver pronta. Se você só precisa do texto, por exemplo para editá-lo ou anonimizá-lo antes, pode gerar um resumo depois com um clique. Você pode mudar isso nas Configurações.</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, automaticamente</translation>
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Não, eu mesmo faço</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar notificações?</translation>
     </message>
     <message>
         <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro aplicativo, </translation>
     </message>
     <message>
         <source>and when a better AI model is ready </source>
-        <translation type="unfinished"></translation>
+        <translation>e quando houver um modelo de IA melhor </translation>
     </message>
     <message>
         <source>for this computer. You can change this any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Also send me tips, news and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar também dicas, novidades e ofertas</translation>
     </message>
 </context>
 <context>
@@ -152,1101 +152,1101 @@
     <message>
         <source>MMM d, yyyy</source>
         <extracomment>d = day, MMM = short month name, yyyy = year; German &quot;d. MMM yyyy&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de oradores não encontrado: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível converter %1 para a identificação de oradores</translation>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta gravação é longa demais para identificar os oradores com a memória disponível.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível inicializar os modelos de oradores</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na identificação de oradores</translation>
     </message>
 </context>
 <context>
     <name>DiarizationManager</name>
     <message>
         <source>The audio file of this recording was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de áudio desta gravação não foi encontrado.</translation>
     </message>
     <message>
         <source>The speakers could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os oradores.</translation>
     </message>
 </context>
 <context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo parou inesperadamente durante “%1”</translation>
     </message>
 </context>
 <context>
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export to TXT, PDF, MD</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
         <source>Include AI chat (%n selected)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Incluir chat de IA (%n selecionado)</numerusform>
+            <numerusform>Incluir chat de IA (%n selecionados)</numerusform>
         </translation>
     </message>
     <message>
         <source>Include AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir chat de IA</translation>
     </message>
     <message>
         <source>PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (.pdf)</translation>
     </message>
     <message>
         <source>Word (.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word (.docx)</translation>
     </message>
     <message>
         <source>Plain text (.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto simples (.txt)</translation>
     </message>
     <message>
         <source>Markdown (.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (.md)</translation>
     </message>
 </context>
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A %n gravação da pasta continua na sua biblioteca, sem pasta.</numerusform>
+            <numerusform>As %n gravações da pasta continuam na sua biblioteca, sem pasta.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir gravação</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação e o respectivo arquivo de áudio serão excluídos permanentemente. Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Rename Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear gravação</translation>
     </message>
     <message>
         <source>Recording name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da gravação</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta, por ex. Entrevistas de emprego</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear pasta</translation>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta chamada “%1”.</translation>
     </message>
     <message>
         <source>The folder could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear a pasta.</translation>
     </message>
     <message>
         <source>Folder Not Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta não renomeada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir pasta</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta está vazia.</translation>
     </message>
 </context>
 <context>
     <name>FolderMenu</name>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as gravações</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem pasta</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta...</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear “%1”...</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”...</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando…</translation>
     </message>
 </context>
 <context>
     <name>ImportFlow</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Questions and answers, usually two people</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas e respostas, geralmente duas pessoas</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aula</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma palestra ou aula, quase sempre um orador</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo de voz</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas próprias anotações, um orador</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunião</translation>
     </message>
     <message>
         <source>Several people discussing</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias pessoas conversando</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra coisa</translation>
     </message>
     <message>
         <source>Uses your default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa o seu tipo de resumo padrão</translation>
     </message>
     <message>
         <source>Can&apos;t Import These Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar estes arquivos</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes arquivos não podem ser importados. Formatos aceitos: %1</translation>
     </message>
     <message>
         <source>it has no sound track</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não tem faixa de som</translation>
     </message>
     <message>
         <source>its sound is in a format Tolvan can&apos;t decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o som dele está em um formato que o Tolvan não consegue decodificar (%1)</translation>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não existe mais</translation>
     </message>
     <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo de áudio ou vídeo que o Tolvan consiga ler, ou está danificado</translation>
     </message>
     <message>
         <source>Files Not Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos não importados</translation>
     </message>
     <message>
         <source>Failed to copy %1 file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar %1 arquivo(s)</translation>
     </message>
     <message>
         <source>Select audio files to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione arquivos de áudio para adicionar</translation>
     </message>
     <message>
         <source>Audio &amp; video files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de áudio &amp; vídeo (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte arquivos de áudio ou vídeo para transcrevê-los</translation>
     </message>
     <message>
         <source>Can&apos;t Import This File</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar este arquivo</translation>
     </message>
     <message>
         <source>…and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…e mais %1</translation>
     </message>
     <message>
         <source>Import the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar os outros</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>What are these %1 recordings?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que são estas %1 gravações?</translation>
     </message>
     <message>
         <source>What is this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que é esta gravação?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso define o tipo de resumo e quantos oradores o Tolvan procura. Você pode mudar os dois depois.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de oradores</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem pasta</translation>
     </message>
     <message>
         <source>Files Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos copiados</translation>
     </message>
 </context>
 <context>
     <name>LibraryView</name>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrições</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar títulos, transcrições e resumos...</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição em lista</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição em grade</translation>
     </message>
     <message>
         <source>By Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Por título</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais antigas primeiro</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recentes primeiro</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos</translation>
     </message>
     <message>
         <source>Start with one private recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece com uma gravação privada</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Tolvan saves it locally and starts the transcript and summary automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave uma nota de voz ou importe um áudio. O Tolvan salva tudo localmente e inicia a transcrição e o resumo automaticamente.</translation>
     </message>
     <message>
         <source>Start Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar nota de voz</translation>
     </message>
     <message>
         <source>Import Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar áudio</translation>
     </message>
     <message>
         <source>Not transcribed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não transcrita</translation>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há gravações nesta pasta. Novas gravações e importações vêm para cá enquanto ela estiver selecionada, e você pode mover uma gravação para cá pelo menu “...” dela.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Tolvan - Local Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan - Transcrição local</translation>
     </message>
     <message>
         <source>In queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila...</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando os modelos (%1%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando os modelos</translation>
     </message>
     <message>
         <source>Transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrevendo...</translation>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumindo...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando oradores...</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no resumo</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transcrição</translation>
     </message>
     <message>
         <source>Check transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar transcrição</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo após o download</translation>
     </message>
     <message>
         <source>Not transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não transcrita</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>No Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem transcrição</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resumo</translation>
     </message>
     <message>
         <source>Not Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não processadas</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Processadas</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem pasta</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as gravações</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan precisa de acesso ao seu microfone para gravar áudio. Ao clicar em Permitir, sua permissão será solicitada.</translation>
     </message>
     <message>
         <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan precisa de um microfone para gravar áudio. Conecte ou ative uma entrada nas configurações de som, depois volte aqui e comece de novo.</translation>
     </message>
     <message>
         <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan precisa de acesso ao som de outros aplicativos. Permita isso nas configurações de som, depois volte aqui e comece de novo.</translation>
     </message>
     <message>
         <source>Tolvan did not close properly</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan não foi fechado corretamente</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>A última sessão terminou inesperadamente. Você pode exportar os logs e os relatórios de falhas do aplicativo para uma pasta e enviá-la ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão necessária</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de som</translation>
     </message>
     <message>
         <source>Record the other side of your calls?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o outro lado das suas chamadas?</translation>
     </message>
     <message>
         <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan grava o som de outros aplicativos para ouvir o outro lado das suas chamadas - ele nunca captura a sua tela.</translation>
     </message>
     <message>
         <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem isso, o Tolvan grava apenas o seu microfone, o que basta para reuniões presenciais.</translation>
     </message>
     <message>
         <source>Enable system audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar áudio do sistema</translation>
     </message>
     <message>
         <source>Record my microphone only</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar só o meu microfone</translation>
     </message>
     <message>
         <source>Restart Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o Tolvan</translation>
     </message>
     <message>
         <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Tolvan grave o som de outros aplicativos. Depois, o Tolvan precisa reiniciar para poder ouvir outros aplicativos.%1</translation>
     </message>
     <message>
         <source>Recordings being processed continue after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>As gravações em processamento continuam após a reinicialização.</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando oradores</translation>
     </message>
     <message>
         <source>Processing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento em andamento</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan está identificando os oradores de uma gravação. A transcrição dela está salva. Se você sair agora, isso é interrompido, e você pode iniciar de novo pela gravação.</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan está identificando os oradores de uma gravação. A transcrição dela está salva. Se você sair agora, os oradores serão identificados de novo na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan ainda está transcrevendo ou resumindo uma gravação. Se você sair agora, isso é interrompido e recomeça na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair mesmo assim</translation>
     </message>
     <message>
         <source>Transcripts are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Há transcrições aguardando</translation>
     </message>
     <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan ainda está baixando os modelos de IA. As gravações que aguardam por eles serão transcritas assim que o download terminar. Se você sair agora, o download é pausado e continua na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas gravações aguardam os modelos de IA. Elas serão transcritas quando os modelos estiverem instalados, na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Keep Tolvan open</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o Tolvan aberto</translation>
     </message>
     <message>
         <source>Recording in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação em andamento</translation>
     </message>
     <message>
         <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan está gravando. Se você sair agora, a gravação é interrompida e será concluída na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan</translation>
     </message>
     <message>
         <source>Record Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar nota de voz</translation>
     </message>
     <message>
         <source>Record Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar reunião</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar gravação</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>As transcrições estão prontas. Concluindo o download da IA (%1%); os resumos serão adicionados quando terminar.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o modelo de fala (%1%). Você já pode gravar; as transcrições começam automaticamente.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os modelos de IA ainda não estão instalados. Você já pode gravar, mas as transcrições só começam quando estiverem.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download dos modelos de IA parou. Verifique sua conexão com a internet e tente novamente.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir configuração</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%  ·  %2 de %3 MB</translation>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o download de %1 terminar. Em seguida vem %2, depois a transcrição começa.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrição começa automaticamente quando o modelo estiver pronto. Você pode ocultar esta janela e continuar usando o aplicativo enquanto isso.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar download</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>ModelSetupManager</name>
     <message>
         <source>GitHub API: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>API do GitHub: %1</translation>
     </message>
     <message>
         <source>No release asset matches &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo da versão corresponde a “%1”</translation>
     </message>
     <message>
         <source>Binary &apos;%1&apos; not found in archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário “%1” não encontrado no pacote</translation>
     </message>
     <message>
         <source>Failed to copy binary to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar o binário para %1</translation>
     </message>
     <message>
         <source>Extraction failed (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na extração (código de saída %1)</translation>
     </message>
     <message>
         <source>Extraction failed: %1 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na extração: não foi possível iniciar %1</translation>
     </message>
     <message>
         <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre em disco insuficiente: %1 MB necessários, %2 MB livres.</translation>
     </message>
     <message>
         <source>Cannot write temp file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o arquivo temporário: %1</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo do modelo. Verifique se o disco tem espaço livre suficiente.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download: HTTP %1</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa baixado não tem uma soma de verificação para conferi-lo</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo baixado não passou na verificação de integridade</translation>
     </message>
     <message>
         <source>Whisper Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Small</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mais rápido. Funciona bem em qualquer computador.</translation>
     </message>
     <message>
         <source>Whisper Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Medium</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais preciso. Bem mais lento sem GPU.</translation>
     </message>
     <message>
         <source>Whisper Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Large v3 Turbo</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mais preciso, e mais rápido que o Medium em uma GPU.</translation>
     </message>
     <message>
         <source>Qwen 3.5 2B</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de IA para resumos (~1,28 GB)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentação de oradores</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de detecção de turnos de fala (6 MB)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vozes dos oradores</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de impressões vocais dos oradores (30 MB)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vozes dos oradores em chamadas</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
     </message>
 </context>
 <context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>O resumo está pronto</translation>
     </message>
     <message>
         <source>Transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrição está pronta</translation>
     </message>
     <message>
         <source>Click to open the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para abrir a gravação.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais rápido</translation>
     </message>
     <message>
         <source>More accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais preciso</translation>
     </message>
     <message>
         <source>Everything runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo roda neste computador</translation>
     </message>
     <message>
         <source>Record, or drop in a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave ou solte um arquivo</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma transcrição com oradores, e um resumo</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte, pesquise, exporte</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações, transcrições e resumos são criados e guardados aqui.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações, transcrições e resumos são criados e guardados aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações, transcrições e resumos são criados e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave o seu microfone, ou uma chamada com “Gravar de um app”. Arquivos de áudio e vídeo podem ser arrastados para a janela.</translation>
     </message>
     <message>
         <source>Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan distingue os oradores, e você pode dar nomes a eles. O resumo é opcional: reunião, entrevista, aula ou memo de voz.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça perguntas sobre suas gravações, pesquise nas transcrições e exporte para Word ou PDF.</translation>
     </message>
     <message>
         <source>AI models are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Os modelos de IA estão prontos</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando modelos de IA, %1%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan já é útil a partir de uma gravação</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa %1 de %2</translation>
     </message>
     <message>
         <source>%1 (recommended for this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (recomendado para este computador)</translation>
     </message>
     <message>
         <source>%1, installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, instalado</translation>
     </message>
     <message>
         <source>%1, %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 MB</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
 </context>
 <context>
     <name>PlayerStrip</name>
     <message>
         <source>Playback is paused while recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>A reprodução fica pausada durante a gravação.</translation>
     </message>
 </context>
 <context>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrições anteriores</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardadas quando esta gravação foi processada de novo com outro modelo, para que você possa compará-las.</translation>
     </message>
     <message>
         <source> (includes your edits)</source>
-        <translation type="unfinished"></translation>
+        <translation> (inclui suas edições)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ProcessingQueueScreen</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando</translation>
     </message>
     <message>
         <source>Whisper Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição Whisper</translation>
     </message>
     <message>
         <source>AI Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo de IA</translation>
     </message>
     <message>
         <source>Processing Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de processamento</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
     <message>
         <source>Search by title or date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar por título ou data...</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais antigas primeiro</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recentes primeiro</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição</translation>
     </message>
     <message>
         <source>Encryption Key Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de criptografia não encontrada</translation>
     </message>
     <message>
         <source>The database encryption key could not be read from your keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a chave de criptografia do banco de dados no seu chaveiro.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem criptografia</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Database Initialization Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao inicializar o banco de dados</translation>
     </message>
     <message>
         <source>Failed to initialize database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar o banco de dados.</translation>
     </message>
     <message>
         <source>The database directory may be write-protected or unavailable.
@@ -1254,1657 +1254,1665 @@
 Current path: %1
 
 Would you like to choose a different storage location?</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório do banco de dados pode estar protegido contra gravação ou indisponível.
+
+Caminho atual: %1
+
+Deseja escolher outro local de armazenamento?</translation>
     </message>
     <message>
         <source>Library Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca não encontrada</translation>
     </message>
     <message>
         <source>Tolvan cannot find your library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan não encontra sua biblioteca em %1.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ela estiver em uma unidade externa, conecte a unidade e clique em “Tentar novamente”. Se a unidade agora tiver outro nome ou letra, escolha a pasta onde a biblioteca está agora.</translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta...</translation>
     </message>
     <message>
         <source>Start a New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova biblioteca</translation>
     </message>
     <message>
         <source>Moving Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Movendo a biblioteca</translation>
     </message>
     <message>
         <source>There is already a Tolvan library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma biblioteca do Tolvan em %1.</translation>
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir essa biblioteca em vez disso? Sua biblioteca atual continua em %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir essa biblioteca</translation>
     </message>
     <message>
         <source>Keep the Current Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a biblioteca atual</translation>
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Movendo sua biblioteca para %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Library in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca em uso</translation>
     </message>
     <message>
         <source>The library in %1 is in use by another Tolvan program.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca em %1 está em uso por outro programa Tolvan.</translation>
     </message>
     <message>
         <source>Quit the other Tolvan program, or give this one another storage folder, then start Tolvan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche o outro programa Tolvan, ou escolha outra pasta de armazenamento para este, e inicie o Tolvan novamente.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em “Tentar novamente” se você fechou sem querer a solicitação do chaveiro do sistema. “Continuar sem criptografia” abre sua biblioteca sem criptografia e desativa a criptografia nas Configurações.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em “Tentar novamente” se você fechou sem querer a solicitação do chaveiro do sistema, ou em “Sair” para fechar o aplicativo.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu banco de dados está criptografado e não pode ser aberto sem a chave.</translation>
     </message>
     <message>
         <source>Decryption Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na descriptografia</translation>
     </message>
     <message>
         <source>Could not decrypt the database. Encryption will remain enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível descriptografar o banco de dados. A criptografia continuará ativada.</translation>
     </message>
     <message>
         <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso ao chaveiro pode ter sido revogado ou a chave pode ter sido excluída.</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar diretório de armazenamento</translation>
     </message>
     <message>
         <source>Start a new, empty library in %1?
 
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova biblioteca vazia em %1?
+
+Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha a pasta dela nas Configurações.</translation>
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta da sua biblioteca</translation>
     </message>
     <message>
         <source>No Library Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma biblioteca aqui</translation>
     </message>
     <message>
         <source>There is no Tolvan library in %1. Start a new, empty library there?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há biblioteca do Tolvan em %1. Criar uma nova biblioteca vazia lá?</translation>
     </message>
     <message>
         <source>Library Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca movida</translation>
     </message>
     <message>
         <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua biblioteca agora está em %1, mas não foi possível excluir %2 arquivo(s) de %3. Você pode excluí-los manualmente.</translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dentro da própria pasta da biblioteca. Sua biblioteca continua em %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente em %1: a biblioteca precisa de %2. Sua biblioteca continua em %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mudança foi cancelada. Sua biblioteca continua em %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover sua biblioteca para %1. Ela continua em %2.
+
+%3</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunião</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir o banco de dados</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao fechar o banco de dados</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a transação</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível confirmar a transação</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reverter a transação</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter a linha</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma consulta</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível executar a instrução</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível executar várias instruções ao mesmo tempo</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível redefinir a instrução</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de parâmetros não corresponde</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível vincular os parâmetros</translation>
     </message>
 </context>
 <context>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumida</translation>
     </message>
 </context>
 <context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orador %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrevendo… %1%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o áudio…</translation>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda não foi baixado. Cerca de %2 MB serão baixados antes de a transcrição começar.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os oradores são identificados de novo. Os nomes que você deu a eles são mantidos onde as vozes coincidem.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Q:</source>
-        <translation type="unfinished"></translation>
+        <translation>P:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan não conseguiu gravar o arquivo. Verifique se a pasta existe e tem espaço livre, depois exporte novamente.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save as Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como documento do Word</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos do Word (*.docx)</translation>
     </message>
     <message>
         <source>Save as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como texto simples</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Save as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Markdown (*.md)</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear orador</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Speaker name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do orador</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novamente?</translation>
     </message>
     <message>
         <source>Re-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar novamente</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta gravação será transcrita novamente com %1, e um novo resumo será escrito a partir do resultado. A transcrição atual é mantida e continua disponível em “Transcrições anteriores”, para que você possa comparar os dois modelos.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta gravação será transcrita novamente com %1. A transcrição atual é mantida e continua disponível em “Transcrições anteriores”, para que você possa comparar os dois modelos.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir sua transcrição editada?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar novamente e substituir</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você editou esta transcrição manualmente. Executar novamente com %1 substitui o que está na tela por uma nova transcrição. Sua versão editada não é excluída. Ela é mantida, junto com o modelo que a gerou, em “Transcrições anteriores”, mas deixará de ser a versão exibida ou exportada.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy question and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar pergunta e resposta</translation>
     </message>
     <message>
         <source>Select messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar mensagens</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à pasta</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de IA</translation>
     </message>
     <message>
         <source>Hide summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar resumo &amp; chat</translation>
     </message>
     <message>
         <source>Show summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resumo &amp; chat</translation>
     </message>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta transcrição não parece corresponder à fala da gravação, então nenhum resumo foi escrito. O idioma provavelmente foi detectado errado. Transcreva novamente e escolha o idioma falado.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novamente</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova transcrição falhou, então a transcrição anterior foi mantida.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto aparece conforme é reconhecido. Você pode editá-lo quando a transcrição estiver pronta.</translation>
     </message>
     <message>
         <source>Transcribing is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição em andamento...</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta gravação ainda não foi transcrita.</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fala foi encontrada neste arquivo. Ele pode conter só música, ruído ou silêncio: reproduza-o para conferir.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fala foi encontrada nesta gravação. Se alguém falou, o microfone não captou: verifique se ele não está mudo e se é a entrada escolhida nas configurações de som.</translation>
     </message>
     <message>
         <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan não conseguiu ler o áudio deste arquivo. Ele pode estar danificado, ou em um formato que o Tolvan não consegue decodificar.</translation>
     </message>
     <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transcrição. Você pode tentar novamente, por exemplo com outro modelo ou na CPU.</translation>
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do microfone</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever</translation>
     </message>
     <message>
         <source>↓ Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ Mais recentes</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu</translation>
     </message>
     <message>
         <source>New speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo orador</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear “%1”…</translation>
     </message>
     <message>
         <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações ainda não salvas. O Tolvan continua tentando.</translation>
     </message>
     <message>
         <source>All changes are saved automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as alterações são salvas automaticamente</translation>
     </message>
     <message>
         <source>Reset to original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o original</translation>
     </message>
     <message>
         <source>No transcript available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma transcrição disponível</translation>
     </message>
     <message numerus="yes">
         <source>%n message(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensagem copiada</numerusform>
+            <numerusform>%n mensagens copiadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando oradores %1%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta gravação foi transcrita sem identificação de oradores. Você pode executá-la agora; leva alguns minutos e funciona em segundo plano.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os oradores são identificados automaticamente enquanto uma gravação é transcrita. Clique em um orador para dar um nome a ele.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de oradores</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar oradores</translation>
     </message>
     <message>
         <source>Identify again</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar novamente</translation>
     </message>
     <message>
         <source>Busy with another recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado com outra gravação</translation>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na identificação de oradores: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resumo foi escrito sem os nomes dos oradores.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar resumo novamente</translation>
     </message>
     <message>
         <source>%1 segments · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trechos · %2</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há resumo. Ele será escrito a partir da sua transcrição editada.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há resumo.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar resumo</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrevendo o resumo</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrevendo um novo resumo</translation>
     </message>
     <message>
         <source>Summarize again as</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir novamente como</translation>
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte sobre esta reunião…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Você poderá perguntar quando a transcrição estiver pronta…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcreva esta gravação para fazer perguntas sobre ela</translation>
     </message>
     <message>
         <source>Summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo &amp; chat</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuma as principais decisões</translation>
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais foram as tarefas definidas?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais perguntas ficaram em aberto?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o que cada participante se comprometeu?</translation>
     </message>
     <message>
         <source>This recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta gravação</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as gravações</translation>
     </message>
     <message>
         <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas a partir das gravações em “%1”</translation>
     </message>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação longa: as respostas usam o resumo e os trechos mais relevantes para cada pergunta.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Clear questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar perguntas</translation>
     </message>
     <message>
         <source>Click the questions and answers you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique nas perguntas e respostas de que você precisa</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
         </translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ask anything about all your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte qualquer coisa sobre todas as suas gravações</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte qualquer coisa sobre as gravações em “%1”</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte qualquer coisa sobre esta reunião</translation>
     </message>
     <message>
         <source>Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan encontra as gravações que correspondem à sua pergunta e as cita. Tudo fica neste computador.</translation>
     </message>
     <message>
         <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>As respostas vêm apenas das gravações desta pasta, com as usadas citadas. Tudo fica neste computador.</translation>
     </message>
     <message>
         <source>Answers come from the transcript and stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>As respostas vêm da transcrição e ficam neste computador.</translation>
     </message>
     <message numerus="yes">
         <source>Reading %n recording(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lendo %n gravação: %1</numerusform>
+            <numerusform>Lendo %n gravações: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisando suas gravações</translation>
     </message>
     <message>
         <source>Reading the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a transcrição</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensando</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumida</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novamente...</translation>
     </message>
     <message>
         <source>Transcribe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para pasta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação pausada</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando gravação…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para gravar</translation>
     </message>
     <message>
         <source>No sound from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum som do microfone.</translation>
     </message>
     <message>
         <source>Check microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar configurações do microfone</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar de um app</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação do microfone</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>parar</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>retomar</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>pausar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Holandês</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarquês</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norueguês</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandês</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonês</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — parada após uma falha</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>A GPU não é usada porque o aplicativo fechou inesperadamente enquanto a usava. A CPU é usada no lugar dela.</translation>
     </message>
     <message>
         <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>A GPU (%1) não é usada porque o aplicativo fechou inesperadamente enquanto a usava. As outras opções continuam funcionando.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de áudio</translation>
     </message>
     <message>
         <source>Microphone permission is required for the selected capture mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo de captura selecionado exige permissão de microfone.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível capturar o som de outros aplicativos. Verifique as configurações de som.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Input device for recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada para gravação</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho do microfone</translation>
     </message>
     <message>
         <source>Adjust microphone level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o nível do microfone antes da mixagem</translation>
     </message>
     <message>
         <source>System Audio Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho do áudio do sistema</translation>
     </message>
     <message>
         <source>Adjust system audio level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o nível do áudio do sistema antes da mixagem</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação</translation>
     </message>
     <message>
         <source>Setup Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da configuração</translation>
     </message>
     <message>
         <source>Required for system audio capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessária para capturar o áudio do sistema</translation>
     </message>
     <message>
         <source>Microphone permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão de microfone</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio do sistema (%1)</translation>
     </message>
     <message>
         <source>System audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio do sistema</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de som</translation>
     </message>
     <message>
         <source>No mic captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum microfone captado</translation>
     </message>
     <message>
         <source>Connect a microphone or switch one on in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte um microfone ou ative um nas configurações de som, depois clique em Verificar de novo.</translation>
     </message>
     <message>
         <source>No system audio captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum áudio do sistema captado</translation>
     </message>
     <message>
         <source>Check that an output device is active in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se há um dispositivo de saída ativo nas configurações de som, depois clique em Verificar de novo.</translation>
     </message>
     <message>
         <source>File Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhos de arquivos</translation>
     </message>
     <message>
         <source>Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório de gravações</translation>
     </message>
     <message>
         <source>Where audio files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde os arquivos de áudio são salvos</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Your library moves to %1 when Tolvan starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua biblioteca será movida para %1 quando o Tolvan iniciar novamente.</translation>
     </message>
     <message>
         <source>Cancel Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar mudança</translation>
     </message>
     <message>
         <source>Select Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar diretório de gravações</translation>
     </message>
     <message>
         <source>Move Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover biblioteca</translation>
     </message>
     <message>
         <source>Tolvan moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan move suas gravações, transcrições e resumos para %1 quando iniciar novamente e depois os exclui da pasta atual.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Off while offline mode is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado enquanto o modo offline estiver ativado.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>No update information is available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma informação de atualização está disponível no momento.</translation>
     </message>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do aplicativo</translation>
     </message>
     <message>
         <source>Choose display language for the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma de exibição do aplicativo</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte logs e relatórios de falhas para uma pasta que você pode enviar ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar relatórios de falhas automaticamente</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois que o aplicativo parar inesperadamente, enviar um relatório curto na próxima inicialização: o que o aplicativo estava fazendo, o tipo de falha e o rastreamento de pilha. Nunca gravações, transcrições, resumos ou chats.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar estatísticas de uso anônimas</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajude a descobrir onde as pessoas travam: quais telas e botões você usa, a versão do aplicativo, o sistema e o idioma, e a classe de memória, processador e placa de vídeo do seu computador. Enviadas com um ID de dispositivo aleatório, nunca com gravações, transcrições, resumos ou chats.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar cada orador automaticamente</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar os outros participantes em Orador 1, 2, … enquanto cada gravação é transcrita. Roda neste computador; desative para economizar tempo de CPU em gravações longas.</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de IA</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download de %1 MB</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há atualizações disponíveis — veja os modelos acima.</translation>
     </message>
     <message>
         <source>Your models are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus modelos estão atualizados.</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de fala para texto</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos maiores transcrevem com mais precisão, mas demoram mais e precisam de mais memória.</translation>
     </message>
     <message>
         <source>%1 (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (antigo)</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de resumo</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de segmentação de oradores</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz dos oradores</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz dos oradores para chamadas</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 MB)</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não instalado</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando…</translation>
     </message>
     <message>
         <source>Apply Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar atualização</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de processamento</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde a transcrição e os resumos são executados. Uma alteração vale a partir da próxima gravação.</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de modelos</translation>
     </message>
     <message>
         <source>Check the server for newer versions of the AI models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar no servidor se há versões mais recentes dos modelos de IA.</translation>
     </message>
     <message>
         <source>Update model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar lista de modelos</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização instalada</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o modelo anterior? Isso libera cerca de %1 MB.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição e resumo prontos</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando uma gravação termina de ser processada enquanto você usa outro aplicativo. Clique para abri-la.</translation>
     </message>
     <message>
         <source>App and AI model notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos do aplicativo e de modelos de IA</translation>
     </message>
     <message>
         <source>Notices about Tolvan, such as new AI models for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos sobre o Tolvan, como novos modelos de IA para este computador.</translation>
     </message>
     <message>
         <source>News and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades e ofertas</translation>
     </message>
     <message>
         <source>Occasional product news and discounts. Off unless you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades do produto e descontos ocasionais. Desativado, a menos que você ative.</translation>
     </message>
     <message>
         <source>Tolvan can&apos;t show notifications yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan ainda não pode mostrar notificações</translation>
     </message>
     <message>
         <source>No notification service answered. Until one runs, nothing appears on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço de notificação respondeu. Enquanto nenhum estiver rodando, nada aparece na tela.</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir notificações</translation>
     </message>
     <message>
         <source>Notifications are turned off for Tolvan in the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações do Tolvan estão desativadas nas configurações do sistema</translation>
     </message>
     <message>
         <source>Only the system settings can turn them back on. Until then, notices still wait under the bell in the top bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só as configurações do sistema podem reativá-las. Até lá, os avisos continuam esperando no sino da barra superior.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações do sistema</translation>
     </message>
     <message>
         <source>Never connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca se conectar à internet</translation>
     </message>
     <message>
         <source>Tolvan then makes no connection on its own: no update checks, usage statistics, crash reports or notifications. Models download only when you start them, from the public model hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan então não faz nenhuma conexão por conta própria: sem verificação de atualizações, estatísticas de uso, relatórios de falhas ou notificações. Os modelos só são baixados quando você inicia o download, a partir do repositório público de modelos.</translation>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você poderá reiniciar quando a gravação ou transcrição atual terminar.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança</translation>
     </message>
     <message>
         <source>Full Database Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografia completa do banco de dados</translation>
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keyring. You may see a system prompt asking for keyring access — this is expected. Changes take effect after restarting Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografa o banco de dados das suas gravações com AES-256. Uma chave única é gerada e guardada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações entram em vigor depois de reiniciar o Tolvan.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativada</translation>
     </message>
     <message>
         <source>Restart Tolvan to apply the encryption change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o Tolvan para aplicar a alteração da criptografia.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever um resumo automaticamente</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever um resumo após cada transcrição. Desative para obter só a transcrição; você pode gerar um resumo depois, por exemplo após editar a transcrição.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de resumo padrão</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como os novos resumos são escritos. Qualquer gravação pode ser resumida novamente com outro tipo no painel de resumo dela.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções personalizadas</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga ao modelo que tipo de anotações escrever, por exemplo: “Liste cada pedido de cliente com quem o fez.” O resumo é escrito no idioma da gravação.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva as anotações que você quer...</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar nome às gravações automaticamente</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir títulos como “Gravação - 2026-10-02 14:30” por um título curto baseado no resumo. Títulos que você mesmo digitou nunca são alterados.</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição</translation>
     </message>
     <message>
         <source>Transcribe new recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novas gravações automaticamente</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a transcrição assim que uma gravação for salva ou um arquivo for adicionado. Desative para escolher antes o modelo e o dispositivo de processamento de cada gravação.</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma falado</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectado a partir da fala por padrão. Escolha um idioma se suas gravações estão sempre nele, ou se a detecção escolheu o errado.</translation>
     </message>
     <message>
         <source>Custom vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulário personalizado</translation>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes, termos de produtos e siglas que a transcrição deve escrever do seu jeito, separados por vírgulas ou um por linha. Vale para novas transcrições e retranscrições.</translation>
     </message>
     <message>
         <source>e.g. Tolvan, Sigma, OKR</source>
-        <translation type="unfinished"></translation>
+        <translation>por ex. Tolvan, Sigma, OKR</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Extracting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo...</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar a IA local</translation>
     </message>
     <message>
         <source>Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tolvan precisa de modelos locais para transcrever e resumir neste computador. A configuração é feita uma vez, e suas gravações ficam no computador.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: </translation>
     </message>
     <message>
         <source>or choose local file</source>
-        <translation type="unfinished"></translation>
+        <translation>ou escolher um arquivo local</translation>
     </message>
     <message>
         <source>Overall progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso geral</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar alguns modelos. As gravações aguardam e serão transcritas quando os modelos estiverem disponíveis. Tente novamente, ou escolha um arquivo que você já tem.</translation>
     </message>
     <message>
         <source>All downloads complete - Tolvan is fully ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os downloads concluídos - o Tolvan está pronto!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar configuração</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando...</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo de modelo Whisper</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo de modelo Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos Whisper (*.bin)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Llama/Qwen models (*.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos Llama/Qwen (*.gguf)</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
 </context>
 <context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrevista</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aula</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunião</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo de voz</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
     <name>SystemAudioBanner</name>
     <message>
         <source>Computer audio isn&apos;t being recorded: recording other apps is off for Tolvan. Your microphone is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio do computador não está sendo gravado: a gravação de outros aplicativos está desativada para o Tolvan. Seu microfone está sendo gravado.</translation>
     </message>
     <message>
         <source>Computer audio stopped. Recording continues with your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio do computador parou. A gravação continua com seu microfone.</translation>
     </message>
     <message>
         <source>Enable for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar na próxima vez</translation>
     </message>
 </context>
 <context>
     <name>SystemNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando gravação...</translation>
     </message>
     <message>
         <source>Ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para gravar</translation>
     </message>
     <message>
         <source>New Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova gravação</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Record Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar microfone</translation>
     </message>
     <message>
         <source>Capture from your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar do seu microfone</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar de um app</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o áudio de qualquer aplicativo</translation>
     </message>
     <message>
         <source>Import Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar arquivos</translation>
     </message>
     <message>
         <source>Add audio or video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos de áudio ou vídeo</translation>
     </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma opção de GPU foi parada depois que o aplicativo fechou inesperadamente enquanto a usava. Você pode tentá-la de novo nas Configurações.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resumo é escrito. Você pode gerar um depois.</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — parada após uma falha</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novamente</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de fala para texto</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download de %1 MB</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de processamento</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma falado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar na transcrição...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita com %1</translation>
     </message>
     <message>
         <source>Re-transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrevendo novamente...</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando oradores...</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrevendo resumo...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando...</translation>
     </message>
     <message>
         <source>Timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de tempo</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oradores</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Transcribed with %1. Click to re-run with another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrita com %1. Clique para executar novamente com outro modelo.</translation>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrições anteriores (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novamente...</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automaticamente</translation>
     </message>
 </context>
 <context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 de %2 está disponível (você tem a %3). Abrir a página de download?</translation>
     </message>
     <message>
         <source>This update is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta atualização é obrigatória.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de download</translation>
     </message>
     <message>
         <source>You are running the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está usando a versão mais recente (%1).</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as informações de atualização.</translation>
     </message>
 </context>
 </TS>
