@@ -5,146 +5,146 @@
     <name>AppDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInfoModel</name>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa wyświetlana</translation>
     </message>
     <message>
         <source>Display icon path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka ikony</translation>
     </message>
     <message>
         <source>Display version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja wyświetlana</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydawca</translation>
     </message>
     <message>
         <source>Install location</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce instalacji</translation>
     </message>
     <message>
         <source>Uninstall string</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie odinstalowania</translation>
     </message>
     <message>
         <source>URL info about</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL z informacjami</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentarze</translation>
     </message>
     <message>
         <source>Help link</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącze pomocy</translation>
     </message>
     <message>
         <source>Help telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon pomocy</translation>
     </message>
     <message>
         <source>Application path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka aplikacji</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceModel</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator urządzenia</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>IS DEFAULT DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>URZĄDZENIE DOMYŚLNE</translation>
     </message>
 </context>
 <context>
     <name>AudioManager</name>
     <message>
         <source>Recovered recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskane nagranie</translation>
     </message>
 </context>
 <context>
     <name>ChatEngine</name>
     <message>
         <source>The AI model could not be loaded. Check the AI Models section in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać modelu AI. Sprawdź sekcję Modele AI w ustawieniach.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta transkrypcja jest zbyt długa dla czatu AI na tym komputerze. Spróbuj zadać bardziej konkretne pytanie.</translation>
     </message>
     <message>
         <source>The AI could not answer this time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI nie udało się tym razem odpowiedzieć. Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisać podsumowanie po każdej transkrypcji?</translation>
     </message>
     <message>
         <source>Tolvan can write a summary as soon as a transcript is ready. If you only need the text, for example to edit or anonymise it first, you can generate a summary later with one click. You can change this in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan może napisać podsumowanie, gdy tylko transkrypcja będzie gotowa. Jeśli potrzebujesz tylko tekstu, na przykład aby go najpierw poprawić lub zanonimizować, możesz wygenerować podsumowanie później jednym kliknięciem. Możesz to zmienić w ustawieniach.</translation>
     </message>
     <message>
         <source>Yes, automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak, automatycznie</translation>
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie, zrobię to sam</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączyć powiadomienia?</translation>
     </message>
     <message>
         <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan może dać znać, gdy transkrypcja lub podsumowanie jest gotowe, kiedy korzystasz z innej aplikacji, </translation>
     </message>
     <message>
         <source>and when a better AI model is ready </source>
-        <translation type="unfinished"></translation>
+        <translation>a także gdy lepszy model AI jest gotowy </translation>
     </message>
     <message>
         <source>for this computer. You can change this any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>dla tego komputera. Możesz to zmienić w dowolnej chwili w ustawieniach.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
     <message>
         <source>Also send me tips, news and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj mi też porady, nowości i oferty</translation>
     </message>
 </context>
 <context>
@@ -152,1103 +152,1103 @@
     <message>
         <source>MMM d, yyyy</source>
         <extracomment>d = day, MMM = short month name, yyyy = year; German &quot;d. MMM yyyy&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono modelu mówców: %1</translation>
     </message>
     <message>
         <source>Could not convert %1 for speaker identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przekonwertować %1 na potrzeby rozpoznawania mówców</translation>
     </message>
     <message>
         <source>This recording is too long to identify speakers with the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nagranie jest zbyt długie, aby rozpoznać mówców przy dostępnej pamięci.</translation>
     </message>
     <message>
         <source>Could not initialize the speaker models</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować modeli mówców</translation>
     </message>
     <message>
         <source>Speaker diarization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców nie powiodło się</translation>
     </message>
 </context>
 <context>
     <name>DiarizationManager</name>
     <message>
         <source>The audio file of this recording was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku dźwiękowego tego nagrania.</translation>
     </message>
     <message>
         <source>The speakers could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać mówców.</translation>
     </message>
 </context>
 <context>
     <name>EnginePolicy</name>
     <message>
         <source>The app stopped unexpectedly during &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja nieoczekiwanie zatrzymała się podczas „%1”</translation>
     </message>
 </context>
 <context>
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Export to TXT, PDF, MD</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
         <source>Include AI chat (%n selected)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dołącz czat AI (zaznaczono %n)</numerusform>
+            <numerusform>Dołącz czat AI (zaznaczono %n)</numerusform>
+            <numerusform>Dołącz czat AI (zaznaczono %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Include AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz czat AI</translation>
     </message>
     <message>
         <source>PDF (.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (.pdf)</translation>
     </message>
     <message>
         <source>Word (.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word (.docx)</translation>
     </message>
     <message>
         <source>Plain text (.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykły tekst (.txt)</translation>
     </message>
     <message>
         <source>Markdown (.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (.md)</translation>
     </message>
 </context>
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jego %n nagranie pozostanie w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %n nagrania pozostaną w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %n nagrań pozostanie w bibliotece, bez folderu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nagranie</translation>
     </message>
     <message>
         <source>This will permanently delete the recording and its audio file. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie i jego plik dźwiękowy zostaną trwale usunięte. Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę nagrania</translation>
     </message>
     <message>
         <source>Recording name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nagrania</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Folder name, e.g. Job interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa folderu, np. Rozmowy kwalifikacyjne</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę folderu</translation>
     </message>
     <message>
         <source>There is already a folder called &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder o nazwie „%1” już istnieje.</translation>
     </message>
     <message>
         <source>The folder could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy folderu.</translation>
     </message>
     <message>
         <source>Folder Not Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmieniono nazwy folderu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń folder</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć „%1”?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder jest pusty.</translation>
     </message>
 </context>
 <context>
     <name>FolderMenu</name>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie nagrania</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez folderu</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder…</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę „%1”…</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń „%1”…</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie…</translation>
     </message>
 </context>
 <context>
     <name>ImportFlow</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywiad</translation>
     </message>
     <message>
         <source>Questions and answers, usually two people</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytania i odpowiedzi, zwykle dwie osoby</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykład</translation>
     </message>
     <message>
         <source>A talk or class, mostly one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Prelekcja lub zajęcia, głównie jeden mówca</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka głosowa</translation>
     </message>
     <message>
         <source>Your own notes, one speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje własne notatki, jeden mówca</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie</translation>
     </message>
     <message>
         <source>Several people discussing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyskusja kilku osób</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Coś innego</translation>
     </message>
     <message>
         <source>Uses your default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa domyślnego typu podsumowania</translation>
     </message>
     <message>
         <source>Can&apos;t Import These Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować tych plików</translation>
     </message>
     <message>
         <source>These files can&apos;t be imported. Supported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tych plików nie można zaimportować. Obsługiwane: %1</translation>
     </message>
     <message>
         <source>it has no sound track</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma ścieżki dźwiękowej</translation>
     </message>
     <message>
         <source>its sound is in a format Tolvan can&apos;t decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>jego dźwięk jest w formacie, którego Tolvan nie potrafi zdekodować (%1)</translation>
     </message>
     <message>
         <source>the file is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>plik już nie istnieje</translation>
     </message>
     <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest plikiem audio ani wideo, który Tolvan potrafi odczytać, lub jest uszkodzony</translation>
     </message>
     <message>
         <source>Files Not Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaimportowano plików</translation>
     </message>
     <message>
         <source>Failed to copy %1 file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować plików: %1</translation>
     </message>
     <message>
         <source>Select audio files to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki dźwiękowe do dodania</translation>
     </message>
     <message>
         <source>Audio &amp; video files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki audio &amp; wideo (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Drop audio or video files to transcribe them</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść pliki audio lub wideo, aby je transkrybować</translation>
     </message>
     <message>
         <source>Can&apos;t Import This File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować tego pliku</translation>
     </message>
     <message>
         <source>…and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>…i jeszcze %1</translation>
     </message>
     <message>
         <source>Import the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj pozostałe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>What are these %1 recordings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czym są te nagrania (%1)?</translation>
     </message>
     <message>
         <source>What is this recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czym jest to nagranie?</translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od tego zależy rodzaj podsumowania i liczba mówców, których szuka Tolvan. Oba ustawienia można później zmienić.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba mówców</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez folderu</translation>
     </message>
     <message>
         <source>Files Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano pliki</translation>
     </message>
 </context>
 <context>
     <name>LibraryView</name>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcje</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy: %1</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach…</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok listy</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok siatki</translation>
     </message>
     <message>
         <source>By Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Według tytułu</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Od najstarszych</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Od najnowszych</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki</translation>
     </message>
     <message>
         <source>Start with one private recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij od jednego prywatnego nagrania</translation>
     </message>
     <message>
         <source>Record a voice note or import audio. Tolvan saves it locally and starts the transcript and summary automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj notatkę głosową lub zaimportuj dźwięk. Tolvan zapisze go lokalnie i automatycznie rozpocznie transkrypcję oraz podsumowanie.</translation>
     </message>
     <message>
         <source>Start Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij notatkę głosową</translation>
     </message>
     <message>
         <source>Import Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj dźwięk</translation>
     </message>
     <message>
         <source>Not transcribed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie transkrybowano</translation>
     </message>
     <message>
         <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym folderze nie ma jeszcze nagrań. Nowe nagrania i importy trafiają tutaj, gdy folder jest zaznaczony, a nagranie można tu przenieść z jego menu „...”.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
 </context>
 <context>
     <name>MainScreen</name>
     <message>
         <source>Tolvan - Local Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan – lokalna transkrypcja</translation>
     </message>
     <message>
         <source>In queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>W kolejce…</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na modele (%1%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na modele</translation>
     </message>
     <message>
         <source>Transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybowanie…</translation>
     </message>
     <message>
         <source>Summarizing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowywanie…</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców…</translation>
     </message>
     <message>
         <source>Summary failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie nie powiodło się</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja nie powiodła się</translation>
     </message>
     <message>
         <source>Check transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź transkrypcję</translation>
     </message>
     <message>
         <source>Summary after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie po pobraniu</translation>
     </message>
     <message>
         <source>Not transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie transkrybowano</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>No Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez transkrypcji</translation>
     </message>
     <message>
         <source>No Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez podsumowania</translation>
     </message>
     <message>
         <source>Not Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzetworzone</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzone</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. %2 min</translation>
     </message>
     <message>
         <source>No folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez folderu</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie nagrania</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie</translation>
     </message>
     <message>
         <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan potrzebuje dostępu do mikrofonu, aby nagrywać dźwięk. Po kliknięciu Zezwól pojawi się prośba o zgodę.</translation>
     </message>
     <message>
         <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan potrzebuje mikrofonu, aby nagrywać dźwięk. Podłącz lub włącz wejście w ustawieniach dźwięku, a następnie wróć tutaj i zacznij ponownie.</translation>
     </message>
     <message>
         <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan potrzebuje dostępu do dźwięku innych aplikacji. Zezwól na to w ustawieniach dźwięku, a następnie wróć tutaj i zacznij ponownie.</translation>
     </message>
     <message>
         <source>Tolvan did not close properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nie został poprawnie zamknięty</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj diagnostykę</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
     <message>
         <source>Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane uprawnienie</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia dźwięku</translation>
     </message>
     <message>
         <source>Record the other side of your calls?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywać drugą stronę rozmów?</translation>
     </message>
     <message>
         <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nagrywa dźwięk innych aplikacji, aby słyszeć drugą stronę rozmów – nigdy nie przechwytuje ekranu.</translation>
     </message>
     <message>
         <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tego Tolvan nagrywa tylko mikrofon, co wystarcza na spotkania na żywo.</translation>
     </message>
     <message>
         <source>Enable system audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk systemowy</translation>
     </message>
     <message>
         <source>Record my microphone only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj tylko mój mikrofon</translation>
     </message>
     <message>
         <source>Restart Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie Tolvan</translation>
     </message>
     <message>
         <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól Tolvanowi na nagrywanie dźwięku innych aplikacji. Następnie Tolvan musi zostać uruchomiony ponownie, zanim usłyszy inne aplikacje.%1</translation>
     </message>
     <message>
         <source>Recordings being processed continue after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie nagrań będzie kontynuowane po ponownym uruchomieniu.</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców</translation>
     </message>
     <message>
         <source>Processing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa przetwarzanie</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, proces zostanie przerwany i będzie można go uruchomić ponownie z poziomu nagrania.</translation>
     </message>
     <message>
         <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, mówcy zostaną rozpoznani ponownie przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nadal transkrybuje lub podsumowuje nagranie. Jeśli zakończysz teraz, praca zostanie przerwana i rozpocznie się ponownie przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ mimo to</translation>
     </message>
     <message>
         <source>Transcripts are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcje czekają</translation>
     </message>
     <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nadal pobiera modele AI. Czekające na nie nagrania zostaną transkrybowane, gdy tylko pobieranie się zakończy. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowione przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre nagrania czekają na modele AI. Zostaną transkrybowane po zainstalowaniu modeli, przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Keep Tolvan open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw Tolvan otwarty</translation>
     </message>
     <message>
         <source>Recording in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa nagrywanie</translation>
     </message>
     <message>
         <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nagrywa. Jeśli zakończysz teraz, nagrywanie zostanie zatrzymane, a nagranie dokończone przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Tolvan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan</translation>
     </message>
     <message>
         <source>Record Voice Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj notatkę głosową</translation>
     </message>
     <message>
         <source>Record Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj spotkanie</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj nagrywanie</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcje są gotowe. Trwa kończenie pobierania AI (%1%); podsumowania zostaną dodane po jego zakończeniu.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie modelu mowy (%1%). Możesz już nagrywać; transkrypcja rozpocznie się automatycznie.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele AI nie są jeszcze zainstalowane. Możesz już nagrywać, ale transkrypcja rozpocznie się dopiero po ich instalacji.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie modelu AI zostało przerwane. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ konfigurację</translation>
     </message>
 </context>
 <context>
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%  ·  %2 z %3 MB</translation>
     </message>
     <message>
         <source>Could not download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish downloading. %2 follows, then transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na zakończenie pobierania %1. Następnie %2, po czym rozpocznie się transkrypcja.</translation>
     </message>
     <message>
         <source>Transcription starts automatically once the model is ready. You can hide this window and keep using the app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja rozpocznie się automatycznie, gdy model będzie gotowy. W międzyczasie możesz ukryć to okno i dalej korzystać z aplikacji.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj pobieranie</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
 </context>
 <context>
     <name>ModelSetupManager</name>
     <message>
         <source>GitHub API: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub API: %1</translation>
     </message>
     <message>
         <source>No release asset matches &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden plik wydania nie pasuje do „%1”</translation>
     </message>
     <message>
         <source>Binary &apos;%1&apos; not found in archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono programu „%1” w archiwum</translation>
     </message>
     <message>
         <source>Failed to copy binary to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować programu do %1</translation>
     </message>
     <message>
         <source>Extraction failed (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakowywanie nie powiodło się (kod wyjścia %1)</translation>
     </message>
     <message>
         <source>Extraction failed: %1 could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakowywanie nie powiodło się: nie można uruchomić %1</translation>
     </message>
     <message>
         <source>Not enough free disk space: %1 MB needed, %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało wolnego miejsca na dysku: potrzeba %1 MB, wolne %2 MB.</translation>
     </message>
     <message>
         <source>Cannot write temp file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku tymczasowego: %1</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się: %1</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku modelu. Sprawdź, czy na dysku jest wystarczająco dużo wolnego miejsca.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się: HTTP %1</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany program nie ma sumy kontrolnej, z którą można by go porównać</translation>
     </message>
     <message>
         <source>Downloaded file failed integrity check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany plik nie przeszedł kontroli integralności</translation>
     </message>
     <message>
         <source>Whisper Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Small</translation>
     </message>
     <message>
         <source>Fastest. Works well on any machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najszybszy. Działa dobrze na każdym komputerze.</translation>
     </message>
     <message>
         <source>Whisper Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Medium</translation>
     </message>
     <message>
         <source>More accurate. Noticeably slower without a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładniejszy. Wyraźnie wolniejszy bez GPU.</translation>
     </message>
     <message>
         <source>Whisper Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper Large v3 Turbo</translation>
     </message>
     <message>
         <source>Most accurate, and faster than Medium on a GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdokładniejszy i szybszy niż Medium na GPU.</translation>
     </message>
     <message>
         <source>Qwen 3.5 2B</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
         <source>AI summarization model (~1.28 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model AI do podsumowań (~1,28 GB)</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentacja mówców</translation>
     </message>
     <message>
         <source>Speaker turn detection model (6 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wykrywania zmian mówców (6 MB)</translation>
     </message>
     <message>
         <source>Speaker voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Głosy mówców</translation>
     </message>
     <message>
         <source>Speaker voice embedding model (30 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model osadzeń głosów mówców (30 MB)</translation>
     </message>
     <message>
         <source>Speaker voices on calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Głosy mówców w rozmowach</translation>
     </message>
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
     </message>
 </context>
 <context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie jest gotowe</translation>
     </message>
     <message>
         <source>Transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja jest gotowa</translation>
     </message>
     <message>
         <source>Click to open the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby otworzyć nagranie.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia</translation>
     </message>
 </context>
 <context>
     <name>OnboardingScreen</name>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybciej</translation>
     </message>
     <message>
         <source>More accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładniej</translation>
     </message>
     <message>
         <source>Everything runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko działa na tym komputerze</translation>
     </message>
     <message>
         <source>Record, or drop in a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj lub upuść plik</translation>
     </message>
     <message>
         <source>A transcript with speakers, and a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja z mówcami i podsumowanie</translation>
     </message>
     <message>
         <source>Ask, search, export</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj, szukaj, eksportuj</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI są właśnie pobierane; w tym czasie możesz nagrywać.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Modele AI zostaną pobrane po rozpoczęciu konfiguracji.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj mikrofon lub rozmowę za pomocą „Nagraj z aplikacji”. Pliki audio i wideo można przeciągnąć do okna.</translation>
     </message>
     <message>
         <source>Tolvan tells the speakers apart, and you can name them. A summary is optional: meeting, interview, lecture or voice memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan rozróżnia mówców, a Ty możesz nadać im imiona. Podsumowanie jest opcjonalne: spotkanie, wywiad, wykład lub notatka głosowa.</translation>
     </message>
     <message>
         <source>Ask questions across your recordings, search inside transcripts, and export to Word or PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadawaj pytania dotyczące wszystkich nagrań, przeszukuj transkrypcje i eksportuj do Worda lub PDF.</translation>
     </message>
     <message>
         <source>AI models are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele AI są gotowe</translation>
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie modeli AI, %1%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan przydaje się już po jednym nagraniu</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok %1 z %2</translation>
     </message>
     <message>
         <source>%1 (recommended for this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zalecany dla tego komputera)</translation>
     </message>
     <message>
         <source>%1, installed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zainstalowany</translation>
     </message>
     <message>
         <source>%1, %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 MB</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij</translation>
     </message>
 </context>
 <context>
     <name>PlayerStrip</name>
     <message>
         <source>Playback is paused while recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie jest wstrzymane podczas nagrywania.</translation>
     </message>
 </context>
 <context>
     <name>PreviousTranscriptsDialog</name>
     <message>
         <source>Previous transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie transkrypcje</translation>
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane, gdy nagranie zostało ponownie przetworzone innym modelem, aby można je było porównać.</translation>
     </message>
     <message>
         <source> (includes your edits)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zawiera Twoje zmiany)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>ProcessingQueueScreen</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekuje</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończone</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie</translation>
     </message>
     <message>
         <source>Whisper Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja Whisper</translation>
     </message>
     <message>
         <source>AI Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie AI</translation>
     </message>
     <message>
         <source>Processing Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka przetwarzania</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy: %1</translation>
     </message>
     <message>
         <source>Search by title or date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według tytułu lub daty…</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Od najstarszych</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Od najnowszych</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat AI</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja</translation>
     </message>
     <message>
         <source>Encryption Key Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono klucza szyfrowania</translation>
     </message>
     <message>
         <source>The database encryption key could not be read from your keychain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać klucza szyfrowania bazy danych z pęku kluczy.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Continue Without Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj bez szyfrowania</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Database Initialization Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd inicjalizacji bazy danych</translation>
     </message>
     <message>
         <source>Failed to initialize database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować bazy danych.</translation>
     </message>
     <message>
         <source>The database directory may be write-protected or unavailable.
@@ -1256,1660 +1256,1668 @@
 Current path: %1
 
 Would you like to choose a different storage location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog bazy danych może być zabezpieczony przed zapisem lub niedostępny.
+
+Bieżąca ścieżka: %1
+
+Czy chcesz wybrać inne miejsce przechowywania?</translation>
     </message>
     <message>
         <source>Library Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono biblioteki</translation>
     </message>
     <message>
         <source>Tolvan cannot find your library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nie może znaleźć Twojej biblioteki w %1.</translation>
     </message>
     <message>
         <source>If it is on an external drive, connect the drive and click &quot;Try Again&quot;. If the drive now has another name or letter, choose the folder where the library is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli znajduje się na dysku zewnętrznym, podłącz dysk i kliknij „Spróbuj ponownie”. Jeśli dysk ma teraz inną nazwę lub literę, wybierz folder, w którym biblioteka znajduje się obecnie.</translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nową bibliotekę</translation>
     </message>
     <message>
         <source>Moving Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoszenie biblioteki</translation>
     </message>
     <message>
         <source>There is already a Tolvan library in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>W %1 jest już biblioteka Tolvan.</translation>
     </message>
     <message>
         <source>Open that library instead? Your current library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otworzyć zamiast tego tamtą bibliotekę? Obecna biblioteka pozostanie w %1.</translation>
     </message>
     <message>
         <source>Open That Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tamtą bibliotekę</translation>
     </message>
     <message>
         <source>Keep the Current Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj obecną bibliotekę</translation>
     </message>
     <message>
         <source>Moving your library to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoszenie biblioteki do %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Library in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka jest w użyciu</translation>
     </message>
     <message>
         <source>The library in %1 is in use by another Tolvan program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka w %1 jest używana przez inny program Tolvan.</translation>
     </message>
     <message>
         <source>Quit the other Tolvan program, or give this one another storage folder, then start Tolvan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ drugi program Tolvan lub wskaż temu inny folder przechowywania, a następnie uruchom Tolvan ponownie.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Spróbuj ponownie”, jeśli przypadkiem zamknięto systemowe okno pęku kluczy. „Kontynuuj bez szyfrowania” otwiera bibliotekę bez szyfrowania i wyłącza szyfrowanie w ustawieniach.</translation>
     </message>
     <message>
         <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Spróbuj ponownie”, jeśli przypadkiem zamknięto systemowe okno pęku kluczy, lub „Zakończ”, aby wyjść.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych jest zaszyfrowana i nie można jej otworzyć bez klucza.</translation>
     </message>
     <message>
         <source>Decryption Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszyfrowanie nie powiodło się</translation>
     </message>
     <message>
         <source>Could not decrypt the database. Encryption will remain enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odszyfrować bazy danych. Szyfrowanie pozostanie włączone.</translation>
     </message>
     <message>
         <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do pęku kluczy mógł zostać cofnięty lub klucz usunięty.</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog przechowywania</translation>
     </message>
     <message>
         <source>Start a new, empty library in %1?
 
 Your existing library is not deleted. To use it again later, choose its folder in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzyć nową, pustą bibliotekę w %1?
+
+Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzystać, wybierz jej folder w ustawieniach.</translation>
     </message>
     <message>
         <source>Choose the Folder of Your Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder swojej biblioteki</translation>
     </message>
     <message>
         <source>No Library Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak biblioteki</translation>
     </message>
     <message>
         <source>There is no Tolvan library in %1. Start a new, empty library there?</source>
-        <translation type="unfinished"></translation>
+        <translation>W %1 nie ma biblioteki Tolvan. Utworzyć tam nową, pustą bibliotekę?</translation>
     </message>
     <message>
         <source>Library Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono bibliotekę</translation>
     </message>
     <message>
         <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć plików z %3 (liczba: %2). Możesz usunąć je samodzielnie.</translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 znajduje się w folderze samej biblioteki. Biblioteka pozostaje w %2.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1: the library needs %2. Your library stays in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało wolnego miejsca w %1: biblioteka potrzebuje %2. Biblioteka pozostaje w %3.</translation>
     </message>
     <message>
         <source>The move was cancelled. Your library stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoszenie zostało anulowane. Biblioteka pozostaje w %1.</translation>
     </message>
     <message>
         <source>Your library could not be moved to %1. It stays in %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść biblioteki do %1. Pozostaje w %2.
+
+%3</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>
     <message>
         <source>Error opening database</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas otwierania bazy danych</translation>
     </message>
     <message>
         <source>Error closing database</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas zamykania bazy danych</translation>
     </message>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć transakcji</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zatwierdzić transakcji</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wycofać transakcji</translation>
     </message>
 </context>
 <context>
     <name>QSQLCipherResult</name>
     <message>
         <source>Unable to fetch row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać wiersza</translation>
     </message>
     <message>
         <source>No query</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zapytania</translation>
     </message>
     <message>
         <source>Unable to execute statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać polecenia</translation>
     </message>
     <message>
         <source>Unable to execute multiple statements at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać wielu poleceń jednocześnie</translation>
     </message>
     <message>
         <source>Unable to reset statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyzerować polecenia</translation>
     </message>
     <message>
         <source>Parameter count mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodna liczba parametrów</translation>
     </message>
     <message>
         <source>Unable to bind parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można powiązać parametrów</translation>
     </message>
 </context>
 <context>
     <name>RecordingCard</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybowano</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowano</translation>
     </message>
 </context>
 <context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Inni</translation>
     </message>
     <message>
         <source>Speaker %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówca %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingReviewScreen</name>
     <message>
         <source>Transcribing… %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybowanie… %1%</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie dźwięku…</translation>
     </message>
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie został jeszcze pobrany. Przed rozpoczęciem transkrypcji zostanie pobrane około %2 MB.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówcy zostaną rozpoznani ponownie. Nadane imiona zostaną zachowane tam, gdzie głosy się zgadzają.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Q:</source>
-        <translation type="unfinished"></translation>
+        <translation>P:</translation>
     </message>
     <message>
         <source>A:</source>
-        <translation type="unfinished"></translation>
+        <translation>O:</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nie mógł zapisać pliku. Sprawdź, czy folder istnieje i ma wolne miejsce, a następnie wyeksportuj ponownie.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save as Word Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako dokument Word</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty Word (*.docx)</translation>
     </message>
     <message>
         <source>Save as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako zwykły tekst</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>Save as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Markdown (*.md)</translation>
     </message>
     <message>
         <source>Rename Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę mówcy</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Speaker name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa mówcy</translation>
     </message>
     <message>
         <source>Re-run transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzyć transkrypcję?</translation>
     </message>
     <message>
         <source>Re-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nagranie zostanie ponownie transkrybowane za pomocą %1, a z wyniku powstanie nowe podsumowanie. Obecna transkrypcja zostanie zachowana i będzie dostępna w Poprzednich transkrypcjach, aby można było porównać oba modele.</translation>
     </message>
     <message>
         <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nagranie zostanie ponownie transkrybowane za pomocą %1. Obecna transkrypcja zostanie zachowana i będzie dostępna w Poprzednich transkrypcjach, aby można było porównać oba modele.</translation>
     </message>
     <message>
         <source>Replace your edited transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić poprawioną transkrypcję?</translation>
     </message>
     <message>
         <source>Re-run and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz i zastąp</translation>
     </message>
     <message>
         <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta transkrypcja została poprawiona ręcznie. Ponowne uruchomienie z %1 zastąpi to, co widać na ekranie, nową transkrypcją. Poprawiona wersja nie zostanie usunięta. Zostanie zachowana, wraz z modelem, który ją utworzył, w Poprzednich transkrypcjach, ale nie będzie już wersją wyświetlaną ani eksportowaną.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Copy question and answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj pytanie i odpowiedź</translation>
     </message>
     <message>
         <source>Select messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wiadomości</translation>
     </message>
     <message>
         <source>Add to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do folderu</translation>
     </message>
     <message>
         <source>AI chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat AI</translation>
     </message>
     <message>
         <source>Hide summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj podsumowanie &amp; czat</translation>
     </message>
     <message>
         <source>Show summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż podsumowanie &amp; czat</translation>
     </message>
     <message>
         <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta transkrypcja nie przypomina mowy z nagrania, więc nie napisano podsumowania. Język został prawdopodobnie błędnie rozpoznany. Transkrybuj ponownie i wybierz język mowy.</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj ponownie</translation>
     </message>
     <message>
         <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna transkrypcja nie powiodła się, więc zachowano poprzednią.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pojawia się w miarę rozpoznawania. Można go edytować, gdy transkrypcja będzie gotowa.</translation>
     </message>
     <message>
         <source>Transcribing is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa transkrypcja…</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nagranie nie zostało jeszcze transkrybowane.</translation>
     </message>
     <message>
         <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie zarejestrował: sprawdź, czy nie jest wyciszony i czy jest wybranym wejściem w ustawieniach dźwięku.</translation>
     </message>
     <message>
         <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nie mógł odczytać dźwięku z tego pliku. Może być uszkodzony lub w formacie, którego Tolvan nie potrafi zdekodować.</translation>
     </message>
     <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład innym modelem lub na CPU.</translation>
     </message>
     <message>
         <source>Microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia mikrofonu</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj</translation>
     </message>
     <message>
         <source>↓ Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>↓ Najnowsze</translation>
     </message>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>New speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy mówca</translation>
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę „%1”…</translation>
     </message>
     <message>
         <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany nie zostały jeszcze zapisane. Tolvan próbuje dalej.</translation>
     </message>
     <message>
         <source>All changes are saved automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie zmiany są zapisywane automatycznie</translation>
     </message>
     <message>
         <source>Reset to original</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć oryginał</translation>
     </message>
     <message>
         <source>No transcript available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak transkrypcji</translation>
     </message>
     <message numerus="yes">
         <source>%n message(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiowano %n wiadomość</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
         </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców %1%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nagranie zostało transkrybowane bez rozpoznawania mówców. Możesz je uruchomić teraz; potrwa kilka minut i działa w tle.</translation>
     </message>
     <message>
         <source>Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówcy są rozpoznawani automatycznie podczas transkrypcji nagrania. Kliknij mówcę, aby nadać mu imię.</translation>
     </message>
     <message>
         <source>Number of speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba mówców</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Identify speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznaj mówców</translation>
     </message>
     <message>
         <source>Identify again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznaj ponownie</translation>
     </message>
     <message>
         <source>Busy with another recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęty innym nagraniem</translation>
     </message>
     <message>
         <source>Speaker identification failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców nie powiodło się: %1</translation>
     </message>
     <message>
         <source>The summary was written without speaker names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie zostało napisane bez imion mówców.</translation>
     </message>
     <message>
         <source>Regenerate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygeneruj podsumowanie ponownie</translation>
     </message>
     <message>
         <source>%1 segments · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenty: %1 · %2</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak podsumowania. Zostanie napisane na podstawie poprawionej transkrypcji.</translation>
     </message>
     <message>
         <source>No summary yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak podsumowania.</translation>
     </message>
     <message>
         <source>Generate summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygeneruj podsumowanie</translation>
     </message>
     <message>
         <source>Writing the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanie podsumowania</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanie nowego podsumowania</translation>
     </message>
     <message>
         <source>Summarize again as</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj ponownie jako</translation>
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj o to spotkanie…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytania można zadawać, gdy transkrypcja będzie gotowa…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj to nagranie, aby o nie zapytać</translation>
     </message>
     <message>
         <source>Summary &amp; chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie &amp; czat</translation>
     </message>
     <message>
         <source>Summarize the key decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj najważniejsze decyzje</translation>
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakie są zadania do wykonania?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Które pytania pozostały otwarte?</translation>
     </message>
     <message>
         <source>What did each participant commit to?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do czego zobowiązał się każdy uczestnik?</translation>
     </message>
     <message>
         <source>This recording</source>
-        <translation type="unfinished"></translation>
+        <translation>To nagranie</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder</translation>
     </message>
     <message>
         <source>All recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie nagrania</translation>
     </message>
     <message>
         <source>Answer from the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiadaj na podstawie nagrań w „%1”</translation>
     </message>
     <message>
         <source>Long recording: answers use the summary and the passages most relevant to each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długie nagranie: odpowiedzi korzystają z podsumowania i fragmentów najbardziej związanych z każdym pytaniem.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Clear questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pytania</translation>
     </message>
     <message>
         <source>Click the questions and answers you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij potrzebne pytania i odpowiedzi</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaznaczono %n</numerusform>
+            <numerusform>Zaznaczono %n</numerusform>
+            <numerusform>Zaznaczono %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Ask anything about all your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj o cokolwiek we wszystkich nagraniach</translation>
     </message>
     <message>
         <source>Ask anything about the recordings in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj o cokolwiek w nagraniach z „%1”</translation>
     </message>
     <message>
         <source>Ask anything about this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj o cokolwiek w tym spotkaniu</translation>
     </message>
     <message>
         <source>Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan znajduje nagrania pasujące do pytania i podaje je jako źródła. Wszystko pozostaje na tym komputerze.</translation>
     </message>
     <message>
         <source>Answers come only from this folder&apos;s recordings, with the ones used cited. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi pochodzą tylko z nagrań w tym folderze, a wykorzystane nagrania są podawane jako źródła. Wszystko pozostaje na tym komputerze.</translation>
     </message>
     <message>
         <source>Answers come from the transcript and stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi pochodzą z transkrypcji i pozostają na tym komputerze.</translation>
     </message>
     <message numerus="yes">
         <source>Reading %n recording(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Czytanie %n nagrania: %1</numerusform>
+            <numerusform>Czytanie %n nagrań: %1</numerusform>
+            <numerusform>Czytanie %n nagrań: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching your recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszukiwanie nagrań</translation>
     </message>
     <message>
         <source>Reading the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytanie transkrypcji</translation>
     </message>
     <message>
         <source>Thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Myślenie</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Transcribed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybowano</translation>
     </message>
     <message>
         <source>Summarized</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowano</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj ponownie…</translation>
     </message>
     <message>
         <source>Transcribe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj…</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Move to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do folderu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>RecordingToolbar</name>
     <message>
         <source>Recording Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie wstrzymane</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie nagrania…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy do nagrywania</translation>
     </message>
     <message>
         <source>No sound from the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dźwięku z mikrofonu.</translation>
     </message>
     <message>
         <source>Check microphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ustawienia mikrofonu</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj z aplikacji</translation>
     </message>
     <message>
         <source>Microphone Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie mikrofonu</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymaj</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation type="unfinished"></translation>
+        <translation>wznów</translation>
     </message>
     <message>
         <source>pause</source>
-        <translation type="unfinished"></translation>
+        <translation>wstrzymaj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny systemowy</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>angielski</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>niemiecki</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francuski</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>hiszpański</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portugalski</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>rosyjski</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>niderlandzki</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>szwedzki</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>duński</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>norweski</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>fiński</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>włoski</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>japoński</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>koreański</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — zatrzymany po awarii</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>The GPU is not used because the app closed unexpectedly while using it. The CPU is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU nie jest używany, ponieważ aplikacja nieoczekiwanie zamknęła się podczas jego używania. Zamiast niego używany jest CPU.</translation>
     </message>
     <message>
         <source>GPU (%1) is not used because the app closed unexpectedly while using it. The other options still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) nie jest używany, ponieważ aplikacja nieoczekiwanie zamknęła się podczas jego używania. Pozostałe opcje nadal działają.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia dźwięku</translation>
     </message>
     <message>
         <source>Microphone permission is required for the selected capture mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany tryb przechwytywania wymaga uprawnienia do mikrofonu.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie dźwięku innych aplikacji jest niemożliwe. Sprawdź ustawienia dźwięku.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Input device for recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wejściowe do nagrywania</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie mikrofonu</translation>
     </message>
     <message>
         <source>Adjust microphone level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj poziom mikrofonu przed miksowaniem</translation>
     </message>
     <message>
         <source>System Audio Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie dźwięku systemowego</translation>
     </message>
     <message>
         <source>Adjust system audio level before mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj poziom dźwięku systemowego przed miksowaniem</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja</translation>
     </message>
     <message>
         <source>Setup Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan konfiguracji</translation>
     </message>
     <message>
         <source>Required for system audio capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane do przechwytywania dźwięku systemowego</translation>
     </message>
     <message>
         <source>Microphone permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Uprawnienie do mikrofonu</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk systemowy (%1)</translation>
     </message>
     <message>
         <source>System audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk systemowy</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ponownie</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia dźwięku</translation>
     </message>
     <message>
         <source>No mic captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przechwycono dźwięku z mikrofonu</translation>
     </message>
     <message>
         <source>Connect a microphone or switch one on in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłącz mikrofon lub włącz go w ustawieniach dźwięku, a następnie kliknij Sprawdź ponownie.</translation>
     </message>
     <message>
         <source>No system audio captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przechwycono dźwięku systemowego</translation>
     </message>
     <message>
         <source>Check that an output device is active in the sound settings, then click Re-check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy w ustawieniach dźwięku jest aktywne urządzenie wyjściowe, a następnie kliknij Sprawdź ponownie.</translation>
     </message>
     <message>
         <source>File Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżki plików</translation>
     </message>
     <message>
         <source>Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nagrań</translation>
     </message>
     <message>
         <source>Where audio files are saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce zapisu plików dźwiękowych</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Your library moves to %1 when Tolvan starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka zostanie przeniesiona do %1 przy następnym uruchomieniu Tolvana.</translation>
     </message>
     <message>
         <source>Cancel Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj przeniesienie</translation>
     </message>
     <message>
         <source>Select Recordings Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog nagrań</translation>
     </message>
     <message>
         <source>Move Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś bibliotekę</translation>
     </message>
     <message>
         <source>Tolvan moves your recordings, transcripts and summaries to %1 when it starts again, then deletes them from the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan przeniesie nagrania, transkrypcje i podsumowania do %1 przy następnym uruchomieniu, a następnie usunie je z obecnego folderu.</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś</translation>
     </message>
     <message>
         <source>Off while offline mode is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone, gdy włączony jest tryb offline.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Could not reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>No update information is available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o aktualizacjach nie są teraz dostępne.</translation>
     </message>
     <message>
         <source>Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język aplikacji</translation>
     </message>
     <message>
         <source>Choose display language for the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język interfejsu aplikacji</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka</translation>
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dzienniki i raporty awarii do folderu, który możesz wysłać do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj diagnostykę</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Send crash reports automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wysyłaj raporty awarii</translation>
     </message>
     <message>
         <source>After the app stops unexpectedly, send a short report on the next launch: what the app was doing, the crash type and the stack trace. Never recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po nieoczekiwanym zatrzymaniu aplikacji przy następnym uruchomieniu wysyłany jest krótki raport: co robiła aplikacja, typ awarii i ślad stosu. Nigdy nagrania, transkrypcje, podsumowania ani czat.</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj anonimowe statystyki użycia</translation>
     </message>
     <message>
         <source>Help work out where people get stuck: which screens and buttons you use, your app version, system and language, and your computer&apos;s memory, processor and graphics card class. Sent with a random device ID, never with recordings, transcripts, summaries or chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomóż ustalić, gdzie użytkownicy utykają: których ekranów i przycisków używasz, wersja aplikacji, system i język oraz klasa pamięci, procesora i karty graficznej komputera. Wysyłane z losowym identyfikatorem urządzenia, nigdy z nagraniami, transkrypcjami, podsumowaniami ani czatem.</translation>
     </message>
     <message>
         <source>Identify individual speakers automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie rozpoznawaj poszczególnych mówców</translation>
     </message>
     <message>
         <source>Split the other participants into Speaker 1, 2, … while each recording is transcribed. Runs on this computer; turn off to save CPU time on long recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziel pozostałych uczestników na Mówcę 1, 2, … podczas transkrypcji każdego nagrania. Działa na tym komputerze; wyłącz, aby oszczędzić czas CPU przy długich nagraniach.</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele AI</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowany</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>Do pobrania %1 MB</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne są aktualizacje — zobacz modele powyżej.</translation>
     </message>
     <message>
         <source>Your models are up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele są aktualne.</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model zamiany mowy na tekst</translation>
     </message>
     <message>
         <source>Larger models transcribe more accurately but take longer and need more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Większe modele transkrybują dokładniej, ale działają dłużej i potrzebują więcej pamięci.</translation>
     </message>
     <message>
         <source>%1 (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (starszy)</translation>
     </message>
     <message>
         <source>Summarization Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model podsumowań</translation>
     </message>
     <message>
         <source>Speaker Segmentation Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model segmentacji mówców</translation>
     </message>
     <message>
         <source>Speaker Voice Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model głosów mówców</translation>
     </message>
     <message>
         <source>Speaker Voice Model for Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Model głosów mówców w rozmowach</translation>
     </message>
     <message>
         <source>%1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 MB)</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezainstalowany</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie…</translation>
     </message>
     <message>
         <source>Apply Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj aktualizację</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie przetwarzające</translation>
     </message>
     <message>
         <source>Where transcription and summaries run. A change applies from the next recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie działają transkrypcja i podsumowania. Zmiana obowiązuje od następnego nagrania.</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista modeli</translation>
     </message>
     <message>
         <source>Check the server for newer versions of the AI models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź na serwerze nowsze wersje modeli AI.</translation>
     </message>
     <message>
         <source>Update model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj listę modeli</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowano aktualizację</translation>
     </message>
     <message>
         <source>Delete the previous model? This frees about %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć poprzedni model? Zwolni to około %1 MB.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia</translation>
     </message>
     <message>
         <source>Transcript and summary ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja i podsumowanie gotowe</translation>
     </message>
     <message>
         <source>When a recording finishes processing while you&apos;re in another app. Click to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy przetwarzanie nagrania zakończy się, kiedy korzystasz z innej aplikacji. Kliknij, aby je otworzyć.</translation>
     </message>
     <message>
         <source>App and AI model notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty o aplikacji i modelach AI</translation>
     </message>
     <message>
         <source>Notices about Tolvan, such as new AI models for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty o Tolvanie, np. o nowych modelach AI dla tego komputera.</translation>
     </message>
     <message>
         <source>News and offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowości i oferty</translation>
     </message>
     <message>
         <source>Occasional product news and discounts. Off unless you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okazjonalne nowości o produkcie i rabaty. Wyłączone, dopóki ich nie włączysz.</translation>
     </message>
     <message>
         <source>Tolvan can&apos;t show notifications yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nie może jeszcze wyświetlać powiadomień</translation>
     </message>
     <message>
         <source>No notification service answered. Until one runs, nothing appears on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna usługa powiadomień nie odpowiedziała. Dopóki żadna nie działa, nic nie pojawi się na ekranie.</translation>
     </message>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól na powiadomienia</translation>
     </message>
     <message>
         <source>Notifications are turned off for Tolvan in the system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia Tolvana są wyłączone w ustawieniach systemu</translation>
     </message>
     <message>
         <source>Only the system settings can turn them back on. Until then, notices still wait under the bell in the top bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko ustawienia systemu mogą je ponownie włączyć. Do tego czasu komunikaty czekają pod dzwonkiem na górnym pasku.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia systemu</translation>
     </message>
     <message>
         <source>Never connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy nie łącz się z internetem</translation>
     </message>
     <message>
         <source>Tolvan then makes no connection on its own: no update checks, usage statistics, crash reports or notifications. Models download only when you start them, from the public model hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan nie nawiązuje wtedy żadnych połączeń samodzielnie: bez sprawdzania aktualizacji, statystyk użycia, raportów awarii i powiadomień. Modele są pobierane tylko wtedy, gdy sam je uruchomisz, z publicznego repozytorium modeli.</translation>
     </message>
     <message>
         <source>You can restart once the current recording or transcription has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne uruchomienie będzie możliwe po zakończeniu bieżącego nagrywania lub transkrypcji.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie teraz</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpieczeństwo</translation>
     </message>
     <message>
         <source>Full Database Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne szyfrowanie bazy danych</translation>
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keyring. You may see a system prompt asking for keyring access — this is expected. Changes take effect after restarting Tolvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfruje bazę danych nagrań algorytmem AES-256. Generowany jest unikalny klucz, bezpiecznie przechowywany w systemowym pęku kluczy. Może pojawić się systemowa prośba o dostęp do pęku kluczy — to normalne. Zmiany zaczną obowiązywać po ponownym uruchomieniu Tolvana.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Restart Tolvan to apply the encryption change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie Tolvan, aby zastosować zmianę szyfrowania.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Write a summary automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie pisz podsumowanie</translation>
     </message>
     <message>
         <source>Write a summary after each transcription. Turn off to get the transcript only; you can generate a summary later, for example after editing the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisz podsumowanie po każdej transkrypcji. Wyłącz, aby otrzymać tylko transkrypcję; podsumowanie można wygenerować później, na przykład po poprawieniu transkrypcji.</translation>
     </message>
     <message>
         <source>Default summary type</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny typ podsumowania</translation>
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposób pisania nowych podsumowań. Każde nagranie można podsumować ponownie innym typem z jego panelu podsumowania.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne instrukcje</translation>
     </message>
     <message>
         <source>Tell the model what kind of notes to write, for example: &quot;List every customer request with who asked for it.&quot; The summary is written in the recording&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiedz modelowi, jakie notatki ma pisać, na przykład: „Wypisz każdą prośbę klienta wraz z osobą, która o nią prosiła.” Podsumowanie jest pisane w języku nagrania.</translation>
     </message>
     <message>
         <source>Describe the notes you want...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz, jakich notatek potrzebujesz…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie nazywaj nagrania</translation>
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuj tytuły w rodzaju „Recording - 2026-10-02 14:30” krótkim tytułem opartym na podsumowaniu. Tytuły wpisane samodzielnie nigdy nie są zmieniane.</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja</translation>
     </message>
     <message>
         <source>Transcribe new recordings automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie transkrybuj nowe nagrania</translation>
     </message>
     <message>
         <source>Start transcription as soon as a recording is saved or a file is added. Turn off to choose the model and processing device for each recording first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij transkrypcję, gdy tylko nagranie zostanie zapisane lub plik dodany. Wyłącz, aby najpierw wybrać model i urządzenie przetwarzające dla każdego nagrania.</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język mowy</translation>
     </message>
     <message>
         <source>Detected from the speech by default. Choose a language if your recordings are always in it, or if detection picked the wrong one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie wykrywany z mowy. Wybierz język, jeśli nagrania są zawsze w nim, lub jeśli wykrywanie wybrało niewłaściwy.</translation>
     </message>
     <message>
         <source>Custom vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne słownictwo</translation>
     </message>
     <message>
         <source>Names, product terms and acronyms the transcription should spell your way, separated by commas or one per line. Applies to new transcriptions and re-transcriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy, terminy produktowe i skróty, które transkrypcja ma zapisywać po Twojemu, oddzielone przecinkami lub po jednym w wierszu. Dotyczy nowych transkrypcji i ponownych transkrypcji.</translation>
     </message>
     <message>
         <source>e.g. Tolvan, Sigma, OKR</source>
-        <translation type="unfinished"></translation>
+        <translation>np. Tolvan, Sigma, OKR</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Extracting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpakowywanie…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Prepare local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj lokalne AI</translation>
     </message>
     <message>
         <source>Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvan potrzebuje lokalnych modeli, aby transkrybować i podsumowywać na tym komputerze. Konfiguracja odbywa się raz, a nagrania pozostają lokalnie.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: </translation>
     </message>
     <message>
         <source>or choose local file</source>
-        <translation type="unfinished"></translation>
+        <translation>lub wybierz plik lokalny</translation>
     </message>
     <message>
         <source>Overall progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp ogólny</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać niektórych modeli. Nagrania czekają i zostaną transkrybowane, gdy modele będą dostępne. Spróbuj ponownie lub wybierz plik, który już masz.</translation>
     </message>
     <message>
         <source>All downloads complete - Tolvan is fully ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pobrania zakończone – Tolvan jest w pełni gotowy!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Start Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij konfigurację</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie…</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik modelu Whisper</translation>
     </message>
     <message>
         <source>Select Llama/Qwen model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik modelu Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele Whisper (*.bin)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Llama/Qwen models (*.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele Llama/Qwen (*.gguf)</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
 </context>
 <context>
     <name>SummaryPresets</name>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywiad</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykład</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka głosowa</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
 </context>
 <context>
     <name>SystemAudioBanner</name>
     <message>
         <source>Computer audio isn&apos;t being recorded: recording other apps is off for Tolvan. Your microphone is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk komputera nie jest nagrywany: nagrywanie innych aplikacji jest wyłączone dla Tolvana. Nagrywany jest mikrofon.</translation>
     </message>
     <message>
         <source>Computer audio stopped. Recording continues with your microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk komputera został przerwany. Nagrywanie trwa z mikrofonu.</translation>
     </message>
     <message>
         <source>Enable for next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz na następny raz</translation>
     </message>
 </context>
 <context>
     <name>SystemNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie nagrania…</translation>
     </message>
     <message>
         <source>Ready to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy do nagrywania</translation>
     </message>
     <message>
         <source>New Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe nagranie</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Record Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj mikrofon</translation>
     </message>
     <message>
         <source>Capture from your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytuj z mikrofonu</translation>
     </message>
     <message>
         <source>Record from App</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj z aplikacji</translation>
     </message>
     <message>
         <source>Record audio from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj dźwięk z dowolnej aplikacji</translation>
     </message>
     <message>
         <source>Import Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj pliki</translation>
     </message>
     <message>
         <source>Add audio or video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki audio lub wideo</translation>
     </message>
 </context>
 <context>
     <name>TranscribeDialog</name>
     <message>
         <source>A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja GPU została zatrzymana po nieoczekiwanym zamknięciu aplikacji podczas jej używania. Możesz spróbować ponownie w ustawieniach.</translation>
     </message>
     <message>
         <source>No summary is written. You can generate one afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie nie zostanie napisane. Można je wygenerować później.</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie (%1)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU (%1) — stopped after a crash</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1) — zatrzymany po awarii</translation>
     </message>
     <message>
         <source>GPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (%1)</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj ponownie</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj</translation>
     </message>
     <message>
         <source>Speech-to-Text Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model zamiany mowy na tekst</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowany</translation>
     </message>
     <message>
         <source>%1 MB download</source>
-        <translation type="unfinished"></translation>
+        <translation>Do pobrania %1 MB</translation>
     </message>
     <message>
         <source>Processing device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie przetwarzające</translation>
     </message>
     <message>
         <source>Spoken language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język mowy</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w transkrypcji…</translation>
     </message>
 </context>
 <context>
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybowano za pomocą %1</translation>
     </message>
     <message>
         <source>Re-transcribing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna transkrypcja…</translation>
     </message>
     <message>
         <source>Identifying speakers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców…</translation>
     </message>
     <message>
         <source>Writing summary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanie podsumowania…</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie…</translation>
     </message>
     <message>
         <source>Timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki czasu</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówcy</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Transcribed with %1. Click to re-run with another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybowano za pomocą %1. Kliknij, aby powtórzyć innym modelem.</translation>
     </message>
     <message>
         <source>Previous transcripts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie transkrypcje (%1)</translation>
     </message>
     <message>
         <source>Transcribe again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj ponownie…</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionManager</name>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj automatycznie</translation>
     </message>
 </context>
 <context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest wersja %1 programu %2 (masz %3). Otworzyć stronę pobierania?</translation>
     </message>
     <message>
         <source>This update is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta aktualizacja jest wymagana.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz stronę pobierania</translation>
     </message>
     <message>
         <source>You are running the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Używasz najnowszej wersji (%1).</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać informacji o aktualizacji.</translation>
     </message>
 </context>
 </TS>
