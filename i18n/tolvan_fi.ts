@@ -2546,7 +2546,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Korvaa otsikot kuten ”Recording - 2026-10-02 14:30” lyhyellä yhteenvetoon perustuvalla otsikolla. Itse kirjoittamiasi otsikoita ei koskaan muuteta.</translation>
+        <translation>Korvaa otsikot kuten ”Tallenne - 2026-10-02 14:30” lyhyellä yhteenvetoon perustuvalla otsikolla. Itse kirjoittamiasi otsikoita ei koskaan muuteta.</translation>
     </message>
     <message>
         <source>Transcription</source>

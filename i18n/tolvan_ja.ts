@@ -2541,7 +2541,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>「Recording - 2026-10-02 14:30」のようなタイトルを、要約に基づく短いタイトルに置き換えます。自分で入力したタイトルは変更されません。</translation>
+        <translation>「録音 - 2026-10-02 14:30」のようなタイトルを、要約に基づく短いタイトルに置き換えます。自分で入力したタイトルは変更されません。</translation>
     </message>
     <message>
         <source>Transcription</source>

@@ -2273,7 +2273,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있는 폴더로 내보냅니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
+        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있도록 폴더로 내보냅니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2541,7 +2541,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>&quot;Recording - 2026-10-02 14:30&quot; 같은 제목을 요약을 바탕으로 한 짧은 제목으로 바꿉니다. 직접 입력한 제목은 절대 바뀌지 않습니다.</translation>
+        <translation>&quot;녹음 - 2026-10-02 14:30&quot; 같은 제목을 요약을 바탕으로 한 짧은 제목으로 바꿉니다. 직접 입력한 제목은 절대 바뀌지 않습니다.</translation>
     </message>
     <message>
         <source>Transcription</source>

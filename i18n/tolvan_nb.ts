@@ -2546,7 +2546,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Erstatt titler som «Recording - 2026-10-02 14:30» med en kort tittel basert på sammendraget. Titler du har skrevet selv, endres aldri.</translation>
+        <translation>Erstatt titler som «Opptak - 2026-10-02 14:30» med en kort tittel basert på sammendraget. Titler du har skrevet selv, endres aldri.</translation>
     </message>
     <message>
         <source>Transcription</source>

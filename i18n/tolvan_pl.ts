@@ -2551,7 +2551,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Zastępuj tytuły w rodzaju „Recording - 2026-10-02 14:30” krótkim tytułem opartym na podsumowaniu. Tytuły wpisane samodzielnie nigdy nie są zmieniane.</translation>
+        <translation>Zastępuj tytuły w rodzaju „Nagranie - 2026-10-02 14:30” krótkim tytułem opartym na podsumowaniu. Tytuły wpisane samodzielnie nigdy nie są zmieniane.</translation>
     </message>
     <message>
         <source>Transcription</source>

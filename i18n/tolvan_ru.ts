@@ -2551,7 +2551,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Заменять названия вроде «Recording - 2026-10-02 14:30» коротким названием по сводке. Названия, введённые вами, никогда не меняются.</translation>
+        <translation>Заменять названия вроде «Запись - 2026-10-02 14:30» коротким названием по сводке. Названия, введённые вами, никогда не меняются.</translation>
     </message>
     <message>
         <source>Transcription</source>

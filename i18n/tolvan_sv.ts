@@ -2546,7 +2546,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Replace titles like &quot;Recording - 2026-10-02 14:30&quot; with a short title based on the summary. Titles you typed yourself are never changed.</source>
-        <translation>Ersätt titlar som ”Recording - 2026-10-02 14:30” med en kort titel baserad på sammanfattningen. Titlar som du har skrivit själv ändras aldrig.</translation>
+        <translation>Ersätt titlar som ”Inspelning - 2026-10-02 14:30” med en kort titel baserad på sammanfattningen. Titlar som du har skrivit själv ändras aldrig.</translation>
     </message>
     <message>
         <source>Transcription</source>
