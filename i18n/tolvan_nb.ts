@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>Keep Tolvan open</source>
-        <translation>La Tolvan være åpen</translation>
+        <translation>Hold Tolvan åpent</translation>
     </message>
     <message>
         <source>Recording in progress</source>
@@ -1812,7 +1812,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>What were the action items?</source>
-        <translation>Hva var oppgavene?</translation>
+        <translation>Hva var aksjonspunktene?</translation>
     </message>
     <message>
         <source>Which questions were left open?</source>

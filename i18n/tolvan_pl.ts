@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation>Nie, zrobię to sam</translation>
+        <translation>Nie, zrobię to samodzielnie</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>

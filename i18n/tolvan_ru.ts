@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>No, I&apos;ll do it myself</source>
-        <translation>Нет, я сделаю это сам</translation>
+        <translation>Нет, вручную</translation>
     </message>
     <message>
         <source>Turn on notifications?</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Tolvan did not close properly</source>
-        <translation>Tolvan был закрыт некорректно</translation>
+        <translation>Работа Tolvan завершилась некорректно</translation>
     </message>
     <message>
         <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
