@@ -2266,7 +2266,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Checking...</source>
-        <translation>Söker …</translation>
+        <translation>Kontrollerar …</translation>
     </message>
     <message>
         <source>Check for updates</source>
