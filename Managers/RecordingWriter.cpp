@@ -217,8 +217,7 @@ bool RecordingWriter::start(const Options &options, QString *error)
 
     for (Channel *c : {&m_mic, &m_system}) {
         c->ring.reset(RingCapacity);
-        c->position = 0;
-        c->writerPadding.store(0);
+        c->timeline.store(0);
         c->dropped.store(0);
     }
     m_first.assign(ChunkFrames, 0.0f);
@@ -252,42 +251,40 @@ void RecordingWriter::push(Source source, const float *samples, size_t count, qi
         return;
     Channel &c = source == Mic ? m_mic : m_system;
     const int rate = m_options.sampleRate;
+    const qint64 expected =
+        hostTimeNs > 0 ? qint64(std::round(double(rate) * double(hostTimeNs - m_startNs - m_pausedNs.load()) / 1e9)) : 0;
+    const qint64 lateLimit = qint64(std::floor(0.05 * rate));
+    const qint64 earlyLimit = qint64(std::floor(0.1 * rate));
 
-    if (hostTimeNs > 0) {
-        const double expected =
-            std::round(double(rate) * double(hostTimeNs - m_startNs - m_pausedNs.load()) / 1e9);
-        // Zeros the writer already put into this channel while the source was
-        // silent stand for that time too; without them a stalled source that
-        // resumes would be padded a second time and fall behind for good.
-        const qint64 position = qint64(c.position + c.writerPadding.load());
-        const qint64 gap = qint64(expected) - position;
-        const qint64 lateLimit = qint64(std::floor(0.05 * rate));
-        const qint64 earlyLimit = qint64(std::floor(0.1 * rate));
-        if (gap > lateLimit) {
-            const qint64 pad = std::min<qint64>(gap, qint64(c.ring.freeSpace() / 2));
-            if (gap > pad)
-                c.dropped.fetch_add(quint64(gap - pad));
-            c.ring.writeZeros(size_t(pad));
-            c.position += quint64(pad);
-        } else if (gap < -earlyLimit) {
-            const size_t skip = size_t(std::min<qint64>(qint64(count), -gap));
-            c.dropped.fetch_add(skip);
-            samples += skip;
-            count -= skip;
-            if (count == 0)
-                return;
+    // Claim the slots first: the writer pads a dry ring only when every claimed
+    // sample has arrived, and a claim that races with its padding is made again.
+    size_t pad = 0, skip = 0, keep = 0;
+    quint64 lost = 0;
+    quint64 timeline = c.timeline.load();
+    do {
+        pad = skip = 0;
+        lost = 0;
+        if (hostTimeNs > 0) {
+            const qint64 gap = expected - qint64(timeline);
+            if (gap > lateLimit) {
+                pad = size_t(std::min<qint64>(gap, qint64(c.ring.freeSpace() / 2)));
+                lost = quint64(gap) - pad;
+            } else if (gap < -earlyLimit) {
+                skip = size_t(std::min<qint64>(qint64(count), -gap));
+                lost = skip;
+            }
         }
-    }
+        const size_t room = c.ring.freeSpace() - pad;
+        keep = std::min(count - skip, room);
+        lost += count - skip - keep;
+    } while (!c.timeline.compare_exchange_weak(timeline, timeline + pad + keep));
 
-    const size_t free = c.ring.freeSpace();
-    if (free < count) {
-        c.dropped.fetch_add(count - free);
-        count = free;
-        if (count == 0)
-            return;
-    }
-    c.ring.write(samples, count);
-    c.position += count;
+    if (lost > 0)
+        c.dropped.fetch_add(lost);
+    if (pad > 0)
+        c.ring.writeZeros(pad);
+    if (keep > 0)
+        c.ring.write(samples + skip, keep);
     if (c.ring.available() > ChunkFrames - 1)
         m_wake.notify_one();
 }
@@ -324,6 +321,28 @@ void RecordingWriter::writerLoop()
     drain(true);
 }
 
+// How much of `frames` a channel fills now. A ring that holds fewer samples is
+// padded with silence only when its source has nothing claimed and still in
+// flight; otherwise the step waits for those samples rather than filling their time.
+RecordingWriter::Take RecordingWriter::planTake(Channel &c, size_t frames, bool final)
+{
+    quint64 timeline = c.timeline.load();
+    const size_t available = c.ring.available();
+    if (available >= frames)
+        return {frames, frames};
+    // Every channel has exactly framesWritten slots in the file.
+    const quint64 inFile = m_framesWritten.load();
+    const quint64 silence = frames - available;
+    if (timeline == inFile + available && c.timeline.compare_exchange_strong(timeline, timeline + silence))
+        return {available, frames};
+    if (final) {
+        // The sources have stopped: what is left is filled.
+        c.timeline.fetch_add(silence);
+        return {available, frames};
+    }
+    return {available, available};
+}
+
 bool RecordingWriter::drain(bool final)
 {
     if (m_failed.load())
@@ -347,16 +366,20 @@ bool RecordingWriter::drain(bool final)
         }
         if (d == 0)
             return true;
-        const size_t n = std::min(d, ChunkFrames);
-        const size_t gotFirst = first->ring.read(m_first.data(), n);
+        size_t n = std::min(d, ChunkFrames);
+        // At most one channel is short of n: the other held at least d, and rings
+        // only grow between the writer's reads.
+        const Take a = planTake(*first, n, final);
+        n = std::min(n, a.frames);
+        const Take b = second ? planTake(*second, n, final) : Take{n, n};
+        n = std::min(n, b.frames);
+        if (n == 0)
+            return true;
+        const size_t gotFirst = first->ring.read(m_first.data(), std::min(a.samples, n));
         std::fill(m_first.begin() + std::ptrdiff_t(gotFirst), m_first.begin() + std::ptrdiff_t(n), 0.0f);
-        if (gotFirst < n)
-            first->writerPadding.fetch_add(n - gotFirst);
         if (second) {
-            const size_t gotSecond = second->ring.read(m_second.data(), n);
+            const size_t gotSecond = second->ring.read(m_second.data(), std::min(b.samples, n));
             std::fill(m_second.begin() + std::ptrdiff_t(gotSecond), m_second.begin() + std::ptrdiff_t(n), 0.0f);
-            if (gotSecond < n)
-                second->writerPadding.fetch_add(n - gotSecond);
         }
         if (!writeInterleaved(m_first.data(), second ? m_second.data() : nullptr, n))
             return false;

@@ -102,13 +102,24 @@ private:
     struct Channel
     {
         Ring ring;
-        quint64 position = 0;                  // samples placed in the ring, padding included (producer only)
-        std::atomic<quint64> writerPadding{0}; // zeros the writer put in the file for this channel while its ring ran dry
+        // The channel's slots so far: samples its source has claimed for the ring
+        // (padding included), plus the silence the writer put in the file while the
+        // ring ran dry. Both claim by compare-and-swap, so a source that resumes
+        // and a writer padding for it never both count the same time.
+        std::atomic<quint64> timeline{0};
         std::atomic<quint64> dropped{0};
+    };
+    // What one drain step takes of a channel: samples from its ring, then silence
+    // up to `frames`.
+    struct Take
+    {
+        size_t samples = 0;
+        size_t frames = 0;
     };
 
     void writerLoop();
     bool drain(bool final);
+    Take planTake(Channel &c, size_t frames, bool final);
     bool writeInterleaved(const float *first, const float *second, size_t frames);
     bool writeAll(const char *data, qint64 size, QString *reason);
     bool syncFile();

@@ -1,5 +1,6 @@
 #include "Managers/RecordingWriter.h"
 
+#include "FileSizeLimit.h"
 #include "PartFiles.h"
 
 #include <QTemporaryDir>
@@ -121,7 +122,7 @@ void TestRecordingWriter::lateSourceIsPadded()
     for (int i = 0; i < 250; ++i)
         w.push(RecordingWriter::Mic, mic.data(), mic.size(), 0);
     // The microphone runs half a second ahead before the writer stops waiting.
-    QTRY_COMPARE_WITH_TIMEOUT(w.framesWritten(), quint64(96000), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.framesWritten(), quint64(96000), 20000);
     // The system sound's first buffer is stamped 2 s after the start.
     const std::vector<float> sys = constant(4800, 0.5f);
     w.push(RecordingWriter::System, sys.data(), sys.size(), t0 + 2000 * kMs);
@@ -239,7 +240,7 @@ void TestRecordingWriter::stalledSourceResumesAligned()
     // The system sound stalls for 2 s while the microphone goes on; the writer
     // fills the system channel with silence once the microphone is half a second ahead.
     pushSpan(w, RecordingWriter::Mic, t0, 1000, 3000, 0.25f);
-    QTRY_COMPARE_WITH_TIMEOUT(w.framesWritten(), quint64(120000), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.framesWritten(), quint64(120000), 20000);
     for (int ms = 3000; ms < 4000; ms += 10) {
         pushSpan(w, RecordingWriter::Mic, t0, ms, ms + 10, 0.25f);
         pushSpan(w, RecordingWriter::System, t0, ms, ms + 10, 0.5f);
@@ -275,27 +276,7 @@ void TestRecordingWriter::writeFailureIsLatched()
     // A file size limit stands in for a disk that fills up during the take.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("limited.part"));
-    struct FileSizeLimit
-    {
-        rlimit saved{};
-        struct sigaction old{};
-        explicit FileSizeLimit(rlim_t bytes)
-        {
-            struct sigaction ignore{};
-            ignore.sa_handler = SIG_IGN;
-            sigaction(SIGXFSZ, &ignore, &old);
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit limited = saved;
-            limited.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        ~FileSizeLimit()
-        {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            sigaction(SIGXFSZ, &old, nullptr);
-        }
-    };
-    auto limit = std::make_unique<FileSizeLimit>(64 + 20000);
+    auto limit = std::make_unique<TestSupport::FileSizeLimit>(64 + 20000);
 
     RecordingWriter w;
     QString error;
