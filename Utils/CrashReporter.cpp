@@ -297,10 +297,9 @@ void CrashReporter::markCleanExit()
 {
     std::lock_guard lock(s_stageMutex);
     s_markerActive = false;
-    // A run ended by SIGTERM/SIGHUP shuts down normally but keeps its marker,
-    // whose "stopped" line tells the next start how it ended.
-    if (stopSignal.load() != 0)
-        return;
+    // Also after SIGTERM/SIGHUP: a session that logs out ends the program that
+    // way, and a quit that got this far is a clean end. One that cannot finish
+    // in time dies by the signal and leaves its "stopped" line behind.
     QFile::remove(sessionMarkerPath());
 }
 

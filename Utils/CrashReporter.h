@@ -32,15 +32,15 @@ public:
     // Judges the previous run, prunes the crash folder, installs the handlers
     // and writes this run's marker. Called once, on the main thread, right after
     // the log exists. When an application object exists, SIGTERM and SIGHUP then
-    // end the event loop so the normal shutdown runs.
+    // end the event loop so the normal shutdown runs, within a grace period.
     static PreviousSession install(const QString &version);
 
     // Sets (or, with null, empty or "idle", clears) the calling thread's stage.
     static void setStage(const char *stage);
     static QString currentStage();
 
-    // Deletes the marker. A marker that records a stop signal is kept, so the
-    // next start still learns that the run was stopped.
+    // Deletes the marker, also when a stop signal led to the quit: only a run
+    // that did not get this far is unclean.
     static void markCleanExit();
 
     static QString crashDirectory();

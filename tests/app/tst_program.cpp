@@ -128,14 +128,15 @@ void TestProgram::killedOrStoppedPrimary()
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
         QVERIFY(program.output().contains("Previous session ended uncleanly"));
-        // The session's way to end it: the normal shutdown, the signal kept for the next start.
+        // The session's way to end it (a logout): the normal shutdown, a clean end.
         QCOMPARE(program.terminate(), 0);
-        QVERIFY(TestSupport::readFile(sessionMarker()).contains("stopped=SIGTERM"));
+        QVERIFY(!QFileInfo::exists(sessionMarker()));
     }
+    // So the next start finds nothing to report: no unclean session, no crash dialog.
     OffscreenProgram program;
     QVERIFY(program.start());
     QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame at"), 60000));
-    QVERIFY(program.output().contains("Previous session was stopped by SIGTERM"));
+    QVERIFY2(!program.output().contains("Previous session"), program.output().constData());
     QCOMPARE(program.terminate(), 0);
 }
 

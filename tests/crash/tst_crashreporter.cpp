@@ -334,13 +334,17 @@ private slots:
 
         const Child c = runChild({mode, QStringLiteral("whisper-run-cpu")}, sent);
         if (normalQuit) {
+            // The orderly quit completed: a clean end, as after a logout.
             QVERIFY2(!c.crashed, c.err.constData());
             QCOMPARE(c.code, 0);
             QVERIFY(c.out.contains("quit"));
-        } else {
-            QVERIFY(c.crashed);
-            QCOMPARE(c.code, sent.last());
+            QVERIFY(!QFileInfo::exists(CrashReporter::sessionMarkerPath()));
+            QCOMPARE(readPrevious().value(QStringLiteral("unclean")).toBool(), false);
+            QVERIFY(CrashReporter::crashFiles().isEmpty());
+            return;
         }
+        QVERIFY(c.crashed);
+        QCOMPARE(c.code, sent.last());
         QVERIFY(readFile(CrashReporter::sessionMarkerPath()).contains("stopped=" + name.toUtf8() + "\n"));
 
         const QJsonObject p = readPrevious();
