@@ -5,10 +5,10 @@
 #include "Managers/linux/PulseAudio.h"
 #include "Utils/AppSettings.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/DesktopSettings.h"
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -89,33 +89,15 @@ void MacAudioSetupManager::openMicrophoneSettings()
     openSoundSettings(QStringLiteral("microphone"));
 }
 
-QList<QStringList> MacAudioSetupManager::soundSettingsPrograms()
-{
-    return {{QStringLiteral("gnome-control-center"), QStringLiteral("sound")}, {QStringLiteral("pavucontrol")}};
-}
-
 bool MacAudioSetupManager::canOpenSoundSettings() const
 {
-    const QList<QStringList> candidates = soundSettingsPrograms();
-    return std::any_of(candidates.cbegin(), candidates.cend(), [](const QStringList &candidate) {
-        return !QStandardPaths::findExecutable(candidate.first()).isEmpty();
-    });
+    return DesktopSettings::canOpenSoundSettings();
 }
 
 void MacAudioSetupManager::openSoundSettings(const QString &label)
 {
-    const QList<QStringList> candidates = soundSettingsPrograms();
-    for (const QStringList &candidate : candidates) {
-        const QString program = QStandardPaths::findExecutable(candidate.first());
-        if (program.isEmpty())
-            continue;
-        const bool ok = QProcess::startDetached(program, candidate.mid(1));
-        logLine(Logger::INFO, QStringLiteral("[MacAudioSetupManager] Open settings (%1): %2 -> %3")
-                                  .arg(label, candidate.join(QLatin1Char(' ')), ok ? QStringLiteral("ok") : QStringLiteral("failed")));
-        if (ok)
-            return;
-    }
-    logLine(Logger::WARNING, QStringLiteral("[MacAudioSetupManager] Failed to open System Settings for %1 permission").arg(label));
+    if (!DesktopSettings::open(DesktopSettings::Page::Sound))
+        logLine(Logger::WARNING, QStringLiteral("[MacAudioSetupManager] Failed to open System Settings for %1 permission").arg(label));
 }
 
 QStringList MacAudioSetupManager::relaunchArguments(qint64 pid, const QString &program)

@@ -42,7 +42,6 @@ signals:
     void screenCapturePermissionChanged();
 
 private:
-    static QList<QStringList> soundSettingsPrograms();
     QString readMicStatus() const;
     void openSoundSettings(const QString &label);
 

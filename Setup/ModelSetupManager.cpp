@@ -848,6 +848,11 @@ void ModelSetupManager::confirmDeletePreviousModel(const QString &id, bool shoul
     m_previousFiles.erase(it);
 }
 
+bool ModelSetupManager::hasModelService() const
+{
+    return !ServiceEndpoints::apiBase().isEmpty();
+}
+
 void ModelSetupManager::refreshModelList()
 {
     if (m_refreshingModelList)

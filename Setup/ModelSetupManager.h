@@ -188,6 +188,8 @@ public:
     Q_INVOKABLE void applyAvailableUpdate(const QString &id);
     Q_INVOKABLE void confirmDeletePreviousModel(const QString &id, bool shouldDelete);
     Q_INVOKABLE void refreshModelList();
+    // Whether a web service to ask for the model list is configured at all.
+    Q_INVOKABLE bool hasModelService() const;
 
     // Whether the Authorization header may go to this address: only to the hub's
     // own scheme, host and port.

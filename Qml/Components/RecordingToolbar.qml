@@ -145,8 +145,11 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             elide: Text.ElideRight
             textFormat: Text.StyledText
-            text: qsTranslate("RecordingToolbar", "No sound from the microphone.") + " <a href=\"settings\">"
-                  + qsTranslate("RecordingToolbar", "Check microphone settings") + "</a>"
+            // A link where a settings program can be opened, else what to check by hand.
+            text: qsTranslate("RecordingToolbar", "No sound from the microphone.") + " "
+                  + (desktopSettings.canOpenSoundSettings
+                     ? "<a href=\"settings\">" + qsTranslate("RecordingToolbar", "Check microphone settings") + "</a>"
+                     : qsTranslate("RecordingToolbar", "Check your sound settings."))
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.warningText

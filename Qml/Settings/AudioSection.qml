@@ -222,16 +222,29 @@ SettingsSection {
                     }
                     AppButton {
                         objectName: "micSettingsButton"
-                        visible: section.micStatus !== "authorized"
+                        visible: section.micStatus !== "authorized" && desktopSettings.canOpenSoundSettings
                         text: qsTranslate("SettingsScreen", "Open Sound Settings")
                         onClicked: desktopSettings.openSoundSettings()
                     }
                     AppButton {
                         objectName: "systemSettingsButton"
-                        visible: section.screenStatus !== "authorized"
+                        visible: section.screenStatus !== "authorized" && desktopSettings.canOpenSoundSettings
                         text: qsTranslate("SettingsScreen", "Open Sound Settings")
                         onClicked: desktopSettings.openSoundSettings()
                     }
+                }
+
+                // No settings program to open: what to open by hand.
+                Text {
+                    objectName: "soundSettingsHint"
+                    visible: !desktopSettings.canOpenSoundSettings
+                             && (section.micStatus !== "authorized" || section.screenStatus !== "authorized")
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: qsTranslate("DesktopSettings", "No sound settings program is installed. Open your desktop's sound settings or volume control and check the microphone there.")
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.bodySize
+                    color: Colors.textSecondary
                 }
 
                 ColumnLayout {

@@ -61,7 +61,9 @@ SettingsSection {
         target: section.modelSetupManager
         ignoreUnknownSignals: true
         function onModelListRefreshed(ok) {
-            if (!ok)
+            if (!ok && !section.modelSetupManager.hasModelService())
+                modelListStatus.text = qsTranslate("SettingsScreen", "No model service is configured.")
+            else if (!ok)
                 modelListStatus.text = qsTranslate("SettingsScreen", "Could not reach the server. Check your connection and try again.")
             else if (section.modelSetupManager.anyModelStale)
                 modelListStatus.text = qsTranslate("SettingsScreen", "Updates are available — see the models above.")

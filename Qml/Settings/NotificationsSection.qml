@@ -17,6 +17,10 @@ SettingsSection {
                                           || AppSettings.notifyMarketing
     readonly property string offlineText: qsTranslate("SettingsScreen", "Off while offline mode is on.")
 
+    DesktopSettings {
+        id: desktopSettings
+    }
+
     sectionTitle: qsTranslate("SettingsScreen", "Notifications")
     sectionIcon: "qrc:/Images/General/Bell.svg"
 
@@ -95,9 +99,21 @@ SettingsSection {
             description: qsTranslate("SettingsScreen", "Only the system settings can turn them back on. Until then, notices still wait under the bell in the top bar.")
             AppButton {
                 objectName: "openNotificationSettingsButton"
+                visible: desktopSettings.canOpenNotificationSettings
                 buttonType: AppButton.ButtonType.Secondary
                 text: qsTranslate("SettingsScreen", "Open System Settings")
                 onClicked: section.notificationManager.openSystemSettings()
+            }
+            // No settings program to open: what to open by hand.
+            Text {
+                objectName: "notificationSettingsHint"
+                visible: !desktopSettings.canOpenNotificationSettings
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTranslate("DesktopSettings", "No notification settings program is installed. Open your desktop's notification settings and allow notifications for Tolvan there.")
+                font.family: Typography.fontFamily
+                font.pixelSize: Typography.bodySize
+                color: Colors.textSecondary
             }
         }
     }

@@ -94,6 +94,11 @@ public:
         // The version the crash markers and the update check go by, as the shell sets it.
         QCoreApplication::setApplicationVersion(QString::fromLatin1(SettingsFixtureDetail::kVersion));
         m_pulseRunning = m_pulse.start();
+        // A GNOME desktop whose settings program is a stand-in on PATH.
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+        QDir().mkpath(desktopBin());
+        qputenv("PATH", (desktopBin() + QLatin1Char(':')).toLocal8Bit() + qgetenv("PATH"));
+        setDesktopSettingsInstalled(true);
         m_hub.api.route("GET", "/v2/app/status", [this](const LocalHttpServer::Request &) {
             LocalHttpServer::Response r;
             if (m_updateStatus == u"failed")
@@ -270,6 +275,28 @@ public:
         return checker;
     }
 
+    // Whether the desktop's settings program is installed; pages made afterwards see it.
+    Q_INVOKABLE void setDesktopSettingsInstalled(bool installed)
+    {
+        const QString program = desktopBin() + QStringLiteral("/gnome-control-center");
+        QFile::remove(program);
+        if (installed)
+            TestSupport::writeScript(program, QStringLiteral("#!/bin/sh\nexit 0\n"));
+    }
+
+    // Takes the web service's address away (and gives it back): the program as
+    // built without a service.
+    Q_INVOKABLE void setServiceConfigured(bool configured)
+    {
+        QSettings native;
+        if (configured && !m_savedApiBase.isNull())
+            native.setValue(QStringLiteral("service/api_base"), m_savedApiBase);
+        if (!configured) {
+            m_savedApiBase = native.value(QStringLiteral("service/api_base"));
+            native.remove(QStringLiteral("service/api_base"));
+        }
+    }
+
     // The stand-in notification service on the private bus, started or stopped; the
     // manager asks again, as it does when the window comes to the front.
     Q_INVOKABLE bool setNotificationService(bool running)
@@ -311,6 +338,7 @@ signals:
     void modelsChanged();
 
 private:
+    QString desktopBin() const { return m_home + QStringLiteral("/desktop-bin"); }
     void stopNotificationService()
     {
         if (!m_notifyService)
@@ -341,6 +369,7 @@ private:
     ModelFixture::Hub m_hub;
     QString m_updateStatus = QStringLiteral("unknown");
     SettingsFixtureDetail::CountingPresenter m_presenter;
+    QVariant m_savedApiBase;
     QString m_records;
     int m_queued = 0;
     std::unique_ptr<DatabaseManager> m_database;

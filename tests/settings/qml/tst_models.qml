@@ -14,6 +14,7 @@ SettingsTestCase {
     function cleanup() {
         destroyPage()
         fixture.models.cancelDownloads()
+        fixture.setServiceConfigured(true)
     }
 
     function section() {
@@ -79,6 +80,10 @@ SettingsTestCase {
         click(find("refreshModelListButton"))
         tryCompare(status, "text", "Your models are up to date.", 8000)
         verify(!find("updateRow", find("modelGroup_diar_segmentation")).visible)
+        // Without a web service there is no server to reach: the line says so.
+        fixture.setServiceConfigured(false)
+        click(find("refreshModelListButton"))
+        tryCompare(status, "text", "No model service is configured.", 8000)
     }
 
     // A newer file: "Apply Update", then the question about the replaced file.

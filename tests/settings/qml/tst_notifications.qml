@@ -117,5 +117,19 @@ SettingsTestCase {
         compare(notifications.settingsOpened, 1)
     }
 
+    // A desktop without a notification settings program: the row says what to open.
+    function test_noSettingsProgramTellsWhatToOpen() {
+        fixture.setDesktopSettingsInstalled(false)
+        const notifications = createTemporaryObject(standInNotifications, tc)
+        notifications.permission = "denied"
+        makePage({ notificationManager: notifications })
+        fixture.setDesktopSettingsInstalled(true)
+        verify(find("permissionDeniedRow").visible)
+        verify(!find("openNotificationSettingsButton").visible)
+        const hint = find("notificationSettingsHint")
+        verify(hint.visible)
+        verify(hint.text.indexOf("notification settings") >= 0, hint.text)
+    }
+
     Component { id: standInNotifications; StandInNotifications {} }
 }
