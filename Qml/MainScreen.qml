@@ -636,6 +636,12 @@ ApplicationWindow {
                     Layout.fillWidth: true
                 }
 
+                RecordingFailureBanner {
+                    window: mainWindow
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                }
+
                 ImportBanner {
                     objectName: "importBanner"
                     window: mainWindow

@@ -160,8 +160,11 @@ Snapshot query()
         c.context,
         [](pa_context *, const pa_sink_info *info, int eol, void *data) {
             auto *s = static_cast<QueryState *>(data);
-            if (eol == 0 && info)
-                s->snapshot->sinks << deviceFrom(*info);
+            if (eol == 0 && info) {
+                Device d = deviceFrom(*info);
+                d.monitor = paText(info->monitor_source_name);
+                s->snapshot->sinks << d;
+            }
             pa_threaded_mainloop_signal(s->loop, 0);
         },
         &state));
@@ -194,6 +197,98 @@ QString chooseInput(const Snapshot &snapshot, const QString &saved, bool *usedSa
 }
 
 } // namespace PulseAudio
+
+PulseServerWatch::~PulseServerWatch()
+{
+    stop();
+}
+
+void PulseServerWatch::contextState(pa_context *context, void *self)
+{
+    auto *s = static_cast<PulseServerWatch *>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && s->m_running.exchange(false) && s->m_onLost)
+        s->m_onLost(contextError(context));
+    pa_threaded_mainloop_signal(s->m_loop, 0);
+}
+
+void PulseServerWatch::event(pa_context *, int type, uint32_t, void *self)
+{
+    auto *s = static_cast<PulseServerWatch *>(self);
+    if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER && s->m_running.load()
+        && s->m_onChanged)
+        s->m_onChanged();
+}
+
+bool PulseServerWatch::start(ChangedFn onServerChanged, LostFn onLost, QString *error)
+{
+    stop();
+    m_onChanged = std::move(onServerChanged);
+    m_onLost = std::move(onLost);
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        stop();
+        return false;
+    };
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return fail(QStringLiteral("Cannot create the PulseAudio main loop"));
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tolvan server events");
+    if (!m_context)
+        return fail(QStringLiteral("Cannot create a PulseAudio context"));
+    pa_context_set_state_callback(m_context, &PulseServerWatch::contextState, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return fail(contextError(m_context));
+    if (pa_threaded_mainloop_start(m_loop) < 0)
+        return fail(QStringLiteral("Cannot start the PulseAudio main loop"));
+    pa_threaded_mainloop_lock(m_loop);
+    QString text;
+    bool ok = waitUntilReady(m_loop, m_context, &text);
+    if (ok) {
+        pa_context_set_subscribe_callback(
+            m_context,
+            [](pa_context *c, pa_subscription_event_type_t type, uint32_t index, void *self) {
+                event(c, int(type), index, self);
+            },
+            this);
+        pa_operation *op = pa_context_subscribe(
+            m_context, PA_SUBSCRIPTION_MASK_SERVER,
+            [](pa_context *, int, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); },
+            m_loop);
+        if (!op) {
+            ok = false;
+            text = contextError(m_context);
+        } else {
+            while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+                pa_threaded_mainloop_wait(m_loop);
+            pa_operation_unref(op);
+        }
+    }
+    if (ok)
+        m_running.store(true);
+    pa_threaded_mainloop_unlock(m_loop);
+    return ok ? true : fail(text);
+}
+
+void PulseServerWatch::stop()
+{
+    m_running.store(false);
+    if (m_loop)
+        pa_threaded_mainloop_lock(m_loop);
+    if (m_context) {
+        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    if (m_loop) {
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_stop(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+        m_loop = nullptr;
+    }
+}
 
 PulseRecordStream::~PulseRecordStream()
 {

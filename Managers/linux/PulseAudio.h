@@ -11,6 +11,8 @@ struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
 
+#include <cstdint>
+
 // The PulseAudio side of capture and device lists (works on PipeWire through its
 // PulseAudio server). Each object has its own threaded main loop, so the
 // microphone and the system sound are delivered on threads of their own.
@@ -23,6 +25,7 @@ struct Device
     int channels = 0;
     bool isMonitor = false;
     bool isDefault = false;
+    QString monitor; // a sink's monitor source
 };
 
 struct Snapshot
@@ -44,6 +47,35 @@ Snapshot query();
 QString chooseInput(const Snapshot &snapshot, const QString &saved, bool *usedSaved = nullptr);
 
 } // namespace PulseAudio
+
+// The server's own events: a change of its defaults (the default output, the
+// default input) and the end of the connection. Callbacks run on the watcher's
+// thread; after stop() returns none runs.
+class PulseServerWatch
+{
+public:
+    using ChangedFn = std::function<void()>;
+    using LostFn = std::function<void(const QString &)>;
+
+    PulseServerWatch() = default;
+    ~PulseServerWatch();
+    PulseServerWatch(const PulseServerWatch &) = delete;
+    PulseServerWatch &operator=(const PulseServerWatch &) = delete;
+
+    // Connects and subscribes; false with the reason when the server cannot be reached.
+    bool start(ChangedFn onServerChanged, LostFn onLost, QString *error);
+    void stop();
+
+private:
+    static void contextState(pa_context *context, void *self);
+    static void event(pa_context *context, int type, uint32_t index, void *self);
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    ChangedFn m_onChanged;
+    LostFn m_onLost;
+    std::atomic<bool> m_running{false};
+};
 
 // One 48 kHz mono float record stream.
 class PulseRecordStream

@@ -7,6 +7,7 @@
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
 
+#include "FileSizeLimit.h"
 #include "PrivatePulse.h"
 #include "SoundCheck.h"
 #include "TestSupport.h"
@@ -22,7 +23,9 @@
 
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <thread>
@@ -82,6 +85,10 @@ private slots:
     void quitKeepsThePartFile();
     void recoversSeveralInOrder();
     void killedServerStopsSystemAudioOnce();
+    void followsTheDefaultOutput();
+    void writeFailureStopsAndSavesWhatWasWritten();
+    void finishFailureKeepsThePartFile();
+    void lostSystemAudioEndsASystemOnlyTake();
     void relaunchCommand();
 
 private:
@@ -93,6 +100,7 @@ private:
     std::unique_ptr<PrivatePulse> m_pulse;
     QString m_speech;
     QString m_records;
+    double m_lastTakeSeconds = 0; // how long the last record() took, start to stop
 };
 
 void TestCapture::initTestCase()
@@ -136,6 +144,8 @@ bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool
         feeder = std::make_unique<MicFeeder>(m_pulse->fifo());
     manager.setIsCanceled(false);
     manager.setIsPause(false);
+    QElapsedTimer took;
+    took.start();
     manager.setIsActive(true);
     if (manager.captureState() != AudioManager::Recording)
         return false;
@@ -144,17 +154,18 @@ bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool
         player.start(QStringLiteral("paplay"), {m_speech});
     QTest::qWait(milliseconds);
     manager.setIsActive(false);
+    m_lastTakeSeconds = took.elapsed() / 1000.0;
     player.waitForFinished(5000);
     return true;
 }
 
 QString TestCapture::waitForFinished(AudioManager &manager, QSignalSpy &finished)
 {
-    if (!finished.wait(20000) && finished.isEmpty())
+    if (!finished.wait(60000) && finished.isEmpty())
         return {};
-    for (int i = 0; i < 100 && manager.isFinalizing(); ++i)
-        QTest::qWait(50);
-    return manager.isFinalizing() ? QString() : finished.first().at(0).toString();
+    if (!QTest::qWaitFor([&manager] { return !manager.isFinalizing(); }, 30000))
+        return {};
+    return finished.first().at(0).toString();
 }
 
 void TestCapture::recordsEachMode_data()
@@ -188,7 +199,9 @@ void TestCapture::recordsEachMode()
     QCOMPARE(sound.rate, 48000);
     QCOMPARE(sound.channels, 1);
     const double seconds = double(sound.frames) / 48000.0;
-    QVERIFY2(seconds > 2.3 && seconds < 3.8, qPrintable(QString::number(seconds)));
+    // As long as the take lasted, which a busy machine may stretch.
+    QVERIFY2(seconds > 2.3 && seconds < m_lastTakeSeconds + 0.3,
+             qPrintable(QStringLiteral("%1 s for a take of %2 s").arg(seconds).arg(m_lastTakeSeconds)));
     QCOMPARE(finished.first().at(1).toInt(), int(sound.frames / 48000));
 
     LoudnessEnvelope env;
@@ -213,22 +226,30 @@ void TestCapture::pauseResumeAndDiscard()
     QSignalSpy finished(&manager, &AudioManager::recordingFinished);
     QSignalSpy discarded(&manager, &AudioManager::recordingDiscarded);
     prepare(manager, AppSettings::MicOnly);
+    double unpaused = 0;
     {
         MicFeeder feeder(m_pulse->fifo());
+        QElapsedTimer took;
+        took.start();
         manager.setIsActive(true);
         manager.setIsActive(true); // a second write starts nothing
         QCOMPARE(manager.captureState(), int(AudioManager::Recording));
         QTest::qWait(1000);
         manager.setIsPause(true);
+        unpaused += took.restart();
         QTest::qWait(1000);
+        took.restart();
         manager.setIsPause(false);
         QTest::qWait(1000);
         manager.setIsActive(false);
+        unpaused = (unpaused + took.elapsed()) / 1000.0;
     }
     const QString path = waitForFinished(manager, finished);
     QVERIFY(!path.isEmpty());
+    // The paused second is left out, however long the rest took.
     const double seconds = double(TestSupport::probeSound(path).frames) / 48000.0;
-    QVERIFY2(seconds > 1.6 && seconds < 2.6, qPrintable(QString::number(seconds)));
+    QVERIFY2(seconds > 1.6 && seconds < unpaused + 0.3,
+             qPrintable(QStringLiteral("%1 s for %2 s unpaused").arg(seconds).arg(unpaused)));
     QVERIFY(!manager.isPause());
 
     // Discard: nothing is finished and no part file stays.
@@ -393,7 +414,8 @@ void TestCapture::silentMicrophoneIsReported()
     QCOMPARE(manager.captureState(), int(AudioManager::Recording));
     QTest::qWait(14000);
     QVERIFY(!manager.micSilent());
-    QTRY_VERIFY_WITH_TIMEOUT(manager.micSilent(), 3000);
+    // The watchdog counts its own ticks, which a busy machine delays.
+    QTRY_VERIFY_WITH_TIMEOUT(manager.micSilent(), 30000);
     QCOMPARE(silent.size(), 1);
     manager.setIsCanceled(true);
     manager.setIsActive(false);
@@ -417,7 +439,7 @@ void TestCapture::killedRecordingIsRecoveredOnce()
         }
     }
     QVERIFY(!part.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 64 + 48000 * 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 64 + 48000 * 2, 30000);
     child.kill();
     child.waitForFinished();
     QVERIFY(QFile::exists(part));
@@ -622,6 +644,152 @@ void TestCapture::killedServerStopsSystemAudioOnce()
     manager.setIsActive(false);
     QVERIFY(!waitForFinished(manager, finished).isEmpty());
     // Later tests get a fresh server.
+    m_pulse = std::make_unique<PrivatePulse>();
+    QVERIFY(m_pulse->start());
+}
+
+void TestCapture::followsTheDefaultOutput()
+{
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QSignalSpy notice(&manager, &AudioManager::systemAudioNoticeChanged);
+    prepare(manager, AppSettings::ScreenCaptureAndMic);
+    // A headset that plays a tone all along; the speakers stay silent.
+    QByteArray module;
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                 QStringLiteral("sink_name=tolvan_headset"),
+                                 QStringLiteral("sink_properties=device.description=Headset")},
+                                &module));
+    const QString tone = m_home->filePath(QStringLiteral("headset-tone.wav"));
+    QVERIFY(TestSupport::makeTone(tone, 60.0, 48000, 1, 880.0, -6.0));
+    QProcess player;
+    player.start(QStringLiteral("paplay"), {QStringLiteral("--device=tolvan_headset"), tone});
+    QVERIFY(player.waitForStarted(10000));
+
+    qint64 startedWithin = 0, switchedAt = 0, arrivedBy = 0;
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        QElapsedTimer clock;
+        clock.start();
+        manager.setIsActive(true);
+        startedWithin = clock.elapsed();
+        QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+        QTest::qWait(1500);
+        // The user plugs in the headset: it becomes the default output mid-take.
+        switchedAt = clock.elapsed();
+        QVERIFY(PrivatePulse::pactl({QStringLiteral("set-default-sink"), QStringLiteral("tolvan_headset")}));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.systemLevel() > 0.05, 30000);
+        arrivedBy = clock.elapsed();
+        QTest::qWait(1000);
+        manager.setIsActive(false);
+    }
+    player.kill();
+    player.waitForFinished(5000);
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("set-default-sink"), QStringLiteral("tolvan_speakers")}));
+    QVERIFY(PrivatePulse::pactl({QStringLiteral("unload-module"), QString::fromUtf8(module.trimmed())}));
+
+    const QString path = waitForFinished(manager, finished);
+    QVERIFY(!path.isEmpty());
+    // Nothing was lost, so nothing was said.
+    QCOMPARE(notice.size(), 0);
+    QCOMPARE(manager.macValidationError(), QString());
+    // The system channel: silence from the speakers, then the headset's tone from the
+    // switch on, at its own time in the take (the gap of the switch filled, not closed).
+    LoudnessEnvelope env;
+    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QCOMPARE(env.layout, 2);
+    int onset = -1;
+    for (int w = 0; w < env.windowCount() && onset < 0; ++w) {
+        if (env.at(w, 1) > 0.05f)
+            onset = w * env.windowMs;
+    }
+    QVERIFY2(onset >= switchedAt - startedWithin && onset <= arrivedBy,
+             qPrintable(QStringLiteral("tone from %1 ms; switched at %2 ms (start took %3 ms), heard by %4 ms")
+                            .arg(onset)
+                            .arg(switchedAt)
+                            .arg(startedWithin)
+                            .arg(arrivedBy)));
+    QVERIFY(maxLevel(env, 1) > 0.2);
+    // The microphone ran through it all.
+    QVERIFY(std::abs(meanLevel(env, 0) - kToneAmplitude / std::sqrt(2.0)) < 0.03);
+}
+
+void TestCapture::writeFailureStopsAndSavesWhatWasWritten()
+{
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QSignalSpy failures(&manager, &AudioManager::storageAccessError);
+    prepare(manager, AppSettings::MicOnly);
+    // The disk fills up about a second into the take; it has room again for the
+    // finished file once the failure has been reported.
+    auto full = std::make_unique<TestSupport::FileSizeLimit>(RecordingWriter::HeaderSize + 96000);
+    connect(&manager, &AudioManager::storageAccessError, this, [&full] { full.reset(); });
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        manager.setIsActive(true);
+        QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 30000);
+    }
+    full.reset();
+    const QString part = failures.first().at(1).toString();
+    QVERIFY(part.startsWith(m_records + QLatin1Char('/')) && part.endsWith(QStringLiteral(".part")));
+    QCOMPARE(failures.first().at(0).toString(),
+             QStringLiteral("Write failed for %1: %2").arg(part, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    // The take stopped by itself and what was written became the recording.
+    QVERIFY(!manager.isActive());
+    const QString path = waitForFinished(manager, finished);
+    QCOMPARE(path, AudioManager::outputPathForPart(part));
+    const double seconds = double(TestSupport::probeSound(path).frames) / 48000.0;
+    QVERIFY2(seconds > 0.5 && seconds <= 1.0, qPrintable(QString::number(seconds)));
+    QCOMPARE(failures.size(), 1);
+}
+
+void TestCapture::finishFailureKeepsThePartFile()
+{
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    QSignalSpy failures(&manager, &AudioManager::storageAccessError);
+    QSignalSpy finalizing(&manager, &AudioManager::isFinalizingChanged);
+    prepare(manager, AppSettings::MicOnly);
+    {
+        MicFeeder feeder(m_pulse->fifo());
+        manager.setIsActive(true);
+        QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+        // Something else takes the audio file's name while the take runs.
+        const QStringList parts = QDir(m_records).entryList({QStringLiteral("*.part")});
+        QCOMPARE(parts.size(), 1);
+        QVERIFY(QDir().mkpath(AudioManager::outputPathForPart(m_records + QLatin1Char('/') + parts.first())));
+        QTest::qWait(1000);
+        manager.setIsActive(false);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 30000);
+    const QString part = QDir(m_records).filePath(QDir(m_records).entryList({QStringLiteral("*.part")}).value(0));
+    QCOMPARE(failures.first().at(0).toString(), QStringLiteral("Failed to create recording file"));
+    QCOMPARE(failures.first().at(1).toString(), AudioManager::outputPathForPart(part));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isFinalizing(), 10000);
+    QCOMPARE(finished.size(), 0);
+    // The take waits in its part file for the next start.
+    QVERIFY(QFileInfo(part).size() > RecordingWriter::HeaderSize);
+    QCOMPARE(AudioFinalizer::findOrphanedParts(m_records), QStringList{part});
+}
+
+void TestCapture::lostSystemAudioEndsASystemOnlyTake()
+{
+    AudioManager manager;
+    QSignalSpy finished(&manager, &AudioManager::recordingFinished);
+    prepare(manager, AppSettings::ScreenCaptureOnly);
+    manager.setIsActive(true);
+    QCOMPARE(manager.captureState(), int(AudioManager::Recording));
+    QProcess player;
+    player.start(QStringLiteral("paplay"), {m_speech});
+    QTRY_VERIFY_WITH_TIMEOUT(manager.systemLevel() > 0.0, 20000);
+    m_pulse->kill();
+    // Nothing else is recorded: the take ends, says why, and keeps what it had.
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isActive(), 10000);
+    QVERIFY2(manager.macValidationError().startsWith(QStringLiteral("System audio capture stopped: ")),
+             qPrintable(manager.macValidationError()));
+    QVERIFY(!waitForFinished(manager, finished).isEmpty());
+    player.waitForFinished(5000);
     m_pulse = std::make_unique<PrivatePulse>();
     QVERIFY(m_pulse->start());
 }

@@ -215,6 +215,52 @@ WindowCase {
         compare(window.analyticsManager.events.filter(e => e.name === "recording_processing_queued").length, 2)
     }
 
+    // A failed take says what happened, where the recording is kept and what to do, until
+    // dismissed.
+    function test_recordingFailureBanner_data() {
+        const records = "/home/u/Library/Records"
+        return [
+            {tag: "write failed", error: "Write failed for " + records + "/a_record.part: No space left on device",
+             path: records + "/a_record.part",
+             text: "Recording stopped: Tolvan could not write to the disk (No space left on device). What was recorded until then is kept in " + records + " and saved to your library. Free some disk space, then record again."},
+            {tag: "saving failed", error: "Failed to create recording file", path: records + "/a_record.flac",
+             text: "The recording could not be saved as an audio file. What was recorded is kept in " + records + ", and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to."},
+            {tag: "no part file", error: "Failed to create recording file", path: records + "/a_record.part",
+             text: "Tolvan could not start the recording: it cannot write to " + records + ". Free some disk space or check that the folder can be written to, then try again."},
+            {tag: "no folder", error: "Failed to create storage directory", path: records,
+             text: "Tolvan could not start the recording: the recordings folder " + records + " cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings."}
+        ]
+    }
+    function test_recordingFailureBanner(data) {
+        makeWindow()
+        const banner = find("recordingFailureBanner")
+        verify(!banner.visible)
+        fixture.audio.storageAccessError(data.error, data.path)
+        verify(banner.visible)
+        compare(findChild(banner, "bannerText").text, data.text)
+        mouseClick(findChild(banner, "bannerButton"))
+        verify(!banner.visible)
+    }
+
+    // A real take whose part file cannot be written stops, and the window says why.
+    function test_failedTakeShowsTheBanner() {
+        if (!fixture.pulseRunning)
+            skip("no PulseAudio server")
+        makeWindow({"macAudioSetupManager": fixture.permissions})
+        const banner = find("recordingFailureBanner")
+        const saved = fixture.audio.storageDirectory
+        fixture.audio.storageDirectory = "/proc/tolvan-no-such-folder"
+        window.handleStartRecording()
+        fixture.audio.storageDirectory = saved
+        verify(!fixture.audio.isActive)
+        verify(banner.visible)
+        verify(findChild(banner, "bannerText").text.indexOf("/proc/tolvan-no-such-folder") >= 0)
+        // The next take starts afresh.
+        window.handleStartRecording()
+        verify(fixture.audio.isActive)
+        verify(!banner.visible)
+    }
+
     // The other apps' sound goes away during a take: the banner says the microphone goes on.
     function test_lostSystemAudioBanner() {
         if (!fixture.pulseRunning)
