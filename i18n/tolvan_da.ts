@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Der er ikke installeret noget program til lydindstillinger. Åbn skrivebordets lydindstillinger eller lydstyrkekontrol, og tjek mikrofonen der.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Der er ikke installeret noget program til notifikationsindstillinger. Åbn skrivebordets notifikationsindstillinger, og tillad notifikationer for Tolvan der.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan kunne ikke starte optagelsen: optagelsesmappen %1 kan ikke oprettes. Tjek, at disken er tilsluttet, og at der kan skrives i mappen, eller vælg en anden mappe i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan kunne ikke starte optagelsen: der kan ikke skrives til %1. Frigør diskplads, eller tjek, at der kan skrives i mappen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Optagelsen kunne ikke gemmes som lydfil. Det optagne opbevares i %1, og Tolvan prøver at gemme det igen, næste gang programmet starter. Frigør diskplads, eller tjek, at der kan skrives i mappen.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Optagelsen stoppede: Tolvan kunne ikke skrive til disken (%1). Det, der var optaget indtil da, opbevares i %2 og gemmes i dit bibliotek. Frigør diskplads, og optag derefter igen.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Optagelsen stoppede: computerens lyd kunne ikke længere optages. Det, der var optaget indtil da, gemmes i dit bibliotek. Tjek, at der er en lydudgang til rådighed, og optag derefter igen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Tjek mikrofonindstillinger</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Tjek dine lydindstillinger.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Optag fra program</translation>
     </message>
@@ -2323,6 +2365,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>%1 MB download</source>
         <translation>%1 MB download</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Der er ikke konfigureret nogen modeltjeneste.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Es ist kein Programm für die Toneinstellungen installiert. Öffnen Sie die Toneinstellungen oder die Lautstärkeregelung Ihrer Arbeitsumgebung und prüfen Sie dort das Mikrofon.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Es ist kein Programm für die Benachrichtigungseinstellungen installiert. Öffnen Sie die Benachrichtigungseinstellungen Ihrer Arbeitsumgebung und erlauben Sie dort Benachrichtigungen für Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan konnte die Aufnahme nicht starten: Der Aufnahmeordner %1 kann nicht angelegt werden. Prüfen Sie, ob das Laufwerk verbunden ist und in den Ordner geschrieben werden kann, oder wählen Sie in den Einstellungen einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan konnte die Aufnahme nicht starten: In %1 kann nicht geschrieben werden. Schaffen Sie Speicherplatz frei oder prüfen Sie, ob in den Ordner geschrieben werden kann, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Die Aufnahme konnte nicht als Audiodatei gespeichert werden. Das Aufgenommene bleibt in %1 erhalten, und Tolvan versucht beim nächsten Start erneut, es zu speichern. Schaffen Sie Speicherplatz frei oder prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Aufnahme beendet: Tolvan konnte nicht auf das Laufwerk schreiben (%1). Das bis dahin Aufgenommene bleibt in %2 erhalten und wird in Ihrer Bibliothek gespeichert. Schaffen Sie Speicherplatz frei und nehmen Sie dann erneut auf.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Aufnahme beendet: Der Ton des Computers konnte nicht mehr aufgenommen werden. Das bis dahin Aufgenommene wird in Ihrer Bibliothek gespeichert. Prüfen Sie, ob eine Tonausgabe verfügbar ist, und nehmen Sie dann erneut auf.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Mikrofoneinstellungen prüfen</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Prüfen Sie Ihre Toneinstellungen.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Aus App aufnehmen</translation>
     </message>
@@ -2323,6 +2365,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>%1 MB download</source>
         <translation>%1 MB Download</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Es ist kein Modelldienst eingerichtet.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

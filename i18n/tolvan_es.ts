@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>No hay ningún programa de configuración de sonido instalado. Abra la configuración de sonido o el control de volumen de su escritorio y revise allí el micrófono.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>No hay ningún programa de configuración de notificaciones instalado. Abra la configuración de notificaciones de su escritorio y permita allí las notificaciones de Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan no pudo iniciar la grabación: no se puede crear la carpeta de grabaciones %1. Compruebe que el disco está conectado y que se puede escribir en la carpeta, o elija otra carpeta en Configuración.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan no pudo iniciar la grabación: no puede escribir en %1. Libere espacio en el disco o compruebe que se puede escribir en la carpeta y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>La grabación no se pudo guardar como archivo de audio. Lo grabado se conserva en %1 y Tolvan intentará guardarlo de nuevo la próxima vez que se inicie. Libere espacio en el disco o compruebe que se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Grabación detenida: Tolvan no pudo escribir en el disco (%1). Lo grabado hasta entonces se conserva en %2 y se guarda en su biblioteca. Libere espacio en el disco y vuelva a grabar.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Grabación detenida: ya no se podía grabar el sonido del equipo. Lo grabado hasta entonces se guarda en su biblioteca. Compruebe que haya una salida de sonido disponible y vuelva a grabar.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Revisar configuración del micrófono</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Revise su configuración de sonido.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Grabar de una aplicación</translation>
     </message>
@@ -2323,6 +2365,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>%1 MB download</source>
         <translation>%1 MB de descarga</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>No hay ningún servicio de modelos configurado.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Ääniasetusten ohjelmaa ei ole asennettu. Avaa työpöytäsi ääniasetukset tai äänenvoimakkuuden säädin ja tarkista mikrofoni sieltä.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Ilmoitusasetusten ohjelmaa ei ole asennettu. Avaa työpöytäsi ilmoitusasetukset ja salli sieltä Tolvanin ilmoitukset.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan ei voinut aloittaa tallennusta: tallennekansiota %1 ei voi luoda. Tarkista, että levy on liitetty ja kansioon voi kirjoittaa, tai valitse toinen kansio asetuksista.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan ei voinut aloittaa tallennusta: kohteeseen %1 ei voi kirjoittaa. Vapauta levytilaa tai tarkista, että kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Tallennetta ei voitu tallentaa äänitiedostoksi. Tallennettu aineisto säilyy kansiossa %1, ja Tolvan yrittää tallentaa sen uudelleen seuraavalla käynnistyskerralla. Vapauta levytilaa tai tarkista, että kansioon voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Tallennus pysähtyi: Tolvan ei voinut kirjoittaa levylle (%1). Siihen asti tallennettu säilyy kansiossa %2 ja tallentuu kirjastoosi. Vapauta levytilaa ja tallenna sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Tallennus pysähtyi: tietokoneen ääntä ei voitu enää tallentaa. Siihen asti tallennettu tallentuu kirjastoosi. Tarkista, että äänilähtö on käytettävissä, ja tallenna sitten uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Tarkista mikrofonin asetukset</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Tarkista ääniasetuksesi.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Nauhoita sovelluksesta</translation>
     </message>
@@ -2323,6 +2365,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>%1 MB download</source>
         <translation>%1 Mt ladattavaa</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Mallipalvelua ei ole määritetty.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

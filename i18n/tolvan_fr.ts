@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Aucun programme de réglages du son n&apos;est installé. Ouvrez les réglages du son ou le contrôle du volume de votre bureau et vérifiez-y le microphone.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Aucun programme de réglages des notifications n&apos;est installé. Ouvrez les réglages des notifications de votre bureau et autorisez-y les notifications pour Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan n&apos;a pas pu démarrer l&apos;enregistrement : le dossier des enregistrements %1 ne peut pas être créé. Vérifiez que le disque est connecté et que le dossier est accessible en écriture, ou choisissez un autre dossier dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan n&apos;a pas pu démarrer l&apos;enregistrement : impossible d&apos;écrire dans %1. Libérez de l&apos;espace disque ou vérifiez que le dossier est accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être sauvegardé en fichier audio. Ce qui a été enregistré est conservé dans %1, et Tolvan essaiera de le sauvegarder à nouveau au prochain démarrage. Libérez de l&apos;espace disque ou vérifiez que le dossier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Enregistrement arrêté : Tolvan n&apos;a pas pu écrire sur le disque (%1). Ce qui a été enregistré jusque-là est conservé dans %2 et sauvegardé dans votre bibliothèque. Libérez de l&apos;espace disque, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Enregistrement arrêté : le son de l&apos;ordinateur ne pouvait plus être enregistré. Ce qui a été enregistré jusque-là est sauvegardé dans votre bibliothèque. Vérifiez qu&apos;une sortie audio est disponible, puis enregistrez à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Vérifier les paramètres du microphone</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Vérifiez vos réglages du son.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Enregistrer depuis une app</translation>
     </message>
@@ -2323,6 +2365,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>%1 MB download</source>
         <translation>%1 Mo à télécharger</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Aucun service de modèles n&apos;est configuré.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

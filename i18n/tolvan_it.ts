@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Non è installato alcun programma per le impostazioni audio. Aprire le impostazioni audio o il controllo del volume del proprio desktop e verificare lì il microfono.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Non è installato alcun programma per le impostazioni delle notifiche. Aprire le impostazioni delle notifiche del proprio desktop e consentire lì le notifiche per Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan non ha potuto avviare la registrazione: impossibile creare la cartella delle registrazioni %1. Verificare che il disco sia collegato e che nella cartella si possa scrivere, oppure scegliere un&apos;altra cartella nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan non ha potuto avviare la registrazione: impossibile scrivere in %1. Liberare spazio su disco o verificare che nella cartella si possa scrivere, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Non è stato possibile salvare la registrazione come file audio. Quanto registrato è conservato in %1 e Tolvan proverà a salvarlo di nuovo al prossimo avvio. Liberare spazio su disco o verificare che nella cartella si possa scrivere.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Registrazione interrotta: Tolvan non ha potuto scrivere sul disco (%1). Quanto registrato fino a quel momento è conservato in %2 e salvato nella libreria. Liberare spazio su disco, quindi registrare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Registrazione interrotta: non è stato più possibile registrare l&apos;audio del computer. Quanto registrato fino a quel momento è salvato nella libreria. Verificare che sia disponibile un&apos;uscita audio, quindi registrare di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Controlla le impostazioni del microfono</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Verificare le impostazioni audio.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Registra da app</translation>
     </message>
@@ -2323,6 +2365,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>%1 MB download</source>
         <translation>Download di %1 MB</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Nessun servizio di modelli è configurato.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

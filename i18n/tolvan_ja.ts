@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>サウンド設定のプログラムがインストールされていません。デスクトップのサウンド設定または音量コントロールを開き、そこでマイクを確認してください。</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>通知設定のプログラムがインストールされていません。デスクトップの通知設定を開き、そこでTolvanの通知を許可してください。</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1469,6 +1480,33 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvanは録音を開始できませんでした: 録音フォルダー %1 を作成できません。ディスクが接続されていてフォルダーに書き込めることを確認するか、設定で別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvanは録音を開始できませんでした: %1 に書き込めません。ディスクの空き容量を増やすか、フォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>録音をオーディオファイルとして保存できませんでした。録音した内容は %1 に保持されており、Tolvanは次回の起動時にもう一度保存を試みます。ディスクの空き容量を増やすか、フォルダーに書き込めることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>録音が停止しました: Tolvanはディスクに書き込めませんでした (%1)。それまでに録音した内容は %2 に保持され、ライブラリに保存されます。ディスクの空き容量を増やしてから、もう一度録音してください。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>録音が停止しました: コンピューターの音声を録音できなくなりました。それまでに録音した内容はライブラリに保存されます。音声出力が使用できることを確認してから、もう一度録音してください。</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1970,6 +2008,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>マイク設定を確認</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>サウンド設定を確認してください。</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>アプリから録音</translation>
     </message>
@@ -2318,6 +2360,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>%1 MB download</source>
         <translation>%1 MBのダウンロード</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>モデルサービスが設定されていません。</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

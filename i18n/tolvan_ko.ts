@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>소리 설정 프로그램이 설치되어 있지 않습니다. 데스크톱의 소리 설정이나 볼륨 조절을 열고 그곳에서 마이크를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>알림 설정 프로그램이 설치되어 있지 않습니다. 데스크톱의 알림 설정을 열고 그곳에서 Tolvan의 알림을 허용하세요.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1469,6 +1480,33 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan이 녹음을 시작하지 못했습니다: 녹음 폴더 %1을(를) 만들 수 없습니다. 디스크가 연결되어 있고 폴더에 쓸 수 있는지 확인하거나 설정에서 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan이 녹음을 시작하지 못했습니다: %1에 쓸 수 없습니다. 디스크 공간을 확보하거나 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>녹음을 오디오 파일로 저장하지 못했습니다. 녹음된 내용은 %1에 보관되며, Tolvan이 다음에 시작할 때 다시 저장을 시도합니다. 디스크 공간을 확보하거나 폴더에 쓸 수 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>녹음이 중지되었습니다: Tolvan이 디스크에 쓰지 못했습니다(%1). 그때까지 녹음된 내용은 %2에 보관되며 라이브러리에 저장됩니다. 디스크 공간을 확보한 다음 다시 녹음하세요.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>녹음이 중지되었습니다: 컴퓨터 소리를 더 이상 녹음할 수 없었습니다. 그때까지 녹음된 내용은 라이브러리에 저장됩니다. 소리 출력 장치를 사용할 수 있는지 확인한 다음 다시 녹음하세요.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1970,6 +2008,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>마이크 설정 확인</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>소리 설정을 확인하세요.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>앱에서 녹음</translation>
     </message>
@@ -2318,6 +2360,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>%1 MB download</source>
         <translation>%1MB 다운로드</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>모델 서비스가 구성되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

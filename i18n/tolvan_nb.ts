@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Ingen program for lydinnstillinger er installert. Åpne lydinnstillingene eller volumkontrollen i skrivebordsmiljøet ditt og sjekk mikrofonen der.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Ingen program for varslingsinnstillinger er installert. Åpne varslingsinnstillingene i skrivebordsmiljøet ditt og tillat varsler for Tolvan der.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan kunne ikke starte opptaket: opptaksmappen %1 kan ikke opprettes. Sjekk at disken er tilkoblet og at det kan skrives til mappen, eller velg en annen mappe i Innstillinger.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan kunne ikke starte opptaket: kan ikke skrive til %1. Frigjør diskplass eller sjekk at det kan skrives til mappen, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Opptaket kunne ikke lagres som lydfil. Det som ble tatt opp, er tatt vare på i %1, og Tolvan prøver å lagre det igjen neste gang programmet starter. Frigjør diskplass eller sjekk at det kan skrives til mappen.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Opptaket stoppet: Tolvan kunne ikke skrive til disken (%1). Det som var tatt opp til da, er tatt vare på i %2 og lagres i biblioteket ditt. Frigjør diskplass, og ta opp på nytt.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Opptaket stoppet: lyden fra datamaskinen kunne ikke lenger tas opp. Det som var tatt opp til da, lagres i biblioteket ditt. Sjekk at en lydutgang er tilgjengelig, og ta opp på nytt.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Sjekk mikrofoninnstillingene</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Sjekk lydinnstillingene dine.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Ta opp fra program</translation>
     </message>
@@ -2323,6 +2365,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>%1 MB download</source>
         <translation>%1 MB nedlasting</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Ingen modelltjeneste er satt opp.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

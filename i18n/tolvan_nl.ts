@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Er is geen programma voor geluidsinstellingen geïnstalleerd. Open de geluidsinstellingen of het volumebeheer van uw bureaublad en controleer daar de microfoon.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Er is geen programma voor meldingsinstellingen geïnstalleerd. Open de meldingsinstellingen van uw bureaublad en sta daar meldingen voor Tolvan toe.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan kon de opname niet starten: de opnamemap %1 kan niet worden aangemaakt. Controleer of de schijf is aangesloten en of er in de map kan worden geschreven, of kies een andere map in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan kon de opname niet starten: er kan niet worden geschreven naar %1. Maak schijfruimte vrij of controleer of er in de map kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>De opname kon niet als audiobestand worden opgeslagen. Wat is opgenomen, blijft bewaard in %1 en Tolvan probeert het bij de volgende start opnieuw op te slaan. Maak schijfruimte vrij of controleer of er in de map kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Opname gestopt: Tolvan kon niet naar de schijf schrijven (%1). Wat tot dan toe is opgenomen, blijft bewaard in %2 en wordt in uw bibliotheek opgeslagen. Maak schijfruimte vrij en neem daarna opnieuw op.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Opname gestopt: het geluid van de computer kon niet meer worden opgenomen. Wat tot dan toe is opgenomen, wordt in uw bibliotheek opgeslagen. Controleer of er een geluidsuitvoer beschikbaar is en neem daarna opnieuw op.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Microfooninstellingen controleren</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Controleer uw geluidsinstellingen.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Opnemen uit app</translation>
     </message>
@@ -2323,6 +2365,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>%1 MB download</source>
         <translation>%1 MB downloaden</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Er is geen modeldienst ingesteld.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

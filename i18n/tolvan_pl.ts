@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Nie zainstalowano programu do ustawień dźwięku. Otwórz ustawienia dźwięku lub regulację głośności swojego środowiska graficznego i sprawdź tam mikrofon.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Nie zainstalowano programu do ustawień powiadomień. Otwórz ustawienia powiadomień swojego środowiska graficznego i zezwól tam na powiadomienia od Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1473,6 +1484,33 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan nie mógł rozpocząć nagrania: nie można utworzyć folderu nagrań %1. Sprawdź, czy dysk jest podłączony i czy można zapisywać w folderze, lub wybierz inny folder w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan nie mógł rozpocząć nagrania: nie można zapisywać w %1. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Nie udało się zapisać nagrania jako pliku audio. To, co zostało nagrane, jest przechowywane w %1, a Tolvan spróbuje zapisać je ponownie przy następnym uruchomieniu. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Nagrywanie zatrzymane: Tolvan nie mógł zapisywać na dysku (%1). To, co zostało nagrane do tej pory, jest przechowywane w %2 i zostanie zapisane w bibliotece. Zwolnij miejsce na dysku, a następnie nagraj ponownie.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Nagrywanie zatrzymane: nie można już było nagrywać dźwięku komputera. To, co zostało nagrane do tej pory, zostanie zapisane w bibliotece. Sprawdź, czy dostępne jest wyjście dźwięku, a następnie nagraj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1980,6 +2018,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Sprawdź ustawienia mikrofonu</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Sprawdź ustawienia dźwięku.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Nagraj z aplikacji</translation>
     </message>
@@ -2328,6 +2370,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>%1 MB download</source>
         <translation>Do pobrania %1 MB</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Nie skonfigurowano żadnej usługi modeli.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

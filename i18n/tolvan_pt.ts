@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Não está instalado nenhum programa de definições de som. Abra as definições de som ou o controlo de volume do seu ambiente de trabalho e verifique aí o microfone.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Não está instalado nenhum programa de definições de notificações. Abra as definições de notificações do seu ambiente de trabalho e permita aí as notificações do Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>O Tolvan não conseguiu iniciar a gravação: não é possível criar a pasta de gravações %1. Verifique se o disco está ligado e se é possível escrever na pasta, ou escolha outra pasta nas Definições.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>O Tolvan não conseguiu iniciar a gravação: não é possível escrever em %1. Liberte espaço em disco ou verifique se é possível escrever na pasta e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Não foi possível guardar a gravação como ficheiro de áudio. O que foi gravado fica em %1, e o Tolvan tenta guardá-lo novamente no próximo arranque. Liberte espaço em disco ou verifique se é possível escrever na pasta.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Gravação parada: o Tolvan não conseguiu escrever no disco (%1). O que foi gravado até então fica em %2 e é guardado na sua biblioteca. Liberte espaço em disco e grave novamente.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Gravação parada: deixou de ser possível gravar o som do computador. O que foi gravado até então é guardado na sua biblioteca. Verifique se há uma saída de som disponível e grave novamente.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Verificar configurações do microfone</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Verifique as definições de som.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Gravar de um app</translation>
     </message>
@@ -2323,6 +2365,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>%1 MB download</source>
         <translation>Download de %1 MB</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Não está configurado nenhum serviço de modelos.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Программа настроек звука не установлена. Откройте настройки звука или регулятор громкости вашей рабочей среды и проверьте там микрофон.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Программа настроек уведомлений не установлена. Откройте настройки уведомлений вашей рабочей среды и разрешите там уведомления для Tolvan.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1473,6 +1484,33 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan не удалось начать запись: невозможно создать папку записей %1. Проверьте, что диск подключён и в папку можно записывать, или выберите другую папку в настройках.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan не удалось начать запись: невозможно записать в %1. Освободите место на диске или проверьте, что в папку можно записывать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Не удалось сохранить запись как аудиофайл. Записанное хранится в %1, и Tolvan попробует сохранить его снова при следующем запуске. Освободите место на диске или проверьте, что в папку можно записывать.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Запись остановлена: Tolvan не удалось записать данные на диск (%1). Записанное до этого момента хранится в %2 и будет сохранено в вашей библиотеке. Освободите место на диске и начните запись снова.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Запись остановлена: звук компьютера больше не удавалось записывать. Записанное до этого момента будет сохранено в вашей библиотеке. Проверьте, что доступен звуковой выход, и начните запись снова.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1980,6 +2018,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Проверьте настройки микрофона</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Проверьте настройки звука.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Записать из приложения</translation>
     </message>
@@ -2328,6 +2370,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>%1 MB download</source>
         <translation>Загрузка %1 МБ</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Служба моделей не настроена.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>

@@ -156,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
+        <translation>Inget program för ljudinställningar är installerat. Öppna skrivbordsmiljöns ljudinställningar eller volymkontroll och kontrollera mikrofonen där.</translation>
+    </message>
+    <message>
+        <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
+        <translation>Inget program för aviseringsinställningar är installerat. Öppna skrivbordsmiljöns aviseringsinställningar och tillåt aviseringar för Tolvan där.</translation>
+    </message>
+</context>
+<context>
     <name>DiarizationEngine</name>
     <message>
         <source>Speaker model not found: %1</source>
@@ -1471,6 +1482,33 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
 </context>
 <context>
+    <name>RecordingFailureBanner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
+        <translation>Tolvan kunde inte starta inspelningen: inspelningsmappen %1 kan inte skapas. Kontrollera att disken är ansluten och att det går att skriva i mappen, eller välj en annan mapp i Inställningar.</translation>
+    </message>
+    <message>
+        <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
+        <translation>Tolvan kunde inte starta inspelningen: det går inte att skriva till %1. Frigör diskutrymme eller kontrollera att det går att skriva i mappen och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
+        <translation>Inspelningen kunde inte sparas som ljudfil. Det som spelats in finns kvar i %1, och Tolvan försöker spara det igen nästa gång programmet startar. Frigör diskutrymme eller kontrollera att det går att skriva i mappen.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
+        <translation>Inspelningen stoppades: Tolvan kunde inte skriva till disken (%1). Det som spelats in fram till dess finns kvar i %2 och sparas i ditt bibliotek. Frigör diskutrymme och spela sedan in igen.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
+        <translation>Inspelningen stoppades: datorns ljud kunde inte längre spelas in. Det som spelats in fram till dess sparas i ditt bibliotek. Kontrollera att en ljudutgång är tillgänglig och spela sedan in igen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingManager</name>
     <message>
         <source>Me</source>
@@ -1975,6 +2013,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Kontrollera mikrofoninställningarna</translation>
     </message>
     <message>
+        <source>Check your sound settings.</source>
+        <translation>Kontrollera dina ljudinställningar.</translation>
+    </message>
+    <message>
         <source>Record from App</source>
         <translation>Spela in från program</translation>
     </message>
@@ -2323,6 +2365,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>%1 MB download</source>
         <translation>%1 MB att hämta</translation>
+    </message>
+    <message>
+        <source>No model service is configured.</source>
+        <translation>Ingen modelltjänst är konfigurerad.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
