@@ -192,7 +192,6 @@ Rectangle {
         // An edit under way stays; the recording's title shows once it ends.
         if (!titleContainer.editing)
             titleText.text = recording.title
-        dateText.text = Qt.formatDateTime(recording.createdAt, "dd.MM.yyyy hh:mm")
         refreshRecordingFolder()
         if (updateAudioSource && id !== audioRecordingId) {
             player.source = localFileUrl(recording.filePath)
@@ -1535,6 +1534,8 @@ Rectangle {
                         Text {
                             id: dateText
                             objectName: "dateText"
+                            // A binding, so that a language switch rewrites it.
+                            text: root.recordingData ? Dates.dayAndTime(root.recordingData.createdAt) : ""
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
                             color: Colors.textSecondary

@@ -439,11 +439,10 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
                                   .arg(left));
         if (left > 0)
             prompter.showMessage(Severity::Warning, QObject::tr("Library Moved"),
-                                 QObject::tr("Your library is now in %1, but %2 file(s) could not be deleted from %3. You can "
-                                    "delete them yourself.")
-                                     .arg(native(newRoot))
-                                     .arg(left)
-                                     .arg(native(oldRoot)));
+                                 QObject::tr("Your library is now in %1, but %n file(s) could not be deleted from %2. "
+                                             "You can delete them yourself.",
+                                             nullptr, left)
+                                     .arg(native(newRoot), native(oldRoot)));
         break;
     }
     case LibraryMove::NoLibrary:

@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Filer ikke importeret</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kunne ikke kopiere %1 fil(er)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kunne ikke kopiere %n fil</numerusform>
+            <numerusform>Kunne ikke kopiere %n filer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Hvad er disse %1 optagelser?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Hvad er denne optagelse?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Hvad er disse %n optagelser?</numerusform>
+            <numerusform>Hvad er disse %n optagelser?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transskriptioner</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Behandlingskø</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <source>Library Moved</source>
         <translation>Bibliotek flyttet</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Dit bibliotek ligger nu i %1, men %2 fil(er) kunne ikke slettes fra %3. Du kan selv slette dem.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Dit bibliotek ligger nu i %1, men %n fil kunne ikke slettes fra %2. Du kan selv slette den.</numerusform>
+            <numerusform>Dit bibliotek ligger nu i %1, men %n filer kunne ikke slettes fra %2. Du kan selv slette dem.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <source>Regenerate summary</source>
         <translation>Lav resumé igen</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 afsnit · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n afsnit · %1</numerusform>
+            <numerusform>%n afsnit · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Dateien nicht importiert</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>%1 Datei(en) konnten nicht kopiert werden</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht kopiert werden</numerusform>
+            <numerusform>%n Dateien konnten nicht kopiert werden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Was sind diese %1 Aufnahmen?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Was ist das für eine Aufnahme?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Was sind diese %n Aufnahmen?</numerusform>
+            <numerusform>Was sind diese %n Aufnahmen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transkriptionen</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Verarbeitungswarteschlange</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <source>Library Moved</source>
         <translation>Bibliothek verschoben</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Ihre Bibliothek liegt jetzt in %1, aber %2 Datei(en) konnten nicht aus %3 gelöscht werden. Sie können sie selbst löschen.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Datei konnte nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Dateien konnten nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <source>Regenerate summary</source>
         <translation>Zusammenfassung neu erstellen</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 Abschnitte · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n Abschnitt · %1</numerusform>
+            <numerusform>%n Abschnitte · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

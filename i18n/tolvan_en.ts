@@ -22,6 +22,53 @@
     </message>
 </context>
 <context>
+    <name>ImportFlow</name>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Failed to copy %n file</numerusform>
+            <numerusform>Failed to copy %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>What are these %n recordings?</numerusform>
+            <numerusform>What are these %n recordings?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryView</name>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingQueueScreen</name>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Your library is now in %1, but %n file could not be deleted from %2. You can delete it yourself.</numerusform>
+            <numerusform>Your library is now in %1, but %n files could not be deleted from %2. You can delete them yourself.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RecordingReviewScreen</name>
     <message numerus="yes">
         <source>%n message(s) copied</source>
@@ -42,6 +89,13 @@
         <translation>
             <numerusform>Reading %n recording: %1</numerusform>
             <numerusform>Reading %n recordings: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n segment · %1</numerusform>
+            <numerusform>%n segments · %1</numerusform>
         </translation>
     </message>
 </context>

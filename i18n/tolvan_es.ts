@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Archivos no importados</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>No se pudieron copiar %1 archivo(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>No se pudo copiar %n archivo</numerusform>
+            <numerusform>No se pudieron copiar %n archivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>¿Qué son estas %1 grabaciones?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>¿Qué es esta grabación?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>¿Qué son estas %n grabaciones?</numerusform>
+            <numerusform>¿Qué son estas %n grabaciones?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transcripciones</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Cola de procesamiento</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <source>Library Moved</source>
         <translation>Biblioteca movida</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Su biblioteca está ahora en %1, pero no se pudieron eliminar %2 archivo(s) de %3. Puede eliminarlos usted mismo.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudo eliminar %n archivo de %2. Puede eliminarlo usted mismo.</numerusform>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudieron eliminar %n archivos de %2. Puede eliminarlos usted mismo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <source>Regenerate summary</source>
         <translation>Regenerar resumen</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 segmentos · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n segmento · %1</numerusform>
+            <numerusform>%n segmentos · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

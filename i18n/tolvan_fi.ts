@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Tiedostoja ei tuotu</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Tiedostojen kopiointi epäonnistui: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Mitä nämä %1 tallennetta ovat?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Mikä tämä tallenne on?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Mitä nämä %n tallennetta ovat?</numerusform>
+            <numerusform>Mitä nämä %n tallennetta ovat?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Litteroinnit</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 kohdetta</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n kohde</numerusform>
+            <numerusform>%n kohdetta</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Käsittelyjono</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 kohdetta</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n kohde</numerusform>
+            <numerusform>%n kohdetta</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <source>Library Moved</source>
         <translation>Kirjasto siirretty</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Kirjastosi on nyt sijainnissa %1, mutta tiedostoja (%2) ei voitu poistaa sijainnista %3. Voit poistaa ne itse.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa ne itse.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <source>Regenerate summary</source>
         <translation>Luo yhteenveto uudelleen</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>Osia: %1 · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n osa · %1</numerusform>
+            <numerusform>%n osaa · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Fichiers non importés</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Impossible de copier %1 fichier(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Impossible de copier %n fichier</numerusform>
+            <numerusform>Impossible de copier %n fichiers</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Que sont ces %1 enregistrements&#x202f;?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Qu&apos;est-ce que cet enregistrement&#x202f;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Que sont ces %n enregistrements ?</numerusform>
+            <numerusform>Que sont ces %n enregistrements ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transcriptions</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>File d&apos;attente de traitement</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <source>Library Moved</source>
         <translation>Bibliothèque déplacée</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Votre bibliothèque se trouve maintenant dans %1, mais %2 fichier(s) n&apos;ont pas pu être supprimés de %3. Vous pouvez les supprimer vous-même.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichier n&apos;a pas pu être supprimé de %2. Vous pouvez le supprimer vous-même.</numerusform>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichiers n&apos;ont pas pu être supprimés de %2. Vous pouvez les supprimer vous-même.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <source>Regenerate summary</source>
         <translation>Régénérer le résumé</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 segments · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n segment · %1</numerusform>
+            <numerusform>%n segments · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

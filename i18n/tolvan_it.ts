@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>File non importati</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Impossibile copiare %1 file</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Impossibile copiare %n file</numerusform>
+            <numerusform>Impossibile copiare %n file</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Cosa sono queste %1 registrazioni?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Cos&apos;è questa registrazione?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Cosa sono queste %n registrazioni?</numerusform>
+            <numerusform>Cosa sono queste %n registrazioni?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Trascrizioni</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Coda di elaborazione</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <source>Library Moved</source>
         <translation>Libreria spostata</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>La libreria ora si trova in %1, ma non è stato possibile eliminare %2 file da %3. È possibile eliminarli manualmente.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. È possibile eliminarlo manualmente.</numerusform>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. È possibile eliminarli manualmente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <source>Regenerate summary</source>
         <translation>Rigenera riepilogo</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 segmenti · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n segmento · %1</numerusform>
+            <numerusform>%n segmenti · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

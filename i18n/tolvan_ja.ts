@@ -429,9 +429,11 @@
         <source>Files Not Imported</source>
         <translation>インポートされなかったファイル</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>ファイルをコピーできませんでした: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>%n個のファイルをコピーできませんでした</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -466,12 +468,14 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>これら%1件の録音の種類は？</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>この録音の種類は？</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>これら%n件の録音の種類は？</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -516,9 +520,11 @@
         <source>Transcriptions</source>
         <translation>文字起こし</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1件</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1198,9 +1204,11 @@
         <source>Processing Queue</source>
         <translation>処理キュー</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1件</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n件</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1381,9 +1389,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>ライブラリを移動しました</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>ライブラリは%1に移動しましたが、%3から%2個のファイルを削除できませんでした。手動で削除してください。</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>ライブラリは%1に移動しましたが、%2から%n個のファイルを削除できませんでした。手動で削除してください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1797,9 +1807,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Regenerate summary</source>
         <translation>要約を再生成</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1セグメント · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%nセグメント · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

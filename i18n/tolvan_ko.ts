@@ -429,9 +429,11 @@
         <source>Files Not Imported</source>
         <translation>가져오지 못한 파일</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>파일을 복사하지 못했습니다: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>파일 %n개를 복사하지 못했습니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -466,12 +468,14 @@
         <translation>확인</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>이 녹음 %1개는 어떤 종류인가요?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>어떤 녹음인가요?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>이 녹음 %n개는 어떤 종류인가요?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -516,9 +520,11 @@
         <source>Transcriptions</source>
         <translation>전사본</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1198,9 +1204,11 @@
         <source>Processing Queue</source>
         <translation>처리 대기열</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1381,9 +1389,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>라이브러리 이동됨</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>라이브러리가 이제 %1에 있지만, %3에서 파일 %2개를 삭제하지 못했습니다. 직접 삭제할 수 있습니다.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>라이브러리가 이제 %1에 있지만, %2에서 파일 %n개를 삭제하지 못했습니다. 직접 삭제할 수 있습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1797,9 +1807,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Regenerate summary</source>
         <translation>요약 다시 생성</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>구간 %1개 · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>구간 %n개 · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

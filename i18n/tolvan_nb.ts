@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Filene ble ikke importert</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kunne ikke kopiere filer: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kunne ikke kopiere %n fil</numerusform>
+            <numerusform>Kunne ikke kopiere %n filer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Hva er disse %1 opptakene?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Hva er dette opptaket?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Hva er disse %n opptakene?</numerusform>
+            <numerusform>Hva er disse %n opptakene?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transkripsjoner</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Behandlingskø</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <source>Library Moved</source>
         <translation>Biblioteket er flyttet</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Biblioteket ditt ligger nå i %1, men filer (%2) kunne ikke slettes fra %3. Du kan slette dem selv.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %n fil kunne ikke slettes fra %2. Du kan slette den selv.</numerusform>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %n filer kunne ikke slettes fra %2. Du kan slette dem selv.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <source>Regenerate summary</source>
         <translation>Lag nytt sammendrag</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 segmenter · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n segment · %1</numerusform>
+            <numerusform>%n segmenter · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Bestanden niet geïmporteerd</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Kon %1 bestand(en) niet kopiëren</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Kon %n bestand niet kopiëren</numerusform>
+            <numerusform>Kon %n bestanden niet kopiëren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Wat zijn deze %1 opnamen?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Wat voor opname is dit?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Wat zijn deze %n opnamen?</numerusform>
+            <numerusform>Wat zijn deze %n opnamen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transcripties</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Verwerkingswachtrij</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <source>Library Moved</source>
         <translation>Bibliotheek verplaatst</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Uw bibliotheek staat nu in %1, maar %2 bestand(en) konden niet worden verwijderd uit %3. U kunt ze zelf verwijderen.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Uw bibliotheek staat nu in %1, maar %n bestand kon niet worden verwijderd uit %2. U kunt het zelf verwijderen.</numerusform>
+            <numerusform>Uw bibliotheek staat nu in %1, maar %n bestanden konden niet worden verwijderd uit %2. U kunt ze zelf verwijderen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <source>Regenerate summary</source>
         <translation>Samenvatting opnieuw maken</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 fragmenten · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n fragment · %1</numerusform>
+            <numerusform>%n fragmenten · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

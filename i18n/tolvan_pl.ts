@@ -433,9 +433,13 @@
         <source>Files Not Imported</source>
         <translation>Nie zaimportowano plików</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Nie udało się skopiować plików: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Nie udało się skopiować %n pliku</numerusform>
+            <numerusform>Nie udało się skopiować %n plików</numerusform>
+            <numerusform>Nie udało się skopiować %n plików</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -470,12 +474,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Czym są te nagrania (%1)?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Czym jest to nagranie?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Czym jest to %n nagranie?</numerusform>
+            <numerusform>Czym są te %n nagrania?</numerusform>
+            <numerusform>Czym są te %n nagrań?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -520,9 +528,13 @@
         <source>Transcriptions</source>
         <translation>Transkrypcje</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Elementy: %1</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1202,9 +1214,13 @@
         <source>Processing Queue</source>
         <translation>Kolejka przetwarzania</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Elementy: %1</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1385,9 +1401,13 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <source>Library Moved</source>
         <translation>Przeniesiono bibliotekę</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć plików z %3 (liczba: %2). Możesz usunąć je samodzielnie.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n pliku z %2. Możesz go usunąć samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz je usunąć samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz je usunąć samodzielnie.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1803,9 +1823,13 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <source>Regenerate summary</source>
         <translation>Wygeneruj podsumowanie ponownie</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>Fragmenty: %1 · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n fragment · %1</numerusform>
+            <numerusform>%n fragmenty · %1</numerusform>
+            <numerusform>%n fragmentów · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Arquivos não importados</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Falha ao copiar %1 arquivo(s)</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Falha ao copiar %n arquivo</numerusform>
+            <numerusform>Falha ao copiar %n arquivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>O que são estas %1 gravações?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>O que é esta gravação?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>O que são estas %n gravações?</numerusform>
+            <numerusform>O que são estas %n gravações?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transcrições</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Fila de processamento</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <source>Library Moved</source>
         <translation>Biblioteca movida</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Sua biblioteca agora está em %1, mas não foi possível excluir %2 arquivo(s) de %3. Você pode excluí-los manualmente.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Sua biblioteca agora está em %1, mas não foi possível excluir %n arquivo de %2. Você pode excluí-lo manualmente.</numerusform>
+            <numerusform>Sua biblioteca agora está em %1, mas não foi possível excluir %n arquivos de %2. Você pode excluí-los manualmente.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <source>Regenerate summary</source>
         <translation>Gerar resumo novamente</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 trechos · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n trecho · %1</numerusform>
+            <numerusform>%n trechos · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

@@ -433,9 +433,13 @@
         <source>Files Not Imported</source>
         <translation>Файлы не импортированы</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Не удалось скопировать файлы: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Не удалось скопировать %n файл</numerusform>
+            <numerusform>Не удалось скопировать %n файла</numerusform>
+            <numerusform>Не удалось скопировать %n файлов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -470,12 +474,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Что это за записи (%1)?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Что это за запись?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Что это за %n запись?</numerusform>
+            <numerusform>Что это за %n записи?</numerusform>
+            <numerusform>Что это за %n записей?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -520,9 +528,13 @@
         <source>Transcriptions</source>
         <translation>Расшифровки</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Элементов: %1</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1202,9 +1214,13 @@
         <source>Processing Queue</source>
         <translation>Очередь обработки</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Элементов: %1</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1385,9 +1401,13 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Library Moved</source>
         <translation>Библиотека перемещена</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Библиотека теперь в %1, но не удалось удалить файлы из %3 (число: %2). Вы можете удалить их сами.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Библиотека теперь в %1, но %n файл не удалось удалить из %2. Вы можете удалить его сами.</numerusform>
+            <numerusform>Библиотека теперь в %1, но %n файла не удалось удалить из %2. Вы можете удалить их сами.</numerusform>
+            <numerusform>Библиотека теперь в %1, но %n файлов не удалось удалить из %2. Вы можете удалить их сами.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1803,9 +1823,13 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Regenerate summary</source>
         <translation>Составить сводку заново</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>Фрагментов: %1 · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n фрагмент · %1</numerusform>
+            <numerusform>%n фрагмента · %1</numerusform>
+            <numerusform>%n фрагментов · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

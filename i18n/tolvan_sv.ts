@@ -431,9 +431,12 @@
         <source>Files Not Imported</source>
         <translation>Filerna importerades inte</translation>
     </message>
-    <message>
-        <source>Failed to copy %1 file(s)</source>
-        <translation>Det gick inte att kopiera filer: %1</translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s)</source>
+        <translation>
+            <numerusform>Det gick inte att kopiera %n fil</numerusform>
+            <numerusform>Det gick inte att kopiera %n filer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Select audio files to add</source>
@@ -468,12 +471,15 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>What are these %1 recordings?</source>
-        <translation>Vad är de här %1 inspelningarna?</translation>
-    </message>
-    <message>
         <source>What is this recording?</source>
         <translation>Vad är det här för inspelning?</translation>
+    </message>
+    <message numerus="yes">
+        <source>What are these %n recordings?</source>
+        <translation>
+            <numerusform>Vad är de här %n inspelningarna?</numerusform>
+            <numerusform>Vad är de här %n inspelningarna?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.</source>
@@ -518,9 +524,12 @@
         <source>Transcriptions</source>
         <translation>Transkriptioner</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 objekt</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n objekt</numerusform>
+            <numerusform>%n objekt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries...</source>
@@ -1200,9 +1209,12 @@
         <source>Processing Queue</source>
         <translation>Bearbetningskö</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 objekt</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n objekt</numerusform>
+            <numerusform>%n objekt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Search by title or date...</source>
@@ -1383,9 +1395,12 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <source>Library Moved</source>
         <translation>Biblioteket har flyttats</translation>
     </message>
-    <message>
-        <source>Your library is now in %1, but %2 file(s) could not be deleted from %3. You can delete them yourself.</source>
-        <translation>Ditt bibliotek finns nu i %1, men filer (%2) kunde inte tas bort från %3. Du kan ta bort dem själv.</translation>
+    <message numerus="yes">
+        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <translation>
+            <numerusform>Ditt bibliotek finns nu i %1, men %n fil kunde inte tas bort från %2. Du kan ta bort den själv.</numerusform>
+            <numerusform>Ditt bibliotek finns nu i %1, men %n filer kunde inte tas bort från %2. Du kan ta bort dem själv.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is inside the library&apos;s own folder. Your library stays in %2.</source>
@@ -1800,9 +1815,12 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <source>Regenerate summary</source>
         <translation>Skapa ny sammanfattning</translation>
     </message>
-    <message>
-        <source>%1 segments · %2</source>
-        <translation>%1 segment · %2</translation>
+    <message numerus="yes">
+        <source>%n segment(s) · %1</source>
+        <translation>
+            <numerusform>%n segment · %1</numerusform>
+            <numerusform>%n segment · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>

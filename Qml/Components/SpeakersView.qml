@@ -188,8 +188,8 @@ ColumnLayout {
                     }
                     Text {
                         objectName: "speakerStats"
-                        text: qsTranslate("RecordingReviewScreen", "%1 segments · %2")
-                                .arg(speakerRow.segments).arg(speakersSection.formatTime(speakerRow.talkTime * 1000))
+                        text: qsTranslate("RecordingReviewScreen", "%n segment(s) · %1", "", speakerRow.segments)
+                                .arg(speakersSection.formatTime(speakerRow.talkTime * 1000))
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.smallSize
                         color: Colors.textSecondary

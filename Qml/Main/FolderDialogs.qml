@@ -29,15 +29,8 @@ Item {
         return window.folderList.some(f => f.id !== folderId && folderKey(f.name) === key)
     }
 
-    // Without a loaded translation the plural source text would show its "(s)": English
-    // then reads its own two forms.
     function keptRecordingsText(count) {
-        const source = "Its %n recording(s) stay in your library, without a folder."
-        const text = qsTr("Its %n recording(s) stay in your library, without a folder.", "", count)
-        if (text !== source.replace("%n", count))
-            return text
-        return count === 1 ? "Its recording stays in your library, without a folder."
-                           : "Its %1 recordings stay in your library, without a folder.".arg(count)
+        return qsTr("Its %n recording(s) stay in your library, without a folder.", "", count)
     }
 
     AppDialog {

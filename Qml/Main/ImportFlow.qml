@@ -201,7 +201,7 @@ Item {
             window.track("import_failed", {"count": job.failed})
             // Every file that did not arrive is told, not only a wholly failed import.
             filesCopiedNotification.title = qsTr("Files Not Imported")
-            filesCopiedNotification.message = qsTr("Failed to copy %1 file(s)").arg(job.failed)
+            filesCopiedNotification.message = qsTr("Failed to copy %n file(s)", "", job.failed)
             filesCopiedNotification.open()
         }
     }
@@ -316,7 +316,7 @@ Item {
         property int speakerCount: 0
         property int folderId: 0
         width: 460
-        title: fileCount > 1 ? qsTr("What are these %1 recordings?").arg(fileCount) : qsTr("What is this recording?")
+        title: fileCount > 1 ? qsTr("What are these %n recordings?", "", fileCount) : qsTr("What is this recording?")
         message: qsTr("This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.")
         confirmText: qsTr("Import")
         cancelText: qsTr("Cancel")

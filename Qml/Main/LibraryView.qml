@@ -79,7 +79,7 @@ Rectangle {
                     Text {
                         objectName: "itemCount"
                         visible: !library.window.hasNoRecordings
-                        text: qsTr("%1 items").arg(library.proxy.count)
+                        text: qsTr("%n item(s)", "", library.proxy.count)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         color: Colors.textSecondary
@@ -336,8 +336,7 @@ Rectangle {
                     width: parent.width - 80
                     height: 64
                     title: rowItem.title
-                    subtitle: rowItem.searchSnippet !== "" ? rowItem.searchSnippet
-                                                           : Qt.formatDateTime(rowItem.createdAt, "dd.MM.yyyy hh:mm")
+                    subtitle: rowItem.searchSnippet !== "" ? rowItem.searchSnippet : Dates.dayAndTime(rowItem.createdAt)
                     dateText: Dates.day(rowItem.createdAt)
                     durationText: library.window.formatDuration(rowItem.durationSeconds)
                     hasTranscription: rowItem.hasTranscription
@@ -415,7 +414,7 @@ Rectangle {
                     hasTranscription: cardItem.hasTranscription
                     hasSummary: cardItem.hasSummary
                     statusText: library.window.recordingStatusText(cardItem.processingStatus, cardItem.hasTranscription)
-                    date: Qt.formatDateTime(cardItem.createdAt, "dd.MM.yyyy hh:mm")
+                    date: Dates.dayAndTime(cardItem.createdAt)
                     duration: ""
                     recordingType: library.recordingType(cardItem.hasTranscription, cardItem.hasSummary)
                     onClicked: library.window.openRecording(cardItem.id)

@@ -16,8 +16,8 @@ Rectangle {
     readonly property int unreadCount: notificationManager ? notificationManager.unreadCount : 0
     readonly property alias popup: notificationsPopup
 
-    // The server's UTC time "yyyy-MM-dd HH:mm:ss" in the user's short date; nothing when it
-    // cannot be read.
+    // The server's UTC time "yyyy-MM-dd HH:mm:ss" as the local day, written like every other
+    // date of the window; nothing when it cannot be read.
     function noticeDate(createdAt) {
         const text = String(createdAt ?? "").trim()
         if (text === "")
@@ -25,7 +25,7 @@ Rectangle {
         const when = new Date(text.replace(" ", "T") + "Z")
         if (isNaN(when.getTime()))
             return ""
-        return when.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+        return Dates.day(when)
     }
 
     objectName: "bellButton"

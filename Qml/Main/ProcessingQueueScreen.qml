@@ -175,7 +175,7 @@ Rectangle {
                         color: Colors.textPrimary
                     }
                     Text {
-                        text: Qt.formatDateTime(card.createdAt, "dd.MM.yyyy hh:mm")
+                        text: Dates.dayAndTime(card.createdAt)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.captionSize
                         color: Colors.textSecondary
@@ -250,7 +250,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "queueItemCount"
-                        text: qsTr("%1 items").arg(view.recordingProxyModel ? view.recordingProxyModel.count : 0)
+                        text: qsTr("%n item(s)", "", view.recordingProxyModel ? view.recordingProxyModel.count : 0)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         color: Colors.textSecondary

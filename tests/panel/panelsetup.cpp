@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
+#include "QmlTestSetup.h"
 
 #include "Managers/ChatEngine.h"
 #include "Managers/SummaryManager.h"
@@ -22,7 +22,6 @@
 #include "Setup/ModelSetupManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Utils/LocalOnlyNetwork.h"
-#include "Utils/QmlModule.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ReviewLibrary.h"
 #include "tests/support/SpeakerModels.h"
@@ -127,12 +126,9 @@ class PanelSetup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Tolvan::useQmlModule();
         registerQSQLCipherDriver();
         TestSupport::setAppNames();
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        TestSupport::prepareInterface();
     }
     // Each test file gets an engine of its own; the library and the managers are made
     // once and shared by all of them.

@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "Utils/QmlModule.h"
+#include "Utils/Translations.h"
 
 namespace TestSupport {
 
@@ -42,7 +43,9 @@ void prepareInterface()
     Tolvan::useQmlModule();
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    // US English with the English catalogue, as the program falls back to it: counted
+    // texts read "1 item", "2 items".
+    installTranslations(QStringLiteral("en"));
 }
 
 QmlTestHelper::QmlTestHelper(QQmlEngine *engine, TranslationsFor translations)
@@ -60,11 +63,17 @@ QmlTestHelper::~QmlTestHelper()
 
 void QmlTestHelper::setLanguage(const QString &language)
 {
-    if (m_translator)
+    if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
-    m_translator = std::make_unique<TableTranslator>(m_translations ? m_translations(language) : Translations());
-    QCoreApplication::installTranslator(m_translator.get());
-    QLocale::setDefault(QLocale(language));
+        m_translator.reset();
+    }
+    if (m_translations) {
+        m_translator = std::make_unique<TableTranslator>(m_translations(language));
+        QCoreApplication::installTranslator(m_translator.get());
+        QLocale::setDefault(QLocale(language));
+    } else {
+        installTranslations(language);
+    }
     m_engine->retranslate();
 }
 

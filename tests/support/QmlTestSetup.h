@@ -19,7 +19,8 @@ namespace TestSupport {
 class TempHome;
 
 // The interface as the program prepares it before its first window: the program's QML
-// module, the Material style with the program's accent, and US English.
+// module, the Material style with the program's accent, and US English with the
+// English catalogue's plural forms.
 void prepareInterface();
 
 // Texts a test's translation carries for one language: "context|source" -> translation.
@@ -35,7 +36,8 @@ public:
     ~QmlTestHelper() override;
 
     // What the shell does on a language change: the translation, the default locale,
-    // and the interface retranslated.
+    // and the interface retranslated. The translation is the test's own table when it
+    // has one, else the program's catalogues as they ship.
     Q_INVOKABLE void setLanguage(const QString &language);
     // Live objects under root (itself included) that inherit className.
     Q_INVOKABLE int countObjects(QObject *root, const QString &className) const;

@@ -155,7 +155,7 @@ WindowCase {
     function test_deleteFolderTexts_data() {
         return [
             {tag: "empty", count: 0, text: "The folder is empty."},
-            {tag: "one", count: 1, text: "Its recording stays in your library, without a folder."},
+            {tag: "one", count: 1, text: "Its 1 recording stays in your library, without a folder."},
             {tag: "two", count: 2, text: "Its 2 recordings stay in your library, without a folder."}
         ]
     }

@@ -304,7 +304,7 @@ WindowCase {
         const notice = dialog("filesCopiedNotification")
         tryVerify(() => notice.opened)
         compare(notice.title, "Files Not Imported")
-        compare(notice.message, "Failed to copy 1 file(s)")
+        compare(notice.message, "Failed to copy 1 file")
         compare(window.analyticsManager.last("import_failed"), {"count": 1})
         notice.close()
     }
@@ -317,7 +317,7 @@ WindowCase {
         waitIdle()
         const notice = dialog("filesCopiedNotification")
         tryVerify(() => notice.opened)
-        compare(notice.message, "Failed to copy 2 file(s)")
+        compare(notice.message, "Failed to copy 2 files")
         compare(titles(), [])
         verify(!window.consentQuestions.summaryQuestionDialog.visible)
     }

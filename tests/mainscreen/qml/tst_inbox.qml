@@ -88,8 +88,7 @@ WindowCase {
     // Notices are network text: shown as written; the server's UTC time as a local date.
     function test_rowTexts_data() {
         return [
-            {tag: "utc", createdAt: "2026-03-20 23:30:00", date: new Date(Date.UTC(2026, 2, 20, 23, 30))
-                .toLocaleDateString(Qt.locale(), Locale.ShortFormat)},
+            {tag: "utc", createdAt: "2026-03-20 23:30:00", date: Dates.day(new Date(Date.UTC(2026, 2, 20, 23, 30)))},
             {tag: "empty", createdAt: "", date: ""},
             {tag: "bad", createdAt: "next Tuesday", date: ""}
         ]

@@ -200,7 +200,7 @@ WindowCase {
         tryCompare(header, "height", 140)
         verify(!find("emptyState").visible)
         verify(find("controlRow").visible)
-        compare(find("itemCount").text, "1 items")
+        compare(find("itemCount").text, "1 item")
         verify(find("libraryList").visible)
     }
 

@@ -140,7 +140,7 @@ TestCase {
         const r = rows()
         compare(r.length, 2)
         compare(findChild(r[0], "speakerName").text, "Me")
-        compare(findChild(r[0], "speakerStats").text, "1 segments · 0:40")
+        compare(findChild(r[0], "speakerStats").text, "1 segment · 0:40")
         compare(findChild(r[1], "speakerName").text, "Speaker 1")
         compare(findChild(r[1], "speakerStats").text, "2 segments · 1:30")
     }

@@ -129,7 +129,8 @@ TestCase {
         verify(screen.loadRecording(id))
         compare(screen.currentRecordingId, id)
         compare(child("titleText").text, "Weekly & sync")
-        verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d$/.test(child("dateText").text))
+        compare(child("dateText").text, Dates.dayAndTime(screen.recordingData.createdAt))
+        verify(/, \d\d:\d\d$/.test(child("dateText").text), child("dateText").text)
         // The player gets a file address that names that very file.
         compare(testLibrary.localPath(screen.audioPlayer.source), testLibrary.recordsDir + "/a b#1?%ö-" + fileCounter + ".flac")
         const list = child("transcriptListView")
