@@ -152,7 +152,7 @@
     <message>
         <source>MMM d, yyyy</source>
         <extracomment>d = day, MMM = short month name, yyyy = year; German &quot;d. MMM yyyy&quot;</extracomment>
-        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>

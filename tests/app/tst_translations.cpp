@@ -8,15 +8,20 @@
 #include <QResource>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
+#include <QTimeZone>
 #include <QXmlStreamWriter>
 #include <QtTest>
 
 #include "Utils/AppSettings.h"
 #include "Utils/Translations.h"
 
+#include "LibrarySeed.h"
 #include "MainScreenHarness.h"
 #include "TestSupport.h"
+#include "TsCatalogue.h"
+
+using TestSupport::readTs;
+using TestSupport::TsMessage;
 
 namespace {
 
@@ -27,50 +32,6 @@ const QStringList kShipped = {"da", "de", "en", "es", "fi", "fr", "it", "ja",
 QString catalogueOf(const QString &code)
 {
     return QStringLiteral(":/i18n/tolvan_%1.qm").arg(code);
-}
-
-// One message of a .ts file as lupdate keys it.
-struct Message
-{
-    QString context, source, comment;
-    bool numerus = false;
-    bool active = true; // not vanished or obsolete
-};
-
-QList<Message> readTs(const QString &path)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message m;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            m = Message{context, {}, {}, xml.attributes().value("numerus") == QLatin1String("yes")};
-        } else if (name == QLatin1String("source")) {
-            m.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            m.comment = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const auto type = xml.attributes().value("type");
-            m.active = type != QLatin1String("vanished") && type != QLatin1String("obsolete");
-            messages.append(m);
-        }
-    }
-    return messages;
-}
-
-QString keyOf(const Message &m)
-{
-    return m.context + QChar(0) + m.source + QChar(0) + m.comment;
 }
 
 // Every message of the German catalogue (it holds them all), translated as
@@ -87,8 +48,8 @@ bool writePseudoTs(const QString &path, const QString &language)
     xml.writeAttribute("version", "2.1");
     xml.writeAttribute("language", language);
     QString context;
-    for (const Message &m : readTs(kI18nDir + "/tolvan_de.ts")) {
-        if (!m.active)
+    for (const TsMessage &m : readTs(kI18nDir + "/tolvan_de.ts")) {
+        if (!m.active())
             continue;
         if (m.context != context) {
             if (!context.isEmpty())
@@ -203,7 +164,7 @@ private slots:
     }
 
     // A language switch while the window is shown changes every visible text at
-    // once; switching back restores them.
+    // once, the list's dates included; switching back restores them.
     void switchesVisibleTexts()
     {
         QTemporaryDir dir;
@@ -222,6 +183,8 @@ private slots:
 
         TestSupport::MainScreenHarness harness;
         QVERIFY(harness.openLibrary());
+        QVERIFY(TestSupport::seedLibrary(harness.libraryDir(), 1, 20));
+        const QDate recorded = QDateTime(QDate(2022, 1, 1), QTime(9, 0), QTimeZone::UTC).toLocalTime().date();
         AppSettings *settings = AppSettings::instance();
         settings->setAppLanguage("en");
         installTranslations(settings->appLanguage());
@@ -230,7 +193,7 @@ private slots:
         QVERIFY(harness.waitForFrame());
 
         QSet<QString> sources;
-        for (const Message &m : readTs(kI18nDir + "/tolvan_de.ts"))
+        for (const TsMessage &m : readTs(kI18nDir + "/tolvan_de.ts"))
             sources.insert(m.source);
         QQuickItem *content = harness.window()->contentItem();
         const QStringList english = visibleTexts(content);
@@ -248,6 +211,28 @@ private slots:
                                                   [](const QString &t) { return t.contains('['); });
         QVERIFY2(bracketed >= shownSources, qPrintable(pseudo.join(" | ")));
         QCOMPARE(harness.window()->title(), "[" + title + "]");
+
+        // French, as it ships: the texts shown in English a moment ago now read as the
+        // French catalogue has them, and the list's date is in French order and words.
+        settings->setAppLanguage("fr");
+        QCOMPARE(Translations::installedCatalogue(), catalogueOf("fr"));
+        QHash<QString, QString> french;
+        for (const TsMessage &m : readTs(kI18nDir + "/tolvan_fr.ts"))
+            if (!m.numerus && m.translations.value(0) != m.source)
+                french.insert(m.source, m.translations.value(0));
+        const QStringList inFrench = visibleTexts(content);
+        qsizetype switched = 0;
+        for (const QString &text : english) {
+            if (!french.contains(text))
+                continue;
+            QVERIFY2(!inFrench.contains(text), qPrintable("still in English: " + text));
+            QVERIFY2(inFrench.contains(french.value(text)), qPrintable("not in French: " + text));
+            ++switched;
+        }
+        QVERIFY2(switched >= 3, qPrintable(inFrench.join(" | ")));
+        QVERIFY2(inFrench.contains(QLocale(QStringLiteral("fr")).toString(recorded, QStringLiteral("d MMM yyyy"))),
+                 qPrintable(inFrench.join(" | ")));
+        QCOMPARE(harness.window()->title(), french.value(title));
 
         settings->setAppLanguage("en");
         QTRY_COMPARE(visibleTexts(content), english);
@@ -292,13 +277,13 @@ private slots:
         for (const QString &path : committed) {
             const QString name = QFileInfo(path).fileName();
             QSet<QString> known;
-            for (const Message &m : readTs(path))
-                if (m.active)
-                    known.insert(keyOf(m));
+            for (const TsMessage &m : readTs(path))
+                if (m.active())
+                    known.insert(m.key());
             // The English file holds only the counted texts.
             const bool pluralsOnly = name == QLatin1String("tolvan_en.ts");
-            for (const Message &m : readTs(dir.filePath(name)))
-                if (m.active && (m.numerus || !pluralsOnly) && !known.contains(keyOf(m)))
+            for (const TsMessage &m : readTs(dir.filePath(name)))
+                if (m.active() && (m.numerus || !pluralsOnly) && !known.contains(m.key()))
                     missing.append(name + ": " + m.context + " \"" + m.source + "\"");
         }
         QVERIFY2(missing.isEmpty(),
