@@ -1,5 +1,11 @@
 #include "RunningProgram.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,9 +13,84 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <functional>
+
 #include "TestSupport.h"
 
 namespace TestSupport {
+
+namespace {
+
+// AT-SPI, the desktop's accessibility protocol: each element is an object of the
+// program's connection with a name, a state set and children.
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
+constexpr int kStateShowing = 25;
+
+QDBusMessage callAccessible(const QString &service, const QString &path, const QString &interface,
+                            const QString &method, const QVariantList &arguments = {})
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+}
+
+QList<QPair<QString, QString>> accessibleChildren(const QString &service, const QString &path)
+{
+    QList<QPair<QString, QString>> children;
+    const QDBusMessage reply = callAccessible(service, path, kAccessible, QStringLiteral("GetChildren"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return children;
+    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString childService;
+        QDBusObjectPath childPath;
+        list.beginStructure();
+        list >> childService >> childPath;
+        list.endStructure();
+        children.append({childService, childPath.path()});
+    }
+    list.endArray();
+    return children;
+}
+
+bool accessibleShowing(const QString &service, const QString &path)
+{
+    const QDBusMessage reply = callAccessible(service, path, kAccessible, QStringLiteral("GetState"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    const QList<uint> state = qdbus_cast<QList<uint>>(reply.arguments().constFirst());
+    return !state.isEmpty() && (state.constFirst() & (1u << kStateShowing)) != 0;
+}
+
+QString accessibleName(const QString &service, const QString &path)
+{
+    const QDBusMessage reply = callAccessible(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                              QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+}
+
+// Calls `visit` with every showing element under the path, in tree order, until it
+// returns false; false then.
+bool visitShown(const QString &service, const QString &path, int depth,
+                const std::function<bool(const QString &, const QString &, const QString &)> &visit)
+{
+    if (depth > 80)
+        return true;
+    for (const auto &[childService, childPath] : accessibleChildren(service, path)) {
+        if (!accessibleShowing(childService, childPath))
+            continue;
+        if (!visit(childService, childPath, accessibleName(childService, childPath))
+            || !visitShown(childService, childPath, depth + 1, visit))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 RunningProgram::RunningProgram(const QString &executable)
     : m_executable(executable)
@@ -30,6 +111,11 @@ bool RunningProgram::start(const QStringList &arguments)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), m_platform);
     if (!m_runtimeDir.isEmpty())
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
+    // Qt's accessibility bridge connects to the bus this names, as if a screen reader ran.
+    if (m_accessible)
+        env.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")));
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+        env.insert(it.key(), it.value());
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     if (!m_outputFile.isEmpty())
@@ -69,12 +155,19 @@ void RunningProgram::readOutput()
         m_output = readFile(m_outputFile);
 }
 
-bool RunningProgram::findWindow()
+bool RunningProgram::findWindow(const QString &title)
 {
+    // xdotool takes an extended regular expression: its special characters stand for themselves.
+    QString pattern;
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]{}()\\*+?^$|").contains(c))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
     const ToolResult r = run(QStringLiteral("xdotool"),
                              {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                               QStringLiteral("--pid"), QString::number(m_process.processId()), QStringLiteral("--name"),
-                              QStringLiteral("^Tolvan - Local Transcription$")},
+                              QLatin1Char('^') + pattern + QLatin1Char('$')},
                              15000);
     m_window = QString::fromUtf8(r.out.split('\n').value(0)).trimmed();
     return r.ok() && !m_window.isEmpty();
@@ -91,6 +184,60 @@ QImage RunningProgram::grab(const QString &path) const
         QFile::copy(path, copy);
     }
     return QImage(path);
+}
+
+QStringList RunningProgram::shownTexts() const
+{
+    QStringList texts;
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    if (!m_accessible || !bus)
+        return texts;
+    // The program's accessibility connection: one of its connections that has the root.
+    const QStringList names = bus->registeredServiceNames().value();
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1Char(':')) || bus->servicePid(name).value() != uint(m_process.processId()))
+            continue;
+        if (callAccessible(name, kRoot, kAccessible, QStringLiteral("GetChildren")).type() != QDBusMessage::ReplyMessage)
+            continue;
+        visitShown(name, kRoot, 0, [&](const QString &, const QString &, const QString &text) {
+            if (!text.trimmed().isEmpty())
+                texts.append(text);
+            return texts.size() < 5000;
+        });
+    }
+    return texts;
+}
+
+QRect RunningProgram::shownRect(const QString &text) const
+{
+    QRect found;
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    if (!m_accessible || !bus)
+        return found;
+    const QStringList names = bus->registeredServiceNames().value();
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1Char(':')) || bus->servicePid(name).value() != uint(m_process.processId()))
+            continue;
+        visitShown(name, kRoot, 0, [&](const QString &service, const QString &path, const QString &elementName) {
+            if (elementName != text)
+                return true;
+            // Coordinates relative to the window (AT-SPI's coordinate type 1).
+            const QDBusMessage reply = callAccessible(service, path, QStringLiteral("org.a11y.atspi.Component"),
+                                                      QStringLiteral("GetExtents"), {QVariant::fromValue(uint(1))});
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                const QDBusArgument box = reply.arguments().constFirst().value<QDBusArgument>();
+                int x = 0, y = 0, width = 0, height = 0;
+                box.beginStructure();
+                box >> x >> y >> width >> height;
+                box.endStructure();
+                found = QRect(x, y, width, height);
+            }
+            return false;
+        });
+        if (found.isValid())
+            break;
+    }
+    return found;
 }
 
 bool RunningProgram::keys(const QStringList &names) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,13 +27,26 @@ public:
     // The display platform ("xcb" by default); tests that drive no window use
     // "offscreen", so that they never meet the windows of tests that do.
     void setPlatform(const QString &platform) { m_platform = platform; }
+    // Turns the program's accessibility on, as a screen reader does: it then offers its
+    // interface over AT-SPI on the session bus, where shownTexts() reads it.
+    void setAccessible(bool on) { m_accessible = on; }
+    // Extra environment of the program, such as its language.
+    void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
     bool start(const QStringList &arguments = {});
 
     // Reads the program's log output until it holds the text; the output of a program
     // that has ended counts to its last line.
     bool waitForOutput(const QString &text, int timeoutMs);
 
-    bool findWindow();
+    // The program's visible window with this title (the English one unless told).
+    bool findWindow(const QString &title = QStringLiteral("Tolvan - Local Transcription"));
+
+    // What the window shows as text: the names of its showing accessible elements, in
+    // tree order. Empty without setAccessible(true) or when the program offers none.
+    QStringList shownTexts() const;
+    // Where the first showing element of that name is, in window coordinates; invalid
+    // when none shows.
+    QRect shownRect(const QString &name) const;
 
     // The window's pixels; also kept in TOLVAN_SCREENSHOT_DIR when that is set.
     QImage grab(const QString &path) const;
@@ -59,6 +74,8 @@ private:
     QString m_outputFile;
     QString m_runtimeDir;
     QString m_platform = QStringLiteral("xcb");
+    bool m_accessible = false;
+    QHash<QString, QString> m_environment;
     QProcess m_process;
     QByteArray m_output;
     QString m_window;

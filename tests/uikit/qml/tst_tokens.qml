@@ -95,14 +95,19 @@ TestCase {
         compare(Dates.dayAndTime(data.value), "")
     }
 
+    // The order of each shipped catalogue's pattern; "MMM" stands for the language's own
+    // short month name.
     function test_languages_data() {
-        const german = Qt.locale("de").toString(new Date(2026, 10, 12), "MMM")
-        return [
-            { tag: "en", lang: "en", day: "Nov 12, 2026", time: "Nov 12, 2026, 09:05" },
-            { tag: "de", lang: "de", day: "12. " + german + " 2026", time: "12. " + german + " 2026, 09:05" },
-            { tag: "fi", lang: "fi", day: "12.11.2026", time: "12.11.2026, 09:05" },
-            { tag: "ja", lang: "ja", day: "2026年11月12日", time: "2026年11月12日, 09:05" },
-        ]
+        const order = {
+            en: "MMM 12, 2026", de: "12. Nov. 2026", da: "12. MMM 2026", nb: "12. MMM 2026",
+            es: "12 MMM 2026", fr: "12 MMM 2026", it: "12 MMM 2026", nl: "12 MMM 2026",
+            pl: "12 MMM 2026", pt: "12 MMM 2026", ru: "12 MMM 2026", sv: "12 MMM 2026",
+            fi: "12.11.2026", ja: "2026年11月12日", ko: "2026년 11월 12일"
+        }
+        return Object.keys(order).map(lang => {
+            const day = order[lang].replace("MMM", Qt.locale(lang).toString(new Date(2026, 10, 12), "MMM"))
+            return { tag: lang, lang: lang, day: day, time: day + ", 09:05" }
+        })
     }
 
     function test_languages(data) {
@@ -117,7 +122,7 @@ TestCase {
     function test_germanMonthIsGerman() {
         testSupport.setLanguage("de")
         // December differs in spelling between English and German.
-        verify(Dates.day(new Date(2026, 11, 3)).indexOf("Dez") >= 0, Dates.day(new Date(2026, 11, 3)))
+        compare(Dates.day(new Date(2026, 11, 14)), "14. Dez. 2026")
     }
 
     function test_bindingFollowsLanguageSwitch() {

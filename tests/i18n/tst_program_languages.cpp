@@ -1,0 +1,223 @@
+// The program as a German, Japanese, Polish or Russian user starts it: the window reads
+// in that language (its controls' texts read back as a screen reader reads them; Qt
+// offers it controls, not plain texts), and pictures of the main window with its
+// dates, the settings and the onboarding are kept for a person to check.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTranslator>
+#include <QtTest>
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
+
+#include "LibrarySeed.h"
+#include "PrivatePulse.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
+#include "TsCatalogue.h"
+
+using TestSupport::RunningProgram;
+
+namespace {
+
+const QString kPictures = QStringLiteral(TOLVAN_SCREENSHOT_DIR);
+const QDateTime kRecorded(QDate(2026, 12, 14), QTime(10, 10));
+
+// One recording, made on kRecorded, with a transcript and a summary.
+bool prepareLibrary()
+{
+    const QString folder = TestSupport::programLibraryFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    DatabaseManager database;
+    if (!database.init(folder + QStringLiteral("/.tolvan.sqlite3"), QString())
+        || !TestSupport::seedLibrary(folder, 1, 120))
+        return false;
+    QSqlQuery update(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
+    update.prepare(QStringLiteral("UPDATE recordings SET created_at = ?"));
+    update.addBindValue(RecordingManager::toDbDateTime(kRecorded));
+    return update.exec();
+}
+
+// The settings of a test run in the language, the onboarding done or not.
+bool writeSettings(const TestSupport::TempHome &home, const QString &language, bool onboarded)
+{
+    QByteArray general = "[%General]\n";
+    if (onboarded)
+        general += "OnboardingCompleted=true\n";
+    if (!language.isEmpty())
+        general += "AppLanguage=" + language.toUtf8() + '\n';
+    return TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel/Tolvan.ini")), general)
+           && TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")),
+                                     "[models]\nhub_base=http://127.0.0.1:9\n");
+}
+
+// Reads the window until it shows the text; what it showed last.
+QStringList waitForShown(const RunningProgram &program, const QString &text, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QStringList shown = program.shownTexts();
+    while (!shown.contains(text) && timer.elapsed() < timeoutMs) {
+        QTest::qWait(500);
+        shown = program.shownTexts();
+    }
+    return shown;
+}
+
+// The window's picture once two grabs in a row agree: transitions have ended.
+QImage settledPicture(const RunningProgram &program, const QString &path)
+{
+    QImage last = program.grab(path);
+    for (int i = 0; i < 60; ++i) {
+        QTest::qWait(250);
+        const QImage now = program.grab(path);
+        if (now == last)
+            return now;
+        last = now;
+    }
+    return {};
+}
+
+// Clicks the middle of the first showing element named `name`.
+bool clickShown(const RunningProgram &program, const QString &name)
+{
+    const QRect box = program.shownRect(name);
+    return box.isValid() && program.click(box.center().x(), box.center().y());
+}
+
+} // namespace
+
+class TestProgramLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || !TestSupport::haveTool(QStringLiteral("xdotool"))
+            || !TestSupport::haveTool(QStringLiteral("import")))
+            QSKIP("needs an X display, xdotool and ImageMagick");
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("needs a session bus, where the program offers its interface to screen readers");
+        QVERIFY(QDir().mkpath(kPictures));
+        registerQSQLCipherDriver();
+    }
+
+    void readsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("setting"); // the language setting; empty: the system's
+        QTest::addColumn<QString>("system");  // the system's language, when it is not English
+        QTest::newRow("de, chosen in the settings") << "de" << "de" << "";
+        QTest::newRow("ja, the system's language") << "ja" << "" << "ja_JP.UTF-8";
+        QTest::newRow("pl") << "pl" << "pl" << "";
+        QTest::newRow("ru") << "ru" << "ru" << "";
+    }
+    void readsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, setting);
+        QFETCH(QString, system);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/tolvan_%1.qm").arg(language)));
+        const auto tr = [&](const char *context, const char *source, int n = -1) {
+            return catalogue.translate(context, source, nullptr, n);
+        };
+
+        TestSupport::TempHome home;
+        QVERIFY(writeSettings(home, setting, true));
+        TestSupport::PrivatePulse pulse;
+        QVERIFY(pulse.start());
+        QVERIFY(prepareLibrary());
+
+        const auto prepare = [&](RunningProgram &program) {
+            program.setAccessible(true);
+            if (system.isEmpty())
+                return;
+            for (const char *name : {"LANG", "LC_ALL", "LC_MESSAGES"})
+                program.setEnvironment(QString::fromLatin1(name), system);
+            program.setEnvironment(QStringLiteral("LANGUAGE"), language);
+        };
+        RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
+        prepare(program);
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 90000));
+        // The window's title is the catalogue's.
+        const QString title = tr("MainScreen", "Tolvan - Local Transcription");
+        QVERIFY(title != u"Tolvan - Local Transcription");
+        QVERIFY2(program.findWindow(title), qPrintable(title));
+
+        // Texts come from the catalogue: several of its translations show, and no text
+        // the catalogue translates shows in English.
+        QStringList shown = waitForShown(program, tr("TopBar", "Settings"));
+        QSet<QString> english, translated;
+        for (const TestSupport::TsMessage &m :
+             TestSupport::readTs(QStringLiteral(TOLVAN_SOURCE_DIR "/i18n/tolvan_%1.ts").arg(language))) {
+            if (m.numerus || m.translations.value(0) == m.source)
+                continue;
+            english.insert(m.source);
+            translated.insert(m.translations.value(0));
+        }
+        int fromCatalogue = 0;
+        for (const QString &text : shown) {
+            QVERIFY2(!english.contains(text), qPrintable(QStringLiteral("in English: ") + text));
+            fromCatalogue += translated.contains(text) ? 1 : 0;
+        }
+        QVERIFY2(fromCatalogue >= 5, qPrintable(shown.join(QStringLiteral(" | "))));
+        QVERIFY(program.moveMouse(1, 1));
+
+        const QImage list = settledPicture(program, kPictures + QStringLiteral("/%1-main.png").arg(language));
+        QVERIFY(!list.isNull());
+
+        // The settings, in place of the list.
+        QVERIFY(clickShown(program, tr("TopBar", "Settings")));
+        QVERIFY(program.moveMouse(1, 1));
+        QImage settings = settledPicture(program, kPictures + QStringLiteral("/%1-settings.png").arg(language));
+        for (int i = 0; i < 100 && settings == list; ++i)
+            settings = settledPicture(program, kPictures + QStringLiteral("/%1-settings.png").arg(language));
+        QVERIFY(!settings.isNull() && settings != list);
+        QCOMPARE(program.terminate(), 0);
+
+        // The onboarding of a first start, step by step.
+        QVERIFY(writeSettings(home, setting, false));
+        RunningProgram first(QStringLiteral(TOLVAN_EXECUTABLE));
+        prepare(first);
+        QVERIFY(first.start());
+        QVERIFY(first.waitForOutput(QStringLiteral("startup: first frame"), 90000));
+        QVERIFY(first.findWindow(title));
+        const QString next = tr("OnboardingScreen", "Continue");
+        QImage step = waitForShown(first, next).contains(next) ? settledPicture(first, kPictures + QStringLiteral("/%1-onboarding-1.png").arg(language)) : QImage();
+        QVERIFY2(!step.isNull(), qPrintable(next));
+        for (int n = 2; n <= 4; ++n) {
+            QVERIFY(clickShown(first, next));
+            QVERIFY(first.moveMouse(1, 1));
+            const QString path = kPictures + QStringLiteral("/%1-onboarding-%2.png").arg(language).arg(n);
+            QImage now = settledPicture(first, path);
+            for (int i = 0; i < 100 && now == step; ++i)
+                now = settledPicture(first, path);
+            QVERIFY2(now != step, qPrintable(QStringLiteral("step %1 did not come").arg(n)));
+            step = now;
+        }
+        QCOMPARE(first.terminate(), 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // A system language of its own, so the rows that choose one in the settings show
+    // that the setting wins.
+    qputenv("LANG", "en_US.UTF-8");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LANGUAGE");
+    QApplication app(argc, argv);
+    TestProgramLanguages test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program_languages.moc"
