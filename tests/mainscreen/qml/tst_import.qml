@@ -141,7 +141,8 @@ WindowCase {
         files.push(fixture.media("good.wav", "speech"))
         verify(flow().dropFiles(files))
         const refused = dialog("importRefusedDialog")
-        tryVerify(() => refused.opened, 30000)
+        // Ten probes of the outside converter: slow on a busy machine.
+        tryVerify(() => refused.opened, 180000)
         const lines = refused.message.split("\n")
         compare(lines.length, 9)
         compare(lines[7], "\u2022 bad8.wav: it isn't an audio or video file Tolvan can read, or it is damaged")
