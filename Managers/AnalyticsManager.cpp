@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "Utils/BoundedReply.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
@@ -225,6 +226,8 @@ void AnalyticsManager::flush()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("X-Tolvan-Sent-At", isoNow().toUtf8());
     QNetworkReply *reply = m_network.post(request, QJsonDocument(batch).toJson(QJsonDocument::Compact));
+    // The answer is two counts.
+    BoundedReply::watch(reply, {64 * 1024, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply, ids, serials] {
         reply->deleteLater();
         m_sending = false;

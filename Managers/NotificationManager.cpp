@@ -16,6 +16,7 @@
 #include "Managers/linux/SystemNotifier.h"
 #include "Managers/linux/UpdateKit.h"
 #include "Setup/ModelSetupManager.h"
+#include "Utils/BoundedReply.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
 
@@ -28,6 +29,24 @@ const QString kSeenKey = QStringLiteral("notifications/seen");
 void logLine(Logger::LogLevel level, const QString &message)
 {
     Logger::instance()->log(level, message, QStringLiteral("../Managers/NotificationManager.cpp"));
+}
+
+// An inbox entry as it is kept: every text cut to a length a notice needs, so the
+// stored inbox (read at every start) stays small whatever the service sent.
+QJsonObject boundedEntry(QJsonObject entry)
+{
+    static const QList<QPair<QString, int>> limits{
+        {QStringLiteral("category"), 64},  {QStringLiteral("title"), 200},     {QStringLiteral("body"), 2000},
+        {QStringLiteral("action"), 64},    {QStringLiteral("actionArg"), 2048}, {QStringLiteral("createdAt"), 64},
+    };
+    for (const auto &[key, limit] : limits) {
+        const QJsonValue value = entry.value(key);
+        if (value.isString() && value.toString().size() > limit)
+            entry[key] = value.toString().left(limit);
+        else if (!value.isString() && !value.isUndefined() && !value.isDouble() && !value.isBool() && !value.isNull())
+            entry.remove(key);
+    }
+    return entry;
 }
 
 // The store gives the list back as strings (INI): read each as an int.
@@ -91,7 +110,10 @@ void NotificationManager::setTimings(int firstPollMs, int pollMinMs, int pollSpr
 void NotificationManager::loadState()
 {
     QSettings settings;
-    m_inbox = QJsonDocument::fromJson(settings.value(kInboxKey).toByteArray()).array();
+    const QJsonArray stored = QJsonDocument::fromJson(settings.value(kInboxKey).toByteArray()).array();
+    m_inbox = QJsonArray();
+    for (qsizetype i = 0; i < stored.size() && m_inbox.size() < kInboxSize; ++i)
+        m_inbox.append(boundedEntry(stored.at(i).toObject()));
     m_lastId = settings.value(kLastIdKey, 0).toInt();
 }
 
@@ -199,11 +221,13 @@ void NotificationManager::pollNow()
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
     m_requestInFlight = true;
     QNetworkReply *reply = m_network.get(request);
+    // A poll brings a handful of short notices.
+    BoundedReply::watch(reply, {1 << 20, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         m_requestInFlight = false;
         if (reply->error() != QNetworkReply::NoError)
-            logLine(Logger::WARNING, QStringLiteral("NotificationManager: poll failed: %1").arg(reply->errorString()));
+            logLine(Logger::WARNING, QStringLiteral("NotificationManager: poll failed: %1").arg(BoundedReply::failure(reply)));
         else
             handleReply(reply->readAll());
         if (m_pollingEnabled)
@@ -259,7 +283,7 @@ void NotificationManager::handleReply(const QByteArray &body)
                 entry[entryKey] = notice.value(noticeKey);
         }
         entry[QStringLiteral("read")] = false;
-        m_inbox.prepend(entry);
+        m_inbox.prepend(boundedEntry(entry));
         if (analytics)
             analytics->track(QStringLiteral("notification_shown"),
                              {{QStringLiteral("notification_id"), entry.value(QStringLiteral("id")).toInt()}});

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 
 #include "Managers/linux/UpdateKit.h"
+#include "Utils/BoundedReply.h"
 #include "Utils/ServiceEndpoints.h"
 
 UpdateChecker::UpdateChecker(const QString &appVersion, QObject *parent)
@@ -55,6 +56,8 @@ void UpdateChecker::start(bool manual)
     request.setTransferTimeout(m_transferTimeoutMs);
     setChecking(true);
     QNetworkReply *reply = m_network.get(request);
+    // The status answer is one small JSON object.
+    BoundedReply::watch(reply, {64 * 1024, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply, manual] {
         reply->deleteLater();
         setChecking(false);
@@ -65,13 +68,13 @@ void UpdateChecker::start(bool manual)
 void UpdateChecker::handleReply(QNetworkReply *reply, bool manual)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "[updater] /v2/app/status failed:" << reply->error() << reply->errorString();
+        qDebug() << "[updater] /v2/app/status failed:" << reply->error() << BoundedReply::failure(reply);
         if (manual)
             emit checkFinished(QStringLiteral("failed"));
         return;
     }
     const QByteArray body = reply->readAll();
-    qDebug() << "[updater] /v2/app/status raw response:" << body;
+    qDebug() << "[updater] /v2/app/status response:" << BoundedReply::excerpt(body);
     const QString feed = QJsonDocument::fromJson(body).object().value(QStringLiteral("updater_url")).toString();
     if (feed.isEmpty()) {
         if (manual)

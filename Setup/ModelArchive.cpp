@@ -16,6 +16,7 @@
 
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
+#include "Utils/BoundedReply.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
@@ -35,6 +36,8 @@ void ModelSetupManager::fetchGitHubAssetUrl(int index)
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = m_network.get(request);
+    // A release lists its assets: some kilobytes, a few megabytes at most.
+    BoundedReply::watch(reply, {4 << 20, 60000});
     const QString id = item.id;
     connect(reply, &QNetworkReply::finished, this, [this, reply, id] {
         reply->deleteLater();
@@ -43,7 +46,7 @@ void ModelSetupManager::fetchGitHubAssetUrl(int index)
             return;
         const DownloadItem &current = m_items[i];
         if (reply->error() != QNetworkReply::NoError) {
-            markItemFailed(i, QStringLiteral("release_lookup"), tr("GitHub API: %1").arg(reply->errorString()));
+            markItemFailed(i, QStringLiteral("release_lookup"), tr("GitHub API: %1").arg(BoundedReply::failure(reply)));
             processNextPending();
             return;
         }

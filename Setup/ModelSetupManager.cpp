@@ -20,6 +20,7 @@
 
 #include "Setup/ModelRecommendation.h"
 #include "Setup/ModelSetupManager_p.h"
+#include "Utils/BoundedReply.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
 
@@ -28,6 +29,8 @@ using ModelSetupDetail::removePart;
 namespace {
 
 const QString kWhisper = QStringLiteral("whisper");
+// The remote configuration is a few kilobytes of JSON.
+constexpr qint64 kConfigMaxBytes = 1 << 20;
 const QString kLlama = QStringLiteral("llama");
 const QString kDiarization = QStringLiteral("diarization");
 const QString kCamPlusPlusFile = QStringLiteral("/models/diarization/3dspeaker-campplus-en.onnx");
@@ -663,11 +666,12 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
     request.setTransferTimeout(m_timings.configTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = m_network.get(request);
+    BoundedReply::watch(reply, {kConfigMaxBytes, qMax(m_timings.configTimeoutMs * 2, 10000)});
     connect(reply, &QNetworkReply::finished, this, [this, reply, onDone] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             log(Logger::INFO, QStringLiteral("ModelSetupManager: config fetch failed (%1) — using built-in defaults")
-                                  .arg(reply->errorString()));
+                                  .arg(BoundedReply::failure(reply)));
             onDone(false);
             return;
         }

@@ -12,6 +12,7 @@
 #include <QSysInfo>
 #include <QTimeZone>
 
+#include "Utils/BoundedReply.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
@@ -121,6 +122,8 @@ void CrashUploader::post(const QString &path, QJsonObject body, bool withoutRaw)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply *reply = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    // The answer is an id; the deadline covers the upload too.
+    BoundedReply::watch(reply, {64 * 1024, 120000});
     connect(reply, &QNetworkReply::finished, this, [this, reply, path, withoutRaw] {
         reply->deleteLater();
         handleReply(reply, path, withoutRaw);

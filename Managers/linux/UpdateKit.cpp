@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVersionNumber>
 
+#include "Utils/BoundedReply.h"
 #include "Utils/Logger.h"
 
 namespace {
@@ -154,6 +155,8 @@ void UpdateKit::checkForUpdates(const QString &url)
     request.setTransferTimeout(m_transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_network.get(request);
+    // A feed names versions and addresses: kilobytes.
+    BoundedReply::watch(reply, {1 << 20, 60000});
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
         // Redirects stay on the web, and never step down from https.
         if (webUrl(target)
@@ -165,7 +168,7 @@ void UpdateKit::checkForUpdates(const QString &url)
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            fail(url, QStringLiteral("feed not read: %1").arg(reply->errorString()));
+            fail(url, QStringLiteral("feed not read: %1").arg(BoundedReply::failure(reply)));
             return;
         }
         handleFeed(url, reply->readAll());

@@ -22,6 +22,7 @@
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
 #include "Managers/NotificationManager.h"
+#include "Utils/Logger.h"
 #include "Managers/linux/SystemNotifier.h"
 
 using TestSupport::TempHome;
@@ -327,6 +328,55 @@ private slots:
         m->notifyRecordingReady(43, QStringLiteral("Weekly"), true);
         QTest::qWait(300);
         QCOMPARE(calls().size(), 1);
+    }
+
+    // An answer over the size limit is refused with the reason and leaves the
+    // inbox as it was; what is kept of each notice is bounded, and so is an
+    // inbox an earlier version stored.
+    void answersAndInboxBounded()
+    {
+        // The log goes to this test's own home; no inbox from an earlier test.
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        for (const char *key : {"notifications/inbox", "notifications/last_id", "notifications/seen"})
+            QSettings().remove(QString::fromLatin1(key));
+        m_server->route("GET", "/v2/notifications", [](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.body = "{\"notifications\":[{\"id\":1,\"title\":\"" + QByteArray(8 << 20, 'x') + "\"}]}";
+            return r;
+        });
+        {
+            auto m = makeManager();
+            m->setPollingEnabled(true);
+            QTRY_VERIFY_WITH_TIMEOUT(TestSupport::logText().contains("poll failed: the answer is larger than the limit"), 10000);
+            QCOMPARE(m->items().size(), 0);
+            QCOMPARE(m->lastId(), 0);
+        }
+
+        const QString longText(10000, u'y');
+        for (int id = 1; id <= 30; ++id)
+            m_reply.append(QJsonObject{{"id", id}, {"title", longText}, {"body", longText}, {"action_arg", longText}});
+        m_server->route("GET", "/v2/notifications", [this](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.body = QJsonDocument(QJsonObject{{"notifications", m_reply}}).toJson(QJsonDocument::Compact);
+            return r;
+        });
+        {
+            auto m = makeManager();
+            QSignalSpy items(m.get(), &NotificationManager::itemsChanged);
+            m->setPollingEnabled(true);
+            QVERIFY(items.wait(10000));
+            QCOMPARE(m->items().size(), 30);
+            QCOMPARE(m->items().first().toMap().value("title").toString().size(), 200);
+        }
+        QVERIFY(QSettings().value(QStringLiteral("notifications/inbox")).toByteArray().size() < 200000);
+
+        QJsonArray stored;
+        for (int id = 1; id <= 60; ++id)
+            stored.append(QJsonObject{{"id", id}, {"title", longText}, {"body", longText}, {"read", false}});
+        QSettings().setValue(QStringLiteral("notifications/inbox"), QJsonDocument(stored).toJson(QJsonDocument::Compact));
+        auto m = makeManager();
+        QCOMPARE(m->items().size(), 30);
+        QCOMPARE(m->items().first().toMap().value("body").toString().size(), 2000);
     }
 
     // No service address: polling sends nothing.

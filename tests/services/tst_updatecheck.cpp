@@ -112,6 +112,10 @@ private slots:
         QTest::newRow("not json") << 200 << QByteArray("<html>") << "unknown";
         QTest::newRow("number") << 200 << QByteArray(R"({"updater_url": 5})") << "unknown";
         QTest::newRow("feed") << 200 << QByteArray(R"({"updater_url": "FEED"})") << "updater";
+        // Over the status answer's limit: refused before it is read whole.
+        const QByteArray padding(4 << 20, 'x');
+        QTest::newRow("too large") << 200 << QByteArray("{\"updater_url\": \"FEED\", \"pad\": \"" + padding + "\"}")
+                                   << "failed";
     }
     void outcomes()
     {

@@ -1,0 +1,66 @@
+#include "Utils/BoundedReply.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+const char kCutProperty[] = "tolvanCutReason";
+
+void cut(QNetworkReply *reply, const char *reason)
+{
+    if (!reply->isRunning() || !reply->property(kCutProperty).isNull())
+        return;
+    reply->setProperty(kCutProperty, QString::fromLatin1(reason));
+    reply->abort();
+}
+
+} // namespace
+
+namespace BoundedReply {
+
+void watch(QNetworkReply *reply, const Limits &limits)
+{
+    const qint64 maxBytes = limits.maxBytes;
+    auto check = [reply, maxBytes](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes || reply->bytesAvailable() > maxBytes)
+            cut(reply, "too_large");
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, check);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, check] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        check(0, length.isValid() ? length.toLongLong() : -1);
+    });
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cut(reply, "deadline"); });
+    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(limits.deadlineMs);
+}
+
+QString cutReason(const QNetworkReply *reply)
+{
+    return reply->property(kCutProperty).toString();
+}
+
+QString failure(const QNetworkReply *reply)
+{
+    const QString reason = cutReason(reply);
+    if (reason == QLatin1String("too_large"))
+        return QStringLiteral("the answer is larger than the limit");
+    if (reason == QLatin1String("deadline"))
+        return QStringLiteral("the answer did not arrive in time");
+    return reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
+}
+
+QString excerpt(const QByteArray &body, int maxChars)
+{
+    QString text = QString::fromUtf8(body.left(qsizetype(maxChars) * 4)).left(maxChars);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return body.size() > text.toUtf8().size() ? text + QStringLiteral("…") : text;
+}
+
+} // namespace BoundedReply
