@@ -252,14 +252,24 @@ QString ReviewText::exportFileName(const QString &title, const QString &suffix)
     }
     if (name.trimmed().isEmpty())
         name = QStringLiteral("Recording");
-    const qsizetype room = 255 - 1 - suffix.toUtf8().size();
-    // Cut at whole characters (a surrogate pair stays whole) until the bytes fit.
-    while (name.toUtf8().size() > room) {
-        qsizetype cut = name.size() - 1;
-        if (cut > 0 && name.at(cut).isLowSurrogate() && name.at(cut - 1).isHighSurrogate())
-            --cut;
-        name.truncate(cut);
+    // At least one character of the title stays, whatever the suffix.
+    const qsizetype room = qMax<qsizetype>(255 - 1 - suffix.toUtf8().size(), 1);
+    // Keep the longest run of whole characters (a surrogate pair stays whole) whose
+    // UTF-8 bytes fit: one pass, however long the title.
+    qsizetype bytes = 0;
+    qsizetype keep = 0;
+    while (keep < name.size()) {
+        const bool pair = name.at(keep).isHighSurrogate() && keep + 1 < name.size() && name.at(keep + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(name.at(keep), name.at(keep + 1)) : name.at(keep).unicode();
+        const qsizetype width = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes + width > room && keep > 0)
+            break;
+        bytes += width;
+        keep += pair ? 2 : 1;
+        if (bytes >= room)
+            break;
     }
+    name.truncate(keep);
     return name + QLatin1Char('.') + suffix;
 }
 

@@ -16,6 +16,15 @@ QString oneDecimal(double v)
     return QString::number(v, 'f', 1);
 }
 
+// The sample at a time, within 0..count; a time that is not a number counts as 0.
+qint64 sampleAt(double seconds, qint64 count)
+{
+    if (!(seconds > 0.0))
+        return 0;
+    const double sample = seconds * kRate;
+    return sample >= double(count) ? count : qint64(sample);
+}
+
 } // namespace
 
 QList<Loop> joinLoops(const QList<Loop> &loops)
@@ -64,8 +73,8 @@ void repair(QList<TranscriptionSegment> &segments, QStringList &texts, qint64 sa
         const double from = first == 0 ? 0.0 : std::min(segments.at(first - 1).endTime, segments.at(first).startTime);
         const double to = last + 1 < count ? std::max(segments.at(last).endTime, segments.at(last + 1).startTime)
                                            : double(sampleCount) / kRate;
-        const qint64 start = qint64(std::max(from, 0.0) * kRate);
-        const qint64 end = std::min(sampleCount, qint64(std::max(to, 0.0) * kRate));
+        const qint64 start = sampleAt(from, sampleCount);
+        const qint64 end = sampleAt(to, sampleCount);
 
         QList<TranscriptionSegment> newSegments;
         QStringList newTexts;

@@ -254,9 +254,17 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
     if (segments.isEmpty() || turns.isEmpty())
         return result;
 
-    int clusterCount = 0;
-    for (const DiarizationTurn &t : turns)
-        clusterCount = std::max(clusterCount, t.speaker + 1);
+    // Speaker numbers become dense cluster indices in the same order, so tables are
+    // sized by the speakers there are, whatever numbers the diarizer gave them.
+    std::vector<int> ids;
+    for (const DiarizationTurn &t : turns) {
+        if (t.speaker >= 0)
+            ids.push_back(t.speaker);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const int clusterCount = int(ids.size());
+    auto clusterOf = [&ids](int speaker) { return int(std::lower_bound(ids.begin(), ids.end(), speaker) - ids.begin()); };
 
     std::vector<int> cluster(segments.size(), -1);
     std::vector<double> totals(clusterCount);
@@ -272,12 +280,13 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
         for (const DiarizationTurn &t : turns) {
             if (t.speaker < 0)
                 continue;
+            const int c = clusterOf(t.speaker);
             const double overlap = std::min(t.end, s.endTime) - std::max(t.start, s.startTime);
             if (overlap > 0) {
-                totals[t.speaker] += overlap;
-                if (totals[t.speaker] > bestTotal) {
-                    bestTotal = totals[t.speaker];
-                    best = t.speaker;
+                totals[c] += overlap;
+                if (totals[c] > bestTotal) {
+                    bestTotal = totals[c];
+                    best = c;
                 }
             } else {
                 double gap = 0.0;
@@ -287,7 +296,7 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
                     gap = s.startTime - t.end;
                 if (gap < nearestGap) {
                     nearestGap = gap;
-                    nearest = t.speaker;
+                    nearest = c;
                 }
             }
         }

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QUuid>
 
+#include <limits>
+
 namespace {
 
 const QString kFirstSeenAt = QStringLiteral("device/first_seen_at");
@@ -30,9 +32,11 @@ void initialise(bool estimated)
         }
         bool ok = false;
         count = store.value(kLaunchCount).toInt(&ok);
-        if (!ok)
+        if (!ok || count < 0)
             count = 0;
-        ++count;
+        // The count stops at the largest number rather than wrapping to a negative one.
+        if (count < std::numeric_limits<int>::max())
+            ++count;
         store.setValue(kLaunchCount, count);
         store.sync();
     }
@@ -65,7 +69,7 @@ int launchCount()
 {
     bool ok = false;
     const int count = QSettings().value(kLaunchCount).toInt(&ok);
-    return ok ? count : 0;
+    return ok && count > 0 ? count : 0;
 }
 
 bool markActivated()

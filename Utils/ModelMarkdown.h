@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 
 // Text written by the language model is shown as Markdown. Nothing in it may make the
 // interface load anything: an image would fetch a web address or open a local file with
@@ -12,7 +14,23 @@ namespace ModelMarkdown {
 // The display and copy form of model Markdown: every inline image ![alt](address) and
 // reference image ![alt][ref] becomes its alt text (nested brackets included), every raw
 // <img ...> tag goes, and single line breaks become hard breaks. Empty stays empty.
+// Time and memory grow with the length of the text (n log n at most), however
+// the brackets nest.
 QString withoutImages(const QString &markdown);
+
+// A text document that loads no resource: an image or style sheet it names is
+// never read, from the disk or anywhere else. Exports lay out model text in one.
+class InertTextDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+// Removes every image the document holds, whichever Markdown form made it.
+void removeImages(QTextDocument &document);
 
 // Rich text for a text element: withoutImages, read as Markdown with raw HTML off, then
 // any image that is still left dropped. The result names no resource to load.

@@ -2,6 +2,7 @@
 
 #include "Utils/DocxWriter.h"
 #include "Utils/MarkdownLineBreaks.h"
+#include "Utils/ModelMarkdown.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
@@ -302,7 +303,9 @@ bool TextExporter::doExportPdf(const QString &filePath, const QString &title, co
     QFont baseFont;
     baseFont.setPointSizeF(11);
 
-    QTextDocument body;
+    // Model-written Markdown may name images (local files too): the document loads
+    // none, and every image the Markdown made is taken out before layout.
+    ModelMarkdown::InertTextDocument body;
     body.setDefaultFont(baseFont);
     body.setPageSize(QSizeF(W, bodyHeight));
     {
@@ -330,6 +333,7 @@ bool TextExporter::doExportPdf(const QString &filePath, const QString &title, co
         paragraphBreak(cursor);
         insertSection(cursor, transcription);
     }
+    ModelMarkdown::removeImages(body);
 
     QTextDocument footer;
     footer.setDefaultFont(baseFont);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -359,6 +360,45 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("AI chat")));
         QCOMPARE(text.count(QStringLiteral("\u2014")), 2);
         QVERIFY(pdfInfo(path).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    }
+
+    // Model-written Markdown may name images, local files too: whatever the form, the
+    // PDF loads and holds none of them, in the summary or the chat.
+    void pdfHoldsNoImage_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        const QString png = QStringLiteral("%1/pic.png");
+        QTest::newRow("inline path") << QStringLiteral("See ![inline](%1) here").arg(png);
+        QTest::newRow("inline file url") << QStringLiteral("![inline](file://%1 \"t\")").arg(png);
+        QTest::newRow("full reference") << QStringLiteral("![full][pic]\n\n[pic]: %1").arg(png);
+        QTest::newRow("collapsed reference") << QStringLiteral("![collapsed][]\n\n[collapsed]: %1").arg(png);
+        QTest::newRow("shortcut reference") << QStringLiteral("![shortcut]\n\n[shortcut]: %1").arg(png);
+        QTest::newRow("html img") << QStringLiteral("<img src=\"%1\">\n\n<p><img src=\"file://%1\"/></p>").arg(png);
+        QTest::newRow("image in a link in a table")
+            << QStringLiteral("| a |\n|---|\n| [![x](%1)](https://example.com) |").arg(png);
+    }
+
+    void pdfHoldsNoImage()
+    {
+        QFETCH(QString, markdown);
+        QTemporaryDir dir;
+        QImage picture(48, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("pic.png"))));
+        const QString text = markdown.arg(dir.path());
+
+        Fixture f;
+        f.summary = text;
+        const QString path = dir.filePath(QStringLiteral("out.pdf"));
+        TextExporter exporter;
+        QVERIFY(exportAndWait(exporter, "exportToPdf", path, f, text));
+
+        const TestSupport::ToolResult list = TestSupport::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        QVERIFY2(list.ok(), list.err.constData());
+        // The header and its rule, then one line per image.
+        const QList<QByteArray> lines = list.out.trimmed().split('\n');
+        QVERIFY2(lines.size() == 2, list.out.constData());
+        QVERIFY(pdfText(path).contains(QStringLiteral("Transcription")));
     }
 
     void docx_data()

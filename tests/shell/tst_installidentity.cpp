@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "TestSupport.h"
 #include "Utils/InstallIdentity.h"
 #include "Utils/Logger.h"
@@ -70,6 +72,24 @@ private slots:
         InstallIdentity::initialise(false);
         QCOMPARE(InstallIdentity::launchCount(), 1);
         QVERIFY(!InstallIdentity::firstSeenEstimated());
+    }
+
+    // A stored count at the edge of its range: the largest stays, a negative one starts again.
+    void launchCountAtTheEdges_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("after");
+        QTest::newRow("largest") << QVariant(std::numeric_limits<int>::max()) << std::numeric_limits<int>::max();
+        QTest::newRow("negative") << QVariant(-5) << 1;
+    }
+
+    void launchCountAtTheEdges()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, after);
+        QSettings().setValue(QStringLiteral("device/launch_count"), stored);
+        InstallIdentity::initialise(false);
+        QCOMPARE(InstallIdentity::launchCount(), after);
     }
 
     void daysSinceInstall_data()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 #include "Managers/LoudnessEnvelope.h"
 #include "Processing/DiarizationRecords.h"
 #include "Processing/SpeakerAssign.h"
@@ -365,6 +367,12 @@ void TestSpeakerRules::assignClusters_data()
         << Segments{seg(0, 10), seg(10, 30), seg(30, 40)} << QStringList{}
         << Turns{turn(0, 10, 3), turn(10, 30, 0), turn(30, 40, 3)} << QStringList{sp(1), sp(2), sp(1)}
         << 2 << 0;
+
+    // Speaker numbers no diarizer gives today: the largest cost no more than small ones.
+    QTest::newRow("largest speaker numbers")
+        << Segments{seg(0, 30), seg(30, 60)} << QStringList{}
+        << Turns{turn(0, 30, std::numeric_limits<int>::max()), turn(30, 60, std::numeric_limits<int>::max() - 1)}
+        << QStringList{sp(1), sp(2)} << 2 << 0;
 
     Segments nine;
     Turns nineTurns;
