@@ -2,6 +2,7 @@
 
 #include "Processing/ComputeDevices.h"
 #include "Processing/Utf8Assembler.h"
+#include "Setup/DamagedModels.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuProbe.h"
@@ -188,6 +189,16 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     }
     if (info.size() < kMinModelBytes) {
         error = QStringLiteral("Llama model looks truncated (%1 bytes): %2").arg(info.size()).arg(params.modelPath);
+        return false;
+    }
+    const ModelFileCheck::Result checked = DamagedModels::check(params.modelPath, ModelFileCheck::Format::Gguf);
+    if (!checked.ok) {
+        error = QStringLiteral("Llama model is damaged (%1): %2").arg(checked.reason, params.modelPath);
+        return false;
+    }
+    if (GpuProbe::firstLoad(QStringLiteral("llama"), params.modelPath) == GpuProbe::FirstLoad::Crashed) {
+        DamagedModels::mark(params.modelPath, QStringLiteral("llama.cpp crashed loading it in a trial"));
+        error = QStringLiteral("Llama model is damaged (llama.cpp crashed loading it in a trial): %1").arg(params.modelPath);
         return false;
     }
 
@@ -664,17 +675,24 @@ bool LlamaContext::tokenizeUtf8(const QByteArray &utf8, bool addSpecial, bool pa
         error = QStringLiteral("Tokenization failed");
         return false;
     }
-    const int n = llama_tokenize(vocab, utf8.constData(), int(utf8.size()), nullptr, 0, addSpecial, parseSpecial);
-    if (n >= 0)
-        return true;
-    if (n == INT32_MIN) {
-        error = QStringLiteral("Tokenization failed");
-        return false;
-    }
     const size_t start = out.size();
-    out.resize(start + size_t(-n));
-    const int got = llama_tokenize(vocab, utf8.constData(), int(utf8.size()), out.data() + start, -n, addSpecial,
-                                   parseSpecial);
+    int got = INT32_MIN;
+    // The tokenizer throws on vocabularies it cannot handle; every caller (the
+    // token counter too) gets that as a failed tokenization.
+    try {
+        const int n = llama_tokenize(vocab, utf8.constData(), int(utf8.size()), nullptr, 0, addSpecial, parseSpecial);
+        if (n >= 0)
+            return true;
+        if (n != INT32_MIN) {
+            out.resize(start + size_t(-n));
+            got = llama_tokenize(vocab, utf8.constData(), int(utf8.size()), out.data() + start, -n, addSpecial,
+                                 parseSpecial);
+        }
+    } catch (const std::exception &e) {
+        logLine(Logger::CRITICAL, QStringLiteral("llama: tokenization failed: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        logLine(Logger::CRITICAL, QStringLiteral("llama: tokenization failed"));
+    }
     if (got < 0) {
         out.resize(start);
         error = QStringLiteral("Tokenization failed");

@@ -536,6 +536,7 @@ QString ProcessingQueueManager::summaryErrorCode(const QString &message)
         {"Llama model not found", "model_missing"},
         {"looks truncated", "model_truncated"},
         {"Failed to load llama model", "model_load"},
+        {"Llama model is damaged", "model_load"},
         {"empty after cleanup", "empty_output"},
         {"Input file", "input_file"},
         {"Cannot open input file", "input_file"},

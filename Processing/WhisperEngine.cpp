@@ -13,6 +13,7 @@
 #include "Processing/ComputeDevices.h"
 #include "Processing/SegmentMerge.h"
 #include "Processing/TranscriptQuality.h"
+#include "Setup/DamagedModels.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/GpuMemory.h"
@@ -71,6 +72,8 @@ int &gpuDecodeCount()
 // file is reported (whisper logs why) and the job runs without it.
 bool vadModelLoads(const QString &path)
 {
+    if (!DamagedModels::check(path, ModelFileCheck::Format::WhisperVad).ok)
+        return false;
     whisper_vad_context_params params = whisper_vad_default_context_params();
     params.n_threads = 1;
     params.use_gpu = false;
@@ -192,6 +195,16 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
         *error = QStringLiteral("Whisper model looks truncated (%1 bytes): %2")
                      .arg(file.size())
                      .arg(m_config.modelPath);
+        return false;
+    }
+    const ModelFileCheck::Result checked = DamagedModels::check(m_config.modelPath, ModelFileCheck::Format::Whisper);
+    if (!checked.ok) {
+        *error = QStringLiteral("Whisper model is damaged (%1): %2").arg(checked.reason, m_config.modelPath);
+        return false;
+    }
+    if (GpuProbe::firstLoad(QStringLiteral("whisper"), m_config.modelPath) == GpuProbe::FirstLoad::Crashed) {
+        DamagedModels::mark(m_config.modelPath, QStringLiteral("whisper crashed loading it in a trial"));
+        *error = QStringLiteral("Whisper model is damaged (whisper crashed loading it in a trial): %1").arg(m_config.modelPath);
         return false;
     }
 

@@ -49,11 +49,11 @@ QString WhisperEngine::detectLanguageFromSpeech(const std::vector<float> &audio,
     detector.cancelled = [this] { return m_cancel.load(); };
     detector.runFailed = [this] { return m_runFailed; };
     detector.judge = [&](const LanguageDetection::Window &w, float *probabilities) -> Judgement {
-        if (whisper_pcm_to_mel(m_ctx, audio.data() + w.offset, int(w.count), threads) != 0)
-            return {Judgement::Skipped, 0};
-        const int fault = detectionFault(window++);
         int rc = -6;
         try {
+            if (whisper_pcm_to_mel(m_ctx, audio.data() + w.offset, int(w.count), threads) != 0)
+                return {Judgement::Skipped, 0};
+            const int fault = detectionFault(window++);
             if (fault == GpuFaultPlan::kDetectionThrows)
                 throw std::runtime_error("injected detector fault");
             rc = fault < 0 ? fault : whisper_lang_auto_detect(m_ctx, 0, threads, probabilities);

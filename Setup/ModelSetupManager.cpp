@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "Setup/DamagedModels.h"
 #include "Setup/ModelRecommendation.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/BoundedReply.h"
@@ -130,6 +131,7 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     connect(&m_retryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimer);
     connect(&m_runRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRunRetryTimer);
     connect(&m_stallTimer, &QTimer::timeout, this, &ModelSetupManager::onStallTimeout);
+    connect(DamagedModels::notifier(), &DamagedModels::Notifier::marked, this, &ModelSetupManager::onModelDamaged);
 
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         if (QNetworkInformation *info = QNetworkInformation::instance()) {
@@ -230,9 +232,40 @@ const ModelSetupManager::DownloadItem *ModelSetupManager::item(const QString &id
     return i < 0 ? nullptr : &m_items[i];
 }
 
+// A file found damaged counts as missing: the row offers its download again.
 bool ModelSetupManager::fileInstalled(const DownloadItem &item) const
 {
-    return (!item.localFile.isEmpty() && fileExists(item.localFile)) || fileExists(item.path);
+    const auto usable = [](const QString &path) { return fileExists(path) && !DamagedModels::isMarked(path); };
+    return (!item.localFile.isEmpty() && usable(item.localFile)) || usable(item.path);
+}
+
+bool ModelSetupManager::fileDamaged(const DownloadItem &item)
+{
+    return DamagedModels::isMarked(item.localFile.isEmpty() ? item.path : item.localFile);
+}
+
+QString ModelSetupManager::damagedText()
+{
+    return tr("The model file is damaged. Download it again.");
+}
+
+void ModelSetupManager::onModelDamaged(const QString &path)
+{
+    bool changed = false;
+    for (DownloadItem &item : m_items) {
+        if ((item.path != path && item.localFile != path) || item.status == Downloading || item.status == Extracting)
+            continue;
+        item.status = Failed;
+        item.error = damagedText();
+        item.failureReason = QStringLiteral("damaged");
+        changed = true;
+    }
+    if (!changed)
+        return;
+    emit itemsChanged();
+    emit totalProgressChanged();
+    emit setupStateChanged();
+    emit allCompleteChanged();
 }
 
 void ModelSetupManager::checkStatus()
@@ -267,6 +300,10 @@ void ModelSetupManager::checkStatus()
         if (fileInstalled(item)) {
             item.status = Done;
             item.error.clear();
+        } else if (fileDamaged(item)) {
+            item.status = Failed;
+            item.error = damagedText();
+            item.failureReason = QStringLiteral("damaged");
         }
         if (item.status == Done && item.localFile.isEmpty()) {
             item.localSha256 = cachedLocalHash(i);

@@ -220,6 +220,9 @@ private:
     int indexOf(const QString &id) const;
     QList<DownloadItem> builtInItems() const;
     bool fileInstalled(const DownloadItem &item) const;
+    static bool fileDamaged(const DownloadItem &item);
+    static QString damagedText();
+    void onModelDamaged(const QString &path);
     bool allRequiredDone() const;
     void emitSelectionSignals(int index);
     void log(int level, const QString &message) const;

@@ -361,6 +361,9 @@ void AppStartup::usageStatistics()
     QTimer::singleShot(5000, Qt::CoarseTimer, m_crashUploader.get(), [h] { h->uploadCrashReportsIfAllowed(); });
     UsageEvents *events = m_events.get();
     events->analytics = m_analytics.get();
+    // A model file is loaded in a child process the first time, so a damaged one
+    // that crashes its library does not take the program down.
+    GpuProbe::setFirstLoadTrials(true);
     QObject::connect(
         GpuProbe::notifier(), &GpuProbe::Notifier::finished, m_analytics.get(),
         [h, events](const QString &engine, const QString &backend, const QString &outcome, const QString &exitCode,

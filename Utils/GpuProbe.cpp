@@ -7,15 +7,19 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimeZone>
+#include <QVariantMap>
 
 #include <atomic>
 #include <cstring>
 #include <exception>
 #include <vector>
 
+#include <llama.h>
 #include <whisper.h>
 
 #include "CrashReporter.h"
@@ -128,14 +132,28 @@ QString reportFailure(const Request &request, Outcome outcome, const QString &he
     return CrashReporter::writeReport(name, EnginePolicy::probeStage(), details);
 }
 
+const QString kCpuTrial = QStringLiteral("cpu");
+const QString kLoadedFilesKey = QStringLiteral("models/loaded_files");
+std::atomic<bool> s_firstLoadTrials{false};
+
+QString fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch());
+}
+
 int runWhisper(const Request &request)
 {
     whisper_context_params params = whisper_context_default_params();
-    params.use_gpu = true;
+    params.use_gpu = request.backend != kCpuTrial;
     params.gpu_device = request.device;
     whisper_context *context = whisper_init_from_file_with_params(request.model.toUtf8().constData(), params);
     if (!context)
         return kExitLoadFailed;
+    if (!params.use_gpu) {
+        whisper_free(context);
+        return kExitPassed;
+    }
 
     const std::vector<float> silence(32000, 0.0f);
     whisper_full_params full = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
@@ -153,6 +171,15 @@ int runWhisper(const Request &request)
 
 int runLlama(const Request &request)
 {
+    if (request.backend == kCpuTrial) {
+        llama_model_params params = llama_model_default_params();
+        params.n_gpu_layers = 0;
+        llama_model *model = llama_model_load_from_file(request.model.toUtf8().constData(), params);
+        if (!model)
+            return kExitLoadFailed;
+        llama_model_free(model);
+        return kExitPassed;
+    }
     LlamaContext::initBackend();
     int code = kExitLoadFailed;
     {
@@ -377,6 +404,65 @@ bool allow(const Request &request)
     }
     emit notifier()->finished(request.engine, request.backend, outcomeName(outcome), hex, static_cast<int>(seconds));
     return result;
+}
+
+void setFirstLoadTrials(bool on)
+{
+    s_firstLoadTrials.store(on);
+}
+
+FirstLoad firstLoad(const QString &engine, const QString &model)
+{
+    if (isChild() || !s_firstLoadTrials.load())
+        return FirstLoad::Known;
+    QMutexLocker lock(&probeMutex());
+    const QString stamp = fileStamp(model);
+    QSettings settings;
+    QVariantMap loaded = settings.value(kLoadedFilesKey).toMap();
+    if (loaded.value(model).toString() == stamp)
+        return FirstLoad::Known;
+
+    log(Logger::INFO, QStringLiteral("probe: first load of a new %1 model file, in a separate process").arg(engine));
+    const Launch launch = currentLaunch();
+    Request request;
+    request.engine = engine;
+    request.backend = kCpuTrial;
+    request.model = model;
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(launch.program, arguments(request, QString()), QIODevice::ReadWrite);
+    const bool started = child.waitForStarted(launch.startMs);
+    bool timedOut = false;
+    if (started && !child.waitForFinished(launch.runMs) && child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(launch.killMs);
+        timedOut = true;
+    }
+    const Outcome outcome = classify(started, timedOut, started && child.exitStatus() == QProcess::CrashExit,
+                                     started ? child.exitCode() : 0);
+    log(Logger::INFO, QStringLiteral("probe: first load of the %1 model: %2").arg(engine, outcomeName(outcome)));
+    switch (outcome) {
+    case Passed:
+        // Only files that loaded are remembered; a stale entry of an old file goes.
+        for (auto it = loaded.begin(); it != loaded.end();) {
+            if (QFileInfo::exists(it.key()))
+                ++it;
+            else
+                it = loaded.erase(it);
+        }
+        loaded.insert(model, stamp);
+        settings.setValue(kLoadedFilesKey, loaded);
+        return FirstLoad::Passed;
+    case LoadFailed:
+        return FirstLoad::Refused;
+    case Crashed:
+        return FirstLoad::Crashed;
+    default:
+        // No answer (the child did not start or ran too long) proves nothing
+        // about the file: the load goes on as before.
+        return FirstLoad::Known;
+    }
 }
 
 int runChild(int argc, char **argv)

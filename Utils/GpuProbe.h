@@ -66,4 +66,13 @@ struct Launch
 };
 void setLaunch(const Launch &launch);
 
+// A model file the program has not loaded before (by path, size and time of
+// last change) is loaded once in the child first, on the CPU and nothing
+// more, so a damaged file that crashes the library ends the child, not the
+// program. Blocks like allow. Off until the program turns it on (a test
+// executable cannot be its own child).
+enum class FirstLoad { Known, Passed, Refused, Crashed };
+FirstLoad firstLoad(const QString &engine, const QString &model);
+void setFirstLoadTrials(bool on);
+
 } // namespace GpuProbe

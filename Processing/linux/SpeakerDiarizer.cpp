@@ -1,6 +1,7 @@
 #include "Processing/linux/SpeakerDiarizer.h"
 
 #include "Processing/linux/SpeakerMath.h"
+#include "Setup/DamagedModels.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,11 @@ constexpr unsigned char kPowerset[kPowersetClasses] = {0b000, 0b001, 0b010, 0b10
 // Fewer filterbank frames than this (0.1 s) give no usable voice vector.
 constexpr std::size_t kMinVectorFrames = 10;
 constexpr int kWindowBatch = 4;
+// Bounds on what the models' metadata may ask for (real models: 16 kHz, 10 s
+// windows, vectors of a few hundred numbers).
+constexpr int kMaxSampleRate = 192000;
+constexpr int kMaxWindowSeconds = 60;
+constexpr int kMaxEmbeddingDim = 8192;
 
 std::optional<QString> metadata(const Ort::Session &session, const char *key)
 {
@@ -47,14 +53,16 @@ std::optional<QString> metadata(const Ort::Session &session, const char *key)
     return QString::fromUtf8(value.get());
 }
 
-int metadataInt(const Ort::Session &session, const char *key, QString *reason)
+// A whole number in 1..limit; the limits keep a damaged file from sizing buffers
+// of gigabytes.
+int metadataInt(const Ort::Session &session, const char *key, int limit, QString *reason)
 {
     const std::optional<QString> text = metadata(session, key);
     bool ok = false;
     const int value = text ? text->toInt(&ok) : 0;
-    if (!ok || value <= 0) {
+    if (!ok || value <= 0 || value > limit) {
         *reason = QStringLiteral("metadata \"%1\" %2").arg(QString::fromLatin1(key),
-                                                           text ? QStringLiteral("is not a positive number")
+                                                           text ? QStringLiteral("is not a number from 1 to %1").arg(limit)
                                                                 : QStringLiteral("is missing"));
         return 0;
     }
@@ -109,6 +117,11 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         *reason = QStringLiteral("%1 does not exist").arg(path);
         return nullptr;
     }
+    const ModelFileCheck::Result checked = DamagedModels::check(path, ModelFileCheck::Format::Onnx);
+    if (!checked.ok) {
+        *reason = QStringLiteral("%1 is damaged: %2").arg(path, checked.reason);
+        return nullptr;
+    }
     try {
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(std::max(1, threads));
@@ -118,6 +131,7 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         return std::make_unique<Ort::Session>(ortEnv(), file.constData(), options);
     } catch (const Ort::Exception &e) {
         *reason = QStringLiteral("%1 is not a usable ONNX model: %2").arg(path, QString::fromUtf8(e.what()));
+        DamagedModels::mark(path, QString::fromUtf8(e.what()));
     } catch (const std::exception &e) {
         *reason = QStringLiteral("%1 could not be loaded: %2").arg(path, QString::fromUtf8(e.what()));
     }
@@ -170,10 +184,10 @@ bool SpeakerDiarizer::Private::checkSegmentation(QString *reason)
         *reason = QStringLiteral("segmentation model: no output \"y\" [N, frames, 7]");
         return false;
     }
-    sampleRate = metadataInt(*segmentation, "sample_rate", reason);
-    window = sampleRate ? metadataInt(*segmentation, "window_size", reason) : 0;
-    frameSize = window ? metadataInt(*segmentation, "receptive_field_size", reason) : 0;
-    frameShift = frameSize ? metadataInt(*segmentation, "receptive_field_shift", reason) : 0;
+    sampleRate = metadataInt(*segmentation, "sample_rate", kMaxSampleRate, reason);
+    window = sampleRate ? metadataInt(*segmentation, "window_size", sampleRate * kMaxWindowSeconds, reason) : 0;
+    frameSize = window ? metadataInt(*segmentation, "receptive_field_size", window, reason) : 0;
+    frameShift = frameSize ? metadataInt(*segmentation, "receptive_field_shift", window, reason) : 0;
     if (!frameShift) {
         reason->prepend(QStringLiteral("segmentation model: "));
         return false;
@@ -192,7 +206,7 @@ bool SpeakerDiarizer::Private::checkEmbedding(QString *reason)
         *reason = QStringLiteral("embedding model: metadata \"framework\" is missing");
         return false;
     }
-    embeddingDim = metadataInt(*embedding, "output_dim", reason);
+    embeddingDim = metadataInt(*embedding, "output_dim", kMaxEmbeddingDim, reason);
     if (!embeddingDim) {
         reason->prepend(QStringLiteral("embedding model: "));
         return false;
@@ -381,10 +395,14 @@ std::unique_ptr<SpeakerDiarizer> SpeakerDiarizer::create(const Config &config, Q
         p = std::make_unique<Private>();
         p->config = config;
         p->segmentation = openSession(config.segmentationModel, config.threads, &why);
-        if (p->segmentation && p->checkSegmentation(&why))
+        if (p->segmentation && !p->checkSegmentation(&why))
+            DamagedModels::mark(config.segmentationModel, why);
+        else if (p->segmentation)
             p->embedding = openSession(config.embeddingModel, config.threads, &why);
-        if (p->embedding && !p->checkEmbedding(&why))
+        if (p->embedding && !p->checkEmbedding(&why)) {
+            DamagedModels::mark(config.embeddingModel, why);
             p->embedding.reset();
+        }
     } catch (const std::exception &e) {
         why = QString::fromUtf8(e.what());
         p.reset();

@@ -502,6 +502,7 @@ void TestQueue::summaryErrorCodes_data()
     QTest::newRow("missing, other case") << "llama model not found: x" << "other";
     QTest::newRow("truncated") << "file looks truncated" << "model_truncated";
     QTest::newRow("load") << "Failed to load llama model" << "model_load";
+    QTest::newRow("damaged") << "Llama model is damaged (wrong magic number): /m.gguf" << "model_load";
     QTest::newRow("empty") << "Summary was empty after cleanup" << "empty_output";
     QTest::newRow("input") << "Input file missing" << "input_file";
     QTest::newRow("open input") << "Cannot open input file" << "input_file";

@@ -222,8 +222,8 @@ void TestSpeakerDiarizer::badModels_data()
     writeFile(text, "this is not a model\n");
     QTest::newRow("missing segmentation") << dir + QStringLiteral("/none.onnx") << m_embedding << "does not exist";
     QTest::newRow("missing embedding") << m_segmentation << dir + QStringLiteral("/none.onnx") << "does not exist";
-    QTest::newRow("text as segmentation") << text << m_embedding << "not a usable ONNX model";
-    QTest::newRow("text as embedding") << m_segmentation << text << "not a usable ONNX model";
+    QTest::newRow("text as segmentation") << text << m_embedding << "is damaged";
+    QTest::newRow("text as embedding") << m_segmentation << text << "is damaged";
     QTest::newRow("segmentation without metadata")
         << makeSpeakerModel(dir, SpeakerModel::Segmentation, SpeakerModelFault::NoMetadata) << m_embedding
         << "metadata";

@@ -127,7 +127,7 @@ private slots:
             << shortFile.fileName() << false << 8 << 1
             << QStringLiteral("^Llama model looks truncated \\(1048575 bytes\\): .*short\\.gguf$");
         QTest::newRow("1 MiB, not GGUF") << junk.fileName() << false << 8 << 1
-                                         << QStringLiteral("^Failed to load llama model: .*junk\\.gguf$");
+                                         << QStringLiteral("^Llama model is damaged \\(.*\\): .*junk\\.gguf$");
         QTest::newRow("refused vocabulary") << model(refused) << false << 8 << 1
                                             << QStringLiteral("^Failed to load llama model: ");
         QTest::newRow("unknown template") << model(unknown) << false << 8 << 2

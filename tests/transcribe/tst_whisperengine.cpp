@@ -252,8 +252,8 @@ void TestWhisperEngine::badInput_data()
     QTest::newRow("model missing") << m_speech << dir + QStringLiteral("/none.bin") << QStringLiteral("Whisper model not found: %1/none.bin").arg(dir) << false;
     QTest::newRow("model is a folder") << m_speech << dir << QStringLiteral("Whisper model not found: %1").arg(dir) << false;
     QTest::newRow("model under 1 MiB") << m_speech << small << QStringLiteral("Whisper model looks truncated (1048575 bytes): %1").arg(small) << false;
-    QTest::newRow("model not whisper's") << m_speech << junk << QStringLiteral("Failed to load whisper model: %1").arg(junk) << false;
-    QTest::newRow("model cut in half") << m_speech << half << QStringLiteral("Failed to load whisper model: %1").arg(half) << false;
+    QTest::newRow("model not whisper's") << m_speech << junk << QStringLiteral("Whisper model is damaged (") << false;
+    QTest::newRow("model cut in half") << m_speech << half << QStringLiteral("Whisper model is damaged (") << false;
 }
 
 void TestWhisperEngine::badInput()

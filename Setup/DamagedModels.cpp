@@ -1,0 +1,91 @@
+#include "Setup/DamagedModels.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QVariantMap>
+
+#include "Utils/Logger.h"
+
+namespace {
+
+const QString kKey = QStringLiteral("models/damaged_files");
+
+QMutex &mutex()
+{
+    static QMutex m;
+    return m;
+}
+
+// path -> stamp of the file when it was found damaged.
+QVariantMap marks()
+{
+    return QSettings().value(kKey).toMap();
+}
+
+QString stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch());
+}
+
+void store(const QVariantMap &map)
+{
+    QSettings settings;
+    if (map.isEmpty())
+        settings.remove(kKey);
+    else
+        settings.setValue(kKey, map);
+}
+
+} // namespace
+
+namespace DamagedModels {
+
+Notifier *notifier()
+{
+    static Notifier n;
+    return &n;
+}
+
+ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
+{
+    const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
+    if (!result.ok) {
+        mark(path, result.reason);
+        return result;
+    }
+    QMutexLocker lock(&mutex());
+    QVariantMap map = marks();
+    if (map.remove(path) > 0)
+        store(map);
+    return result;
+}
+
+void mark(const QString &path, const QString &reason)
+{
+    Logger::instance()->log(Logger::WARNING,
+                            QStringLiteral("Model file is damaged (%1): %2").arg(reason, Logger::scrub(path)),
+                            QStringLiteral("Setup/DamagedModels"));
+    {
+        QMutexLocker lock(&mutex());
+        QVariantMap map = marks();
+        map.insert(path, stampOf(path));
+        store(map);
+    }
+    emit notifier()->marked(path);
+}
+
+bool isMarked(const QString &path)
+{
+    QMutexLocker lock(&mutex());
+    const QVariant stamp = marks().value(path);
+    return stamp.isValid() && stamp.toString() == stampOf(path);
+}
+
+} // namespace DamagedModels

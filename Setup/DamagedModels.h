@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "Setup/ModelFileCheck.h"
+
+// Model files found damaged, as they are on disk (path, size and time of last
+// change): the engines refuse them and the model's row offers the download
+// again. Kept in the settings, so a damaged file stays refused after a restart
+// until it is replaced. Usable from any thread.
+namespace DamagedModels {
+
+class Notifier : public QObject
+{
+    Q_OBJECT
+signals:
+    // A file was found damaged; emitted on the thread that found it.
+    void marked(const QString &path);
+};
+Notifier *notifier();
+
+// Checks the file before a library loads it; a damaged one is recorded,
+// logged and announced. A file that passes loses an earlier mark.
+ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);
+// Records a file as damaged (a loader failed in a way only a bad file explains).
+void mark(const QString &path, const QString &reason);
+// Whether the file as it is now was found damaged.
+bool isMarked(const QString &path);
+
+} // namespace DamagedModels

@@ -1,0 +1,408 @@
+// Damaged model files through the program's own loading paths: each is refused
+// as damaged before the library reads it, the program goes on, and the model's
+// row offers the download again.
+#include <QDir>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "ModelFixture.h"
+#include "SpeakerModels.h"
+#include "TestSupport.h"
+#include "TinyGguf.h"
+#include "TinyWhisperModel.h"
+
+#include "Processing/ComputeDevices.h"
+#include "Processing/LlamaContext.h"
+#include "Processing/WhisperEngine.h"
+#include "Processing/linux/SpeakerDiarizer.h"
+#include "Setup/DamagedModels.h"
+#include "Setup/ModelFileCheck.h"
+#include "Setup/ModelSetupManager.h"
+#include "Utils/GpuProbe.h"
+#include "Utils/Logger.h"
+
+using Mutation = std::function<QByteArray(QByteArray)>;
+Q_DECLARE_METATYPE(Mutation)
+Q_DECLARE_METATYPE(ModelFileCheck::Format)
+
+namespace {
+
+template<typename T>
+QByteArray patched(QByteArray data, qsizetype offset, T value)
+{
+    value = qToLittleEndian(value);
+    if (offset >= 0 && offset + qsizetype(sizeof(T)) <= data.size())
+        std::memcpy(data.data() + offset, &value, sizeof(T));
+    return data;
+}
+
+Mutation cutAt(qsizetype bytes)
+{
+    return [bytes](const QByteArray &data) { return data.left(bytes); };
+}
+
+Mutation cutToFraction(double fraction)
+{
+    return [fraction](const QByteArray &data) { return data.left(qsizetype(data.size() * fraction)); };
+}
+
+template<typename T>
+Mutation setAt(qsizetype offset, T value)
+{
+    return [offset, value](const QByteArray &data) { return patched(data, offset, value); };
+}
+
+// Sets the value stored right after a GGUF key and its type.
+template<typename T>
+Mutation setGgufValue(const QByteArray &key, T value)
+{
+    return [key, value](const QByteArray &data) {
+        const QByteArray needle = patched(QByteArray(8, '\0'), 0, quint64(key.size())) + key;
+        const qsizetype at = data.indexOf(needle);
+        return at < 0 ? QByteArray() : patched(data, at + needle.size() + 4, value);
+    };
+}
+
+// Sets the first dimension of a GGUF tensor's entry in the tensor table.
+Mutation setGgufTensorDim(const QByteArray &name, quint64 value)
+{
+    return [name, value](const QByteArray &data) {
+        const QByteArray needle = patched(QByteArray(8, '\0'), 0, quint64(name.size())) + name;
+        const qsizetype at = data.lastIndexOf(needle);
+        return at < 0 ? QByteArray() : patched(data, at + needle.size() + 4, value);
+    };
+}
+
+// Sets the last dimension of a whisper tensor (stored just before its name).
+Mutation setWhisperTensorDim(const QByteArray &name, qint32 value)
+{
+    return [name, value](const QByteArray &data) {
+        const qsizetype at = data.indexOf(name);
+        return at < 0 ? QByteArray() : patched(data, at - 4, value);
+    };
+}
+
+// Offset of the first token's length in a whisper file: after the header and
+// the mel filters.
+qsizetype whisperFirstToken(const QByteArray &data)
+{
+    const qint32 mels = qFromLittleEndian<qint32>(data.constData() + 48);
+    const qint32 bins = qFromLittleEndian<qint32>(data.constData() + 52);
+    return 56 + qsizetype(mels) * bins * 4 + 4;
+}
+
+} // namespace
+
+class TestModelFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void realFilesPass_data();
+    void realFilesPass();
+    void damagedWhisperRefused_data();
+    void damagedWhisperRefused();
+    void damagedVadRefused_data();
+    void damagedVadRefused();
+    void damagedGgufRefused_data();
+    void damagedGgufRefused();
+    void damagedSpeakerModelsRefused_data();
+    void damagedSpeakerModelsRefused();
+    void rowOffersTheDownload();
+    void firstLoadRunsInTheChild();
+
+private:
+    QString write(const QString &name, const QByteArray &data) const;
+
+    TestSupport::TempHome m_home;
+    QString m_whisper;
+    QString m_gguf;
+    QString m_segmentation;
+    QString m_embedding;
+    QString m_vad;
+};
+
+void TestModelFiles::initTestCase()
+{
+    TestSupport::setAppNames();
+    Logger::instance();
+    ComputeDevices::loadBackends();
+    m_whisper = m_home.filePath(QStringLiteral("source/whisper.bin"));
+    QVERIFY(TestSupport::makeTinyWhisperModel(m_whisper));
+    m_gguf = TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")));
+    QVERIFY(!m_gguf.isEmpty());
+    m_segmentation = TestSupport::makeSpeakerModel(m_home.filePath(QStringLiteral("source")),
+                                                   TestSupport::SpeakerModel::Segmentation);
+    m_embedding = TestSupport::makeSpeakerModel(m_home.filePath(QStringLiteral("source")),
+                                                TestSupport::SpeakerModel::Embedding);
+    QVERIFY(!m_segmentation.isEmpty() && !m_embedding.isEmpty());
+    m_vad = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
+}
+
+void TestModelFiles::init()
+{
+    QSettings().clear();
+}
+
+QString TestModelFiles::write(const QString &name, const QByteArray &data) const
+{
+    const QString path = m_home.filePath(QStringLiteral("models/") + name);
+    return TestSupport::writeFile(path, data) ? path : QString();
+}
+
+// The checks accept every real file: the generated models, the speaker models
+// and the voice-activity model the program ships.
+void TestModelFiles::realFilesPass_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<ModelFileCheck::Format>("format");
+    QTest::newRow("whisper") << "whisper" << ModelFileCheck::Format::Whisper;
+    QTest::newRow("gguf") << "gguf" << ModelFileCheck::Format::Gguf;
+    QTest::newRow("segmentation") << "segmentation" << ModelFileCheck::Format::Onnx;
+    QTest::newRow("embedding") << "embedding" << ModelFileCheck::Format::Onnx;
+    QTest::newRow("bundled vad") << "vad" << ModelFileCheck::Format::WhisperVad;
+}
+
+void TestModelFiles::realFilesPass()
+{
+    QFETCH(QString, which);
+    QFETCH(ModelFileCheck::Format, format);
+    const QHash<QString, QString> files{{QStringLiteral("whisper"), m_whisper},
+                                        {QStringLiteral("gguf"), m_gguf},
+                                        {QStringLiteral("segmentation"), m_segmentation},
+                                        {QStringLiteral("embedding"), m_embedding},
+                                        {QStringLiteral("vad"), m_vad}};
+    const ModelFileCheck::Result result = ModelFileCheck::checkFile(files.value(which), format);
+    QVERIFY2(result.ok, qPrintable(result.reason));
+}
+
+void TestModelFiles::damagedWhisperRefused_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::newRow("cut in the header") << cutAt(30);
+    QTest::newRow("cut in the mel filters") << cutAt(30000);
+    QTest::newRow("cut in the tensors") << cutToFraction(0.5);
+    QTest::newRow("last byte missing") << Mutation([](const QByteArray &d) { return d.chopped(1); });
+    QTest::newRow("wrong magic") << setAt<quint32>(0, 0x12345678);
+    QTest::newRow("no attention heads") << setAt<qint32>(16, 0);
+    QTest::newRow("text context of 1") << setAt<qint32>(24, 1);
+    QTest::newRow("unknown file type") << setAt<qint32>(44, 4);
+    QTest::newRow("2^31 mel filters") << setAt<qint32>(48, std::numeric_limits<qint32>::max());
+    QTest::newRow("no mel filter width") << setAt<qint32>(52, 0);
+    QTest::newRow("token length past the end") << Mutation([](const QByteArray &d) {
+        return patched(d, whisperFirstToken(d), quint32(0xfffffff0));
+    });
+    QTest::newRow("huge tensor dimension") << setWhisperTensorDim("encoder.positional_embedding", std::numeric_limits<qint32>::max());
+    QTest::newRow("zero tensor dimension") << setWhisperTensorDim("encoder.positional_embedding", 0);
+    QTest::newRow("a language model") << Mutation();
+}
+
+void TestModelFiles::damagedWhisperRefused()
+{
+    QFETCH(Mutation, mutation);
+    const QByteArray data = mutation ? mutation(TestSupport::readFile(m_whisper)) : TestSupport::readFile(m_gguf);
+    QVERIFY(!data.isEmpty());
+    // Padded past the size floor so the header checks are what refuses it.
+    const QString path = write(QStringLiteral("whisper.bin"), data.size() < 1048576 ? data + QByteArray(1048576, '\0') : data);
+
+    WhisperConfig config;
+    config.modelPath = path;
+    config.useGpu = false;
+    WhisperEngine engine(config);
+    QString error;
+    QVERIFY(!engine.ensureModelLoaded(&error));
+    QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
+    QVERIFY(DamagedModels::isMarked(path));
+}
+
+void TestModelFiles::damagedVadRefused_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::newRow("cut in the header") << cutAt(20);
+    QTest::newRow("cut in the tensors") << cutToFraction(0.5);
+    QTest::newRow("wrong magic") << setAt<quint32>(0, 0);
+    QTest::newRow("model type of 2^31 bytes") << setAt<qint32>(4, std::numeric_limits<qint32>::max());
+    QTest::newRow("window of 0") << setAt<qint32>(30, 0);
+    QTest::newRow("2^31 encoder layers") << setAt<qint32>(38, std::numeric_limits<qint32>::max());
+}
+
+// The voice-activity model is checked by the same function the engine calls before
+// whisper opens it (the engine's own path is run in the voice-activity tests).
+void TestModelFiles::damagedVadRefused()
+{
+    QFETCH(Mutation, mutation);
+    const QString path = write(QStringLiteral("vad.bin"), mutation(TestSupport::readFile(m_vad)));
+    const ModelFileCheck::Result result = DamagedModels::check(path, ModelFileCheck::Format::WhisperVad);
+    QVERIFY(!result.ok);
+    QVERIFY(DamagedModels::isMarked(path));
+}
+
+void TestModelFiles::damagedGgufRefused_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::newRow("cut in the header") << cutAt(20);
+    QTest::newRow("cut in the keys") << Mutation([](const QByteArray &d) { return d.left(d.indexOf("tokenizer.ggml.tokens") + 40); });
+    QTest::newRow("cut in the tensors") << cutToFraction(0.6);
+    QTest::newRow("last byte missing") << Mutation([](const QByteArray &d) { return d.chopped(1); });
+    QTest::newRow("wrong magic") << setAt<quint32>(0, 0x46554746);
+    QTest::newRow("version 1") << setAt<quint32>(4, 1);
+    QTest::newRow("2^40 tensors") << setAt<quint64>(8, quint64(1) << 40);
+    QTest::newRow("key of 2^40 bytes") << setAt<quint64>(24, quint64(1) << 40);
+    QTest::newRow("no attention heads") << setGgufValue<quint32>("llama.attention.head_count", 0);
+    QTest::newRow("no layers") << setGgufValue<quint32>("llama.block_count", 0);
+    QTest::newRow("huge tensor dimension") << setGgufTensorDim("token_embd.weight", quint64(1) << 50);
+    QTest::newRow("a whisper model") << Mutation();
+}
+
+void TestModelFiles::damagedGgufRefused()
+{
+    QFETCH(Mutation, mutation);
+    const QByteArray source = TestSupport::readFile(m_gguf);
+    const QByteArray data = mutation ? mutation(source) : TestSupport::readFile(m_whisper);
+    QVERIFY(!data.isEmpty() && data != source);
+    // Padded past the size floor so the header checks are what refuses it.
+    const QString path = write(QStringLiteral("model.gguf"), data.size() < 1048576 ? data + QByteArray(1048576, '\0') : data);
+
+    LlamaParams params;
+    params.modelPath = path;
+    params.gpuLayers = 0;
+    params.lockMemory = false;
+    LlamaContext context;
+    QString error;
+    QVERIFY(!context.ensureModel(params, error));
+    QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
+    QVERIFY(DamagedModels::isMarked(path));
+}
+
+void TestModelFiles::damagedSpeakerModelsRefused_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("segmentation cut in half") << "cut segmentation";
+    QTest::newRow("embedding cut in half") << "cut embedding";
+    QTest::newRow("a language model as segmentation") << "gguf";
+    QTest::newRow("window of 2^31 - 1 samples") << "window";
+}
+
+void TestModelFiles::damagedSpeakerModelsRefused()
+{
+    QFETCH(QString, fault);
+    QString segmentation = m_segmentation;
+    QString embedding = m_embedding;
+    if (fault == QLatin1String("cut segmentation"))
+        segmentation = write(QStringLiteral("seg.onnx"), TestSupport::readFile(m_segmentation).chopped(40));
+    else if (fault == QLatin1String("cut embedding"))
+        embedding = write(QStringLiteral("emb.onnx"), cutToFraction(0.5)(TestSupport::readFile(m_embedding)));
+    else if (fault == QLatin1String("gguf"))
+        segmentation = write(QStringLiteral("seg.onnx"), TestSupport::readFile(m_gguf));
+    else
+        segmentation = TestSupport::makeSpeakerModel(m_home.filePath(QStringLiteral("models")),
+                                                     TestSupport::SpeakerModel::Segmentation,
+                                                     TestSupport::SpeakerModelFault::None, std::numeric_limits<int>::max());
+    QVERIFY(!segmentation.isEmpty() && !embedding.isEmpty());
+
+    SpeakerDiarizer::Config config;
+    config.segmentationModel = segmentation;
+    config.embeddingModel = embedding;
+    QString reason;
+    QVERIFY(!SpeakerDiarizer::create(config, &reason));
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(DamagedModels::isMarked(segmentation != m_segmentation ? segmentation : embedding));
+}
+
+// A damaged file found by an engine turns its row to the damaged error, offering the
+// download; the mark survives a status check and a restart, and goes with the file.
+void TestModelFiles::rowOffersTheDownload()
+{
+    ModelFixture::resetState(nullptr);
+    auto manager = ModelFixture::makeManager();
+    manager->setNetworkAllowed(false);
+    manager->checkStatus();
+    const QString id = manager->selectedWhisperId();
+    const QString path = manager->item(id)->path;
+    QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(m_whisper).left(2 * 1048576)));
+    manager->checkStatus();
+    QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Done));
+
+    QSignalSpy changed(manager.get(), &ModelSetupManager::itemsChanged);
+    WhisperConfig config;
+    config.modelPath = manager->resolvedWhisperModelPath();
+    QCOMPARE(config.modelPath, path);
+    config.useGpu = false;
+    WhisperEngine engine(config);
+    QString error;
+    QVERIFY(!engine.ensureModelLoaded(&error));
+    QVERIFY(changed.size() > 0 || changed.wait(5000));
+
+    const QString damaged = QStringLiteral("The model file is damaged. Download it again.");
+    QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Failed));
+    QCOMPARE(manager->itemError(id), damaged);
+    QVERIFY(!manager->variantInstalled(id));
+    QVERIFY(manager->setupRequired());
+
+    manager->checkStatus();
+    QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Failed));
+    auto restarted = ModelFixture::makeManager();
+    restarted->setNetworkAllowed(false);
+    restarted->checkStatus();
+    QCOMPARE(restarted->itemStatus(id), int(ModelSetupManager::Failed));
+    QCOMPARE(restarted->itemError(id), damaged);
+
+    // A new file in its place (a download, a copy) is judged afresh.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(m_whisper, path));
+    restarted->checkStatus();
+    QVERIFY(restarted->variantInstalled(id));
+}
+
+// A file the checks pass is loaded once in the trial child first: a child that
+// crashes marks the file damaged and the program refuses it; one that passes is
+// remembered, and the file is not tried again.
+void TestModelFiles::firstLoadRunsInTheChild()
+{
+    const QString calls = m_home.filePath(QStringLiteral("trial-calls"));
+    const QString crashing = m_home.filePath(QStringLiteral("crashing-child"));
+    const QString passing = m_home.filePath(QStringLiteral("passing-child"));
+    QVERIFY(TestSupport::writeScript(crashing, QStringLiteral("#!/bin/sh\necho crash >> '%1'\nkill -SEGV $$\n").arg(calls)));
+    QVERIFY(TestSupport::writeScript(passing, QStringLiteral("#!/bin/sh\necho pass >> '%1'\nexit 0\n").arg(calls)));
+    GpuProbe::setFirstLoadTrials(true);
+    auto restore = qScopeGuard([] {
+        GpuProbe::setFirstLoadTrials(false);
+        GpuProbe::setLaunch({});
+    });
+
+    GpuProbe::setLaunch({crashing, 15000, 120000, 5000});
+    const QString path = m_home.filePath(QStringLiteral("models/trial.bin"));
+    QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(m_whisper)));
+    WhisperConfig config;
+    config.modelPath = path;
+    config.useGpu = false;
+    {
+        WhisperEngine engine(config);
+        QString error;
+        QVERIFY(!engine.ensureModelLoaded(&error));
+        QVERIFY2(error.contains(QStringLiteral("crashed")), qPrintable(error));
+        QVERIFY(DamagedModels::isMarked(path));
+    }
+
+    GpuProbe::setLaunch({passing, 15000, 120000, 5000});
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(m_whisper, path));
+    for (int round = 0; round < 2; ++round) {
+        WhisperEngine engine(config);
+        QString error;
+        QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
+    }
+    QCOMPARE(TestSupport::readFile(calls), QByteArray("crash\npass\n"));
+}
+
+QTEST_MAIN(TestModelFiles)
+#include "tst_modelfiles.moc"
