@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodel til den anden side af et opkald (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Modelfilen er beskadiget. Download den igen.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

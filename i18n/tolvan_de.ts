@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stimmmodell für die andere Seite eines Anrufs (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Die Modelldatei ist beschädigt. Laden Sie sie erneut herunter.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

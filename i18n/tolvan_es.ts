@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>El archivo del modelo está dañado. Descárguelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Äänimalli puhelun toiselle osapuolelle (40 Mt)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Mallitiedosto on vioittunut. Lataa se uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modèle vocal pour l&apos;autre côté d&apos;un appel (40 Mo)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Le fichier du modèle est endommagé. Téléchargez-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

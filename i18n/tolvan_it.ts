@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Il file del modello è danneggiato. Scaricarlo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

@@ -1018,6 +1018,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>通話相手側の音声モデル（40 MB）</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>モデルファイルが破損しています。もう一度ダウンロードしてください。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

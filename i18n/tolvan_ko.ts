@@ -1018,6 +1018,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>통화 상대방용 음성 모델(40MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>모델 파일이 손상되었습니다. 다시 다운로드하세요.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodell for den andre siden av en samtale (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Modellfilen er skadet. Last den ned på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

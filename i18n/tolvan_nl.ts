@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmodel voor de andere kant van een gesprek (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Het modelbestand is beschadigd. Download het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

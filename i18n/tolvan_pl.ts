@@ -1028,6 +1028,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Plik modelu jest uszkodzony. Pobierz go ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

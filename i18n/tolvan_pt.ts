@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>O arquivo do modelo está danificado. Baixe-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

@@ -1028,6 +1028,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Файл модели повреждён. Загрузите его заново.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>

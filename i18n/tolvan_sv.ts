@@ -1023,6 +1023,10 @@
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Röstmodell för andra sidan av ett samtal (40 MB)</translation>
     </message>
+    <message>
+        <source>The model file is damaged. Download it again.</source>
+        <translation>Modellfilen är skadad. Hämta den igen.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
