@@ -168,7 +168,9 @@ QString ReviewText::modelMarkdownHtml(const QString &markdown)
 bool ReviewText::openLink(const QString &link)
 {
     const QUrl url(link, QUrl::StrictMode);
-    if (!ModelMarkdown::isOpenableLink(url))
+    // Only web pages, in the browser: model text decides where a link leads.
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != u"http" && scheme != u"https") || !ModelMarkdown::isOpenableLink(url))
         return false;
     return QDesktopServices::openUrl(url);
 }

@@ -45,8 +45,8 @@ public:
     // Model Markdown as shown and copied, and as rich text that loads nothing.
     Q_INVOKABLE static QString withoutImages(const QString &markdown);
     Q_INVOKABLE static QString modelMarkdownHtml(const QString &markdown);
-    // Opens a link of model text in the browser or mail program: http, https and
-    // mailto only; false for anything else.
+    // Opens a link of model text in the browser: http and https only; false for
+    // anything else.
     Q_INVOKABLE static bool openLink(const QString &link);
     // Puts plain text on the clipboard; false (and nothing copied) for blank text.
     Q_INVOKABLE static bool copyText(const QString &text);

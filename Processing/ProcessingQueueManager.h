@@ -175,7 +175,12 @@ private:
     void discardConvertedAudio();
     static void removeScratchFile(const QString &path);
     void captureEngineUsed();
-    bool storeSegmentsWithChannels(const QList<TranscriptionSegment> &segments);
+    // Stores the transcript with "me"/"others" speakers when the recording has a
+    // two-channel loudness side file; false when nothing could be stored.
+    bool storeTranscriptWithChannels(const TranscriptionResult &result);
+    // Ends the job on a result that could not be stored: the row keeps what it
+    // had and is offered for another try.
+    void failOnStorage(const QString &error);
 
     // Speaker stage.
     void considerSpeakersAlongside();

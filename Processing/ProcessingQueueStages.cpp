@@ -161,40 +161,51 @@ void ProcessingQueueManager::onTranscriptionTaskCheckpoint(const QString &taskId
         m_recordings->saveTranscriptCheckpoint(m_currentRecordingId, batch);
 }
 
-bool ProcessingQueueManager::storeSegmentsWithChannels(const QList<TranscriptionSegment> &segments)
+bool ProcessingQueueManager::storeTranscriptWithChannels(const TranscriptionResult &result)
 {
     const int c = m_currentRecordingId;
-    QStringList labels;
-    QStringList segmentLabels(segments.size());
+    RecordingManager::TranscriptWrite write;
+    write.text = result.text;
+    write.language = result.language;
+    write.modelId = modelIdForRole(kWhisper);
+    write.speakerSource = QStringLiteral("channel");
+    write.segments = result.segments;
+    write.segmentLabels = QList<QString>(result.segments.size());
     SpeakerAssign::Analysis analysis;
-    bool attributed = false;
     const RecordingPtr row(m_recordings->getRecording(c));
     LoudnessEnvelope envelope;
     if (row && envelope.load(AudioFinalizer::sidecarPathFor(row->filePath())) && envelope.channels == 2) {
-        const QList<int> codes = SpeakerAssign::assignMeOthers(envelope, segments, &analysis);
-        labels = {QStringLiteral("me"), QStringLiteral("others")};
-        for (qsizetype i = 0; i < segments.size() && i < codes.size(); ++i) {
+        const QList<int> codes = SpeakerAssign::assignMeOthers(envelope, result.segments, &analysis);
+        write.speakerLabels = {QStringLiteral("me"), QStringLiteral("others")};
+        for (qsizetype i = 0; i < result.segments.size() && i < codes.size(); ++i) {
             if (codes.at(i) == SpeakerAssign::Others)
-                segmentLabels[i] = labels.at(1);
+                write.segmentLabels[i] = write.speakerLabels.at(1);
             else if (codes.at(i) == SpeakerAssign::Me)
-                segmentLabels[i] = labels.at(0);
+                write.segmentLabels[i] = write.speakerLabels.at(0);
         }
-        attributed = true;
     }
-    // Speakers and segments change together or not at all.
-    if (!m_recordings->replaceSpeakersAndTimecodes(c, labels, QStringLiteral("channel"), {}, segments, segmentLabels))
+    // The previous transcript is archived, and the language, speakers, segments
+    // and text change together or not at all.
+    if (!m_recordings->storeTranscript(c, write))
         return false;
-    if (attributed) {
-        const qsizetype withSpeaker = segments.size() - segmentLabels.count(QString());
+    if (!write.speakerLabels.isEmpty()) {
+        const qsizetype withSpeaker = write.segments.size() - write.segmentLabels.count(QString());
         qInfo().noquote() << QStringLiteral("[ProcessingQueueManager] Speakers: %1/%2 segments attributed (mic floor "
                                             "%3, system floor %4, echo coupling %5)")
                                  .arg(withSpeaker)
-                                 .arg(segments.size())
+                                 .arg(write.segments.size())
                                  .arg(double(analysis.micFloor), 0, 'f', 4)
                                  .arg(double(analysis.systemFloor), 0, 'f', 4)
                                  .arg(double(analysis.echoCoupling), 0, 'f', 2);
     }
     return true;
+}
+
+void ProcessingQueueManager::failOnStorage(const QString &error)
+{
+    m_speakerNameSnapshot.clear();
+    m_snapshotRecordingId = -1;
+    failCurrentRecording(error, QStringLiteral("storage"), QStringLiteral("failed"));
 }
 
 void ProcessingQueueManager::onTranscriptionTaskCompleted(const QString &taskId, const TranscriptionResult &result)
@@ -211,31 +222,18 @@ void ProcessingQueueManager::onTranscriptionTaskCompleted(const QString &taskId,
     } else {
         qDebug() << "[ProcessingQueueManager] Whisper detected language:" << m_report.detectedLanguage;
     }
-    m_recordings->setLanguage(c, result.language);
-
-    QList<TranscriptionSegment> segments = result.segments;
     snapshotSpeakerNames(c);
 
-    // The previous transcript (with the user's edits) is kept before anything of
-    // it changes; when that or the new segments cannot be stored, the job fails
-    // with the old transcript, segments and speakers in place.
-    const bool archived = m_recordings->archiveCurrent(c, QStringLiteral("transcription"));
-    if (!archived || !storeSegmentsWithChannels(segments)) {
-        m_transcriptionTaskId.clear();
-        m_speakerNameSnapshot.clear();
-        m_snapshotRecordingId = -1;
-        failCurrentRecording(archived ? QStringLiteral("Transcription failed: could not store the transcript")
-                                      : QStringLiteral("Transcription failed: could not keep the previous transcript"),
-                             QStringLiteral("transcription_engine"), QStringLiteral("failed"));
+    // When the transcript cannot be stored the job fails with the previous
+    // transcript, its edit, segments and speakers in place.
+    if (!storeTranscriptWithChannels(result)) {
+        failOnStorage(QStringLiteral("Transcription failed: could not store the transcript"));
         return;
     }
     m_recordings->clearTranscriptCheckpoint(c);
-    m_pendingSegments = segments;
+    m_pendingSegments = result.segments;
     m_pendingSegmentsRecordingId = c;
-    m_recordings->clearEditedTranscription(c);
-    m_recordings->setResultModel(c, QStringLiteral("transcription"), modelIdForRole(kWhisper));
     endLive();
-    m_recordings->updateTranscription(c, result.text);
 
     if (m_report.jobStartMs > 0)
         m_report.transcribeSeconds = int((nowMs() - m_report.jobStartMs) / 1000);
@@ -660,16 +658,12 @@ void ProcessingQueueManager::onSummaryTaskCompleted(const QString &taskId, const
                              QStringLiteral("failed"));
         return;
     }
-    // The summary it replaces, the user's edits included, is kept first; when
-    // that fails the old one stays.
-    if (!m_recordings->archiveCurrent(c, QStringLiteral("summary"))) {
-        failCurrentRecording(QStringLiteral("Summary failed: could not keep the previous summary"),
-                             QStringLiteral("summary_engine"), QStringLiteral("failed"));
+    // The summary it replaces, the user's edits included, is archived with the
+    // new one stored; when that fails the old one stays and nothing is announced.
+    if (!m_recordings->storeSummary(c, resultText, modelIdForRole(kLlama), m_currentPreset)) {
+        failOnStorage(QStringLiteral("Summary failed: could not store the summary"));
         return;
     }
-    m_recordings->setResultModel(c, QStringLiteral("summary"), modelIdForRole(kLlama));
-    m_recordings->updateSummary(c, resultText);
-    m_recordings->setSummaryPreset(c, m_currentPreset);
     requestGeneratedTitle(c, resultText);
     emit summaryReady(c);
     if (c != m_currentRecordingId)

@@ -28,21 +28,43 @@ int httpStatus(const QNetworkReply *reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// The first position of a "Content-Range: bytes a-b/total" answer; -1 when unreadable.
-qint64 contentRangeStart(const QByteArray &value)
+// A "Content-Range: bytes a-b/total" answer: its first position and the file's
+// total size; each -1 when not given or unreadable.
+struct ContentRange
+{
+    qint64 start = -1;
+    qint64 total = -1;
+};
+
+ContentRange contentRange(const QByteArray &value)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)\\s*$"));
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(value));
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+    if (!m.hasMatch())
+        return {};
+    bool known = false;
+    const qint64 total = m.captured(3).toLongLong(&known);
+    return {m.captured(1).toLongLong(), known ? total : -1};
 }
 
-// Only a strong validator may make a range conditional.
-QByteArray strongEtag(const QNetworkReply *reply)
+// What a resume may be made conditional on: a strong ETag, else the
+// Last-Modified date; empty when the answer names its version by neither.
+QByteArray validatorOf(const QNetworkReply *reply)
 {
     const QByteArray etag = reply->rawHeader("ETag").trimmed();
-    if (etag.isEmpty() || etag.startsWith("W/") || etag.contains('\n') || etag.contains('\r'))
-        return {};
-    return etag;
+    if (!etag.isEmpty() && !etag.startsWith("W/"))
+        return etag.contains('\n') || etag.contains('\r') ? QByteArray() : etag;
+    const QByteArray modified = reply->rawHeader("Last-Modified").trimmed();
+    return modified.contains('\n') || modified.contains('\r') ? QByteArray() : modified;
+}
+
+// The public model hub names a large file's SHA-256 in the redirect to it, as
+// its linked ETag; empty when the answer has none of that form.
+QString linkedSha256(const QNetworkReply *reply)
+{
+    static const QRegularExpression sha(QStringLiteral("^\"?([0-9a-fA-F]{64})\"?$"));
+    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(reply->rawHeader("X-Linked-Etag").trimmed()));
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
 void writeEtag(const QString &partPath, const QByteArray &etag)
@@ -98,8 +120,17 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
     if (!transfer->archive) {
         const QFileInfo part(transfer->filePath);
         if (part.exists() && part.isFile() && part.size() > 0) {
-            transfer->resumeOffset = part.size();
             transfer->ifRange = readEtag(transfer->filePath);
+            // Without a validator the server cannot tell whether the part is of
+            // the version it serves now: its head and a new tail would make a
+            // file that is neither.
+            if (transfer->ifRange.isEmpty()) {
+                log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] partial file has no validator — starting again")
+                                      .arg(item.id));
+                removePart(transfer->filePath);
+            } else {
+                transfer->resumeOffset = part.size();
+            }
         }
     }
 
@@ -168,8 +199,7 @@ void ModelSetupManager::sendRequest(const QUrl &url)
         request.setRawHeader("Authorization", "Bearer " + m_hubToken.toUtf8());
     if (t.resumeOffset > 0) {
         request.setRawHeader("Range", "bytes=" + QByteArray::number(t.resumeOffset) + '-');
-        if (!t.ifRange.isEmpty())
-            request.setRawHeader("If-Range", t.ifRange);
+        request.setRawHeader("If-Range", t.ifRange);
     }
 
     QNetworkReply *reply = m_network.get(request);
@@ -189,6 +219,8 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
     const int status = httpStatus(reply);
     if (status >= 300 && status < 400) {
         t.redirect = true;
+        if (const QString sha = linkedSha256(reply); !sha.isEmpty())
+            t.hubSha256 = sha;
         return;
     }
     if (status > 399) {
@@ -201,13 +233,16 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
     if (t.archive)
         return;
     if (status == 206) {
-        if (contentRangeStart(reply->rawHeader("Content-Range")) != t.resumeOffset) {
+        const ContentRange range = contentRange(reply->rawHeader("Content-Range"));
+        const QByteArray validator = validatorOf(reply);
+        if (range.start != t.resumeOffset || (!validator.isEmpty() && validator != t.ifRange)) {
             // Appending these bytes would corrupt the file; start over on the retry.
-            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] server resumed at another position — "
-                                                "discarding the partial file")
+            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] server resumed at another position or "
+                                                "version — discarding the partial file")
                                      .arg(t.id));
             t.refused = true;
         }
+        t.total = range.total >= 0 ? range.total : t.announced >= 0 ? t.resumeOffset + t.announced : -1;
         return;
     }
     if (t.resumeOffset > 0) {
@@ -217,8 +252,9 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
         t.file->seek(0);
         t.resumeOffset = 0;
     }
+    t.total = t.announced;
     // A fresh file: remember which version of it this is, for a later resume.
-    writeEtag(t.filePath, strongEtag(reply));
+    writeEtag(t.filePath, validatorOf(reply));
 }
 
 void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
@@ -355,15 +391,17 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     }
 
     // Anything but a complete 200 or 206 body is not the file.
-    if ((status != 200 && status != 206) || (t.announced >= 0 && t.written < t.announced)) {
-        const QString why = status != 200 && status != 206
-                                ? QStringLiteral("HTTP %1").arg(status)
-                                : QStringLiteral("the connection closed after %1 of %2 bytes")
-                                      .arg(t.written)
-                                      .arg(t.announced);
-        failTransfer(index, status != 200 && status != 206 ? QStringLiteral("http_%1").arg(status)
-                                                           : QStringLiteral("network"),
-                     tr("Download failed: %1").arg(why));
+    if (status != 200 && status != 206) {
+        failTransfer(index, QStringLiteral("http_%1").arg(status),
+                     tr("Download failed: %1").arg(QStringLiteral("HTTP %1").arg(status)));
+        return;
+    }
+    const qint64 total = t.archive ? t.announced : t.total;
+    const qint64 size = t.archive ? t.written : t.resumeOffset + t.written;
+    if (total >= 0 && size != total) {
+        failTransfer(index, QStringLiteral("network"),
+                     tr("Download failed: %1")
+                         .arg(QStringLiteral("the connection closed after %1 of %2 bytes").arg(size).arg(total)));
         return;
     }
     finishTransfer(index);
@@ -416,10 +454,21 @@ void ModelSetupManager::finishTransfer(int index)
         verifyDownloadedFile(index, t->filePath, item.serverSha256, true);
         return;
     }
-    if (!item.serverSha256.isEmpty()) {
+    // The web service's sum for this version, else the one the hub named.
+    const QString expected = !item.serverSha256.isEmpty() ? item.serverSha256 : t->hubSha256;
+    if (!expected.isEmpty()) {
         item.hashing = true;
         emit itemsChanged();
-        verifyDownloadedFile(index, t->filePath, item.serverSha256, false);
+        verifyDownloadedFile(index, t->filePath, expected, false);
+        return;
+    }
+    if (t->total < 0) {
+        // Neither a length nor a sum to hold it to: a body cut short would look complete.
+        log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] downloaded file has no length or checksum to "
+                                            "check it against — discarding")
+                                 .arg(item.id));
+        removePart(t->filePath);
+        integrityFailed(index);
         return;
     }
     bool keptPrevious = false;
@@ -484,13 +533,7 @@ void ModelSetupManager::onVerified(const QString &id, const QString &file, const
             emit itemsChanged();
             return;
         }
-        const QString message = tr("Downloaded file failed integrity check");
-        if (item.integrityFailures++ == 0) {
-            retryOrFail(index, QStringLiteral("integrity"), message);
-        } else {
-            markItemFailed(index, QStringLiteral("integrity"), message);
-            processNextPending();
-        }
+        integrityFailed(index);
         return;
     }
     bool keptPrevious = false;
@@ -501,6 +544,17 @@ void ModelSetupManager::onVerified(const QString &id, const QString &file, const
         emit modelHashComputed(id, result);
         finishModelSwap(index, keptPrevious, previousPath, current);
     } else if (current) {
+        processNextPending();
+    }
+}
+
+void ModelSetupManager::integrityFailed(int index)
+{
+    const QString message = tr("Downloaded file failed integrity check");
+    if (m_items[index].integrityFailures++ == 0) {
+        retryOrFail(index, QStringLiteral("integrity"), message);
+    } else {
+        markItemFailed(index, QStringLiteral("integrity"), message);
         processNextPending();
     }
 }
@@ -550,6 +604,25 @@ bool ModelSetupManager::installDownloadedFile(int index, const QString &tempPath
     QFile::remove(etagPath(tempPath));
     FileSync::syncDirectory(folder);
     return true;
+}
+
+void ModelSetupManager::restoreInterruptedInstall(const DownloadItem &item) const
+{
+    if (item.path.isEmpty() || QFileInfo::exists(item.path))
+        return;
+    const QString previousPath = item.path + QStringLiteral(".previous");
+    if (!QFileInfo(previousPath).isFile())
+        return;
+    if (QFile::rename(previousPath, item.path)) {
+        FileSync::syncDirectory(QFileInfo(item.path).absolutePath());
+        log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] an install was interrupted; the previous model "
+                                            "is back in place")
+                                 .arg(item.id));
+    } else {
+        log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] an install was interrupted and the previous model "
+                                            "cannot be put back")
+                                 .arg(item.id));
+    }
 }
 
 void ModelSetupManager::finishModelSwap(int index, bool keptPrevious, const QString &previousPath, bool continueRun)

@@ -297,6 +297,7 @@ void ModelSetupManager::checkStatus()
             }
             break;
         }
+        restoreInterruptedInstall(item);
         if (fileInstalled(item)) {
             item.status = Done;
             item.error.clear();

@@ -255,7 +255,12 @@ private:
     void verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive);
     void onVerified(const QString &id, const QString &file, const QString &expected, const QString &result,
                     bool archive);
+    // A downloaded file that did not check out: one retry, then the item fails.
+    void integrityFailed(int index);
     bool installDownloadedFile(int index, const QString &tempPath, bool &keptPrevious, QString &previousPath);
+    // An install stopped between its two renames leaves only the previous file:
+    // it goes back to the item's path.
+    void restoreInterruptedInstall(const DownloadItem &item) const;
     void finishModelSwap(int index, bool keptPrevious, const QString &previousPath, bool continueRun);
     void startBackgroundHash(int index);
     void onBackgroundHash(const QString &id, const QString &serverSha, const QString &result);

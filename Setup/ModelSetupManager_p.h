@@ -22,6 +22,8 @@ struct ModelSetupManager::Transfer
     std::unique_ptr<QFile> file;
     qint64 resumeOffset = 0;
     QByteArray ifRange;          // the validator a resume is conditional on
+    QString hubSha256;           // the file's SHA-256 as a redirect of the hub named it
+    qint64 total = -1;           // the complete file's size as the answer gave it; -1 unknown
     QPointer<QNetworkReply> reply;
     QUrl currentUrl;
     int hops = 0;
@@ -40,6 +42,8 @@ struct ModelSetupManager::Transfer
 
 namespace ModelSetupDetail {
 
+// Beside a partial file: the validator (a strong ETag or a Last-Modified date)
+// of the version it holds. Without one a partial file is never resumed.
 inline QString etagPath(const QString &partPath)
 {
     return partPath + QStringLiteral(".etag");

@@ -8,6 +8,7 @@
 #include "Storage/SearchQuery.h"
 #include "Managers/AudioFinalizer.h"
 #include "Utils/AudioProbe.h"
+#include "Utils/FileSync.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
@@ -15,6 +16,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -575,9 +577,18 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
         filePath = query.value(0).toString();
     }
 
-    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to begin deletion of recording id=%1").arg(id)))
+    // The files go aside under a marked name before the row goes: a crash
+    // after the commit leaves only marked files, which the next start removes
+    // and adoption never takes back; a crash before it leaves the row, whose
+    // files the next start puts back.
+    QStringList setAside;
+    if (deleteFile && !filePath.isEmpty() && !setFilesAside(filePath, setAside))
         return false;
 
+    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to begin deletion of recording id=%1").arg(id))) {
+        putFilesBack(setAside);
+        return false;
+    }
     static const char *const tables[] = {"timecodes", "chat_messages", "speakers", "archived_results",
                                          "transcript_checkpoint_segments", "transcript_checkpoints",
                                          "recordings"};
@@ -590,33 +601,72 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
         query.addBindValue(id);
         if (!execLogged(query, QStringLiteral("Failed to delete recording id=%1 from %2").arg(QString::number(id), name))) {
             m_db.rollback();
+            putFilesBack(setAside);
             return false;
         }
     }
-    if (!commitOrRollback(m_db, QStringLiteral("Failed to commit deletion of recording id=%1").arg(id)))
+    if (!commitOrRollback(m_db, QStringLiteral("Failed to commit deletion of recording id=%1").arg(id))) {
+        putFilesBack(setAside);
         return false;
+    }
 
     unindex(id);
-
-    if (deleteFile && !filePath.isEmpty()) {
-        const QStringList sideFiles = {AudioFinalizer::sidecarPathFor(filePath),
-                                       AudioFinalizer::systemTrackPathFor(filePath)};
-        if (QFileInfo::exists(filePath)) {
-            if (!insideLibrary(filePath) || !QFile::remove(filePath))
-                log(Logger::WARNING,
-                    QStringLiteral("RecordingManager: could not delete audio file: %1").arg(filePath));
-        }
-        if (ownsSideFiles(filePath)) {
-            for (const QString &side : sideFiles) {
-                if (insideLibrary(side))
-                    QFile::remove(side);
-            }
-        }
+    for (const QString &path : std::as_const(setAside)) {
+        const QString marked = path + RecordingStore::deletingSuffix();
+        if (!QFile::remove(marked) && QFileInfo::exists(marked))
+            log(Logger::WARNING, QStringLiteral("RecordingManager: could not delete %1 yet; the next start will")
+                                     .arg(Logger::fileTag(marked)));
     }
 
     emit recordingDeleted(id);
     emit foldersChanged();
     return true;
+}
+
+bool RecordingManager::setFilesAside(const QString &filePath, QStringList &setAside) const
+{
+    QStringList files;
+    if (QFileInfo::exists(filePath)) {
+        if (insideLibrary(filePath))
+            files << filePath;
+        else
+            log(Logger::WARNING, QStringLiteral("RecordingManager: audio file outside the library kept: %1").arg(filePath));
+    }
+    if (ownsSideFiles(filePath)) {
+        for (const QString &side : {AudioFinalizer::sidecarPathFor(filePath), AudioFinalizer::systemTrackPathFor(filePath)}) {
+            if (QFileInfo::exists(side) && insideLibrary(side))
+                files << side;
+        }
+    }
+    QSet<QString> folders;
+    for (const QString &path : std::as_const(files)) {
+        const QString marked = path + RecordingStore::deletingSuffix();
+        QFile::remove(marked);
+        if (!QFile::rename(path, marked)) {
+            if (!QFileInfo::exists(path))
+                continue;
+            log(Logger::WARNING, QStringLiteral("RecordingManager: cannot delete %1: it cannot be moved aside")
+                                     .arg(Logger::fileTag(path)));
+            putFilesBack(setAside);
+            return false;
+        }
+        setAside << path;
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    // The new names reach the disk before the row's deletion does.
+    for (const QString &folder : std::as_const(folders))
+        FileSync::syncDirectory(folder);
+    return true;
+}
+
+void RecordingManager::putFilesBack(QStringList &setAside) const
+{
+    for (const QString &path : std::as_const(setAside)) {
+        if (!QFile::rename(path + RecordingStore::deletingSuffix(), path))
+            log(Logger::WARNING, QStringLiteral("RecordingManager: could not put back %1; the next start will")
+                                     .arg(Logger::fileTag(path)));
+    }
+    setAside.clear();
 }
 
 bool RecordingManager::deleteRecordingByFilePath(const QString &filePath)

@@ -138,6 +138,24 @@ public:
     bool replaceSpeakersAndTimecodes(int recordingId, const QStringList &labels, const QString &source,
                                      const QHash<QString, QString> &names, QList<TranscriptionSegment> segments,
                                      const QList<QString> &segmentLabels);
+    // A finished transcription, stored in one transaction: the previous
+    // transcript (with the user's edit) is archived, the speakers and segments
+    // replaced as replaceSpeakersAndTimecodes does, the edit cleared, and the
+    // text, its model and language written. On failure nothing changes.
+    struct TranscriptWrite
+    {
+        QString text;
+        QString language;
+        QString modelId;
+        QStringList speakerLabels;
+        QString speakerSource;
+        QList<TranscriptionSegment> segments;
+        QList<QString> segmentLabels;   // one per segment; empty: no speaker
+    };
+    bool storeTranscript(int recordingId, const TranscriptWrite &write);
+    // A finished summary in one transaction: the previous one archived, the
+    // text, its model and its preset written. On failure nothing changes.
+    bool storeSummary(int recordingId, const QString &summary, const QString &modelId, const QString &preset);
     Q_INVOKABLE bool clearSpeakers(int recordingId);
     Q_INVOKABLE QVariantList getSpeakers(int recordingId);
     Q_INVOKABLE bool hasSpeakers(int recordingId);
@@ -186,6 +204,11 @@ public:
     // with the program's loudness side file, no part file beside it and no row
     // becomes a recovered recording. Returns how many were added.
     int adoptStrandedRecordings(const QString &recordsDir);
+    // Deletions that a crash interrupted: files set aside for a recording whose
+    // row is gone are removed, those of a row that is still there are put back.
+    // Runs at start-up before relinking and adoption. Returns how many files
+    // it removed or put back.
+    int finishInterruptedDeletions(const QString &recordsDir);
 
 signals:
     void recordingAdded(int id);
@@ -209,11 +232,19 @@ private:
     // Whether the side files named after this audio file belong to it: another
     // file or row with the same base name may own them instead.
     bool ownsSideFiles(const QString &filePath) const;
+    // Renames the audio file and the side files it owns to their marked names;
+    // on failure puts back what it moved and returns false.
+    bool setFilesAside(const QString &filePath, QStringList &setAside) const;
+    void putFilesBack(QStringList &setAside) const;
     bool updateById(QSqlQuery &query, int id, const char *operation) const;
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
     // Replaces the speaker rows inside the caller's transaction.
     bool writeSpeakers(int recordingId, const QStringList &labels, const QString &source,
                        const QHash<QString, QString> &names, QHash<QString, int> &ids);
+    // Speakers, then the segments with their speakers, inside the caller's transaction.
+    bool writeSpeakersAndTimecodes(int recordingId, const QStringList &labels, const QString &source,
+                                   const QHash<QString, QString> &names, QList<TranscriptionSegment> segments,
+                                   const QList<QString> &segmentLabels);
     int nextImportRequestId() { return ++m_importRequestCounter; }
 
     QSqlDatabase m_db;

@@ -6,10 +6,12 @@
 #include "Managers/AudioFinalizer.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Utils/AudioProbe.h"
+#include "Utils/LibraryPaths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlQuery>
@@ -107,4 +109,57 @@ int RecordingManager::adoptStrandedRecordings(const QString &recordsDir)
                                  .arg(seconds));
     }
     return adopted;
+}
+
+int RecordingManager::finishInterruptedDeletions(const QString &recordsDir)
+{
+    const QString suffix = RecordingStore::deletingSuffix();
+    QFileInfoList marked;
+    for (const QString &folder : {recordsDir, LibraryPaths::sidecarDir()})
+        marked += QDir(folder).entryInfoList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden | QDir::System);
+    if (marked.isEmpty())
+        return 0;
+
+    // The files of every row: its audio and, for a take of the program's own,
+    // its side files.
+    QSet<QString> kept;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT file_path FROM recordings"))) {
+        log(Logger::WARNING, QStringLiteral("RecordingManager: unfinished deletions left for later, the library "
+                                            "cannot be read: %1")
+                                 .arg(RecordingStore::errorText(query)));
+        return 0;
+    }
+    while (query.next()) {
+        const QString path = query.value(0).toString();
+        if (path.isEmpty())
+            continue;
+        kept.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        if (path.endsWith(QStringLiteral(".flac"), Qt::CaseInsensitive)) {
+            kept.insert(QDir::cleanPath(AudioFinalizer::sidecarPathFor(path)));
+            kept.insert(QDir::cleanPath(AudioFinalizer::systemTrackPathFor(path)));
+        }
+    }
+
+    int finished = 0;
+    for (const QFileInfo &info : std::as_const(marked)) {
+        const QString path = info.absoluteFilePath();
+        const QString original = path.chopped(suffix.size());
+        if (kept.contains(QDir::cleanPath(original)) && !QFileInfo::exists(original)) {
+            // The deletion never reached the library: its row is still there.
+            if (QFile::rename(path, original)) {
+                ++finished;
+                log(Logger::WARNING, QStringLiteral("RecordingManager: %1 put back, its deletion was interrupted "
+                                                    "before it was stored")
+                                         .arg(Logger::fileTag(original)));
+            }
+            continue;
+        }
+        if (QFile::remove(path)) {
+            ++finished;
+            log(Logger::INFO, QStringLiteral("RecordingManager: finished an interrupted deletion: %1")
+                                  .arg(Logger::fileTag(path)));
+        }
+    }
+    return finished;
 }

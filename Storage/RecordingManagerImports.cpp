@@ -8,6 +8,7 @@
 #include "Storage/RecordingStoreSupport.h"
 
 #include "Utils/AudioProbe.h"
+#include "Utils/FileSync.h"
 #include "Utils/PrivateFiles.h"
 
 #include <QDebug>
@@ -125,6 +126,12 @@ QString RecordingManager::copyIntoRecordsDir(const QString &sourcePath, const QS
             if (QFile::copy(sourcePath, target)) {
                 // A copy keeps its source's mode; in the library it is the user's alone.
                 PrivateFiles::narrowFile(target);
+                // The row that names the copy comes next: the copy is on the disk first.
+                if (!FileSync::syncFile(target) || !FileSync::syncDirectory(recordsDir)) {
+                    qCritical() << "Failed to write the copy of" << sourcePath << "to the disk:" << target;
+                    QFile::remove(target);
+                    return {};
+                }
                 qDebug() << "File copied successfully:" << sourcePath << "->" << target;
                 return target;
             }

@@ -3,6 +3,7 @@
 
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingStoreSupport.h"
+#include "Utils/TextSanitize.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -255,18 +256,91 @@ bool RecordingManager::replaceSpeakersAndTimecodes(int recordingId, const QStrin
     const QString failure = QStringLiteral("Failed to store the speakers of recording id=%1").arg(recordingId);
     if (!beginLogged(m_db, Logger::CRITICAL, failure))
         return false;
+    if (!writeSpeakersAndTimecodes(recordingId, labels, source, names, std::move(segments), segmentLabels)) {
+        m_db.rollback();
+        return false;
+    }
+    return commitOrRollback(m_db, failure);
+}
+
+bool RecordingManager::writeSpeakersAndTimecodes(int recordingId, const QStringList &labels, const QString &source,
+                                                 const QHash<QString, QString> &names,
+                                                 QList<TranscriptionSegment> segments,
+                                                 const QList<QString> &segmentLabels)
+{
     QHash<QString, int> ids;
-    bool ok = writeSpeakers(recordingId, labels, source, names, ids);
+    if (!writeSpeakers(recordingId, labels, source, names, ids))
+        return false;
+    for (qsizetype i = 0; i < segments.size(); ++i)
+        segments[i].speakerId = segmentLabels.at(i).isEmpty() ? -1 : ids.value(segmentLabels.at(i), -1);
+    return clearTimecodes(recordingId) && insertTimecodes(recordingId, segments);
+}
+
+bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &write)
+{
+    if (write.segmentLabels.size() != write.segments.size())
+        return false;
+    const QString failure = QStringLiteral("Failed to store the transcript of recording id=%1").arg(recordingId);
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+        return false;
+    bool ok = archiveCurrent(recordingId, QStringLiteral("transcription"))
+              && writeSpeakersAndTimecodes(recordingId, write.speakerLabels, write.speakerSource, {}, write.segments,
+                                           write.segmentLabels);
     if (ok) {
-        for (qsizetype i = 0; i < segments.size(); ++i)
-            segments[i].speakerId = segmentLabels.at(i).isEmpty() ? -1 : ids.value(segmentLabels.at(i), -1);
-        ok = clearTimecodes(recordingId) && insertTimecodes(recordingId, segments);
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = "
+                                     "CURRENT_TIMESTAMP, edited_transcription = NULL, transcription_model = ?, "
+                                     "language = ? WHERE id = ?"));
+        query.addBindValue(write.text);
+        query.addBindValue(write.modelId);
+        query.addBindValue(write.language);
+        query.addBindValue(recordingId);
+        ok = execLogged(query, QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
+                                   .arg(recordingId)
+                                   .arg(write.text.size()))
+             && updateById(query, recordingId, "storeTranscript");
     }
     if (!ok) {
         m_db.rollback();
         return false;
     }
-    return commitOrRollback(m_db, failure);
+    if (!commitOrRollback(m_db, failure))
+        return false;
+    reindex(recordingId);
+    emit recordingUpdated(recordingId);
+    emit transcriptionUpdated(recordingId);
+    return true;
+}
+
+bool RecordingManager::storeSummary(int recordingId, const QString &summary, const QString &modelId,
+                                    const QString &preset)
+{
+    const QString failure = QStringLiteral("Failed to store the summary of recording id=%1").arg(recordingId);
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+        return false;
+    bool ok = archiveCurrent(recordingId, QStringLiteral("summary"));
+    if (ok) {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP, "
+                                     "summary_model = ?, summary_preset = ? WHERE id = ?"));
+        query.addBindValue(TextSanitize::stripEmoji(summary));
+        query.addBindValue(modelId);
+        query.addBindValue(preset);
+        query.addBindValue(recordingId);
+        ok = execLogged(query, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
+                                   .arg(recordingId)
+                                   .arg(summary.size()))
+             && updateById(query, recordingId, "storeSummary");
+    }
+    if (!ok) {
+        m_db.rollback();
+        return false;
+    }
+    if (!commitOrRollback(m_db, failure))
+        return false;
+    reindex(recordingId);
+    emit summaryUpdated(recordingId);
+    return true;
 }
 
 bool RecordingManager::clearSpeakers(int recordingId)

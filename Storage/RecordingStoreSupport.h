@@ -69,6 +69,13 @@ inline bool commitOrRollback(QSqlDatabase &db, const QString &failure = QString(
     return false;
 }
 
+// What a recording's files are renamed to (their name followed by this) while
+// its deletion is under way.
+inline QString deletingSuffix()
+{
+    return QStringLiteral(".deleting");
+}
+
 // A NULL of the given type, for binding.
 template<typename T>
 QVariant null()

@@ -314,6 +314,7 @@ void AppStartup::recordingStore()
 
     m_recordings = std::make_unique<RecordingManager>();
     m_recordings->init(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
+    m_recordings->finishInterruptedDeletions(m_library.recordsDir);
     m_recordings->relinkMovedFiles(m_library.recordsDir);
     m_recordings->adoptStrandedRecordings(m_library.recordsDir);
     m_handlers->recordings = m_recordings.get();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -128,13 +129,40 @@ bool DiagnosticsManager::copySettingsWithoutSecrets(const QString &from, const Q
     // A key or token never goes into a bundle that is sent to support.
     static const QRegularExpression secretKey(QStringLiteral(R"(^\s*[^=]*(token|secret|password|passphrase|api_?key)[^=]*=)"),
                                               QRegularExpression::CaseInsensitiveOption);
+    // Nor does what the user wrote in free text (a prompt, the names in a
+    // vocabulary): only its length goes in.
+    static const QStringList freeTextKeys = {QStringLiteral("General/CustomSummaryPrompt"),
+                                             QStringLiteral("General/TranscriptionVocabulary")};
+    static const QRegularExpression entry(QStringLiteral(R"(^\s*([^=\s]+)\s*=)"));
+    static const QRegularExpression section(QStringLiteral(R"(^\s*\[(.*)\]\s*$)"));
+    const QSettings values(from, QSettings::IniFormat);
+    // Paths name the user: their home becomes "~", as in the log.
+    const QString home = QDir::homePath();
+    const QRegularExpression homePath(QStringLiteral("%1(?=[/\\\\\"\\s]|$)").arg(QRegularExpression::escape(home)));
+
+    QString group;
     QByteArray out;
     while (!in.atEnd()) {
-        QByteArray line = in.readLine();
-        const QString text = QString::fromUtf8(line);
-        if (secretKey.match(text).hasMatch())
-            line = text.left(text.indexOf(QLatin1Char('=')) + 1).toUtf8() + "[removed]\n";
-        out += line;
+        QString text = QString::fromUtf8(in.readLine());
+        const QRegularExpressionMatch header = section.match(text);
+        if (header.hasMatch()) {
+            group = header.captured(1);
+            // The framework writes a group named General as "%General".
+            group = group == QLatin1String("General") ? QString()
+                    : group == QLatin1String("%General") ? QStringLiteral("General")
+                                                          : group;
+        } else if (const QRegularExpressionMatch m = entry.match(text); m.hasMatch()) {
+            const QString key = group.isEmpty() ? m.captured(1) : group + QLatin1Char('/') + m.captured(1);
+            if (secretKey.match(text).hasMatch()) {
+                text = text.left(text.indexOf(QLatin1Char('=')) + 1) + QStringLiteral("[removed]\n");
+            } else if (freeTextKeys.contains(key)) {
+                text = text.left(text.indexOf(QLatin1Char('=')) + 1)
+                       + QStringLiteral("[left out: %1 characters]\n").arg(values.value(key).toString().size());
+            }
+        }
+        if (home.size() >= 4)
+            text.replace(homePath, QStringLiteral("~"));
+        out += text.toUtf8();
     }
     QFile file(to);
     if (file.exists())

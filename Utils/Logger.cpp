@@ -55,7 +55,7 @@ QString pseudonym(const QString &name)
 QString extensionPattern()
 {
     return QStringLiteral(
-        R"RX(((?:\.sys)?\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk)(?:\.part|\.moving)?|_transcription\.json|_input\.txt)(?![A-Za-z0-9]))RX");
+        R"RX(((?:\.sys)?\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\.part|\.moving|\.deleting)?|_transcription\.json|_input\.txt|_record\.part)(?![A-Za-z0-9]))RX");
 }
 
 QString lastPathPart(const QString &path)
@@ -202,11 +202,14 @@ private:
             QLatin1StringView("oga"), QLatin1StringView("opus"), QLatin1StringView("aac"), QLatin1StringView("wma"),
             QLatin1StringView("wmv"), QLatin1StringView("avi"), QLatin1StringView("aiff"), QLatin1StringView("aif"),
             QLatin1StringView("amr"), QLatin1StringView("3gp"), QLatin1StringView("3g2"), QLatin1StringView("caf"),
-            QLatin1StringView("ts"), QLatin1StringView("mpeg"), QLatin1StringView("mpg"), QLatin1StringView("spk")};
+            QLatin1StringView("ts"), QLatin1StringView("mpeg"), QLatin1StringView("mpg"), QLatin1StringView("spk"),
+            // What the program exports, named after the recording's title by default.
+            QLatin1StringView("pdf"), QLatin1StringView("docx"), QLatin1StringView("txt"), QLatin1StringView("md")};
         static const QLatin1StringView tails[] = {QLatin1StringView(".part"), QLatin1StringView(".moving"),
-                                                  QLatin1StringView("")};
+                                                  QLatin1StringView(".deleting"), QLatin1StringView("")};
         static const QLatin1StringView workEndings[] = {QLatin1StringView("_transcription.json"),
-                                                        QLatin1StringView("_input.txt")};
+                                                        QLatin1StringView("_input.txt"),
+                                                        QLatin1StringView("_record.part")};
         const auto endsClean = [this](qsizetype end) { return end >= m_n || !isAlnum(m_s.at(end)); };
         for (const bool withSys : {true, false}) {
             qsizetype dot = e;

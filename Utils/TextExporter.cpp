@@ -1,6 +1,7 @@
 #include "Utils/TextExporter.h"
 
 #include "Utils/DocxWriter.h"
+#include "Utils/Logger.h"
 #include "Utils/MarkdownLineBreaks.h"
 #include "Utils/ModelMarkdown.h"
 
@@ -38,12 +39,12 @@ bool writeUtf8File(const QString &path, const QString &text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[TextExporter] Failed to open file for writing:" << path;
+        qWarning() << "[TextExporter] Failed to open file for writing:" << Logger::fileTag(path);
         return false;
     }
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "[TextExporter] Failed to write file:" << path << file.errorString();
+        qWarning() << "[TextExporter] Failed to write file:" << Logger::fileTag(path) << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -204,7 +205,7 @@ QString TextExporter::markdownToPlainText(const QString &markdown)
 bool TextExporter::doExportTxt(const QString &filePath, const QString &title, const QString &date,
                                const QString &summary, const QString &transcription, const QString &chat)
 {
-    qDebug() << "[TextExporter] Exporting TXT to:" << filePath;
+    qDebug() << "[TextExporter] Exporting TXT to:" << Logger::fileTag(filePath);
     QString out;
     out += title + u'\n' + date + u'\n' + u'\n';
 
@@ -230,7 +231,7 @@ bool TextExporter::doExportTxt(const QString &filePath, const QString &title, co
 bool TextExporter::doExportMd(const QString &filePath, const QString &title, const QString &date,
                               const QString &summary, const QString &transcription, const QString &chat)
 {
-    qDebug() << "[TextExporter] Exporting Markdown to:" << filePath;
+    qDebug() << "[TextExporter] Exporting Markdown to:" << Logger::fileTag(filePath);
     QString out;
     out += QStringLiteral("# ") + title + u'\n';
     out += u'*' + date + u'*' + u'\n' + u'\n';
@@ -257,7 +258,7 @@ bool TextExporter::doExportMd(const QString &filePath, const QString &title, con
 bool TextExporter::doExportDocx(const QString &filePath, const QString &title, const QString &date,
                                 const QString &summary, const QString &transcription, const QString &chat)
 {
-    qDebug() << "[TextExporter] Exporting DOCX to:" << filePath;
+    qDebug() << "[TextExporter] Exporting DOCX to:" << Logger::fileTag(filePath);
     DocxWriter::Content content;
     content.title = title;
     content.subtitle = date;
@@ -271,7 +272,7 @@ bool TextExporter::doExportDocx(const QString &filePath, const QString &title, c
     content.footerLink = pdfFooterLink().replace(QLatin1StringView("campaign=pdf"), QLatin1StringView("campaign=docx"));
     content.language = QLocale().bcp47Name();
     if (!DocxWriter::write(filePath, content)) {
-        qWarning() << "[TextExporter] Failed to write DOCX:" << filePath;
+        qWarning() << "[TextExporter] Failed to write DOCX:" << Logger::fileTag(filePath);
         return false;
     }
     qDebug() << "[TextExporter] DOCX export done.";
@@ -281,11 +282,11 @@ bool TextExporter::doExportDocx(const QString &filePath, const QString &title, c
 bool TextExporter::doExportPdf(const QString &filePath, const QString &title, const QString &date,
                                const QString &summary, const QString &transcription, const QString &chat)
 {
-    qDebug() << "[TextExporter] Exporting PDF to:" << filePath;
+    qDebug() << "[TextExporter] Exporting PDF to:" << Logger::fileTag(filePath);
 
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[TextExporter] Failed to open file for writing:" << filePath;
+        qWarning() << "[TextExporter] Failed to open file for writing:" << Logger::fileTag(filePath);
         return false;
     }
 
@@ -349,7 +350,7 @@ bool TextExporter::doExportPdf(const QString &filePath, const QString &title, co
 
     QPainter painter;
     if (!painter.begin(&writer)) {
-        qWarning() << "[TextExporter] Failed to start the PDF:" << filePath;
+        qWarning() << "[TextExporter] Failed to start the PDF:" << Logger::fileTag(filePath);
         return false;
     }
     const int pages = body.pageCount();
@@ -357,7 +358,7 @@ bool TextExporter::doExportPdf(const QString &filePath, const QString &title, co
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !writer.newPage()) {
             painter.end();
-            qWarning() << "[TextExporter] Failed to add a PDF page:" << filePath;
+            qWarning() << "[TextExporter] Failed to add a PDF page:" << Logger::fileTag(filePath);
             return false;
         }
         painter.fillRect(QRectF(0, 0, W, H), Qt::white);
@@ -376,11 +377,11 @@ bool TextExporter::doExportPdf(const QString &filePath, const QString &title, co
         painter.restore();
     }
     if (!painter.end()) {
-        qWarning() << "[TextExporter] Failed to finish the PDF:" << filePath;
+        qWarning() << "[TextExporter] Failed to finish the PDF:" << Logger::fileTag(filePath);
         return false;
     }
     if (!file.commit()) {
-        qWarning() << "[TextExporter] Failed to write file:" << filePath << file.errorString();
+        qWarning() << "[TextExporter] Failed to write file:" << Logger::fileTag(filePath) << file.errorString();
         return false;
     }
     qDebug() << "[TextExporter] Done. Pages:" << pages;

@@ -67,6 +67,7 @@ Rectangle {
             objectName: "titleText"
             Layout.fillWidth: true
             text: strip.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize

@@ -107,6 +107,7 @@ Rectangle {
                     objectName: "appNameText"
                     visible: toolbar.audioManager.appName !== ""
                     text: toolbar.audioManager.appName
+                    textFormat: Text.PlainText
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     color: Colors.textSecondary

@@ -378,6 +378,7 @@ Item {
                             Text {
                                 width: parent.width
                                 text: tile.modelData.name
+                                textFormat: Text.PlainText
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.bodySize
                                 font.weight: tile.selected ? Font.DemiBold : Font.Normal
@@ -387,6 +388,7 @@ Item {
                             Text {
                                 width: parent.width
                                 text: tile.modelData.detail
+                                textFormat: Text.PlainText
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.captionSize
                                 color: Colors.textSecondary

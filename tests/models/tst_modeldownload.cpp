@@ -57,6 +57,12 @@ private:
             entry.insert("url", url);
         m.applyRemoteConfig(QJsonObject{{"diar_seg", entry}});
     }
+    // The validator an earlier attempt kept beside its partial file: the date the
+    // local hub gives its files.
+    void giveValidator(const ModelSetupManager &m)
+    {
+        QVERIFY(writeFile(path(m) + ".part.etag", LocalHttpServer::FileOptions().lastModified));
+    }
     QList<QByteArray> rangesAsked(const QByteArray &file)
     {
         QList<QByteArray> ranges;
@@ -106,6 +112,7 @@ private slots:
         options.ignoreRange = ignoreRange;
         m_hub->serveBytes(hubPath(*m, kId), data, options);
         QVERIFY(writeFile(path(*m) + ".part", part));
+        giveValidator(*m);
         qint64 firstProgress = -1;
         connect(m.get(), &ModelSetupManager::totalProgressChanged, this, [&] {
             if (firstProgress < 0 && m->item(kId)->bytesReceived > 0)
@@ -149,6 +156,7 @@ private slots:
         options.rangeShift = 7;
         m_hub->serveBytes(hubPath(*m, kId), data, options);
         QVERIFY(writeFile(path(*m) + ".part", data.left(500)));
+        giveValidator(*m);
         download(*m);
         QCOMPARE(readFile(path(*m)), data);
         QCOMPARE(rangesAsked(hubPath(*m, kId)), QList<QByteArray>({"bytes=500-", QByteArray()}));
@@ -194,6 +202,76 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(*m)));
     }
 
+    // A body without an announced length that ends early looks complete: it is
+    // installed only when a SHA-256 vouches for it (here the one the hub names in
+    // its redirect, as the public hub does for large files).
+    void unannouncedLength_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("hubSum");   // "", "right" or "wrong"
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("cut at half, no sum") << true << "" << false;
+        QTest::newRow("whole, no sum") << false << "" << false;
+        QTest::newRow("cut at half, the hub's sum") << true << "right" << false;
+        QTest::newRow("whole, the hub's sum") << false << "right" << true;
+        QTest::newRow("whole, a wrong sum from the hub") << false << "wrong" << false;
+    }
+    void unannouncedLength()
+    {
+        QFETCH(bool, cut);
+        QFETCH(QString, hubSum);
+        QFETCH(bool, installed);
+        const QByteArray data = blob(200000, 21);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        options.withoutLength = true;
+        if (cut)
+            options.dropAfter = data.size() / 2;
+        m_foreign->serveBytes("/cdn/seg.onnx", data, options);
+        const QByteArray sum = hubSum == "right" ? sha(data).toLatin1() : sha(data + "x").toLatin1();
+        const QByteArray location = m_foreign->url("/cdn/seg.onnx").toEncoded();
+        m_hub->route("GET", hubPath(*m, kId), [=](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.status = 302;
+            r.headers.emplaceBack("Location", location);
+            if (!hubSum.isEmpty())
+                r.headers.emplaceBack("X-Linked-Etag", '"' + sum + '"');
+            return r;
+        });
+        download(*m);
+        QCOMPARE(QFileInfo::exists(path(*m)), installed);
+        if (installed) {
+            QCOMPARE(readFile(path(*m)), data);
+            QCOMPARE(m->itemInstalledSha256(kId), sha(data));
+            return;
+        }
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), QStringLiteral("integrity"));
+        // Each attempt fetched the file afresh: nothing of a cut body was resumed.
+        QCOMPARE(m_foreign->requestCount("/cdn/seg.onnx"), 2);
+        for (const auto &r : m_foreign->requests())
+            QCOMPARE(r.headers.value("range"), QByteArray());
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+    }
+
+    // A partial file that no validator names the version of is never resumed:
+    // the hub may serve another version now, and its tail after the old head
+    // would be neither.
+    void resumeWithoutValidatorStartsAgain()
+    {
+        const QByteArray oldVersion = blob(30000, 22);
+        const QByteArray newVersion = blob(30000, 23);
+        auto m = manager();
+        LocalHttpServer::FileOptions options;
+        options.lastModified.clear();   // nor an ETag
+        m_hub->serveBytes(hubPath(*m, kId), newVersion, options);
+        QVERIFY(writeFile(path(*m) + ".part", oldVersion.left(12000)));
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(readFile(path(*m)), newVersion);
+        QCOMPARE(rangesAsked(hubPath(*m, kId)), QList<QByteArray>{QByteArray()});
+    }
+
     void diskSpace_data()
     {
         QTest::addColumn<qint64>("free");
@@ -212,6 +290,8 @@ private slots:
         m_hub->serveBytes(hubPath(*m, kId), "tiny");
         m->applyRemoteConfig(QJsonObject{{"diar_seg", QJsonObject{{"size_mb", 1000}}}});
         QVERIFY(writeFile(path(*m) + ".part", QByteArray(partBytes, 't')));
+        if (partBytes > 0)
+            giveValidator(*m);
         QString askedFolder;
         m->setFreeSpaceQuery([&](const QString &folder) {
             askedFolder = folder;
@@ -583,6 +663,44 @@ private slots:
         QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
         QCOMPARE(m->itemInstalledSha256(kId), sha(data));
         QCOMPARE(rangesAsked(hubPath(*m, kId)).last(), QByteArray("bytes=1048576-"));
+    }
+
+    // An update killed at any step of its install leaves a whole model at the
+    // item's path at the next start: the old one, or the new one.
+    void installKilledAtEachStep()
+    {
+        const QByteArray old = blob(3000, 24);
+        const QByteArray next = blob(4000, 25);
+        int killedInside = 0;
+        for (int at = 1;; ++at) {
+            QVERIFY2(at < 20, "the update never ran to its end");
+            resetState(m_hub.get());
+            const QString model = ModelSetupManager::appDataDir() + "/models";
+            {
+                auto m = manager();
+                for (const QString &leftover : {path(*m) + ".previous", path(*m) + ".part", path(*m) + ".part.etag"})
+                    QFile::remove(leftover);
+                QVERIFY(writeFile(path(*m), old));
+            }
+            const QByteArray file = "/v" + QByteArray::number(at) + "/seg.onnx";
+            m_hub->serveBytes(file, next);
+            const TestSupport::KillOutcome outcome = TestSupport::runKilledAt(
+                QStringLiteral(FETCHER_PATH), {kId, "diar_seg", m_hub->url(QString::fromLatin1(file)).toString(), sha(next)},
+                at, {model});
+            QVERIFY(outcome != TestSupport::KillOutcome::Failed);
+
+            auto m = manager();   // the next start
+            QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+            const QByteArray installed = readFile(path(*m));
+            QVERIFY2(installed == old || installed == next, qPrintable(QString::number(installed.size())));
+            if (outcome == TestSupport::KillOutcome::Ended) {
+                QCOMPARE(installed, next);
+                break;
+            }
+            if (installed == old && QFileInfo::exists(path(*m) + ".part"))
+                ++killedInside;   // the new file was downloaded and checked, not yet in place
+        }
+        QVERIFY(killedInside > 0);
     }
 };
 

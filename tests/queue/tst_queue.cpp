@@ -48,6 +48,8 @@ private slots:
     void nameRestore_data();
     void nameRestore();
     void storeFailureKeepsOldTranscript();
+    void resultWriteFailureFailsJob_data();
+    void resultWriteFailureFailsJob();
     void rerunDuringJobSurvives();
     void archiveFailureKeepsOldSummary();
 };
@@ -826,7 +828,7 @@ void TestQueue::storeFailureKeepsOldTranscript()
     QCOMPARE(saved.size(), 0);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Transcription failed: could not store the transcript"));
-    QCOMPARE(rig.lib().failureReason(id), QStringLiteral("transcription_engine"));
+    QCOMPARE(rig.lib().failureReason(id), QStringLiteral("storage"));
     const std::unique_ptr<Recording> row(rig.lib().getRecording(id));
     QCOMPARE(row->transcription(), QStringLiteral("Old transcript."));
     QCOMPARE(row->editedTranscription(), QStringLiteral("Old, edited."));
@@ -834,6 +836,67 @@ void TestQueue::storeFailureKeepsOldTranscript()
     const QVariantList timecodes = rig.lib().getTimecodes(id);
     QCOMPARE(timecodes.size(), 1);
     QCOMPARE(timecodes.at(0).toMap().value("speakerId").toInt(), s.speakerId);
+}
+
+void TestQueue::resultWriteFailureFailsJob_data()
+{
+    // The column whose UPDATE fails (a full disk, an I/O error), what the job was
+    // asked for, and what the row held before.
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("summaryRerun");
+    QTest::addColumn<bool>("autoSummaries");
+    QTest::addColumn<QString>("oldTranscript");
+    QTest::addColumn<QString>("oldSummary");
+    QTest::newRow("summary re-run") << "summary" << true << true << "Words." << "Old summary.";
+    QTest::newRow("transcription, summaries on") << "transcription" << false << true << "Old words." << "Old summary.";
+    QTest::newRow("transcription, summaries off") << "transcription" << false << false << "" << "";
+}
+
+void TestQueue::resultWriteFailureFailsJob()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, summaryRerun);
+    QFETCH(bool, autoSummaries);
+    QFETCH(QString, oldTranscript);
+    QFETCH(QString, oldSummary);
+    Rig rig;
+    AppSettings::instance()->setAutoSummarize(autoSummaries);
+    const int id = rig.add(QStringLiteral("full.flac"), oldTranscript);
+    if (!oldSummary.isEmpty())
+        QVERIFY(rig.lib().updateSummary(id, oldSummary));
+    const int segmentsBefore = int(rig.lib().getTimecodes(id).size());
+    QVERIFY(rig.store.exec(QStringLiteral("CREATE TRIGGER disk_full BEFORE UPDATE OF %1 ON recordings "
+                                          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                               .arg(column)));
+    QSignalSpy saved(rig.queue.get(), &ProcessingQueueManager::transcriptSaved);
+    QSignalSpy transcriptReady(rig.queue.get(), &ProcessingQueueManager::transcriptionReady);
+    QSignalSpy summaryReady(rig.queue.get(), &ProcessingQueueManager::summaryReady);
+    QSignalSpy completed(rig.queue.get(), &ProcessingQueueManager::recordingProcessingCompleted);
+    QSignalSpy failed(rig.queue.get(), &ProcessingQueueManager::recordingProcessingFailed);
+
+    QVERIFY(summaryRerun ? rig.queue->rerunSummary(id) : rig.queue->rerunTranscription(id, QString()));
+    QVERIFY(rig.settle());
+
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(completed.size(), 0);
+    QCOMPARE(summaryReady.size(), 0);
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(transcriptReady.size(), 0);
+    QCOMPARE(rig.status(id), QStringLiteral("failed"));
+    QCOMPARE(rig.lib().failureReason(id), QStringLiteral("storage"));
+    QCOMPARE(rig.lib().pendingProcessingCount(), 0);
+    const std::unique_ptr<Recording> row(rig.lib().getRecording(id));
+    QCOMPARE(row->transcription(), oldTranscript);
+    QCOMPARE(row->summary(), oldSummary);
+    // The transcript's segments and text change together or not at all.
+    QCOMPARE(int(rig.lib().getTimecodes(id).size()), segmentsBefore);
+    QCOMPARE(rig.store.value(QStringLiteral("SELECT COUNT(*) FROM archived_results WHERE recording_id = ?"), {id})
+                 .toInt(),
+             0);
+    // A summary that was not stored gets no title; a transcript that was not stored gets no summary.
+    QCOMPARE(rig.llama.seen(true).size(), 0);
+    QCOMPARE(rig.llama.seen(false).size(), summaryRerun ? 1 : 0);
+    AppSettings::instance()->setAutoSummarize(true);
 }
 
 void TestQueue::rerunDuringJobSurvives()
@@ -866,8 +929,8 @@ void TestQueue::archiveFailureKeepsOldSummary()
                                           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END")));
     QVERIFY(rig.queue->rerunSummary(id));
     QVERIFY(rig.settle());
-    QCOMPARE(rig.lib().getRecording(id)->summary(), QStringLiteral("My hand-edited summary."));
-    QCOMPARE(rig.lib().failureReason(id), QStringLiteral("summary_engine"));
+    QCOMPARE(std::unique_ptr<Recording>(rig.lib().getRecording(id))->summary(), QStringLiteral("My hand-edited summary."));
+    QCOMPARE(rig.lib().failureReason(id), QStringLiteral("storage"));
     QCOMPARE(rig.status(id), QStringLiteral("failed"));
     QCOMPARE(rig.llama.seen(true).size(), 0); // no title from a summary that was not stored
 }

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -24,6 +25,26 @@ QVariantList example()
 } // namespace
 
 // The review screen's text rules: paragraphs, Markdown, times, file addresses and model text.
+// Takes the links the desktop would open, for every scheme a model text may name.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    LinkCatcher()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file", "javascript", "tolvan"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~LinkCatcher() override
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file", "javascript", "tolvan"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
 class TestReviewText : public QObject
 {
     Q_OBJECT
@@ -261,8 +282,12 @@ private slots:
         QFETCH(QString, link);
         QFETCH(bool, openable);
         QCOMPARE(ModelMarkdown::isOpenableLink(QUrl(link)), openable);
-        if (!openable)
-            QVERIFY(!ReviewText::openLink(link));
+        // What would reach the desktop, caught here instead of opening anything.
+        LinkCatcher catcher;
+        const bool web = link.startsWith(QLatin1String("http"));
+        const bool opens = openable && web;
+        QCOMPARE(ReviewText::openLink(link), opens);
+        QCOMPARE(catcher.opened, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>());
     }
 
     void clipboard()

@@ -26,6 +26,8 @@
 #include "Utils/AppSettings.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/DiagnosticsManager.h"
+#include "Utils/Logger.h"
+#include "Utils/TextExporter.h"
 
 using TestSupport::TempHome;
 
@@ -293,6 +295,70 @@ private slots:
             QVERIFY2(!content.contains(token.toUtf8()), qPrintable(it.filePath()));
         }
         QVERIFY(files >= 3);
+    }
+
+    // After exports of a recording whose title is private, and with settings holding
+    // what the user wrote, neither the log nor the bundle holds any of it: file
+    // names go in as pseudonyms, free text as its length, the home as "~".
+    void noPrivateWords()
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(Logger::messageHandler);
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        const QString home = QDir::homePath();
+        {
+            QSettings ini(AppSettings::instance()->fileName(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("General/CustomSummaryPrompt"), QStringLiteral("List what Zanzibarova promised"));
+            ini.setValue(QStringLiteral("General/TranscriptionVocabulary"), QStringLiteral("Quokkaline, Brunhildeson"));
+            ini.setValue(QStringLiteral("General/StorageDirectory"), home + QStringLiteral("/Tolvan"));
+        }
+        const QString title = QStringLiteral("Marzipanhandel salary talk");
+        const QString documents = m_home->makeDir(QStringLiteral("Documents"));
+        TextExporter exporter;
+        QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+        using Export = void (TextExporter::*)(const QString &, const QString &, const QString &, const QString &,
+                                              const QString &, const QString &);
+        const QList<QPair<QString, Export>> kinds = {{QStringLiteral("txt"), &TextExporter::exportToTxt},
+                                                     {QStringLiteral("md"), &TextExporter::exportToMd},
+                                                     {QStringLiteral("docx"), &TextExporter::exportToDocx},
+                                                     {QStringLiteral("pdf"), &TextExporter::exportToPdf}};
+        for (const auto &[suffix, exportTo] : kinds) {
+            const int before = int(finished.size());
+            (exporter.*exportTo)(documents + QLatin1Char('/') + title + QLatin1Char('.') + suffix, title,
+                                 QStringLiteral("2026-12-01"), QStringLiteral("Summary."), QStringLiteral("Words."),
+                                 QString());
+            QTRY_COMPARE(finished.size(), before + 1);
+            QVERIFY(finished.last().at(0).toBool());
+        }
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QTest::qWait(1100); // a folder of its own
+        const QString archive = diagnostics.exportDiagnostics();
+        QVERIFY(archive.endsWith(QStringLiteral(".zip")));
+        const QString out = m_home->makeDir(QStringLiteral("unzipped-private"));
+        QVERIFY(TestSupport::run(QStringLiteral("unzip"), {QStringLiteral("-q"), archive, QStringLiteral("-d"), out}).ok());
+
+        const QString settings = QString::fromUtf8(TestSupport::readFile(
+            out + QLatin1Char('/') + QFileInfo(archive).completeBaseName() + QStringLiteral("/settings.ini")));
+        QVERIFY2(settings.contains(QStringLiteral("CustomSummaryPrompt=[left out: 30 characters]")), qPrintable(settings));
+        QVERIFY2(settings.contains(QStringLiteral("TranscriptionVocabulary=[left out: 24 characters]")), qPrintable(settings));
+        QVERIFY2(settings.contains(QStringLiteral("StorageDirectory=~/Tolvan")), qPrintable(settings));
+        QVERIFY(!settings.contains(home));
+
+        const QStringList words = {QStringLiteral("Marzipanhandel"), QStringLiteral("Zanzibarova"),
+                                   QStringLiteral("Quokkaline"), QStringLiteral("Brunhildeson")};
+        int logs = 0;
+        QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext())
+            files << it.next();
+        for (const QFileInfo &log : QDir(appData() + QStringLiteral("/logs")).entryInfoList(QDir::Files))
+            files << log.absoluteFilePath();
+        for (const QString &file : std::as_const(files)) {
+            const QString content = QString::fromUtf8(TestSupport::readFile(file));
+            logs += content.contains(QStringLiteral("[TextExporter] Exporting")) ? 1 : 0;
+            for (const QString &word : words)
+                QVERIFY2(!content.contains(word), qPrintable(file + QStringLiteral(": ") + word));
+        }
+        QVERIFY(logs >= 2);   // the export lines are there, in the log and in its copy
     }
 
     // An application-data folder that cannot hold the bundle: an empty result.

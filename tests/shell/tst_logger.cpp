@@ -37,7 +37,7 @@ QString referenceScrubAfterHome(const QString &text)
         "(?:(?<![A-Za-z])[A-Za-z]:(?=[\\\\/])|~(?=[\\\\/])|\\\\\\\\[^\\\\/\\s]+|(?=%1))((?:(?!\\s(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1))[^\"'\\r\\n<>|*?])*?)[\\\\/]([^\\\\/\"'\\r\\n<>|*?]+?)");
     pattern.replace(QStringLiteral("%1"), roots);
     pattern += QStringLiteral(
-        "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk)(?:\\.part|\\.moving)?|_transcription\\.json|_input\\.txt)(?![A-Za-z0-9])");
+        "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\\.part|\\.moving|\\.deleting)?|_transcription\\.json|_input\\.txt|_record\\.part)(?![A-Za-z0-9])");
     static const QRegularExpression expr(pattern, QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression seps(QStringLiteral("[\\\\/]"));
     QString out;
@@ -115,8 +115,15 @@ private slots:
         QTest::newRow("two paths in one line")
             << QStringLiteral("copy /tmp/a b.m4a to ") + h + QStringLiteral("/Lib/Records/c.flac: ok")
             << QStringLiteral("copy tmp/{a b}.m4a to Records/{c}.flac: ok");
-        QTest::newRow("part file keeps its name") << h + QStringLiteral("/Tolvan/Records/x_record.part")
-                                                  << QStringLiteral("~/Tolvan/Records/x_record.part");
+        QTest::newRow("part file") << h + QStringLiteral("/Tolvan/Records/x_record.part")
+                                   << QStringLiteral("Records/{x}_record.part");
+        QTest::newRow("deletion under way") << h + QStringLiteral("/Tolvan/Records/x.flac.deleting")
+                                            << QStringLiteral("Records/{x}.flac.deleting");
+        QTest::newRow("export named by its title") << QStringLiteral("Exporting PDF to: \"") + h
+                                                          + QStringLiteral("/Documents/Salary talk with Ann.pdf\"")
+                                                   << QStringLiteral("Exporting PDF to: \"{Salary talk with Ann}.pdf\"");
+        QTest::newRow("export kinds") << QStringLiteral("/tmp/a.docx /tmp/b.txt /tmp/c.md")
+                                      << QStringLiteral("tmp/{a}.docx tmp/{b}.txt tmp/{c}.md");
         QTest::newRow("drive letter") << QStringLiteral("C:\\Users\\bob\\file.wav")
                                       << QStringLiteral("{file}.wav");
         QTest::newRow("work file") << QStringLiteral("/tmp/job_transcription.json")
@@ -141,7 +148,8 @@ private slots:
     {
         static const char *const pieces[] = {"/", "\\", " ", "a", "b.c", ".flac", ".sys", ".part", ".wave", "~",
                                              "C:", "x:", "/tmp/", "/Users/", "/HOME/", "Records", "sidecars", "\"",
-                                             "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n"};
+                                             "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n",
+                                             ".pdf", ".md", "_record.part", ".deleting"};
         QRandomGenerator rng(20251213);
         for (int round = 0; round < 4000; ++round) {
             QString text;

@@ -6,6 +6,7 @@
 #include "Storage/LibraryLock.h"
 #include "Storage/LibraryStartup.h"
 #include "Storage/Recording.h"
+#include "Storage/DatabaseManager.h"
 
 #include "StoreFixture.h"
 #include "Utils/Logger.h"
@@ -54,6 +55,7 @@ private slots:
     void initTestCase();
     void importsNeverShareSideFiles();
     void deletionTakesOnlyItsOwnSideFiles();
+    void deletionKilledAtEachFileOperation();
     void strandedTakesAreAdoptedOnce();
     void strandedTakesThatAreNotAdopted_data();
     void strandedTakesThatAreNotAdopted();
@@ -122,6 +124,67 @@ void TestLibrarySafety::deletionTakesOnlyItsOwnSideFiles()
     QVERIFY(!QFile::exists(take));
     QVERIFY(!QFile::exists(spk));
     QVERIFY(!QFile::exists(sys));
+}
+
+// A deletion stopped at any of its file operations (a crash, a power cut) never
+// brings the take back at the next start: either the deletion was not stored and
+// the recording is whole, or it was and nothing of it is left to adopt.
+void TestLibrarySafety::deletionKilledAtEachFileOperation()
+{
+    int storedThenKilled = 0;
+    for (int at = 1;; ++at) {
+        QVERIFY2(at < 30, "the deletion never ran to its end");
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QString take = makeTake(f, QStringLiteral("2026-04-02_09-15-00_record.flac"));
+        QVERIFY(!take.isEmpty());
+        const QStringList files = {take, AudioFinalizer::sidecarPathFor(take), AudioFinalizer::systemTrackPathFor(take)};
+        const QByteArray audio = TestSupport::readFile(take);
+        const int id = f.store->addRecording(QStringLiteral("Private talk"), take, 2);
+        QVERIFY(id > 0);
+        f.store.reset();
+        f.database.reset();
+
+        const TestSupport::KillOutcome outcome = TestSupport::runKilledAt(
+            QStringLiteral(DELETE_CHILD), {f.libraryDir, QString::number(id)}, at,
+            {f.recordsDir, f.libraryDir + QStringLiteral("/sidecars")});
+        QVERIFY(outcome != TestSupport::KillOutcome::Failed);
+
+        // The next start, in its order.
+        f.database = std::make_unique<DatabaseManager>();
+        QVERIFY(f.database->init(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString()));
+        f.store = std::make_unique<RecordingManager>();
+        QVERIFY(f.store->init(QString(DatabaseManager::CONNECTION_NAME)));
+        f.store->finishInterruptedDeletions(f.recordsDir);
+        f.store->relinkMovedFiles(f.recordsDir);
+        QCOMPARE(f.store->adoptStrandedRecordings(f.recordsDir), 0);
+
+        const QStringList left = QDir(f.recordsDir).entryList(QDir::Files | QDir::Hidden)
+                                 + QDir(f.libraryDir + QStringLiteral("/sidecars")).entryList(QDir::Files | QDir::Hidden);
+        const int rows = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
+        if (rows == 1) {
+            // Not stored yet: the recording is whole.
+            QVERIFY(outcome == TestSupport::KillOutcome::Killed);
+            const std::unique_ptr<Recording> row(f.store->getRecording(id));
+            QVERIFY(row);
+            QCOMPARE(row->title(), QStringLiteral("Private talk"));
+            for (const QString &file : files)
+                QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+            QCOMPARE(TestSupport::readFile(take), audio);
+            QCOMPARE(left.size(), files.size());
+        } else {
+            QCOMPARE(rows, 0);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+            if (outcome == TestSupport::KillOutcome::Killed)
+                ++storedThenKilled;
+        }
+        if (outcome == TestSupport::KillOutcome::Ended) {
+            QCOMPARE(rows, 0);
+            break;
+        }
+    }
+    // Some kills fell after the deletion was stored and before its files were gone.
+    QVERIFY(storedThenKilled > 0);
 }
 
 void TestLibrarySafety::strandedTakesAreAdoptedOnce()

@@ -44,6 +44,9 @@ void LocalHttpServer::serveFile(const QByteArray &path, const QByteArray &data, 
         r.headers.emplaceBack("Accept-Ranges", "bytes");
         if (!options.etag.isEmpty())
             r.headers.emplaceBack("ETag", options.etag);
+        if (!options.lastModified.isEmpty())
+            r.headers.emplaceBack("Last-Modified", options.lastModified);
+        r.withoutLength = options.withoutLength;
         if (req.method == "GET" && (options.dropTimes < 0 || (*answers)++ < options.dropTimes)) {
             r.stallAfter = options.stallAfter;
             r.truncateAt = int(options.dropAfter);
@@ -51,7 +54,7 @@ void LocalHttpServer::serveFile(const QByteArray &path, const QByteArray &data, 
         const QByteArray range = req.headers.value("range");
         const QByteArray ifRange = req.headers.value("if-range");
         const bool rangeApplies = !options.ignoreRange && range.startsWith("bytes=")
-                                  && (ifRange.isEmpty() || ifRange == options.etag);
+                                  && (ifRange.isEmpty() || ifRange == options.etag || ifRange == options.lastModified);
         if (rangeApplies) {
             const QList<QByteArray> parts = range.mid(6).split('-');
             bool okFrom = false;
@@ -174,8 +177,10 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
         const qint64 bodyStart = qBound<qint64>(0, resp.bodyOffset, resp.body.size());
         const qint64 bodySize = resp.bodyLength < 0 ? resp.body.size() - bodyStart
                                                     : qMin<qint64>(resp.bodyLength, resp.body.size() - bodyStart);
-        out += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
-        out += "Connection: keep-alive\r\n\r\n";
+        if (resp.withoutLength)
+            out += "Connection: close\r\n\r\n";
+        else
+            out += "Content-Length: " + QByteArray::number(bodySize) + "\r\nConnection: keep-alive\r\n\r\n";
         socket->write(out);
         if (req.method == "HEAD")
             continue;
@@ -184,6 +189,8 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
         o.body = resp.body;
         o.pos = bodyStart;
         o.end = bodyStart + bodySize;
+        if (resp.withoutLength)
+            o.after = Outgoing::Close;
         if (resp.truncateAt >= 0 && o.pos + resp.truncateAt < o.end) {
             o.end = o.pos + resp.truncateAt;
             o.after = Outgoing::Close;

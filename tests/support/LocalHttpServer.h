@@ -36,11 +36,15 @@ public:
         // The part of body that is sent (body stays shared, large files are not copied).
         qint64 bodyOffset = 0;
         qint64 bodyLength = -1;           // -1: to the end of body
+        bool withoutLength = false;       // no Content-Length: the body ends when the connection closes
     };
     // How serveBytes answers beyond plain ranges.
     struct FileOptions
     {
         QByteArray etag;                  // sent as ETag; an If-Range that differs gets the whole file
+        // Sent as Last-Modified unless empty; an If-Range that matches neither it nor the ETag gets the whole file.
+        QByteArray lastModified = "Tue, 01 Dec 2026 10:00:00 GMT";
+        bool withoutLength = false;       // answers carry no Content-Length (see Response)
         bool ignoreRange = false;         // answer every request with 200 and the whole file
         qint64 rangeShift = 0;            // a 206 that starts this many bytes off the asked position
         qint64 stallAfter = -1;           // per answer: body bytes sent before the server goes quiet

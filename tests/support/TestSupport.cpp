@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 #include <QStandardPaths>
 #include <QtDebug>
 #include <QtGlobal>
@@ -102,6 +103,29 @@ ToolResult run(const QString &program, const QStringList &args, int timeoutMs, c
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+KillOutcome runKilledAt(const QString &program, const QStringList &args, int at, const QStringList &folders,
+                        int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TOLVAN_KILL_AT_FILE_OP));
+    env.insert(QStringLiteral("TOLVAN_KILL_AT"), QString::number(at));
+    env.insert(QStringLiteral("TOLVAN_KILL_UNDER"), folders.join(QLatin1Char(':')));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return KillOutcome::Failed;
+    if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return KillOutcome::Failed;
+    }
+    if (p.exitStatus() == QProcess::CrashExit)
+        return KillOutcome::Killed;
+    return p.exitCode() == 0 ? KillOutcome::Ended : KillOutcome::Failed;
 }
 
 QString generateFile(const QString &path, const QString &script, const QStringList &args)

@@ -55,6 +55,16 @@ struct ToolResult
 ToolResult run(const QString &program, const QStringList &args, int timeoutMs = 120000,
                const QByteArray &input = {});
 bool haveTool(const QString &program);
+
+// How a program that was to be killed at a chosen file operation ended.
+enum class KillOutcome { Killed, Ended, Failed };
+// Runs a program with the file-operation killer preloaded: it dies before its
+// `at`-th rename, unlink or link of a path inside one of `folders` (1 = the
+// first), as a crash there would stop it. Keeps this thread's event loop
+// running while it waits, so servers of the test go on answering. Ended: it
+// ran to its end with exit code 0 (fewer operations than `at`).
+KillOutcome runKilledAt(const QString &program, const QStringList &args, int at, const QStringList &folders,
+                        int timeoutMs = 60000);
 // Runs a generator script of tests/support with python3 ("--out <part>" plus
 // args) and moves its file to path; a file already there is reused. Tests
 // running side by side may write the same file: each writes its own part and

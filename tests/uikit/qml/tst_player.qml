@@ -108,6 +108,23 @@ TestCase {
         compare(fakePlayer.stopCalls, 1)
     }
 
+    TextMetrics { id: metrics }
+
+    // A title holding markup (from the model, an imported file's name or the user) is
+    // shown as the characters it is: nothing styled, no image loaded or laid out.
+    function test_markupTitleShownAsText() {
+        const title = "<b>Q3</b> plan <img src=\"file:///tmp/tolvan-title-image.png\" width=\"160\" height=\"160\">"
+        strip.title = title
+        const label = item("titleText")
+        label.elide = Text.ElideNone
+        metrics.font = label.font
+        metrics.text = title
+        fuzzyCompare(label.implicitWidth, metrics.advanceWidth, 1)
+        verify(label.implicitHeight < 80, "height " + label.implicitHeight)
+        label.elide = Text.ElideRight
+        strip.title = "Weekly sync"
+    }
+
     function test_titleOpens() {
         mouseClick(item("titleText"))
         compare(openSpy.count, 1)
