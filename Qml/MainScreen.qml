@@ -829,7 +829,7 @@ ApplicationWindow {
         id: crashReportDialog
         objectName: "crashReportDialog"
         title: qsTr("Tolvan did not close properly")
-        message: qsTr("The last session ended unexpectedly. You can export the app's logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your summary prompt and your vocabulary are never included.")
+        message: qsTr("The last session ended unexpectedly. You can export the app's logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.")
         confirmText: qsTr("Export diagnostics")
         cancelText: qsTr("Not now")
         onConfirmed: {

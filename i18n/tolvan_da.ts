@@ -715,8 +715,8 @@
         <translation>Tolvan blev ikke lukket korrekt</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Den seneste session sluttede uventet. Du kan eksportere programmets logge og nedbrudsrapporter til en mappe og sende den til support. Optagelser, transskriptioner og resuméer medtages aldrig.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Den seneste session sluttede uventet. Du kan eksportere programmets logge og nedbrudsrapporter, en beskrivelse af denne computer og dine indstillinger til en mappe og sende den til support. Optagelser, transskriptioner, resuméer, dine egne instruktioner og din egen ordliste medtages aldrig.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Diagnosticering</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Eksportér logge og nedbrudsrapporter til en mappe, du kan sende til support. Optagelser, transskriptioner og resuméer medtages aldrig.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Eksportér logge, nedbrudsrapporter, en beskrivelse af denne computer og dine indstillinger til en mappe, du kan sende til support. Optagelser, transskriptioner, resuméer, dine egne instruktioner og din egen ordliste medtages aldrig.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

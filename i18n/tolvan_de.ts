@@ -715,8 +715,8 @@
         <translation>Tolvan wurde nicht ordnungsgemäß beendet</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Die letzte Sitzung wurde unerwartet beendet. Sie können die Protokolle und Absturzberichte der App in einen Ordner exportieren und ihn an den Support senden. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Die letzte Sitzung wurde unerwartet beendet. Sie können die Protokolle und Absturzberichte der App, eine Beschreibung dieses Computers und Ihre Einstellungen in einen Ordner exportieren und ihn an den Support senden. Aufnahmen, Transkripte, Zusammenfassungen, Ihre eigenen Anweisungen und Ihr eigenes Vokabular sind nie enthalten.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Diagnose</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Protokolle und Absturzberichte in einen Ordner exportieren, den Sie an den Support senden können. Aufnahmen, Transkripte und Zusammenfassungen sind nie enthalten.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Protokolle, Absturzberichte, eine Beschreibung dieses Computers und Ihre Einstellungen in einen Ordner exportieren, den Sie an den Support senden können. Aufnahmen, Transkripte, Zusammenfassungen, Ihre eigenen Anweisungen und Ihr eigenes Vokabular sind nie enthalten.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -715,8 +715,8 @@
         <translation>Tolvan no se cerró correctamente</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>La última sesión terminó inesperadamente. Puede exportar los registros y los informes de fallos de la aplicación a una carpeta y enviarla al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>La última sesión terminó inesperadamente. Puede exportar los registros y los informes de fallos de la aplicación, una descripción de este equipo y su configuración a una carpeta y enviarla al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones, resúmenes, sus instrucciones personalizadas ni su vocabulario personalizado.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Exporte los registros y los informes de fallos a una carpeta que pueda enviar al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones ni resúmenes.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Exporte los registros, los informes de fallos, una descripción de este equipo y su configuración a una carpeta que pueda enviar al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones, resúmenes, sus instrucciones personalizadas ni su vocabulario personalizado.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -715,8 +715,8 @@
         <translation>Tolvan ei sulkeutunut oikein</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot kansioon ja lähettää sen tukeen. Tallenteita, litterointeja ja yhteenvetoja ei koskaan sisällytetä.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot, kuvauksen tästä tietokoneesta ja asetuksesi kansioon ja lähettää sen tukeen. Tallenteita, litterointeja, yhteenvetoja, omia ohjeitasi ja omaa sanastoasi ei koskaan sisällytetä.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Diagnostiikka</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Vie lokit ja kaatumistiedot kansioon, jonka voit lähettää tukeen. Tallenteita, litterointeja ja yhteenvetoja ei koskaan sisällytetä.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Vie lokit, kaatumistiedot, kuvauksen tästä tietokoneesta ja asetuksesi kansioon, jonka voit lähettää tukeen. Tallenteita, litterointeja, yhteenvetoja, omia ohjeitasi ja omaa sanastoasi ei koskaan sisällytetä.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -715,8 +715,8 @@
         <translation>Tolvan ne s&apos;est pas fermé correctement</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>La dernière session s&apos;est terminée de manière inattendue. Vous pouvez exporter les journaux et les rapports de plantage de l&apos;application dans un dossier et l&apos;envoyer à l&apos;assistance. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>La dernière session s&apos;est terminée de manière inattendue. Vous pouvez exporter les journaux et les rapports de plantage de l&apos;application, une description de cet ordinateur et vos paramètres dans un dossier et l&apos;envoyer à l&apos;assistance. Les enregistrements, transcriptions, résumés, vos instructions personnalisées et votre vocabulaire personnalisé n&apos;y figurent jamais.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Exporter les journaux et les rapports de plantage dans un dossier que vous pouvez envoyer à l&apos;assistance. Les enregistrements, transcriptions et résumés n&apos;y figurent jamais.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Exporter les journaux, les rapports de plantage, une description de cet ordinateur et vos paramètres dans un dossier que vous pouvez envoyer à l&apos;assistance. Les enregistrements, transcriptions, résumés, vos instructions personnalisées et votre vocabulaire personnalisé n&apos;y figurent jamais.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

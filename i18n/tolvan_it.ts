@@ -715,8 +715,8 @@
         <translation>Tolvan non è stato chiuso correttamente</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>L&apos;ultima sessione è terminata inaspettatamente. È possibile esportare i log e i rapporti di arresto anomalo dell&apos;app in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>L&apos;ultima sessione è terminata inaspettatamente. È possibile esportare i log e i rapporti di arresto anomalo dell&apos;app, una descrizione di questo computer e le impostazioni in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni, riepiloghi, istruzioni personalizzate e vocabolario personalizzato non sono mai inclusi.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Diagnostica</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Esporta i log e i rapporti di arresto anomalo in una cartella da inviare all&apos;assistenza. Registrazioni, trascrizioni e riepiloghi non sono mai inclusi.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Esporta i log, i rapporti di arresto anomalo, una descrizione di questo computer e le impostazioni in una cartella da inviare all&apos;assistenza. Registrazioni, trascrizioni, riepiloghi, istruzioni personalizzate e vocabolario personalizzato non sono mai inclusi.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

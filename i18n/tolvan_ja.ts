@@ -710,8 +710,8 @@
         <translation>Tolvanが正しく終了しませんでした</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>前回のセッションが予期せず終了しました。アプリのログとクラッシュ記録をフォルダーにエクスポートして、サポートに送ることができます。録音、文字起こし、要約が含まれることはありません。</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>前回のセッションが予期せず終了しました。アプリのログとクラッシュ記録、このコンピューターの概要、設定をフォルダーにエクスポートして、サポートに送ることができます。録音、文字起こし、要約、カスタム指示、カスタム語彙が含まれることはありません。</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2330,8 +2330,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>診断</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>ログとクラッシュ記録をフォルダーにエクスポートし、サポートに送ることができます。録音、文字起こし、要約が含まれることはありません。</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>ログ、クラッシュ記録、このコンピューターの概要、設定をフォルダーにエクスポートし、サポートに送ることができます。録音、文字起こし、要約、カスタム指示、カスタム語彙が含まれることはありません。</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -710,8 +710,8 @@
         <translation>Tolvan이 제대로 종료되지 않았습니다</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록, 이 컴퓨터에 대한 설명과 설정을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약, 사용자 지정 지침과 사용자 지정 어휘는 절대 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2330,8 +2330,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>진단</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>로그와 충돌 기록을 지원팀에 보낼 수 있도록 폴더로 내보냅니다. 녹음, 전사본, 요약은 절대 포함되지 않습니다.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>로그, 충돌 기록, 이 컴퓨터에 대한 설명과 설정을 지원팀에 보낼 수 있도록 폴더로 내보냅니다. 녹음, 전사본, 요약, 사용자 지정 지침과 사용자 지정 어휘는 절대 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

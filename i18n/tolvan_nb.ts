@@ -715,8 +715,8 @@
         <translation>Tolvan ble ikke avsluttet riktig</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Forrige økt ble avsluttet uventet. Du kan eksportere programmets logger og krasjrapporter til en mappe og sende den til brukerstøtte. Opptak, transkripsjoner og sammendrag blir aldri tatt med.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Forrige økt ble avsluttet uventet. Du kan eksportere programmets logger og krasjrapporter, en beskrivelse av denne datamaskinen og innstillingene dine til en mappe og sende den til brukerstøtte. Opptak, transkripsjoner, sammendrag, egendefinerte instruksjoner og egendefinert ordliste blir aldri tatt med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Diagnostikk</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Eksporter logger og krasjrapporter til en mappe du kan sende til brukerstøtte. Opptak, transkripsjoner og sammendrag blir aldri tatt med.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Eksporter logger, krasjrapporter, en beskrivelse av denne datamaskinen og innstillingene dine til en mappe du kan sende til brukerstøtte. Opptak, transkripsjoner, sammendrag, egendefinerte instruksjoner og egendefinert ordliste blir aldri tatt med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -715,8 +715,8 @@
         <translation>Tolvan is niet goed afgesloten</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>De vorige sessie is onverwacht beëindigd. U kunt de logboeken en crashrapporten van de app naar een map exporteren en die naar de ondersteuning sturen. Opnamen, transcripten en samenvattingen worden nooit meegestuurd.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>De vorige sessie is onverwacht beëindigd. U kunt de logboeken en crashrapporten van de app, een beschrijving van deze computer en uw instellingen naar een map exporteren en die naar de ondersteuning sturen. Opnamen, transcripten, samenvattingen, uw eigen instructies en uw eigen woordenlijst worden nooit meegestuurd.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Diagnose</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Exporteer logboeken en crashrapporten naar een map die u naar de ondersteuning kunt sturen. Opnamen, transcripten en samenvattingen worden nooit meegestuurd.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Exporteer logboeken, crashrapporten, een beschrijving van deze computer en uw instellingen naar een map die u naar de ondersteuning kunt sturen. Opnamen, transcripten, samenvattingen, uw eigen instructies en uw eigen woordenlijst worden nooit meegestuurd.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -720,8 +720,8 @@
         <translation>Tolvan nie został poprawnie zamknięty</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji, opis tego komputera i ustawienia do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje, podsumowania, własne instrukcje i własne słownictwo nigdy nie są dołączane.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2352,8 +2352,8 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Diagnostyka</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Eksportuj dzienniki i raporty awarii do folderu, który możesz wysłać do pomocy technicznej. Nagrania, transkrypcje i podsumowania nigdy nie są dołączane.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Eksportuj dzienniki, raporty awarii, opis tego komputera i ustawienia do folderu, który możesz wysłać do pomocy technicznej. Nagrania, transkrypcje, podsumowania, własne instrukcje i własne słownictwo nigdy nie są dołączane.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

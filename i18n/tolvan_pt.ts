@@ -715,8 +715,8 @@
         <translation>O Tolvan não foi fechado corretamente</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>A última sessão terminou inesperadamente. Você pode exportar os logs e os relatórios de falhas do aplicativo para uma pasta e enviá-la ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>A última sessão terminou inesperadamente. Você pode exportar os logs e os relatórios de falhas do aplicativo, uma descrição deste computador e suas configurações para uma pasta e enviá-la ao suporte. Gravações, transcrições, resumos, suas instruções personalizadas e seu vocabulário personalizado nunca são incluídos.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Exporte logs e relatórios de falhas para uma pasta que você pode enviar ao suporte. Gravações, transcrições e resumos nunca são incluídos.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Exporte logs, relatórios de falhas, uma descrição deste computador e suas configurações para uma pasta que você pode enviar ao suporte. Gravações, transcrições, resumos, suas instruções personalizadas e seu vocabulário personalizado nunca são incluídos.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -720,8 +720,8 @@
         <translation>Работа Tolvan завершилась некорректно</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения в папку и отправить её в службу поддержки. Записи, расшифровки и сводки никогда не включаются.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения, описание этого компьютера и ваши настройки в папку и отправить её в службу поддержки. Записи, расшифровки, сводки, ваши инструкции и ваш словарь никогда не включаются.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2352,8 +2352,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Диагностика</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Экспорт журналов и отчётов о сбоях в папку, которую можно отправить в службу поддержки. Записи, расшифровки и сводки никогда не включаются.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Экспорт журналов, отчётов о сбоях, описания этого компьютера и ваших настроек в папку, которую можно отправить в службу поддержки. Записи, расшифровки, сводки, ваши инструкции и ваш словарь никогда не включаются.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

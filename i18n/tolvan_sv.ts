@@ -715,8 +715,8 @@
         <translation>Tolvan avslutades inte korrekt</translation>
     </message>
     <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs and crash records to a folder and send it to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera programmets loggar och kraschrapporter till en mapp och skicka den till supporten. Inspelningar, transkriptioner och sammanfattningar tas aldrig med.</translation>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera programmets loggar och kraschrapporter, en beskrivning av den här datorn och dina inställningar till en mapp och skicka den till supporten. Inspelningar, transkriptioner, sammanfattningar, dina egna instruktioner och din egen ordlista tas aldrig med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
@@ -2341,8 +2341,8 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Diagnostik</translation>
     </message>
     <message>
-        <source>Export logs and crash records to a folder you can send to support. Recordings, transcripts and summaries are never included.</source>
-        <translation>Exportera loggar och kraschrapporter till en mapp som du kan skicka till supporten. Inspelningar, transkriptioner och sammanfattningar tas aldrig med.</translation>
+        <source>Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Exportera loggar, kraschrapporter, en beskrivning av den här datorn och dina inställningar till en mapp som du kan skicka till supporten. Inspelningar, transkriptioner, sammanfattningar, dina egna instruktioner och din egen ordlista tas aldrig med.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>

@@ -106,7 +106,7 @@ SettingsSection {
 
         SettingRow {
             label: qsTranslate("SettingsScreen", "Diagnostics")
-            description: qsTranslate("SettingsScreen", "Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your summary prompt and your vocabulary are never included.")
+            description: qsTranslate("SettingsScreen", "Export logs, crash records, a description of this computer and your settings to a folder you can send to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.")
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 12
