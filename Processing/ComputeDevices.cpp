@@ -4,8 +4,8 @@
 #include <QMutex>
 
 #include <algorithm>
-#include <mutex>
 
+#include "Processing/linux/GgmlBackends.h"
 #include "Utils/EnginePolicy.h"
 #include "Utils/Logger.h"
 
@@ -163,8 +163,8 @@ void ComputeDevices::setRegistry(const Registry &registry)
 
 void ComputeDevices::loadBackends()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { ggml_backend_load_all(); });
+    if (!GgmlBackends::loadAll())
+        log(Logger::CRITICAL, QStringLiteral("No ggml CPU back end could be loaded"));
 }
 
 QStringList ComputeDevices::gpuBackends()

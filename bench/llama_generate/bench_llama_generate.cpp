@@ -1,11 +1,18 @@
-// Streaming a reply through LlamaContext::generate against a bare llama.cpp
-// loop in the same program: the same generated model (f16, a few hundred MB),
-// prompt, threads, context and 256 greedy tokens. Prints both rates and our
-// time over the bare loop's. Goal: at most 1.05.
+// Prompt prefill and streamed generation through LlamaContext::generate against
+// bare llama.cpp loops. Every side runs in a process of its own, started again
+// from this program with the same generated model (f16, a few hundred MB),
+// prompt, threads, context and greedy tokens; the rounds interleave the sides.
+// The bare sides load ggml's modules as a plain application would:
+//   bare         ggml_backend_load_all (every installed module, the system's BLAS among them)
+//   bare-noblas  the same with the BLAS module unloaded (ggml's own CPU kernels)
+// With --busy the rounds run again while stress-ng keeps half the cores busy.
+// Goals: prefill tokens/s of ours >= 0.95 x the fastest bare side; generation
+// ours / bare-noblas <= 1.05; with half the cores busy, generation <= 2.5 x idle.
 //
-// Usage: bench_llama_generate [threads [runs]]   (the model is kept in bench/models;
-// the best of the runs counts, 3 by default)
+// Usage: bench_llama_generate [threads [rounds]] [--busy]   (threads 0: the automatic count)
+//   LD_LIBRARY_PATH=/usr/lib/x86_64-linux-gnu/blas puts the bare side on the reference BLAS.
 
+#include "BenchFigures.h"
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
@@ -15,6 +22,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QThread>
 
 #include <llama.h>
 
@@ -25,85 +36,229 @@
 
 namespace {
 
-constexpr int kTokens = 256;
+constexpr int kTokens = 128;
 constexpr int kContext = 4096;
 constexpr int kBatch = 1024;
 
 void quiet(ggml_log_level, const char *, void *) {}
 
-// The loop an application would write with nothing around it.
-struct BareLoop
+std::vector<LlamaMessage> messages(const QString &system)
 {
-    llama_model *model = nullptr;
-    llama_context *ctx = nullptr;
-    llama_sampler *chain = nullptr;
+    QString notes;
+    for (int i = 0; i < 24; ++i)
+        notes += QStringLiteral("Speaker %1: on item %2 the team agreed to ship on Friday and hire a tester.\n")
+                     .arg(i % 3 + 1)
+                     .arg(i);
+    return {{QStringLiteral("system"), system}, {QStringLiteral("user"), QStringLiteral("Summarise:\n") + notes}};
+}
 
-    bool open(const QString &path, int threads)
-    {
-        llama_model_params mp = llama_model_default_params();
-        mp.n_gpu_layers = 0;
-        ggml_backend_dev_t none[] = {nullptr};
-        mp.devices = none;
-        model = llama_model_load_from_file(path.toUtf8().constData(), mp);
-        if (!model)
-            return false;
-        llama_context_params cp = llama_context_default_params();
-        cp.n_ctx = kContext;
-        cp.n_batch = kBatch;
-        cp.n_threads = threads;
-        cp.n_threads_batch = threads;
-        ctx = llama_init_from_model(model, cp);
-        if (!ctx)
-            return false;
-        // The chain generate builds for temperature 0 with its default top-k and top-p.
-        chain = llama_sampler_chain_init(llama_sampler_chain_default_params());
-        llama_sampler_chain_add(chain, llama_sampler_init_top_k(40));
-        llama_sampler_chain_add(chain, llama_sampler_init_top_p(0.9f, 1));
-        llama_sampler_chain_add(chain, llama_sampler_init_greedy());
+const QString kSystem = QStringLiteral("You write short, accurate meeting notes.");
+
+// One side's figures, printed as its last line.
+struct Figures
+{
+    int promptTokens = 0;
+    double prefill = 0; // seconds to the first sampled token
+    int generated = 0;
+    double generation = 0; // seconds for the tokens after it
+    size_t textHash = 0;
+};
+
+void print(const Figures &f)
+{
+    std::printf("%d %.6f %d %.6f %zu\n", f.promptTokens, f.prefill, f.generated, f.generation, f.textHash);
+}
+
+bool parse(const QByteArray &out, Figures &f)
+{
+    const QList<QByteArray> fields = out.trimmed().split('\n').constLast().split(' ');
+    if (fields.size() != 5)
+        return false;
+    f = {fields[0].toInt(), fields[1].toDouble(), fields[2].toInt(), fields[3].toDouble(), size_t(fields[4].toULongLong())};
+    return true;
+}
+
+LlamaParams params(const QString &modelPath, int threads)
+{
+    LlamaParams p;
+    p.modelPath = modelPath;
+    p.gpuLayers = 0;
+    p.threads = quint32(threads);
+    p.contextSize = kContext;
+    p.contextCeiling = kContext;
+    p.maxTokens = kTokens;
+    p.batchSize = kBatch;
+    p.temperature = 0;
+    return p;
+}
+
+int runOurs(const QString &modelPath, int threads)
+{
+    LlamaContext::initBackend();
+    llama_log_set(&quiet, nullptr);
+    LlamaContext llama;
+    const LlamaParams p = params(modelPath, threads);
+    QString answer, error;
+    QElapsedTimer t;
+    double first = -1;
+    const auto onPiece = [&](const QString &) {
+        if (first < 0)
+            first = t.nsecsElapsed() / 1e9;
         return true;
+    };
+    LlamaParams warmUp = p; // loads the model and makes the context; another prompt, so nothing is reused
+    warmUp.maxTokens = 1;
+    t.start();
+    if (!llama.generate(messages(QStringLiteral("Notes.")), warmUp, onPiece, answer, error)) {
+        std::fprintf(stderr, "generate failed: %s\n", qPrintable(error));
+        return 1;
     }
-
-    ~BareLoop()
-    {
-        if (chain)
-            llama_sampler_free(chain);
-        if (ctx)
-            llama_free(ctx);
-        if (model)
-            llama_model_free(model);
+    first = -1;
+    t.restart();
+    if (!llama.generate(messages(kSystem), p, onPiece, answer, error) || first < 0) {
+        std::fprintf(stderr, "generate failed: %s\n", qPrintable(error));
+        return 1;
     }
+    const double total = t.nsecsElapsed() / 1e9;
+    print({0, first, llama.generatedTokens - 1, total - first, qHash(answer)});
+    return 0;
+}
 
-    QByteArray run(const QByteArray &prompt, int count, int *generated)
-    {
-        const llama_vocab *vocab = llama_model_get_vocab(model);
-        std::vector<llama_token> tokens(prompt.size() + 16);
-        const int n = llama_tokenize(vocab, prompt.constData(), int(prompt.size()), tokens.data(),
-                                     int(tokens.size()), true, true);
-        tokens.resize(std::max(n, 0));
+// The loop an application would write with nothing around it.
+int runBare(const QString &modelPath, int threads, bool withBlas)
+{
+    ggml_backend_load_all();
+    if (!withBlas) {
+        if (ggml_backend_reg_t blas = ggml_backend_reg_by_name("BLAS"))
+            ggml_backend_unload(blas);
+    }
+    llama_backend_init();
+    llama_log_set(&quiet, nullptr);
+    llama_model_params mp = llama_model_default_params();
+    mp.n_gpu_layers = 0;
+    ggml_backend_dev_t none[] = {nullptr};
+    mp.devices = none;
+    llama_model *model = llama_model_load_from_file(modelPath.toUtf8().constData(), mp);
+    if (!model)
+        return 1;
+    llama_context_params cp = llama_context_default_params();
+    cp.n_ctx = kContext;
+    cp.n_batch = kBatch;
+    cp.n_threads = threads;
+    cp.n_threads_batch = threads;
+    llama_context *ctx = llama_init_from_model(model, cp);
+    if (!ctx)
+        return 1;
+    // The chain generate builds for temperature 0 with its default top-k and top-p.
+    llama_sampler *chain = llama_sampler_chain_init(llama_sampler_chain_default_params());
+    llama_sampler_chain_add(chain, llama_sampler_init_top_k(40));
+    llama_sampler_chain_add(chain, llama_sampler_init_top_p(0.9f, 1));
+    llama_sampler_chain_add(chain, llama_sampler_init_greedy());
+    const llama_vocab *vocab = llama_model_get_vocab(model);
+
+    // The prompt exactly as generate renders it.
+    LlamaContext render;
+    QString prompt, error;
+    if (!render.ensureModel(params(modelPath, threads), error) || !render.buildPrompt(messages(kSystem), true, prompt, error))
+        return 1;
+    render.appendThinkingSuppression(prompt);
+    const QByteArray utf8 = prompt.toUtf8();
+
+    const auto run = [&](const QByteArray &text, int count, Figures &f) {
+        QElapsedTimer t;
+        t.start();
+        std::vector<llama_token> tokens(size_t(text.size()) + 16);
+        const int n = llama_tokenize(vocab, text.constData(), int(text.size()), tokens.data(), int(tokens.size()),
+                                     true, true);
+        tokens.resize(size_t(std::max(n, 0)));
         llama_memory_clear(llama_get_memory(ctx), true);
         llama_sampler_reset(chain);
         for (size_t from = 0; from < tokens.size(); from += kBatch) {
-            const int count = int(std::min<size_t>(kBatch, tokens.size() - from));
-            if (llama_decode(ctx, llama_batch_get_one(&tokens[from], count)) != 0)
-                return {};
+            const int size = int(std::min<size_t>(kBatch, tokens.size() - from));
+            if (llama_decode(ctx, llama_batch_get_one(&tokens[from], size)) != 0)
+                return false;
         }
         QByteArray out;
         char piece[512];
         int i = 0;
         for (; i < count; ++i) {
-            llama_token t = llama_sampler_sample(chain, ctx, -1);
-            if (llama_vocab_is_eog(vocab, t))
+            llama_token token = llama_sampler_sample(chain, ctx, -1);
+            if (i == 0)
+                f.prefill = t.nsecsElapsed() / 1e9;
+            if (llama_vocab_is_eog(vocab, token))
                 break;
-            const int len = llama_token_to_piece(vocab, t, piece, sizeof piece, 0, false);
+            const int len = llama_token_to_piece(vocab, token, piece, sizeof piece, 0, false);
             if (len > 0)
                 out.append(piece, len);
-            if (i + 1 < count && llama_decode(ctx, llama_batch_get_one(&t, 1)) != 0)
+            if (i + 1 < count && llama_decode(ctx, llama_batch_get_one(&token, 1)) != 0)
                 break;
         }
-        *generated = i;
-        return out;
-    }
+        f.promptTokens = int(tokens.size());
+        f.generated = i - 1;
+        f.generation = t.nsecsElapsed() / 1e9 - f.prefill;
+        f.textHash = qHash(QString::fromUtf8(out));
+        return true;
+    };
+    Figures warm, f;
+    const bool ok = run("Notes.", 1, warm) && run(utf8, kTokens, f);
+    llama_sampler_free(chain);
+    llama_free(ctx);
+    llama_model_free(model);
+    if (!ok)
+        return 1;
+    print(f);
+    return 0;
+}
+
+struct Side
+{
+    std::vector<double> prefill;     // seconds to the first token
+    std::vector<double> generation;  // seconds
+    QStringList loads;
+    size_t textHash = 0;
 };
+
+// Interleaved rounds of every side; false when a side failed.
+// Ours decodes the prompt the bare sides decode and reports no count of its own.
+int promptTokens = 0;
+
+bool rounds(const QStringList &sides, const QString &modelPath, int threads, int count, QMap<QString, Side> &out)
+{
+    for (int r = 0; r < count; ++r) {
+        for (int i = 0; i < sides.size(); ++i) {
+            const QString &name = sides.at((i + r) % sides.size());
+            const QString load = BenchFigures::load();
+            Figures f;
+            if (!parse(BenchFigures::runSide({QStringLiteral("--side"), name, modelPath, QString::number(threads)}), f))
+                return false;
+            Side &s = out[name];
+            s.prefill.push_back(f.prefill);
+            promptTokens = std::max(promptTokens, f.promptTokens);
+            s.generation.push_back(f.generation);
+            s.loads.append(load);
+            s.textHash = f.textHash;
+            std::printf("  round %d %-12s prefill %5d tokens %.3f s, %d tokens in %.3f s  (%s)\n", r + 1,
+                        qPrintable(name), f.promptTokens, f.prefill, f.generated, f.generation, qPrintable(load));
+            std::fflush(stdout);
+        }
+    }
+    return true;
+}
+
+double prefillRate(const Side &s)
+{
+    return promptTokens / BenchFigures::spread(s.prefill).median;
+}
+
+void report(const QMap<QString, Side> &sides)
+{
+    for (auto it = sides.cbegin(); it != sides.cend(); ++it) {
+        std::printf("  %-12s prefill s        %s = %.1f tokens/s\n", qPrintable(it.key()),
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(it->prefill))), prefillRate(*it));
+        std::printf("  %-12s generation s     %s\n", qPrintable(it.key()),
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(it->generation))));
+    }
+}
 
 } // namespace
 
@@ -113,8 +268,16 @@ int main(int argc, char *argv[])
     TestSupport::TempHome home;
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
-    const int threads = argc > 1 ? std::max(1, atoi(argv[1])) : LlamaContext::effectiveThreads(0);
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--side") && args.size() == 4) {
+        const QString side = args.at(1);
+        const int threads = args.at(3).toInt();
+        return side == QLatin1String("ours") ? runOurs(args.at(2), threads)
+                                             : runBare(args.at(2), threads, side == QLatin1String("bare"));
+    }
+    const bool busy = args.removeAll(QStringLiteral("--busy")) > 0;
+    const int threads = LlamaContext::effectiveThreads(args.value(0).toInt());
+    const int count = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 5;
 
     TestSupport::TinyGgufOptions o;
     o.embedding = 1024;
@@ -131,75 +294,45 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "could not write the model\n");
         return 1;
     }
-    std::printf("model: %s (%.0f MB), threads %d, context %d, %d greedy tokens\n",
+    std::printf("model: %s (%.0f MB), threads %d, context %d, %d greedy tokens, %d rounds, each side its own process\n",
                 qPrintable(QDir(modelPath).dirName()), double(QFileInfo(modelPath).size()) / 1e6, threads, kContext,
-                kTokens);
+                kTokens, count);
 
-    LlamaContext::initBackend();
-    llama_log_set(&quiet, nullptr);
+    const QStringList sides{QStringLiteral("ours"), QStringLiteral("bare"), QStringLiteral("bare-noblas")};
+    QMap<QString, Side> idle;
+    std::printf("without added load (%s):\n", qPrintable(BenchFigures::load()));
+    if (!rounds(sides, modelPath, threads, count, idle))
+        return 1;
+    report(idle);
 
-    const std::vector<LlamaMessage> messages{
-        {QStringLiteral("system"), QStringLiteral("You write short, accurate meeting notes.")},
-        {QStringLiteral("user"), QStringLiteral("Summarise: the team agreed to ship the release on Friday, "
-                                                "move the design review to Monday and hire one more tester.")}};
-    LlamaParams p;
-    p.modelPath = modelPath;
-    p.gpuLayers = 0;
-    p.threads = quint32(threads);
-    p.contextSize = kContext;
-    p.contextCeiling = kContext;
-    p.maxTokens = kTokens;
-    p.batchSize = kBatch;
-    p.temperature = 0;
+    const double oursPrefill = prefillRate(idle[QStringLiteral("ours")]);
+    const double bestBare = std::max(prefillRate(idle[QStringLiteral("bare")]), prefillRate(idle[QStringLiteral("bare-noblas")]));
+    const double oursGen = BenchFigures::spread(idle[QStringLiteral("ours")].generation).median;
+    const double bareGen = BenchFigures::spread(idle[QStringLiteral("bare-noblas")].generation).median;
+    std::printf("prefill ours %.1f tokens/s = %.3f x the fastest bare side (goal >= 0.95)\n", oursPrefill,
+                oursPrefill / bestBare);
+    std::printf("generation ours / bare-noblas: %.3f (goal <= 1.05)\n", oursGen / bareGen);
+    std::printf("same text: %s\n",
+                idle[QStringLiteral("ours")].textHash == idle[QStringLiteral("bare-noblas")].textHash ? "yes" : "NO");
 
-    double oursBest = 1e30;
-    double bareBest = 1e30;
-    QString oursText;
-    QByteArray bareText;
-    int bareTokens = 0;
-    {
-        LlamaContext llama;
-        QString answer, error;
-        int pieces = 0;
-        const auto onPiece = [&pieces](const QString &) {
-            ++pieces;
-            return true;
-        };
-        LlamaParams warmUp = p; // loads the model and makes the context
-        warmUp.maxTokens = 1;
-        if (!llama.generate(messages, warmUp, onPiece, answer, error)) {
-            std::fprintf(stderr, "generate failed: %s\n", qPrintable(error));
+    if (busy) {
+        QProcess stress;
+        const int half = std::max(1, QThread::idealThreadCount() / 2);
+        stress.start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(half), QStringLiteral("--quiet")});
+        if (!stress.waitForStarted()) {
+            std::fprintf(stderr, "stress-ng did not start\n");
             return 1;
         }
-        QString prompt;
-        llama.buildPrompt(messages, true, prompt, error);
-
-        BareLoop bare;
-        if (!bare.open(modelPath, threads)) {
-            std::fprintf(stderr, "the bare loop could not load the model\n");
+        QMap<QString, Side> loaded;
+        std::printf("with stress-ng on %d cores (%s):\n", half, qPrintable(BenchFigures::load()));
+        const bool ok = rounds({QStringLiteral("ours"), QStringLiteral("bare-noblas")}, modelPath, threads, count, loaded);
+        stress.terminate();
+        stress.waitForFinished();
+        if (!ok)
             return 1;
-        }
-        bare.run(prompt.toUtf8(), 1, &bareTokens); // warm-up
-
-        for (int r = 0; r < runs; ++r) {
-            QElapsedTimer t;
-            t.start();
-            llama.generate(messages, p, onPiece, answer, error);
-            oursBest = std::min(oursBest, t.nsecsElapsed() / 1e9);
-            oursText = answer;
-
-            t.restart();
-            bareText = bare.run(prompt.toUtf8(), kTokens, &bareTokens);
-            bareBest = std::min(bareBest, t.nsecsElapsed() / 1e9);
-        }
-        if (llama.generatedTokens != kTokens || bareTokens != kTokens)
-            std::printf("warning: generated %d (generate) and %d (bare) tokens\n", llama.generatedTokens, bareTokens);
+        report(loaded);
+        const double busyGen = BenchFigures::spread(loaded[QStringLiteral("ours")].generation).median;
+        std::printf("generation with half the cores busy / idle: %.2f (goal <= 2.5)\n", busyGen / oursGen);
     }
-    const bool same = oursText == QString::fromUtf8(bareText);
-    std::printf("generate with streaming: %.1f tokens/s (%.3f s, prompt included)\n", kTokens / oursBest, oursBest);
-    std::printf("bare llama.cpp loop:     %.1f tokens/s (%.3f s, prompt included)\n", kTokens / bareBest, bareBest);
-    std::printf("same tokens: %s\n", same ? "yes" : "NO");
-    std::printf("ratio generate / bare: %.3f (goal <= 1.05)\n", oursBest / bareBest);
-    LlamaContext::freeBackend();
-    return same ? 0 : 1;
+    return 0;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Which of ggml's back-end modules this program loads, and loading them.
+//
+// ggml_backend_load_all() loads whatever modules are installed, BLAS among them;
+// on a system whose BLAS is the reference implementation that makes prompt
+// prefill an order of magnitude slower, and even with an optimised BLAS ggml's
+// own CPU kernels are as fast here. So the set is explicit: the CPU module (the
+// variant that scores best on this processor) and the GPU modules, never BLAS
+// or the network back end.
+namespace GgmlBackends {
+
+// Module names, as in the file names libggml-<name>[-<variant>].so.
+QString cpuModule();
+QStringList gpuModules();
+
+// The folder ggml's modules are installed in.
+QString moduleFolder();
+
+// Loads the CPU module and the GPU modules that are installed, once per
+// process; safe on any thread. Sets the OpenMP waiting policy first (see the
+// source). False when no CPU back end is registered afterwards.
+bool loadAll();
+
+} // namespace GgmlBackends

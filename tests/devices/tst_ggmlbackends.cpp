@@ -1,0 +1,102 @@
+// The ggml back ends the program loads: the CPU module that suits this
+// processor best and the installed GPU modules, never BLAS or the network back
+// end, and the OpenMP waiting policy set before the CPU module starts libgomp.
+
+#include "DeviceTestUtil.h"
+#include "Processing/ComputeDevices.h"
+#include "Processing/linux/GgmlBackends.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <ggml-backend.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+QStringList registeredBackends()
+{
+    QStringList names;
+    for (size_t i = 0; i < ggml_backend_reg_count(); ++i)
+        names.append(QString::fromUtf8(ggml_backend_reg_name(ggml_backend_reg_get(i))));
+    return names;
+}
+
+// The ggml CPU modules mapped into this process.
+QStringList mappedCpuModules()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList modules;
+    static const QRegularExpression cpu(QStringLiteral("(\\S*/libggml-cpu[^/\\s]*\\.so)$"));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch m = cpu.match(QString::fromUtf8(line));
+        if (m.hasMatch() && !modules.contains(m.captured(1)))
+            modules.append(m.captured(1));
+    }
+    return modules;
+}
+
+int score(const QString &module)
+{
+    void *handle = dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return 0;
+    const auto fn = reinterpret_cast<int (*)()>(dlsym(handle, "ggml_backend_score"));
+    const int s = fn ? fn() : 0;
+    dlclose(handle);
+    return s;
+}
+
+} // namespace
+
+class TestGgmlBackends : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DeviceTest::setUp();
+        qunsetenv("OMP_WAIT_POLICY");
+        qunsetenv("GOMP_SPINCOUNT");
+    }
+
+    void loadsTheChosenSetOnce()
+    {
+        const QDir folder(GgmlBackends::moduleFolder());
+        QVERIFY2(folder.exists(), qPrintable(folder.path()));
+        // Through the device registry, as the program's first question does, then again.
+        QVERIFY(!ComputeDevices::gpuBackends().contains(QStringLiteral("blas")));
+        QVERIFY(GgmlBackends::loadAll());
+
+        const QStringList names = registeredBackends();
+        QCOMPARE(names.count(QStringLiteral("CPU")), 1);
+        QVERIFY2(!names.contains(QStringLiteral("BLAS")), qPrintable(names.join(u' ')));
+        QVERIFY2(!names.contains(QStringLiteral("RPC")), qPrintable(names.join(u' ')));
+        if (folder.exists(QStringLiteral("libggml-vulkan.so")))
+            QVERIFY2(names.contains(QStringLiteral("Vulkan")), qPrintable(names.join(u' ')));
+
+        QVERIFY(!qgetenv("GOMP_SPINCOUNT").isEmpty());
+    }
+
+    void cpuModuleIsTheBestVariant()
+    {
+        QVERIFY(GgmlBackends::loadAll());
+        const QStringList mapped = mappedCpuModules();
+        QCOMPARE(mapped.size(), 1);
+        const QDir folder(GgmlBackends::moduleFolder());
+        int best = 0;
+        for (const QFileInfo &variant : folder.entryInfoList({QStringLiteral("libggml-cpu-*.so")}, QDir::Files))
+            best = std::max(best, score(variant.absoluteFilePath()));
+        QVERIFY(best > 0);
+        QCOMPARE(score(mapped.first()), best);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGgmlBackends)
+#include "tst_ggmlbackends.moc"

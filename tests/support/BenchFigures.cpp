@@ -1,0 +1,55 @@
+#include "BenchFigures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace BenchFigures {
+
+Spread spread(std::vector<double> values)
+{
+    Spread s;
+    if (values.empty())
+        return s;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    s.median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    s.low = values.front();
+    s.high = values.back();
+    s.count = int(n);
+    return s;
+}
+
+QString describe(const Spread &s, int decimals)
+{
+    return QStringLiteral("median %1 (%2-%3, n=%4)")
+        .arg(s.median, 0, 'f', decimals)
+        .arg(s.low, 0, 'f', decimals)
+        .arg(s.high, 0, 'f', decimals)
+        .arg(s.count);
+}
+
+QString load()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    const QByteArray first = f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0) : QByteArray("?");
+    return QStringLiteral("load %1 on %2 cores").arg(QString::fromLatin1(first)).arg(QThread::idealThreadCount());
+}
+
+QByteArray runSide(const QStringList &arguments)
+{
+    QProcess side;
+    side.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    side.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!side.waitForFinished(-1) || side.exitStatus() != QProcess::NormalExit || side.exitCode() != 0) {
+        std::fprintf(stderr, "side %s failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
+        return {};
+    }
+    return side.readAllStandardOutput();
+}
+
+} // namespace BenchFigures

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the comparing benchmarks share: each side runs in a process of its own
+// (the benchmark started again with the side's arguments, so it inherits the
+// same cores and scheduling class), rounds interleave the sides, and every
+// figure is printed with its median, its spread and the machine's load.
+namespace BenchFigures {
+
+struct Spread
+{
+    double median = 0;
+    double low = 0;
+    double high = 0;
+    int count = 0;
+};
+
+Spread spread(std::vector<double> values);
+
+// "median 1.234 (1.100-1.300, n=5)" with the given printf precision.
+QString describe(const Spread &s, int decimals = 3);
+
+// The one-minute load average and the number of cores, as "load 12.3 on 8 cores".
+QString load();
+
+// Runs this program again with arguments, waits for it and returns its
+// standard output; empty when it failed (its error output is passed on).
+QByteArray runSide(const QStringList &arguments);
+
+} // namespace BenchFigures
