@@ -286,7 +286,8 @@ bool LlamaContext::ensureContext(const LlamaParams &params, int nCtx, QString &e
     }
 
     llama_context_params cp = llama_context_default_params();
-    const int threads = threadsFor(params);
+    // Fixed for the context's life: as many as the other programs leave free now.
+    const int threads = SystemInfo::threadsBesideOtherWork(threadsFor(params));
     cp.n_batch = uint32_t(batch);
     cp.n_threads = threads;
     cp.n_threads_batch = threads;
@@ -316,7 +317,7 @@ bool LlamaContext::ensureContext(const LlamaParams &params, int nCtx, QString &e
                                              .arg(size)
                                              .arg(nCtx));
             m_ctx = ctx;
-            if (ensureThreadpool(params))
+            if (ensureThreadpool(threads))
                 llama_attach_threadpool(m_ctx, m_threadpool, m_threadpool);
             // What the library made of the request: it may round n_ctx and caps n_batch at it.
             m_nCtx = int(llama_n_ctx(m_ctx));
@@ -332,9 +333,8 @@ bool LlamaContext::ensureContext(const LlamaParams &params, int nCtx, QString &e
     }
 }
 
-bool LlamaContext::ensureThreadpool(const LlamaParams &params)
+bool LlamaContext::ensureThreadpool(int n)
 {
-    const int n = threadsFor(params);
     if (m_threadpool && m_threadpoolThreads == n)
         return true;
     const ThreadpoolApi &api = threadpoolApi();

@@ -63,7 +63,7 @@ public:
 
     bool ensureModel(const LlamaParams &params, QString &error);
     bool ensureContext(const LlamaParams &params, int nCtx, QString &error);
-    bool ensureThreadpool(const LlamaParams &params);
+    bool ensureThreadpool(int threads);
     bool ensureModelOrCpu(const LlamaParams &params, LlamaParams &used, QString &error);
     // The parameters adjusted to the current fallback level (the CPU once the
     // device sets are used up).

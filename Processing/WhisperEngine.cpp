@@ -798,7 +798,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     m_fingerprint = jobFingerprint(qint64(audio.size()), requested, vad);
     const bool resumed = resumeFrom(m_task.checkpoint, audioSeconds);
 
-    const int threads = SystemInfo::inferenceThreads(m_config.maxThreads);
+    const int threads = SystemInfo::threadsBesideOtherWork(SystemInfo::inferenceThreads(m_config.maxThreads));
     whisper_full_params params = decodingParameters(audioSeconds, threads, vad);
     const QByteArray vadPath = m_config.vadModelPath.toUtf8();
     if (vad)

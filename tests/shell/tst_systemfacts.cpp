@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include <QProcess>
 #include <QThread>
+
+#include <memory>
+#include <vector>
 
 #include <sched.h>
 
@@ -120,6 +124,46 @@ private slots:
         if (ideal != cpus)
             QSKIP("the processor count here does not follow the affinity mask");
         QCOMPARE(threads, expected);
+    }
+
+    void threadsForFreeProcessors_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<double>("free");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("idle machine") << 6 << 8.0 << 6;
+        QTest::newRow("half busy") << 6 << 3.6 << 4;
+        QTest::newRow("rounds to nearest") << 6 << 2.4 << 2;
+        QTest::newRow("all busy") << 6 << 0.2 << 1;
+        QTest::newRow("one asked") << 1 << 8.0 << 1;
+    }
+
+    void threadsForFreeProcessors()
+    {
+        QFETCH(int, threads);
+        QFETCH(double, free);
+        QFETCH(int, expected);
+        QCOMPARE(SystemInfo::threadsForFreeProcessors(threads, free), expected);
+    }
+
+    // Other programs on every processor leave one thread; they are real
+    // processes, so the measure sees them as the machine's load.
+    void threadsBesideBusyProcessors()
+    {
+        const int processors = QThread::idealThreadCount();
+        std::vector<std::unique_ptr<QProcess>> spinners;
+        for (int i = 0; i < processors + 1; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            QVERIFY(p->waitForStarted());
+            spinners.push_back(std::move(p));
+        }
+        const int threads = SystemInfo::threadsBesideOtherWork(processors);
+        for (auto &p : spinners) {
+            p->kill();
+            p->waitForFinished();
+        }
+        QCOMPARE(threads, 1);
     }
 
     void memoryAndFixedAnswers()
