@@ -143,8 +143,9 @@ struct BarePrefill
             llama_model_free(model);
     }
 
-    // Seconds to read `count` tokens of `text`, or a negative value on failure.
-    double read(std::vector<llama_token> &tokens, int count)
+    // Seconds to read the first `count` tokens (fewer when the text is shorter:
+    // `count` then says how many), or a negative value on failure.
+    double read(std::vector<llama_token> &tokens, int &count)
     {
         count = std::min<int>(count, int(tokens.size()));
         const int batch = int(llama_n_batch(ctx));
@@ -272,10 +273,13 @@ int main(int argc, char *argv[])
     const int n = llama_tokenize(llama_model_get_vocab(bare.model), utf8.constData(), int(utf8.size()), tokens.data(),
                                  int(tokens.size()), false, false);
     tokens.resize(size_t(std::max(n, 0)));
-    bare.read(tokens, 512); // warm-up
+    int warmUpTokens = 512;
+    bare.read(tokens, warmUpTokens);
     double bareSeconds = 0;
+    qint64 bareTokens = 0;
     for (int size : promptSizes) {
         const double s = bare.read(tokens, size);
+        bareTokens += size;
         if (s < 0) {
             std::fprintf(stderr, "the bare prefill failed\n");
             return 1;
@@ -299,9 +303,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double ours = chunkTokens / chunkPrefill;
-    const double bareRate = chunkTokens / bareSeconds;
+    const double bareRate = bareTokens / bareSeconds;
     std::printf("chunk prefill: %lld tokens, %.2f s, %.1f tokens/s\n", chunkTokens, chunkPrefill, ours);
-    std::printf("bare prefill:  %lld tokens, %.2f s, %.1f tokens/s\n", chunkTokens, bareSeconds, bareRate);
+    std::printf("bare prefill:  %lld tokens, %.2f s, %.1f tokens/s\n", bareTokens, bareSeconds, bareRate);
     std::printf("ratio chunk / bare: %.3f (goal >= 0.95)\n", ours / bareRate);
     std::printf("job %.2f s: counting %.2f s, prefill %.2f s (merge %.2f s), generation %.2f s (%d tokens, %.1f tokens/s)\n",
                 total, counting, chunkPrefill + mergePrefill, mergePrefill, generation, generated,
