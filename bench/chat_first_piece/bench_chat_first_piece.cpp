@@ -1,11 +1,15 @@
 // Time from a chat question to the first piece streamed back, against a bare
 // llama.cpp call on the same rendered prompt (load, tokenize, decode, first
-// sample). A generated model, a transcript of about 8,000 tokens answered in
-// full, every run cold (the model loaded anew). Prints both medians and our
-// time over the bare call's. Goal: at most 1.1.
+// sample) in a process of its own, started again from this program with the
+// same parameters and threads; the rounds alternate which side goes first. A
+// generated model, a transcript of about 8,000 tokens answered in full, every
+// run cold (the model loaded anew). Prints both medians with their spread and
+// the load, and our time over the bare call's. Goals: at most 1.1, and the
+// absolute time.
 //
 // Usage: bench_chat_first_piece [runs]   (5 by default; the model is kept in bench/models)
 
+#include "BenchFigures.h"
 #include "Managers/ChatEngine.h"
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
@@ -16,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <llama.h>
@@ -31,12 +37,6 @@ constexpr int kTranscriptTokens = 8000;
 
 void quiet(ggml_log_level, const char *, void *) {}
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // Load, tokenize the rendered prompt, decode it and sample one token, as an
 // application would with nothing around it. Seconds, or a negative value.
 double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const LlamaParams &p, int nCtx)
@@ -51,7 +51,7 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
     llama_model *model = llama_model_load_from_file(modelPath.toUtf8().constData(), mp);
     if (!model)
         return -1;
-    const int threads = LlamaContext::effectiveThreads(int(p.threads));
+    const int threads = int(p.threads);
     llama_context_params cp = llama_context_default_params();
     cp.n_ctx = uint32_t(nCtx);
     cp.n_batch = uint32_t(p.batchSize);
@@ -94,6 +94,27 @@ int main(int argc, char *argv[])
     TestSupport::TempHome home;
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--bare") && args.size() == 8) {
+        // The bare side: model, prompt file, context, batch, threads, top-k, top-p.
+        QFile promptFile(args.at(2));
+        if (!promptFile.open(QIODevice::ReadOnly))
+            return 1;
+        LlamaParams p;
+        p.batchSize = args.at(4).toInt();
+        p.threads = quint32(args.at(5).toInt());
+        p.topK = args.at(6).toInt();
+        p.topP = args.at(7).toFloat();
+        // ggml's own CPU kernels, as ggml_backend_load_all finds them, without BLAS.
+        ggml_backend_load_all();
+        if (ggml_backend_reg_t blas = ggml_backend_reg_by_name("BLAS"))
+            ggml_backend_unload(blas);
+        llama_backend_init();
+        llama_log_set(&quiet, nullptr);
+        const double s = bareFirstToken(args.at(1), promptFile.readAll(), p, args.at(3).toInt());
+        std::printf("%.6f\n", s);
+        return s < 0 ? 1 : 0;
+    }
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     TestSupport::TinyGgufOptions o;
@@ -138,9 +159,25 @@ int main(int argc, char *argv[])
     }
     const QString question = QStringLiteral("What did the meeting decide about the budget?");
 
+    QTemporaryDir scratch;
+    const QString promptPath = scratch.filePath(QStringLiteral("prompt.txt"));
     std::vector<double> ours;
     std::vector<double> bare;
+    const auto runBare = [&](const LlamaParams &used, int nCtx) {
+        const QByteArray out = BenchFigures::runSide(
+            {QStringLiteral("--bare"), modelPath, promptPath, QString::number(nCtx), QString::number(used.batchSize),
+             QString::number(LlamaContext::effectiveThreads(int(used.threads))), QString::number(used.topK),
+             QString::number(double(used.topP))});
+        return out.isEmpty() ? -1.0 : out.trimmed().split('\n').constLast().toDouble();
+    };
+    LlamaParams lastUsed;
+    int lastContext = 0;
     for (int r = 0; r < runs; ++r) {
+        const QString load = BenchFigures::load();
+        // Odd rounds start with the bare side, on the prompt of the round before.
+        double b = -1;
+        if (r % 2 == 1)
+            b = runBare(lastUsed, lastContext);
         QByteArray prompt;
         LlamaParams used;
         int nCtx = 0;
@@ -182,20 +219,31 @@ int main(int argc, char *argv[])
             render.appendThinkingSuppression(text);
             prompt = text.toUtf8();
         }
-        const double b = bareFirstToken(modelPath, prompt, used, nCtx);
+        QFile promptFile(promptPath);
+        if (!promptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || promptFile.write(prompt) != prompt.size()) {
+            std::fprintf(stderr, "could not write the prompt\n");
+            return 1;
+        }
+        promptFile.close();
+        lastUsed = used;
+        lastContext = nCtx;
+        if (r % 2 == 0)
+            b = runBare(used, nCtx);
         if (b < 0) {
             std::fprintf(stderr, "the bare call failed\n");
             return 1;
         }
         bare.push_back(b);
-        std::printf("run %d: chat %.3f s, bare %.3f s\n", r + 1, ours.back(), b);
+        std::printf("run %d: chat %.3f s, bare %.3f s  (%s)\n", r + 1, ours.back(), b, qPrintable(load));
         std::fflush(stdout);
     }
-    const double o1 = median(ours);
-    const double b1 = median(bare);
-    std::printf("sendMessage to first piece (median): %.3f s\n", o1);
-    std::printf("bare load, decode, first sample (median): %.3f s\n", b1);
-    std::printf("ratio chat / bare: %.3f (goal <= 1.1)\n", o1 / b1);
+    const BenchFigures::Spread o1 = BenchFigures::spread(ours);
+    const BenchFigures::Spread b1 = BenchFigures::spread(bare);
+    std::printf("sendMessage to first piece: %s s  (%s)\n", qPrintable(BenchFigures::describe(o1)),
+                qPrintable(BenchFigures::load()));
+    std::printf("bare load, decode, first sample: %s s\n", qPrintable(BenchFigures::describe(b1)));
+    std::printf("ratio chat / bare: %.3f (goal <= 1.1); first piece %.2f s for an 8,000-token prompt\n",
+                o1.median / b1.median, o1.median);
     LlamaContext::freeBackend();
     return 0;
 }
