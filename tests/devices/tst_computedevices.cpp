@@ -339,7 +339,7 @@ private slots:
         ComputeDevices::logAvailable();
         const QString log = QString::fromUtf8(TestSupport::logText());
         QVERIFY(log.contains(QStringLiteral(", backend=vulkan, type=1, memory=")));
-        QVERIFY(log.contains(QStringLiteral(", backend=blas, type=3, memory=0 MB")));
+        QVERIFY(!log.contains(QStringLiteral(", backend=blas,"))); // never loaded: prefill runs on ggml's kernels
         QVERIFY(log.contains(QStringLiteral(", backend=cpu, type=0, memory=")));
     }
 
