@@ -21,6 +21,10 @@ Item {
     readonly property bool modelsDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
     readonly property bool modelsReady: modelSetupManager ? !!modelSetupManager.allComplete : false
     readonly property real totalProgress: modelSetupManager ? (modelSetupManager.totalProgress ?? 0) : 0
+    readonly property string retryReason: modelSetupManager ? (modelSetupManager.retryWaitReason ?? "") : ""
+    // The run ended with a model it needs missing.
+    readonly property bool downloadStopped: !modelsDownloading && !modelsReady && modelSetupManager !== null
+                                            && (modelSetupManager.items ?? []).some(i => i.required && i.status === 4)
     // Taken once: the recommendation has no change signal.
     property string recommendedModel: ""
     // A fixed list, so the cards are not rebuilt on each progress step.
@@ -116,6 +120,11 @@ Item {
     function statusText() {
         if (modelsReady)
             return qsTr("AI models are ready")
+        // The main window's banner says the same in the same words.
+        if (downloadStopped)
+            return qsTranslate("ModelDownloadBanner", "The AI model download stopped. Check your internet connection and try again.")
+        if (retryReason.length > 0)
+            return qsTranslate("ModelDownloadBanner", "Waiting to retry… (%1)").arg(retryReason)
         return qsTr("Downloading AI models, %1%").arg(Math.floor(totalProgress * 100 + 0.5))
     }
 
@@ -405,7 +414,8 @@ Item {
                 Layout.topMargin: 10
                 Layout.fillWidth: true
                 spacing: 10
-                opacity: onboarding.currentStep === 0 && (onboarding.modelsDownloading || onboarding.modelsReady) ? 1 : 0
+                opacity: onboarding.currentStep === 0
+                         && (onboarding.modelsDownloading || onboarding.modelsReady || onboarding.downloadStopped) ? 1 : 0
 
                 Rectangle {
                     objectName: "downloadBar"

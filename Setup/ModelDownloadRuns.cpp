@@ -262,6 +262,7 @@ void ModelSetupManager::endRun()
             const DownloadItem *entry = item(id);
             return entry && entry->status == Pending && !isRequired(*entry);
         });
+    setRetryWaitReason(QString());
     m_isDownloading = false;
     emit isDownloadingChanged();
     emit allCompleteChanged();
@@ -308,12 +309,22 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
     fetchRemoteConfig([](bool) {});
     m_retryIndex = index;
     m_retryTimer.start(pause);
+    setRetryWaitReason(message);
+}
+
+void ModelSetupManager::setRetryWaitReason(const QString &reason)
+{
+    if (reason == m_retryWaitReason)
+        return;
+    m_retryWaitReason = reason;
+    emit retryWaitChanged();
 }
 
 void ModelSetupManager::onRetryTimer()
 {
     const int index = m_retryIndex;
     m_retryIndex = -1;
+    setRetryWaitReason(QString());
     if (m_cancelled || !m_isDownloading || index < 0 || index >= m_items.size())
         return;
     m_activeIndex = index;
@@ -401,6 +412,7 @@ void ModelSetupManager::cancelDownloads()
     m_stallTimer.stop();
     m_retryTimer.stop();
     m_retryIndex = -1;
+    setRetryWaitReason(QString());
     m_variantQueue.clear();
     if (requestOutstanding)
         m_transfer->reply->abort();

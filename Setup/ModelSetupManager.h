@@ -41,6 +41,8 @@ class ModelSetupManager : public QObject
     Q_PROPERTY(QVariantList whisperVariants READ whisperVariants NOTIFY itemsChanged)
     Q_PROPERTY(bool refreshingModelList READ refreshingModelList NOTIFY refreshingModelListChanged)
     Q_PROPERTY(QString activeDownloadName READ activeDownloadName NOTIFY itemsChanged)
+    // While a failed transfer waits for its next attempt: why the last one failed.
+    Q_PROPERTY(QString retryWaitReason READ retryWaitReason NOTIFY retryWaitChanged)
 
 public:
     enum ItemStatus { Pending = 0, Downloading = 1, Extracting = 2, Done = 3, Failed = 4 };
@@ -118,6 +120,7 @@ public:
     QVariantList whisperVariants() const { return variantsForRole(QStringLiteral("whisper")); }
     bool refreshingModelList() const { return m_refreshingModelList; }
     QString activeDownloadName() const;
+    QString retryWaitReason() const { return m_retryWaitReason; }
     bool roleReady(const QString &role) const;
     const QList<DownloadItem> &items() const { return m_items; }
     const DownloadItem *item(const QString &id) const;
@@ -209,6 +212,7 @@ signals:
     void totalProgressChanged();
     void pathsResolved();
     void refreshingModelListChanged();
+    void retryWaitChanged();
     void modelListRefreshed(bool ok);
     void modelHashComputed(const QString &id, const QString &sha256);
     void updateApplied(const QString &id, const QString &previousFilePath, qlonglong previousFileSizeBytes);
@@ -240,6 +244,7 @@ private:
     void startQueuedVariant();
     void endRun();
     void onRetryTimer();
+    void setRetryWaitReason(const QString &reason);
     void onRunRetryTimer();
     void onConfigAnswered();
 
@@ -290,6 +295,7 @@ private:
     QString m_hubToken;
     QTimer m_retryTimer;
     int m_retryIndex = -1;
+    QString m_retryWaitReason;
     QTimer m_runRetryTimer;
     int m_runRetries = 0;
     bool m_startingAutomatically = false;

@@ -26,7 +26,12 @@ Rectangle {
     implicitHeight: visible ? 40 : 0
     color: Colors.blueBg
 
+    // Why the last attempt failed, while the next one waits.
+    readonly property string retryReason: models ? (models.retryWaitReason ?? "") : ""
+
     function messageText() {
+        if (downloading && retryReason.length > 0)
+            return qsTr("Waiting to retry… (%1)").arg(retryReason)
         if (downloading) {
             return speechReady
                     ? qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it's done.").arg(percent)

@@ -185,7 +185,7 @@ int main(int argc, char **argv)
     TestSupport::QmlTestSetup setup({true, {}, [](QQmlEngine *engine, const QString &) {
                                          engine->rootContext()->setContextProperty(QStringLiteral("fixture"),
                                                                                    new MainScreenFixture(engine));
-                                     }});
+                                     }, QStringLiteral(TOLVAN_SCREENSHOT_DIR)});
     return TestSupport::runQmlTests(argc, argv, "tolvan_mainscreen", QUICK_TEST_SOURCE_DIR, &setup);
 }
 

@@ -81,6 +81,15 @@ public:
         return m_hub.check(*m_models);
     }
 
+    // Every retry of a failed transfer waits pauseMs, as many times as the real limit.
+    Q_INVOKABLE void setRetryPause(int pauseMs)
+    {
+        ModelSetupManager::Timings timings = ModelFixture::fastTimings();
+        for (int &pause : timings.itemRetryMs)
+            pause = pauseMs;
+        m_models->setTimings(timings);
+    }
+
     // The hub serves a generated file for the id: "ok", "slow" (the first answer stalls
     // half way), "badsum", "404" or "drop" (half way, then refused).
     Q_INVOKABLE void offerModel(const QString &id, int size, int seed, const QString &kind)
@@ -172,7 +181,7 @@ int main(int argc, char **argv)
     TestSupport::QmlTestSetup setup({true, {}, [](QQmlEngine *engine, const QString &) {
                                          engine->rootContext()->setContextProperty(QStringLiteral("fixture"),
                                                                                    new OnboardingFixture(engine));
-                                     }});
+                                     }, QStringLiteral(TOLVAN_SCREENSHOT_DIR)});
     return TestSupport::runQmlTests(argc, argv, "tolvan_onboarding", QUICK_TEST_SOURCE_DIR, &setup);
 }
 

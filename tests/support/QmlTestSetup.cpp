@@ -1,6 +1,7 @@
 #include "QmlTestSetup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -48,10 +49,11 @@ void prepareInterface()
     installTranslations(QStringLiteral("en"));
 }
 
-QmlTestHelper::QmlTestHelper(QQmlEngine *engine, TranslationsFor translations)
+QmlTestHelper::QmlTestHelper(QQmlEngine *engine, TranslationsFor translations, QString screenshotDir)
     : QObject(engine)
     , m_engine(engine)
     , m_translations(std::move(translations))
+    , m_screenshotDir(std::move(screenshotDir))
 {
 }
 
@@ -91,6 +93,14 @@ int QmlTestHelper::countObjects(QObject *root, const QString &className) const
     return count;
 }
 
+bool QmlTestHelper::saveWindowPicture(QQuickWindow *window, const QString &name) const
+{
+    if (!window || m_screenshotDir.isEmpty() || !QDir().mkpath(m_screenshotDir))
+        return false;
+    QTextStream out(stdout);
+    return TestSupport::saveWindowPicture(window, m_screenshotDir + QLatin1Char('/') + name + QStringLiteral(".png"), out);
+}
+
 QmlTestSetup::QmlTestSetup(Options options)
     : m_options(std::move(options))
 {
@@ -110,7 +120,7 @@ void QmlTestSetup::applicationAvailable()
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->rootContext()->setContextProperty(QStringLiteral("testSupport"),
-                                              new QmlTestHelper(engine, m_options.translations));
+                                              new QmlTestHelper(engine, m_options.translations, m_options.screenshotDir));
     if (m_options.context)
         m_options.context(engine, m_home ? m_home->path() : QString());
 }

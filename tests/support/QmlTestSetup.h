@@ -32,7 +32,7 @@ class QmlTestHelper : public QObject
 {
     Q_OBJECT
 public:
-    QmlTestHelper(QQmlEngine *engine, TranslationsFor translations);
+    QmlTestHelper(QQmlEngine *engine, TranslationsFor translations, QString screenshotDir = {});
     ~QmlTestHelper() override;
 
     // What the shell does on a language change: the translation, the default locale,
@@ -41,10 +41,14 @@ public:
     Q_INVOKABLE void setLanguage(const QString &language);
     // Live objects under root (itself included) that inherit className.
     Q_INVOKABLE int countObjects(QObject *root, const QString &className) const;
+    // A picture of the window as <screenshot folder>/<name>.png, for a person to check
+    // (saveWindowPicture); false without a screenshot folder.
+    Q_INVOKABLE bool saveWindowPicture(QQuickWindow *window, const QString &name) const;
 
 private:
     QQmlEngine *m_engine;
     TranslationsFor m_translations;
+    QString m_screenshotDir;
     std::unique_ptr<QTranslator> m_translator;
 };
 
@@ -61,6 +65,8 @@ public:
         TranslationsFor translations;
         // Adds the program's context properties; `home` is empty without a temporary home.
         std::function<void(QQmlEngine *engine, const QString &home)> context;
+        // Where testSupport.saveWindowPicture puts its pictures.
+        QString screenshotDir;
     };
 
     explicit QmlTestSetup(Options options);

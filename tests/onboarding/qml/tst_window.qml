@@ -111,6 +111,37 @@ FirstRunCase {
         compare(events.named("setup_dismissed").map(e => e.properties), [{"progress_pct": 0}])
     }
 
+    // A hub that refuses the speech model: while a retry waits, the banner and the
+    // onboarding say so and why; once the retries are spent, both say the download stopped.
+    function test_refusedDownloadIsShown() {
+        fixture.resetModels(false)
+        fixture.offerModel("whisper_model", 40000, 3, "404")
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers())
+        fixture.setRetryPause(1500)
+        AppSettings.onboardingCompleted = false
+        makeWindow()
+        const overlay = inWindow("onboardingScreen")
+        const status = findChild(overlay, "downloadStatus")
+        fixture.models.startDownloads("")
+        const waiting = "Waiting to retry… (Download failed: HTTP 404)"
+        tryCompare(status, "text", waiting, 20000)
+        compare(findChild(overlay, "downloadStatusRow").opacity, 1)
+        verify(testSupport.saveWindowPicture(window, "retry-wait-onboarding"))
+        AppSettings.onboardingCompleted = true
+        window.setupDismissed = true
+        const banner = inWindow("modelDownloadBanner")
+        tryVerify(() => banner.visible)
+        tryCompare(findChild(banner, "bannerMessage"), "text", waiting, 20000)
+        verify(testSupport.saveWindowPicture(window, "retry-wait-banner"))
+        const stopped = "The AI model download stopped. Check your internet connection and try again."
+        tryCompare(findChild(banner, "bannerMessage"), "text", stopped, 30000)
+        verify(findChild(banner, "retryLink").visible)
+        AppSettings.onboardingCompleted = false
+        compare(status.text, stopped)
+        compare(findChild(overlay, "downloadStatusRow").opacity, 1)
+    }
+
     // The card brings every required model from the hub; once they are all there the
     // window puts the card away.
     function test_cardInstallsAndGoes() {
