@@ -251,7 +251,8 @@ Item {
                                     font.family: Typography.fontFamily
                                     font.pixelSize: 11
                                     font.underline: true
-                                    color: browseArea.containsMouse ? "#AAAAAA" : "#666666"
+                                    // Light enough to read on the card's dark rows.
+                                    color: browseArea.containsMouse ? "#EEEEEE" : "#AAAAAA"
                                     Behavior on color {
                                         ColorAnimation { duration: 100 }
                                     }

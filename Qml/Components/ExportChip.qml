@@ -61,7 +61,8 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: exportMenu.popup(chip, 0, chip.height + 2)
     }
-    ToolTip.visible: chipMouse.containsMouse && enabled
+    // Not over the menu the click just opened.
+    ToolTip.visible: chipMouse.containsMouse && enabled && !exportMenu.visible
     ToolTip.delay: 600
     ToolTip.text: qsTr("Export to TXT, PDF, MD")
 

@@ -165,7 +165,8 @@ RowLayout {
             cursorShape: modelCaption.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: rerunMenu.popup(modelCaption, 0, modelCaption.height + 2)
         }
-        ToolTip.visible: captionMouse.containsMouse && enabled
+        // Not over the menu the click just opened.
+        ToolTip.visible: captionMouse.containsMouse && enabled && !rerunMenu.visible
         ToolTip.delay: 600
         ToolTip.text: qsTr("Transcribed with %1. Click to re-run with another model.").arg(row.transcriptModelName)
     }

@@ -97,6 +97,7 @@ Rectangle {
                         objectName: "folderButton"
                         buttonType: AppButton.ButtonType.Secondary
                         text: library.window.libraryFolderLabel()
+                        Layout.preferredWidth: Math.min(implicitWidth, 240)
                         Layout.maximumWidth: 240
                         onClicked: libraryFolderMenu.popup(folderButton, 0, folderButton.height + 2)
                     }
@@ -212,10 +213,12 @@ Rectangle {
                     Layout.preferredWidth: 72
                     Layout.preferredHeight: 72
                     radius: 8
-                    color: Colors.greenBg
+                    // A full green tile: the picture is white and vanishes on a pale one.
+                    color: Colors.green
                     border.width: 1
                     border.color: Colors.green
                     Image {
+                        objectName: "emptyStateIcon"
                         anchors.centerIn: parent
                         source: "qrc:/Images/General/VoiceNote.png"
                         width: 34
@@ -341,6 +344,7 @@ Rectangle {
                     durationText: library.window.formatDuration(rowItem.durationSeconds)
                     hasTranscription: rowItem.hasTranscription
                     hasSummary: rowItem.hasSummary
+                    transcribing: ["pending", "transcribing", "diarizing"].indexOf(rowItem.processingStatus) >= 0
                     statusText: library.window.recordingStatusText(rowItem.processingStatus, rowItem.hasTranscription)
                     recordingType: library.recordingType(rowItem.hasTranscription, rowItem.hasSummary)
                     folders: library.window.folderList
@@ -370,7 +374,8 @@ Rectangle {
             readonly property real gridWidth: width - 80
             readonly property real cardWidth: (gridWidth - 20) / 2
             cellWidth: gridWidth / 2
-            cellHeight: 150 + 20
+            // Every card has its content's height, the same for all: one unseen card measures it.
+            cellHeight: cardMeasure.implicitHeight + 20
             leftMargin: 40
             rightMargin: 40
 
@@ -407,7 +412,7 @@ Rectangle {
                     objectName: "recordingCard"
                     x: cardItem.index % 2 === 0 ? 0 : 10
                     width: gridView.cardWidth
-                    height: 150
+                    height: implicitHeight
                     title: cardItem.title
                     description: cardItem.searchSnippet !== "" ? cardItem.searchSnippet
                                  : cardItem.preview !== "" ? cardItem.preview : qsTr("Not transcribed yet")
@@ -423,6 +428,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    RecordingCard {
+        id: cardMeasure
+        visible: false
+        width: gridView.cardWidth
+        title: " "
+        description: " "
     }
 
     component EmptyFolderText: Text {

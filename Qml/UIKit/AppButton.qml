@@ -39,6 +39,8 @@ Button {
         font: control.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A button held narrower than its label (a long folder name) cuts the label.
+        elide: Text.ElideRight
         color: {
             switch (control.buttonType) {
             case AppButton.ButtonType.Secondary:

@@ -16,6 +16,8 @@ Rectangle {
     property string durationText: ""
     property bool hasTranscription: false
     property bool hasSummary: false
+    // Queued or being transcribed: a transcription cannot be asked for now.
+    property bool transcribing: false
     property string statusText: ""
     property string recordingType: "transcription"
     property var folders: []
@@ -215,6 +217,8 @@ Rectangle {
                     font.pixelSize: Typography.captionSize
 
                     MenuItem {
+                        objectName: "transcribeItem"
+                        enabled: !row.transcribing
                         text: row.hasTranscription ? qsTranslate("RecordingRow", "Transcribe again...")
                                                    : qsTranslate("RecordingRow", "Transcribe...")
                         onTriggered: row.transcribeClicked()
