@@ -50,6 +50,7 @@ ProcessingQueueManager::ProcessingQueueManager(RecordingManager *recordings, Tra
                 &ProcessingQueueManager::onTranscriptionTaskStarted);
         connect(m_transcriber, &TranscriptionManager::taskProgress, this,
                 &ProcessingQueueManager::onTranscriptionTaskProgress);
+        connect(m_transcriber, &TranscriptionManager::taskStep, this, &ProcessingQueueManager::onTranscriptionTaskStep);
         connect(m_transcriber, &TranscriptionManager::taskSegments, this,
                 &ProcessingQueueManager::onTranscriptionTaskSegments);
         connect(m_transcriber, &TranscriptionManager::taskCheckpoint, this,
@@ -243,6 +244,7 @@ void ProcessingQueueManager::stopProcessing()
     m_currentRecordingId = -1;
     m_currentStage = QStringLiteral("idle");
     m_transcriptionProgress = 0;
+    setTranscriptionStep(QString());
     m_summaryProgress = 0;
     emit processingStateChanged(false);
     emit currentRecordingChanged(-1);
@@ -342,6 +344,8 @@ void ProcessingQueueManager::setStage(const QString &stage)
     m_currentStage = stage;
     if (m_currentRecordingId >= 0)
         m_recordingStages[m_currentRecordingId].stage = stage;
+    if (stage != QLatin1String("transcription"))
+        setTranscriptionStep(QString());
 }
 
 QString ProcessingQueueManager::getRecordingStage(int recordingId) const
@@ -365,6 +369,7 @@ void ProcessingQueueManager::resetJobState()
     m_currentRecordingId = -1;
     m_currentStage = QStringLiteral("idle");
     m_transcriptionProgress = 0;
+    setTranscriptionStep(QString());
     m_summaryProgress = 0;
     m_transcriptionTaskId.clear();
     m_summaryTaskId.clear();

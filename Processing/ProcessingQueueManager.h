@@ -43,6 +43,9 @@ class ProcessingQueueManager : public QObject
     Q_PROPERTY(int currentRecordingId READ currentRecordingId NOTIFY currentRecordingChanged)
     Q_PROPERTY(QString currentStage READ currentStage NOTIFY currentStageChanged)
     Q_PROPERTY(int transcriptionProgress READ transcriptionProgress NOTIFY transcriptionProgressChanged)
+    // The part of the transcription stage now running: "preparing_audio", then the
+    // engine's steps (WhisperEngine::stepChanged); empty outside that stage.
+    Q_PROPERTY(QString transcriptionStep READ transcriptionStep NOTIFY transcriptionStepChanged)
     Q_PROPERTY(int summaryProgress READ summaryProgress NOTIFY summaryProgressChanged)
     Q_PROPERTY(int liveRecordingId READ liveRecordingId NOTIFY liveRecordingChanged)
 
@@ -91,6 +94,7 @@ public:
     int currentRecordingId() const { return m_currentRecordingId; }
     QString currentStage() const { return m_currentStage; }
     int transcriptionProgress() const { return m_transcriptionProgress; }
+    QString transcriptionStep() const { return m_transcriptionStep; }
     int summaryProgress() const { return m_summaryProgress; }
     int liveRecordingId() const { return m_liveRecordingId; }
 
@@ -119,6 +123,7 @@ signals:
     void currentRecordingChanged(int recordingId);
     void currentStageChanged(const QString &stage);
     void transcriptionProgressChanged(int progress);
+    void transcriptionStepChanged();
     void summaryProgressChanged(int progress);
     void liveRecordingChanged();
     void liveSegmentsAdded(int recordingId, const QVariantList &segments);
@@ -133,6 +138,8 @@ signals:
 private slots:
     void onTranscriptionTaskStarted(const QString &taskId);
     void onTranscriptionTaskProgress(const QString &taskId, int progress);
+    void onTranscriptionTaskStep(const QString &taskId, const QString &step);
+    void setTranscriptionStep(const QString &step);
     void onTranscriptionTaskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void onTranscriptionTaskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
     void onTranscriptionTaskCompleted(const QString &taskId, const TranscriptionResult &result);
@@ -219,6 +226,7 @@ private:
     int m_currentRecordingId = -1;
     QString m_currentStage;
     int m_transcriptionProgress = 0;
+    QString m_transcriptionStep;
     int m_summaryProgress = 0;
     QVariantMap m_rerunOverrides;
     // A re-run or mark stored for the current recording while its job runs: the

@@ -61,6 +61,7 @@ void ProcessingQueueManager::startTranscription(const Recording &recording)
 
     setStage(QStringLiteral("transcription"));
     m_transcriptionProgress = 0;
+    setTranscriptionStep(QStringLiteral("preparing_audio"));
     m_recordings->updateProcessingStatus(c, QStringLiteral("transcribing"));
     emit currentStageChanged(m_currentStage);
     emit transcriptionProgressChanged(0);
@@ -128,6 +129,30 @@ void ProcessingQueueManager::onTranscriptionTaskProgress(const QString &taskId, 
     m_transcriptionProgress = progress;
     m_recordingStages[m_currentRecordingId].transcriptionProgress = progress;
     emit transcriptionProgressChanged(progress);
+}
+
+void ProcessingQueueManager::onTranscriptionTaskStep(const QString &taskId, const QString &step)
+{
+    if (taskId.isEmpty() || taskId != m_transcriptionTaskId)
+        return;
+    // A new decode of the whole recording counts its percent from 0 again; the step and
+    // the percent change together for whoever reads them at the step's signal.
+    const bool restart = step == QLatin1String("second_pass");
+    if (restart) {
+        m_transcriptionProgress = 0;
+        m_recordingStages[m_currentRecordingId].transcriptionProgress = 0;
+    }
+    setTranscriptionStep(step);
+    if (restart)
+        emit transcriptionProgressChanged(0);
+}
+
+void ProcessingQueueManager::setTranscriptionStep(const QString &step)
+{
+    if (step == m_transcriptionStep)
+        return;
+    m_transcriptionStep = step;
+    emit transcriptionStepChanged();
 }
 
 void ProcessingQueueManager::onTranscriptionTaskSegments(const QString &taskId,

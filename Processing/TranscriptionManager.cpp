@@ -88,6 +88,7 @@ TranscriptionManager::TranscriptionManager(QObject *parent)
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &TranscriptionWorker::taskStarted, this, &TranscriptionManager::onWorkerTaskStarted);
     connect(m_worker, &TranscriptionWorker::taskProgress, this, &TranscriptionManager::onWorkerTaskProgress);
+    connect(m_worker, &TranscriptionWorker::taskStep, this, &TranscriptionManager::taskStep);
     connect(m_worker, &TranscriptionWorker::taskSegments, this, &TranscriptionManager::taskSegments);
     connect(m_worker, &TranscriptionWorker::taskCheckpoint, this, &TranscriptionManager::taskCheckpoint);
     connect(m_worker, &TranscriptionWorker::taskCompleted, this, &TranscriptionManager::onWorkerTaskCompleted);

@@ -69,6 +69,8 @@ public:
 signals:
     void taskStarted(const QString &taskId);
     void taskProgress(const QString &taskId, int progress);
+    // The part of the job now running (WhisperEngine::stepChanged).
+    void taskStep(const QString &taskId, const QString &step);
     void taskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void taskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
     void taskCompleted(const QString &taskId, const TranscriptionResult &result);

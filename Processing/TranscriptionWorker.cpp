@@ -45,6 +45,7 @@ TranscriptionWorker::TranscriptionWorker(const WhisperConfig &config, QObject *p
     connect(m_engine, &WhisperEngine::transcriptionCompleted, this, &TranscriptionWorker::onTranscriptionCompleted);
     connect(m_engine, &WhisperEngine::transcriptionFailed, this, &TranscriptionWorker::onTranscriptionFailed);
     connect(m_engine, &WhisperEngine::progressUpdated, this, &TranscriptionWorker::onProgressUpdated);
+    connect(m_engine, &WhisperEngine::stepChanged, this, &TranscriptionWorker::taskStep);
     connect(m_engine, &WhisperEngine::segmentsDecoded, this, &TranscriptionWorker::taskSegments);
     connect(m_engine, &WhisperEngine::checkpointed, this, &TranscriptionWorker::taskCheckpoint);
 }

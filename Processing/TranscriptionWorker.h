@@ -43,6 +43,7 @@ signals:
     void taskQueued(const QString &taskId);
     void taskStarted(const QString &taskId);
     void taskProgress(const QString &taskId, int progress);
+    void taskStep(const QString &taskId, const QString &step);
     void taskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void taskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
     void taskCompleted(const QString &taskId, const TranscriptionResult &result);

@@ -689,7 +689,8 @@ void WhisperEngine::onProgress(whisper_context *, whisper_state *, int progress,
     auto *self = static_cast<WhisperEngine *>(user);
     const int base = self->m_progressBase;
     const int percent = qBound(0, base + (100 - base) * progress / 100, 100);
-    if (percent != self->m_lastPercent) {
+    // Forward only: the loop-repair decodes of short stretches would pull it back.
+    if (percent > self->m_lastPercent) {
         self->m_lastPercent = percent;
         emit self->progressUpdated(self->m_task.id, percent);
     }
@@ -765,6 +766,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     }
 
     QString error;
+    emit stepChanged(m_task.id, QStringLiteral("loading_model"));
     if (!ensureModelLoaded(&error)) {
         if (m_backend.isEmpty() || !recoverFromGpuFailure(QStringLiteral("loading the model"),
                                                           QStringLiteral("load_failed"), &error)) {
@@ -810,6 +812,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     if (resumed && !m_task.checkpoint.language.isEmpty())
         language = m_task.checkpoint.language;
     if (language == QLatin1String("auto") && !m_config.translate) {
+        emit stepChanged(m_task.id, QStringLiteral("detecting_language"));
         bool gpuFailed = false;
         QString detected = detectLanguageFromSpeech(audio, threads, &gpuFailed);
         if (gpuFailed && !m_cancel.load()) {
@@ -853,6 +856,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     whisper_reset_timings(m_ctx);
     m_lastDecile = 0;
     m_runTimer.start();
+    emit stepChanged(m_task.id, QStringLiteral("transcribing"));
     int rc = runRest(params, audio);
     while (rc != 0 && !m_cancel.load() && !m_backend.isEmpty()) {
         m_kept += m_run;

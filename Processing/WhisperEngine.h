@@ -124,6 +124,9 @@ public:
 
 signals:
     void progressUpdated(const QString &taskId, int progress);
+    // The part of the job now running: "loading_model", "detecting_language",
+    // "transcribing" or "second_pass" (a whole decode again, its percent from 0).
+    void stepChanged(const QString &taskId, const QString &step);
     void transcriptionStarted(const QString &taskId);
     void transcriptionCompleted(const QString &taskId, const TranscriptionResult &result);
     void transcriptionFailed(const QString &taskId, const QString &errorMessage);

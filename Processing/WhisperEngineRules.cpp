@@ -102,8 +102,10 @@ void WhisperEngine::secondPass(const std::vector<float> &audio, bool vad, const 
         params.initial_prompt ? tokenize(QString::fromUtf8(params.initial_prompt)) : std::vector<whisper_token>();
     const whisper_full_params contextFree = LoopRepair::contextFreeParameters(params, tokens);
     m_progressBase = 0;
+    m_lastPercent = -1;
     m_lastDecile = 0;
     m_runTimer.start();
+    emit stepChanged(m_task.id, QStringLiteral("second_pass"));
     const double audioSeconds = double(audio.size()) / kRate;
     const int rc = runFull(contextFree, audio.data(), int(audio.size()));
     log(Logger::INFO, QStringLiteral("whisper: second pass, %1 s audio in %2 s, rc=%3")

@@ -134,13 +134,21 @@ public:
             script->tasks << task;
         }
         const WhisperPlan plan = script->planFor(task.inputPath);
+        // The real engine's steps: the model, the decode and, for a two-pass plan, the
+        // second decode with its percent from 0.
+        emit stepChanged(task.id, QStringLiteral("loading_model"));
         emit transcriptionStarted(task.id);
+        emit stepChanged(task.id, QStringLiteral("transcribing"));
         emit progressUpdated(task.id, 10);
         for (const auto &batch : plan.live)
             emit segmentsDecoded(task.id, batch);
         for (const auto &checkpoint : plan.checkpoints)
             emit checkpointed(task.id, checkpoint);
-        emit progressUpdated(task.id, 60);
+        emit progressUpdated(task.id, plan.secondPass ? 100 : 60);
+        if (plan.secondPass) {
+            emit stepChanged(task.id, QStringLiteral("second_pass"));
+            emit progressUpdated(task.id, 20);
+        }
         if (plan.hold) {
             script->holding = true;
             while (!script->released && !cancelRequested())

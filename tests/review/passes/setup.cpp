@@ -162,6 +162,16 @@ public:
     // Transcription runs of recordings whose file name holds the key wait until released.
     Q_INVOKABLE void hold(const QString &key) { m_rig->hold(key); }
     Q_INVOKABLE void release() { m_rig->whisper.released = true; }
+    // Held runs as above that decode the whole recording twice.
+    Q_INVOKABLE void holdTwoPasses(const QString &key)
+    {
+        QueueTest::WhisperPlan plan = m_rig->whisper.defaults;
+        plan.hold = true;
+        plan.secondPass = true;
+        m_rig->whisper.setPlan(key, plan);
+    }
+    // Summaries wait while on.
+    Q_INVOKABLE void holdSummaries(bool on) { m_rig->llama.holdSummary = on; }
     Q_INVOKABLE void failRuns(const QString &key, const QString &message)
     {
         QueueTest::WhisperPlan plan = m_rig->whisper.defaults;
