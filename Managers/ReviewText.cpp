@@ -1,10 +1,14 @@
 #include "Managers/ReviewText.h"
 
 #include "Utils/ModelMarkdown.h"
+#include "Utils/linux/FileManager.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QVariantMap>
@@ -278,4 +282,39 @@ QString ReviewText::exportFileName(const QString &title, const QString &suffix)
 QString ReviewText::localPath(const QUrl &url)
 {
     return url.toLocalFile();
+}
+
+QString ReviewText::exportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString ReviewText::exportPath(const QString &chosen, const QString &suffix)
+{
+    if (chosen.isEmpty() || suffix.isEmpty())
+        return chosen;
+    const QString ending = QLatin1Char('.') + suffix;
+    if (chosen.endsWith(ending, Qt::CaseInsensitive))
+        return chosen;
+    return chosen + ending;
+}
+
+bool ReviewText::showInFolder(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    FileManager::showItem(path, this, [path](const QString &error) {
+        if (error.isEmpty())
+            return;
+        const QString folder = QFileInfo(path).absolutePath();
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            qInfo().noquote() << "[ReviewText] No file manager answered (" + error + "); opened" << folder;
+        else
+            qWarning().noquote() << "[ReviewText] Cannot show" << path << "- no file manager answered (" + error
+                                        + ") and the folder did not open";
+    });
+    return true;
 }

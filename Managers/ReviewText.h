@@ -63,6 +63,15 @@ public:
     Q_INVOKABLE static QString exportFileName(const QString &title, const QString &suffix);
     // The local path of a file URL, percent-encoding decoded.
     Q_INVOKABLE static QString localPath(const QUrl &url);
+    // Where export dialogs start: the user's documents folder, or the home folder when
+    // there is none.
+    Q_INVOKABLE static QString exportFolder();
+    // The path a save dialog gave, ending in "." and the format's suffix: added when the
+    // typed name does not already end so (in any letter case). Empty stays empty.
+    Q_INVOKABLE static QString exportPath(const QString &chosen, const QString &suffix);
+    // Shows the file selected in the desktop's file manager, else opens its folder; false
+    // (logged) when neither could be asked for. The answer comes later, so true means asked.
+    Q_INVOKABLE bool showInFolder(const QString &path);
 
     struct Paragraph
     {

@@ -18,6 +18,10 @@ ApplicationWindow {
     objectName: "mainWindow"
     width: 1200
     height: 800
+    // The smallest size at which every control of every screen is in reach (the review
+    // screen's tests check it at this size).
+    minimumWidth: 900
+    minimumHeight: 640
     x: (Screen.width - width) / 2
     y: (Screen.height - height) / 2
     visible: true

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import QtMultimedia
 import QtCore
+import Qt.labs.platform as Platform
 import Havrel
 import "UIKit"
 import "Dialogs"
@@ -84,8 +84,11 @@ Rectangle {
     readonly property bool liveDocumentShown: liveActive && (liveShown || transcriptSegmentsModel.length === 0)
     readonly property bool liveOnScreen: liveShown && visible && activeTab <= 1
     readonly property int liveProgress: processingQueueManager ? processingQueueManager.transcriptionProgress : 0
-    readonly property string liveStatusText: liveProgress > 0 ? qsTr("Transcribing… %1%").arg(liveProgress)
-                                                              : qsTr("Preparing the audio…")
+    // Read from the queue in one binding: a step and its percent can change together.
+    readonly property string liveStatusText: processingQueueManager
+                                             ? liveStatusFor(processingQueueManager.transcriptionStep ?? "",
+                                                             processingQueueManager.transcriptionProgress)
+                                             : liveStatusFor("", 0)
     property string liveDocumentLast: ""
     property var liveAnchor: null
 
@@ -93,6 +96,7 @@ Rectangle {
     property string summaryContent: ""
     property bool summaryPending: false
     property bool summaryRewriting: false
+    property bool summaryAfterTranscript: false
     readonly property bool canGenerateSummary: transcriptSegmentsModel.length > 0 && summaryContent.length === 0
                                                && !summaryPending && !processingBusy
     property var chatMessagesModel: []
@@ -111,8 +115,6 @@ Rectangle {
     property var summaryManager: null
     // A question was sent from the panel and its answer has not ended yet.
     property bool chatAnswerPending: false
-    // The panel ignored answer signals while hidden; the turns are read again when shown.
-    property bool chatMissedWhileHidden: false
     // The transcript changed under a running answer: the chat is handed it once that ends.
     property bool chatRebindPending: false
 
@@ -126,6 +128,7 @@ Rectangle {
 
     // --- Export ---
     property string exportFormatRunning: ""
+    property string exportRunningPath: ""
     // Playback waits while a take runs: the default output's monitor is being recorded.
     readonly property bool captureActive: audioManager !== null && audioManager.isActive === true
 
@@ -168,7 +171,6 @@ Rectangle {
         chatInputText = ""
         chatStreamingContent = ""
         chatAnswerPending = false
-        chatMissedWhileHidden = false
         setChatMessages([])
         setChatMessages(storedChatTurns())
         scrollChatToEnd()
@@ -215,16 +217,36 @@ Rectangle {
         }
     }
 
+    // What the transcription is doing now, in the queue's own steps.
+    function liveStatusFor(step, progress) {
+        switch (step) {
+        case "loading_model":
+            return qsTr("Loading the speech model…")
+        case "detecting_language":
+            return qsTr("Detecting the language…")
+        case "second_pass":
+            return qsTr("Transcribing again… %1%").arg(progress)
+        case "transcribing":
+            return progress > 0 ? qsTr("Transcribing… %1%").arg(progress) : qsTr("Transcribing…")
+        default:
+            return progress > 0 ? qsTr("Transcribing… %1%").arg(progress) : qsTr("Preparing the audio…")
+        }
+    }
+
     function passEndsInSummary(recording) {
         const status = recording.processingStatus
         if (status === "summarizing")
             return true
         if (status !== "pending" && status !== "transcribing" && status !== "diarizing")
             return false
-        const request = recordingManager.peekRerunRequest(recording.id)
-        if (request && request.stage === "summary")
+        if (summaryOnlyRequest(recording))
             return true
         return AppSettings.autoSummarize
+    }
+
+    function summaryOnlyRequest(recording) {
+        const request = recordingManager.peekRerunRequest(recording.id)
+        return !!request && request.stage === "summary"
     }
 
     function applySummaryState(recording) {
@@ -232,6 +254,9 @@ Rectangle {
         const coming = passEndsInSummary(recording)
         summaryPending = coming && !recording.hasSummary
         summaryRewriting = coming && recording.hasSummary
+        // The summary comes after a transcript still being made: the turn says that, not
+        // that the summary is being written.
+        summaryAfterTranscript = coming && recording.processingStatus !== "summarizing" && !summaryOnlyRequest(recording)
     }
 
     function applyDocumentState(recording) {
@@ -472,10 +497,9 @@ Rectangle {
 
     // ===================== Export =====================
 
-    // The save dialog's first file: the title as a file name in the home folder.
+    // The save dialog's first file: the title as a file name in the documents folder.
     function defaultExportUrl(ext) {
-        const home = ReviewText.localPath(StandardPaths.writableLocation(StandardPaths.HomeLocation))
-        return localFileUrl(home + "/" + ReviewText.exportFileName(titleText.text, ext))
+        return localFileUrl(ReviewText.exportFolder() + "/" + ReviewText.exportFileName(titleText.text, ext))
     }
 
     function exportDialogPath(selectedFile) {
@@ -484,8 +508,18 @@ Rectangle {
 
     function chooseExportFile(suffix) {
         const dialog = exportDialogFor(suffix)
-        dialog.selectedFile = defaultExportUrl(suffix)
+        dialog.folder = localFileUrl(ReviewText.exportFolder())
+        dialog.currentFile = defaultExportUrl(suffix)
         dialog.open()
+    }
+
+    // The accepted dialog's file, with the format's extension when the typed name has
+    // none. The dialog asked before replacing the name it gave, not the extended one: an
+    // existing file of that name is never replaced unasked, the name stays as typed.
+    function exportChosen(dialog, suffix) {
+        const chosen = exportDialogPath(dialog.file)
+        const path = ReviewText.exportPath(chosen, suffix)
+        exportTo(suffix, path !== chosen && ReviewText.fileExists(path) ? chosen : path)
     }
 
     function exportDialogFor(suffix) {
@@ -500,6 +534,8 @@ Rectangle {
                      ? root.exportChatMarkdown() : ""
         const args = [path, titleText.text, dateText.text, summaryContent, collectTranscriptMarkdown(), chat]
         exportFormatRunning = suffix.toUpperCase()
+        exportRunningPath = path
+        exportSavedNote.path = ""
         const operation = { pdf: "exportToPdf", docx: "exportToDocx", txt: "exportToTxt", md: "exportToMd" }[suffix]
         textExporter[operation](...args)
     }
@@ -886,15 +922,6 @@ Rectangle {
         return turns
     }
 
-    // The turns as stored, with no half answer left from signals missed while hidden.
-    function reloadChatTurns() {
-        chatMissedWhileHidden = false
-        chatAnswerPending = false
-        chatStreamingContent = ""
-        setChatMessages(storedChatTurns())
-        scrollChatToEnd()
-    }
-
     function clearChatQuestions() {
         if (chatEngine)
             chatEngine.clearHistory()
@@ -1153,8 +1180,10 @@ Rectangle {
         function onExportFinished(success) {
             const format = root.exportFormatRunning
             root.exportFormatRunning = ""
-            if (success)
+            if (success) {
+                exportSavedNote.path = root.exportRunningPath
                 return
+            }
             console.error("[RecordingReviewScreen] " + (format.length > 0 ? format : "PDF") + " export failed")
             exportFailedDialog.open()
         }
@@ -1264,11 +1293,21 @@ Rectangle {
         showCancel: false
     }
 
-    component ExportDialog: FileDialog {
+    // The desktop's own save dialog (its portal where there is one), as for an import.
+    component ExportDialog: Platform.FileDialog {
+        id: exportDialog
         required property string suffix
-        fileMode: FileDialog.SaveFile
+        fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: suffix
-        onAccepted: root.exportTo(suffix, root.exportDialogPath(selectedFile))
+        onAccepted: root.exportChosen(exportDialog, suffix)
+    }
+
+    ExportSaved {
+        id: exportSavedNote
+        z: 60
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
     }
 
     ExportDialog {

@@ -82,7 +82,8 @@ Rectangle {
             objectName: "segmentText"
             width: parent.width
             wrapMode: Text.Wrap
-            textFormat: row.live ? Text.PlainText : Text.StyledText
+            // Rich, not styled, text: styled text drops the highlights' background colour.
+            textFormat: row.live ? Text.PlainText : Text.RichText
             text: row.live ? String(row.segment.text ?? "") : row.richText
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize

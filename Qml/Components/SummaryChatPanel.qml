@@ -91,13 +91,6 @@ ColumnLayout {
             panel.chatEngine.sendMessage(question)
         }
 
-        // Signals ignored while hidden leave the screen behind the engine: once shown again
-        // with nothing running, the stored turns are read back and the half answer goes.
-        onSignalsLiveChanged: {
-            if (signalsLive && panel.screen.chatMissedWhileHidden && !panel.engineGenerating && !panel.engineLoading)
-                panel.screen.reloadChatTurns()
-        }
-
         Timer {
             interval: 500
             repeat: true
@@ -469,10 +462,8 @@ ColumnLayout {
         function onTokenReceived(token) {
             if (!panel.screen.chatAnswerPending)
                 return
-            if (!chatArea.signalsLive) {
-                panel.screen.chatMissedWhileHidden = true
+            if (!chatArea.signalsLive)
                 return
-            }
             panel.screen.chatStreamingContent += token
             if (chatArea.followTail)
                 panel.scrollChatToEnd()
@@ -480,19 +471,15 @@ ColumnLayout {
         function onResponseReady(text) {
             if (!panel.screen.chatAnswerPending)
                 return
-            if (!chatArea.signalsLive) {
-                panel.screen.chatMissedWhileHidden = true
+            if (!chatArea.signalsLive)
                 return
-            }
             panel.screen.appendChatMessage("assistant", text)
         }
         function onGenerationComplete() {
             if (!panel.screen.chatAnswerPending)
                 return
-            if (!chatArea.signalsLive) {
-                panel.screen.chatMissedWhileHidden = true
+            if (!chatArea.signalsLive)
                 return
-            }
             panel.screen.chatAnswerPending = false
             panel.screen.chatStreamingContent = ""
             panel.scrollChatToEnd()
@@ -500,10 +487,8 @@ ColumnLayout {
         function onErrorOccurred(error) {
             if (!panel.screen.chatAnswerPending)
                 return
-            if (!chatArea.signalsLive) {
-                panel.screen.chatMissedWhileHidden = true
+            if (!chatArea.signalsLive)
                 return
-            }
             panel.screen.chatStreamingContent = ""
             panel.screen.appendChatMessage("assistant", qsTranslate("RecordingReviewScreen", "Error: %1").arg(error))
             panel.scrollChatToEnd()

@@ -16,6 +16,7 @@ Item {
     readonly property string summaryContent: screen ? screen.summaryContent : ""
     readonly property bool summaryPending: screen ? screen.summaryPending : false
     readonly property bool summaryRewriting: screen ? screen.summaryRewriting : false
+    readonly property bool afterTranscript: screen ? screen.summaryAfterTranscript : false
     readonly property bool canGenerateSummary: screen ? screen.canGenerateSummary : false
     readonly property bool selectable: summaryContent.length > 0
     readonly property bool picking: screen !== null && screen.chatSelectionMode && selectable
@@ -77,7 +78,9 @@ Item {
         Text {
             objectName: "summaryPendingLine"
             visible: summaryTurn.summaryPending
-            text: qsTranslate("RecordingReviewScreen", "Writing the summary") + ".".repeat(summaryTurn.statusDots)
+            text: summaryTurn.afterTranscript
+                  ? qsTranslate("RecordingReviewScreen", "A summary follows once the transcript is ready.")
+                  : qsTranslate("RecordingReviewScreen", "Writing the summary") + ".".repeat(summaryTurn.statusDots)
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textSecondary
@@ -86,7 +89,9 @@ Item {
         Text {
             objectName: "summaryRewritingLine"
             visible: summaryTurn.summaryRewriting
-            text: qsTranslate("RecordingReviewScreen", "Writing a new summary") + ".".repeat(summaryTurn.statusDots)
+            text: summaryTurn.afterTranscript
+                  ? qsTranslate("RecordingReviewScreen", "A new summary follows once the transcript is ready.")
+                  : qsTranslate("RecordingReviewScreen", "Writing a new summary") + ".".repeat(summaryTurn.statusDots)
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             font.weight: Font.DemiBold
@@ -145,12 +150,10 @@ Item {
                 id: summaryPresetMenu
                 objectName: "summaryPresetMenu"
                 property string currentPreset: "meeting"
-                // Read once: the list is fixed for the run.
-                property var presets: []
-                Component.onCompleted: {
-                    const manager = summaryTurn.screen ? summaryTurn.screen.summaryManager : null
-                    presets = manager ? manager.presets() : []
-                }
+                // Bound, not read at creation: the host hands the screen its summary manager
+                // after the screen is made.
+                readonly property var presets: summaryTurn.screen && summaryTurn.screen.summaryManager
+                                               ? summaryTurn.screen.summaryManager.presets() : []
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
 

@@ -235,6 +235,27 @@ TestCase {
         tryCompare(menu, "visible", false)
     }
 
+    Component {
+        id: hostedScreen
+        // As the main window makes it: managers handed over once the screen exists.
+        RecordingReviewScreen { anchors.fill: parent }
+    }
+
+    function test_presetMenuOfAHostedScreen() {
+        const hosted = createTemporaryObject(hostedScreen, tc)
+        hosted.recordingManager = testLibrary.recordingManager
+        hosted.processingQueueManager = panelRig.processingQueueManager
+        hosted.chatEngine = chat
+        hosted.summaryManager = panelRig.summaryManager
+        const id = testLibrary.add({ title: "Hosted", segments: [seg(0, 4, "We ship on Friday.", "me")], summary: "Notes." })
+        verify(hosted.loadRecording(id))
+        const menu = findChild(hosted, "summaryPresetMenu")
+        const entries = []
+        for (let i = 0; i < menu.count; ++i)
+            entries.push(menu.itemAt(i).text)
+        compare(entries, ["Interview", "Lecture", "Meeting", "Voice memo", "Custom"])
+    }
+
     // ---------- Selection and text forms ----------
 
     function fourTurns() {
@@ -564,7 +585,8 @@ TestCase {
         compare(screen.chatMessagesModel.length, 2)
     }
 
-    // Hidden while an answer ends: shown again, the stored turns come back and no half answer stays.
+    // Hidden while an answer ends: shown again, the half answer stays on screen; the
+    // stored answer comes back when the recording is opened again.
     function test_hiddenWhileAnswering_data() {
         return [
             { tag: "screen hidden", hide: () => { screen.visible = false }, show: () => { screen.visible = true } },
@@ -573,7 +595,7 @@ TestCase {
     }
 
     function test_hiddenWhileAnswering(data) {
-        open({})
+        const id = open({})
         input().forceActiveFocus()
         typeText("Summary?")
         keyClick(Qt.Key_Return)
@@ -582,8 +604,11 @@ TestCase {
         data.hide()
         chat.history = [{ role: "user", content: "Summary?" }, { role: "assistant", content: "Partly done." }]
         finishAnswer([" of it"], "Partly done.")
-        compare(screen.chatStreamingContent, "Part")
         data.show()
+        compare(screen.chatMessagesModel, [{ role: "user", content: "Summary?" }])
+        compare(screen.chatStreamingContent, "Part")
+        verify(shown("streamingText"))
+        verify(screen.loadRecording(id))
         compare(screen.chatMessagesModel, chat.history)
         compare(screen.chatStreamingContent, "")
     }

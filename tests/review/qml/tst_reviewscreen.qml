@@ -143,7 +143,7 @@ TestCase {
         if (data.shown) {
             // Rich text shows the characters as written.
             const text = findChild(rows[0], "segmentText")
-            compare(text.textFormat, Text.StyledText)
+            compare(text.textFormat, Text.RichText)
             verify(text.text.indexOf("&lt;b&gt;") >= 0)
         }
         compare(child("documentTextArea").text, data.document)
@@ -535,6 +535,36 @@ TestCase {
         keyClick(Qt.Key_Escape)
         compare(screen.chatSelectionMode, false)
     }
+    // At the window's minimum size every control of the screen lies inside it.
+    function test_everyControlInsideAtTheMinimumSize() {
+        const id = testLibrary.add({ title: "A long meeting title that goes on for quite a while", folder: "Customer calls",
+                                     summary: "## Notes\n- One", segments: [seg(0, 4, "Hello there.", "me"),
+                                                                             seg(4, 8, "Hi.", "speaker_1")] })
+        screen.loadRecording(id)
+        screen.chatPanelVisible = true
+        tc.width = 900
+        tc.height = 640
+        try {
+            waitForRendering(screen)
+            const names = ["backButton", "titleText", "folderChip", "exportChip", "aiChatToggle", "playButton",
+                           "audioSlider", "transcriptTabRow", "searchToggle", "transcriptListView", "summaryTurn",
+                           "scopeRow", "chatInput", "chatSendButton"]
+            for (const name of names) {
+                const item = child(name)
+                verify(item && item.visible, name + " shown")
+                const at = item.mapToItem(screen, 0, 0)
+                verify(at.x >= 0 && at.y >= 0 && at.x + item.width <= screen.width + 0.5
+                       && at.y + item.height <= screen.height + 0.5,
+                       name + " at " + at.x + "," + at.y + " size " + item.width + "x" + item.height)
+                verify(item.width > 0 && item.height > 0, name + " has a size")
+            }
+            shoot("7-minimum-window")
+        } finally {
+            tc.width = 1200
+            tc.height = 800
+        }
+    }
+
     function shoot(name) {
         wait(100)
         const image = grabImage(screen)

@@ -5,7 +5,8 @@ import QtCore
 import Havrel
 
 // Export from the review screen through the real exporter: what the chip allows, the file
-// the save dialog starts with, and the four files a seeded recording gives.
+// the save dialog starts with, the four files a seeded recording gives, the extension a
+// typed name gains and the note that follows a save.
 TestCase {
     id: tc
     name: "ReviewExport"
@@ -74,16 +75,22 @@ TestCase {
         return menu
     }
 
+    // Answers an open save dialog with the path as typed, as the desktop's portal gives it:
+    // the dialog closes, then the chosen file arrives.
+    function answer(dialog, path) {
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        dialog.file = "file://" + path
+        dialog.accepted()
+    }
+
     // Chooses a format in the menu and answers the save dialog with the path.
     function exportVia(itemName, dialogName, path) {
         openMenu()
         mouseClick(child(itemName))
         const dialog = child(dialogName)
         tryCompare(dialog, "visible", true)
-        dialog.selectedFile = "file://" + path
-        dialog.accepted()
-        dialog.reject()
-        tryCompare(dialog, "visible", false)
+        answer(dialog, path)
         tryCompare(finishedSpy, "count", 1, 20000)
         finishedSpy.clear()
         return path
@@ -112,6 +119,8 @@ TestCase {
     }
 
     function test_presetFileName(data) {
+        const documents = rig.localPath(StandardPaths.writableLocation(StandardPaths.DocumentsLocation))
+        rig.run("mkdir", ["-p", documents])
         const id = rig.add({ title: data.title, segments: [seg(0, 1, "Words.")] })
         verify(screen.loadRecording(id))
         if (data.blank)
@@ -120,8 +129,8 @@ TestCase {
         mouseClick(child(data.item))
         const dialog = child(data.dialog)
         tryCompare(dialog, "visible", true)
-        const home = rig.localPath(StandardPaths.writableLocation(StandardPaths.HomeLocation))
-        compare(rig.localPath(dialog.selectedFile), home + "/" + data.file)
+        compare(rig.localPath(dialog.currentFile), documents + "/" + data.file)
+        compare(rig.localPath(dialog.folder), documents)
         dialog.reject()
         tryCompare(dialog, "visible", false)
         compare(finishedSpy.count, 0)
@@ -184,15 +193,74 @@ TestCase {
         const area = child("documentTextArea")
         area.text = "Only my words remain."
         screen.activeTab = 0
-        dialog.selectedFile = "file://" + dir + "/renamed.md"
-        dialog.accepted()
-        dialog.reject()
+        answer(dialog, dir + "/renamed.md")
         tryCompare(finishedSpy, "count", 1, 20000)
         const renamed = rig.readText(dir + "/renamed.md")
         verify(renamed.indexOf("# Renamed review") >= 0, renamed)
         verify(renamed.indexOf("Only my words remain\\.") >= 0, renamed)
         verify(renamed.indexOf("budget") < 0, renamed)
         screen.flushTranscriptSave()
+    }
+
+    // A name typed without the format's extension gets it; one that ends in it, in any
+    // letter case, keeps its own. The note after the save names the file.
+    function test_typedNameGetsTheExtension_data() {
+        return [
+            { tag: "pdf", item: "exportPdfItem", dialog: "exportPdfDialog", typed: "minutes", file: "minutes.pdf" },
+            { tag: "docx", item: "exportDocxItem", dialog: "exportDocxDialog", typed: "minutes", file: "minutes.docx" },
+            { tag: "txt", item: "exportTxtItem", dialog: "exportTxtDialog", typed: "minutes", file: "minutes.txt" },
+            { tag: "md", item: "exportMdItem", dialog: "exportMdDialog", typed: "minutes", file: "minutes.md" },
+            { tag: "a dot in the name", item: "exportDocxItem", dialog: "exportDocxDialog", typed: "v1.2 notes",
+              file: "v1.2 notes.docx" },
+            { tag: "own extension in capitals", item: "exportPdfItem", dialog: "exportPdfDialog", typed: "Notes.PDF",
+              file: "Notes.PDF" },
+        ]
+    }
+
+    function test_typedNameGetsTheExtension(data) {
+        const id = rig.add({ title: "Typed", segments: [seg(0, 1, "Words.")] })
+        verify(screen.loadRecording(id))
+        const folder = rig.home + "/typed-" + data.tag.replace(/ /g, "-")
+        rig.run("mkdir", ["-p", folder])
+        exportVia(data.item, data.dialog, folder + "/" + data.typed)
+        verify(rig.exists(folder + "/" + data.file), data.file)
+        compare(rig.run("ls", [folder]).trim(), data.file)
+        const note = child("exportSavedNote")
+        verify(note.visible)
+        compare(findChild(note, "exportSavedText").text, "Saved “" + data.file + "”")
+        mouseClick(findChild(note, "exportSavedClose"))
+        verify(!note.visible)
+    }
+
+    // A typed name whose extended form names an existing file is written as typed: the
+    // dialog asked only about the name it gave, so the other file stays as it was.
+    function test_extendedNameOfAnExistingFileIsKept() {
+        const id = rig.add({ title: "Again", segments: [seg(0, 1, "Words.")] })
+        verify(screen.loadRecording(id))
+        const folder = rig.home + "/again"
+        rig.run("mkdir", ["-p", folder])
+        rig.run("sh", ["-c", "printf kept > '" + folder + "/notes.txt'"])
+        exportVia("exportTxtItem", "exportTxtDialog", folder + "/notes")
+        compare(rig.readText(folder + "/notes.txt"), "kept")
+        verify(rig.readText(folder + "/notes").indexOf("Words.") >= 0)
+    }
+
+    function shoot(name) {
+        mouseMove(screen, screen.width - 5, 5)
+        wait(250)
+        const path = rig.screenshotPath(name)
+        grabImage(screen).save(path)
+        verify(!rig.isBlank(path), name + " is blank")
+    }
+
+    function test_savedNoteScreenshot() {
+        const id = rig.add({ title: "Quarterly review", segments: [seg(0, 2, "We agreed on the budget.")] })
+        verify(screen.loadRecording(id))
+        exportVia("exportDocxItem", "exportDocxDialog", rig.home + "/Quarterly review")
+        verify(child("exportSavedNote").visible)
+        verify(child("showInFolderLink").visible)
+        shoot("20-export-saved")
+        mouseClick(child("exportSavedClose"))
     }
 
     function test_failedWrite() {

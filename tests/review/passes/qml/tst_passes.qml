@@ -78,6 +78,7 @@ TestCase {
         for (const name of ["transcribeDialog", "rerunDialog", "rerunEditedDialog", "modelDownloadDialog",
                             "previousTranscriptsDialog", "rerunMenu"])
             tryCompare(child(name), "visible", false)
+        rig.holdSummaries(false)
         rig.resetEngines()
     }
 
@@ -494,6 +495,40 @@ TestCase {
         compare(screen.summaryPending, pending)
         compare(screen.summaryRewriting, rewriting)
         verify((rig.rerunRequest(id).stage ?? "") !== "summary")
+    }
+
+    // What the screen says of a pass, in the order the queue goes through it.
+    property var statusTexts: []
+    Connections {
+        target: screen
+        function onLiveStatusTextChanged() {
+            if (tc.statusTexts[tc.statusTexts.length - 1] !== screen.liveStatusText)
+                tc.statusTexts = tc.statusTexts.concat([screen.liveStatusText])
+        }
+    }
+
+    function test_progressFollowsTheQueue() {
+        installModels()
+        const id = rig.add({ title: "Two passes", segments: [seg(0, 2, "Old words.")] })
+        rig.holdTwoPasses("take")
+        rig.holdSummaries(true)
+        verify(screen.loadRecording(id))
+        statusTexts = [screen.liveStatusText]
+        verify(rig.queue.rerunTranscription(id, "whisper_model", ""))
+        tryVerify(() => rig.holding(), 10000)
+        tryVerify(() => statusTexts.indexOf("Transcribing again… 20%") >= 0, 5000)
+        compare(statusTexts.slice(statusTexts.lastIndexOf("Preparing the audio…")),
+                ["Preparing the audio…", "Loading the speech model…", "Transcribing…", "Transcribing… 10%", "Transcribing… 100%",
+                 "Transcribing again… 0%", "Transcribing again… 20%"])
+        // The summary waits for the transcript and says so.
+        const line = child("summaryPendingLine")
+        verify(line.visible)
+        compare(line.text, "A summary follows once the transcript is ready.")
+        rig.release()
+        tryCompare(screen, "processingStatus", "summarizing", 10000)
+        verify(line.text.startsWith("Writing the summary"), line.text)
+        rig.holdSummaries(false)
+        tryCompare(screen, "summaryContent", "## Notes\n- agreed", 10000)
     }
 
     function installModels() {

@@ -91,6 +91,42 @@ TestCase {
         verify(rowText(50).indexOf("R&amp;D &lt;draft&gt; <span") === 0, rowText(50))
     }
 
+    // Pixels of one colour where the row is drawn in a picture of the screen (sampled every
+    // other pixel).
+    function drawnPixels(index, colour) {
+        const list = child("transcriptListView")
+        list.positionViewAtIndex(index, ListView.Contain)
+        tryVerify(() => list.itemAtIndex(index) !== null)
+        waitForRendering(screen)
+        const item = list.itemAtIndex(index)
+        const at = item.mapToItem(screen, 0, 0)
+        const image = grabImage(screen)
+        const want = Qt.color(colour)
+        let count = 0
+        for (let y = Math.max(0, Math.floor(at.y)); y < Math.min(image.height, at.y + item.height); y += 2) {
+            for (let x = Math.max(0, Math.floor(at.x)); x < Math.min(image.width, at.x + item.width); x += 2) {
+                if (Math.abs(image.red(x, y) - want.r * 255) <= 2 && Math.abs(image.green(x, y) - want.g * 255) <= 2
+                        && Math.abs(image.blue(x, y) - want.b * 255) <= 2)
+                    ++count
+            }
+        }
+        return count
+    }
+
+    // What is drawn, not the markup: the current match in orange, the others in yellow,
+    // rows outside the matches in neither.
+    function test_highlightsAreDrawn() {
+        search("budget")
+        mouseMove(screen, screen.width - 5, screen.height - 5)
+        const current = "#FF9500", other = "#FFEB3B"
+        const drawn = () => [5, 30, 6].map(i => [drawnPixels(i, current) > 0, drawnPixels(i, other) > 0])
+        compare(drawn(), [[true, false], [false, true], [false, false]])
+        keyClick(Qt.Key_Return)
+        compare(drawn(), [[false, true], [true, false], [false, false]])
+        // The yellow of a row with three occurrences covers more than one word's width.
+        verify(drawnPixels(30, current) > 2 * drawnPixels(5, other), "three marks against one")
+    }
+
     function test_navigationWraps() {
         search("budget")
         keyClick(Qt.Key_Return)
