@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Gemt: “%1”</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Vis i mappe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Download af AI-modellerne stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Venter på at prøve igen… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Indlæser talemodellen…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Finder sproget…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Transskriberer igen… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transskriberer … %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transskriberer…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Lav resumé</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Et resumé følger, når transskriptionen er klar.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Skriver resuméet</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Et nyt resumé følger, når transskriptionen er klar.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Gespeichert: „%1“</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Der Download der KI-Modelle wurde unterbrochen. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Warten auf erneuten Versuch… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Sprachmodell wird geladen…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Sprache wird erkannt…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Erneute Transkription… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Wird transkribiert … %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkription läuft…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Zusammenfassung erstellen</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Eine Zusammenfassung folgt, sobald das Transkript fertig ist.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Zusammenfassung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Eine neue Zusammenfassung folgt, sobald das Transkript fertig ist.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Guardado: «%1»</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>La descarga de los modelos de IA se detuvo. Compruebe su conexión a internet e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Esperando para reintentar… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Cargando el modelo de voz…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Detectando el idioma…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Transcribiendo de nuevo… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transcribiendo… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcribiendo…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Generar resumen</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Habrá un resumen en cuanto la transcripción esté lista.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Escribiendo el resumen</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Habrá un nuevo resumen en cuanto la transcripción esté lista.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

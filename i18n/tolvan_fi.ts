@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Tallennettu: ”%1”</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Näytä kansiossa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>AI-mallin lataus keskeytyi. Tarkista internetyhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Odotetaan uutta yritystä… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Ladataan puhemallia…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Tunnistetaan kieltä…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Litteroidaan uudelleen… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Litteroidaan… %1 %</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Litteroidaan…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Luo yhteenveto</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Yhteenveto tehdään, kun litterointi on valmis.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Kirjoitetaan yhteenvetoa</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Uusi yhteenveto tehdään, kun litterointi on valmis.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Enregistré : « %1 »</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Le téléchargement des modèles d&apos;IA s&apos;est interrompu. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>En attente d&apos;une nouvelle tentative… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Chargement du modèle vocal…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Détection de la langue…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Nouvelle transcription… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transcription… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcription en cours…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Générer un résumé</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Un résumé suivra dès que la transcription sera prête.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Rédaction du résumé</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Un nouveau résumé suivra dès que la transcription sera prête.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

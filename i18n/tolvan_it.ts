@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Salvato: «%1»</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Il download dei modelli IA si è interrotto. Controllare la connessione a internet e riprovare.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>In attesa di riprovare… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Caricamento del modello vocale…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Rilevamento della lingua…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Nuova trascrizione… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Trascrizione… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Trascrizione in corso…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Genera riepilogo</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Un riepilogo seguirà non appena la trascrizione sarà pronta.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Scrittura del riepilogo</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Un nuovo riepilogo seguirà non appena la trascrizione sarà pronta.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

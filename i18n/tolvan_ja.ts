@@ -249,6 +249,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>保存しました:「%1」</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -855,6 +870,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>AIモデルのダウンロードが停止しました。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>再試行を待っています… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1538,8 +1557,24 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>音声モデルを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>言語を判定しています…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>もう一度文字起こししています… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>文字起こし中… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>文字起こし中…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1830,8 +1865,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>要約を生成</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>文字起こしが完了すると要約が作成されます。</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>要約を作成中</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>文字起こしが完了すると新しい要約が作成されます。</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

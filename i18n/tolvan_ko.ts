@@ -249,6 +249,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>저장됨: “%1”</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -855,6 +870,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>AI 모델 다운로드가 중단되었습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>다시 시도하기를 기다리는 중… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1538,8 +1557,24 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>음성 모델을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>언어를 감지하는 중…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>다시 전사하는 중… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>전사 중… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>전사하는 중…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1830,8 +1865,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>요약 생성</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>전사본이 준비되면 요약이 작성됩니다.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>요약 작성 중</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>전사본이 준비되면 새 요약이 작성됩니다.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

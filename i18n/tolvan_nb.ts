@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Lagret: «%1»</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Vis i mappe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Nedlastingen av AI-modellen stoppet. Sjekk internettforbindelsen og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Venter på å prøve igjen… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Laster inn talemodellen…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Finner språket…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Transkriberer på nytt… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transkriberer … %1 %</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkriberer…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Lag sammendrag</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Et sammendrag følger når transkripsjonen er klar.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Skriver sammendraget</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Et nytt sammendrag følger når transkripsjonen er klar.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Opgeslagen: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Tonen in map</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>De download van de AI-modellen is gestopt. Controleer uw internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Wachten om opnieuw te proberen… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Spraakmodel laden…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Taal herkennen…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Opnieuw transcriberen… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transcriberen… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcriberen…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Samenvatting maken</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Een samenvatting volgt zodra het transcript klaar is.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Samenvatting wordt geschreven</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Een nieuwe samenvatting volgt zodra het transcript klaar is.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

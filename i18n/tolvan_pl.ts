@@ -251,6 +251,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Zapisano: „%1”</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -865,6 +880,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Pobieranie modelu AI zostało przerwane. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Oczekiwanie na ponowną próbę… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1552,8 +1571,24 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Wczytywanie modelu mowy…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Wykrywanie języka…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Ponowna transkrypcja… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transkrybowanie… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkrypcja w toku…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1848,8 +1883,16 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Wygeneruj podsumowanie</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Podsumowanie pojawi się, gdy transkrypcja będzie gotowa.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Pisanie podsumowania</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Nowe podsumowanie pojawi się, gdy transkrypcja będzie gotowa.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Salvo: “%1”</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>O download dos modelos de IA parou. Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Aguardando para tentar novamente… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Carregando o modelo de fala…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Detectando o idioma…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Transcrevendo novamente… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transcrevendo… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transcrevendo…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Gerar resumo</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Um resumo será criado assim que a transcrição estiver pronta.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Escrevendo o resumo</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Um novo resumo será criado assim que a transcrição estiver pronta.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

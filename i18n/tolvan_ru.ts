@@ -251,6 +251,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Сохранено: «%1»</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -865,6 +880,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Загрузка модели ИИ прервалась. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Ожидание повторной попытки… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1552,8 +1571,24 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Загрузка речевой модели…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Определение языка…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Повторная расшифровка… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Расшифровка… %1%</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Идёт расшифровка…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1848,8 +1883,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Составить сводку</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>Сводка появится, когда расшифровка будет готова.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Составление сводки</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>Новая сводка появится, когда расшифровка будет готова.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>

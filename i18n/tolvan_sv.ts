@@ -250,6 +250,21 @@
     </message>
 </context>
 <context>
+    <name>ExportSaved</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>Sparad: ”%1”</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>FolderDialogs</name>
     <message numerus="yes">
         <source>Its %n recording(s) stay in your library, without a folder.</source>
@@ -860,6 +875,10 @@
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Hämtningen av AI-modellen avbröts. Kontrollera internetanslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Waiting to retry… (%1)</source>
+        <translation>Väntar på att försöka igen… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1545,8 +1564,24 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
 <context>
     <name>RecordingReviewScreen</name>
     <message>
+        <source>Loading the speech model…</source>
+        <translation>Läser in talmodellen…</translation>
+    </message>
+    <message>
+        <source>Detecting the language…</source>
+        <translation>Känner av språket…</translation>
+    </message>
+    <message>
+        <source>Transcribing again… %1%</source>
+        <translation>Transkriberar igen… %1%</translation>
+    </message>
+    <message>
         <source>Transcribing… %1%</source>
         <translation>Transkriberar … %1 %</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation>Transkriberar…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
@@ -1839,8 +1874,16 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Skapa sammanfattning</translation>
     </message>
     <message>
+        <source>A summary follows once the transcript is ready.</source>
+        <translation>En sammanfattning följer när transkriptionen är klar.</translation>
+    </message>
+    <message>
         <source>Writing the summary</source>
         <translation>Skriver sammanfattningen</translation>
+    </message>
+    <message>
+        <source>A new summary follows once the transcript is ready.</source>
+        <translation>En ny sammanfattning följer när transkriptionen är klar.</translation>
     </message>
     <message>
         <source>Writing a new summary</source>
