@@ -66,7 +66,7 @@ public:
         // Adds the program's context properties; `home` is empty without a temporary home.
         std::function<void(QQmlEngine *engine, const QString &home)> context;
         // Where testSupport.saveWindowPicture puts its pictures.
-        QString screenshotDir;
+        QString screenshotDir = {};
     };
 
     explicit QmlTestSetup(Options options);

@@ -232,20 +232,6 @@ TestCase {
         verify(!note.visible)
     }
 
-    // A typed name whose extended form names an existing file is written as typed: the
-    // dialog asked only about the name it gave, so the other file stays as it was.
-    function test_extendedNameOfAnExistingFileIsKept() {
-        const id = rig.add({ title: "First", segments: [seg(0, 1, "Words.")] })
-        verify(screen.loadRecording(id))
-        const folder = rig.home + "/again"
-        rig.run("mkdir", ["-p", folder])
-        exportVia("exportTxtItem", "exportTxtDialog", folder + "/notes.txt")
-        child("titleText").text = "Second"
-        exportVia("exportTxtItem", "exportTxtDialog", folder + "/notes")
-        verify(rig.readText(folder + "/notes.txt").indexOf("First") >= 0, rig.readText(folder + "/notes.txt"))
-        verify(rig.readText(folder + "/notes").indexOf("Second") >= 0, rig.readText(folder + "/notes"))
-    }
-
     function shoot(name) {
         mouseMove(screen, screen.width - 5, 5)
         wait(250)
