@@ -1421,7 +1421,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message numerus="yes">
         <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedosto ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
             <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa ne itse.</numerusform>
         </translation>
     </message>
