@@ -434,22 +434,41 @@ QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
         "Failed to get recordings without summary:");
 }
 
-QString RecordingManager::listStatement()
+namespace {
+
+// The list's columns. The expressions match DatabaseManager::LIST_INDEX_COLUMNS, so
+// the whole list is read from that index alone.
+QString listSelect()
 {
-    // The expressions match DatabaseManager::LIST_INDEX_COLUMNS, so the list is read
-    // from that index alone.
     return QStringLiteral(
                "SELECT id, title, file_path, created_at, substr(transcription, 1, %1), transcription_created_at, "
                "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, %1), needs_processing, "
-               "queued_at, processing_status, audio_duration_seconds, folder_id "
-               "FROM recordings ORDER BY created_at DESC")
+               "queued_at, processing_status, audio_duration_seconds, folder_id FROM recordings")
         .arg(kPreviewReadLength);
+}
+
+} // namespace
+
+QString RecordingManager::listStatement()
+{
+    return listSelect() + QStringLiteral(" ORDER BY created_at DESC");
+}
+
+// Each long text is read once, as its first 400 characters: they answer both "has a
+// transcript" and the preview, and a large transcript is not loaded twice.
+Recording *RecordingManager::readListRow(const QSqlQuery &query) const
+{
+    Recording *recording = readRecordingRow(query);
+    const QString transcript = recording->transcription();
+    const QString edited = recording->editedTranscription();
+    recording->preview = makePreview(edited.isEmpty() ? transcript : edited);
+    recording->setTranscription(transcript.left(1));
+    recording->setEditedTranscription(edited.left(1));
+    return recording;
 }
 
 QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
-    // Each long text is read once, as its first 400 characters: they answer both
-    // "has a transcript" and the preview, and a large transcript is not loaded twice.
     QList<Recording *> list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -457,16 +476,38 @@ QList<Recording *> RecordingManager::getAllRecordingsForList()
         qCritical() << "Failed to get recordings for list:" << errorText(query);
         return list;
     }
-    while (query.next()) {
-        Recording *recording = readRecordingRow(query);
-        const QString transcript = recording->transcription();
-        const QString edited = recording->editedTranscription();
-        recording->preview = makePreview(edited.isEmpty() ? transcript : edited);
-        recording->setTranscription(transcript.left(1));
-        recording->setEditedTranscription(edited.left(1));
-        list.append(recording);
-    }
+    while (query.next())
+        list.append(readListRow(query));
     return list;
+}
+
+std::unique_ptr<Recording> RecordingManager::getRecordingForList(int id, bool *ok)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(listSelect() + QStringLiteral(" WHERE id = ?"));
+    query.addBindValue(id);
+    *ok = query.exec();
+    if (!*ok) {
+        qCritical() << "Failed to get recording" << id << "for list:" << errorText(query);
+        return {};
+    }
+    return query.next() ? std::unique_ptr<Recording>(readListRow(query)) : nullptr;
+}
+
+QHash<int, int> RecordingManager::folderOfEveryRecording(bool *ok) const
+{
+    QHash<int, int> folders;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    *ok = query.exec(QStringLiteral("SELECT id, COALESCE(folder_id, 0) FROM recordings"));
+    if (!*ok) {
+        qCritical() << "Failed to get the folders of the recordings:" << errorText(query);
+        return folders;
+    }
+    while (query.next())
+        folders.insert(query.value(0).toInt(), query.value(1).toInt());
+    return folders;
 }
 
 bool RecordingManager::updateTranscription(int recordingId, const QString &fullText)
@@ -1043,57 +1084,42 @@ void RecordingManager::unindex(int id)
 
 QVariantList RecordingManager::searchRecordings(const QString &queryText, int limit)
 {
-    const QStringList terms = SearchQuery::terms(queryText);
+    bool fullText = false;
+    const QList<int> ids = searchRecordingIds(queryText, limit, &fullText);
+    const QHash<int, SearchHit> found = searchHits(queryText, ids, fullText);
     QVariantList hits;
-    if (terms.isEmpty())
-        return hits;
+    hits.reserve(ids.size());
+    for (int id : ids) {
+        const SearchHit hit = found.value(id);
+        hits.append(QVariantMap{{QStringLiteral("id"), id},
+                                {QStringLiteral("field"), hit.field},
+                                {QStringLiteral("snippet"), hit.snippet}});
+    }
+    return hits;
+}
 
-    static const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"),
-                                     QStringLiteral("summary")};
-    auto makeHit = [](int id, const QString &field, const QString &snippet) {
-        return QVariantMap{{QStringLiteral("id"), id},
-                           {QStringLiteral("field"), field},
-                           {QStringLiteral("snippet"), snippet}};
-    };
+QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int limit, bool *fullText)
+{
+    *fullText = false;
+    const QStringList terms = SearchQuery::terms(queryText);
+    QList<int> ids;
+    if (terms.isEmpty())
+        return ids;
 
     if (DatabaseManager::s_ftsAvailable) {
-        // Rank first, then build snippets for the hits that are returned only: scoring
-        // snippets of every match of a common word would read every transcript whole.
-        const QString expression = SearchQuery::ftsExpression(terms);
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
                                      "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
-        query.addBindValue(expression);
+        query.addBindValue(SearchQuery::ftsExpression(terms));
         query.addBindValue(limit);
-        QString error;
-        QHash<int, std::array<QString, 3>> snippets;
-        QList<int> ids;
-        bool ok = query.exec();
-        if (ok) {
+        if (query.exec()) {
             while (query.next())
                 ids.append(query.value(0).toInt());
-            ok = FtsSnippets::build(m_db, expression, terms, ids, &snippets, &error);
-        } else {
-            error = errorText(query);
+            *fullText = true;
+            return ids;
         }
-        if (ok) {
-            for (int id : std::as_const(ids)) {
-                QString field = fields[1];
-                QString snippet;
-                const std::array<QString, 3> texts = snippets.value(id);
-                for (int column = 0; column < 3; ++column) {
-                    if (texts[column].contains(QLatin1Char('['))) {
-                        field = fields[column];
-                        snippet = texts[column].simplified();
-                        break;
-                    }
-                }
-                hits.append(makeHit(id, field, snippet));
-            }
-            return hits;
-        }
-        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(error));
+        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
     }
 
     QStringList clauses;
@@ -1101,26 +1127,72 @@ QVariantList RecordingManager::searchRecordings(const QString &queryText, int li
         clauses.append(kIndexedText + QStringLiteral(" LIKE ? ESCAPE '\\'"));
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                                 "COALESCE(summary, '') FROM recordings WHERE %1 ORDER BY created_at DESC LIMIT ?")
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE %1 ORDER BY created_at DESC LIMIT ?")
                       .arg(clauses.join(QStringLiteral(" AND "))));
     for (const QString &term : terms)
         query.addBindValue(QLatin1Char('%') + SearchQuery::escapeLike(term) + QLatin1Char('%'));
     query.addBindValue(limit);
     if (!execLogged(query, Logger::WARNING, QStringLiteral("LIKE search failed")))
         return {};
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+QHash<int, RecordingManager::SearchHit> RecordingManager::searchHits(const QString &queryText, const QList<int> &ids,
+                                                                     bool fullText)
+{
+    static const QString fields[] = {QStringLiteral("title"), QStringLiteral("transcript"),
+                                     QStringLiteral("summary")};
+    const QStringList terms = SearchQuery::terms(queryText);
+    QHash<int, SearchHit> hits;
+    if (terms.isEmpty() || ids.isEmpty())
+        return hits;
+
+    if (fullText) {
+        // Only the hits asked for: scoring snippets of every match of a common word would
+        // read every transcript whole.
+        QHash<int, std::array<QString, 3>> snippets;
+        QString error;
+        if (FtsSnippets::build(m_db, SearchQuery::ftsExpression(terms), terms, ids, &snippets, &error)) {
+            for (int id : ids) {
+                SearchHit hit;
+                const std::array<QString, 3> texts = snippets.value(id);
+                for (int column = 0; column < 3; ++column) {
+                    if (texts[column].contains(QLatin1Char('['))) {
+                        hit = {fields[column], texts[column].simplified()};
+                        break;
+                    }
+                }
+                hits.insert(id, hit);
+            }
+            return hits;
+        }
+        log(Logger::WARNING, QStringLiteral("FTS snippets failed, cutting them from the texts: %1").arg(error));
+    }
+
+    QStringList marks;
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
+                                 "COALESCE(summary, '') FROM recordings WHERE id IN (%1)")
+                      .arg(marks.join(QLatin1Char(','))));
+    for (int id : ids)
+        query.addBindValue(id);
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Search snippets failed")))
+        return hits;
     while (query.next()) {
-        QString field = fields[1];
-        QString snippet;
+        SearchHit hit;
         for (int column = 0; column < 3; ++column) {
             const QString text = SearchQuery::makeSnippet(query.value(column + 1).toString(), terms.first(), 60);
             if (!text.isEmpty()) {
-                field = fields[column];
-                snippet = text;
+                hit = {fields[column], text};
                 break;
             }
         }
-        hits.append(makeHit(query.value(0).toInt(), field, snippet));
+        hits.insert(query.value(0).toInt(), hit);
     }
     return hits;
 }

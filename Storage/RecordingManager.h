@@ -15,6 +15,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 class QSqlQuery;
 
 // The recording library's store: every read and write of a recording goes through
@@ -71,6 +73,11 @@ public:
     QList<Recording *> getAllRecordingsForList();
     // Its statement, which the list index covers.
     static QString listStatement();
+    // One row of that list; null when the recording is gone. *ok is false when the
+    // query failed, so that a failure is never taken for a deletion.
+    std::unique_ptr<Recording> getRecordingForList(int id, bool *ok);
+    // The folder id of every recording (0: in no folder), by recording id.
+    QHash<int, int> folderOfEveryRecording(bool *ok) const;
 
     Q_INVOKABLE bool updateTranscription(int recordingId, const QString &fullText);
     Q_INVOKABLE bool updateSummary(int recordingId, const QString &summary);
@@ -119,6 +126,16 @@ public:
     void reindex(int id);
     void unindex(int id);
     Q_INVOKABLE QVariantList searchRecordings(const QString &query, int limit = 50);
+    // The same search in two steps, for a view that shows a few hits at a time: the ids
+    // of the best hits, best first (*fullText: whether the full-text index answered),
+    // then the field and passage of the hits it shows.
+    struct SearchHit
+    {
+        QString field = QStringLiteral("transcript");
+        QString snippet;
+    };
+    QList<int> searchRecordingIds(const QString &query, int limit, bool *fullText);
+    QHash<int, SearchHit> searchHits(const QString &query, const QList<int> &ids, bool fullText);
     QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
     QList<int> recentTranscribedIds(int limit, int folderId) const;
 
@@ -227,6 +244,7 @@ signals:
 
 private:
     Recording *readRecordingRow(const QSqlQuery &query) const;
+    Recording *readListRow(const QSqlQuery &query) const;
     QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
     int idForFilePath(const QString &filePath) const;
     // Whether the side files named after this audio file belong to it: another

@@ -7,18 +7,20 @@
 #include <QSet>
 #include <QTimer>
 
+#include <utility>
+
 RecordingModel::RecordingModel(RecordingManager *manager, QObject *parent)
     : QAbstractListModel(parent)
     , m_manager(manager)
 {
     if (m_manager) {
-        connect(m_manager, &RecordingManager::recordingAdded, this, &RecordingModel::scheduleRefresh);
-        connect(m_manager, &RecordingManager::recordingUpdated, this, &RecordingModel::scheduleRefresh);
-        connect(m_manager, &RecordingManager::recordingDeleted, this, &RecordingModel::scheduleRefresh);
-        connect(m_manager, &RecordingManager::transcriptionUpdated, this, &RecordingModel::scheduleRefresh);
-        connect(m_manager, &RecordingManager::summaryUpdated, this, &RecordingModel::scheduleRefresh);
-        connect(m_manager, &RecordingManager::processingMarked, this, &RecordingModel::scheduleRefresh);
-        connect(m_manager, &RecordingManager::foldersChanged, this, &RecordingModel::scheduleRefresh);
+        connect(m_manager, &RecordingManager::recordingAdded, this, &RecordingModel::rowChanged);
+        connect(m_manager, &RecordingManager::recordingUpdated, this, &RecordingModel::rowChanged);
+        connect(m_manager, &RecordingManager::recordingDeleted, this, &RecordingModel::rowChanged);
+        connect(m_manager, &RecordingManager::transcriptionUpdated, this, &RecordingModel::rowChanged);
+        connect(m_manager, &RecordingManager::summaryUpdated, this, &RecordingModel::rowChanged);
+        connect(m_manager, &RecordingManager::processingMarked, this, &RecordingModel::rowChanged);
+        connect(m_manager, &RecordingManager::foldersChanged, this, &RecordingModel::foldersChanged);
     }
     refresh();
 }
@@ -188,8 +190,140 @@ void RecordingModel::refresh()
 
 void RecordingModel::scheduleRefresh()
 {
-    if (m_refreshPending)
-        return;
     m_refreshPending = true;
-    QTimer::singleShot(0, this, &RecordingModel::refresh);
+    schedule();
+}
+
+void RecordingModel::rowChanged(int id)
+{
+    if (!m_changedIds.contains(id))
+        m_changedIds.append(id);
+    schedule();
+}
+
+void RecordingModel::foldersChanged()
+{
+    m_foldersChanged = true;
+    schedule();
+}
+
+void RecordingModel::schedule()
+{
+    if (m_applyPending)
+        return;
+    m_applyPending = true;
+    QTimer::singleShot(0, this, &RecordingModel::applyChanges);
+}
+
+namespace {
+
+// Beyond this many changed rows in one turn, one pass over the whole list is cheaper.
+constexpr int kMostRowsOneByOne = 200;
+
+} // namespace
+
+void RecordingModel::applyChanges()
+{
+    m_applyPending = false;
+    const QList<int> ids = std::exchange(m_changedIds, {});
+    const bool folders = std::exchange(m_foldersChanged, false);
+    if (m_refreshPending || ids.size() > kMostRowsOneByOne) {
+        refresh();
+        return;
+    }
+    const int before = int(m_recordings.size());
+    bool read = true;
+    for (int id : ids)
+        read = updateRow(id) && read;
+    if (read && folders)
+        read = updateFolders();
+    // What could not be read one by one is read with the whole list.
+    if (!read) {
+        refresh();
+        return;
+    }
+    if (int(m_recordings.size()) != before)
+        emit countChanged();
+}
+
+int RecordingModel::rowOf(int id) const
+{
+    for (int row = 0; row < m_recordings.size(); ++row) {
+        if (m_recordings.at(row)->id() == id)
+            return row;
+    }
+    return -1;
+}
+
+int RecordingModel::placeFor(const QDateTime &createdAt, int skip) const
+{
+    // The list is newest first; a row goes before the first that is not newer, as the
+    // store's order puts it (an invalid time is older than every valid one).
+    int place = 0;
+    for (int row = 0; row < m_recordings.size(); ++row) {
+        if (row == skip)
+            continue;
+        if (!(m_recordings.at(row)->createdAt() > createdAt))
+            break;
+        ++place;
+    }
+    return place;
+}
+
+bool RecordingModel::updateRow(int id)
+{
+    bool ok = false;
+    std::unique_ptr<Recording> fresh = m_manager ? m_manager->getRecordingForList(id, &ok) : nullptr;
+    if (!ok)
+        return false;
+    const int row = rowOf(id);
+    if (!fresh) {
+        if (row >= 0) {
+            beginRemoveRows(QModelIndex(), row, row);
+            delete m_recordings.takeAt(row);
+            endRemoveRows();
+        }
+        return true;
+    }
+    if (row < 0) {
+        const int place = placeFor(fresh->createdAt(), -1);
+        beginInsertRows(QModelIndex(), place, place);
+        m_recordings.insert(place, fresh.release());
+        endInsertRows();
+        return true;
+    }
+    int at = row;
+    if (fresh->createdAt() != m_recordings.at(row)->createdAt()) {
+        const int place = placeFor(fresh->createdAt(), row);
+        if (place != row) {
+            beginMoveRows(QModelIndex(), row, row, QModelIndex(), place > row ? place + 1 : place);
+            m_recordings.move(row, place);
+            endMoveRows();
+            at = place;
+        }
+    }
+    if (!sameRow(m_recordings.at(at), fresh.get())) {
+        delete std::exchange(m_recordings[at], fresh.release());
+        emit dataChanged(index(at), index(at));
+    }
+    return true;
+}
+
+bool RecordingModel::updateFolders()
+{
+    bool ok = false;
+    const QHash<int, int> folders = m_manager ? m_manager->folderOfEveryRecording(&ok) : QHash<int, int>();
+    if (!ok || folders.size() != m_recordings.size())
+        return false;
+    for (int row = 0; row < m_recordings.size(); ++row) {
+        Recording *recording = m_recordings.at(row);
+        const auto folder = folders.constFind(recording->id());
+        if (folder == folders.cend())
+            return false;
+        if (*folder != recording->folderId()) {
+            recording->setFolderId(*folder);
+            emit dataChanged(index(row), index(row), {FolderIdRole});
+        }
+    }
+    return true;
 }

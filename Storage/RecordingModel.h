@@ -7,10 +7,11 @@
 class Recording;
 class RecordingManager;
 
-// Every recording of the library, newest first, as the library views read it. Reloads
-// the list from the store whenever the store reports a change; any burst of changes
-// within one turn of the event loop costs one reload, which reports the rows it
-// inserted, removed, moved and changed (never a reset). Main thread only.
+// Every recording of the library, newest first, as the library views read it. A store
+// change re-reads only the rows it names, on the next turn of the event loop, and
+// reports each as inserted, removed, moved or changed (never a reset), so the views keep
+// their place and selection. A folder change re-reads the folder of every row. Main
+// thread only.
 class RecordingModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -48,18 +49,33 @@ public:
 
     int count() const { return rowCount(); }
 
-    // Reloads at once.
+    // Reloads the whole list at once, reporting what changed row by row.
     Q_INVOKABLE void refresh();
 
 public slots:
-    // Asks for one reload on the next turn of the event loop.
+    // Asks for one whole reload on the next turn of the event loop.
     void scheduleRefresh();
 
 signals:
     void countChanged();
 
 private:
+    void rowChanged(int id);
+    void foldersChanged();
+    void schedule();
+    void applyChanges();
+    // Puts the store's current row of one recording in its place; false when the store
+    // could not be read.
+    bool updateRow(int id);
+    bool updateFolders();
+    int rowOf(int id) const;
+    // Where a row with this creation time goes, newest first, counting without `skip`.
+    int placeFor(const QDateTime &createdAt, int skip) const;
+
     RecordingManager *m_manager = nullptr;
     QList<Recording *> m_recordings; // owned
+    QList<int> m_changedIds;
+    bool m_foldersChanged = false;
     bool m_refreshPending = false;
+    bool m_applyPending = false;
 };

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 RecordingProxyModel::RecordingProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
@@ -89,27 +91,66 @@ void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
     sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
+namespace {
+
+// The passages read with the search itself: about as many rows as a screen shows.
+constexpr int kFirstRows = 40;
+
+} // namespace
+
 void RecordingProxyModel::refreshMatches()
 {
     beginFilterChange();
     m_matches.clear();
+    m_snippets.clear();
+    m_wanted.clear();
+    m_fullText = false;
     if (m_manager && !m_searchText.trimmed().isEmpty()) {
-        const QVariantList hits = m_manager->searchRecordings(m_searchText, 500);
-        for (const QVariant &hit : hits) {
-            const QVariantMap map = hit.toMap();
-            const int id = map.value(QStringLiteral("id")).toInt();
-            // A title hit shows no passage: the title is on the card already.
-            const QString snippet = map.value(QStringLiteral("field")).toString() == QLatin1StringView("title")
-                                        ? QString()
-                                        : map.value(QStringLiteral("snippet")).toString();
-            m_matches.insert(id, snippet);
-        }
+        const QList<int> ids = m_manager->searchRecordingIds(m_searchText, 500, &m_fullText);
+        m_matches = QSet<int>(ids.cbegin(), ids.cend());
     }
     endFilterChange(Direction::Rows);
     const int rows = rowCount();
+    // The first rows' passages at once, so a new search shows them in its first frame.
+    QList<int> first;
+    for (int row = 0; row < rows && first.size() < kFirstRows; ++row) {
+        const int id = QSortFilterProxyModel::data(index(row, 0), RecordingModel::IdRole).toInt();
+        if (m_matches.contains(id))
+            first.append(id);
+    }
+    loadSnippets(first);
     if (rows > 0)
         emit dataChanged(index(0, 0), index(rows - 1, 0), {SearchSnippetRole});
     emit countChanged();
+}
+
+void RecordingProxyModel::loadSnippets(const QList<int> &ids)
+{
+    if (!m_manager || ids.isEmpty())
+        return;
+    const QHash<int, RecordingManager::SearchHit> hits = m_manager->searchHits(m_searchText, ids, m_fullText);
+    for (int id : ids) {
+        const RecordingManager::SearchHit hit = hits.value(id);
+        // A title hit shows no passage: the title is on the card already.
+        m_snippets.insert(id, hit.field == QLatin1StringView("title") ? QString() : hit.snippet);
+    }
+}
+
+void RecordingProxyModel::loadWantedSnippets()
+{
+    m_wantedPending = false;
+    const QList<int> ids = std::exchange(m_wanted, {});
+    QList<int> missing;
+    for (int id : ids) {
+        if (m_matches.contains(id) && !m_snippets.contains(id))
+            missing.append(id);
+    }
+    if (missing.isEmpty())
+        return;
+    loadSnippets(missing);
+    const int rows = rowCount();
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, 0), {SearchSnippetRole});
 }
 
 QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
@@ -119,7 +160,20 @@ QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
     if (m_searchText.trimmed().isEmpty() || !index.isValid())
         return QString();
     const int id = QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt();
-    return m_matches.value(id);
+    if (!m_matches.contains(id))
+        return QString();
+    const auto snippet = m_snippets.constFind(id);
+    if (snippet != m_snippets.cend())
+        return *snippet;
+    // Read with the others a view asks for in this turn of the event loop.
+    if (!m_wanted.contains(id))
+        m_wanted.append(id);
+    if (!m_wantedPending) {
+        m_wantedPending = true;
+        QMetaObject::invokeMethod(const_cast<RecordingProxyModel *>(this), &RecordingProxyModel::loadWantedSnippets,
+                                  Qt::QueuedConnection);
+    }
+    return QString();
 }
 
 QHash<int, QByteArray> RecordingProxyModel::roleNames() const

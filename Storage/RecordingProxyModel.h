@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 #include "Storage/RecordingManager.h"
@@ -70,9 +71,18 @@ protected:
 private:
     void refreshMatches();
     void onStoreChanged();
+    // Reads the passages of the hits in `ids` from the store.
+    void loadSnippets(const QList<int> &ids);
+    void loadWantedSnippets();
 
     QPointer<RecordingManager> m_manager;
-    QHash<int, QString> m_matches; // recording id -> snippet ("" for a title hit)
+    // Every hit's id; the passage of a hit is read when a view first shows it ("" for a
+    // title hit), so a search of 500 hits costs the passages of the rows in sight.
+    QSet<int> m_matches;
+    QHash<int, QString> m_snippets;
+    bool m_fullText = false;
+    mutable QList<int> m_wanted; // hits a view asked for, not read yet
+    mutable bool m_wantedPending = false;
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     int m_folderFilter = AllFolders;

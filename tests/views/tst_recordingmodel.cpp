@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "Storage/Recording.h"
 #include "Storage/RecordingModel.h"
 #include "tests/store/StoreFixture.h"
 
@@ -147,24 +148,105 @@ private slots:
         QTRY_COMPARE(model.count(), 1);
     }
 
-    // A direct refresh while a reload is pending reloads at once; the pending one still
-    // runs once.
+    // A direct refresh while changes are pending reloads at once; the pending pass still
+    // runs and reads its rows again.
     void refreshWhilePending()
     {
         StoreFixture f;
         QVERIFY(f.ok());
         RecordingModel model(f.store.get());
         QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
-        add(f, QStringLiteral("A"), QDateTime());
+        const int a = add(f, QStringLiteral("A"), QDateTime());
         QMetaObject::invokeMethod(&model, "refresh");
         QCOMPARE(inserts.size(), 1);
         QCOMPARE(model.count(), 1);
-        QVERIFY(f.value(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('Quiet', '/q.flac') "
-                                       "RETURNING id")).isValid());
-        QTRY_COMPARE(inserts.size(), 2);
+        QVERIFY(f.value(QStringLiteral("UPDATE recordings SET title = 'Quiet' WHERE id = ? RETURNING id"), {a})
+                    .isValid());
+        QTRY_COMPARE(model.index(0, 0).data(258).toString(), QStringLiteral("Quiet"));
+        QCOMPARE(inserts.size(), 1);
+    }
+
+    // A store change reaches the model as the rows it names, read again one by one: the
+    // model then holds what a whole reload would, with no reset and nothing reported for
+    // the rows it left alone.
+    void storeChangesUpdateTheirRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("added between two") << "add" << 1 << 0 << 0;
+        QTest::newRow("deleted") << "delete" << 0 << 1 << 0;
+        QTest::newRow("renamed") << "rename" << 0 << 0 << 1;
+        QTest::newRow("queued") << "queue" << 0 << 0 << 1;
+        QTest::newRow("transcribed") << "transcribe" << 0 << 0 << 1;
+        QTest::newRow("moved to a folder") << "folder" << 0 << 0 << 1;
+        QTest::newRow("its folder deleted") << "delete folder" << 0 << 0 << 2;
+        QTest::newRow("unknown id") << "unknown" << 0 << 0 << 0;
+    }
+
+    void storeChangesUpdateTheirRows()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        QFETCH(int, changed);
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 3, 1), QTime(9, 0));
+        QList<int> ids;
+        for (int i = 0; i < 6; ++i)
+            ids << add(f, QStringLiteral("R%1").arg(i), day.addDays(2 * i));
+        const int folder = f.store->createFolder(QStringLiteral("Work"));
+        QVERIFY(f.store->setRecordingFolder(ids[1], folder));
+        QVERIFY(f.store->setRecordingFolder(ids[4], folder));
+        RecordingModel model(f.store.get());
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy counts(&model, &RecordingModel::countChanged);
+
+        if (change == u"add")
+            add(f, QStringLiteral("Between"), day.addDays(5));
+        else if (change == u"delete")
+            QVERIFY(f.store->deleteRecording(ids[2]));
+        else if (change == u"rename")
+            QVERIFY(f.store->updateRecording(ids[3], QStringLiteral("Renamed")));
+        else if (change == u"queue")
+            QVERIFY(f.store->markForProcessing(ids[0]));
+        else if (change == u"transcribe")
+            QVERIFY(f.store->updateTranscription(ids[5], QStringLiteral("Words at last.")));
+        else if (change == u"folder")
+            QVERIFY(f.store->setRecordingFolder(ids[2], folder));
+        else if (change == u"delete folder")
+            QVERIFY(f.store->deleteFolder(folder));
+        else
+            emit f.store->recordingUpdated(9999);
+
+        QTRY_COMPARE(inserts.size() + removes.size() + changes.size(), inserted + removed + changed);
         QTest::qWait(20);
-        QCOMPARE(inserts.size(), 2);
-        QCOMPARE(model.count(), 2);
+        QCOMPARE(inserts.size(), inserted);
+        QCOMPARE(removes.size(), removed);
+        QCOMPARE(changes.size(), changed);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(counts.size(), inserted + removed > 0 ? 1 : 0);
+
+        // Role by role what a whole reload gives.
+        const QList<Recording *> truth = f.store->getAllRecordingsForList();
+        QCOMPARE(model.rowCount(), truth.size());
+        for (int row = 0; row < truth.size(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            const Recording *r = truth.at(row);
+            QCOMPARE(index.data(RecordingModel::IdRole).toInt(), r->id());
+            QCOMPARE(index.data(RecordingModel::TitleRole).toString(), r->title());
+            QCOMPARE(index.data(RecordingModel::NeedsProcessingRole).toBool(), r->needsProcessing());
+            QCOMPARE(index.data(RecordingModel::ProcessingStatusRole).toString(), r->processingStatus());
+            QCOMPARE(index.data(RecordingModel::HasTranscriptionRole).toBool(), r->hasTranscription());
+            QCOMPARE(index.data(RecordingModel::PreviewRole).toString(), r->preview);
+            QCOMPARE(index.data(RecordingModel::FolderIdRole).toInt(), r->folderId());
+        }
+        qDeleteAll(truth);
     }
 
     // Each change of the library reaches the views as the rows it touched: what was

@@ -1,5 +1,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -203,6 +204,46 @@ private slots:
         m_lib.reset();
         m_lib = std::make_unique<Library>();
         QVERIFY(m_lib->ok());
+    }
+
+    // A search of many hits reads the passages of the first rows with the hits and the
+    // others when a view asks for them, in one read per turn of the event loop.
+    void snippetsOfRowsFarDown()
+    {
+        // A library of its own; the later tests get theirs again below.
+        m_lib.reset();
+        auto restore = qScopeGuard([this] { m_lib = std::make_unique<Library>(); });
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 1, 1), QTime(9, 0));
+        for (int i = 0; i < 100; ++i) {
+            const QString title = QStringLiteral("Call %1").arg(i);
+            const int id = f.store->addRecording(title, f.touch(title + QStringLiteral(".flac")), 10, false,
+                                                 day.addDays(i));
+            QVERIFY(f.store->updateTranscription(id, QStringLiteral("Item %1 of the orbit review.").arg(i)));
+        }
+        RecordingModel model(f.store.get());
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(f.store.get());
+        proxy.setSortByField(QStringLiteral("createdAt"), false);
+        proxy.setSearchText(QStringLiteral("orbit"));
+        QCOMPARE(proxy.count(), 100);
+        QVERIFY(proxy.index(0, 0).data(356).toString().startsWith(QStringLiteral("Item 99 of the [orbit] review")));
+
+        QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+        const QModelIndex far = proxy.index(95, 0);
+        QCOMPARE(far.data(356).toString(), QString());
+        QCOMPARE(proxy.index(96, 0).data(356).toString(), QString());
+        QTRY_VERIFY(far.data(356).toString().startsWith(QStringLiteral("Item 4 of the [orbit] review")));
+        QVERIFY(proxy.index(96, 0).data(356).toString().startsWith(QStringLiteral("Item 3 of the [orbit] review")));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>{356});
+
+        // A new search forgets the passages of the last one.
+        proxy.setSearchText(QStringLiteral("review"));
+        QCOMPARE(proxy.index(95, 0).data(356).toString(), QString());
+        QTRY_VERIFY(proxy.index(95, 0).data(356).toString().startsWith(QStringLiteral("Item 4 of the orbit [review]")));
     }
 
     void sorting_data()

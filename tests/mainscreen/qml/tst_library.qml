@@ -274,6 +274,52 @@ WindowCase {
         verify(Math.abs(list.indexAt(100, list.contentY + 5) - topIndex) <= 1)
     }
 
+    // A row follows every store change, also one made while the row was out of sight:
+    // scrolled away, or behind another screen.
+    function test_rowFollowsAChangeOutOfSight_data() {
+        return [
+            {tag: "scrolled away and back", away: "scroll"},
+            {tag: "another screen and back", away: "screen"}
+        ]
+    }
+
+    function test_rowFollowsAChangeOutOfSight(data) {
+        verify(fixture.seed(300))
+        makeWindow()
+        const list = find("libraryList")
+        tryCompare(list, "count", 300)
+        waitForRendering(list)
+        const id = list.itemAtIndex(2).id
+        fixture.store.markForProcessing(id)
+        tryCompare(findChild(list.itemAtIndex(2), "recordingRow"), "statusText",
+                   window.recordingStatusText("pending", false))
+        if (data.away === "scroll") {
+            list.positionViewAtIndex(250, ListView.Beginning)
+            tryVerify(() => list.itemAtIndex(2) === null)
+        } else {
+            window.showScreen("settings")
+            tryVerify(() => !list.visible)
+        }
+        fixture.store.updateRecording(id, "Changed out of sight")
+        fixture.store.updateProcessingStatus(id, "completed")
+        fixture.store.updateTranscription(id, "Now transcribed.")
+        wait(50)
+        if (data.away === "scroll") {
+            list.positionViewAtBeginning()
+        } else {
+            window.showScreen("home")
+            tryVerify(() => list.visible)
+        }
+        waitForRendering(list)
+        tryVerify(() => list.itemAtIndex(2) !== null)
+        const row = list.itemAtIndex(2)
+        compare(row.id, id)
+        const shown = findChild(row, "recordingRow")
+        compare(findChild(row, "titleText").text, "Changed out of sight")
+        compare(shown.statusText, window.recordingStatusText("completed", true))
+        verify(shown.hasTranscription)
+    }
+
     function test_listModeIsKept() {
         add("One")
         makeWindow()
