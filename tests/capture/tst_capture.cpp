@@ -674,7 +674,7 @@ void TestCapture::followsTheDefaultOutput()
         manager.setIsActive(true);
         startedWithin = clock.elapsed();
         QCOMPARE(manager.captureState(), int(AudioManager::Recording));
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.micLevel() > 0.05, 30000); // capturing before the switch
         // The user plugs in the headset: it becomes the default output mid-take.
         switchedAt = clock.elapsed();
         QVERIFY(PrivatePulse::pactl({QStringLiteral("set-default-sink"), QStringLiteral("tolvan_headset")}));
@@ -759,7 +759,7 @@ void TestCapture::finishFailureKeepsThePartFile()
         const QStringList parts = QDir(m_records).entryList({QStringLiteral("*.part")});
         QCOMPARE(parts.size(), 1);
         QVERIFY(QDir().mkpath(AudioManager::outputPathForPart(m_records + QLatin1Char('/') + parts.first())));
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.micLevel() > 0.05, 30000); // the take holds sound
         manager.setIsActive(false);
     }
     QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 30000);
