@@ -29,6 +29,25 @@ bool waitUntilReady(pa_threaded_mainloop *loop, pa_context *context, QString *er
     }
 }
 
+// Creates the loop and a context whose state changes go to onState(self), connects
+// it and starts the loop; the error, or an empty text.
+QString startContext(pa_threaded_mainloop *&loop, pa_context *&context, const char *name,
+                     pa_context_notify_cb_t onState, void *self)
+{
+    loop = pa_threaded_mainloop_new();
+    if (!loop)
+        return QStringLiteral("Cannot create the PulseAudio main loop");
+    context = pa_context_new(pa_threaded_mainloop_get_api(loop), name);
+    if (!context)
+        return QStringLiteral("Cannot create a PulseAudio context");
+    pa_context_set_state_callback(context, onState, self);
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return contextError(context);
+    if (pa_threaded_mainloop_start(loop) < 0)
+        return QStringLiteral("Cannot start the PulseAudio main loop");
+    return {};
+}
+
 // A connected context on a running threaded main loop; the loop's lock is held
 // by the caller around every use.
 struct Connection
@@ -230,17 +249,9 @@ bool PulseServerWatch::start(ChangedFn onServerChanged, LostFn onLost, QString *
         stop();
         return false;
     };
-    m_loop = pa_threaded_mainloop_new();
-    if (!m_loop)
-        return fail(QStringLiteral("Cannot create the PulseAudio main loop"));
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tolvan server events");
-    if (!m_context)
-        return fail(QStringLiteral("Cannot create a PulseAudio context"));
-    pa_context_set_state_callback(m_context, &PulseServerWatch::contextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return fail(contextError(m_context));
-    if (pa_threaded_mainloop_start(m_loop) < 0)
-        return fail(QStringLiteral("Cannot start the PulseAudio main loop"));
+    if (const QString text = startContext(m_loop, m_context, "Tolvan server events", &PulseServerWatch::contextState, this);
+        !text.isEmpty())
+        return fail(text);
     pa_threaded_mainloop_lock(m_loop);
     QString text;
     bool ok = waitUntilReady(m_loop, m_context, &text);
@@ -371,17 +382,9 @@ bool PulseRecordStream::start(const QString &device, const QString &streamName, 
         return false;
     };
 
-    m_loop = pa_threaded_mainloop_new();
-    if (!m_loop)
-        return fail(QStringLiteral("Cannot create the PulseAudio main loop"));
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tolvan");
-    if (!m_context)
-        return fail(QStringLiteral("Cannot create a PulseAudio context"));
-    pa_context_set_state_callback(m_context, &PulseRecordStream::contextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return fail(contextError(m_context));
-    if (pa_threaded_mainloop_start(m_loop) < 0)
-        return fail(QStringLiteral("Cannot start the PulseAudio main loop"));
+    if (const QString text = startContext(m_loop, m_context, "Tolvan", &PulseRecordStream::contextState, this);
+        !text.isEmpty())
+        return fail(text);
 
     pa_threaded_mainloop_lock(m_loop);
     if (QString text; !waitUntilReady(m_loop, m_context, &text)) {
