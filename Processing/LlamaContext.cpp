@@ -829,6 +829,26 @@ bool LlamaContext::generateOnce(const std::vector<LlamaMessage> &messages, const
     answer.clear();
     clearOutcome();
 
+    std::vector<Token> tokens;
+    if (!prepareRun(messages, params, tokens, error))
+        return false;
+
+    size_t restored = 0;
+    if (!readPrompt(tokens, systemPrefix(messages, params, tokens), restored, error))
+        return false;
+    if (cancelled)
+        return true;
+    logLine(Logger::INFO, QStringLiteral("llama prompt: %1 tokens (%2 restored), n_ctx=%3, ceiling=%4")
+                              .arg(promptTokens)
+                              .arg(restored)
+                              .arg(contextTokens)
+                              .arg(ceilingTokens));
+    return sampleReply(params, tokenCallback, answer, error);
+}
+
+bool LlamaContext::prepareRun(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
+                              std::vector<Token> &tokens, QString &error)
+{
     if (!ensureModel(params, error)) {
         failureKind = 1;
         return false;
@@ -841,7 +861,6 @@ bool LlamaContext::generateOnce(const std::vector<LlamaMessage> &messages, const
         failureKind = 2;
         return false;
     }
-    std::vector<Token> tokens;
     if (!tokenizeParts(parts, true, tokens, error) || tokens.empty()) {
         if (error.isEmpty())
             error = QStringLiteral("Prompt tokenization produced no tokens");
@@ -892,37 +911,36 @@ bool LlamaContext::generateOnce(const std::vector<LlamaMessage> &messages, const
                     .arg(contextTokens);
         return false;
     }
+    return true;
+}
 
-    // The system message alone, when it is a prefix of the prompt's tokens.
-    std::vector<Token> prefix;
-    if (params.cacheSystemPrefix && messages.size() >= 2 && messages.front().role == QLatin1String("system")) {
-        QString systemPrompt;
-        std::vector<PromptPart> systemParts;
-        QString ignored;
-        std::vector<Token> candidate;
-        if (renderPrompt({messages.front()}, false, systemPrompt, systemParts, ignored)
-            && tokenizeParts(systemParts, true, candidate, ignored) && !candidate.empty()
-            && candidate.size() < tokens.size() && std::equal(candidate.begin(), candidate.end(), tokens.begin()))
-            prefix = std::move(candidate);
-    }
+std::vector<LlamaContext::Token> LlamaContext::systemPrefix(const std::vector<LlamaMessage> &messages,
+                                                           const LlamaParams &params,
+                                                           const std::vector<Token> &tokens)
+{
+    if (!params.cacheSystemPrefix || messages.size() < 2 || messages.front().role != QLatin1String("system"))
+        return {};
+    QString systemPrompt;
+    std::vector<PromptPart> systemParts;
+    QString ignored;
+    std::vector<Token> candidate;
+    if (renderPrompt({messages.front()}, false, systemPrompt, systemParts, ignored)
+        && tokenizeParts(systemParts, true, candidate, ignored) && !candidate.empty()
+        && candidate.size() < tokens.size() && std::equal(candidate.begin(), candidate.end(), tokens.begin()))
+        return candidate;
+    return {};
+}
 
+bool LlamaContext::readPrompt(const std::vector<Token> &tokens, const std::vector<Token> &prefix, size_t &restored,
+                              QString &error)
+{
     llama_memory_clear(llama_get_memory(m_ctx), true);
 
-    size_t restored = 0;
+    restored = 0;
     if (!prefix.empty()) {
-        bool reused = false;
-        if (m_savedPrefixOwner == m_ctx && !m_savedPrefixState.empty() && m_savedPrefixTokens == prefix) {
-            if (llama_state_seq_set_data(m_ctx, m_savedPrefixState.data(), m_savedPrefixState.size(), 0) != 0) {
-                prefixReused = true;
-                reused = true;
-                restored = prefix.size();
-            } else {
-                logLine(Logger::WARNING, QStringLiteral("Saved prompt prefix could not be restored; re-reading it"));
-                llama_memory_clear(llama_get_memory(m_ctx), true);
-                forgetPrefix();
-            }
-        }
-        if (!reused) {
+        if (restorePrefix(prefix)) {
+            restored = prefix.size();
+        } else {
             if (!decodeRange(tokens, 0, prefix.size(), error)) {
                 failureKind = 5;
                 return false;
@@ -931,40 +949,58 @@ bool LlamaContext::generateOnce(const std::vector<LlamaMessage> &messages, const
                 cancelled = true;
                 return true;
             }
-            forgetPrefix();
-            const size_t size = llama_state_seq_get_size(m_ctx, 0);
-            if (size >= 1 && size <= kMaxPrefixStateBytes) {
-                m_savedPrefixState.resize(size);
-                const size_t written = llama_state_seq_get_data(m_ctx, m_savedPrefixState.data(), size, 0);
-                if (written != 0 && written <= size) {
-                    m_savedPrefixState.resize(written);
-                    m_savedPrefixTokens = prefix;
-                    m_savedPrefixOwner = m_ctx;
-                    logLine(Logger::INFO, QStringLiteral("Saved prompt prefix: %1 tokens, %2 MiB")
-                                              .arg(prefix.size())
-                                              .arg(double(written) / 1048576.0, 0, 'f', 1));
-                } else {
-                    forgetPrefix();
-                }
-            }
+            savePrefix(prefix);
             restored = prefix.size();
         }
     }
 
-    if (!decodeRange(tokens, restored, size_t(P), error)) {
+    if (!decodeRange(tokens, restored, tokens.size(), error)) {
         failureKind = 5;
         return false;
     }
-    if (m_cancelRequested.load()) {
+    if (m_cancelRequested.load())
         cancelled = true;
+    return true;
+}
+
+bool LlamaContext::restorePrefix(const std::vector<Token> &prefix)
+{
+    if (m_savedPrefixOwner != m_ctx || m_savedPrefixState.empty() || m_savedPrefixTokens != prefix)
+        return false;
+    if (llama_state_seq_set_data(m_ctx, m_savedPrefixState.data(), m_savedPrefixState.size(), 0) != 0) {
+        prefixReused = true;
         return true;
     }
-    logLine(Logger::INFO, QStringLiteral("llama prompt: %1 tokens (%2 restored), n_ctx=%3, ceiling=%4")
-                              .arg(P)
-                              .arg(restored)
-                              .arg(contextTokens)
-                              .arg(ceiling));
+    logLine(Logger::WARNING, QStringLiteral("Saved prompt prefix could not be restored; re-reading it"));
+    llama_memory_clear(llama_get_memory(m_ctx), true);
+    forgetPrefix();
+    return false;
+}
 
+void LlamaContext::savePrefix(const std::vector<Token> &prefix)
+{
+    forgetPrefix();
+    const size_t size = llama_state_seq_get_size(m_ctx, 0);
+    if (size < 1 || size > kMaxPrefixStateBytes)
+        return;
+    m_savedPrefixState.resize(size);
+    const size_t written = llama_state_seq_get_data(m_ctx, m_savedPrefixState.data(), size, 0);
+    if (written == 0 || written > size) {
+        forgetPrefix();
+        return;
+    }
+    m_savedPrefixState.resize(written);
+    m_savedPrefixTokens = prefix;
+    m_savedPrefixOwner = m_ctx;
+    logLine(Logger::INFO, QStringLiteral("Saved prompt prefix: %1 tokens, %2 MiB")
+                              .arg(prefix.size())
+                              .arg(double(written) / 1048576.0, 0, 'f', 1));
+}
+
+bool LlamaContext::sampleReply(const LlamaParams &params, const LlamaTokenCallback &tokenCallback, QString &answer,
+                               QString &error)
+{
+    const int P = promptTokens;
     const llama_vocab *vocab = llama_model_get_vocab(m_model);
     const int limit = params.maxTokens > 0 ? params.maxTokens : contextTokens - P;
     Utf8Assembler utf8;

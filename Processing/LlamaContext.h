@@ -133,6 +133,18 @@ private:
                       QString &error);
     bool generateOnce(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
                       const LlamaTokenCallback &tokenCallback, QString &answer, QString &error);
+    // The steps of one request: model, prompt tokens, context and sampler;
+    // the prompt read (the system prefix restored or saved); the reply sampled.
+    bool prepareRun(const std::vector<LlamaMessage> &messages, const LlamaParams &params, std::vector<Token> &tokens,
+                    QString &error);
+    std::vector<Token> systemPrefix(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
+                                    const std::vector<Token> &tokens);
+    bool readPrompt(const std::vector<Token> &tokens, const std::vector<Token> &prefix, size_t &restored,
+                    QString &error);
+    bool restorePrefix(const std::vector<Token> &prefix);
+    void savePrefix(const std::vector<Token> &prefix);
+    bool sampleReply(const LlamaParams &params, const LlamaTokenCallback &tokenCallback, QString &answer,
+                     QString &error);
     bool generateGuarded(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
                          const LlamaTokenCallback &tokenCallback, QString &answer, QString &error);
     bool injectedFault(const char *step) const;

@@ -138,6 +138,23 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
     return nullptr;
 }
 
+// The filterbank frames one active local speaker of one window covers.
+struct Candidate
+{
+    int window;
+    int speaker;
+    std::vector<std::size_t> frames;
+};
+
+// Every window's segmentation frames on one grid over the recording, with how
+// many windows cover each frame; frames that start beyond the audio are left out.
+struct FrameGrid
+{
+    std::vector<int> windowOffset;
+    std::vector<float> coverage;
+    std::size_t frames() const { return coverage.size(); }
+};
+
 } // namespace
 
 struct SpeakerDiarizer::Private
@@ -170,6 +187,17 @@ struct SpeakerDiarizer::Private
                  ProgressCallback callback, void *user, bool *stopped);
     // The unit voice vector of these filterbank frames; empty when unusable.
     std::vector<float> embed(const std::vector<float> &features, const std::vector<std::size_t> &frames);
+
+    // The steps of a run after segmentation: candidates, their voice vectors,
+    // the frame grid and the clusters' turns.
+    std::vector<Candidate> candidates(const std::vector<std::vector<unsigned char>> &activity, std::size_t count) const;
+    bool embedCandidates(const float *samples, std::size_t count, const std::vector<Candidate> &candidates, int windows,
+                         ProgressCallback callback, void *user, std::vector<float> &vectors, std::vector<int> &owner);
+    FrameGrid frameGrid(const std::vector<std::vector<unsigned char>> &activity, std::size_t count) const;
+    std::vector<Segment> clusterTurns(const std::vector<int> &members, int cluster,
+                                      const std::vector<Candidate> &candidates,
+                                      const std::vector<std::vector<unsigned char>> &activity, const FrameGrid &grid,
+                                      std::size_t count, std::vector<float> &sum) const;
 };
 
 bool SpeakerDiarizer::Private::checkSegmentation(QString *reason)
@@ -480,139 +508,29 @@ std::unique_ptr<SpeakerDiarizer::Result> SpeakerDiarizer::run(const float *sampl
     if (!d->segment(samples, count, windows, activity, callback, user, &stopped))
         return nullptr;
 
-    // Which filterbank frames each active local speaker of each window covers.
-    struct Candidate
-    {
-        int window;
-        int speaker;
-        std::vector<std::size_t> frames;
-    };
-    std::vector<Candidate> candidates;
-    const std::size_t featureFrames = SpeakerMath::fbankFrames(count);
-    for (int w = 0; w < windows; ++w) {
-        const std::vector<unsigned char> &mask = activity[std::size_t(w)];
-        const int frames = int(mask.size());
-        const std::size_t offset = std::size_t(w) * std::size_t(step);
-        for (int s = 0; s < kLocalSpeakers; ++s) {
-            Candidate c{w, s, {}};
-            const std::size_t first = offset / SpeakerMath::kFrameShift;
-            for (std::size_t k = first; k < featureFrames; ++k) {
-                const std::size_t centre = k * SpeakerMath::kFrameShift + SpeakerMath::kFrameLength / 2;
-                if (centre < offset)
-                    continue;
-                if (centre >= offset + std::size_t(window))
-                    break;
-                const double pos = (double(centre - offset) - d->frameSize / 2.0 + d->frameShift / 2.0) / d->frameShift;
-                const int f = std::clamp(int(std::floor(pos)), 0, frames - 1);
-                if (mask[std::size_t(f)] & (1u << s))
-                    c.frames.push_back(k);
-            }
-            if (c.frames.size() >= kMinVectorFrames)
-                candidates.push_back(std::move(c));
-        }
-    }
-
+    const std::vector<Candidate> candidates = d->candidates(activity, count);
     std::vector<float> vectors;
     std::vector<int> owner; // candidate of each vector
-    if (!candidates.empty()) {
-        const auto featureStart = Clock::now();
-        const std::vector<float> features = SpeakerMath::fbank(samples, count, d->sampleScale, d->config.threads);
-        d->timing.featureSeconds = secondsSince(featureStart);
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            const std::vector<float> v = d->embed(features, candidates[i].frames);
-            if (!v.empty()) {
-                vectors.insert(vectors.end(), v.begin(), v.end());
-                owner.push_back(int(i));
-            }
-            const int processed = windows + int(double(i + 1) * windows / double(candidates.size()));
-            if (callback && callback(processed, 2 * windows, user) != 0)
-                return nullptr;
-        }
-    }
-    d->timing.vectors = int(owner.size());
+    if (!d->embedCandidates(samples, count, candidates, windows, callback, user, vectors, owner))
+        return nullptr;
 
     const auto clusterStart = Clock::now();
     const std::vector<int> labels = SpeakerMath::clusterCompleteLinkage(vectors, d->embeddingDim, d->config.numClusters,
                                                                         d->config.threshold, d->config.threads);
     d->timing.clusteringSeconds = secondsSince(clusterStart);
 
-    // Each cluster's activity on one frame grid, averaged over the windows
-    // that cover a frame, then binarised.
-    const int frameShift = d->frameShift;
-    std::vector<int> windowOffset(static_cast<std::size_t>(windows));
-    std::size_t gridFrames = 0;
-    for (int w = 0; w < windows; ++w) {
-        windowOffset[std::size_t(w)] = int(std::lround(double(w) * step / frameShift));
-        gridFrames = std::max(gridFrames, std::size_t(windowOffset[std::size_t(w)]) + activity[std::size_t(w)].size());
-    }
-    // Frames that start beyond the audio are padding.
-    const std::size_t realFrames = std::min(gridFrames, (count + std::size_t(frameShift) - 1) / std::size_t(frameShift));
-    std::vector<float> coverage(realFrames, 0.0f);
-    for (int w = 0; w < windows; ++w)
-        for (std::size_t f = 0; f < activity[std::size_t(w)].size(); ++f) {
-            const std::size_t g = std::size_t(windowOffset[std::size_t(w)]) + f;
-            if (g < realFrames)
-                coverage[g] += 1.0f;
-        }
-
+    const FrameGrid grid = d->frameGrid(activity, count);
     const int clusters = labels.empty() ? 0 : *std::max_element(labels.begin(), labels.end()) + 1;
     std::vector<std::vector<int>> members(static_cast<std::size_t>(clusters));
     for (std::size_t v = 0; v < labels.size(); ++v)
         members[std::size_t(labels[v])].push_back(owner[v]);
 
-    const double rate = d->sampleRate;
-    const double hop = frameShift / rate;
-    const double duration = double(count) / rate;
-    auto frameCentre = [&](std::size_t g) { return (double(g) * frameShift + d->frameSize / 2.0) / rate; };
-    std::vector<float> sum(realFrames, 0.0f);
+    std::vector<float> sum(grid.frames(), 0.0f);
     std::vector<Segment> segments;
     for (int c = 0; c < clusters; ++c) {
-        for (int idx : members[std::size_t(c)]) {
-            const Candidate &cand = candidates[std::size_t(idx)];
-            const std::vector<unsigned char> &mask = activity[std::size_t(cand.window)];
-            for (std::size_t f = 0; f < mask.size(); ++f) {
-                const std::size_t g = std::size_t(windowOffset[std::size_t(cand.window)]) + f;
-                if (g < realFrames && (mask[f] & (1u << cand.speaker)))
-                    sum[g] += 1.0f;
-            }
-        }
-        // Only the frames of the member windows can be active: walk their
-        // union, so the cost follows the members, not the recording's length.
-        std::vector<Segment> own;
-        const std::vector<int> &list = members[std::size_t(c)];
-        std::size_t i = 0;
-        while (i < list.size()) {
-            const int w0 = candidates[std::size_t(list[i])].window;
-            std::size_t spanFrom = std::size_t(windowOffset[std::size_t(w0)]);
-            std::size_t spanTo = spanFrom + activity[std::size_t(w0)].size();
-            for (++i; i < list.size(); ++i) {
-                const int w = candidates[std::size_t(list[i])].window;
-                if (std::size_t(windowOffset[std::size_t(w)]) > spanTo)
-                    break;
-                spanTo = std::max(spanTo, std::size_t(windowOffset[std::size_t(w)]) + activity[std::size_t(w)].size());
-            }
-            spanTo = std::min(spanTo, realFrames);
-            std::size_t g = spanFrom;
-            while (g < spanTo) {
-                if (!(coverage[g] > 0.0f && sum[g] / coverage[g] >= 0.5f)) {
-                    ++g;
-                    continue;
-                }
-                const std::size_t from = g;
-                while (g < spanTo && coverage[g] > 0.0f && sum[g] / coverage[g] >= 0.5f)
-                    ++g;
-                const double start = std::max(0.0, frameCentre(from) - hop / 2.0);
-                const double end = std::min(duration, frameCentre(g - 1) + hop / 2.0);
-                if (!own.empty() && start - own.back().end < d->config.minDurationOff)
-                    own.back().end = float(end);
-                else
-                    own.push_back({float(start), float(end), c});
-            }
-            std::fill(sum.begin() + std::ptrdiff_t(std::min(spanFrom, spanTo)), sum.begin() + std::ptrdiff_t(spanTo), 0.0f);
-        }
-        for (const Segment &s : own)
-            if (s.end - s.start >= d->config.minDurationOn)
-                segments.push_back(s);
+        const std::vector<Segment> own =
+            d->clusterTurns(members[std::size_t(c)], c, candidates, activity, grid, count, sum);
+        segments.insert(segments.end(), own.begin(), own.end());
     }
 
     std::sort(segments.begin(), segments.end(), [](const Segment &a, const Segment &b) {
@@ -631,4 +549,145 @@ std::unique_ptr<SpeakerDiarizer::Result> SpeakerDiarizer::run(const float *sampl
     result->segments = std::move(segments);
     d->timing.totalSeconds = secondsSince(started);
     return result;
+}
+
+std::vector<Candidate> SpeakerDiarizer::Private::candidates(const std::vector<std::vector<unsigned char>> &activity,
+                                                            std::size_t count) const
+{
+    std::vector<Candidate> found;
+    const std::size_t featureFrames = SpeakerMath::fbankFrames(count);
+    for (int w = 0; w < int(activity.size()); ++w) {
+        const std::vector<unsigned char> &mask = activity[std::size_t(w)];
+        const int frames = int(mask.size());
+        const std::size_t offset = std::size_t(w) * std::size_t(step);
+        for (int s = 0; s < kLocalSpeakers; ++s) {
+            Candidate c{w, s, {}};
+            const std::size_t first = offset / SpeakerMath::kFrameShift;
+            for (std::size_t k = first; k < featureFrames; ++k) {
+                const std::size_t centre = k * SpeakerMath::kFrameShift + SpeakerMath::kFrameLength / 2;
+                if (centre < offset)
+                    continue;
+                if (centre >= offset + std::size_t(window))
+                    break;
+                const double pos = (double(centre - offset) - frameSize / 2.0 + frameShift / 2.0) / frameShift;
+                const int f = std::clamp(int(std::floor(pos)), 0, frames - 1);
+                if (mask[std::size_t(f)] & (1u << s))
+                    c.frames.push_back(k);
+            }
+            if (c.frames.size() >= kMinVectorFrames)
+                found.push_back(std::move(c));
+        }
+    }
+    return found;
+}
+
+bool SpeakerDiarizer::Private::embedCandidates(const float *samples, std::size_t count,
+                                               const std::vector<Candidate> &candidates, int windows,
+                                               ProgressCallback callback, void *user, std::vector<float> &vectors,
+                                               std::vector<int> &owner)
+{
+    if (!candidates.empty()) {
+        const auto featureStart = Clock::now();
+        const std::vector<float> features = SpeakerMath::fbank(samples, count, sampleScale, config.threads);
+        timing.featureSeconds = secondsSince(featureStart);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            const std::vector<float> v = embed(features, candidates[i].frames);
+            if (!v.empty()) {
+                vectors.insert(vectors.end(), v.begin(), v.end());
+                owner.push_back(int(i));
+            }
+            const int processed = windows + int(double(i + 1) * windows / double(candidates.size()));
+            if (callback && callback(processed, 2 * windows, user) != 0)
+                return false;
+        }
+    }
+    timing.vectors = int(owner.size());
+    return true;
+}
+
+FrameGrid SpeakerDiarizer::Private::frameGrid(const std::vector<std::vector<unsigned char>> &activity,
+                                              std::size_t count) const
+{
+    FrameGrid grid;
+    const std::size_t windows = activity.size();
+    grid.windowOffset.resize(windows);
+    std::size_t gridFrames = 0;
+    for (std::size_t w = 0; w < windows; ++w) {
+        grid.windowOffset[w] = int(std::lround(double(w) * step / frameShift));
+        gridFrames = std::max(gridFrames, std::size_t(grid.windowOffset[w]) + activity[w].size());
+    }
+    const std::size_t realFrames = std::min(gridFrames, (count + std::size_t(frameShift) - 1) / std::size_t(frameShift));
+    grid.coverage.assign(realFrames, 0.0f);
+    for (std::size_t w = 0; w < windows; ++w)
+        for (std::size_t f = 0; f < activity[w].size(); ++f) {
+            const std::size_t g = std::size_t(grid.windowOffset[w]) + f;
+            if (g < realFrames)
+                grid.coverage[g] += 1.0f;
+        }
+    return grid;
+}
+
+// One cluster's turns: its activity averaged over the windows that cover a
+// frame, binarised, joined across short gaps and short turns dropped. `sum` is
+// a zeroed scratch row of the grid's length and is left zeroed.
+std::vector<SpeakerDiarizer::Segment>
+SpeakerDiarizer::Private::clusterTurns(const std::vector<int> &members, int cluster,
+                                       const std::vector<Candidate> &candidates,
+                                       const std::vector<std::vector<unsigned char>> &activity, const FrameGrid &grid,
+                                       std::size_t count, std::vector<float> &sum) const
+{
+    const std::size_t realFrames = grid.frames();
+    const std::vector<int> &windowOffset = grid.windowOffset;
+    const std::vector<float> &coverage = grid.coverage;
+    const double rate = sampleRate;
+    const double hop = frameShift / rate;
+    const double duration = double(count) / rate;
+    auto frameCentre = [&](std::size_t g) { return (double(g) * frameShift + frameSize / 2.0) / rate; };
+    for (int idx : members) {
+        const Candidate &cand = candidates[std::size_t(idx)];
+        const std::vector<unsigned char> &mask = activity[std::size_t(cand.window)];
+        for (std::size_t f = 0; f < mask.size(); ++f) {
+            const std::size_t g = std::size_t(windowOffset[std::size_t(cand.window)]) + f;
+            if (g < realFrames && (mask[f] & (1u << cand.speaker)))
+                sum[g] += 1.0f;
+        }
+    }
+    // Only the frames of the member windows can be active: walk their
+    // union, so the cost follows the members, not the recording's length.
+    std::vector<Segment> own;
+    std::size_t i = 0;
+    while (i < members.size()) {
+        const int w0 = candidates[std::size_t(members[i])].window;
+        std::size_t spanFrom = std::size_t(windowOffset[std::size_t(w0)]);
+        std::size_t spanTo = spanFrom + activity[std::size_t(w0)].size();
+        for (++i; i < members.size(); ++i) {
+            const int w = candidates[std::size_t(members[i])].window;
+            if (std::size_t(windowOffset[std::size_t(w)]) > spanTo)
+                break;
+            spanTo = std::max(spanTo, std::size_t(windowOffset[std::size_t(w)]) + activity[std::size_t(w)].size());
+        }
+        spanTo = std::min(spanTo, realFrames);
+        std::size_t g = spanFrom;
+        while (g < spanTo) {
+            if (!(coverage[g] > 0.0f && sum[g] / coverage[g] >= 0.5f)) {
+                ++g;
+                continue;
+            }
+            const std::size_t from = g;
+            while (g < spanTo && coverage[g] > 0.0f && sum[g] / coverage[g] >= 0.5f)
+                ++g;
+            const double start = std::max(0.0, frameCentre(from) - hop / 2.0);
+            const double end = std::min(duration, frameCentre(g - 1) + hop / 2.0);
+            if (!own.empty() && start - own.back().end < config.minDurationOff)
+                own.back().end = float(end);
+            else
+                own.push_back({float(start), float(end), cluster});
+        }
+        std::fill(sum.begin() + std::ptrdiff_t(std::min(spanFrom, spanTo)), sum.begin() + std::ptrdiff_t(spanTo), 0.0f);
+    }
+    std::vector<Segment> kept;
+    for (const Segment &s : own)
+        if (s.end - s.start >= config.minDurationOn)
+            kept.push_back(s);
+    return kept;
 }
