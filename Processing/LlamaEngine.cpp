@@ -219,7 +219,39 @@ void LlamaEngine::summarize(const SummaryTask &task)
 
 bool LlamaEngine::runSummary(const SummaryTask &task, QString &summary, QString &error)
 {
-    QString text = task.inputText;
+    QString text;
+    if (!readSummaryInput(task, text, error))
+        return false;
+    m_speakersToldApart = SummaryPresets::speakerCount(text) > 1;
+    logLine(Logger::INFO,
+            QStringLiteral("[LlamaEngine] Input text length: %1 chars, speakers told apart: %2")
+                .arg(text.size())
+                .arg(m_speakersToldApart ? QStringLiteral("yes") : QStringLiteral("no")));
+    emit summaryStarted(task.taskId);
+
+    const LlamaParams params = buildParams();
+    const int ceiling = m_context.contextCeiling(params, &error);
+    if (ceiling <= 0)
+        return false;
+    QList<QString> notes;
+    if (!summarizeChunks(task, text, params, ceiling, notes, error))
+        return false;
+    if (!mergeNotes(task, notes, params, summary, error))
+        return false;
+
+    if (m_config.gpuLayers != 0 && m_context.fallbackLevel <= 0) {
+        const QString backend = m_config.backend.isEmpty()
+                                    ? ComputeDevices::effectiveBackend(QStringLiteral("auto"))
+                                    : m_config.backend;
+        if (!backend.isEmpty())
+            EnginePolicy::noteGpuJobDone(backend);
+    }
+    return true;
+}
+
+bool LlamaEngine::readSummaryInput(const SummaryTask &task, QString &text, QString &error)
+{
+    text = task.inputText;
     if (text.isEmpty()) {
         if (!QFileInfo(task.inputPath).isFile()) {
             error = QStringLiteral("Input file does not exist: %1").arg(task.inputPath);
@@ -237,18 +269,14 @@ bool LlamaEngine::runSummary(const SummaryTask &task, QString &summary, QString 
         error = QStringLiteral("Nothing to summarize: the transcript is empty");
         return false;
     }
-    m_speakersToldApart = SummaryPresets::speakerCount(text) > 1;
-    logLine(Logger::INFO,
-            QStringLiteral("[LlamaEngine] Input text length: %1 chars, speakers told apart: %2")
-                .arg(text.size())
-                .arg(m_speakersToldApart ? QStringLiteral("yes") : QStringLiteral("no")));
-    emit summaryStarted(task.taskId);
+    return true;
+}
 
-    const LlamaParams params = buildParams();
-    const int ceiling = m_context.contextCeiling(params, &error);
-    if (ceiling <= 0)
-        return false;
-
+// Notes for each chunk of the transcript, in order. A chunk that turns out too
+// long for the context cuts it and the rest smaller and is tried again.
+bool LlamaEngine::summarizeChunks(const SummaryTask &task, const QString &text, const LlamaParams &params,
+                                  int ceiling, QList<QString> &notes, QString &error)
+{
     int budget = SummaryText::chunkBudget(ceiling, params.maxTokens);
     QList<QString> chunks = splitTextIntoChunks(text, budget, params);
     logLine(Logger::INFO, QStringLiteral("[LlamaEngine] %1 chunk(s) of <= %2 tokens (ceiling %3)")
@@ -256,7 +284,6 @@ bool LlamaEngine::runSummary(const SummaryTask &task, QString &summary, QString 
                               .arg(budget)
                               .arg(ceiling));
 
-    QList<QString> notes;
     for (int i = 0; i < chunks.size(); ++i) {
         const int n = int(chunks.size());
         if (m_cancelRequested) {
@@ -320,7 +347,14 @@ bool LlamaEngine::runSummary(const SummaryTask &task, QString &summary, QString 
         error = chunkError;
         return false;
     }
+    return true;
+}
 
+// One summary from the chunks' notes: reduced by the model when there are
+// several, else (or when that gives nothing) the notes joined.
+bool LlamaEngine::mergeNotes(const SummaryTask &task, const QList<QString> &notes, const LlamaParams &params,
+                             QString &summary, QString &error)
+{
     if (notes.size() > 1) {
         emit progressUpdated(task.taskId, 95);
         summary = reduceSummaries(notes, params);
@@ -336,14 +370,6 @@ bool LlamaEngine::runSummary(const SummaryTask &task, QString &summary, QString 
     if (summary.isEmpty()) {
         error = QStringLiteral("Summary was empty after cleanup");
         return false;
-    }
-
-    if (m_config.gpuLayers != 0 && m_context.fallbackLevel <= 0) {
-        const QString backend = m_config.backend.isEmpty()
-                                    ? ComputeDevices::effectiveBackend(QStringLiteral("auto"))
-                                    : m_config.backend;
-        if (!backend.isEmpty())
-            EnginePolicy::noteGpuJobDone(backend);
     }
     return true;
 }

@@ -56,6 +56,11 @@ protected:
 
 private:
     bool runSummary(const SummaryTask &task, QString &summary, QString &error);
+    bool readSummaryInput(const SummaryTask &task, QString &text, QString &error);
+    bool summarizeChunks(const SummaryTask &task, const QString &text, const LlamaParams &params, int ceiling,
+                         QList<QString> &notes, QString &error);
+    bool mergeNotes(const SummaryTask &task, const QList<QString> &notes, const LlamaParams &params,
+                    QString &summary, QString &error);
     std::vector<LlamaMessage> messagesFor(const QString &userPrompt) const;
 
     LlamaConfig m_config;

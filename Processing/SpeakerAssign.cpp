@@ -239,37 +239,39 @@ int splitAtSpeakerChanges(QList<TranscriptionSegment> &segments, QList<QString> 
     return splitCount;
 }
 
-QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
-                              const QList<QString> &labels, const QList<DiarizationTurn> &turns,
-                              const ClusterOptions &options, int *speakerCount, int *foldedCount)
+namespace {
+
+// Speaker numbers as dense cluster indices in the same order, so tables are
+// sized by the speakers there are, whatever numbers the diarizer gave them.
+class ClusterIndex
 {
-    QList<QString> result;
-    result.reserve(segments.size());
-    for (qsizetype i = 0; i < segments.size(); ++i)
-        result.append(i < labels.size() ? labels.at(i) : QString());
-    if (speakerCount)
-        *speakerCount = 0;
-    if (foldedCount)
-        *foldedCount = 0;
-    if (segments.isEmpty() || turns.isEmpty())
-        return result;
-
-    // Speaker numbers become dense cluster indices in the same order, so tables are
-    // sized by the speakers there are, whatever numbers the diarizer gave them.
-    std::vector<int> ids;
-    for (const DiarizationTurn &t : turns) {
-        if (t.speaker >= 0)
-            ids.push_back(t.speaker);
+public:
+    explicit ClusterIndex(const QList<DiarizationTurn> &turns)
+    {
+        for (const DiarizationTurn &t : turns) {
+            if (t.speaker >= 0)
+                m_ids.push_back(t.speaker);
+        }
+        std::sort(m_ids.begin(), m_ids.end());
+        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
     }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    const int clusterCount = int(ids.size());
-    auto clusterOf = [&ids](int speaker) { return int(std::lower_bound(ids.begin(), ids.end(), speaker) - ids.begin()); };
+    int count() const { return int(m_ids.size()); }
+    int of(int speaker) const { return int(std::lower_bound(m_ids.begin(), m_ids.end(), speaker) - m_ids.begin()); }
 
+private:
+    std::vector<int> m_ids;
+};
+
+// Each segment's cluster: the one whose turns overlap it most, else the
+// nearest turn's within maxGapSeconds; -1 for none and for the local voice.
+std::vector<int> clustersOfSegments(const QList<TranscriptionSegment> &segments, const QList<QString> &labels,
+                                    const QList<DiarizationTurn> &turns, const ClusterIndex &index,
+                                    const ClusterOptions &options)
+{
     std::vector<int> cluster(segments.size(), -1);
-    std::vector<double> totals(clusterCount);
+    std::vector<double> totals(index.count());
     for (qsizetype i = 0; i < segments.size(); ++i) {
-        if (result.at(i) == MeLabel)
+        if (labels.at(i) == MeLabel)
             continue;
         const TranscriptionSegment &s = segments.at(i);
         std::fill(totals.begin(), totals.end(), 0.0);
@@ -280,7 +282,7 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
         for (const DiarizationTurn &t : turns) {
             if (t.speaker < 0)
                 continue;
-            const int c = clusterOf(t.speaker);
+            const int c = index.of(t.speaker);
             const double overlap = std::min(t.end, s.endTime) - std::max(t.start, s.startTime);
             if (overlap > 0) {
                 totals[c] += overlap;
@@ -305,7 +307,14 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
         else if (nearest >= 0 && nearestGap <= options.maxGapSeconds)
             cluster[i] = nearest;
     }
+    return cluster;
+}
 
+// The clusters that talk long enough to count as speakers of their own, the
+// most talkative first, at most maxSpeakers; folded counts the others.
+std::vector<bool> keptClusters(const QList<TranscriptionSegment> &segments, const std::vector<int> &cluster,
+                               int clusterCount, const ClusterOptions &options, int &folded)
+{
     std::vector<double> talk(clusterCount);
     double total = 0.0;
     for (qsizetype i = 0; i < segments.size(); ++i) {
@@ -326,7 +335,7 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
 
     std::vector<bool> kept(clusterCount, false);
     int keptCount = 0;
-    int folded = 0;
+    folded = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const double t = talk[order[k]];
         const bool keep = k == 0 ? options.maxSpeakers > 0
@@ -340,11 +349,15 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
             ++folded;
         }
     }
-    if (foldedCount)
-        *foldedCount = folded;
+    return kept;
+}
 
+// A segment of a cluster that was not kept goes to the nearest kept segment's
+// cluster, looking back first.
+void foldIntoNeighbours(std::vector<int> &cluster, const std::vector<bool> &kept)
+{
     auto isKept = [&](qsizetype i) { return cluster[i] >= 0 && kept[cluster[i]]; };
-    const qsizetype count = segments.size();
+    const qsizetype count = qsizetype(cluster.size());
     for (qsizetype i = 0; i < count; ++i) {
         if (cluster[i] < 0 || kept[cluster[i]])
             continue;
@@ -359,10 +372,37 @@ QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
         }
         cluster[i] = into;
     }
+}
 
-    std::vector<int> number(clusterCount, 0);
+} // namespace
+
+QList<QString> assignClusters(const QList<TranscriptionSegment> &segments,
+                              const QList<QString> &labels, const QList<DiarizationTurn> &turns,
+                              const ClusterOptions &options, int *speakerCount, int *foldedCount)
+{
+    QList<QString> result;
+    result.reserve(segments.size());
+    for (qsizetype i = 0; i < segments.size(); ++i)
+        result.append(i < labels.size() ? labels.at(i) : QString());
+    if (speakerCount)
+        *speakerCount = 0;
+    if (foldedCount)
+        *foldedCount = 0;
+    if (segments.isEmpty() || turns.isEmpty())
+        return result;
+
+    const ClusterIndex index(turns);
+    std::vector<int> cluster = clustersOfSegments(segments, result, turns, index, options);
+    int folded = 0;
+    const std::vector<bool> kept = keptClusters(segments, cluster, index.count(), options, folded);
+    if (foldedCount)
+        *foldedCount = folded;
+    foldIntoNeighbours(cluster, kept);
+
+    // Speakers numbered by their first segment.
+    std::vector<int> number(index.count(), 0);
     int numbers = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+    for (qsizetype i = 0; i < segments.size(); ++i) {
         if (cluster[i] < 0)
             continue;
         if (number[cluster[i]] == 0)

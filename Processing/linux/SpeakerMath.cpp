@@ -246,52 +246,51 @@ std::vector<float> fbank(const float *samples, std::size_t count, float scale, i
     return out;
 }
 
-std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int dim, int numClusters,
-                                        float threshold, int threads)
-{
-    const std::size_t n = dim > 0 ? vectors.size() / std::size_t(dim) : 0;
-    if (n == 0)
-        return {};
-    if (n == 1)
-        return {0};
+namespace {
 
-    // Cosine distances of the unit vectors; rows are shared out by their cost.
+// Cosine distances of the unit vectors, condensed; rows are shared out by their cost.
+std::vector<double> cosineDistances(const std::vector<float> &vectors, std::size_t n, int dim, int threads)
+{
     std::vector<double> d(n * (n - 1) / 2);
-    {
-        const std::size_t parts = std::size_t(std::clamp(threads, 1, 64));
-        std::vector<std::size_t> bounds{0};
-        const double total = double(n) * double(n - 1) / 2.0;
-        double done = 0.0;
-        for (std::size_t i = 0; i < n; ++i) {
-            done += double(n - 1 - i);
-            if (done >= total * double(bounds.size()) / double(parts) && bounds.size() < parts)
-                bounds.push_back(i + 1);
-        }
-        bounds.push_back(n);
-        auto rows = [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i) {
-                const float *a = vectors.data() + i * std::size_t(dim);
-                double *row = d.data() + condensedIndex(n, i, i + 1);
-                for (std::size_t j = i + 1; j < n; ++j) {
-                    const float *b = vectors.data() + j * std::size_t(dim);
-                    const float dot = dotProduct(a, b, dim);
-                    row[j - i - 1] = std::clamp(1.0 - double(dot), 0.0, 2.0);
-                }
-            }
-        };
-        std::vector<std::thread> workers;
-        for (std::size_t p = 1; p + 1 < bounds.size(); ++p)
-            workers.emplace_back(rows, bounds[p], bounds[p + 1]);
-        rows(bounds[0], bounds[1]);
-        for (std::thread &w : workers)
-            w.join();
+    const std::size_t parts = std::size_t(std::clamp(threads, 1, 64));
+    std::vector<std::size_t> bounds{0};
+    const double total = double(n) * double(n - 1) / 2.0;
+    double done = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        done += double(n - 1 - i);
+        if (done >= total * double(bounds.size()) / double(parts) && bounds.size() < parts)
+            bounds.push_back(i + 1);
     }
+    bounds.push_back(n);
+    auto rows = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const float *a = vectors.data() + i * std::size_t(dim);
+            double *row = d.data() + condensedIndex(n, i, i + 1);
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const float *b = vectors.data() + j * std::size_t(dim);
+                const float dot = dotProduct(a, b, dim);
+                row[j - i - 1] = std::clamp(1.0 - double(dot), 0.0, 2.0);
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t p = 1; p + 1 < bounds.size(); ++p)
+        workers.emplace_back(rows, bounds[p], bounds[p + 1]);
+    rows(bounds[0], bounds[1]);
+    for (std::thread &w : workers)
+        w.join();
+    return d;
+}
+
+// Nearest-neighbour chain: complete linkage is reducible, so the merges it
+// finds are those of the plain algorithm, in O(n^2) time and no extra matrix.
+// The distances are updated in place. With a threshold (numClusters <= 0)
+// merges at or beyond it are not made.
+std::vector<Merge> chainMerges(std::vector<double> &d, std::size_t n, int numClusters, float threshold)
+{
     auto dist = [&](std::size_t i, std::size_t j) -> double & {
         return i < j ? d[condensedIndex(n, i, j)] : d[condensedIndex(n, j, i)];
     };
-
-    // Nearest-neighbour chain: complete linkage is reducible, so the merges it
-    // finds are those of the plain algorithm, in O(n^2) time and no extra matrix.
     const bool byThreshold = numClusters <= 0;
     std::vector<int> active(n);
     std::iota(active.begin(), active.end(), 0);
@@ -351,7 +350,13 @@ std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int d
         }
         active.erase(std::lower_bound(active.begin(), active.end(), gone));
     }
+    return merges;
+}
 
+// The merges applied closest first, up to numClusters clusters or the
+// threshold; clusters numbered by their first member.
+std::vector<int> labelsFromMerges(std::vector<Merge> merges, std::size_t n, int numClusters, float threshold)
+{
     std::stable_sort(merges.begin(), merges.end(),
                      [](const Merge &a, const Merge &b) { return a.distance < b.distance; });
     std::size_t apply = 0;
@@ -376,6 +381,20 @@ std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int d
         labels[i] = number[root];
     }
     return labels;
+}
+
+} // namespace
+
+std::vector<int> clusterCompleteLinkage(const std::vector<float> &vectors, int dim, int numClusters,
+                                        float threshold, int threads)
+{
+    const std::size_t n = dim > 0 ? vectors.size() / std::size_t(dim) : 0;
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return {0};
+    std::vector<double> d = cosineDistances(vectors, n, dim, threads);
+    return labelsFromMerges(chainMerges(d, n, numClusters, threshold), n, numClusters, threshold);
 }
 
 } // namespace SpeakerMath
