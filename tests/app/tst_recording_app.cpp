@@ -77,33 +77,68 @@ QString libraryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Havrel Labs/Tolvan");
 }
 
+// Pixels that differ between two grabs inside `area`.
+int changedPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return 0;
+    const QRect inside = area.intersected(a.rect());
+    int changed = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            changed += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return changed;
+}
+
+// Grabs until `seen` holds for a grab or `ms` pass; a busy machine draws late.
+template<typename Seen>
+bool grabUntil(RunningProgram &program, const QString &path, int ms, Seen seen)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        if (seen(program.grab(path)))
+            return true;
+        QTest::qWait(200);
+    } while (timer.elapsed() < ms);
+    return false;
+}
+
 // Starts a take with "New Recording" and its menu's "Record from App", and waits for
 // the strip's stop button; returns its centre, or a null point. `clicked` starts at the choice.
-// A busy machine may open the menu late: the choice is made again, up to three times.
+// Each step waits for what it needs on screen (the menu drawn, the strip's stop button),
+// and the choice is made again, up to three times, when a click or a key went missing.
 QPoint startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &home, QElapsedTimer &clicked)
 {
+    const QString grabPath = home.filePath(QStringLiteral("live.png"));
     for (int attempt = 0; attempt < 3; ++attempt) {
         const QImage idle = program.grab(home.filePath(QStringLiteral("idle.png")));
         const int newRecording = idle.isNull() ? -1 : buttonMiddle(idle, qRgb(0x16, 0x6C, 0xCF), 60);
         if (newRecording < 0 || !program.click(newRecording, kTopBarMiddle))
             return {};
-        QTest::qWait(1000 + attempt * 1000);
+        // The menu opens under the button.
+        const QRect menuArea(newRecording - 150, kStripTop, 300, 160);
+        const bool menuShown = grabUntil(program, grabPath, 30000, [&](const QImage &now) {
+            return changedPixels(idle, now, menuArea) > 2000;
+        });
+        if (!menuShown)
+            continue;
         // The second entry of the menu.
         if (!program.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}))
             return {};
         clicked.start();
         // The strip turns into its controls: a red stop button under the top bar.
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            QTest::qWait(200);
-            const QImage live = program.grab(home.filePath(QStringLiteral("live.png")));
+        QPoint stop;
+        grabUntil(program, grabPath, 30000, [&](const QImage &live) {
             // A download banner may sit between the top bar and the strip.
             int row = -1;
-            const int stop = live.isNull() ? -1 : buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop, 160, &row);
-            if (stop > 0)
-                return QPoint(stop, row);
-        }
+            const int x = live.isNull() ? -1 : buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop, 160, &row);
+            if (x > 0)
+                stop = QPoint(x, row);
+            return x > 0;
+        });
+        if (!stop.isNull())
+            return stop;
         program.keys({QStringLiteral("Escape")});
     }
     return {};
@@ -220,7 +255,8 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     QElapsedTimer take;
     const QPoint stop = startTakeFromMenu(program, home, take);
     QVERIFY2(stop.x() > 0, "no take started from the menu");
-    QTest::qWait(int(10000 - take.elapsed()));
+    // Ten seconds from the moment the strip shows its stop button.
+    QTest::qWait(10000);
     QVERIFY(program.click(stop.x(), stop.y()));
     QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 1"), 30000));
     QTest::qWait(500);
@@ -239,7 +275,11 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     const TestSupport::SoundInfo sound = TestSupport::probeSound(path);
     QCOMPARE(sound.rate, 48000);
     QCOMPARE(sound.channels, 1);
-    QVERIFY2(sound.seconds() > 9.0 && sound.seconds() < 11.0, qPrintable(QString::number(sound.seconds())));
+    // As long as the writer ran, which a busy machine may start and stop late.
+    const qint64 ranMs = logSpanMs(program.output(), "[RecordingWriter] Recording to", "[AudioManager] Mic stream stopped");
+    QVERIFY2(ranMs > 9000, qPrintable(QString::number(ranMs)));
+    QVERIFY2(std::abs(sound.seconds() - ranMs / 1000.0) < 0.2,
+             qPrintable(QStringLiteral("%1 s of %2 ms").arg(sound.seconds()).arg(ranMs)));
 
     // Both sources: the system track in the side-file folder, and the loudness of each.
     LibraryPaths::setLibraryDir(library);

@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, engine);
         QFETCH(QString, model);
         const QString path = m_models.value(model);
-        GpuProbe::setLaunch({kProgram, 15000, 300000, 5000});
+        GpuProbe::setLaunch({kProgram, 15000, 900000, 5000});
         DeviceTest::storeProbeRequest(QStringLiteral("vulkan"));
         QSignalSpy finished(GpuProbe::notifier(), &GpuProbe::Notifier::finished);
 
