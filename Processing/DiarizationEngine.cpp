@@ -1,11 +1,11 @@
 #include "Processing/DiarizationEngine.h"
 
+#include "Audio/AudioConverter.h"
+#include "Audio/SharedAudio.h"
 #include "Processing/SpeakerBudget.h"
 #include "Processing/linux/SpeakerDiarizer.h"
-#include "Utils/AudioConverter.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
-#include "Utils/SharedAudio.h"
 #include "Utils/SystemInfo.h"
 
 #include <QCoreApplication>

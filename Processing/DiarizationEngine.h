@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "Processing/DiarizationRecords.h"
+#include "Storage/DiarizationRecords.h"
 
 // Tells the speakers of one recording apart: from its audio, a list of speaker
 // turns and the number of speakers found. Knows nothing of recordings or

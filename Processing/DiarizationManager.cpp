@@ -1,12 +1,12 @@
 #include "Processing/DiarizationManager.h"
 
-#include "Managers/AudioFinalizer.h"
-#include "Managers/LoudnessEnvelope.h"
+#include "Audio/LoudnessEnvelope.h"
 #include "Processing/DiarizationWorker.h"
 #include "Processing/SpeakerAssign.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
+#include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/WorkerThread.h"
 
@@ -112,7 +112,7 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
     log(Logger::INFO, QStringLiteral("[Diarization] recording %1: speakers=%2").arg(recordingId).arg(countText(config.numSpeakers)));
 
     const bool legacy = m_modelSetup->usingLegacyDiarizationEmbedding();
-    const QString systemTrack = AudioFinalizer::systemTrackPathFor(filePath);
+    const QString systemTrack = LibraryPaths::systemTrackPathFor(filePath);
     QString audio;
     QString input;
     if (QFileInfo(systemTrack).isFile()) {
@@ -132,7 +132,7 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
         const bool useMixed = !mixedAudio.isEmpty() && QFileInfo(mixedAudio).isFile();
         audio = useMixed ? mixedAudio : filePath;
         LoudnessEnvelope envelope;
-        const bool callMix = envelope.load(AudioFinalizer::sidecarPathFor(filePath)) && envelope.channels == 2;
+        const bool callMix = envelope.load(LibraryPaths::sidecarPathFor(filePath)) && envelope.channels == 2;
         if (callMix) {
             config.threshold = legacy ? 1.0f : m_callMixThreshold;
             input = QStringLiteral("call mix");

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 
-#include "Processing/DiarizationRecords.h"
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/DiarizationRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 class DiarizationWorker;
 class ModelSetupManager;

@@ -7,7 +7,7 @@
 #include <atomic>
 
 #include "Processing/DiarizationEngine.h"
-#include "Processing/DiarizationRecords.h"
+#include "Storage/DiarizationRecords.h"
 
 // Lives on the thread "DiarizationWorker" and runs one speaker identification
 // job at a time: the engine, and a second run forced to two speakers when the

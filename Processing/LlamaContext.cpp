@@ -1,11 +1,11 @@
 #include "Processing/LlamaContext.h"
 
-#include "Processing/ComputeDevices.h"
 #include "Processing/Utf8Assembler.h"
+#include "Setup/ComputeDevices.h"
 #include "Setup/DamagedModels.h"
+#include "Setup/EnginePolicy.h"
+#include "Setup/GpuProbe.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/EnginePolicy.h"
-#include "Utils/GpuProbe.h"
 #include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
 

@@ -1,10 +1,10 @@
 #include "Processing/LlamaEngine.h"
 
-#include "Processing/ComputeDevices.h"
 #include "Processing/SummaryPresets.h"
 #include "Processing/SummaryText.h"
 #include "Processing/TranscriptCleanup.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/ComputeDevices.h"
+#include "Setup/EnginePolicy.h"
 #include "Utils/Logger.h"
 
 #include <QFile>

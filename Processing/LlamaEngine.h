@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Processing/LlamaContext.h"
-#include "Processing/SummaryRecords.h"
+#include "Storage/SummaryRecords.h"
 
 #include <QList>
 #include <QObject>

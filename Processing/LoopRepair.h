@@ -9,7 +9,7 @@
 #include <whisper.h>
 
 #include "Processing/TranscriptQuality.h"
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 // Repair of a decode that repeats one line over a stretch of audio: each looped
 // stretch is decoded again without earlier text, and what still repeats is cut

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Managers/SummaryManager.h"
+#include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/Recording.h"

@@ -11,9 +11,9 @@
 
 #include <memory>
 
-#include "Processing/TranscriptionRecords.h"
+#include "Audio/AudioConverter.h"
 #include "Processing/linux/SleepInhibitor.h"
-#include "Utils/AudioConverter.h"
+#include "Storage/TranscriptionRecords.h"
 
 class DiarizationManager;
 class ModelSetupManager;

@@ -9,20 +9,20 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "Managers/AudioFinalizer.h"
-#include "Managers/LoudnessEnvelope.h"
-#include "Managers/SummaryManager.h"
-#include "Processing/ComputeDevices.h"
+#include "Audio/LoudnessEnvelope.h"
 #include "Processing/DiarizationManager.h"
 #include "Processing/SpeakerAssign.h"
 #include "Processing/SpeakerBudget.h"
+#include "Processing/SummaryManager.h"
 #include "Processing/SummaryPresets.h"
 #include "Processing/TranscriptionManager.h"
 #include "Processing/WhisperEngine.h"
+#include "Setup/ComputeDevices.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
+#include "Utils/LibraryPaths.h"
 #include "Utils/SystemInfo.h"
 
 namespace {
@@ -199,7 +199,7 @@ bool ProcessingQueueManager::storeTranscriptWithChannels(const TranscriptionResu
     SpeakerAssign::Analysis analysis;
     const RecordingPtr row(m_recordings->getRecording(c));
     LoudnessEnvelope envelope;
-    if (row && envelope.load(AudioFinalizer::sidecarPathFor(row->filePath())) && envelope.channels == 2) {
+    if (row && envelope.load(LibraryPaths::sidecarPathFor(row->filePath())) && envelope.channels == 2) {
         const QList<int> codes = SpeakerAssign::assignMeOthers(envelope, result.segments, &analysis);
         write.speakerLabels = {QStringLiteral("me"), QStringLiteral("others")};
         for (qsizetype i = 0; i < result.segments.size() && i < codes.size(); ++i) {

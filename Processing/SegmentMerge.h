@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 // Joins sentence fragments the decoder cut apart back into one segment, while the
 // joined segment stays short. Stateless; safe from any thread.

@@ -1,6 +1,6 @@
 #include "SpeakerAssign.h"
 
-#include "Managers/LoudnessEnvelope.h"
+#include "Audio/LoudnessEnvelope.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Processing/DiarizationRecords.h"
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/DiarizationRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 #include <QList>
 #include <QString>

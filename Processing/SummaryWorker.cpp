@@ -1,7 +1,7 @@
 #include "Processing/SummaryWorker.h"
 
 #include "Processing/LlamaEngine.h"
-#include "Utils/GpuMemory.h"
+#include "Setup/GpuMemory.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Processing/SummaryRecords.h"
+#include "Storage/SummaryRecords.h"
 
 #include <QList>
 #include <QMutex>

@@ -4,7 +4,7 @@
 #include <QPair>
 #include <QString>
 
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 // The verdict on a finished transcript.
 struct QualityVerdict

@@ -9,9 +9,9 @@
 #include <QThread>
 #include <QVariantMap>
 
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include "Processing/TranscriptionWorker.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/EnginePolicy.h"
 #include "Utils/Logger.h"
 #include "Utils/WorkerThread.h"
 #include "Utils/SystemInfo.h"

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 class QThread;
 class TranscriptionWorker;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 class WhisperEngine;
 

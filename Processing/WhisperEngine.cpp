@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <exception>
 
-#include "Processing/ComputeDevices.h"
+#include "Audio/SharedAudio.h"
 #include "Processing/SegmentMerge.h"
 #include "Processing/TranscriptQuality.h"
+#include "Setup/ComputeDevices.h"
 #include "Setup/DamagedModels.h"
+#include "Setup/EnginePolicy.h"
+#include "Setup/GpuMemory.h"
+#include "Setup/GpuProbe.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/EnginePolicy.h"
-#include "Utils/GpuMemory.h"
-#include "Utils/GpuProbe.h"
 #include "Utils/Logger.h"
-#include "Utils/SharedAudio.h"
 #include "Utils/SystemInfo.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <whisper.h>
 
 #include "Processing/TranscriptQuality.h"
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 // The whisper.cpp context of the transcription worker thread and the jobs run
 // on it. Everything here runs on that thread, except cancel(), isRunning(),

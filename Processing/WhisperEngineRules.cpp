@@ -4,11 +4,11 @@
 
 #include <exception>
 
+#include "Audio/SharedAudio.h"
 #include "Processing/LanguageDetection.h"
 #include "Processing/LoopRepair.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
-#include "Utils/SharedAudio.h"
 
 // Spoken-language detection, loop repair and the second pass: the engine's side
 // of the rules in LanguageDetection and LoopRepair.

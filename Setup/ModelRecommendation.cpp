@@ -3,7 +3,7 @@
 #include <QMutex>
 #include <QThread>
 
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include "Utils/SystemInfo.h"
 
 namespace ModelRecommendation {

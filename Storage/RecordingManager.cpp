@@ -6,7 +6,6 @@
 #include "Storage/ImportDate.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchQuery.h"
-#include "Managers/AudioFinalizer.h"
 #include "Utils/AudioProbe.h"
 #include "Utils/FileSync.h"
 #include "Utils/LibraryPaths.h"
@@ -590,7 +589,7 @@ bool RecordingManager::isImported(int recordingId) const
     const QString path = readTextColumn(QStringLiteral("file_path"), recordingId);
     if (path.isEmpty())
         return false;
-    return !AudioFinalizer::recordedInTolvan(path);
+    return !LibraryPaths::recordedInTolvan(path);
 }
 
 QString RecordingManager::readTextColumn(const QString &column, int id) const
@@ -674,7 +673,7 @@ bool RecordingManager::setFilesAside(const QString &filePath, QStringList &setAs
             log(Logger::WARNING, QStringLiteral("RecordingManager: audio file outside the library kept: %1").arg(filePath));
     }
     if (ownsSideFiles(filePath)) {
-        for (const QString &side : {AudioFinalizer::sidecarPathFor(filePath), AudioFinalizer::systemTrackPathFor(filePath)}) {
+        for (const QString &side : {LibraryPaths::sidecarPathFor(filePath), LibraryPaths::systemTrackPathFor(filePath)}) {
             if (QFileInfo::exists(side) && insideLibrary(side))
                 files << side;
         }

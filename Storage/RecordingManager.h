@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QVariant>
 
-#include "Processing/TranscriptionRecords.h"
 #include "Storage/Recording.h"
+#include "Storage/TranscriptionRecords.h"
 
 #include <QHash>
 

@@ -3,7 +3,6 @@
 
 #include "Storage/RecordingManager.h"
 
-#include "Managers/AudioFinalizer.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Utils/AudioProbe.h"
 #include "Utils/LibraryPaths.h"
@@ -61,7 +60,7 @@ int RecordingManager::adoptStrandedRecordings(const QString &recordsDir)
     QFileInfoList candidates;
     for (const QFileInfo &info : flacs) {
         // Not recorded here, or still to be finished again from its part file.
-        if (!AudioFinalizer::recordedInTolvan(info.absoluteFilePath())
+        if (!LibraryPaths::recordedInTolvan(info.absoluteFilePath())
             || QFileInfo::exists(records.filePath(info.completeBaseName() + QStringLiteral(".part"))))
             continue;
         candidates << info;
@@ -93,7 +92,7 @@ int RecordingManager::adoptStrandedRecordings(const QString &recordsDir)
         }
         const int seconds = int(frames / rate);
         // Takes are named by their local start time.
-        QDateTime started = AudioFinalizer::startFromName(info.fileName());
+        QDateTime started = LibraryPaths::startFromName(info.fileName());
         if (!started.isValid())
             started = info.lastModified().addSecs(-seconds);
         const QString title = QCoreApplication::translate("AudioManager", "Recovered recording") + QStringLiteral(" - ")
@@ -136,8 +135,8 @@ int RecordingManager::finishInterruptedDeletions(const QString &recordsDir)
             continue;
         kept.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
         if (path.endsWith(QStringLiteral(".flac"), Qt::CaseInsensitive)) {
-            kept.insert(QDir::cleanPath(AudioFinalizer::sidecarPathFor(path)));
-            kept.insert(QDir::cleanPath(AudioFinalizer::systemTrackPathFor(path)));
+            kept.insert(QDir::cleanPath(LibraryPaths::sidecarPathFor(path)));
+            kept.insert(QDir::cleanPath(LibraryPaths::systemTrackPathFor(path)));
         }
     }
 

@@ -4,8 +4,8 @@
 
 #include "Storage/RecordingManager.h"
 
-#include "Managers/AudioFinalizer.h"
 #include "Storage/RecordingStoreSupport.h"
+#include "Utils/LibraryPaths.h"
 
 #include "Utils/AudioProbe.h"
 #include "Utils/FileSync.h"
@@ -118,7 +118,7 @@ QString RecordingManager::copyIntoRecordsDir(const QString &sourcePath, const QS
     QString target = dir.filePath(source.fileName());
     // Side files are named by the base name alone, so a copy takes no base name
     // that a file of the records or side-file folders already has.
-    const QSet<QString> stems = AudioFinalizer::stemsInUse(recordsDir);
+    const QSet<QString> stems = LibraryPaths::stemsInUse(recordsDir);
     // The copy never replaces a file: a name taken meanwhile (another import
     // running at the same time) moves on to the next free one.
     for (int n = 1;; ++n) {

@@ -175,3 +175,49 @@ int LibraryPaths::sweepAppDataScratch()
     QDir().rmdir(source);
     return removed;
 }
+
+QDateTime LibraryPaths::startFromName(const QString &fileName)
+{
+    return QDateTime::fromString(fileName.left(19), QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+}
+
+QSet<QString> LibraryPaths::stemsInUse(const QString &folder)
+{
+    QSet<QString> stems;
+    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString &name : QDir(folder).entryList(filters))
+        stems.insert(QFileInfo(name).completeBaseName());
+    for (QString name : QDir(sidecarDir()).entryList(filters)) {
+        if (name.endsWith(QStringLiteral(".moving")))
+            name.chop(7);
+        if (name.endsWith(QStringLiteral(".sys.flac")))
+            name.chop(9);
+        else if (name.endsWith(QStringLiteral(".spk")))
+            name.chop(4);
+        else
+            name = QFileInfo(name).completeBaseName();
+        stems.insert(name);
+    }
+    return stems;
+}
+
+QString LibraryPaths::sidecarPathFor(const QString &audioPath)
+{
+    return sidecarDir() + QLatin1Char('/') + QFileInfo(audioPath).completeBaseName()
+        + QStringLiteral(".spk");
+}
+
+QString LibraryPaths::systemTrackPathFor(const QString &audioPath)
+{
+    QString path = sidecarPathFor(audioPath);
+    if (path.endsWith(QStringLiteral(".spk")))
+        path.chop(4);
+    return path + QStringLiteral(".sys.flac");
+}
+
+bool LibraryPaths::recordedInTolvan(const QString &audioPath)
+{
+    if (audioPath.isEmpty())
+        return false;
+    return QFileInfo::exists(sidecarPathFor(audioPath));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QSet>
 #include <QString>
 
 // Where the open library and its side-file and scratch folders live.
@@ -23,4 +25,16 @@ public:
     static int adoptSideFiles(int *leftBehind = nullptr);
     // Deletes scratch files left in the application-data folder.
     static int sweepAppDataScratch();
+
+    // The files of one recording. The local start time a take's files are named
+    // by; invalid for other names.
+    static QDateTime startFromName(const QString &fileName);
+    // Complete base names that files of `folder` and of the side-file folder
+    // already use; a new recording or import takes none of them, so that side
+    // files never belong to two recordings.
+    static QSet<QString> stemsInUse(const QString &folder);
+    static QString sidecarPathFor(const QString &audioPath);
+    static QString systemTrackPathFor(const QString &audioPath);
+    // Recorded here rather than imported: it has a loudness side file.
+    static bool recordedInTolvan(const QString &audioPath);
 };

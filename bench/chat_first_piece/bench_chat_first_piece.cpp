@@ -10,7 +10,7 @@
 // Usage: bench_chat_first_piece [runs]   (5 by default; the model is kept in bench/models)
 
 #include "BenchFigures.h"
-#include "Managers/ChatEngine.h"
+#include "Processing/ChatEngine.h"
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"

@@ -9,10 +9,10 @@
 // Run inside the build root; GGML_VK_VISIBLE_DEVICES=0 makes Mesa's software
 // device a GPU when the machine has none.
 
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include "TestSupport.h"
 #include "TinyWhisperModel.h"
-#include "Utils/GpuProbe.h"
+#include "Setup/GpuProbe.h"
 #include "Utils/Logger.h"
 
 #include <QCoreApplication>

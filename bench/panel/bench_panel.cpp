@@ -15,13 +15,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "App/LocalOnlyNetwork.h"
+#include "App/QmlModule.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/LibraryPaths.h"
-#include "Utils/LocalOnlyNetwork.h"
 #include "Utils/Logger.h"
-#include "Utils/QmlModule.h"
 #include "tests/support/FrameTimes.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 // the finaliser. Goals: the writer under 1 % of one core (36 s per hour), the
 // finaliser at least 60 times faster than real time (under 60 s per hour).
 //   bench_recording [minutes] [folder]
-#include "Managers/AudioFinalizer.h"
-#include "Managers/RecordingWriter.h"
+#include "Audio/AudioFinalizer.h"
+#include "Audio/RecordingWriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
+#include "App/QmlModule.h"
 #include "Setup/ModelSetupManager.h"
 #include "Utils/Logger.h"
-#include "Utils/QmlModule.h"
 
 #include "ModelFixture.h"
 #include "tests/support/TestSupport.h"

@@ -2,7 +2,7 @@
 // writes it) to the engines' 16 kHz mono through the shared decode cache.
 // Goal: at least 200 times faster than real time.
 
-#include "Utils/SharedAudio.h"
+#include "Audio/SharedAudio.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

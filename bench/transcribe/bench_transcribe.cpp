@@ -15,15 +15,15 @@
 // with fewer cores free than threads, ggml's threads wait on each other and both
 // sides slow down many times over: give a busy machine fewer threads)
 
-#include "Processing/ComputeDevices.h"
+#include "Audio/SharedAudio.h"
 #include "Processing/TranscriptionManager.h"
 #include "Processing/WhisperEngine.h"
+#include "Setup/ComputeDevices.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
-#include "Utils/SharedAudio.h"
 #include "Utils/SystemInfo.h"
 
 #include "tests/support/TestSupport.h"

@@ -5,7 +5,7 @@
 // other, each a graph of small steps: with more threads the waits between steps
 // cost more than the work, and on a busy machine far more.
 #include "TestSupport.h"
-#include "Utils/AudioMixUtils.h"
+#include "Audio/AudioMixUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "Managers/AudioManager.h"
+#include "Audio/AudioManager.h"
 #include "Storage/RecordingModel.h"
 
 #include "TestSupport.h"

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <memory>
 
-#include "Managers/AudioFinalizer.h"
-#include "Managers/AudioManager.h"
-#include "Managers/LoudnessEnvelope.h"
+#include "Audio/AudioFinalizer.h"
+#include "Audio/AudioManager.h"
+#include "Audio/LoudnessEnvelope.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/Recording.h"
@@ -283,11 +283,11 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
 
     // Both sources: the system track in the side-file folder, and the loudness of each.
     LibraryPaths::setLibraryDir(library);
-    const TestSupport::SoundInfo system = TestSupport::probeSound(AudioFinalizer::systemTrackPathFor(path));
+    const TestSupport::SoundInfo system = TestSupport::probeSound(LibraryPaths::systemTrackPathFor(path));
     QCOMPARE(system.rate, 16000); // the far side alone, at the rate of speaker identification
     QVERIFY2(std::abs(system.seconds() - sound.seconds()) < 0.5, qPrintable(QString::number(system.seconds())));
     LoudnessEnvelope env;
-    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QVERIFY(env.load(LibraryPaths::sidecarPathFor(path)));
     QCOMPARE(env.channels, 2);
     const double micLevel = meanLevel(env, 0);
     QVERIFY2(std::abs(micLevel - kMicAmplitude / std::sqrt(2.0)) < 0.05, qPrintable(QString::number(micLevel)));
@@ -330,14 +330,14 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
     QVERIFY(writeTwoSourcePart(killed, 4.0, now.addSecs(-60)));
     QString error;
     QVERIFY2(AudioFinalizer::finalize(killed, AudioManager::outputPathForPart(killed),
-                                      AudioFinalizer::sidecarPathFor(AudioManager::outputPathForPart(killed)), nullptr,
+                                      LibraryPaths::sidecarPathFor(AudioManager::outputPathForPart(killed)), nullptr,
                                       &error, {}, true),
              qPrintable(error));
     // A take an older version finished and lost: the FLAC and side files, no part, no row.
     const QString stranded = records + QStringLiteral("/2026-03-01_08-00-00_record.part");
     QVERIFY(writeTwoSourcePart(stranded, 3.0, now.addSecs(-7200)));
     QVERIFY2(AudioFinalizer::finalize(stranded, AudioManager::outputPathForPart(stranded),
-                                      AudioFinalizer::sidecarPathFor(AudioManager::outputPathForPart(stranded)), nullptr,
+                                      LibraryPaths::sidecarPathFor(AudioManager::outputPathForPart(stranded)), nullptr,
                                       &error, {}),
              qPrintable(error));
     QVERIFY(!QFile::exists(stranded));

@@ -4,13 +4,16 @@
 
 #include <memory>
 
-#include "Managers/AnalyticsManager.h"
-#include "Managers/AudioManager.h"
-#include "Managers/ChatEngine.h"
-#include "Managers/NotificationManager.h"
-#include "Managers/SummaryManager.h"
+#include "App/ShellHandlers.h"
+#include "App/UsageEvents.h"
+#include "Audio/AudioManager.h"
+#include "Processing/ChatEngine.h"
 #include "Processing/ProcessingQueueManager.h"
+#include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
+#include "Services/AnalyticsManager.h"
+#include "Services/CrashUploader.h"
+#include "Services/NotificationManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -18,11 +21,8 @@
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/CrashUploader.h"
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
-#include "Utils/ShellHandlers.h"
-#include "Utils/UsageEvents.h"
 
 #include "LocalHttpServer.h"
 #include "TestSupport.h"

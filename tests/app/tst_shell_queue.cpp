@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "Managers/ChatEngine.h"
+#include "App/ShellHandlers.h"
+#include "Processing/ChatEngine.h"
 #include "Setup/ModelSetupManager.h"
-#include "Utils/ShellHandlers.h"
 #include "tests/queue/QueueRig.h"
 
 using namespace QueueTest;

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "App/linux/SingleInstance.h"
 #include "Utils/Logger.h"
-#include "Utils/linux/SingleInstance.h"
 
 #include "TestSupport.h"
 

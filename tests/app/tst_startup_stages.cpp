@@ -11,12 +11,12 @@
 
 #include <ggml.h>
 
+#include "App/AppStartup.h"
 #include "Processing/TranscriptionManager.h"
 #include "Processing/WhisperEngine.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/LibraryStartup.h"
 #include "Utils/AppSettings.h"
-#include "Utils/AppStartup.h"
 #include "Utils/CrashReporter.h"
 
 #include "LocalHttpServer.h"

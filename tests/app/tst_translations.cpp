@@ -12,8 +12,8 @@
 #include <QXmlStreamWriter>
 #include <QtTest>
 
+#include "App/Translations.h"
 #include "Utils/AppSettings.h"
-#include "Utils/Translations.h"
 
 #include "LibrarySeed.h"
 #include "MainScreenHarness.h"

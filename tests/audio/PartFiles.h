@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Managers/RecordingWriter.h"
+#include "Audio/RecordingWriter.h"
 
 #include <QFile>
 #include <QtEndian>

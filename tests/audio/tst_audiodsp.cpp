@@ -1,6 +1,6 @@
-#include "Managers/EchoCanceller.h"
-#include "Managers/LoudnessEnvelope.h"
-#include "Managers/StreamingResampler.h"
+#include "Audio/EchoCanceller.h"
+#include "Audio/LoudnessEnvelope.h"
+#include "Audio/StreamingResampler.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>

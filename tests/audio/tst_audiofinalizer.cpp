@@ -1,5 +1,5 @@
-#include "Managers/AudioFinalizer.h"
-#include "Managers/LoudnessEnvelope.h"
+#include "Audio/AudioFinalizer.h"
+#include "Audio/LoudnessEnvelope.h"
 #include "Utils/LibraryPaths.h"
 
 #include "PartFiles.h"
@@ -571,18 +571,18 @@ void TestAudioFinalizer::orphanedParts()
 void TestAudioFinalizer::sidePaths()
 {
     const QString base = LibraryPaths::sidecarDir();
-    QCOMPARE(AudioFinalizer::sidecarPathFor(QStringLiteral("/any/where/a_record.flac")),
+    QCOMPARE(LibraryPaths::sidecarPathFor(QStringLiteral("/any/where/a_record.flac")),
              base + QStringLiteral("/a_record.spk"));
-    QCOMPARE(AudioFinalizer::systemTrackPathFor(QStringLiteral("/any/where/a_record.flac")),
+    QCOMPARE(LibraryPaths::systemTrackPathFor(QStringLiteral("/any/where/a_record.flac")),
              base + QStringLiteral("/a_record.sys.flac"));
-    QVERIFY(!AudioFinalizer::recordedInTolvan(QString()));
+    QVERIFY(!LibraryPaths::recordedInTolvan(QString()));
     const QString audio = m_records + QStringLiteral("/made_record.flac");
-    QVERIFY(!AudioFinalizer::recordedInTolvan(audio));
+    QVERIFY(!LibraryPaths::recordedInTolvan(audio));
     QVERIFY(QDir().mkpath(base));
-    QFile side(AudioFinalizer::sidecarPathFor(audio));
+    QFile side(LibraryPaths::sidecarPathFor(audio));
     QVERIFY(side.open(QIODevice::WriteOnly));
     side.close();
-    QVERIFY(AudioFinalizer::recordedInTolvan(audio));
+    QVERIFY(LibraryPaths::recordedInTolvan(audio));
 }
 
 QTEST_GUILESS_MAIN(TestAudioFinalizer)

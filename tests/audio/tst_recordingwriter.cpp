@@ -1,4 +1,4 @@
-#include "Managers/RecordingWriter.h"
+#include "Audio/RecordingWriter.h"
 
 #include "FileSizeLimit.h"
 #include "PartFiles.h"

@@ -1,9 +1,9 @@
-#include "Managers/AudioDeviceModel.h"
-#include "Managers/AudioFinalizer.h"
-#include "Managers/AudioManager.h"
-#include "Managers/LoudnessEnvelope.h"
-#include "Managers/MacAudioSetupManager.h"
-#include "Managers/RecordingWriter.h"
+#include "Audio/AudioDeviceModel.h"
+#include "Audio/AudioFinalizer.h"
+#include "Audio/AudioManager.h"
+#include "Audio/LoudnessEnvelope.h"
+#include "Audio/MacAudioSetupManager.h"
+#include "Audio/RecordingWriter.h"
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
 
@@ -205,7 +205,7 @@ void TestCapture::recordsEachMode()
     QCOMPARE(finished.first().at(1).toInt(), int(sound.frames / 48000));
 
     LoudnessEnvelope env;
-    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QVERIFY(env.load(LibraryPaths::sidecarPathFor(path)));
     QCOMPARE(env.layout, layout);
     QCOMPARE(env.channels, layout == 2 ? 2 : 1);
     const int micChannel = 0;
@@ -217,7 +217,7 @@ void TestCapture::recordsEachMode()
     }
     if (system)
         QVERIFY2(maxLevel(env, systemChannel) > 0.02, qPrintable(QString::number(maxLevel(env, systemChannel))));
-    QCOMPARE(QFileInfo::exists(AudioFinalizer::systemTrackPathFor(path)), layout == 2);
+    QCOMPARE(QFileInfo::exists(LibraryPaths::systemTrackPathFor(path)), layout == 2);
 }
 
 void TestCapture::pauseResumeAndDiscard()
@@ -354,7 +354,7 @@ void TestCapture::savedDeviceFallsBackToDefault()
     const QString path = waitForFinished(manager, finished);
     QVERIFY(!path.isEmpty());
     LoudnessEnvelope env;
-    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QVERIFY(env.load(LibraryPaths::sidecarPathFor(path)));
     QVERIFY(meanLevel(env, 0) > 0.1); // the default input's tone
 }
 
@@ -696,7 +696,7 @@ void TestCapture::followsTheDefaultOutput()
     // The system channel: silence from the speakers, then the headset's tone from the
     // switch on, at its own time in the take (the gap of the switch filled, not closed).
     LoudnessEnvelope env;
-    QVERIFY(env.load(AudioFinalizer::sidecarPathFor(path)));
+    QVERIFY(env.load(LibraryPaths::sidecarPathFor(path)));
     QCOMPARE(env.layout, 2);
     int onset = -1;
     for (int w = 0; w < env.windowCount() && onset < 0; ++w) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../store/StoreFixture.h"
-#include "Processing/TranscriptionRecords.h"
+#include "Storage/TranscriptionRecords.h"
 
 #include <QDateTime>
 

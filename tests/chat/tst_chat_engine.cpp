@@ -1,5 +1,5 @@
 #include "ChatFixture.h"
-#include "Managers/ChatEngine.h"
+#include "Processing/ChatEngine.h"
 #include "Storage/Recording.h"
 
 #include <QSignalSpy>

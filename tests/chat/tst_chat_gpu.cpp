@@ -2,12 +2,12 @@
 // (GGML_VK_VISIBLE_DEVICES=0). A clean reply there clears the recorded GPU
 // crash of that backend.
 
-#include "Managers/ChatEngine.h"
-#include "Processing/ComputeDevices.h"
+#include "Processing/ChatEngine.h"
+#include "Setup/ComputeDevices.h"
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/EnginePolicy.h"
 
 #include <QSettings>
 #include <QSignalSpy>

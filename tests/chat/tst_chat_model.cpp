@@ -3,10 +3,10 @@
 // are meaningless; the plumbing around them is what is checked.
 
 #include "ChatFixture.h"
-#include "Managers/ChatEngine.h"
+#include "Processing/ChatEngine.h"
 #include "Processing/LlamaContext.h"
 #include "TinyGguf.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/EnginePolicy.h"
 #include "Utils/TextSanitize.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Managers/ChatEngine.h"
+#include "Processing/ChatEngine.h"
 #include "Processing/ChatPrompt.h"
 
 #include <QTest>

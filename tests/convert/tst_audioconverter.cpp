@@ -1,4 +1,4 @@
-#include "Utils/AudioConverter.h"
+#include "Audio/AudioConverter.h"
 #include "Utils/LibraryPaths.h"
 
 #include "TestSupport.h"

@@ -1,7 +1,7 @@
-#include "Managers/StreamingResampler.h"
-#include "Utils/AudioMixUtils.h"
+#include "Audio/AudioMixUtils.h"
+#include "Audio/SharedAudio.h"
+#include "Audio/StreamingResampler.h"
 #include "Utils/AudioProbe.h"
-#include "Utils/SharedAudio.h"
 
 #include "TestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "Utils/GpuProbe.h"
+#include "Setup/GpuProbe.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "DeviceTestUtil.h"
-#include "Processing/ComputeDevices.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/ComputeDevices.h"
+#include "Setup/EnginePolicy.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,5 +1,5 @@
 #include "DeviceTestUtil.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/EnginePolicy.h"
 
 #include <QCoreApplication>
 #include <QDir>

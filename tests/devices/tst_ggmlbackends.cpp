@@ -3,8 +3,8 @@
 // end, and the OpenMP waiting policy set before the CPU module starts libgomp.
 
 #include "DeviceTestUtil.h"
-#include "Processing/ComputeDevices.h"
-#include "Processing/linux/GgmlBackends.h"
+#include "Setup/ComputeDevices.h"
+#include "Setup/linux/GgmlBackends.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Utils/GpuMemory.h"
+#include "Setup/GpuMemory.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>

@@ -1,7 +1,7 @@
 #include "DeviceTestUtil.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/EnginePolicy.h"
-#include "Utils/GpuProbe.h"
+#include "Setup/EnginePolicy.h"
+#include "Setup/GpuProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "DeviceTestUtil.h"
 #include "TinyGguf.h"
 #include "TinyWhisperModel.h"
-#include "Utils/EnginePolicy.h"
-#include "Utils/GpuProbe.h"
+#include "Setup/EnginePolicy.h"
+#include "Setup/GpuProbe.h"
 
 #include <QCoreApplication>
 #include <QFile>

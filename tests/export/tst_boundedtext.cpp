@@ -1,9 +1,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "Managers/ReviewText.h"
+#include "Qml/ReviewText.h"
+#include "Storage/TextExporter.h"
 #include "Utils/ModelMarkdown.h"
-#include "Utils/TextExporter.h"
 
 // Titles and model text of any length take time in proportion to their length.
 // The inputs are large enough that a pass per character (or per bracket) would

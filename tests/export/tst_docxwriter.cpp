@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "ExportTestUtil.h"
-#include "Utils/DocxWriter.h"
+#include "Storage/DocxWriter.h"
 
 namespace {
 

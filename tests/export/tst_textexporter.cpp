@@ -7,7 +7,7 @@
 #include "ExportTestUtil.h"
 #include "TestSupport.h"
 #include "Utils/MarkdownLineBreaks.h"
-#include "Utils/TextExporter.h"
+#include "Storage/TextExporter.h"
 
 using TestSupport::readFile;
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Managers/ReviewText.h"
+#include "Qml/ReviewText.h"
 #include "Utils/ModelMarkdown.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -15,11 +15,11 @@
 #include <QUrl>
 #include <memory>
 
-#include "Managers/AudioManager.h"
-#include "Managers/MacAudioSetupManager.h"
-#include "Managers/NotificationManager.h"
+#include "Audio/AudioConverter.h"
+#include "Audio/AudioManager.h"
+#include "Audio/MacAudioSetupManager.h"
+#include "Services/NotificationManager.h"
 #include "Storage/RecordingModel.h"
-#include "Utils/AudioConverter.h"
 
 #include "LibrarySeed.h"
 #include "PrivatePulse.h"

@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTextStream>
 
-#include "Managers/AudioManager.h"
-#include "Managers/NotificationManager.h"
+#include "Audio/AudioManager.h"
+#include "Services/NotificationManager.h"
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingModel.h"
 

@@ -11,7 +11,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-#include "Managers/AudioManager.h"
+#include "Audio/AudioManager.h"
 #include "Utils/AppSettings.h"
 
 #include "MainScreenHarness.h"

@@ -18,14 +18,14 @@
 #include "TinyGguf.h"
 #include "TinyWhisperModel.h"
 
-#include "Processing/ComputeDevices.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/WhisperEngine.h"
 #include "Processing/linux/SpeakerDiarizer.h"
+#include "Setup/ComputeDevices.h"
 #include "Setup/DamagedModels.h"
+#include "Setup/GpuProbe.h"
 #include "Setup/ModelFileCheck.h"
 #include "Setup/ModelSetupManager.h"
-#include "Utils/GpuProbe.h"
 #include "Utils/Logger.h"
 
 using Mutation = std::function<QByteArray(QByteArray)>;

@@ -12,8 +12,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "Managers/AudioManager.h"
-#include "Managers/MacAudioSetupManager.h"
+#include "Audio/AudioManager.h"
+#include "Audio/MacAudioSetupManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/RecordingModel.h"
 

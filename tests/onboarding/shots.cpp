@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include "App/QmlModule.h"
 #include "Setup/ModelSetupManager.h"
 #include "Utils/AppSettings.h"
-#include "Utils/QmlModule.h"
 
 #include "MainScreenHarness.h"
 #include "TestSupport.h"

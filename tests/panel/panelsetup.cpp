@@ -13,15 +13,15 @@
 #include <QQmlEngine>
 #include "QmlTestSetup.h"
 
-#include "Managers/ChatEngine.h"
-#include "Managers/SummaryManager.h"
+#include "App/LocalOnlyNetwork.h"
+#include "Processing/ChatEngine.h"
 #include "Processing/DiarizationManager.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/ProcessingQueueManager.h"
+#include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/QSQLCipherDriver.h"
-#include "Utils/LocalOnlyNetwork.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ReviewLibrary.h"
 #include "tests/support/SpeakerModels.h"

@@ -16,17 +16,17 @@
 #include <atomic>
 #include <memory>
 
-#include "Managers/AudioFinalizer.h"
-#include "Managers/SummaryManager.h"
+#include "Audio/AudioConverter.h"
 #include "Processing/LlamaEngine.h"
 #include "Processing/ProcessingQueueManager.h"
+#include "Processing/SummaryManager.h"
 #include "Processing/SummaryPresets.h"
 #include "Processing/SummaryWorker.h"
 #include "Processing/TranscriptionManager.h"
 #include "Processing/TranscriptionWorker.h"
 #include "Processing/WhisperEngine.h"
 #include "Utils/AppSettings.h"
-#include "Utils/AudioConverter.h"
+#include "Utils/LibraryPaths.h"
 #include "tests/store/StoreFixture.h"
 
 namespace QueueTest {
@@ -278,7 +278,7 @@ inline bool writeSidecar(const QString &audioPath, int channels, const QList<flo
     put32(layout);
     for (float v : values)
         data.append(reinterpret_cast<const char *>(&v), sizeof v);
-    return TestSupport::writeFile(AudioFinalizer::sidecarPathFor(audioPath), data);
+    return TestSupport::writeFile(LibraryPaths::sidecarPathFor(audioPath), data);
 }
 
 struct Rig

@@ -317,7 +317,7 @@ void TestQueue::channelAttribution()
     if (channels > 0)
         QVERIFY(writeSidecar(file, channels, QList<float>(200 * channels, level)));
     else if (channels == 0)
-        QVERIFY(TestSupport::writeFile(AudioFinalizer::sidecarPathFor(file), "RIFF not a side file at all"));
+        QVERIFY(TestSupport::writeFile(LibraryPaths::sidecarPathFor(file), "RIFF not a side file at all"));
     rig.lib().markForProcessing(id);
     QVERIFY(rig.settle());
     QCOMPARE(rig.status(id), QStringLiteral("none"));

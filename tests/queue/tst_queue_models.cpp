@@ -9,13 +9,13 @@
 
 #include <memory>
 
-#include "Managers/SummaryManager.h"
+#include "Audio/AudioConverter.h"
 #include "Processing/DiarizationManager.h"
 #include "Processing/ProcessingQueueManager.h"
+#include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Utils/AppSettings.h"
-#include "Utils/AudioConverter.h"
 #include "tests/store/StoreFixture.h"
 
 #include "SpeakerModels.h"

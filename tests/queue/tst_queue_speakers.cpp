@@ -4,8 +4,8 @@
 // queue is transcribing.
 #include "QueueRig.h"
 
-#include "Processing/ComputeDevices.h"
 #include "Processing/DiarizationManager.h"
+#include "Setup/ComputeDevices.h"
 #include "Setup/ModelSetupManager.h"
 
 #include "SpeakerModels.h"

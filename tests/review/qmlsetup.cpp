@@ -7,7 +7,7 @@
 #include "QmlTestSetup.h"
 #include "ReviewLibrary.h"
 #include "Storage/QSQLCipherDriver.h"
-#include "Utils/LocalOnlyNetwork.h"
+#include "App/LocalOnlyNetwork.h"
 
 int main(int argc, char **argv)
 {

@@ -4,8 +4,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-#include "Utils/LocalOnlyNetwork.h"
-#include "Utils/QmlModule.h"
+#include "App/LocalOnlyNetwork.h"
+#include "App/QmlModule.h"
 #include "tests/support/LocalHttpServer.h"
 
 // Model text on screen makes no request: not through its images, tags or backgrounds, and

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "Managers/ReviewText.h"
+#include "Qml/ReviewText.h"
 #include "Utils/ModelMarkdown.h"
 
 namespace {

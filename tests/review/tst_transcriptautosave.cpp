@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "Managers/TranscriptAutosave.h"
+#include "Qml/TranscriptAutosave.h"
 #include "Utils/Logger.h"
 #include "tests/store/StoreFixture.h"
 

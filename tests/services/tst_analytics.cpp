@@ -12,7 +12,7 @@
 
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
-#include "Managers/AnalyticsManager.h"
+#include "Services/AnalyticsManager.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 

@@ -16,7 +16,7 @@
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/CrashUploader.h"
+#include "Services/CrashUploader.h"
 
 using TestSupport::TempHome;
 using Response = LocalHttpServer::Response;

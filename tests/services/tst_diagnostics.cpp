@@ -19,15 +19,15 @@
 
 #include "PrivateBus.h"
 #include "TestSupport.h"
-#include "Managers/ApplicationInfoModel.h"
+#include "Services/ApplicationInfoModel.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/DbKeyProvider.h"
 #include "Utils/AppSettings.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/DiagnosticsManager.h"
+#include "Services/DiagnosticsManager.h"
 #include "Utils/Logger.h"
-#include "Utils/TextExporter.h"
+#include "Storage/TextExporter.h"
 
 using TestSupport::TempHome;
 

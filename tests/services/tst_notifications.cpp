@@ -21,9 +21,9 @@
 
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
-#include "Managers/NotificationManager.h"
+#include "Services/NotificationManager.h"
 #include "Utils/Logger.h"
-#include "Managers/linux/SystemNotifier.h"
+#include "Services/linux/SystemNotifier.h"
 
 using TestSupport::TempHome;
 

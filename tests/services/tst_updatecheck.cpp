@@ -14,8 +14,8 @@
 
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
-#include "Managers/UpdateChecker.h"
-#include "Managers/linux/UpdateKit.h"
+#include "Services/UpdateChecker.h"
+#include "Services/linux/UpdateKit.h"
 
 using TestSupport::TempHome;
 using Response = LocalHttpServer::Response;

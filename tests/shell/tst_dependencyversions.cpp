@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "Utils/DependencyVersions.h"
+#include "App/DependencyVersions.h"
 
 #include <ggml.h>
 #include <pulse/version.h>

@@ -4,9 +4,9 @@
 
 #include <QtTest>
 
+#include "Audio/AudioConverter.h"
 #include "Processing/DiarizationEngine.h"
 #include "Processing/DiarizationWorker.h"
-#include "Utils/AudioConverter.h"
 
 #include "tests/support/SpeakerModels.h"
 #include "tests/support/TestSupport.h"

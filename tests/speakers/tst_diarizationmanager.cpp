@@ -4,10 +4,10 @@
 
 #include <QtTest>
 
-#include "Managers/AudioFinalizer.h"
-#include "Managers/LoudnessEnvelope.h"
+#include "Audio/LoudnessEnvelope.h"
 #include "Processing/DiarizationManager.h"
 #include "Setup/ModelSetupManager.h"
+#include "Utils/LibraryPaths.h"
 
 #include "tests/store/StoreFixture.h"
 #include "tests/support/SpeakerModels.h"
@@ -201,11 +201,11 @@ void TestDiarizationManager::choice()
     QVERIFY(rig.store.store->setSpeakerCount(id, storedCount));
     QString mixed;
     if (input == QLatin1String("system"))
-        QVERIFY(writeVoices(AudioFinalizer::systemTrackPathFor(file) + QStringLiteral(".wav"), {{2, kHighVoice}})
-                && ffmpegConvert(AudioFinalizer::systemTrackPathFor(file) + QStringLiteral(".wav"),
-                                 AudioFinalizer::systemTrackPathFor(file)));
+        QVERIFY(writeVoices(LibraryPaths::systemTrackPathFor(file) + QStringLiteral(".wav"), {{2, kHighVoice}})
+                && ffmpegConvert(LibraryPaths::systemTrackPathFor(file) + QStringLiteral(".wav"),
+                                 LibraryPaths::systemTrackPathFor(file)));
     if (input == QLatin1String("callmix"))
-        QVERIFY(writeTwoChannelEnvelope(AudioFinalizer::sidecarPathFor(file)));
+        QVERIFY(writeTwoChannelEnvelope(LibraryPaths::sidecarPathFor(file)));
     if (input == QLatin1String("mixed") || input == QLatin1String("callmix")) {
         mixed = rig.store.recordsDir + QStringLiteral("/mixed.wav");
         QVERIFY(writeVoices(mixed, {{2, kLowVoice}}));
@@ -221,7 +221,7 @@ void TestDiarizationManager::choice()
     QVERIFY(!rig.manager.diarize(rig.addRecording({{1, kLowVoice}}))); // one job at a time
     QCOMPARE(requests.size(), 1);
 
-    const QString expectedAudio = audio == QLatin1String("system") ? AudioFinalizer::systemTrackPathFor(file)
+    const QString expectedAudio = audio == QLatin1String("system") ? LibraryPaths::systemTrackPathFor(file)
                                   : audio == QLatin1String("mixed") ? mixed
                                                                     : file;
     const QString dir = ModelSetupManager::appDataDir() + QStringLiteral("/models/diarization/");

@@ -5,10 +5,10 @@
 
 #include <limits>
 
-#include "Managers/LoudnessEnvelope.h"
-#include "Processing/DiarizationRecords.h"
+#include "Audio/LoudnessEnvelope.h"
 #include "Processing/SpeakerAssign.h"
 #include "Processing/SpeakerBudget.h"
+#include "Storage/DiarizationRecords.h"
 
 #include <tuple>
 

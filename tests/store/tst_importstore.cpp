@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "Utils/AudioConverter.h"
+#include "Audio/AudioConverter.h"
 #include "Utils/Logger.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // recording only, takes without a row adopted at start-up, and the lock that
 // keeps a second program off a library in use.
 
-#include "Managers/AudioFinalizer.h"
+#include "Utils/LibraryPaths.h"
 #include "Storage/LibraryLock.h"
 #include "Storage/LibraryStartup.h"
 #include "Storage/Recording.h"
@@ -41,8 +41,8 @@ QString makeTake(const StoreFixture &f, const QString &name, double seconds = 2.
     const QString path = f.recordsDir + QLatin1Char('/') + name;
     if (!TestSupport::makeTone(path, seconds))
         return {};
-    f.touch(AudioFinalizer::sidecarPathFor(path), QByteArrayLiteral("spk"));
-    f.touch(AudioFinalizer::systemTrackPathFor(path), QByteArrayLiteral("sys"));
+    f.touch(LibraryPaths::sidecarPathFor(path), QByteArrayLiteral("spk"));
+    f.touch(LibraryPaths::systemTrackPathFor(path), QByteArrayLiteral("sys"));
     return path;
 }
 
@@ -111,8 +111,8 @@ void TestLibrarySafety::deletionTakesOnlyItsOwnSideFiles()
     const int takeId = f.store->addRecording(QStringLiteral("Take"), take, 2);
     const int importId = f.store->addRecording(QStringLiteral("Import"), import, 2);
     QVERIFY(takeId > 0 && importId > 0);
-    const QString spk = AudioFinalizer::sidecarPathFor(take);
-    const QString sys = AudioFinalizer::systemTrackPathFor(take);
+    const QString spk = LibraryPaths::sidecarPathFor(take);
+    const QString sys = LibraryPaths::systemTrackPathFor(take);
 
     QVERIFY(f.store->deleteRecording(importId, true));
     QVERIFY(!QFile::exists(import));
@@ -138,7 +138,7 @@ void TestLibrarySafety::deletionKilledAtEachFileOperation()
         QVERIFY(f.ok());
         const QString take = makeTake(f, QStringLiteral("2026-04-02_09-15-00_record.flac"));
         QVERIFY(!take.isEmpty());
-        const QStringList files = {take, AudioFinalizer::sidecarPathFor(take), AudioFinalizer::systemTrackPathFor(take)};
+        const QStringList files = {take, LibraryPaths::sidecarPathFor(take), LibraryPaths::systemTrackPathFor(take)};
         const QByteArray audio = TestSupport::readFile(take);
         const int id = f.store->addRecording(QStringLiteral("Private talk"), take, 2);
         QVERIFY(id > 0);
@@ -242,7 +242,7 @@ void TestLibrarySafety::strandedTakesThatAreNotAdopted()
         QVERIFY(TestSupport::makeTone(path, 1.0));
     } else if (kind == QLatin1String("empty")) {
         path = f.touch(name, QByteArray());
-        f.touch(AudioFinalizer::sidecarPathFor(path), QByteArrayLiteral("spk"));
+        f.touch(LibraryPaths::sidecarPathFor(path), QByteArrayLiteral("spk"));
     } else {
         path = makeTake(f, name);
         if (kind == QLatin1String("part"))

@@ -1,8 +1,8 @@
 #include "StoreFixture.h"
 
-#include "Managers/AudioFinalizer.h"
 #include "Storage/Recording.h"
 #include "Storage/SearchQuery.h"
+#include "Utils/LibraryPaths.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>
@@ -513,7 +513,7 @@ void TestRecordingStore::failureReasonAndImported()
     QVERIFY(f.value(QStringLiteral("SELECT failure_reason FROM recordings WHERE id = ?"), {id}).isNull());
 
     QVERIFY(f.store->isImported(id));
-    const QString sidecar = AudioFinalizer::sidecarPathFor(path);
+    const QString sidecar = LibraryPaths::sidecarPathFor(path);
     f.touch(sidecar);
     QVERIFY(!f.store->isImported(id));
     QVERIFY(QFile::remove(sidecar));
@@ -527,8 +527,8 @@ void TestRecordingStore::deleteKeepsOrRemovesFiles()
     QVERIFY(f.ok());
     const QString kept = f.touch(QStringLiteral("kept.flac"));
     const QString gone = f.touch(QStringLiteral("gone.flac"));
-    const QStringList keptSide = {f.touch(AudioFinalizer::sidecarPathFor(kept)), f.touch(AudioFinalizer::systemTrackPathFor(kept))};
-    const QString goneSpk = f.touch(AudioFinalizer::sidecarPathFor(gone)); // no system track: must not matter
+    const QStringList keptSide = {f.touch(LibraryPaths::sidecarPathFor(kept)), f.touch(LibraryPaths::systemTrackPathFor(kept))};
+    const QString goneSpk = f.touch(LibraryPaths::sidecarPathFor(gone)); // no system track: must not matter
     const int a = f.store->addRecording(QStringLiteral("Kept"), kept, 3);
     const int b = f.store->addRecording(QStringLiteral("Gone"), gone, 3);
     for (int id : {a, b}) {

@@ -2,7 +2,7 @@
 // (GGML_VK_VISIBLE_DEVICES=0). GPU failures are injected through the context's
 // fault hook, as a broken driver would fail a load or a decode.
 
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"

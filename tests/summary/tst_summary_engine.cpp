@@ -3,7 +3,7 @@
 #include "Processing/SummaryPresets.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/EnginePolicy.h"
 
 #include <QRegularExpression>
 #include <QSettings>

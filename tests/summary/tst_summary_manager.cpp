@@ -1,11 +1,11 @@
-#include "Managers/SummaryManager.h"
-#include "Processing/ComputeDevices.h"
+#include "Processing/SummaryManager.h"
+#include "Setup/ComputeDevices.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/LlamaEngine.h"
 #include "Processing/SummaryWorker.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
-#include "Utils/GpuMemory.h"
+#include "Setup/GpuMemory.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "Processing/SummaryPresets.h"
-#include "Processing/SummaryRecords.h"
 #include "Processing/SummaryText.h"
+#include "Storage/SummaryRecords.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,14 +1,14 @@
 #include "MainScreenHarness.h"
 
-#include "Managers/AudioManager.h"
-#include "Managers/MacAudioSetupManager.h"
+#include "App/QmlModule.h"
+#include "Audio/AudioManager.h"
+#include "Audio/MacAudioSetupManager.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingModel.h"
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
-#include "Utils/QmlModule.h"
 
 #include "TestSupport.h"
 

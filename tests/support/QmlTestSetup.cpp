@@ -13,8 +13,8 @@
 #include <QtQuickTest/quicktest.h>
 
 #include "TestSupport.h"
-#include "Utils/QmlModule.h"
-#include "Utils/Translations.h"
+#include "App/QmlModule.h"
+#include "App/Translations.h"
 
 namespace TestSupport {
 

@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QSqlQuery>
 
-#include "Managers/AudioFinalizer.h"
 #include "Storage/DatabaseManager.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
@@ -39,7 +38,7 @@ int ReviewLibrary::add(const QVariantMap &spec)
     else if (spec.value(QStringLiteral("audio"), true).toBool())
         TestSupport::writeFile(path, QByteArrayLiteral("x"));
     if (spec.value(QStringLiteral("recorded"), true).toBool())
-        TestSupport::writeFile(AudioFinalizer::sidecarPathFor(path), QByteArrayLiteral("TLVNSPK1"));
+        TestSupport::writeFile(LibraryPaths::sidecarPathFor(path), QByteArrayLiteral("TLVNSPK1"));
     const int id = m_store->addRecording(spec.value(QStringLiteral("title"), QStringLiteral("Take")).toString(), path, 60);
     if (id <= 0)
         return id;

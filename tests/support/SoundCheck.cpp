@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "Managers/LoudnessEnvelope.h"
+#include "Audio/LoudnessEnvelope.h"
 
 namespace TestSupport {
 

@@ -1,6 +1,6 @@
 #include "TinyGguf.h"
 
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
 

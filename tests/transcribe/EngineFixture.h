@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include "Audio/SharedAudio.h"
 #include "Processing/WhisperEngine.h"
 #include "Utils/Logger.h"
-#include "Utils/SharedAudio.h"
 
 #include "TestSupport.h"
 #include "TinyWhisperModel.h"

@@ -8,9 +8,9 @@
 #include <ggml.h>
 
 #include "EngineFixture.h"
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include "Utils/CrashReporter.h"
-#include "Utils/EnginePolicy.h"
+#include "Setup/EnginePolicy.h"
 
 using namespace EngineTest;
 

@@ -5,9 +5,9 @@
 
 #include "TestSupport.h"
 #include "TinyWhisperModel.h"
-#include "Utils/SharedAudio.h"
+#include "Audio/SharedAudio.h"
 
-#include "Processing/ComputeDevices.h"
+#include "Setup/ComputeDevices.h"
 #include <whisper.h>
 
 class TestWhisperModel : public QObject

@@ -1,7 +1,7 @@
 // The bundled voice-activity model: the committed file is the converted one, whisper.cpp
 // loads it and finds speech where it is, and the converter refuses what is not Silero's.
 #include "TestSupport.h"
-#include "Utils/AudioMixUtils.h"
+#include "Audio/AudioMixUtils.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

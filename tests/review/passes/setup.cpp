@@ -12,10 +12,10 @@
 #include <QQuickStyle>
 #include <QSet>
 
-#include "Utils/LocalOnlyNetwork.h"
+#include "App/LocalOnlyNetwork.h"
+#include "App/QmlModule.h"
+#include "Storage/TextExporter.h"
 #include "Utils/Logger.h"
-#include "Utils/QmlModule.h"
-#include "Utils/TextExporter.h"
 
 #include "LocalHttpServer.h"
 #include "QmlTestSetup.h"

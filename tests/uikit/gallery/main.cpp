@@ -4,7 +4,7 @@
 #include <QQuickStyle>
 #include <QUrl>
 
-#include "Utils/QmlModule.h"
+#include "App/QmlModule.h"
 
 int main(int argc, char *argv[])
 {

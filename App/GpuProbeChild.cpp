@@ -1,0 +1,144 @@
+#include "App/GpuProbeChild.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <exception>
+#include <vector>
+
+#include <llama.h>
+#include <whisper.h>
+
+#include "Processing/LlamaContext.h"
+#include "Processing/WhisperEngine.h"
+#include "Setup/ComputeDevices.h"
+#include "Setup/GpuProbe.h"
+#include "Utils/Logger.h"
+
+namespace GpuProbeChild {
+
+using namespace GpuProbe;
+
+namespace {
+
+void log(Logger::LogLevel level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+int runWhisper(const Request &request)
+{
+    whisper_context_params params = whisper_context_default_params();
+    params.use_gpu = request.backend != kCpuTrial;
+    params.gpu_device = request.device;
+    whisper_context *context = whisper_init_from_file_with_params(request.model.toUtf8().constData(), params);
+    if (!context)
+        return kExitLoadFailed;
+    if (!params.use_gpu) {
+        whisper_free(context);
+        return kExitPassed;
+    }
+
+    const std::vector<float> silence(32000, 0.0f);
+    whisper_full_params full = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    full.print_special = false;
+    full.print_progress = false;
+    full.print_realtime = false;
+    full.print_timestamps = false;
+    full.no_context = true;
+    full.single_segment = true;
+    full.language = "en";
+    const int status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
+    whisper_free(context);
+    return status == 0 ? kExitPassed : kExitLoadFailed;
+}
+
+int runLlama(const Request &request)
+{
+    if (request.backend == kCpuTrial) {
+        llama_model_params params = llama_model_default_params();
+        params.n_gpu_layers = 0;
+        llama_model *model = llama_model_load_from_file(request.model.toUtf8().constData(), params);
+        if (!model)
+            return kExitLoadFailed;
+        llama_model_free(model);
+        return kExitPassed;
+    }
+    LlamaContext::initBackend();
+    int code = kExitLoadFailed;
+    {
+        LlamaContext context;
+        LlamaParams params;
+        params.modelPath = request.model;
+        params.threads = 8;
+        params.contextSize = 512;
+        params.contextCeiling = 0;
+        params.maxTokens = 4;
+        params.batchSize = 1024;
+        params.temperature = 0.7f;
+        params.topK = 40;
+        params.topP = 0.9f;
+        params.gpuLayers = -1;
+        params.backend = request.backend;
+        params.card = request.card;
+        params.lockMemory = request.mlock;
+        params.suppressThinking = true;
+        params.cacheSystemPrefix = false;
+        params.retryOnCpuAfterOutput = true;
+        QString answer;
+        QString error;
+        if (context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, error))
+            code = kExitPassed;
+        else
+            log(Logger::WARNING, QStringLiteral("probe: llama did not run: %1").arg(error));
+    }
+    LlamaContext::freeBackend();
+    return code;
+}
+
+} // namespace
+
+int run(int argc, char **argv)
+{
+    enterChild();
+    QCoreApplication app(argc, argv);
+
+    Request request;
+    QString probeLog;
+    QString profile;
+    if (!parse(QCoreApplication::arguments(), &request, &probeLog, &profile))
+        return kExitBadArguments;
+    if (!QFileInfo::exists(request.model))
+        return kExitBadArguments;
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
+    if (!profile.isEmpty())
+        QCoreApplication::setApplicationName(profile);
+    if (!probeLog.isEmpty())
+        Logger::useFile(probeLog);
+    WhisperEngine::installLogHandler();
+    LlamaContext::installLogHandler();
+
+    log(Logger::INFO, QStringLiteral("probe: %1 on %2 (%3), device %4, model %5")
+                          .arg(request.engine, request.backend,
+                               request.card.isEmpty() ? QStringLiteral("automatic") : request.card)
+                          .arg(request.device)
+                          .arg(QFileInfo(request.model).fileName()));
+
+    int code = kExitLoadFailed;
+    try {
+        ComputeDevices::loadBackends();
+        code = request.engine == QLatin1String("whisper") ? runWhisper(request) : runLlama(request);
+    } catch (const std::exception &e) {
+        log(Logger::WARNING, QStringLiteral("probe: %1").arg(QString::fromLocal8Bit(e.what())));
+        code = kExitLoadFailed;
+    } catch (...) {
+        log(Logger::WARNING, QStringLiteral("probe: failed"));
+        code = kExitLoadFailed;
+    }
+    log(Logger::INFO, QStringLiteral("probe: done, exit %1").arg(code));
+    return code;
+}
+
+} // namespace GpuProbeChild

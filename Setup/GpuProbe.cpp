@@ -1,0 +1,395 @@
+#include "Setup/GpuProbe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimeZone>
+#include <QVariantMap>
+
+#include <atomic>
+#include <cstring>
+
+#include "Setup/ComputeDevices.h"
+#include "Setup/EnginePolicy.h"
+#include "Utils/CrashReporter.h"
+#include "Utils/Logger.h"
+#include "Utils/SystemInfo.h"
+
+namespace GpuProbe {
+
+namespace {
+
+constexpr qint64 kLogTailBytes = 16384;
+constexpr int kLogTailLines = 30;
+constexpr int kLogLineChars = 400;
+
+std::atomic<bool> s_child{false};
+
+QMutex &probeMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+struct LaunchState
+{
+    QMutex mutex;
+    Launch launch;
+};
+
+LaunchState &launchState()
+{
+    static LaunchState s;
+    return s;
+}
+
+Launch currentLaunch()
+{
+    LaunchState &s = launchState();
+    QMutexLocker lock(&s.mutex);
+    Launch launch = s.launch;
+    if (launch.program.isEmpty())
+        launch.program = QCoreApplication::applicationFilePath();
+    return launch;
+}
+
+void log(Logger::LogLevel level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+QString exitHex(int exitCode)
+{
+    return QStringLiteral("0x%1").arg(static_cast<quint32>(exitCode), 8, 16, QLatin1Char('0'));
+}
+
+// The end of the child's log, with the model folder and the home folder hidden.
+QStringList logTail(const QString &path, const QString &model)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    if (file.size() > kLogTailBytes)
+        file.seek(file.size() - kLogTailBytes);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() > kLogTailLines)
+        lines = lines.mid(lines.size() - kLogTailLines);
+
+    const QString modelFolder = QFileInfo(model).path();
+    const QString home = QDir::homePath();
+    QStringList hidden;
+    for (QString line : std::as_const(lines)) {
+        if (!modelFolder.isEmpty() && modelFolder != QLatin1String(".")) {
+            line.replace(modelFolder, QStringLiteral("<models>"), Qt::CaseInsensitive);
+            line.replace(QDir::toNativeSeparators(modelFolder), QStringLiteral("<models>"), Qt::CaseInsensitive);
+        }
+        if (!home.isEmpty() && home != QLatin1String("/")) {
+            line.replace(home, QStringLiteral("~"), Qt::CaseInsensitive);
+            line.replace(QDir::toNativeSeparators(home), QStringLiteral("~"), Qt::CaseInsensitive);
+        }
+        hidden.append(QStringLiteral("  ") + line.left(kLogLineChars));
+    }
+    return hidden;
+}
+
+QString reportFailure(const Request &request, Outcome outcome, const QString &hex, qint64 seconds)
+{
+    const QFileInfo model(request.model);
+    const quint64 gib = 1024ull * 1024 * 1024;
+    QStringList details{
+        QStringLiteral("probe: engine=%1 backend=%2 outcome=%3 exit=%4 seconds=%5")
+            .arg(request.engine, request.backend, outcomeName(outcome), hex)
+            .arg(seconds),
+        QStringLiteral("gpu: %1").arg(ComputeDevices::describe(request.backend)),
+        QStringLiteral("card: %1").arg(request.card.isEmpty() ? QStringLiteral("(automatic)") : request.card),
+        QStringLiteral("model: %1 (%2 MB)").arg(model.fileName()).arg(model.size() / 1048576),
+        QStringLiteral("system: %1 (%2), %3, %4 GB RAM, %5 threads")
+            .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture())
+            .arg((SystemInfo::physicalMemoryBytes() + gib / 2) / gib)
+            .arg(QThread::idealThreadCount()),
+    };
+    const QStringList tail = logTail(logPath(), request.model);
+    if (!tail.isEmpty()) {
+        details.append(QStringLiteral("log:"));
+        details.append(tail);
+    }
+    const QString name = outcome == Timeout ? QStringLiteral("gpu-probe timeout") : QStringLiteral("gpu-probe %1").arg(hex);
+    return CrashReporter::writeReport(name, EnginePolicy::probeStage(), details);
+}
+
+const QString kLoadedFilesKey = QStringLiteral("models/loaded_files");
+std::atomic<bool> s_firstLoadTrials{false};
+
+QString fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch());
+}
+
+} // namespace
+
+bool needed(const Request &request)
+{
+    return !isChild() && !request.backend.isEmpty() && EnginePolicy::probePending(request.backend, request.engine);
+}
+
+Outcome classify(bool started, bool timedOut, bool crashed, int exitCode)
+{
+    if (!started)
+        return NotStarted;
+    if (timedOut)
+        return Timeout;
+    if (crashed)
+        return Crashed;
+    switch (exitCode) {
+    case kExitPassed:
+        return Passed;
+    case kExitBadArguments:
+        return NotStarted;
+    case kExitLoadFailed:
+        return LoadFailed;
+    default:
+        return Crashed;
+    }
+}
+
+QString outcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Passed:
+        return QStringLiteral("passed");
+    case LoadFailed:
+        return QStringLiteral("load_failed");
+    case Crashed:
+        return QStringLiteral("crashed");
+    case Timeout:
+        return QStringLiteral("timeout");
+    default:
+        return QStringLiteral("not_started");
+    }
+}
+
+void enterChild()
+{
+    s_child.store(true);
+}
+
+bool isChild()
+{
+    return s_child.load();
+}
+
+QString logPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs/gpu_probe.log");
+}
+
+void setLaunch(const Launch &launch)
+{
+    LaunchState &s = launchState();
+    QMutexLocker lock(&s.mutex);
+    s.launch = launch;
+}
+
+Q_GLOBAL_STATIC(Notifier, s_notifier)
+
+Notifier *notifier()
+{
+    return s_notifier();
+}
+
+QStringList arguments(const Request &request, const QString &logPath)
+{
+    QStringList args{QStringLiteral("--probe-gpu"), request.engine,
+                     QStringLiteral("--backend"), request.backend,
+                     QStringLiteral("--device"), QString::number(request.device),
+                     QStringLiteral("--model"), request.model,
+                     QStringLiteral("--mlock"), request.mlock ? QStringLiteral("1") : QStringLiteral("0"),
+                     QStringLiteral("--profile"), QCoreApplication::applicationName(),
+                     QStringLiteral("--log"), logPath};
+    if (!request.card.isEmpty())
+        args << QStringLiteral("--card") << request.card;
+    return args;
+}
+
+bool parse(const QStringList &arguments, Request *request, QString *logPath, QString *profile)
+{
+    const qsizetype flag = arguments.indexOf(QStringLiteral("--probe-gpu"));
+    if (flag < 0 || flag + 1 >= arguments.size())
+        return false;
+    Request parsed;
+    parsed.engine = arguments.at(flag + 1);
+    QString log;
+    QString prof;
+    for (qsizetype i = flag + 2; i + 1 < arguments.size(); i += 2) {
+        const QString &key = arguments.at(i);
+        const QString &value = arguments.at(i + 1);
+        if (key == QLatin1String("--backend")) {
+            parsed.backend = value;
+        } else if (key == QLatin1String("--card")) {
+            parsed.card = value;
+        } else if (key == QLatin1String("--device")) {
+            bool ok = false;
+            const int device = value.toInt(&ok, 10);
+            parsed.device = ok ? device : 0;
+        } else if (key == QLatin1String("--model")) {
+            parsed.model = value;
+        } else if (key == QLatin1String("--mlock")) {
+            parsed.mlock = value == QLatin1String("1");
+        } else if (key == QLatin1String("--profile")) {
+            prof = value;
+        } else if (key == QLatin1String("--log")) {
+            log = value;
+        } else {
+            return false;
+        }
+    }
+    if ((parsed.engine != QLatin1String("whisper") && parsed.engine != QLatin1String("llama"))
+        || parsed.backend.isEmpty() || parsed.model.isEmpty() || parsed.device < 0)
+        return false;
+    if (request)
+        *request = parsed;
+    if (logPath)
+        *logPath = log;
+    if (profile)
+        *profile = prof;
+    return true;
+}
+
+bool isProbeInvocation(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] && std::strcmp(argv[i], "--probe-gpu") == 0)
+            return true;
+    }
+    return false;
+}
+
+bool allow(const Request &request)
+{
+    if (isChild() || request.backend.isEmpty())
+        return true;
+    QMutexLocker lock(&probeMutex());
+    if (EnginePolicy::backendDisabled(request.backend))
+        return false;
+    if (!EnginePolicy::probePending(request.backend, request.engine))
+        return true;
+
+    log(Logger::WARNING, QStringLiteral("probe: the app stopped in %1 the last time; "
+                                        "loading the %2 model on %3 in a separate process first")
+                             .arg(EnginePolicy::probeStage(), request.engine, request.backend));
+    const QString probeLog = logPath();
+    QDir().mkpath(QFileInfo(probeLog).path());
+    QFile::remove(probeLog);
+
+    const Launch launch = currentLaunch();
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    child.start(launch.program, arguments(request, probeLog), QIODevice::ReadWrite);
+
+    const bool started = child.waitForStarted(launch.startMs);
+    bool timedOut = false;
+    if (started && !child.waitForFinished(launch.runMs) && child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(launch.killMs);
+        timedOut = true;
+    }
+    const qint64 seconds = clock.elapsed() / 1000;
+    const int exitCode = started ? child.exitCode() : 0;
+    const bool crashed = started && child.exitStatus() == QProcess::CrashExit;
+    const Outcome outcome = classify(started, timedOut, crashed, exitCode);
+    const QString hex = exitHex(exitCode);
+
+    bool result = true;
+    if (outcome == Crashed || outcome == Timeout) {
+        const QString report = reportFailure(request, outcome, hex, seconds);
+        EnginePolicy::probeFailed(request.backend);
+        log(Logger::WARNING,
+            QStringLiteral("probe: %1 on %2 %3 after %4 s (exit %5); %2 is off for this version, report %6")
+                .arg(request.engine, request.backend,
+                     outcome == Timeout ? QStringLiteral("did not finish") : QStringLiteral("died"))
+                .arg(seconds)
+                .arg(hex, report.isEmpty() ? QStringLiteral("not written") : QFileInfo(report).fileName()));
+        result = false;
+    } else {
+        EnginePolicy::probePassed(request.backend, request.engine);
+        log(Logger::INFO, QStringLiteral("probe: %1 on %2: %3 after %4 s (exit %5); the GPU stays on")
+                              .arg(request.engine, request.backend, outcomeName(outcome))
+                              .arg(seconds)
+                              .arg(hex));
+    }
+    emit notifier()->finished(request.engine, request.backend, outcomeName(outcome), hex, static_cast<int>(seconds));
+    return result;
+}
+
+void setFirstLoadTrials(bool on)
+{
+    s_firstLoadTrials.store(on);
+}
+
+FirstLoad firstLoad(const QString &engine, const QString &model)
+{
+    if (isChild() || !s_firstLoadTrials.load())
+        return FirstLoad::Known;
+    QMutexLocker lock(&probeMutex());
+    const QString stamp = fileStamp(model);
+    QSettings settings;
+    QVariantMap loaded = settings.value(kLoadedFilesKey).toMap();
+    if (loaded.value(model).toString() == stamp)
+        return FirstLoad::Known;
+
+    log(Logger::INFO, QStringLiteral("probe: first load of a new %1 model file, in a separate process").arg(engine));
+    const Launch launch = currentLaunch();
+    Request request;
+    request.engine = engine;
+    request.backend = kCpuTrial;
+    request.model = model;
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(launch.program, arguments(request, QString()), QIODevice::ReadWrite);
+    const bool started = child.waitForStarted(launch.startMs);
+    bool timedOut = false;
+    if (started && !child.waitForFinished(launch.runMs) && child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(launch.killMs);
+        timedOut = true;
+    }
+    const Outcome outcome = classify(started, timedOut, started && child.exitStatus() == QProcess::CrashExit,
+                                     started ? child.exitCode() : 0);
+    log(Logger::INFO, QStringLiteral("probe: first load of the %1 model: %2").arg(engine, outcomeName(outcome)));
+    switch (outcome) {
+    case Passed:
+        // Only files that loaded are remembered; a stale entry of an old file goes.
+        for (auto it = loaded.begin(); it != loaded.end();) {
+            if (QFileInfo::exists(it.key()))
+                ++it;
+            else
+                it = loaded.erase(it);
+        }
+        loaded.insert(model, stamp);
+        settings.setValue(kLoadedFilesKey, loaded);
+        return FirstLoad::Passed;
+    case LoadFailed:
+        return FirstLoad::Refused;
+    case Crashed:
+        return FirstLoad::Crashed;
+    default:
+        // No answer (the child did not start or ran too long) proves nothing
+        // about the file: the load goes on as before.
+        return FirstLoad::Known;
+    }
+}
+
+} // namespace GpuProbe

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// After the program died on a GPU, the next engine that wants that GPU first
+// loads the same model in a second copy of the program ("--probe-gpu"), so a
+// crashing or hanging driver takes down only that child. A child that finishes
+// keeps the GPU on; one that dies or hangs turns the backend off for this
+// version and leaves a crash report with the child's log.
+namespace GpuProbe {
+
+// What a trial load must prove safe.
+struct Request
+{
+    QString engine;  // "whisper" or "llama"
+    QString backend; // lower-case GPU backend; empty = no GPU, never probed
+    QString card;    // card to put first; empty = automatic
+    int device = 0;  // the speech engine's GPU index; 0 for the language model
+    QString model;   // absolute path of the model file
+    bool mlock = false;
+};
+
+enum Outcome { Passed = 0, LoadFailed = 1, Crashed = 2, Timeout = 3, NotStarted = 4 };
+
+// The backend of a trial that loads the model on the CPU and does nothing more.
+constexpr QLatin1StringView kCpuTrial("cpu");
+
+// Child exit codes.
+constexpr int kExitPassed = 0;
+constexpr int kExitLoadFailed = 64;
+constexpr int kExitBadArguments = 65;
+
+// Reports each probe that ran; emitted on the thread that ran it.
+class Notifier : public QObject
+{
+    Q_OBJECT
+signals:
+    void finished(const QString &engine, const QString &backend, const QString &outcome, const QString &exitCode,
+                  int seconds);
+};
+
+// Called by an engine just before it loads on a GPU, on its worker thread: true
+// means go on with the GPU, false use the CPU. Blocks while a probe runs (up
+// to the three waits below); probes run one at a time.
+bool allow(const Request &request);
+bool needed(const Request &request);
+Outcome classify(bool started, bool timedOut, bool crashed, int exitCode);
+QString outcomeName(Outcome outcome);
+bool isChild();
+// Marks this process as the trial child: no engine in it starts a trial of its own.
+void enterChild();
+QStringList arguments(const Request &request, const QString &logPath);
+bool parse(const QStringList &arguments, Request *request, QString *logPath, QString *profile);
+bool isProbeInvocation(int argc, char **argv);
+Notifier *notifier();
+// "<app data>/logs/gpu_probe.log".
+QString logPath();
+
+// How allow starts and waits for the child. An empty program means this
+// program's own executable.
+struct Launch
+{
+    QString program;
+    int startMs = 15000;
+    int runMs = 120000;
+    int killMs = 5000;
+};
+void setLaunch(const Launch &launch);
+
+// A model file the program has not loaded before (by path, size and time of
+// last change) is loaded once in the child first, on the CPU and nothing
+// more, so a damaged file that crashes the library ends the child, not the
+// program. Blocks like allow. Off until the program turns it on (a test
+// executable cannot be its own child).
+enum class FirstLoad { Known, Passed, Refused, Crashed };
+FirstLoad firstLoad(const QString &engine, const QString &model);
+void setFirstLoadTrials(bool on);
+
+} // namespace GpuProbe

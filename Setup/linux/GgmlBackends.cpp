@@ -1,0 +1,138 @@
+#include "Setup/linux/GgmlBackends.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <ggml-backend.h>
+
+#include <dlfcn.h>
+
+#include <mutex>
+
+#include "Utils/Logger.h"
+
+#ifndef TOLVAN_GGML_MODULE_DIR
+#define TOLVAN_GGML_MODULE_DIR ""
+#endif
+
+namespace {
+
+void log(Logger::LogLevel level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral(__FILE__));
+}
+
+// ggml's CPU module runs its threads under OpenMP, and libgomp spins at every
+// barrier for a long while before it sleeps. On a desktop where a video call or
+// a build holds some cores, spinning workers take turns with the work they
+// wait for and a generation gets tens of times slower. A short spin keeps the
+// idle speed and lets a loaded machine degrade in proportion. libgomp reads
+// this when it loads, that is with the first CPU module; a policy the user set
+// is kept.
+constexpr char kSpinCount[] = "10000";
+
+void setOpenMpWaiting()
+{
+    if (qEnvironmentVariableIsSet("OMP_WAIT_POLICY") || qEnvironmentVariableIsSet("GOMP_SPINCOUNT"))
+        return;
+    qputenv("GOMP_SPINCOUNT", kSpinCount);
+}
+
+// How well a module variant suits this processor, as the module reports it;
+// 0 when it does not run here or cannot be opened.
+int moduleScore(const QString &path)
+{
+    void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return 0;
+    using ScoreFn = int (*)();
+    const auto score = reinterpret_cast<ScoreFn>(dlsym(handle, "ggml_backend_score"));
+    const int result = score ? score() : 0;
+    dlclose(handle);
+    return result;
+}
+
+// The best-scoring libggml-<name>-<variant>.so of the folder, else
+// libggml-<name>.so; empty when neither is there.
+QString bestModule(const QDir &folder, const QString &name)
+{
+    const QString prefix = QStringLiteral("libggml-") + name;
+    QString best;
+    int bestScore = 0;
+    const QFileInfoList variants = folder.entryInfoList({prefix + QStringLiteral("-*.so")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &variant : variants) {
+        const int score = moduleScore(variant.absoluteFilePath());
+        if (score > bestScore) {
+            bestScore = score;
+            best = variant.absoluteFilePath();
+        }
+    }
+    if (best.isEmpty() && folder.exists(prefix + QStringLiteral(".so")))
+        best = folder.absoluteFilePath(prefix + QStringLiteral(".so"));
+    return best;
+}
+
+void loadModule(const QString &name, const QString &path)
+{
+    if (ggml_backend_reg_t reg = ggml_backend_load(QFile::encodeName(path).constData()))
+        log(Logger::INFO, QStringLiteral("ggml back end %1 from %2").arg(QString::fromUtf8(ggml_backend_reg_name(reg)),
+                                                                        QFileInfo(path).fileName()));
+    else
+        log(Logger::WARNING, QStringLiteral("ggml back end %1 did not load from %2").arg(name, path));
+}
+
+// A ggml installed elsewhere than where it was built for: let ggml find its
+// modules, then drop the ones this program does not use.
+void loadFromGgmlsSearch()
+{
+    ggml_backend_load_all();
+    for (const char *unwanted : {"BLAS", "RPC"}) {
+        if (ggml_backend_reg_t reg = ggml_backend_reg_by_name(unwanted))
+            ggml_backend_unload(reg);
+    }
+}
+
+} // namespace
+
+namespace GgmlBackends {
+
+QString cpuModule()
+{
+    return QStringLiteral("cpu");
+}
+
+QStringList gpuModules()
+{
+    return {QStringLiteral("cuda"), QStringLiteral("hip"), QStringLiteral("musa"), QStringLiteral("sycl"),
+            QStringLiteral("vulkan"), QStringLiteral("opencl")};
+}
+
+QString moduleFolder()
+{
+    return QStringLiteral(TOLVAN_GGML_MODULE_DIR);
+}
+
+bool loadAll()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        setOpenMpWaiting();
+        if (ggml_backend_reg_by_name("CPU"))
+            return; // a ggml with its back ends built in
+        const QDir folder(moduleFolder());
+        const QString cpu = moduleFolder().isEmpty() ? QString() : bestModule(folder, cpuModule());
+        if (cpu.isEmpty()) {
+            loadFromGgmlsSearch();
+            return;
+        }
+        loadModule(cpuModule(), cpu);
+        for (const QString &gpu : gpuModules()) {
+            const QString path = bestModule(folder, gpu);
+            if (!path.isEmpty())
+                loadModule(gpu, path);
+        }
+    });
+    return ggml_backend_reg_by_name("CPU") != nullptr;
+}
+
+} // namespace GgmlBackends
