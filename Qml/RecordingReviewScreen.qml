@@ -163,7 +163,7 @@ Rectangle {
         chatStreamingContent = ""
         chatAnswerPending = false
         setChatMessages([])
-        setChatMessages(storedChatTurns())
+        setChatMessages(chatSidebar.storedTurns())
         scrollChatToEnd()
         return true
     }
@@ -527,18 +527,6 @@ Rectangle {
         chatMessagesModel = turns
     }
 
-    // The stored conversation of the open recording, without blank entries.
-    function storedChatTurns() {
-        const history = chatEngine ? (chatEngine.loadChatHistory() || []) : []
-        const turns = []
-        for (let i = 0; i < history.length; ++i) {
-            const entry = history[i]
-            if (entry && String(entry.content ?? "").trim().length > 0)
-                turns.push({ role: entry.role, content: entry.content })
-        }
-        return turns
-    }
-
     function clearChatQuestions() {
         if (chatEngine)
             chatEngine.clearHistory()
@@ -572,30 +560,8 @@ Rectangle {
             copyChatMessageToClipboard(summaryContent)
     }
 
-    // The chat as a section of a document: the picked turns, or all of them.
-    function collectChatMarkdown() {
-        let indices = sortedChatSelection().filter(i => i >= 0)
-        if (indices.length === 0)
-            indices = chatMessagesModel.map((turn, i) => i)
-        const parts = []
-        for (const index of indices) {
-            const turn = chatMessagesModel[index]
-            const text = turn ? ReviewText.withoutImages(String(turn.content ?? "")).trim() : ""
-            if (text.length === 0)
-                continue
-            if (turn.role !== "user") {
-                parts.push(text)
-                continue
-            }
-            // Each paragraph bold on its own: one pair across a blank line shows the asterisks.
-            const paragraphs = text.split(/\n\s*\n/).map(p => p.trim()).filter(p => p.length > 0)
-            parts.push(paragraphs.map(p => "**" + ReviewText.escapeMarkdown(p) + "**").join("\n\n"))
-        }
-        return parts.join("\n\n")
-    }
-
     function exportChatMarkdown() {
-        return includeChatInExport ? collectChatMarkdown() : ""
+        return includeChatInExport ? chatSidebar.chatMarkdown() : ""
     }
 
     // ===================== Keeping in step =====================

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Sv:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n besked kopieret</numerusform>
+            <numerusform>%n beskeder kopieret</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiér spørgsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Vælg beskeder</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Talerne kunne ikke gemmes.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Ændringer er ikke gemt endnu. Tolvan bliver ved med at prøve.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle ændringer gemmes automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Nulstil til original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transskription tilgængelig</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Forbereder lyden …</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 er ikke downloadet endnu. Cirka %2 MB hentes, før transskriptionen starter.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Talerne genkendes igen. Navne, du har givet dem, bevares, hvor stemmerne passer.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Resumé</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>S:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>Sv:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Eksport mislykkedes</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan kunne ikke skrive filen. Tjek, at mappen findes og har ledig plads, og eksportér så igen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Gem som PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Gem som Word-dokument</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word-dokumenter (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Gem som ren tekst</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstfiler (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Gem som Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown-filer (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Omdøb taler</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Omdøb</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Talerens navn</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Kør transskription igen?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Kør igen</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Denne optagelse transskriberes igen med %1, og der skrives et nyt resumé ud fra resultatet. Den nuværende transskription bevares og kan stadig læses under »Tidligere transskriptioner«, så du kan sammenligne de to modeller.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Denne optagelse transskriberes igen med %1. Den nuværende transskription bevares og kan stadig læses under »Tidligere transskriptioner«, så du kan sammenligne de to modeller.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Erstat din redigerede transskription?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Kør igen og erstat</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Du har redigeret denne transskription manuelt. Hvis du kører igen med %1, erstattes det, der vises, med en ny transskription. Din redigerede version slettes ikke. Den gemmes sammen med den model, der lavede den, under »Tidligere transskriptioner«, men den vil ikke længere være den version, der vises eller eksporteres.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopiér</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Kopiér spørgsmål og svar</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Vælg beskeder</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Føj til mappe</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AI-chat</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Skjul resumé &amp; chat</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Vis resumé &amp; chat</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Denne transskription ligner ikke talen i optagelsen, så der blev ikke skrevet noget resumé. Sproget blev sandsynligvis genkendt forkert. Transskribér igen, og vælg det talte sprog.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Transskribér igen</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Den nye transskription mislykkedes, så den tidligere transskription blev bevaret.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Prøv igen</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Teksten vises, efterhånden som den genkendes. Du kan redigere den, når transskriptionen er klar.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transskribering er i gang...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Denne optagelse er ikke transskriberet endnu.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den er valgt som indgang i lydindstillingerne.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, Tolvan ikke kan afkode.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofonindstillinger</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transskribér</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Nyeste</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Mig</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Ny taler</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Omdøb »%1« …</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Ændringer er ikke gemt endnu. Tolvan bliver ved med at prøve.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Alle ændringer gemmes automatisk</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Nulstil til original</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Ingen transskription tilgængelig</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n besked kopieret</numerusform>
-            <numerusform>%n beskeder kopieret</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke downloadet endnu. Cirka %2 MB hentes, før transskriptionen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne genkendes igen. Navne, du har givet dem, bevares, hvor stemmerne passer.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksport mislykkedes</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan kunne ikke skrive filen. Tjek, at mappen findes og har ledig plads, og eksportér så igen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Gem som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Gem som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Gem som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Gem som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Omdøb taler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talerens navn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kør transskription igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kør igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1, og der skrives et nyt resumé ud fra resultatet. Den nuværende transskription bevares og kan stadig læses under »Tidligere transskriptioner«, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Denne optagelse transskriberes igen med %1. Den nuværende transskription bevares og kan stadig læses under »Tidligere transskriptioner«, så du kan sammenligne de to modeller.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstat din redigerede transskription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kør igen og erstat</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigeret denne transskription manuelt. Hvis du kører igen med %1, erstattes det, der vises, med en ny transskription. Din redigerede version slettes ikke. Den gemmes sammen med den model, der lavede den, under »Tidligere transskriptioner«, men den vil ikke længere være den version, der vises eller eksporteres.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Føj til mappe</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul resumé &amp; chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis resumé &amp; chat</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transskribering er i gang...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Denne optagelse er ikke transskriberet endnu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den er valgt som indgang i lydindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, Tolvan ikke kan afkode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonindstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Omdøb »%1« …</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transskription ligner ikke talen i optagelsen, så der blev ikke skrevet noget resumé. Sproget blev sandsynligvis genkendt forkert. Transskribér igen, og vælg det talte sprog.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transskribér igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nye transskription mislykkedes, så den tidligere transskription blev bevaret.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises, efterhånden som den genkendes. Du kan redigere den, når transskriptionen er klar.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n Nachricht kopiert</numerusform>
+            <numerusform>%n Nachrichten kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Frage und Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Nachrichten auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Die Sprecher konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Änderungen noch nicht gespeichert. Tolvan versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle Änderungen werden automatisch gespeichert</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Auf Original zurücksetzen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Kein Transkript verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Audio wird vorbereitet …</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 wurde noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB geladen.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Die Sprecher werden erneut erkannt. Namen, die Sie vergeben haben, bleiben erhalten, wo die Stimmen übereinstimmen.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>F:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Export fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan konnte die Datei nicht schreiben. Prüfen Sie, ob der Ordner existiert und genügend Platz frei ist, und exportieren Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Als Word-Dokument speichern</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word-Dokumente (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Als reinen Text speichern</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Textdateien (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Als Markdown speichern</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown-Dateien (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Sprecher umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Name des Sprechers</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Erneut transkribieren?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Erneut ausführen</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Diese Aufnahme wird mit %1 erneut transkribiert, und aus dem Ergebnis wird eine neue Zusammenfassung geschrieben. Das aktuelle Transkript bleibt erhalten und ist unter „Frühere Transkripte“ weiter lesbar, sodass Sie die beiden Modelle vergleichen können.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Diese Aufnahme wird mit %1 erneut transkribiert. Das aktuelle Transkript bleibt erhalten und ist unter „Frühere Transkripte“ weiter lesbar, sodass Sie die beiden Modelle vergleichen können.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Ihr bearbeitetes Transkript ersetzen?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Erneut ausführen und ersetzen</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Sie haben dieses Transkript von Hand bearbeitet. Eine erneute Ausführung mit %1 ersetzt den angezeigten Text durch eine neue Transkription. Ihre bearbeitete Fassung wird nicht gelöscht. Sie bleibt zusammen mit dem Modell, das sie erzeugt hat, unter „Frühere Transkripte“ erhalten, wird aber nicht mehr angezeigt oder exportiert.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Frage und Antwort kopieren</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Nachrichten auswählen</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Zu Ordner hinzufügen</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>KI-Chat</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Zusammenfassung &amp; Chat ausblenden</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Zusammenfassung &amp; Chat anzeigen</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Dieses Transkript passt nicht zur Sprache in der Aufnahme, daher wurde keine Zusammenfassung geschrieben. Vermutlich wurde die Sprache falsch erkannt. Transkribieren Sie erneut und wählen Sie die gesprochene Sprache.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Erneut transkribieren</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Die erneute Transkription ist fehlgeschlagen, daher wurde das bisherige Transkript beibehalten.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Der Text erscheint, während er erkannt wird. Sie können ihn bearbeiten, sobald das Transkript fertig ist.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transkription läuft...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Diese Aufnahme wurde noch nicht transkribiert.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält möglicherweise nur Musik, Geräusche oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es nicht stummgeschaltet und in den Audioeinstellungen als Eingang gewählt ist.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan konnte das Audio dieser Datei nicht lesen. Sie ist möglicherweise beschädigt oder in einem Format, das Tolvan nicht dekodieren kann.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoneinstellungen</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkribieren</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Neueste</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Ich</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Neuer Sprecher</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>„%1“ umbenennen …</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Änderungen noch nicht gespeichert. Tolvan versucht es weiter.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Alle Änderungen werden automatisch gespeichert</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Auf Original zurücksetzen</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Kein Transkript verfügbar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n Nachricht kopiert</numerusform>
-            <numerusform>%n Nachrichten kopiert</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 wurde noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB geladen.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Die Sprecher werden erneut erkannt. Namen, die Sie vergeben haben, bleiben erhalten, wo die Stimmen übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan konnte die Datei nicht schreiben. Prüfen Sie, ob der Ordner existiert und genügend Platz frei ist, und exportieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Als Word-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-Dokumente (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Als reinen Text speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Als Markdown speichern</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Sprecher umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Name des Sprechers</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Erneut transkribieren?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Erneut ausführen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Diese Aufnahme wird mit %1 erneut transkribiert, und aus dem Ergebnis wird eine neue Zusammenfassung geschrieben. Das aktuelle Transkript bleibt erhalten und ist unter „Frühere Transkripte“ weiter lesbar, sodass Sie die beiden Modelle vergleichen können.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Diese Aufnahme wird mit %1 erneut transkribiert. Das aktuelle Transkript bleibt erhalten und ist unter „Frühere Transkripte“ weiter lesbar, sodass Sie die beiden Modelle vergleichen können.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Ihr bearbeitetes Transkript ersetzen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Erneut ausführen und ersetzen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Sie haben dieses Transkript von Hand bearbeitet. Eine erneute Ausführung mit %1 ersetzt den angezeigten Text durch eine neue Transkription. Ihre bearbeitete Fassung wird nicht gelöscht. Sie bleibt zusammen mit dem Modell, das sie erzeugt hat, unter „Frühere Transkripte“ erhalten, wird aber nicht mehr angezeigt oder exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Zu Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>KI-Chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat ausblenden</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Zusammenfassung &amp; Chat anzeigen</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkription läuft...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Diese Aufnahme wurde noch nicht transkribiert.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält möglicherweise nur Musik, Geräusche oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es nicht stummgeschaltet und in den Audioeinstellungen als Eingang gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan konnte das Audio dieser Datei nicht lesen. Sie ist möglicherweise beschädigt oder in einem Format, das Tolvan nicht dekodieren kann.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoneinstellungen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Neueste</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Neuer Sprecher</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>„%1“ umbenennen …</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dieses Transkript passt nicht zur Sprache in der Aufnahme, daher wurde keine Zusammenfassung geschrieben. Vermutlich wurde die Sprache falsch erkannt. Transkribieren Sie erneut und wählen Sie die gesprochene Sprache.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Erneut transkribieren</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Die erneute Transkription ist fehlgeschlagen, daher wurde das bisherige Transkript beibehalten.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Der Text erscheint, während er erkannt wird. Sie können ihn bearbeiten, sobald das Transkript fertig ist.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ChatSidebar</name>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copied</numerusform>
+            <numerusform>%n messages copied</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExportChip</name>
     <message numerus="yes">
         <source>Include AI chat (%n selected)</source>
@@ -70,13 +80,6 @@
 </context>
 <context>
     <name>RecordingReviewScreen</name>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n message copied</numerusform>
-            <numerusform>%n messages copied</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n selected</source>
         <translation>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensaje copiado</numerusform>
+            <numerusform>%n mensajes copiados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleccionar mensajes</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>No se pudieron guardar los hablantes.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Cambios aún sin guardar. Tolvan sigue intentándolo.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todos los cambios se guardan automáticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Restablecer el original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>No hay transcripción disponible</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Preparando el audio…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 aún no se ha descargado. Se descargarán unos %2 MB antes de que empiece la transcripción.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Los hablantes se identifican de nuevo. Los nombres que les puso se conservan donde las voces coinciden.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>P:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Falló la exportación</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan no pudo escribir el archivo. Compruebe que la carpeta existe y tiene espacio libre y vuelva a exportar.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Guardar como documento de Word</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Documentos de Word (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Guardar como texto sin formato</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Archivos de texto (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Guardar como Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Archivos Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Cambiar nombre del hablante</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Cambiar nombre</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Nombre del hablante</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>¿Volver a transcribir?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Volver a ejecutar</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Esta grabación se transcribirá de nuevo con %1 y se escribirá un resumen nuevo a partir del resultado. La transcripción actual se conserva y sigue disponible en «Transcripciones anteriores», para que pueda comparar los dos modelos.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Esta grabación se transcribirá de nuevo con %1. La transcripción actual se conserva y sigue disponible en «Transcripciones anteriores», para que pueda comparar los dos modelos.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>¿Reemplazar su transcripción editada?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Volver a ejecutar y reemplazar</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Ha editado esta transcripción a mano. Volver a ejecutarla con %1 reemplaza lo que ve en pantalla por una transcripción nueva. Su versión editada no se elimina. Se conserva, junto con el modelo que la produjo, en «Transcripciones anteriores», pero ya no será la versión que se muestra ni la que se exporta.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Copiar pregunta y respuesta</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Seleccionar mensajes</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Añadir a carpeta</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>Chat de IA</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Ocultar resumen &amp; chat</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Mostrar resumen &amp; chat</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Esta transcripción no parece corresponder a lo que se habla en la grabación, así que no se escribió ningún resumen. Probablemente el idioma se detectó mal. Vuelva a transcribir y elija el idioma hablado.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Volver a transcribir</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Falló la nueva transcripción, así que se conservó la anterior.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>El texto aparece a medida que se reconoce. Podrá editarlo cuando la transcripción esté lista.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcripción en curso...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Esta grabación aún no se ha transcrito.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúzcalo para comprobarlo.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: compruebe que no esté silenciado y que sea la entrada elegida en la configuración de sonido.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan no pudo leer el audio de este archivo. Puede que esté dañado o en un formato que Tolvan no puede descodificar.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Falló la transcripción. Puede volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Configuración del micrófono</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcribir</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Recientes</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Yo</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Nuevo hablante</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Cambiar nombre de «%1»…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Cambios aún sin guardar. Tolvan sigue intentándolo.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Todos los cambios se guardan automáticamente</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Restablecer el original</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>No hay transcripción disponible</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n mensaje copiado</numerusform>
-            <numerusform>%n mensajes copiados</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 aún no se ha descargado. Se descargarán unos %2 MB antes de que empiece la transcripción.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Los hablantes se identifican de nuevo. Los nombres que les puso se conservan donde las voces coinciden.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falló la exportación</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan no pudo escribir el archivo. Compruebe que la carpeta existe y tiene espacio libre y vuelva a exportar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Guardar como documento de Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos de Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Guardar como texto sin formato</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Guardar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Archivos Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Cambiar nombre del hablante</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nombre del hablante</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>¿Volver a transcribir?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Volver a ejecutar</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta grabación se transcribirá de nuevo con %1 y se escribirá un resumen nuevo a partir del resultado. La transcripción actual se conserva y sigue disponible en «Transcripciones anteriores», para que pueda comparar los dos modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta grabación se transcribirá de nuevo con %1. La transcripción actual se conserva y sigue disponible en «Transcripciones anteriores», para que pueda comparar los dos modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>¿Reemplazar su transcripción editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Volver a ejecutar y reemplazar</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Ha editado esta transcripción a mano. Volver a ejecutarla con %1 reemplaza lo que ve en pantalla por una transcripción nueva. Su versión editada no se elimina. Se conserva, junto con el modelo que la produjo, en «Transcripciones anteriores», pero ya no será la versión que se muestra ni la que se exporta.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Añadir a carpeta</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumen &amp; chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumen &amp; chat</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcripción en curso...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta grabación aún no se ha transcrito.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúzcalo para comprobarlo.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: compruebe que no esté silenciado y que sea la entrada elegida en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan no pudo leer el audio de este archivo. Puede que esté dañado o en un formato que Tolvan no puede descodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Falló la transcripción. Puede volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Configuración del micrófono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Recientes</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuevo hablante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Cambiar nombre de «%1»…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcripción no parece corresponder a lo que se habla en la grabación, así que no se escribió ningún resumen. Probablemente el idioma se detectó mal. Vuelva a transcribir y elija el idioma hablado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Volver a transcribir</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Falló la nueva transcripción, así que se conservó la anterior.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>El texto aparece a medida que se reconoce. Podrá editarlo cuando la transcripción esté lista.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>K:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>V:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n viesti kopioitu</numerusform>
+            <numerusform>%n viestiä kopioitu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopioi kysymys ja vastaus</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Valitse viestejä</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Puhujia ei voitu tallentaa.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Muutoksia ei ole vielä tallennettu. Tolvan yrittää edelleen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Kaikki muutokset tallennetaan automaattisesti</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Palauta alkuperäinen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Litterointia ei ole saatavilla</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Valmistellaan ääntä…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>Mallia %1 ei ole vielä ladattu. Noin %2 Mt ladataan ennen litteroinnin alkua.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Puhujat tunnistetaan uudelleen. Antamasi nimet säilyvät, kun äänet vastaavat toisiaan.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Yhteenveto</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>K:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>V:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Vienti epäonnistui</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan ei voinut kirjoittaa tiedostoa. Tarkista, että kansio on olemassa ja siinä on vapaata tilaa, ja vie sitten uudelleen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Tallenna PDF:nä</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-tiedostot (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Tallenna Word-asiakirjana</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word-asiakirjat (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Tallenna pelkkänä tekstinä</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstitiedostot (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Tallenna Markdownina</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown-tiedostot (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Nimeä puhuja uudelleen</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Nimeä uudelleen</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Puhujan nimi</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Litteroidaanko uudelleen?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Aja uudelleen</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1, ja tuloksesta kirjoitetaan uusi yhteenveto. Nykyinen litterointi säilytetään ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata kahta mallia.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1. Nykyinen litterointi säilytetään ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata kahta mallia.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Korvataanko muokattu litterointi?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Aja uudelleen ja korvaa</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Olet muokannut tätä litterointia käsin. Uudelleenajo mallilla %1 korvaa näytöllä olevan tekstin uudella litteroinnilla. Muokattua versiota ei poisteta. Se säilytetään yhdessä sen tuottaneen mallin kanssa kohdassa Aiemmat litteroinnit, mutta sitä ei enää näytetä eikä viedä.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopioi</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Kopioi kysymys ja vastaus</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Valitse viestejä</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Lisää kansioon</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AI-keskustelu</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Piilota yhteenveto &amp; keskustelu</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Näytä yhteenveto &amp; keskustelu</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Tämä litterointi ei näytä vastaavan tallenteen puhetta, joten yhteenvetoa ei kirjoitettu. Kieli tunnistettiin luultavasti väärin. Litteroi uudelleen ja valitse puhuttu kieli.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Litteroi uudelleen</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Uudelleenlitterointi epäonnistui, joten edellinen litterointi säilytettiin.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Yritä uudelleen</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Teksti näkyy sitä mukaa kuin se tunnistetaan. Voit muokata sitä, kun litterointi on valmis.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Litterointi on käynnissä…</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Tiedostosta ei löytynyt puhetta. Siinä voi olla vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei tallentanut sitä: tarkista, ettei se ole mykistetty ja että se on valittu tuloksi ääniasetuksissa.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan ei pystynyt lukemaan tämän tiedoston ääntä. Tiedosto voi olla vioittunut tai muodossa, jota Tolvan ei osaa purkaa.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoniasetukset</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Litteroi</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Uusimmat</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Minä</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Uusi puhuja</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Nimeä ”%1” uudelleen…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Muutoksia ei ole vielä tallennettu. Tolvan yrittää edelleen.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Kaikki muutokset tallennetaan automaattisesti</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Palauta alkuperäinen</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Litterointia ei ole saatavilla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n viesti kopioitu</numerusform>
-            <numerusform>%n viestiä kopioitu</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Cancel</source>
         <translation>Peru</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>Mallia %1 ei ole vielä ladattu. Noin %2 Mt ladataan ennen litteroinnin alkua.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Puhujat tunnistetaan uudelleen. Antamasi nimet säilyvät, kun äänet vastaavat toisiaan.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Vienti epäonnistui</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan ei voinut kirjoittaa tiedostoa. Tarkista, että kansio on olemassa ja siinä on vapaata tilaa, ja vie sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Tallenna PDF:nä</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Tallenna Word-asiakirjana</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-asiakirjat (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Tallenna pelkkänä tekstinä</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstitiedostot (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Tallenna Markdownina</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-tiedostot (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Nimeä puhuja uudelleen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Puhujan nimi</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Litteroidaanko uudelleen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Aja uudelleen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1, ja tuloksesta kirjoitetaan uusi yhteenveto. Nykyinen litterointi säilytetään ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata kahta mallia.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Tämä tallenne litteroidaan uudelleen mallilla %1. Nykyinen litterointi säilytetään ja on luettavissa kohdassa Aiemmat litteroinnit, joten voit verrata kahta mallia.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Korvataanko muokattu litterointi?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Aja uudelleen ja korvaa</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Olet muokannut tätä litterointia käsin. Uudelleenajo mallilla %1 korvaa näytöllä olevan tekstin uudella litteroinnilla. Muokattua versiota ei poisteta. Se säilytetään yhdessä sen tuottaneen mallin kanssa kohdassa Aiemmat litteroinnit, mutta sitä ei enää näytetä eikä viedä.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lisää kansioon</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-keskustelu</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Piilota yhteenveto &amp; keskustelu</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Näytä yhteenveto &amp; keskustelu</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Litterointi on käynnissä…</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Tiedostosta ei löytynyt puhetta. Siinä voi olla vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei tallentanut sitä: tarkista, ettei se ole mykistetty ja että se on valittu tuloksi ääniasetuksissa.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan ei pystynyt lukemaan tämän tiedoston ääntä. Tiedosto voi olla vioittunut tai muodossa, jota Tolvan ei osaa purkaa.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoniasetukset</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Uusimmat</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Uusi puhuja</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Nimeä ”%1” uudelleen…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Cancel</source>
         <translation>Peru</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Tämä litterointi ei näytä vastaavan tallenteen puhetta, joten yhteenvetoa ei kirjoitettu. Kieli tunnistettiin luultavasti väärin. Litteroi uudelleen ja valitse puhuttu kieli.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Litteroi uudelleen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Uudelleenlitterointi epäonnistui, joten edellinen litterointi säilytettiin.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksti näkyy sitä mukaa kuin se tunnistetaan. Voit muokata sitä, kun litterointi on valmis.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n message copié</numerusform>
+            <numerusform>%n messages copiés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copier la question et la réponse</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Sélectionner des messages</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Les intervenants n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Modifications pas encore enregistrées. Tolvan continue d&apos;essayer.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Toutes les modifications sont enregistrées automatiquement</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Rétablir l&apos;original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Aucune transcription disponible</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Préparation de l&apos;audio…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 n&apos;a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Les intervenants sont de nouveau identifiés. Les noms que vous leur avez donnés sont conservés là où les voix correspondent.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Résumé</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q&#xa0;:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Échec de l&apos;exportation</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan n&apos;a pas pu écrire le fichier. Vérifiez que le dossier existe et dispose d&apos;espace libre, puis exportez de nouveau.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Enregistrer en document Word</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Documents Word (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Enregistrer en texte brut</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Fichiers texte (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Enregistrer en Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Fichiers Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Renommer l&apos;intervenant</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Nom de l&apos;intervenant</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Relancer la transcription&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Relancer</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Cet enregistrement sera de nouveau transcrit avec %1, et un nouveau résumé sera rédigé à partir du résultat. La transcription actuelle est conservée et reste consultable sous «&#xa0;Transcriptions précédentes&#xa0;», pour que vous puissiez comparer les deux modèles.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Cet enregistrement sera de nouveau transcrit avec %1. La transcription actuelle est conservée et reste consultable sous «&#xa0;Transcriptions précédentes&#xa0;», pour que vous puissiez comparer les deux modèles.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Remplacer votre transcription modifiée&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Relancer et remplacer</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace le texte affiché par une nouvelle transcription. Votre version modifiée n&apos;est pas supprimée. Elle est conservée, avec le modèle qui l&apos;a produite, sous «&#xa0;Transcriptions précédentes&#xa0;», mais ce ne sera plus la version affichée ni exportée.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Copier la question et la réponse</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Sélectionner des messages</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Ajouter au dossier</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>Discussion IA</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Masquer résumé &amp; discussion</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Afficher résumé &amp; discussion</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Cette transcription ne semble pas correspondre à la parole de l&apos;enregistrement, aucun résumé n&apos;a donc été rédigé. La langue a probablement été mal détectée. Transcrivez de nouveau en choisissant la langue parlée.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Transcrire de nouveau</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>La nouvelle transcription a échoué&#x202f;; la transcription précédente a été conservée.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Le texte apparaît au fur et à mesure de la reconnaissance. Vous pourrez le modifier quand la transcription sera prête.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcription en cours...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Aucune parole n&apos;a été détectée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence&#xa0;: écoutez-le pour vérifier.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Aucune parole n&apos;a été détectée dans cet enregistrement. Si quelqu&apos;un a parlé, le microphone ne l&apos;a pas capté&#xa0;: vérifiez qu&apos;il n&apos;est pas coupé et qu&apos;il est bien l&apos;entrée choisie dans les paramètres du son.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé, ou dans un format que Tolvan ne sait pas décoder.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Paramètres du microphone</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcrire</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Derniers</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Moi</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Nouvel intervenant</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Modifications pas encore enregistrées. Tolvan continue d&apos;essayer.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Toutes les modifications sont enregistrées automatiquement</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Rétablir l&apos;original</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Aucune transcription disponible</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n message copié</numerusform>
-            <numerusform>%n messages copiés</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 n&apos;a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Les intervenants sont de nouveau identifiés. Les noms que vous leur avez donnés sont conservés là où les voix correspondent.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan n&apos;a pas pu écrire le fichier. Vérifiez que le dossier existe et dispose d&apos;espace libre, puis exportez de nouveau.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Enregistrer en document Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documents Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Enregistrer en texte brut</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Enregistrer en Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Renommer l&apos;intervenant</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nom de l&apos;intervenant</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Relancer la transcription&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1, et un nouveau résumé sera rédigé à partir du résultat. La transcription actuelle est conservée et reste consultable sous «&#xa0;Transcriptions précédentes&#xa0;», pour que vous puissiez comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Cet enregistrement sera de nouveau transcrit avec %1. La transcription actuelle est conservée et reste consultable sous «&#xa0;Transcriptions précédentes&#xa0;», pour que vous puissiez comparer les deux modèles.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Remplacer votre transcription modifiée&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Relancer et remplacer</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Vous avez modifié cette transcription à la main. Relancer avec %1 remplace le texte affiché par une nouvelle transcription. Votre version modifiée n&apos;est pas supprimée. Elle est conservée, avec le modèle qui l&apos;a produite, sous «&#xa0;Transcriptions précédentes&#xa0;», mais ce ne sera plus la version affichée ni exportée.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Ajouter au dossier</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Discussion IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Masquer résumé &amp; discussion</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Afficher résumé &amp; discussion</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Aucune parole n&apos;a été détectée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence&#xa0;: écoutez-le pour vérifier.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Aucune parole n&apos;a été détectée dans cet enregistrement. Si quelqu&apos;un a parlé, le microphone ne l&apos;a pas capté&#xa0;: vérifiez qu&apos;il n&apos;est pas coupé et qu&apos;il est bien l&apos;entrée choisie dans les paramètres du son.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé, ou dans un format que Tolvan ne sait pas décoder.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Paramètres du microphone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Derniers</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nouvel intervenant</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Cette transcription ne semble pas correspondre à la parole de l&apos;enregistrement, aucun résumé n&apos;a donc été rédigé. La langue a probablement été mal détectée. Transcrivez de nouveau en choisissant la langue parlée.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrire de nouveau</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nouvelle transcription a échoué&#x202f;; la transcription précédente a été conservée.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Le texte apparaît au fur et à mesure de la reconnaissance. Vous pourrez le modifier quand la transcription sera prête.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>D:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n messaggio copiato</numerusform>
+            <numerusform>%n messaggi copiati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copia domanda e risposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Seleziona messaggi</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Impossibile salvare i parlanti.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Modifiche non ancora salvate. Tolvan continua a provare.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Tutte le modifiche vengono salvate automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Ripristina l&apos;originale</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nessuna trascrizione disponibile</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Preparazione dell&apos;audio…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 non è ancora stato scaricato. Prima dell&apos;inizio della trascrizione verranno scaricati circa %2 MB.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>I parlanti vengono identificati di nuovo. I nomi assegnati vengono mantenuti dove le voci corrispondono.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Riepilogo</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>D:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Esportazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan non è riuscito a scrivere il file. Verificare che la cartella esista e abbia spazio libero, quindi esportare di nuovo.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Salva come PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Salva come documento Word</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Documenti Word (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Salva come testo semplice</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>File di testo (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Salva come Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>File Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Rinomina parlante</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Rinomina</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Nome del parlante</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Ripetere la trascrizione?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Ripeti</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Questa registrazione verrà trascritta di nuovo con %1 e dal risultato verrà scritto un nuovo riepilogo. La trascrizione attuale viene conservata e resta consultabile in «Trascrizioni precedenti», per poter confrontare i due modelli.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Questa registrazione verrà trascritta di nuovo con %1. La trascrizione attuale viene conservata e resta consultabile in «Trascrizioni precedenti», per poter confrontare i due modelli.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Sostituire la trascrizione modificata?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Ripeti e sostituisci</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Questa trascrizione è stata modificata a mano. Ripeterla con %1 sostituisce il testo visualizzato con una nuova trascrizione. La versione modificata non viene eliminata: viene conservata, insieme al modello che l&apos;ha prodotta, in «Trascrizioni precedenti», ma non sarà più la versione mostrata o esportata.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Copia domanda e risposta</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Seleziona messaggi</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Aggiungi a cartella</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>Chat IA</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Nascondi riepilogo &amp; chat</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Mostra riepilogo &amp; chat</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Questa trascrizione non sembra corrispondere al parlato della registrazione, quindi non è stato scritto alcun riepilogo. Probabilmente la lingua è stata rilevata in modo errato. Trascrivere di nuovo scegliendo la lingua parlata.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Trascrivi di nuovo</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>La nuova trascrizione non è riuscita, quindi è stata mantenuta quella precedente.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Il testo compare man mano che viene riconosciuto. Sarà possibile modificarlo quando la trascrizione è pronta.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Trascrizione in corso...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Questa registrazione non è ancora stata trascritta.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riprodurlo per verificare.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: verificare che non sia disattivato e che sia l&apos;ingresso scelto nelle impostazioni audio.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Tolvan non sa decodificare.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Trascrizione non riuscita. È possibile riprovare, ad esempio con un altro modello o sulla CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Impostazioni del microfono</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Trascrivi</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Più recenti</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Io</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Nuovo parlante</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Rinomina «%1»…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Modifiche non ancora salvate. Tolvan continua a provare.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Tutte le modifiche vengono salvate automaticamente</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Ripristina l&apos;originale</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Nessuna trascrizione disponibile</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n messaggio copiato</numerusform>
-            <numerusform>%n messaggi copiati</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 non è ancora stato scaricato. Prima dell&apos;inizio della trascrizione verranno scaricati circa %2 MB.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>I parlanti vengono identificati di nuovo. I nomi assegnati vengono mantenuti dove le voci corrispondono.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan non è riuscito a scrivere il file. Verificare che la cartella esista e abbia spazio libero, quindi esportare di nuovo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Salva come documento Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documenti Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Salva come testo semplice</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Salva come Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>File Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Rinomina parlante</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome del parlante</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Ripetere la trascrizione?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1 e dal risultato verrà scritto un nuovo riepilogo. La trascrizione attuale viene conservata e resta consultabile in «Trascrizioni precedenti», per poter confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Questa registrazione verrà trascritta di nuovo con %1. La trascrizione attuale viene conservata e resta consultabile in «Trascrizioni precedenti», per poter confrontare i due modelli.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Sostituire la trascrizione modificata?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Ripeti e sostituisci</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Questa trascrizione è stata modificata a mano. Ripeterla con %1 sostituisce il testo visualizzato con una nuova trascrizione. La versione modificata non viene eliminata: viene conservata, insieme al modello che l&apos;ha prodotta, in «Trascrizioni precedenti», ma non sarà più la versione mostrata o esportata.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aggiungi a cartella</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Nascondi riepilogo &amp; chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostra riepilogo &amp; chat</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Questa registrazione non è ancora stata trascritta.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riprodurlo per verificare.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: verificare che non sia disattivato e che sia l&apos;ingresso scelto nelle impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Tolvan non sa decodificare.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Trascrizione non riuscita. È possibile riprovare, ad esempio con un altro modello o sulla CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Impostazioni del microfono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Più recenti</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nuovo parlante</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Rinomina «%1»…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Questa trascrizione non sembra corrispondere al parlato della registrazione, quindi non è stato scritto alcun riepilogo. Probabilmente la lingua è stata rilevata in modo errato. Trascrivere di nuovo scegliendo la lingua parlata.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Trascrivi di nuovo</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>La nuova trascrizione non è riuscita, quindi è stata mantenuta quella precedente.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Il testo compare man mano che viene riconosciuto. Sarà possibile modificarlo quando la trascrizione è pronta.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,39 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n件のメッセージをコピーしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>質問と回答をコピー</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>メッセージを選択</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +231,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>話者を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>変更はまだ保存されていません。Tolvanが保存を試み続けています。</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>すべての変更は自動で保存されます</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>文字起こしがありません</translation>
     </message>
 </context>
 <context>
@@ -1581,226 +1633,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>音声を準備中…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1はまだダウンロードされていません。文字起こしの開始前に約%2 MBを取得します。</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>話者を再度識別します。付けた名前は、声が一致する箇所で維持されます。</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>要約</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>エクスポートに失敗しました</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>ファイルを書き込めませんでした。フォルダーが存在し空き容量があることを確認してから、もう一度エクスポートしてください。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDFとして保存</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDFファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Word文書として保存</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word文書 (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>プレーンテキストとして保存</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>テキストファイル (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Markdownとして保存</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdownファイル (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>話者の名前を変更</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>名前を変更</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>話者名</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>文字起こしを再実行しますか？</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>再実行</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>この録音を%1で再度文字起こしし、その結果から新しい要約を作成します。現在の文字起こしは保存され、「以前の文字起こし」で読めるため、2つのモデルを比較できます。</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>この録音を%1で再度文字起こしします。現在の文字起こしは保存され、「以前の文字起こし」で読めるため、2つのモデルを比較できます。</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>編集した文字起こしを置き換えますか？</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>再実行して置き換え</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>この文字起こしは手動で編集されています。%1で再実行すると、画面上の内容が新しい文字起こしに置き換わります。編集したバージョンは削除されません。作成したモデルとともに「以前の文字起こし」に保存されますが、表示やエクスポートの対象ではなくなります。</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>質問と回答をコピー</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>メッセージを選択</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>フォルダーに追加</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AIチャット</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>要約 &amp; チャットを非表示</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>要約 &amp; チャットを表示</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>この文字起こしは録音内の音声と一致しないようなので、要約は作成されませんでした。言語が誤って検出された可能性があります。話されている言語を選んで再度文字起こししてください。</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>再度文字起こし</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>再文字起こしに失敗したため、以前の文字起こしを保持しました。</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>認識されたテキストが順次表示されます。文字起こしが完了したら編集できます。</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>文字起こし中です…</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>この録音はまだ文字起こしされていません。</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>このファイルに音声が見つかりませんでした。音楽、ノイズ、無音のみの可能性があります。再生して確認してください。</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>この録音に音声が見つかりませんでした。誰かが話していた場合、マイクが音を拾えていません。ミュートになっていないか、サウンド設定で入力として選択されているか確認してください。</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>このファイルの音声を読み取れませんでした。ファイルが破損しているか、Tolvanがデコードできない形式の可能性があります。</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>文字起こしに失敗しました。別のモデルやCPUなどで再試行できます。</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>マイク設定</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>文字起こし</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ 最新</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>自分</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>新しい話者</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>「%1」の名前を変更…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>変更はまだ保存されていません。Tolvanが保存を試み続けています。</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>すべての変更は自動で保存されます</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>文字起こしがありません</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n件のメッセージをコピーしました</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2093,6 +1935,120 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1はまだダウンロードされていません。文字起こしの開始前に約%2 MBを取得します。</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>話者を再度識別します。付けた名前は、声が一致する箇所で維持されます。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>エクスポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>ファイルを書き込めませんでした。フォルダーが存在し空き容量があることを確認してから、もう一度エクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDFとして保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word文書として保存</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word文書 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>プレーンテキストとして保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdownとして保存</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdownファイル (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>話者の名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>話者名</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>文字起こしを再実行しますか？</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>再実行</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を%1で再度文字起こしし、その結果から新しい要約を作成します。現在の文字起こしは保存され、「以前の文字起こし」で読めるため、2つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>この録音を%1で再度文字起こしします。現在の文字起こしは保存され、「以前の文字起こし」で読めるため、2つのモデルを比較できます。</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>編集した文字起こしを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>再実行して置き換え</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>この文字起こしは手動で編集されています。%1で再実行すると、画面上の内容が新しい文字起こしに置き換わります。編集したバージョンは削除されません。作成したモデルとともに「以前の文字起こし」に保存されますが、表示やエクスポートの対象ではなくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>フォルダーに追加</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AIチャット</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>要約 &amp; チャットを非表示</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>要約 &amp; チャットを表示</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2774,57 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>文字起こし中です…</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>この録音はまだ文字起こしされていません。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>このファイルに音声が見つかりませんでした。音楽、ノイズ、無音のみの可能性があります。再生して確認してください。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>この録音に音声が見つかりませんでした。誰かが話していた場合、マイクが音を拾えていません。ミュートになっていないか、サウンド設定で入力として選択されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>このファイルの音声を読み取れませんでした。ファイルが破損しているか、Tolvanがデコードできない形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>文字起こしに失敗しました。別のモデルやCPUなどで再試行できます。</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>マイク設定</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 最新</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>新しい話者</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>「%1」の名前を変更…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2921,6 +2928,29 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>この文字起こしは録音内の音声と一致しないようなので、要約は作成されませんでした。言語が誤って検出された可能性があります。話されている言語を選んで再度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>再度文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>再文字起こしに失敗したため、以前の文字起こしを保持しました。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>認識されたテキストが順次表示されます。文字起こしが完了したら編集できます。</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,39 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>메시지 %n개 복사됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>질문과 답변 복사</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>메시지 선택</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +231,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>화자를 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>변경 사항이 아직 저장되지 않았습니다. Tolvan이 계속 시도합니다.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>모든 변경 사항은 자동으로 저장됩니다</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>원래대로 되돌리기</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>전사본 없음</translation>
     </message>
 </context>
 <context>
@@ -1581,226 +1633,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>오디오 준비 중…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1이(가) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 약 %2MB를 받습니다.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>화자를 다시 식별합니다. 지정한 이름은 목소리가 일치하는 곳에서 유지됩니다.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>요약</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>내보내기 실패</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan이 파일을 쓸 수 없습니다. 폴더가 있고 여유 공간이 있는지 확인한 다음 다시 내보내세요.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDF로 저장</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF 파일 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Word 문서로 저장</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word 문서 (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>일반 텍스트로 저장</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>텍스트 파일 (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Markdown으로 저장</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown 파일 (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>화자 이름 변경</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>이름 변경</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>화자 이름</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>전사를 다시 실행할까요?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>다시 실행</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>이 녹음을 %1(으)로 다시 전사하고, 그 결과로 새 요약을 작성합니다. 현재 전사본은 보관되어 이전 전사본에서 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>이 녹음을 %1(으)로 다시 전사합니다. 현재 전사본은 보관되어 이전 전사본에서 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>편집한 전사본을 바꿀까요?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>다시 실행 후 바꾸기</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>이 전사본을 직접 편집했습니다. %1(으)로 다시 실행하면 화면의 내용이 새 전사본으로 바뀝니다. 편집한 버전은 삭제되지 않습니다. 이를 만든 모델과 함께 이전 전사본에 보관되지만, 더 이상 표시되거나 내보내지는 버전이 아닙니다.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>복사</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>질문과 답변 복사</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>메시지 선택</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>폴더에 추가</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AI 채팅</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>요약 &amp; 채팅 숨기기</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>요약 &amp; 채팅 표시</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>이 전사본은 녹음의 음성과 맞지 않는 것 같아 요약을 작성하지 않았습니다. 언어가 잘못 감지되었을 수 있습니다. 말한 언어를 선택하고 다시 전사하세요.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>다시 전사</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>다시 전사하지 못해 이전 전사본을 유지했습니다.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>인식되는 대로 텍스트가 표시됩니다. 전사본이 준비되면 편집할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>전사 진행 중…</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 잡음 또는 무음만 있을 수 있습니다: 재생하여 확인하세요.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다: 음소거되지 않았는지, 사운드 설정에서 입력으로 선택되어 있는지 확인하세요.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan이 이 파일의 오디오를 읽을 수 없습니다. 파일이 손상되었거나 Tolvan이 디코딩할 수 없는 형식일 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>마이크 설정</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>전사</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ 최신</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>나</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>새 화자</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>&quot;%1&quot; 이름 변경…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>변경 사항이 아직 저장되지 않았습니다. Tolvan이 계속 시도합니다.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>모든 변경 사항은 자동으로 저장됩니다</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>원래대로 되돌리기</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>전사본 없음</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>메시지 %n개 복사됨</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2093,6 +1935,120 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1이(가) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 약 %2MB를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>화자를 다시 식별합니다. 지정한 이름은 목소리가 일치하는 곳에서 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>내보내기 실패</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan이 파일을 쓸 수 없습니다. 폴더가 있고 여유 공간이 있는지 확인한 다음 다시 내보내세요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF로 저장</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Word 문서로 저장</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word 문서 (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>일반 텍스트로 저장</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Markdown으로 저장</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown 파일 (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>화자 이름 변경</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>화자 이름</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>전사를 다시 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사하고, 그 결과로 새 요약을 작성합니다. 현재 전사본은 보관되어 이전 전사본에서 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>이 녹음을 %1(으)로 다시 전사합니다. 현재 전사본은 보관되어 이전 전사본에서 읽을 수 있으므로 두 모델을 비교할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>편집한 전사본을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>다시 실행 후 바꾸기</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>이 전사본을 직접 편집했습니다. %1(으)로 다시 실행하면 화면의 내용이 새 전사본으로 바뀝니다. 편집한 버전은 삭제되지 않습니다. 이를 만든 모델과 함께 이전 전사본에 보관되지만, 더 이상 표시되거나 내보내지는 버전이 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>폴더에 추가</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI 채팅</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>요약 &amp; 채팅 숨기기</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>요약 &amp; 채팅 표시</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2774,57 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>전사 진행 중…</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 잡음 또는 무음만 있을 수 있습니다: 재생하여 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다: 음소거되지 않았는지, 사운드 설정에서 입력으로 선택되어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan이 이 파일의 오디오를 읽을 수 없습니다. 파일이 손상되었거나 Tolvan이 디코딩할 수 없는 형식일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>마이크 설정</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ 최신</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>새 화자</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>&quot;%1&quot; 이름 변경…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2921,6 +2928,29 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>이 전사본은 녹음의 음성과 맞지 않는 것 같아 요약을 작성하지 않았습니다. 언어가 잘못 감지되었을 수 있습니다. 말한 언어를 선택하고 다시 전사하세요.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>다시 전사</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>다시 전사하지 못해 이전 전사본을 유지했습니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>인식되는 대로 텍스트가 표시됩니다. 전사본이 준비되면 편집할 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>Sv:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n melding kopiert</numerusform>
+            <numerusform>%n meldinger kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopier spørsmål og svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Velg meldinger</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Talerne kunne ikke lagres.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Endringene er ikke lagret ennå. Tolvan fortsetter å prøve.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle endringer lagres automatisk</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Tilbakestill til originalen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkripsjon tilgjengelig</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Klargjør lyden …</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 er ikke lastet ned ennå. Omtrent %2 MB hentes før transkriberingen starter.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Talerne gjenkjennes på nytt. Navn du har gitt dem, beholdes der stemmene samsvarer.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Sammendrag</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>S:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>Sv:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Eksporten mislyktes</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan kunne ikke skrive filen. Sjekk at mappen finnes og har ledig plass, og eksporter så på nytt.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Lagre som PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Lagre som Word-dokument</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word-dokumenter (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Lagre som ren tekst</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstfiler (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Lagre som Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown-filer (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Gi taleren nytt navn</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Gi nytt navn</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Navn på taler</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Kjøre transkriberingen på nytt?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Kjør på nytt</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Dette opptaket transkriberes på nytt med %1, og et nytt sammendrag skrives ut fra resultatet. Den nåværende transkripsjonen beholdes og kan leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Dette opptaket transkriberes på nytt med %1. Den nåværende transkripsjonen beholdes og kan leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Erstatte den redigerte transkripsjonen?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Kjør på nytt og erstatt</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Du har redigert denne transkripsjonen for hånd. Hvis du kjører på nytt med %1, erstattes det som vises, med en ny transkripsjon. Den redigerte versjonen slettes ikke. Den beholdes, sammen med modellen som laget den, under Tidligere transkripsjoner, men den blir ikke lenger vist eller eksportert.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopier</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Kopier spørsmål og svar</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Velg meldinger</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Legg til i mappe</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AI-chat</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Skjul sammendrag &amp; chat</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Vis sammendrag &amp; chat</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Denne transkripsjonen ligner ikke talen i opptaket, så det ble ikke skrevet noe sammendrag. Språket ble trolig feilgjenkjent. Transkriber på nytt og velg talespråket.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Transkriber på nytt</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Ny transkribering mislyktes, så den forrige transkripsjonen ble beholdt.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Prøv igjen</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Teksten vises etter hvert som den gjenkjennes. Du kan redigere den når transkripsjonen er klar.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transkribering pågår …</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Dette opptaket er ikke transkribert ennå.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at den er valgt som inngang i lydinnstillingene.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Tolvan ikke kan dekode.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transkriberingen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på CPU-en.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoninnstillinger</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkriber</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Nyeste</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Meg</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Ny taler</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Gi «%1» nytt navn …</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Endringene er ikke lagret ennå. Tolvan fortsetter å prøve.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Alle endringer lagres automatisk</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Tilbakestill til originalen</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Ingen transkripsjon tilgjengelig</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n melding kopiert</numerusform>
-            <numerusform>%n meldinger kopiert</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 er ikke lastet ned ennå. Omtrent %2 MB hentes før transkriberingen starter.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talerne gjenkjennes på nytt. Navn du har gitt dem, beholdes der stemmene samsvarer.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksporten mislyktes</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan kunne ikke skrive filen. Sjekk at mappen finnes og har ledig plass, og eksporter så på nytt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Lagre som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokumenter (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Lagre som ren tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Lagre som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Gi taleren nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Navn på taler</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kjøre transkriberingen på nytt?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kjør på nytt</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1, og et nytt sammendrag skrives ut fra resultatet. Den nåværende transkripsjonen beholdes og kan leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Dette opptaket transkriberes på nytt med %1. Den nåværende transkripsjonen beholdes og kan leses under Tidligere transkripsjoner, slik at du kan sammenligne de to modellene.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Erstatte den redigerte transkripsjonen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kjør på nytt og erstatt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigert denne transkripsjonen for hånd. Hvis du kjører på nytt med %1, erstattes det som vises, med en ny transkripsjon. Den redigerte versjonen slettes ikke. Den beholdes, sammen med modellen som laget den, under Tidligere transkripsjoner, men den blir ikke lenger vist eller eksportert.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Legg til i mappe</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Skjul sammendrag &amp; chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Vis sammendrag &amp; chat</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår …</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Dette opptaket er ikke transkribert ennå.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at den er valgt som inngang i lydinnstillingene.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Tolvan ikke kan dekode.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på CPU-en.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninnstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nyeste</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny taler</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Gi «%1» nytt navn …</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Denne transkripsjonen ligner ikke talen i opptaket, så det ble ikke skrevet noe sammendrag. Språket ble trolig feilgjenkjent. Transkriber på nytt og velg talespråket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkriber på nytt</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ny transkribering mislyktes, så den forrige transkripsjonen ble beholdt.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Teksten vises etter hvert som den gjenkjennes. Du kan redigere den når transkripsjonen er klar.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n bericht gekopieerd</numerusform>
+            <numerusform>%n berichten gekopieerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Vraag en antwoord kopiëren</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Berichten selecteren</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>De sprekers konden niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Wijzigingen nog niet opgeslagen. Tolvan blijft het proberen.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alle wijzigingen worden automatisch opgeslagen</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Origineel herstellen</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Geen transcript beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Audio voorbereiden…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 is nog niet gedownload. Er wordt ongeveer %2 MB opgehaald voordat de transcriptie begint.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Sprekers worden opnieuw herkend. Namen die u ze hebt gegeven, blijven behouden waar de stemmen overeenkomen.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Samenvatting</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>V:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>A:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Exporteren mislukt</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan kon het bestand niet schrijven. Controleer of de map bestaat en vrije ruimte heeft, en exporteer dan opnieuw.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Opslaan als PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-bestanden (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Opslaan als Word-document</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word-documenten (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Opslaan als platte tekst</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Tekstbestanden (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Opslaan als Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown-bestanden (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Spreker hernoemen</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Hernoemen</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Naam van spreker</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Transcriptie opnieuw uitvoeren?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Opnieuw uitvoeren</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Deze opname wordt opnieuw getranscribeerd met %1, en uit het resultaat wordt een nieuwe samenvatting geschreven. Het huidige transcript blijft bewaard en leesbaar onder ‘Eerdere transcripten’, zodat u de twee modellen kunt vergelijken.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Deze opname wordt opnieuw getranscribeerd met %1. Het huidige transcript blijft bewaard en leesbaar onder ‘Eerdere transcripten’, zodat u de twee modellen kunt vergelijken.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Uw bewerkte transcript vervangen?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Opnieuw uitvoeren en vervangen</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>U hebt dit transcript met de hand bewerkt. Opnieuw uitvoeren met %1 vervangt wat op het scherm staat door een nieuwe transcriptie. Uw bewerkte versie wordt niet verwijderd. Die blijft, samen met het model dat haar maakte, bewaard onder ‘Eerdere transcripten’, maar is niet langer de versie die wordt getoond of geëxporteerd.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Vraag en antwoord kopiëren</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Berichten selecteren</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Aan map toevoegen</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AI-chat</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Samenvatting &amp; chat verbergen</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Samenvatting &amp; chat tonen</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Dit transcript lijkt niet op de spraak in de opname, dus er is geen samenvatting geschreven. De taal is waarschijnlijk verkeerd herkend. Transcribeer opnieuw en kies de gesproken taal.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Opnieuw transcriberen</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Opnieuw transcriberen is mislukt, dus het vorige transcript is behouden.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>De tekst verschijnt terwijl hij wordt herkend. U kunt hem bewerken zodra het transcript klaar is.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcriberen is bezig...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Deze opname is nog niet getranscribeerd.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om dit te controleren.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Er is geen spraak gevonden in deze opname. Als iemand heeft gesproken, heeft de microfoon dat niet opgevangen: controleer of die niet gedempt is en of die als invoer is gekozen in de geluidsinstellingen.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kon de audio in dit bestand niet lezen. Het is mogelijk beschadigd, of in een formaat dat Tolvan niet kan decoderen.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transcriptie mislukt. U kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Microfooninstellingen</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcriberen</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Nieuwste</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Ik</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Nieuwe spreker</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>‘%1’ hernoemen…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Wijzigingen nog niet opgeslagen. Tolvan blijft het proberen.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Alle wijzigingen worden automatisch opgeslagen</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Origineel herstellen</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Geen transcript beschikbaar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n bericht gekopieerd</numerusform>
-            <numerusform>%n berichten gekopieerd</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 is nog niet gedownload. Er wordt ongeveer %2 MB opgehaald voordat de transcriptie begint.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Sprekers worden opnieuw herkend. Namen die u ze hebt gegeven, blijven behouden waar de stemmen overeenkomen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan kon het bestand niet schrijven. Controleer of de map bestaat en vrije ruimte heeft, en exporteer dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Opslaan als Word-document</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-documenten (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Opslaan als platte tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Opslaan als Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-bestanden (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Spreker hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Naam van spreker</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transcriptie opnieuw uitvoeren?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1, en uit het resultaat wordt een nieuwe samenvatting geschreven. Het huidige transcript blijft bewaard en leesbaar onder ‘Eerdere transcripten’, zodat u de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Deze opname wordt opnieuw getranscribeerd met %1. Het huidige transcript blijft bewaard en leesbaar onder ‘Eerdere transcripten’, zodat u de twee modellen kunt vergelijken.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Uw bewerkte transcript vervangen?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Opnieuw uitvoeren en vervangen</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>U hebt dit transcript met de hand bewerkt. Opnieuw uitvoeren met %1 vervangt wat op het scherm staat door een nieuwe transcriptie. Uw bewerkte versie wordt niet verwijderd. Die blijft, samen met het model dat haar maakte, bewaard onder ‘Eerdere transcripten’, maar is niet langer de versie die wordt getoond of geëxporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Aan map toevoegen</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chat</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Samenvatting &amp; chat verbergen</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Samenvatting &amp; chat tonen</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcriberen is bezig...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Deze opname is nog niet getranscribeerd.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om dit te controleren.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Er is geen spraak gevonden in deze opname. Als iemand heeft gesproken, heeft de microfoon dat niet opgevangen: controleer of die niet gedempt is en of die als invoer is gekozen in de geluidsinstellingen.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kon de audio in dit bestand niet lezen. Het is mogelijk beschadigd, of in een formaat dat Tolvan niet kan decoderen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcriptie mislukt. U kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microfooninstellingen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Nieuwste</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nieuwe spreker</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>‘%1’ hernoemen…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Dit transcript lijkt niet op de spraak in de opname, dus er is geen samenvatting geschreven. De taal is waarschijnlijk verkeerd herkend. Transcribeer opnieuw en kies de gesproken taal.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Opnieuw transcriberen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Opnieuw transcriberen is mislukt, dus het vorige transcript is behouden.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>De tekst verschijnt terwijl hij wordt herkend. U kunt hem bewerken zodra het transcript klaar is.</translation>
     </message>
 </context>
 <context>

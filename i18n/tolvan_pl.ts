@@ -101,6 +101,41 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>O:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Skopiowano %n wiadomość</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+            <numerusform>Skopiowano %n wiadomości</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiuj pytanie i odpowiedź</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Zaznacz wiadomości</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +233,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Nie można zapisać mówców.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Zmiany nie zostały jeszcze zapisane. Tolvan próbuje dalej.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Wszystkie zmiany są zapisywane automatycznie</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Przywróć oryginał</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Brak transkrypcji</translation>
     </message>
 </context>
 <context>
@@ -1595,228 +1649,16 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Przygotowywanie dźwięku…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 nie został jeszcze pobrany. Przed rozpoczęciem transkrypcji zostanie pobrane około %2 MB.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Mówcy zostaną rozpoznani ponownie. Nadane imiona zostaną zachowane tam, gdzie głosy się zgadzają.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>P:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>O:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Eksport nie powiódł się</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan nie mógł zapisać pliku. Sprawdź, czy folder istnieje i ma wolne miejsce, a następnie wyeksportuj ponownie.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Zapisz jako PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Pliki PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Zapisz jako dokument Word</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Dokumenty Word (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Zapisz jako zwykły tekst</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Pliki tekstowe (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Zapisz jako Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Pliki Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Zmień nazwę mówcy</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Zmień nazwę</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Nazwa mówcy</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Powtórzyć transkrypcję?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Powtórz</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>To nagranie zostanie ponownie transkrybowane za pomocą %1, a z wyniku powstanie nowe podsumowanie. Obecna transkrypcja zostanie zachowana i będzie dostępna w Poprzednich transkrypcjach, aby można było porównać oba modele.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>To nagranie zostanie ponownie transkrybowane za pomocą %1. Obecna transkrypcja zostanie zachowana i będzie dostępna w Poprzednich transkrypcjach, aby można było porównać oba modele.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Zastąpić poprawioną transkrypcję?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Powtórz i zastąp</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Ta transkrypcja została poprawiona ręcznie. Ponowne uruchomienie z %1 zastąpi to, co widać na ekranie, nową transkrypcją. Poprawiona wersja nie zostanie usunięta. Zostanie zachowana, wraz z modelem, który ją utworzył, w Poprzednich transkrypcjach, ale nie będzie już wersją wyświetlaną ani eksportowaną.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Kopiuj pytanie i odpowiedź</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Zaznacz wiadomości</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Dodaj do folderu</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>Czat AI</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Ukryj podsumowanie &amp; czat</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Pokaż podsumowanie &amp; czat</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Ta transkrypcja nie przypomina mowy z nagrania, więc nie napisano podsumowania. Język został prawdopodobnie błędnie rozpoznany. Transkrybuj ponownie i wybierz język mowy.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Transkrybuj ponownie</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Ponowna transkrypcja nie powiodła się, więc zachowano poprzednią.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Tekst pojawia się w miarę rozpoznawania. Można go edytować, gdy transkrypcja będzie gotowa.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Trwa transkrypcja…</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>To nagranie nie zostało jeszcze transkrybowane.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie zarejestrował: sprawdź, czy nie jest wyciszony i czy jest wybranym wejściem w ustawieniach dźwięku.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan nie mógł odczytać dźwięku z tego pliku. Może być uszkodzony lub w formacie, którego Tolvan nie potrafi zdekodować.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład innym modelem lub na CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Ustawienia mikrofonu</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkrybuj</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Najnowsze</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Nowy mówca</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Zmień nazwę „%1”…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Zmiany nie zostały jeszcze zapisane. Tolvan próbuje dalej.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Wszystkie zmiany są zapisywane automatycznie</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Przywróć oryginał</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Brak transkrypcji</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>Skopiowano %n wiadomość</numerusform>
-            <numerusform>Skopiowano %n wiadomości</numerusform>
-            <numerusform>Skopiowano %n wiadomości</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2115,6 +1957,120 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 nie został jeszcze pobrany. Przed rozpoczęciem transkrypcji zostanie pobrane około %2 MB.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Mówcy zostaną rozpoznani ponownie. Nadane imiona zostaną zachowane tam, gdzie głosy się zgadzają.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan nie mógł zapisać pliku. Sprawdź, czy folder istnieje i ma wolne miejsce, a następnie wyeksportuj ponownie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Zapisz jako dokument Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Dokumenty Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Zapisz jako zwykły tekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Zapisz jako Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Pliki Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Zmień nazwę mówcy</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nazwa mówcy</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Powtórzyć transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Powtórz</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie transkrybowane za pomocą %1, a z wyniku powstanie nowe podsumowanie. Obecna transkrypcja zostanie zachowana i będzie dostępna w Poprzednich transkrypcjach, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>To nagranie zostanie ponownie transkrybowane za pomocą %1. Obecna transkrypcja zostanie zachowana i będzie dostępna w Poprzednich transkrypcjach, aby można było porównać oba modele.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Zastąpić poprawioną transkrypcję?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Powtórz i zastąp</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Ta transkrypcja została poprawiona ręcznie. Ponowne uruchomienie z %1 zastąpi to, co widać na ekranie, nową transkrypcją. Poprawiona wersja nie zostanie usunięta. Zostanie zachowana, wraz z modelem, który ją utworzył, w Poprzednich transkrypcjach, ale nie będzie już wersją wyświetlaną ani eksportowaną.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Dodaj do folderu</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Czat AI</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ukryj podsumowanie &amp; czat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Pokaż podsumowanie &amp; czat</translation>
     </message>
 </context>
 <context>
@@ -2840,6 +2796,57 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Trwa transkrypcja…</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>To nagranie nie zostało jeszcze transkrybowane.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie zarejestrował: sprawdź, czy nie jest wyciszony i czy jest wybranym wejściem w ustawieniach dźwięku.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan nie mógł odczytać dźwięku z tego pliku. Może być uszkodzony lub w formacie, którego Tolvan nie potrafi zdekodować.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład innym modelem lub na CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Ustawienia mikrofonu</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Najnowsze</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Nowy mówca</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Zmień nazwę „%1”…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2943,6 +2950,29 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Ta transkrypcja nie przypomina mowy z nagrania, więc nie napisano podsumowania. Język został prawdopodobnie błędnie rozpoznany. Transkrybuj ponownie i wybierz język mowy.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkrybuj ponownie</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Ponowna transkrypcja nie powiodła się, więc zachowano poprzednią.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Tekst pojawia się w miarę rozpoznawania. Można go edytować, gdy transkrypcja będzie gotowa.</translation>
     </message>
 </context>
 <context>

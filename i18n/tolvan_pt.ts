@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>R:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n mensagem copiada</numerusform>
+            <numerusform>%n mensagens copiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Copiar pergunta e resposta</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Selecionar mensagens</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Não foi possível salvar os oradores.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Alterações ainda não salvas. O Tolvan continua tentando.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Todas as alterações são salvas automaticamente</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Restaurar o original</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Nenhuma transcrição disponível</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Preparando o áudio…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 ainda não foi baixado. Cerca de %2 MB serão baixados antes de a transcrição começar.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Os oradores são identificados de novo. Os nomes que você deu a eles são mantidos onde as vozes coincidem.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Resumo</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>P:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Falha na exportação</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>O Tolvan não conseguiu gravar o arquivo. Verifique se a pasta existe e tem espaço livre, depois exporte novamente.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Salvar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Arquivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Salvar como documento do Word</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Documentos do Word (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Salvar como texto simples</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Arquivos de texto (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Salvar como Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Arquivos Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Renomear orador</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Renomear</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Nome do orador</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Transcrever novamente?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Executar novamente</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Esta gravação será transcrita novamente com %1, e um novo resumo será escrito a partir do resultado. A transcrição atual é mantida e continua disponível em “Transcrições anteriores”, para que você possa comparar os dois modelos.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Esta gravação será transcrita novamente com %1. A transcrição atual é mantida e continua disponível em “Transcrições anteriores”, para que você possa comparar os dois modelos.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Substituir sua transcrição editada?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Executar novamente e substituir</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Você editou esta transcrição manualmente. Executar novamente com %1 substitui o que está na tela por uma nova transcrição. Sua versão editada não é excluída. Ela é mantida, junto com o modelo que a gerou, em “Transcrições anteriores”, mas deixará de ser a versão exibida ou exportada.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Copiar pergunta e resposta</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Selecionar mensagens</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Adicionar à pasta</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>Chat de IA</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Ocultar resumo &amp; chat</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Mostrar resumo &amp; chat</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Esta transcrição não parece corresponder à fala da gravação, então nenhum resumo foi escrito. O idioma provavelmente foi detectado errado. Transcreva novamente e escolha o idioma falado.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Transcrever novamente</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>A nova transcrição falhou, então a transcrição anterior foi mantida.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>O texto aparece conforme é reconhecido. Você pode editá-lo quando a transcrição estiver pronta.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcrição em andamento...</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Esta gravação ainda não foi transcrita.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Nenhuma fala foi encontrada neste arquivo. Ele pode conter só música, ruído ou silêncio: reproduza-o para conferir.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Nenhuma fala foi encontrada nesta gravação. Se alguém falou, o microfone não captou: verifique se ele não está mudo e se é a entrada escolhida nas configurações de som.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>O Tolvan não conseguiu ler o áudio deste arquivo. Ele pode estar danificado, ou em um formato que o Tolvan não consegue decodificar.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Falha na transcrição. Você pode tentar novamente, por exemplo com outro modelo ou na CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Configurações do microfone</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcrever</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Mais recentes</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Eu</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Novo orador</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Renomear “%1”…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Alterações ainda não salvas. O Tolvan continua tentando.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Todas as alterações são salvas automaticamente</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Restaurar o original</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Nenhuma transcrição disponível</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n mensagem copiada</numerusform>
-            <numerusform>%n mensagens copiadas</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ainda não foi baixado. Cerca de %2 MB serão baixados antes de a transcrição começar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Os oradores são identificados de novo. Os nomes que você deu a eles são mantidos onde as vozes coincidem.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>O Tolvan não conseguiu gravar o arquivo. Verifique se a pasta existe e tem espaço livre, depois exporte novamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Salvar como documento do Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Documentos do Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Salvar como texto simples</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Salvar como Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Arquivos Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Renomear orador</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Nome do orador</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Transcrever novamente?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Executar novamente</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1, e um novo resumo será escrito a partir do resultado. A transcrição atual é mantida e continua disponível em “Transcrições anteriores”, para que você possa comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Esta gravação será transcrita novamente com %1. A transcrição atual é mantida e continua disponível em “Transcrições anteriores”, para que você possa comparar os dois modelos.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Substituir sua transcrição editada?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Executar novamente e substituir</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Você editou esta transcrição manualmente. Executar novamente com %1 substitui o que está na tela por uma nova transcrição. Sua versão editada não é excluída. Ela é mantida, junto com o modelo que a gerou, em “Transcrições anteriores”, mas deixará de ser a versão exibida ou exportada.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Adicionar à pasta</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>Chat de IA</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Ocultar resumo &amp; chat</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Mostrar resumo &amp; chat</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transcrição em andamento...</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta gravação ainda não foi transcrita.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Nenhuma fala foi encontrada neste arquivo. Ele pode conter só música, ruído ou silêncio: reproduza-o para conferir.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Nenhuma fala foi encontrada nesta gravação. Se alguém falou, o microfone não captou: verifique se ele não está mudo e se é a entrada escolhida nas configurações de som.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>O Tolvan não conseguiu ler o áudio deste arquivo. Ele pode estar danificado, ou em um formato que o Tolvan não consegue decodificar.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Falha na transcrição. Você pode tentar novamente, por exemplo com outro modelo ou na CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Configurações do microfone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Mais recentes</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Novo orador</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Renomear “%1”…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Esta transcrição não parece corresponder à fala da gravação, então nenhum resumo foi escrito. O idioma provavelmente foi detectado errado. Transcreva novamente e escolha o idioma falado.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transcrever novamente</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>A nova transcrição falhou, então a transcrição anterior foi mantida.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>O texto aparece conforme é reconhecido. Você pode editá-lo quando a transcrição estiver pronta.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,41 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>В:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>О:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>Скопировано %n сообщение</numerusform>
+            <numerusform>Скопировано %n сообщения</numerusform>
+            <numerusform>Скопировано %n сообщений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Копировать вопрос и ответ</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Выбрать сообщения</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +233,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Не удалось сохранить говорящих.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Изменения ещё не сохранены. Tolvan продолжает попытки.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Все изменения сохраняются автоматически</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Вернуть исходный вариант</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Расшифровка недоступна</translation>
     </message>
 </context>
 <context>
@@ -1595,228 +1649,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Подготовка аудио…</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 ещё не загружена. Перед началом расшифровки будет загружено около %2 МБ.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Говорящие распознаются заново. Заданные вами имена сохранятся там, где голоса совпадают.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Сводка</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>В:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>О:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Ошибка экспорта</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan не смог записать файл. Убедитесь, что папка существует и на диске есть место, затем повторите экспорт.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Сохранить как PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Файлы PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Сохранить как документ Word</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Документы Word (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Сохранить как обычный текст</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Текстовые файлы (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Сохранить как Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Файлы Markdown (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Переименовать говорящего</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Переименовать</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Имя говорящего</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Расшифровать заново?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Эта запись будет заново расшифрована с помощью %1, а по результату будет составлена новая сводка. Текущая расшифровка сохранится и будет доступна в разделе «Предыдущие расшифровки», чтобы можно было сравнить две модели.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Эта запись будет заново расшифрована с помощью %1. Текущая расшифровка сохранится и будет доступна в разделе «Предыдущие расшифровки», чтобы можно было сравнить две модели.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Заменить отредактированную расшифровку?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Повторить и заменить</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Вы редактировали эту расшифровку вручную. Повторный запуск с %1 заменит то, что на экране, новой расшифровкой. Отредактированная версия не удаляется. Она сохраняется вместе с создавшей её моделью в разделе «Предыдущие расшифровки», но больше не будет отображаться и экспортироваться.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Копировать вопрос и ответ</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Выбрать сообщения</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Добавить в папку</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>ИИ-чат</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Скрыть сводку &amp; чат</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Показать сводку &amp; чат</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Эта расшифровка не похожа на речь в записи, поэтому сводка не составлена. Вероятно, язык был определён неверно. Расшифруйте заново и выберите язык речи.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Расшифровать заново</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Повторная расшифровка не удалась, поэтому предыдущая расшифровка сохранена.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Повторить попытку</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Текст появляется по мере распознавания. Его можно будет отредактировать, когда расшифровка будет готова.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Идёт расшифровка…</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Эта запись ещё не расшифрована.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>В этом файле не найдена речь. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>В этой записи не найдена речь. Если кто-то говорил, микрофон этого не уловил: проверьте, что звук не выключен и микрофон выбран как вход в настройках звука.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Tolvan не может декодировать.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Ошибка расшифровки. Можно попробовать снова, например с другой моделью или на CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Настройки микрофона</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Расшифровать</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Последние</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Я</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Новый говорящий</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Переименовать «%1»…</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Изменения ещё не сохранены. Tolvan продолжает попытки.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Все изменения сохраняются автоматически</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Вернуть исходный вариант</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Расшифровка недоступна</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>Скопировано %n сообщение</numerusform>
-            <numerusform>Скопировано %n сообщения</numerusform>
-            <numerusform>Скопировано %n сообщений</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2115,6 +1957,120 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 ещё не загружена. Перед началом расшифровки будет загружено около %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Говорящие распознаются заново. Заданные вами имена сохранятся там, где голоса совпадают.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan не смог записать файл. Убедитесь, что папка существует и на диске есть место, затем повторите экспорт.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Сохранить как документ Word</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Документы Word (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Сохранить как обычный текст</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Сохранить как Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Файлы Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Переименовать говорящего</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Имя говорящего</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Расшифровать заново?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново расшифрована с помощью %1, а по результату будет составлена новая сводка. Текущая расшифровка сохранится и будет доступна в разделе «Предыдущие расшифровки», чтобы можно было сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Эта запись будет заново расшифрована с помощью %1. Текущая расшифровка сохранится и будет доступна в разделе «Предыдущие расшифровки», чтобы можно было сравнить две модели.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Заменить отредактированную расшифровку?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Повторить и заменить</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Вы редактировали эту расшифровку вручную. Повторный запуск с %1 заменит то, что на экране, новой расшифровкой. Отредактированная версия не удаляется. Она сохраняется вместе с создавшей её моделью в разделе «Предыдущие расшифровки», но больше не будет отображаться и экспортироваться.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Добавить в папку</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>ИИ-чат</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Скрыть сводку &amp; чат</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Показать сводку &amp; чат</translation>
     </message>
 </context>
 <context>
@@ -2840,6 +2796,57 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Идёт расшифровка…</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Эта запись ещё не расшифрована.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>В этом файле не найдена речь. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>В этой записи не найдена речь. Если кто-то говорил, микрофон этого не уловил: проверьте, что звук не выключен и микрофон выбран как вход в настройках звука.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Tolvan не может декодировать.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Ошибка расшифровки. Можно попробовать снова, например с другой моделью или на CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Настройки микрофона</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Последние</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Новый говорящий</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Переименовать «%1»…</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2943,6 +2950,29 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Эта расшифровка не похожа на речь в записи, поэтому сводка не составлена. Вероятно, язык был определён неверно. Расшифруйте заново и выберите язык речи.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Расшифровать заново</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Повторная расшифровка не удалась, поэтому предыдущая расшифровка сохранена.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить попытку</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Текст появляется по мере распознавания. Его можно будет отредактировать, когда расшифровка будет готова.</translation>
     </message>
 </context>
 <context>

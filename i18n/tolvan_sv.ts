@@ -101,6 +101,40 @@
     </message>
 </context>
 <context>
+    <name>ChatSidebar</name>
+    <message>
+        <source>Summary</source>
+        <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>S:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s) copied</source>
+        <translation>
+            <numerusform>%n meddelande kopierat</numerusform>
+            <numerusform>%n meddelanden kopierade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Copy question and answer</source>
+        <translation>Kopiera fråga och svar</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Välj meddelanden</translation>
+    </message>
+</context>
+<context>
     <name>ConsentQuestions</name>
     <message>
         <source>Write a summary after each transcription?</source>
@@ -198,6 +232,25 @@
     <message>
         <source>The speakers could not be saved.</source>
         <translation>Talarna kunde inte sparas.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentView</name>
+    <message>
+        <source>Changes not saved yet. Tolvan keeps trying.</source>
+        <translation>Ändringarna är inte sparade än. Tolvan fortsätter att försöka.</translation>
+    </message>
+    <message>
+        <source>All changes are saved automatically</source>
+        <translation>Alla ändringar sparas automatiskt</translation>
+    </message>
+    <message>
+        <source>Reset to original</source>
+        <translation>Återställ originalet</translation>
+    </message>
+    <message>
+        <source>No transcript available</source>
+        <translation>Ingen transkription tillgänglig</translation>
     </message>
 </context>
 <context>
@@ -1588,227 +1641,16 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Förbereder ljudet …</translation>
     </message>
     <message>
-        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
-        <translation>%1 har inte hämtats än. Cirka %2 MB hämtas innan transkriberingen startar.</translation>
-    </message>
-    <message>
-        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
-        <translation>Talarna identifieras igen. Namn du har gett dem behålls där rösterna stämmer.</translation>
-    </message>
-    <message>
         <source>Summary</source>
         <translation>Sammanfattning</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>F:</translation>
-    </message>
-    <message>
-        <source>A:</source>
-        <translation>S:</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Exporten misslyckades</translation>
-    </message>
-    <message>
-        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
-        <translation>Tolvan kunde inte skriva filen. Kontrollera att mappen finns och har ledigt utrymme, och exportera sedan igen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Spara som PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save as Word Document</source>
-        <translation>Spara som Word-dokument</translation>
-    </message>
-    <message>
-        <source>Word documents (*.docx)</source>
-        <translation>Word-dokument (*.docx)</translation>
-    </message>
-    <message>
-        <source>Save as Plain Text</source>
-        <translation>Spara som oformaterad text</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt)</source>
-        <translation>Textfiler (*.txt)</translation>
-    </message>
-    <message>
-        <source>Save as Markdown</source>
-        <translation>Spara som Markdown</translation>
-    </message>
-    <message>
-        <source>Markdown files (*.md)</source>
-        <translation>Markdown-filer (*.md)</translation>
-    </message>
-    <message>
-        <source>Rename Speaker</source>
-        <translation>Byt namn på talare</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Byt namn</translation>
-    </message>
-    <message>
-        <source>Speaker name</source>
-        <translation>Talarens namn</translation>
-    </message>
-    <message>
-        <source>Re-run transcription?</source>
-        <translation>Kör transkriberingen igen?</translation>
-    </message>
-    <message>
-        <source>Re-run</source>
-        <translation>Kör igen</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Den här inspelningen transkriberas igen med %1, och en ny sammanfattning skrivs utifrån resultatet. Den nuvarande transkriptionen sparas och kan läsas under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
-    </message>
-    <message>
-        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
-        <translation>Den här inspelningen transkriberas igen med %1. Den nuvarande transkriptionen sparas och kan läsas under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
-    </message>
-    <message>
-        <source>Replace your edited transcript?</source>
-        <translation>Ersätta din redigerade transkription?</translation>
-    </message>
-    <message>
-        <source>Re-run and replace</source>
-        <translation>Kör igen och ersätt</translation>
-    </message>
-    <message>
-        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
-        <translation>Du har redigerat den här transkriptionen för hand. Om du kör igen med %1 ersätts det som visas med en ny transkription. Din redigerade version tas inte bort. Den sparas, tillsammans med modellen som skapade den, under Tidigare transkriptioner, men den är inte längre den version som visas eller exporteras.</translation>
     </message>
     <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>
     <message>
-        <source>Copy question and answer</source>
-        <translation>Kopiera fråga och svar</translation>
-    </message>
-    <message>
-        <source>Select messages</source>
-        <translation>Välj meddelanden</translation>
-    </message>
-    <message>
-        <source>Add to folder</source>
-        <translation>Lägg till i mapp</translation>
-    </message>
-    <message>
-        <source>AI chat</source>
-        <translation>AI-chatt</translation>
-    </message>
-    <message>
-        <source>Hide summary &amp; chat</source>
-        <translation>Dölj sammanfattning &amp; chatt</translation>
-    </message>
-    <message>
-        <source>Show summary &amp; chat</source>
-        <translation>Visa sammanfattning &amp; chatt</translation>
-    </message>
-    <message>
-        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
-        <translation>Den här transkriptionen liknar inte talet i inspelningen, så ingen sammanfattning skrevs. Språket identifierades troligen fel. Transkribera igen och välj det talade språket.</translation>
-    </message>
-    <message>
-        <source>Transcribe again</source>
-        <translation>Transkribera igen</translation>
-    </message>
-    <message>
-        <source>Transcribing again failed, so the previous transcript was kept.</source>
-        <translation>Den nya transkriberingen misslyckades, så den tidigare transkriptionen behölls.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Försök igen</translation>
-    </message>
-    <message>
-        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
-        <translation>Texten visas medan den känns igen. Du kan redigera den när transkriptionen är klar.</translation>
-    </message>
-    <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transkribering pågår …</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Den här inspelningen har inte transkriberats än.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att den är vald som ingång i ljudinställningarna.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Tolvan inte kan avkoda.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoninställningar</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkribera</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Senaste</translation>
-    </message>
-    <message>
-        <source>Me</source>
-        <translation>Jag</translation>
-    </message>
-    <message>
-        <source>New speaker</source>
-        <translation>Ny talare</translation>
-    </message>
-    <message>
-        <source>Rename “%1”…</source>
-        <translation>Byt namn på ”%1” …</translation>
-    </message>
-    <message>
-        <source>Changes not saved yet. Tolvan keeps trying.</source>
-        <translation>Ändringarna är inte sparade än. Tolvan fortsätter att försöka.</translation>
-    </message>
-    <message>
-        <source>All changes are saved automatically</source>
-        <translation>Alla ändringar sparas automatiskt</translation>
-    </message>
-    <message>
-        <source>Reset to original</source>
-        <translation>Återställ originalet</translation>
-    </message>
-    <message>
-        <source>No transcript available</source>
-        <translation>Ingen transkription tillgänglig</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n message(s) copied</source>
-        <translation>
-            <numerusform>%n meddelande kopierat</numerusform>
-            <numerusform>%n meddelanden kopierade</numerusform>
-        </translation>
     </message>
     <message>
         <source>Identifying speakers %1%</source>
@@ -2104,6 +1946,120 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialogs</name>
+    <message>
+        <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
+        <translation>%1 har inte hämtats än. Cirka %2 MB hämtas innan transkriberingen startar.</translation>
+    </message>
+    <message>
+        <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>
+        <translation>Talarna identifieras igen. Namn du har gett dem behålls där rösterna stämmer.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Exporten misslyckades</translation>
+    </message>
+    <message>
+        <source>Tolvan could not write the file. Check that the folder exists and has free space, then export again.</source>
+        <translation>Tolvan kunde inte skriva filen. Kontrollera att mappen finns och har ledigt utrymme, och exportera sedan igen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save as Word Document</source>
+        <translation>Spara som Word-dokument</translation>
+    </message>
+    <message>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-dokument (*.docx)</translation>
+    </message>
+    <message>
+        <source>Save as Plain Text</source>
+        <translation>Spara som oformaterad text</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save as Markdown</source>
+        <translation>Spara som Markdown</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Rename Speaker</source>
+        <translation>Byt namn på talare</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Speaker name</source>
+        <translation>Talarens namn</translation>
+    </message>
+    <message>
+        <source>Re-run transcription?</source>
+        <translation>Kör transkriberingen igen?</translation>
+    </message>
+    <message>
+        <source>Re-run</source>
+        <translation>Kör igen</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1, and a new summary written from the result. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Den här inspelningen transkriberas igen med %1, och en ny sammanfattning skrivs utifrån resultatet. Den nuvarande transkriptionen sparas och kan läsas under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>This recording will be transcribed again with %1. The current transcript is kept and stays readable under Previous transcripts, so you can compare the two models.</source>
+        <translation>Den här inspelningen transkriberas igen med %1. Den nuvarande transkriptionen sparas och kan läsas under Tidigare transkriptioner, så att du kan jämföra de två modellerna.</translation>
+    </message>
+    <message>
+        <source>Replace your edited transcript?</source>
+        <translation>Ersätta din redigerade transkription?</translation>
+    </message>
+    <message>
+        <source>Re-run and replace</source>
+        <translation>Kör igen och ersätt</translation>
+    </message>
+    <message>
+        <source>You have edited this transcript by hand. Re-running with %1 replaces what is on screen with a fresh transcription. Your edited version is not deleted. It is kept, together with the model that produced it, under Previous transcripts, but it will no longer be the version shown or exported.</source>
+        <translation>Du har redigerat den här transkriptionen för hand. Om du kör igen med %1 ersätts det som visas med en ny transkription. Din redigerade version tas inte bort. Den sparas, tillsammans med modellen som skapade den, under Tidigare transkriptioner, men den är inte längre den version som visas eller exporteras.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Add to folder</source>
+        <translation>Lägg till i mapp</translation>
+    </message>
+    <message>
+        <source>AI chat</source>
+        <translation>AI-chatt</translation>
+    </message>
+    <message>
+        <source>Hide summary &amp; chat</source>
+        <translation>Dölj sammanfattning &amp; chatt</translation>
+    </message>
+    <message>
+        <source>Show summary &amp; chat</source>
+        <translation>Visa sammanfattning &amp; chatt</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +2785,57 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
 </context>
 <context>
+    <name>TimestampsView</name>
+    <message>
+        <source>Transcribing is in progress...</source>
+        <translation>Transkribering pågår …</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Den här inspelningen har inte transkriberats än.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att den är vald som ingång i ljudinställningarna.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Tolvan inte kan avkoda.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninställningar</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+    <message>
+        <source>↓ Latest</source>
+        <translation>↓ Senaste</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+    <message>
+        <source>New speaker</source>
+        <translation>Ny talare</translation>
+    </message>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation>Byt namn på ”%1” …</translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message>
         <source>Saving recording...</source>
@@ -2932,6 +2939,29 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>This transcript doesn&apos;t look like the speech in the recording, so no summary was written. The language was probably detected wrongly. Transcribe again and choose the spoken language.</source>
+        <translation>Den här transkriptionen liknar inte talet i inspelningen, så ingen sammanfattning skrevs. Språket identifierades troligen fel. Transkribera igen och välj det talade språket.</translation>
+    </message>
+    <message>
+        <source>Transcribe again</source>
+        <translation>Transkribera igen</translation>
+    </message>
+    <message>
+        <source>Transcribing again failed, so the previous transcript was kept.</source>
+        <translation>Den nya transkriberingen misslyckades, så den tidigare transkriptionen behölls.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>The text appears as it&apos;s recognized. You can edit it when the transcript is ready.</source>
+        <translation>Texten visas medan den känns igen. Du kan redigera den när transkriptionen är klar.</translation>
     </message>
 </context>
 <context>

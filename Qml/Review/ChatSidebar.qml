@@ -138,6 +138,40 @@ Rectangle {
             showCopyToast(indices.length)
     }
 
+    // The stored conversation of the open recording, without blank entries.
+    function storedTurns() {
+        const history = screen.chatEngine ? (screen.chatEngine.loadChatHistory() || []) : []
+        const turns = []
+        for (let i = 0; i < history.length; ++i) {
+            const entry = history[i]
+            if (entry && String(entry.content ?? "").trim().length > 0)
+                turns.push({ role: entry.role, content: entry.content })
+        }
+        return turns
+    }
+
+    // The chat as a section of a document: the picked turns, or all of them.
+    function chatMarkdown() {
+        let indices = sortedSelection().filter(i => i >= 0)
+        if (indices.length === 0)
+            indices = turns.map((turn, i) => i)
+        const parts = []
+        for (const index of indices) {
+            const turn = turns[index]
+            const text = turn ? ReviewText.withoutImages(String(turn.content ?? "")).trim() : ""
+            if (text.length === 0)
+                continue
+            if (turn.role !== "user") {
+                parts.push(text)
+                continue
+            }
+            // Each paragraph bold on its own: one pair across a blank line shows the asterisks.
+            const paragraphs = text.split(/\n\s*\n/).map(p => p.trim()).filter(p => p.length > 0)
+            parts.push(paragraphs.map(p => "**" + ReviewText.escapeMarkdown(p) + "**").join("\n\n"))
+        }
+        return parts.join("\n\n")
+    }
+
     function copyMessage(text) {
         if (ReviewText.copyText(text ?? ""))
             showCopyToast(1)
