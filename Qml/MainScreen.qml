@@ -5,11 +5,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtMultimedia
-import Qt.labs.platform as Platform
 import Havrel
 import "UIKit"
 import "Components"
-import "Dialogs"
 
 // The one application window: top bar, strips and banners, the library or the settings
 // screen, and the layers above them (review screen, onboarding, setup card, dialogs).
@@ -275,6 +273,15 @@ ApplicationWindow {
     }
 
     // ---- recording start ------------------------------------------------------------
+    // The start buttons' paths through the microphone and other apps' sound permissions.
+    function handleStartMicRecording() {
+        recordStart.handleStartMicRecording()
+    }
+
+    function handleStartRecording() {
+        recordStart.handleStartRecording()
+    }
+
     function normalizeText(value) {
         if (value === undefined || value === null)
             return ""
@@ -284,138 +291,6 @@ ApplicationWindow {
     function defaultRecordedTitle() {
         const base = normalizeText(audioManager.appName) || qsTr("Recording")
         return base + " - " + Qt.formatDateTime(new Date(), "yyyy-MM-dd HH:mm:ss")
-    }
-
-    function trackRecordBlocked(reason, source, status) {
-        const properties = {"reason": reason, "source": source}
-        if (status)
-            properties.status = status
-        track("record_blocked", properties)
-    }
-
-    function showPermissionSettings(target, message) {
-        permissionSettingsDialog.settingsTarget = target
-        permissionSettingsDialog.message = message
-        permissionSettingsDialog.open()
-    }
-
-    readonly property string micExplanation: qsTr("Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.")
-    readonly property string micRefused: qsTr("Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.")
-    readonly property string screenRefused: qsTr("Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.")
-
-    function startRecordingNow() {
-        console.log("[RecordStart] startRecordingNow: isActive=" + audioManager.isActive
-                    + " isFinalizing=" + audioManager.isFinalizing + " captureMode=" + audioManager.captureMode)
-        if (audioManager.isActive || audioManager.isFinalizing) {
-            console.warn("[RecordStart] startRecordingNow ignored: a recording is active or still finalizing")
-            return
-        }
-        track("recording_started", {"source": "button", "models_ready": !modelsSetupRequired,
-                                     "transcription_model_ready": transcriptionModelReady})
-        recordingToolbar.recordingSeconds = 0
-        audioManager.startMonitoring()
-        audioManager.isCanceled = false
-        audioManager.isPause = false
-        audioManager.isActive = true
-    }
-
-    // Both start paths: the microphone must be granted first.
-    function _micBlocked(intent, source) {
-        const state = micPermission
-        if (state === "authorized")
-            return false
-        pendingRecordingIntent = intent
-        if (intent === "mic")
-            console.warn("[RecordStart] mic permission not authorized (" + state
-                         + "): showing permission dialog instead of recording")
-        if (state === "unknown") {
-            permissionExplanationDialog.message = micExplanation
-            permissionExplanationDialog.open()
-        } else {
-            if (macAudioSetupManager)
-                macAudioSetupManager.requestMicPermission()
-            pendingRecordingIntent = ""
-            showPermissionSettings("mic", micRefused)
-            trackRecordBlocked("mic_permission", source, state)
-        }
-        return true
-    }
-
-    function _recheck() {
-        if (macAudioSetupManager)
-            macAudioSetupManager.recheckSetup()
-    }
-
-    function handleStartMicRecording() {
-        console.log("[RecordStart] Record Microphone clicked: cachedMic=" + micPermission + " cachedScreen="
-                    + screenPermission + " isActive=" + audioManager.isActive + " isFinalizing="
-                    + audioManager.isFinalizing + " captureMode(before)=" + AppSettings.captureMode)
-        _recheck()
-        console.log("[RecordStart] after recheck: mic=" + micPermission + " screen=" + screenPermission)
-        if (_micBlocked("mic", "mic_button"))
-            return
-        console.log("[RecordStart] mic ok, starting in MicOnly mode")
-        audioManager.captureMode = AppSettings.MicOnly
-        startRecordingNow()
-    }
-
-    function handleStartRecording() {
-        console.log("[RecordStart] Record from App clicked: isActive=" + audioManager.isActive + " isFinalizing="
-                    + audioManager.isFinalizing)
-        audioManager.captureMode = AppSettings.ScreenCaptureAndMic
-        _recheck()
-        if (_micBlocked("app", "record_button"))
-            return
-        console.log("[RecordStart] screen recording permission=" + screenPermission + " explainedBefore="
-                    + permissionSettings.screenRecordingExplained)
-        if (screenPermission !== "authorized" && !permissionSettings.screenRecordingExplained) {
-            permissionSettings.screenRecordingExplained = true
-            permissionSettings.sync()
-            screenRecordingDialog.open()
-            return
-        }
-        startRecordingNow()
-    }
-
-    Connections {
-        target: mainWindow.macAudioSetupManager
-        ignoreUnknownSignals: true
-
-        function onMicPermissionStatusChanged() {
-            const state = mainWindow.micPermission
-            console.log("[RecordStart] mic permission status changed: " + state + " pendingIntent="
-                        + mainWindow.pendingRecordingIntent)
-            const intent = mainWindow.pendingRecordingIntent
-            if (intent === "")
-                return
-            if (state === "authorized") {
-                mainWindow.pendingRecordingIntent = ""
-                if (intent === "mic") {
-                    mainWindow.audioManager.captureMode = AppSettings.MicOnly
-                    mainWindow.startRecordingNow()
-                } else {
-                    mainWindow.handleStartRecording()
-                }
-            } else if (state === "denied" || state === "restricted") {
-                mainWindow.pendingRecordingIntent = ""
-                mainWindow.showPermissionSettings("mic", mainWindow.micRefused)
-                mainWindow.trackRecordBlocked("mic_permission", "prompt_response", state)
-            }
-        }
-
-        function onScreenCapturePermissionChanged() {
-            const state = mainWindow.screenPermission
-            if (mainWindow.pendingRecordingIntent === "")
-                return
-            if (state === "authorized") {
-                mainWindow.pendingRecordingIntent = ""
-                mainWindow.startRecordingNow()
-            } else if (state === "denied") {
-                mainWindow.pendingRecordingIntent = ""
-                mainWindow.showPermissionSettings("screen", mainWindow.screenRefused)
-                mainWindow.trackRecordBlocked("screen_permission", "prompt_response", state)
-            }
-        }
     }
 
     Connections {
@@ -495,13 +370,13 @@ ApplicationWindow {
             return
         }
         if (audioManager.isActive) {
-            recordingQuitDialog.open()
+            windowDialogs.recordingQuit.open()
             return
         }
         if (workInProgress())
-            quitConfirmDialog.open()
+            windowDialogs.quitConfirm.open()
         else if (pendingQuitNeeded())
-            pendingQuitDialog.open()
+            windowDialogs.pendingQuit.open()
         else
             quitNow()
     }
@@ -583,7 +458,7 @@ ApplicationWindow {
         setLibraryFolder(librarySettings.folderId)
         const crashed = diagnosticsManager ? diagnosticsManager.previousSessionCrashed : false
         if (crashed && !(crashUploadAvailable && AppSettings.sendCrashReports))
-            crashReportDialog.open()
+            windowDialogs.crashReport.open()
     }
 
     Connections {
@@ -709,73 +584,11 @@ ApplicationWindow {
     }
 
     // ---- layers -----------------------------------------------------------------------
-    Loader {
+    ReviewLayer {
         id: reviewScreenLoader
-        objectName: "reviewScreenLoader"
         anchors.fill: parent
         z: 50
-        asynchronous: true
-        active: false
-        visible: false
-        source: mainWindow.reviewScreenSource
-
-        property int pendingRecordingId: -1
-        property bool pendingTranscribeDialog: false
-        readonly property var screen: status === Loader.Ready ? item : null
-
-        function openRecording(recordingId) {
-            if (status === Loader.Ready) {
-                screen.loadRecording(recordingId)
-                visible = true
-            } else {
-                pendingRecordingId = recordingId
-                active = true
-            }
-        }
-
-        onLoaded: {
-            // The review screen's managers, before anything opens a recording in it.
-            const managers = ["recordingManager", "processingQueueManager", "diarizationManager", "chatEngine",
-                              "macAudioSetupManager", "modelSetupManager", "diagnosticsManager",
-                              "transcriptionManager", "textExporter", "audioManager", "summaryManager"]
-            for (const name of managers) {
-                if (name in screen)
-                    screen[name] = mainWindow[name]
-            }
-            if (pendingRecordingId >= 0) {
-                screen.loadRecording(pendingRecordingId)
-                pendingRecordingId = -1
-                visible = true
-            }
-            if (pendingTranscribeDialog) {
-                pendingTranscribeDialog = false
-                screen.openTranscribeDialog()
-            }
-        }
-
-        Connections {
-            target: reviewScreenLoader.screen
-            ignoreUnknownSignals: true
-
-            function onClosed() {
-                reviewScreenLoader.visible = false
-                mainWindow.maybeAskAboutNotifications()
-            }
-            function onTranscriptionQueued() {
-                mainWindow.maybeAskAboutSummary()
-            }
-            function onNewFolderRequested(recordingId) {
-                mainWindow.requestNewFolder(recordingId)
-            }
-        }
-    }
-
-    // Builds the review screen in the background once the window is up.
-    Timer {
-        id: reviewBuildTimer
-        interval: 3000
-        running: true
-        onTriggered: reviewScreenLoader.active = true
+        window: mainWindow
     }
 
     SetupScreen {
@@ -823,174 +636,27 @@ ApplicationWindow {
         window: mainWindow
     }
 
+    RecordStart {
+        id: recordStart
+        anchors.fill: parent
+        window: mainWindow
+    }
+
     ConsentQuestions {
         id: consentQuestions
         anchors.fill: parent
         notificationManager: mainWindow.notificationManager
     }
 
-    AppDialog {
-        id: crashReportDialog
-        objectName: "crashReportDialog"
-        title: qsTr("Tolvan did not close properly")
-        message: qsTr("The last session ended unexpectedly. You can export the app's logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.")
-        confirmText: qsTr("Export diagnostics")
-        cancelText: qsTr("Not now")
-        onConfirmed: {
-            const path = mainWindow.diagnosticsManager ? mainWindow.diagnosticsManager.exportDiagnostics() : ""
-            if (path !== "")
-                mainWindow.diagnosticsManager.revealLastExport()
-        }
-    }
-
-    AppDialog {
-        id: permissionExplanationDialog
-        objectName: "permissionExplanationDialog"
-        title: qsTr("Permission Required")
-        confirmText: qsTr("Allow")
-        cancelText: qsTr("Not Now")
-        onConfirmed: {
-            if (mainWindow.macAudioSetupManager)
-                mainWindow.macAudioSetupManager.requestMicPermission()
-        }
-        onCancelled: mainWindow.pendingRecordingIntent = ""
-    }
-
-    AppDialog {
-        id: permissionSettingsDialog
-        objectName: "permissionSettingsDialog"
-        property string settingsTarget: "screen"
-        title: qsTr("Permission Required")
-        confirmText: qsTr("Open Sound Settings")
-        cancelText: qsTr("Not Now")
-        onConfirmed: {
-            if (!mainWindow.macAudioSetupManager)
-                return
-            if (settingsTarget === "mic")
-                mainWindow.macAudioSetupManager.openMicrophoneSettings()
-            else
-                mainWindow.macAudioSetupManager.openScreenRecordingSettings()
-        }
-    }
-
-    AppDialog {
-        id: screenRecordingDialog
-        objectName: "screenRecordingDialog"
-        title: qsTr("Record the other side of your calls?")
-        message: qsTr("Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.")
-                 + "\n\n" + qsTr("Without it, Tolvan records your microphone only, which is all you need for in-person meetings.")
-        confirmText: qsTr("Enable system audio")
-        cancelText: qsTr("Record my microphone only")
-        onConfirmed: {
-            if (mainWindow.macAudioSetupManager)
-                mainWindow.macAudioSetupManager.requestScreenCapturePermission()
-            screenRecordingRestartDialog.open()
-        }
-        onCancelled: {
-            console.log("[RecordStart] user chose microphone only")
-            mainWindow.startRecordingNow()
-        }
-    }
-
-    AppDialog {
-        id: screenRecordingRestartDialog
-        objectName: "screenRecordingRestartDialog"
-        title: qsTr("Restart Tolvan")
-        message: qsTr("Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1")
-                 .arg(mainWindow.queueProcessing ? "\n\n" + qsTr("Recordings being processed continue after the restart.") : "")
-        confirmText: qsTr("Restart Tolvan")
-        cancelText: qsTr("Record my microphone only")
-        onConfirmed: {
-            console.log("[RecordStart] restarting to apply Screen Recording")
-            if (mainWindow.macAudioSetupManager)
-                mainWindow.macAudioSetupManager.relaunchApp()
-        }
-        onCancelled: mainWindow.startRecordingNow()
-    }
-
-    AppDialog {
-        id: quitConfirmDialog
-        objectName: "quitConfirmDialog"
-        readonly property bool speakers: !mainWindow.queueProcessing || mainWindow.queueStage === "diarization"
-        title: speakers ? qsTr("Identifying speakers") : qsTr("Processing in progress")
-        message: !mainWindow.queueProcessing
-                 ? qsTr("Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.")
-                 : mainWindow.queueStage === "diarization"
-                   ? qsTr("Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.")
-                   : qsTr("Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.")
-        confirmText: qsTr("Quit anyway")
-        destructive: true
-        onConfirmed: {
-            mainWindow.trackQuit(true, true)
-            mainWindow.quitNow()
-        }
-        onCancelled: mainWindow.trackQuit(true, false)
-    }
-
-    AppDialog {
-        id: pendingQuitDialog
-        objectName: "pendingQuitDialog"
-        title: qsTr("Transcripts are waiting")
-        message: mainWindow.modelsDownloading
-                 ? qsTr("Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.")
-                 : qsTr("Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.")
-        confirmText: qsTr("Quit")
-        cancelText: qsTr("Keep Tolvan open")
-        onConfirmed: {
-            mainWindow.trackQuit(false, true)
-            mainWindow.quitNow()
-        }
-        onCancelled: mainWindow.trackQuit(false, false)
-    }
-
-    AppDialog {
-        id: recordingQuitDialog
-        objectName: "recordingQuitDialog"
-        title: qsTr("Recording in progress")
-        message: qsTr("Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.")
-        confirmText: qsTr("Quit anyway")
-        destructive: true
-        onConfirmed: mainWindow.quitNow()
+    WindowDialogs {
+        id: windowDialogs
+        anchors.fill: parent
+        window: mainWindow
     }
 
     // ---- tray -------------------------------------------------------------------------
-    Platform.SystemTrayIcon {
+    TrayIcon {
         id: sysTrayIcon
-        visible: available
-        icon.source: "qrc:/Images/General/Tray.svg"
-        tooltip: qsTr("Tolvan")
-
-        menu: Platform.Menu {
-            id: trayMenu
-            Platform.MenuItem {
-                text: qsTr("Record Voice Note")
-                enabled: !mainWindow.audioManager.isActive
-                onTriggered: mainWindow.trayStartRecording(AppSettings.MicOnly)
-            }
-            Platform.MenuItem {
-                text: qsTr("Record Meeting")
-                enabled: !mainWindow.audioManager.isActive
-                onTriggered: mainWindow.trayStartRecording(AppSettings.ScreenCaptureOnly)
-            }
-            Platform.MenuItem {
-                text: qsTr("Stop Recording")
-                visible: mainWindow.audioManager.isActive
-                onTriggered: mainWindow.audioManager.isActive = false
-            }
-            Platform.MenuSeparator {}
-            Platform.MenuItem {
-                text: qsTr("Quit")
-                onTriggered: mainWindow.tryQuit()
-            }
-        }
-
-        onActivated: reason => {
-            if (reason !== Platform.SystemTrayIcon.Trigger)
-                return
-            if (mainWindow.visible)
-                mainWindow.hide()
-            else
-                mainWindow.bringToFront()
-        }
+        window: mainWindow
     }
 }

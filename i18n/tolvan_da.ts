@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Optagelse</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan skal have adgang til din mikrofon for at optage lyd. Når du klikker på Tillad, bliver du bedt om din tilladelse.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan skal bruge en mikrofon for at optage lyd. Tilslut eller tænd en indgang i lydindstillingerne, vend så tilbage hertil, og start igen.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan skal have adgang til lyden fra andre programmer. Tillad det i lydindstillingerne, vend så tilbage hertil, og start igen.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan blev ikke lukket korrekt</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Den seneste session sluttede uventet. Du kan eksportere programmets logge og nedbrudsrapporter, en beskrivelse af denne computer og dine indstillinger til en mappe og sende den til support. Optagelser, transskriptioner, resuméer, dine egne instruktioner og din egen ordliste medtages aldrig.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Eksportér diagnosticering</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ikke nu</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Tilladelse påkrævet</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Tillad</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Ikke nu</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Åbn lydindstillinger</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Optag den anden side af dine opkald?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan optager lyden fra andre programmer for at høre den anden side af dine opkald - den optager aldrig din skærm.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Uden dette optager Tolvan kun din mikrofon, og det er alt, du behøver til fysiske møder.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Slå systemlyd til</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Optag kun min mikrofon</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Genstart Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Tillad Tolvan at optage lyden fra andre programmer. Derefter skal Tolvan genstarte, før den kan høre andre programmer.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Optagelser, der er under behandling, fortsætter efter genstarten.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Genkender talere</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Behandling i gang</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan genkender talerne i en optagelse. Dens transskription er gemt. Hvis du afslutter nu, stopper det, og du kan starte det igen fra optagelsen.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan genkender talerne i en optagelse. Dens transskription er gemt. Hvis du afslutter nu, genkendes talerne igen, næste gang du åbner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan er stadig i gang med at transskribere eller lave resumé af en optagelse. Hvis du afslutter nu, stopper det og starter igen, næste gang du åbner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Afslut alligevel</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Transskriptioner venter</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan downloader stadig sine AI-modeller. Optagelser, der venter på dem, transskriberes, så snart downloadet er færdigt. Hvis du afslutter nu, sættes downloadet på pause og fortsætter, næste gang du åbner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Nogle optagelser venter på AI-modellerne. De transskriberes, når modellerne er installeret, næste gang du åbner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Afslut</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Hold Tolvan åben</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Optagelse i gang</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan optager. Hvis du afslutter nu, stopper optagelsen og gøres færdig, næste gang du åbner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Optag talememo</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Optag møde</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Stop optagelse</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Unable to bind parameters</source>
         <translation>Kan ikke binde parametre</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan skal have adgang til din mikrofon for at optage lyd. Når du klikker på Tillad, bliver du bedt om din tilladelse.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan skal bruge en mikrofon for at optage lyd. Tilslut eller tænd en indgang i lydindstillingerne, vend så tilbage hertil, og start igen.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan skal have adgang til lyden fra andre programmer. Tillad det i lydindstillingerne, vend så tilbage hertil, og start igen.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Tilladelse påkrævet</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Tillad</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Åbn lydindstillinger</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Optag den anden side af dine opkald?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan optager lyden fra andre programmer for at høre den anden side af dine opkald - den optager aldrig din skærm.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Uden dette optager Tolvan kun din mikrofon, og det er alt, du behøver til fysiske møder.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Slå systemlyd til</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Optag kun min mikrofon</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Genstart Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Tillad Tolvan at optage lyden fra andre programmer. Derefter skal Tolvan genstarte, før den kan høre andre programmer.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Optagelser, der er under behandling, fortsætter efter genstarten.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Optag talememo</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Optag møde</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stop optagelse</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>The update information could not be read.</source>
         <translation>Opdateringsoplysningerne kunne ikke læses.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan blev ikke lukket korrekt</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Den seneste session sluttede uventet. Du kan eksportere programmets logge og nedbrudsrapporter, en beskrivelse af denne computer og dine indstillinger til en mappe og sende den til support. Optagelser, transskriptioner, resuméer, dine egne instruktioner og din egen ordliste medtages aldrig.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportér diagnosticering</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Genkender talere</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling i gang</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan genkender talerne i en optagelse. Dens transskription er gemt. Hvis du afslutter nu, stopper det, og du kan starte det igen fra optagelsen.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan genkender talerne i en optagelse. Dens transskription er gemt. Hvis du afslutter nu, genkendes talerne igen, næste gang du åbner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan er stadig i gang med at transskribere eller lave resumé af en optagelse. Hvis du afslutter nu, stopper det og starter igen, næste gang du åbner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Afslut alligevel</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transskriptioner venter</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan downloader stadig sine AI-modeller. Optagelser, der venter på dem, transskriberes, så snart downloadet er færdigt. Hvis du afslutter nu, sættes downloadet på pause og fortsætter, næste gang du åbner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Nogle optagelser venter på AI-modellerne. De transskriberes, når modellerne er installeret, næste gang du åbner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Hold Tolvan åben</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Optagelse i gang</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan optager. Hvis du afslutter nu, stopper optagelsen og gøres færdig, næste gang du åbner Tolvan.</translation>
     </message>
 </context>
 </TS>

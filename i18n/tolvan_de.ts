@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan benötigt Zugriff auf Ihr Mikrofon, um Audio aufzunehmen. Wenn Sie auf „Erlauben“ klicken, werden Sie um Ihre Zustimmung gebeten.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan benötigt ein Mikrofon, um Audio aufzunehmen. Schließen Sie einen Eingang an oder schalten Sie ihn in den Audioeinstellungen ein, kehren Sie dann hierher zurück und starten Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan benötigt Zugriff auf den Ton anderer Apps. Erlauben Sie dies in den Audioeinstellungen, kehren Sie dann hierher zurück und starten Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan wurde nicht ordnungsgemäß beendet</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Die letzte Sitzung wurde unerwartet beendet. Sie können die Protokolle und Absturzberichte der App, eine Beschreibung dieses Computers und Ihre Einstellungen in einen Ordner exportieren und ihn an den Support senden. Aufnahmen, Transkripte, Zusammenfassungen, Ihre eigenen Anweisungen und Ihr eigenes Vokabular sind nie enthalten.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Diagnosedaten exportieren</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Berechtigung erforderlich</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Erlauben</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Audioeinstellungen öffnen</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Auch die andere Seite Ihrer Anrufe aufnehmen?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan nimmt den Ton anderer Apps auf, um die andere Seite Ihrer Anrufe zu hören – Ihr Bildschirm wird nie aufgezeichnet.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Ohne dies nimmt Tolvan nur Ihr Mikrofon auf, was für Besprechungen vor Ort völlig ausreicht.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Systemaudio aktivieren</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Nur mein Mikrofon aufnehmen</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Tolvan neu starten</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Erlauben Sie Tolvan, den Ton anderer Apps aufzunehmen. Danach muss Tolvan neu starten, bevor es andere Apps hören kann.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Aufnahmen, die gerade verarbeitet werden, laufen nach dem Neustart weiter.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Sprecher werden erkannt</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Verarbeitung läuft</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan erkennt gerade die Sprecher einer Aufnahme. Ihr Transkript ist gespeichert. Wenn Sie jetzt beenden, wird dies abgebrochen, und Sie können es in der Aufnahme erneut starten.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan erkennt gerade die Sprecher einer Aufnahme. Ihr Transkript ist gespeichert. Wenn Sie jetzt beenden, werden die Sprecher beim nächsten Öffnen von Tolvan erneut erkannt.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan transkribiert oder fasst noch eine Aufnahme zusammen. Wenn Sie jetzt beenden, wird dies abgebrochen und beim nächsten Öffnen von Tolvan neu gestartet.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Transkripte stehen aus</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan lädt noch seine KI-Modelle herunter. Aufnahmen, die darauf warten, werden transkribiert, sobald der Download abgeschlossen ist. Wenn Sie jetzt beenden, wird der Download pausiert und beim nächsten Öffnen von Tolvan fortgesetzt.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Einige Aufnahmen warten auf die KI-Modelle. Sie werden transkribiert, sobald die Modelle installiert sind, beim nächsten Öffnen von Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Tolvan geöffnet lassen</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Aufnahme läuft</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan nimmt gerade auf. Wenn Sie jetzt beenden, wird die Aufnahme gestoppt und beim nächsten Öffnen von Tolvan fertiggestellt.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Sprachnotiz aufnehmen</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Besprechung aufnehmen</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Aufnahme beenden</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Unable to bind parameters</source>
         <translation>Parameter können nicht gebunden werden</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan benötigt Zugriff auf Ihr Mikrofon, um Audio aufzunehmen. Wenn Sie auf „Erlauben“ klicken, werden Sie um Ihre Zustimmung gebeten.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan benötigt ein Mikrofon, um Audio aufzunehmen. Schließen Sie einen Eingang an oder schalten Sie ihn in den Audioeinstellungen ein, kehren Sie dann hierher zurück und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan benötigt Zugriff auf den Ton anderer Apps. Erlauben Sie dies in den Audioeinstellungen, kehren Sie dann hierher zurück und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Berechtigung erforderlich</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Audioeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Auch die andere Seite Ihrer Anrufe aufnehmen?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan nimmt den Ton anderer Apps auf, um die andere Seite Ihrer Anrufe zu hören – Ihr Bildschirm wird nie aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Ohne dies nimmt Tolvan nur Ihr Mikrofon auf, was für Besprechungen vor Ort völlig ausreicht.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Systemaudio aktivieren</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Nur mein Mikrofon aufnehmen</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Tolvan neu starten</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Erlauben Sie Tolvan, den Ton anderer Apps aufzunehmen. Danach muss Tolvan neu starten, bevor es andere Apps hören kann.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Aufnahmen, die gerade verarbeitet werden, laufen nach dem Neustart weiter.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Sprachnotiz aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Besprechung aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>The update information could not be read.</source>
         <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan wurde nicht ordnungsgemäß beendet</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Die letzte Sitzung wurde unerwartet beendet. Sie können die Protokolle und Absturzberichte der App, eine Beschreibung dieses Computers und Ihre Einstellungen in einen Ordner exportieren und ihn an den Support senden. Aufnahmen, Transkripte, Zusammenfassungen, Ihre eigenen Anweisungen und Ihr eigenes Vokabular sind nie enthalten.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnosedaten exportieren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprecher werden erkannt</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Verarbeitung läuft</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan erkennt gerade die Sprecher einer Aufnahme. Ihr Transkript ist gespeichert. Wenn Sie jetzt beenden, wird dies abgebrochen, und Sie können es in der Aufnahme erneut starten.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan erkennt gerade die Sprecher einer Aufnahme. Ihr Transkript ist gespeichert. Wenn Sie jetzt beenden, werden die Sprecher beim nächsten Öffnen von Tolvan erneut erkannt.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan transkribiert oder fasst noch eine Aufnahme zusammen. Wenn Sie jetzt beenden, wird dies abgebrochen und beim nächsten Öffnen von Tolvan neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkripte stehen aus</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan lädt noch seine KI-Modelle herunter. Aufnahmen, die darauf warten, werden transkribiert, sobald der Download abgeschlossen ist. Wenn Sie jetzt beenden, wird der Download pausiert und beim nächsten Öffnen von Tolvan fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Einige Aufnahmen warten auf die KI-Modelle. Sie werden transkribiert, sobald die Modelle installiert sind, beim nächsten Öffnen von Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Tolvan geöffnet lassen</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan nimmt gerade auf. Wenn Sie jetzt beenden, wird die Aufnahme gestoppt und beim nächsten Öffnen von Tolvan fertiggestellt.</translation>
     </message>
 </context>
 </TS>

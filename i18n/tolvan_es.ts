@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Grabación</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan necesita acceso a su micrófono para grabar audio. Cuando pulse Permitir, se le pedirá su autorización.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan necesita un micrófono para grabar audio. Conecte o active una entrada en la configuración de sonido, vuelva aquí e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan necesita acceso al sonido de otras aplicaciones. Permítalo en la configuración de sonido, vuelva aquí e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan no se cerró correctamente</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>La última sesión terminó inesperadamente. Puede exportar los registros y los informes de fallos de la aplicación, una descripción de este equipo y su configuración a una carpeta y enviarla al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones, resúmenes, sus instrucciones personalizadas ni su vocabulario personalizado.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Exportar diagnóstico</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Permiso necesario</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Permitir</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Abrir configuración de sonido</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>¿Grabar también al otro lado de sus llamadas?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan graba el sonido de otras aplicaciones para oír al otro lado de sus llamadas - nunca captura su pantalla.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Sin esto, Tolvan graba solo su micrófono, que es todo lo que necesita para reuniones presenciales.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Activar audio del sistema</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Grabar solo mi micrófono</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Reiniciar Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Permita que Tolvan grabe el sonido de otras aplicaciones. Después, Tolvan debe reiniciarse para poder oír otras aplicaciones.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Las grabaciones en proceso continúan después del reinicio.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Identificando hablantes</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Procesamiento en curso</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, el proceso se detiene y puede volver a iniciarlo desde la grabación.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, los hablantes se identificarán de nuevo la próxima vez que abra Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan aún está transcribiendo o resumiendo una grabación. Si sale ahora, se detiene y vuelve a empezar la próxima vez que abra Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Salir de todos modos</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Hay transcripciones pendientes</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan aún está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausa y continúa la próxima vez que abra Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Algunas grabaciones esperan a los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Mantener Tolvan abierto</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Grabación en curso</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan está grabando. Si sale ahora, la grabación se detiene y se terminará la próxima vez que abra Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Grabar nota de voz</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Grabar reunión</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Detener grabación</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Unable to bind parameters</source>
         <translation>No se pueden vincular los parámetros</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan necesita acceso a su micrófono para grabar audio. Cuando pulse Permitir, se le pedirá su autorización.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan necesita un micrófono para grabar audio. Conecte o active una entrada en la configuración de sonido, vuelva aquí e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan necesita acceso al sonido de otras aplicaciones. Permítalo en la configuración de sonido, vuelva aquí e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Permiso necesario</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Abrir configuración de sonido</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>¿Grabar también al otro lado de sus llamadas?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan graba el sonido de otras aplicaciones para oír al otro lado de sus llamadas - nunca captura su pantalla.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Sin esto, Tolvan graba solo su micrófono, que es todo lo que necesita para reuniones presenciales.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Activar audio del sistema</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Grabar solo mi micrófono</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Reiniciar Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Permita que Tolvan grabe el sonido de otras aplicaciones. Después, Tolvan debe reiniciarse para poder oír otras aplicaciones.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Las grabaciones en proceso continúan después del reinicio.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Grabar nota de voz</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Grabar reunión</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>The update information could not be read.</source>
         <translation>No se pudo leer la información de actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan no se cerró correctamente</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>La última sesión terminó inesperadamente. Puede exportar los registros y los informes de fallos de la aplicación, una descripción de este equipo y su configuración a una carpeta y enviarla al servicio de asistencia. Nunca se incluyen grabaciones, transcripciones, resúmenes, sus instrucciones personalizadas ni su vocabulario personalizado.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificando hablantes</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Procesamiento en curso</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, el proceso se detiene y puede volver a iniciarlo desde la grabación.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan está identificando a los hablantes de una grabación. Su transcripción está guardada. Si sale ahora, los hablantes se identificarán de nuevo la próxima vez que abra Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan aún está transcribiendo o resumiendo una grabación. Si sale ahora, se detiene y vuelve a empezar la próxima vez que abra Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Hay transcripciones pendientes</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan aún está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausa y continúa la próxima vez que abra Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Algunas grabaciones esperan a los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Mantener Tolvan abierto</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Grabación en curso</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan está grabando. Si sale ahora, la grabación se detiene y se terminará la próxima vez que abra Tolvan.</translation>
     </message>
 </context>
 </TS>

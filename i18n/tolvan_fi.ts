@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Tallenne</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan tarvitsee mikrofonisi käyttöoikeuden äänen nauhoittamiseen. Kun napsautat Salli, sinulta kysytään lupaa.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan tarvitsee mikrofonin äänen nauhoittamiseen. Liitä tai ota käyttöön tulo ääniasetuksissa, palaa sitten tänne ja aloita uudelleen.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan tarvitsee pääsyn muiden sovellusten ääneen. Salli se ääniasetuksissa, palaa sitten tänne ja aloita uudelleen.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan ei sulkeutunut oikein</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot, kuvauksen tästä tietokoneesta ja asetuksesi kansioon ja lähettää sen tukeen. Tallenteita, litterointeja, yhteenvetoja, omia ohjeitasi ja omaa sanastoasi ei koskaan sisällytetä.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Vie diagnostiikka</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ei nyt</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Lupa tarvitaan</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Salli</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Ei nyt</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Avaa ääniasetukset</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Nauhoitetaanko puhelujesi toinen osapuoli?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan nauhoittaa muiden sovellusten äänen kuullakseen puhelujesi toisen osapuolen – se ei koskaan kaappaa näyttöäsi.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Ilman tätä Tolvan nauhoittaa vain mikrofoniasi, mikä riittää kasvokkaisiin kokouksiin.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Ota järjestelmän ääni käyttöön</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Nauhoita vain mikrofoni</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Käynnistä Tolvan uudelleen</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Salli Tolvanin nauhoittaa muiden sovellusten ääntä. Tolvan on sen jälkeen käynnistettävä uudelleen, ennen kuin se kuulee muita sovelluksia.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Käsittelyssä olevat tallenteet jatkuvat uudelleenkäynnistyksen jälkeen.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Tunnistetaan puhujia</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Käsittely käynnissä</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, tunnistus keskeytyy, ja voit aloittaa sen uudelleen tallenteesta.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, puhujat tunnistetaan uudelleen, kun seuraavan kerran avaat Tolvanin.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan litteroi tai tekee yhteenvetoa tallenteesta. Jos lopetat nyt, työ keskeytyy ja alkaa uudelleen, kun seuraavan kerran avaat Tolvanin.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Lopeta silti</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Litterointeja odottaa</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan lataa vielä AI-mallejaan. Niitä odottavat tallenteet litteroidaan heti, kun lataus on valmis. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun seuraavan kerran avaat Tolvanin.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Jotkin tallenteet odottavat AI-malleja. Ne litteroidaan, kun mallit on asennettu, seuraavan kerran kun avaat Tolvanin.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Lopeta</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Pidä Tolvan auki</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Nauhoitus käynnissä</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan nauhoittaa. Jos lopetat nyt, nauhoitus pysähtyy ja viimeistellään, kun seuraavan kerran avaat Tolvanin.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Nauhoita äänimuistio</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Nauhoita kokous</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Lopeta nauhoitus</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Unable to bind parameters</source>
         <translation>Parametreja ei voi sitoa</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan tarvitsee mikrofonisi käyttöoikeuden äänen nauhoittamiseen. Kun napsautat Salli, sinulta kysytään lupaa.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan tarvitsee mikrofonin äänen nauhoittamiseen. Liitä tai ota käyttöön tulo ääniasetuksissa, palaa sitten tänne ja aloita uudelleen.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan tarvitsee pääsyn muiden sovellusten ääneen. Salli se ääniasetuksissa, palaa sitten tänne ja aloita uudelleen.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Lupa tarvitaan</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Salli</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Avaa ääniasetukset</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Nauhoitetaanko puhelujesi toinen osapuoli?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan nauhoittaa muiden sovellusten äänen kuullakseen puhelujesi toisen osapuolen – se ei koskaan kaappaa näyttöäsi.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Ilman tätä Tolvan nauhoittaa vain mikrofoniasi, mikä riittää kasvokkaisiin kokouksiin.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Ota järjestelmän ääni käyttöön</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Nauhoita vain mikrofoni</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Käynnistä Tolvan uudelleen</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Salli Tolvanin nauhoittaa muiden sovellusten ääntä. Tolvan on sen jälkeen käynnistettävä uudelleen, ennen kuin se kuulee muita sovelluksia.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Käsittelyssä olevat tallenteet jatkuvat uudelleenkäynnistyksen jälkeen.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Nauhoita äänimuistio</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Nauhoita kokous</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Lopeta nauhoitus</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>The update information could not be read.</source>
         <translation>Päivitystietoja ei voitu lukea.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan ei sulkeutunut oikein</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Edellinen istunto päättyi odottamatta. Voit viedä sovelluksen lokit ja kaatumistiedot, kuvauksen tästä tietokoneesta ja asetuksesi kansioon ja lähettää sen tukeen. Tallenteita, litterointeja, yhteenvetoja, omia ohjeitasi ja omaa sanastoasi ei koskaan sisällytetä.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Vie diagnostiikka</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Tunnistetaan puhujia</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Käsittely käynnissä</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, tunnistus keskeytyy, ja voit aloittaa sen uudelleen tallenteesta.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan tunnistaa tallenteen puhujia. Litterointi on tallennettu. Jos lopetat nyt, puhujat tunnistetaan uudelleen, kun seuraavan kerran avaat Tolvanin.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan litteroi tai tekee yhteenvetoa tallenteesta. Jos lopetat nyt, työ keskeytyy ja alkaa uudelleen, kun seuraavan kerran avaat Tolvanin.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Lopeta silti</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Litterointeja odottaa</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan lataa vielä AI-mallejaan. Niitä odottavat tallenteet litteroidaan heti, kun lataus on valmis. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun seuraavan kerran avaat Tolvanin.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Jotkin tallenteet odottavat AI-malleja. Ne litteroidaan, kun mallit on asennettu, seuraavan kerran kun avaat Tolvanin.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Pidä Tolvan auki</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Nauhoitus käynnissä</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan nauhoittaa. Jos lopetat nyt, nauhoitus pysähtyy ja viimeistellään, kun seuraavan kerran avaat Tolvanin.</translation>
     </message>
 </context>
 </TS>

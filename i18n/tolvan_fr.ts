@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan a besoin d&apos;accéder à votre microphone pour enregistrer l&apos;audio. Lorsque vous cliquerez sur Autoriser, votre permission vous sera demandée.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan a besoin d&apos;un microphone pour enregistrer l&apos;audio. Branchez ou activez une entrée dans les paramètres du son, puis revenez ici et recommencez.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan a besoin d&apos;accéder au son des autres applications. Autorisez-le dans les paramètres du son, puis revenez ici et recommencez.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan ne s&apos;est pas fermé correctement</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>La dernière session s&apos;est terminée de manière inattendue. Vous pouvez exporter les journaux et les rapports de plantage de l&apos;application, une description de cet ordinateur et vos paramètres dans un dossier et l&apos;envoyer à l&apos;assistance. Les enregistrements, transcriptions, résumés, vos instructions personnalisées et votre vocabulaire personnalisé n&apos;y figurent jamais.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Exporter les diagnostics</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Autorisation requise</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Autoriser</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Ouvrir les paramètres du son</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Enregistrer l&apos;autre côté de vos appels&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan enregistre le son des autres applications pour entendre l&apos;autre côté de vos appels - il ne capture jamais votre écran.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Sans cela, Tolvan n&apos;enregistre que votre microphone, ce qui suffit pour les réunions en présentiel.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Activer l&apos;audio système</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Enregistrer uniquement mon microphone</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Redémarrer Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Autorisez Tolvan à enregistrer le son des autres applications. Tolvan doit ensuite redémarrer avant de pouvoir entendre les autres applications.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Les enregistrements en cours de traitement reprennent après le redémarrage.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Identification des intervenants</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Traitement en cours</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, l&apos;opération s&apos;arrête et vous pourrez la relancer depuis l&apos;enregistrement.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, les intervenants seront de nouveau identifiés au prochain lancement de Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan est encore en train de transcrire ou de résumer un enregistrement. Si vous quittez maintenant, l&apos;opération s&apos;arrête et reprend au prochain lancement de Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Quitter quand même</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Des transcriptions sont en attente</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprend au prochain lancement de Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, au prochain lancement de Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Garder Tolvan ouvert</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Enregistrement en cours</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan est en train d&apos;enregistrer. Si vous quittez maintenant, l&apos;enregistrement s&apos;arrête et sera finalisé au prochain lancement de Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Enregistrer une note vocale</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Enregistrer une réunion</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Unable to bind parameters</source>
         <translation>Impossible de lier les paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan a besoin d&apos;accéder à votre microphone pour enregistrer l&apos;audio. Lorsque vous cliquerez sur Autoriser, votre permission vous sera demandée.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan a besoin d&apos;un microphone pour enregistrer l&apos;audio. Branchez ou activez une entrée dans les paramètres du son, puis revenez ici et recommencez.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan a besoin d&apos;accéder au son des autres applications. Autorisez-le dans les paramètres du son, puis revenez ici et recommencez.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Autorisation requise</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Ouvrir les paramètres du son</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Enregistrer l&apos;autre côté de vos appels&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan enregistre le son des autres applications pour entendre l&apos;autre côté de vos appels - il ne capture jamais votre écran.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Sans cela, Tolvan n&apos;enregistre que votre microphone, ce qui suffit pour les réunions en présentiel.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Activer l&apos;audio système</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Enregistrer uniquement mon microphone</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Redémarrer Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Autorisez Tolvan à enregistrer le son des autres applications. Tolvan doit ensuite redémarrer avant de pouvoir entendre les autres applications.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Les enregistrements en cours de traitement reprennent après le redémarrage.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Enregistrer une note vocale</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Enregistrer une réunion</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>The update information could not be read.</source>
         <translation>Les informations de mise à jour n&apos;ont pas pu être lues.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan ne s&apos;est pas fermé correctement</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>La dernière session s&apos;est terminée de manière inattendue. Vous pouvez exporter les journaux et les rapports de plantage de l&apos;application, une description de cet ordinateur et vos paramètres dans un dossier et l&apos;envoyer à l&apos;assistance. Les enregistrements, transcriptions, résumés, vos instructions personnalisées et votre vocabulaire personnalisé n&apos;y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter les diagnostics</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identification des intervenants</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, l&apos;opération s&apos;arrête et vous pourrez la relancer depuis l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan identifie les intervenants d&apos;un enregistrement. Sa transcription est enregistrée. Si vous quittez maintenant, les intervenants seront de nouveau identifiés au prochain lancement de Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan est encore en train de transcrire ou de résumer un enregistrement. Si vous quittez maintenant, l&apos;opération s&apos;arrête et reprend au prochain lancement de Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Des transcriptions sont en attente</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprend au prochain lancement de Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, au prochain lancement de Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Garder Tolvan ouvert</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan est en train d&apos;enregistrer. Si vous quittez maintenant, l&apos;enregistrement s&apos;arrête et sera finalisé au prochain lancement de Tolvan.</translation>
     </message>
 </context>
 </TS>

@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Registrazione</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan ha bisogno di accedere al microfono per registrare l&apos;audio. Facendo clic su Consenti, verrà chiesta l&apos;autorizzazione.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan ha bisogno di un microfono per registrare l&apos;audio. Collegare o attivare un ingresso nelle impostazioni audio, quindi tornare qui e ricominciare.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan ha bisogno di accedere al suono delle altre app. Consentirlo nelle impostazioni audio, quindi tornare qui e ricominciare.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan non è stato chiuso correttamente</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>L&apos;ultima sessione è terminata inaspettatamente. È possibile esportare i log e i rapporti di arresto anomalo dell&apos;app, una descrizione di questo computer e le impostazioni in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni, riepiloghi, istruzioni personalizzate e vocabolario personalizzato non sono mai inclusi.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Esporta diagnostica</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Non ora</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Autorizzazione necessaria</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Consenti</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Non ora</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Apri impostazioni audio</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Registrare anche l&apos;altra parte delle chiamate?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan registra il suono delle altre app per sentire l&apos;altra parte delle chiamate - non cattura mai lo schermo.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Senza questa opzione, Tolvan registra solo il microfono, che è tutto ciò che serve per le riunioni in presenza.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Attiva audio di sistema</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Registra solo il mio microfono</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Riavvia Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Consentire a Tolvan di registrare il suono delle altre app. Tolvan dovrà poi riavviarsi prima di poter sentire le altre app.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Le registrazioni in elaborazione proseguono dopo il riavvio.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Identificazione dei parlanti</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Elaborazione in corso</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan sta identificando i parlanti di una registrazione. La sua trascrizione è salvata. Uscendo ora, l&apos;operazione si interrompe e può essere riavviata dalla registrazione.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan sta identificando i parlanti di una registrazione. La sua trascrizione è salvata. Uscendo ora, i parlanti verranno identificati di nuovo alla prossima apertura di Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan sta ancora trascrivendo o riepilogando una registrazione. Uscendo ora, l&apos;operazione si interrompe e ricomincia alla prossima apertura di Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Esci comunque</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Trascrizioni in attesa</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan sta ancora scaricando i modelli IA. Le registrazioni in attesa verranno trascritte appena il download sarà completato. Uscendo ora, il download viene messo in pausa e riprende alla prossima apertura di Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Alcune registrazioni sono in attesa dei modelli IA. Verranno trascritte una volta installati i modelli, alla prossima apertura di Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Tieni aperto Tolvan</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Registrazione in corso</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan sta registrando. Uscendo ora, la registrazione si ferma e verrà completata alla prossima apertura di Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Registra memo vocale</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Registra riunione</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Ferma registrazione</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Unable to bind parameters</source>
         <translation>Impossibile associare i parametri</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan ha bisogno di accedere al microfono per registrare l&apos;audio. Facendo clic su Consenti, verrà chiesta l&apos;autorizzazione.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan ha bisogno di un microfono per registrare l&apos;audio. Collegare o attivare un ingresso nelle impostazioni audio, quindi tornare qui e ricominciare.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan ha bisogno di accedere al suono delle altre app. Consentirlo nelle impostazioni audio, quindi tornare qui e ricominciare.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Autorizzazione necessaria</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Apri impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Registrare anche l&apos;altra parte delle chiamate?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan registra il suono delle altre app per sentire l&apos;altra parte delle chiamate - non cattura mai lo schermo.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Senza questa opzione, Tolvan registra solo il microfono, che è tutto ciò che serve per le riunioni in presenza.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Attiva audio di sistema</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Registra solo il mio microfono</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Riavvia Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Consentire a Tolvan di registrare il suono delle altre app. Tolvan dovrà poi riavviarsi prima di poter sentire le altre app.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Le registrazioni in elaborazione proseguono dopo il riavvio.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Registra memo vocale</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Registra riunione</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Ferma registrazione</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>The update information could not be read.</source>
         <translation>Impossibile leggere le informazioni sull&apos;aggiornamento.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan non è stato chiuso correttamente</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>L&apos;ultima sessione è terminata inaspettatamente. È possibile esportare i log e i rapporti di arresto anomalo dell&apos;app, una descrizione di questo computer e le impostazioni in una cartella e inviarla all&apos;assistenza. Registrazioni, trascrizioni, riepiloghi, istruzioni personalizzate e vocabolario personalizzato non sono mai inclusi.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Esporta diagnostica</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificazione dei parlanti</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Elaborazione in corso</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan sta identificando i parlanti di una registrazione. La sua trascrizione è salvata. Uscendo ora, l&apos;operazione si interrompe e può essere riavviata dalla registrazione.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan sta identificando i parlanti di una registrazione. La sua trascrizione è salvata. Uscendo ora, i parlanti verranno identificati di nuovo alla prossima apertura di Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan sta ancora trascrivendo o riepilogando una registrazione. Uscendo ora, l&apos;operazione si interrompe e ricomincia alla prossima apertura di Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Trascrizioni in attesa</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan sta ancora scaricando i modelli IA. Le registrazioni in attesa verranno trascritte appena il download sarà completato. Uscendo ora, il download viene messo in pausa e riprende alla prossima apertura di Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Alcune registrazioni sono in attesa dei modelli IA. Verranno trascritte una volta installati i modelli, alla prossima apertura di Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Tieni aperto Tolvan</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Registrazione in corso</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan sta registrando. Uscendo ora, la registrazione si ferma e verrà completata alla prossima apertura di Tolvan.</translation>
     </message>
 </context>
 </TS>

@@ -760,150 +760,6 @@
         <source>Recording</source>
         <translation>録音</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>音声を録音するには、Tolvanにマイクへのアクセスを許可する必要があります。「許可」をクリックすると、許可を求められます。</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>音声を録音するにはマイクが必要です。サウンド設定で入力を接続するか有効にしてから、ここに戻ってもう一度開始してください。</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvanにはほかのアプリの音声へのアクセスが必要です。サウンド設定で許可してから、ここに戻ってもう一度開始してください。</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvanが正しく終了しませんでした</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>前回のセッションが予期せず終了しました。アプリのログとクラッシュ記録、このコンピューターの概要、設定をフォルダーにエクスポートして、サポートに送ることができます。録音、文字起こし、要約、カスタム指示、カスタム語彙が含まれることはありません。</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>診断情報をエクスポート</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>後で</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>許可が必要です</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>許可</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>後で</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>サウンド設定を開く</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>通話の相手側の音声も録音しますか？</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvanは通話の相手側の音声を聞き取るために、ほかのアプリの音声を録音します。画面をキャプチャーすることはありません。</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>録音しない場合、Tolvanはマイクのみを録音します。対面の会議ならこれで十分です。</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>システム音声を有効にする</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>マイクのみ録音</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Tolvanを再起動</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Tolvanにほかのアプリの音声の録音を許可してください。ほかのアプリの音声を聞き取るには、その後Tolvanの再起動が必要です。%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>処理中の録音は再起動後も続行されます。</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>話者を識別中</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>処理中です</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvanが録音の話者を識別しています。文字起こしは保存済みです。今終了するとこの処理は停止しますが、録音から再開できます。</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvanが録音の話者を識別しています。文字起こしは保存済みです。今終了すると、次回Tolvanを開いたときに話者が再度識別されます。</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvanは録音の文字起こしまたは要約を実行中です。今終了すると処理は停止し、次回Tolvanを開いたときに再開されます。</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>それでも終了</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>文字起こしが待機中です</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>TolvanはまだAIモデルをダウンロードしています。モデルを待っている録音は、ダウンロードが完了しだい文字起こしされます。今終了するとダウンロードは一時停止し、次回Tolvanを開いたときに再開されます。</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>一部の録音がAIモデルを待っています。次回Tolvanを開いてモデルがインストールされると、文字起こしされます。</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Tolvanを開いたままにする</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>録音中です</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvanは録音中です。今終了すると録音は停止し、次回Tolvanを開いたときに仕上げられます。</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>ボイスメモを録音</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>会議を録音</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>録音を停止</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1551,6 +1407,69 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Unable to bind parameters</source>
         <translation>パラメーターをバインドできません</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>音声を録音するには、Tolvanにマイクへのアクセスを許可する必要があります。「許可」をクリックすると、許可を求められます。</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>音声を録音するにはマイクが必要です。サウンド設定で入力を接続するか有効にしてから、ここに戻ってもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvanにはほかのアプリの音声へのアクセスが必要です。サウンド設定で許可してから、ここに戻ってもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>許可が必要です</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>サウンド設定を開く</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>通話の相手側の音声も録音しますか？</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvanは通話の相手側の音声を聞き取るために、ほかのアプリの音声を録音します。画面をキャプチャーすることはありません。</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>録音しない場合、Tolvanはマイクのみを録音します。対面の会議ならこれで十分です。</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>システム音声を有効にする</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>マイクのみ録音</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Tolvanを再起動</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Tolvanにほかのアプリの音声の録音を許可してください。ほかのアプリの音声を聞き取るには、その後Tolvanの再起動が必要です。%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>処理中の録音は再起動後も続行されます。</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +2938,29 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>ボイスメモを録音</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>会議を録音</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3043,6 +2985,77 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>The update information could not be read.</source>
         <translation>アップデート情報を読み取れませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvanが正しく終了しませんでした</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>前回のセッションが予期せず終了しました。アプリのログとクラッシュ記録、このコンピューターの概要、設定をフォルダーにエクスポートして、サポートに送ることができます。録音、文字起こし、要約、カスタム指示、カスタム語彙が含まれることはありません。</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>診断情報をエクスポート</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>話者を識別中</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>処理中です</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvanが録音の話者を識別しています。文字起こしは保存済みです。今終了するとこの処理は停止しますが、録音から再開できます。</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvanが録音の話者を識別しています。文字起こしは保存済みです。今終了すると、次回Tolvanを開いたときに話者が再度識別されます。</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvanは録音の文字起こしまたは要約を実行中です。今終了すると処理は停止し、次回Tolvanを開いたときに再開されます。</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>それでも終了</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>文字起こしが待機中です</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>TolvanはまだAIモデルをダウンロードしています。モデルを待っている録音は、ダウンロードが完了しだい文字起こしされます。今終了するとダウンロードは一時停止し、次回Tolvanを開いたときに再開されます。</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>一部の録音がAIモデルを待っています。次回Tolvanを開いてモデルがインストールされると、文字起こしされます。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Tolvanを開いたままにする</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>録音中です</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvanは録音中です。今終了すると録音は停止し、次回Tolvanを開いたときに仕上げられます。</translation>
     </message>
 </context>
 </TS>

@@ -760,150 +760,6 @@
         <source>Recording</source>
         <translation>녹음</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan이 오디오를 녹음하려면 마이크 접근 권한이 필요합니다. 허용을 클릭하면 권한을 요청합니다.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan이 오디오를 녹음하려면 마이크가 필요합니다. 사운드 설정에서 입력 장치를 연결하거나 켠 다음, 이곳으로 돌아와 다시 시작하세요.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan에 다른 앱의 소리에 대한 접근 권한이 필요합니다. 사운드 설정에서 허용한 다음, 이곳으로 돌아와 다시 시작하세요.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan이 제대로 종료되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록, 이 컴퓨터에 대한 설명과 설정을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약, 사용자 지정 지침과 사용자 지정 어휘는 절대 포함되지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>진단 정보 내보내기</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>나중에</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>권한 필요</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>허용</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>나중에</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>사운드 설정 열기</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>통화 상대방의 소리도 녹음할까요?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan은 통화 상대방의 소리를 듣기 위해 다른 앱의 소리를 녹음합니다. 화면은 절대 캡처하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>이 기능이 없으면 Tolvan은 마이크만 녹음합니다. 대면 회의라면 이것으로 충분합니다.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>시스템 오디오 켜기</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>마이크만 녹음</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Tolvan 다시 시작</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Tolvan이 다른 앱의 소리를 녹음하도록 허용하세요. 그런 다음 Tolvan을 다시 시작해야 다른 앱의 소리를 들을 수 있습니다.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>처리 중인 녹음은 다시 시작한 후에도 계속됩니다.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>화자 식별 중</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>처리 진행 중</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan이 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 이 작업이 중지되며, 녹음에서 다시 시작할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan이 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 다음에 Tolvan을 열 때 화자를 다시 식별합니다.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan이 아직 녹음을 전사하거나 요약하고 있습니다. 지금 종료하면 작업이 중지되고 다음에 Tolvan을 열 때 다시 시작됩니다.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>그래도 종료</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>전사 대기 중</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan이 아직 AI 모델을 다운로드하고 있습니다. 모델을 기다리는 녹음은 다운로드가 끝나는 즉시 전사됩니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Tolvan을 열 때 계속됩니다.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>일부 녹음이 AI 모델을 기다리고 있습니다. 다음에 Tolvan을 열어 모델이 설치되면 전사됩니다.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>종료</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Tolvan 계속 열어 두기</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>녹음 진행 중</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan이 녹음 중입니다. 지금 종료하면 녹음이 중지되고 다음에 Tolvan을 열 때 마무리됩니다.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>음성 메모 녹음</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>회의 녹음</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>녹음 중지</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1551,6 +1407,69 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Unable to bind parameters</source>
         <translation>매개변수를 바인딩할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan이 오디오를 녹음하려면 마이크 접근 권한이 필요합니다. 허용을 클릭하면 권한을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan이 오디오를 녹음하려면 마이크가 필요합니다. 사운드 설정에서 입력 장치를 연결하거나 켠 다음, 이곳으로 돌아와 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan에 다른 앱의 소리에 대한 접근 권한이 필요합니다. 사운드 설정에서 허용한 다음, 이곳으로 돌아와 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>권한 필요</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>허용</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>사운드 설정 열기</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>통화 상대방의 소리도 녹음할까요?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan은 통화 상대방의 소리를 듣기 위해 다른 앱의 소리를 녹음합니다. 화면은 절대 캡처하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>이 기능이 없으면 Tolvan은 마이크만 녹음합니다. 대면 회의라면 이것으로 충분합니다.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>시스템 오디오 켜기</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>마이크만 녹음</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Tolvan 다시 시작</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Tolvan이 다른 앱의 소리를 녹음하도록 허용하세요. 그런 다음 Tolvan을 다시 시작해야 다른 앱의 소리를 들을 수 있습니다.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>처리 중인 녹음은 다시 시작한 후에도 계속됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +2938,29 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>음성 메모 녹음</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>회의 녹음</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>녹음 중지</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3043,6 +2985,77 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>The update information could not be read.</source>
         <translation>업데이트 정보를 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan이 제대로 종료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>지난 세션이 예기치 않게 종료되었습니다. 앱의 로그와 충돌 기록, 이 컴퓨터에 대한 설명과 설정을 폴더로 내보내 지원팀에 보낼 수 있습니다. 녹음, 전사본, 요약, 사용자 지정 지침과 사용자 지정 어휘는 절대 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>화자 식별 중</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>처리 진행 중</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan이 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 이 작업이 중지되며, 녹음에서 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan이 녹음의 화자를 식별하고 있습니다. 전사본은 저장되었습니다. 지금 종료하면 다음에 Tolvan을 열 때 화자를 다시 식별합니다.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan이 아직 녹음을 전사하거나 요약하고 있습니다. 지금 종료하면 작업이 중지되고 다음에 Tolvan을 열 때 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>전사 대기 중</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan이 아직 AI 모델을 다운로드하고 있습니다. 모델을 기다리는 녹음은 다운로드가 끝나는 즉시 전사됩니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Tolvan을 열 때 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>일부 녹음이 AI 모델을 기다리고 있습니다. 다음에 Tolvan을 열어 모델이 설치되면 전사됩니다.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Tolvan 계속 열어 두기</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>녹음 진행 중</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan이 녹음 중입니다. 지금 종료하면 녹음이 중지되고 다음에 Tolvan을 열 때 마무리됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Opptak</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan trenger tilgang til mikrofonen for å ta opp lyd. Når du klikker Tillat, blir du bedt om tillatelse.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan trenger en mikrofon for å ta opp lyd. Koble til eller slå på en inngang i lydinnstillingene, kom så tilbake hit og start på nytt.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan trenger tilgang til lyden fra andre programmer. Tillat det i lydinnstillingene, kom så tilbake hit og start på nytt.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan ble ikke avsluttet riktig</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Forrige økt ble avsluttet uventet. Du kan eksportere programmets logger og krasjrapporter, en beskrivelse av denne datamaskinen og innstillingene dine til en mappe og sende den til brukerstøtte. Opptak, transkripsjoner, sammendrag, egendefinerte instruksjoner og egendefinert ordliste blir aldri tatt med.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Eksporter diagnostikk</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ikke nå</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Tillatelse kreves</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Tillat</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Ikke nå</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Åpne lydinnstillinger</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Ta opp den andre siden av samtalene dine?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan tar opp lyden fra andre programmer for å høre den andre siden av samtalene dine – skjermen din blir aldri tatt opp.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Uten dette tar Tolvan bare opp mikrofonen din, som er alt du trenger til fysiske møter.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Slå på systemlyd</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Ta bare opp mikrofonen</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Start Tolvan på nytt</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Tillat Tolvan å ta opp lyden fra andre programmer. Tolvan må deretter starte på nytt før det kan høre andre programmer.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Opptak som behandles, fortsetter etter omstarten.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Gjenkjenner talere</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Behandling pågår</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan gjenkjenner talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, stopper dette, og du kan starte det igjen fra opptaket.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan gjenkjenner talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, gjenkjennes talerne på nytt neste gang du åpner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan transkriberer eller oppsummerer fortsatt et opptak. Hvis du avslutter nå, stopper det og starter igjen neste gang du åpner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Avslutt likevel</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Transkripsjoner venter</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan laster fortsatt ned AI-modellene sine. Opptak som venter på dem, transkriberes så snart nedlastingen er ferdig. Hvis du avslutter nå, settes nedlastingen på pause og fortsetter neste gang du åpner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Noen opptak venter på AI-modellene. De transkriberes når modellene er installert, neste gang du åpner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Avslutt</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Hold Tolvan åpent</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Opptak pågår</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan tar opp. Hvis du avslutter nå, stopper opptaket og fullføres neste gang du åpner Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Ta opp talenotat</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Ta opp møte</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Stopp opptak</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Unable to bind parameters</source>
         <translation>Kan ikke binde parametere</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan trenger tilgang til mikrofonen for å ta opp lyd. Når du klikker Tillat, blir du bedt om tillatelse.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan trenger en mikrofon for å ta opp lyd. Koble til eller slå på en inngang i lydinnstillingene, kom så tilbake hit og start på nytt.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan trenger tilgang til lyden fra andre programmer. Tillat det i lydinnstillingene, kom så tilbake hit og start på nytt.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Tillatelse kreves</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Tillat</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Åpne lydinnstillinger</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Ta opp den andre siden av samtalene dine?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan tar opp lyden fra andre programmer for å høre den andre siden av samtalene dine – skjermen din blir aldri tatt opp.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Uten dette tar Tolvan bare opp mikrofonen din, som er alt du trenger til fysiske møter.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Slå på systemlyd</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Ta bare opp mikrofonen</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Start Tolvan på nytt</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Tillat Tolvan å ta opp lyden fra andre programmer. Tolvan må deretter starte på nytt før det kan høre andre programmer.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Opptak som behandles, fortsetter etter omstarten.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Ta opp talenotat</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Ta opp møte</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stopp opptak</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>The update information could not be read.</source>
         <translation>Oppdateringsinformasjonen kunne ikke leses.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan ble ikke avsluttet riktig</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Forrige økt ble avsluttet uventet. Du kan eksportere programmets logger og krasjrapporter, en beskrivelse av denne datamaskinen og innstillingene dine til en mappe og sende den til brukerstøtte. Opptak, transkripsjoner, sammendrag, egendefinerte instruksjoner og egendefinert ordliste blir aldri tatt med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksporter diagnostikk</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Gjenkjenner talere</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Behandling pågår</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan gjenkjenner talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, stopper dette, og du kan starte det igjen fra opptaket.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan gjenkjenner talerne i et opptak. Transkripsjonen er lagret. Hvis du avslutter nå, gjenkjennes talerne på nytt neste gang du åpner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan transkriberer eller oppsummerer fortsatt et opptak. Hvis du avslutter nå, stopper det og starter igjen neste gang du åpner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avslutt likevel</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkripsjoner venter</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan laster fortsatt ned AI-modellene sine. Opptak som venter på dem, transkriberes så snart nedlastingen er ferdig. Hvis du avslutter nå, settes nedlastingen på pause og fortsetter neste gang du åpner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Noen opptak venter på AI-modellene. De transkriberes når modellene er installert, neste gang du åpner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Hold Tolvan åpent</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Opptak pågår</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan tar opp. Hvis du avslutter nå, stopper opptaket og fullføres neste gang du åpner Tolvan.</translation>
     </message>
 </context>
 </TS>

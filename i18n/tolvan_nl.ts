@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Opname</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan heeft toegang tot uw microfoon nodig om audio op te nemen. Wanneer u op Toestaan klikt, wordt u om toestemming gevraagd.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan heeft een microfoon nodig om audio op te nemen. Sluit een invoer aan of schakel er een in bij de geluidsinstellingen, kom dan hier terug en begin opnieuw.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan heeft toegang nodig tot het geluid van andere apps. Sta dit toe in de geluidsinstellingen, kom dan hier terug en begin opnieuw.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan is niet goed afgesloten</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>De vorige sessie is onverwacht beëindigd. U kunt de logboeken en crashrapporten van de app, een beschrijving van deze computer en uw instellingen naar een map exporteren en die naar de ondersteuning sturen. Opnamen, transcripten, samenvattingen, uw eigen instructies en uw eigen woordenlijst worden nooit meegestuurd.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Diagnosegegevens exporteren</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Niet nu</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Toestemming vereist</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Toestaan</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Niet nu</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Geluidsinstellingen openen</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Ook de andere kant van uw gesprekken opnemen?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan neemt het geluid van andere apps op om de andere kant van uw gesprekken te horen - uw scherm wordt nooit vastgelegd.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Zonder dit neemt Tolvan alleen uw microfoon op, en meer hebt u niet nodig voor vergaderingen ter plaatse.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Systeemaudio inschakelen</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Alleen mijn microfoon opnemen</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Tolvan herstarten</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Sta Tolvan toe het geluid van andere apps op te nemen. Daarna moet Tolvan herstarten voordat het andere apps kan horen.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Opnamen die worden verwerkt, gaan na de herstart verder.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Sprekers herkennen</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Verwerking bezig</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan herkent de sprekers in een opname. Het transcript is opgeslagen. Als u nu afsluit, stopt dit en kunt u het opnieuw starten vanuit de opname.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan herkent de sprekers in een opname. Het transcript is opgeslagen. Als u nu afsluit, worden de sprekers opnieuw herkend wanneer u Tolvan de volgende keer opent.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan is nog bezig een opname te transcriberen of samen te vatten. Als u nu afsluit, stopt dit en begint het opnieuw wanneer u Tolvan de volgende keer opent.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Toch afsluiten</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Transcripten wachten</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan downloadt nog de AI-modellen. Opnamen die erop wachten, worden getranscribeerd zodra de download klaar is. Als u nu afsluit, wordt de download gepauzeerd en gaat die verder wanneer u Tolvan de volgende keer opent.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Sommige opnamen wachten op de AI-modellen. Ze worden getranscribeerd zodra de modellen geïnstalleerd zijn, wanneer u Tolvan de volgende keer opent.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Tolvan openhouden</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Opname bezig</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan neemt op. Als u nu afsluit, stopt de opname en wordt die voltooid wanneer u Tolvan de volgende keer opent.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Spraakmemo opnemen</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Vergadering opnemen</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Opname stoppen</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Unable to bind parameters</source>
         <translation>Kan parameters niet binden</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan heeft toegang tot uw microfoon nodig om audio op te nemen. Wanneer u op Toestaan klikt, wordt u om toestemming gevraagd.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan heeft een microfoon nodig om audio op te nemen. Sluit een invoer aan of schakel er een in bij de geluidsinstellingen, kom dan hier terug en begin opnieuw.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan heeft toegang nodig tot het geluid van andere apps. Sta dit toe in de geluidsinstellingen, kom dan hier terug en begin opnieuw.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Toestemming vereist</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Geluidsinstellingen openen</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Ook de andere kant van uw gesprekken opnemen?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan neemt het geluid van andere apps op om de andere kant van uw gesprekken te horen - uw scherm wordt nooit vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Zonder dit neemt Tolvan alleen uw microfoon op, en meer hebt u niet nodig voor vergaderingen ter plaatse.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Systeemaudio inschakelen</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Alleen mijn microfoon opnemen</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Tolvan herstarten</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Sta Tolvan toe het geluid van andere apps op te nemen. Daarna moet Tolvan herstarten voordat het andere apps kan horen.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Opnamen die worden verwerkt, gaan na de herstart verder.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Spraakmemo opnemen</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Vergadering opnemen</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>The update information could not be read.</source>
         <translation>De update-informatie kon niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan is niet goed afgesloten</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>De vorige sessie is onverwacht beëindigd. U kunt de logboeken en crashrapporten van de app, een beschrijving van deze computer en uw instellingen naar een map exporteren en die naar de ondersteuning sturen. Opnamen, transcripten, samenvattingen, uw eigen instructies en uw eigen woordenlijst worden nooit meegestuurd.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnosegegevens exporteren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Sprekers herkennen</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Verwerking bezig</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan herkent de sprekers in een opname. Het transcript is opgeslagen. Als u nu afsluit, stopt dit en kunt u het opnieuw starten vanuit de opname.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan herkent de sprekers in een opname. Het transcript is opgeslagen. Als u nu afsluit, worden de sprekers opnieuw herkend wanneer u Tolvan de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan is nog bezig een opname te transcriberen of samen te vatten. Als u nu afsluit, stopt dit en begint het opnieuw wanneer u Tolvan de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transcripten wachten</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan downloadt nog de AI-modellen. Opnamen die erop wachten, worden getranscribeerd zodra de download klaar is. Als u nu afsluit, wordt de download gepauzeerd en gaat die verder wanneer u Tolvan de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Sommige opnamen wachten op de AI-modellen. Ze worden getranscribeerd zodra de modellen geïnstalleerd zijn, wanneer u Tolvan de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Tolvan openhouden</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Opname bezig</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan neemt op. Als u nu afsluit, stopt de opname en wordt die voltooid wanneer u Tolvan de volgende keer opent.</translation>
     </message>
 </context>
 </TS>

@@ -772,150 +772,6 @@
         <source>Recording</source>
         <translation>Nagranie</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan potrzebuje dostępu do mikrofonu, aby nagrywać dźwięk. Po kliknięciu Zezwól pojawi się prośba o zgodę.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan potrzebuje mikrofonu, aby nagrywać dźwięk. Podłącz lub włącz wejście w ustawieniach dźwięku, a następnie wróć tutaj i zacznij ponownie.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan potrzebuje dostępu do dźwięku innych aplikacji. Zezwól na to w ustawieniach dźwięku, a następnie wróć tutaj i zacznij ponownie.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan nie został poprawnie zamknięty</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji, opis tego komputera i ustawienia do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje, podsumowania, własne instrukcje i własne słownictwo nigdy nie są dołączane.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Eksportuj diagnostykę</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Nie teraz</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Wymagane uprawnienie</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Zezwól</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Nie teraz</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Otwórz ustawienia dźwięku</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Nagrywać drugą stronę rozmów?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan nagrywa dźwięk innych aplikacji, aby słyszeć drugą stronę rozmów – nigdy nie przechwytuje ekranu.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Bez tego Tolvan nagrywa tylko mikrofon, co wystarcza na spotkania na żywo.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Włącz dźwięk systemowy</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Nagrywaj tylko mój mikrofon</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Uruchom ponownie Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Zezwól Tolvanowi na nagrywanie dźwięku innych aplikacji. Następnie Tolvan musi zostać uruchomiony ponownie, zanim usłyszy inne aplikacje.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Przetwarzanie nagrań będzie kontynuowane po ponownym uruchomieniu.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Rozpoznawanie mówców</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Trwa przetwarzanie</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, proces zostanie przerwany i będzie można go uruchomić ponownie z poziomu nagrania.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, mówcy zostaną rozpoznani ponownie przy następnym otwarciu Tolvana.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan nadal transkrybuje lub podsumowuje nagranie. Jeśli zakończysz teraz, praca zostanie przerwana i rozpocznie się ponownie przy następnym otwarciu Tolvana.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Zakończ mimo to</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Transkrypcje czekają</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan nadal pobiera modele AI. Czekające na nie nagrania zostaną transkrybowane, gdy tylko pobieranie się zakończy. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowione przy następnym otwarciu Tolvana.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Niektóre nagrania czekają na modele AI. Zostaną transkrybowane po zainstalowaniu modeli, przy następnym otwarciu Tolvana.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Zakończ</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Pozostaw Tolvan otwarty</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Trwa nagrywanie</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan nagrywa. Jeśli zakończysz teraz, nagrywanie zostanie zatrzymane, a nagranie dokończone przy następnym otwarciu Tolvana.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Nagraj notatkę głosową</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Nagraj spotkanie</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Zatrzymaj nagrywanie</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1567,6 +1423,69 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Unable to bind parameters</source>
         <translation>Nie można powiązać parametrów</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan potrzebuje dostępu do mikrofonu, aby nagrywać dźwięk. Po kliknięciu Zezwól pojawi się prośba o zgodę.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan potrzebuje mikrofonu, aby nagrywać dźwięk. Podłącz lub włącz wejście w ustawieniach dźwięku, a następnie wróć tutaj i zacznij ponownie.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan potrzebuje dostępu do dźwięku innych aplikacji. Zezwól na to w ustawieniach dźwięku, a następnie wróć tutaj i zacznij ponownie.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Wymagane uprawnienie</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Zezwól</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Otwórz ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Nagrywać drugą stronę rozmów?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan nagrywa dźwięk innych aplikacji, aby słyszeć drugą stronę rozmów – nigdy nie przechwytuje ekranu.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Bez tego Tolvan nagrywa tylko mikrofon, co wystarcza na spotkania na żywo.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Włącz dźwięk systemowy</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Nagrywaj tylko mój mikrofon</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Uruchom ponownie Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Zezwól Tolvanowi na nagrywanie dźwięku innych aplikacji. Następnie Tolvan musi zostać uruchomiony ponownie, zanim usłyszy inne aplikacje.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Przetwarzanie nagrań będzie kontynuowane po ponownym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -3041,6 +2960,29 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Nagraj notatkę głosową</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Nagraj spotkanie</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3065,6 +3007,77 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>The update information could not be read.</source>
         <translation>Nie można odczytać informacji o aktualizacji.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan nie został poprawnie zamknięty</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Ostatnia sesja zakończyła się nieoczekiwanie. Możesz wyeksportować dzienniki i raporty awarii aplikacji, opis tego komputera i ustawienia do folderu i wysłać go do pomocy technicznej. Nagrania, transkrypcje, podsumowania, własne instrukcje i własne słownictwo nigdy nie są dołączane.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Eksportuj diagnostykę</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Rozpoznawanie mówców</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Trwa przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, proces zostanie przerwany i będzie można go uruchomić ponownie z poziomu nagrania.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan rozpoznaje mówców w nagraniu. Transkrypcja jest zapisana. Jeśli zakończysz teraz, mówcy zostaną rozpoznani ponownie przy następnym otwarciu Tolvana.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan nadal transkrybuje lub podsumowuje nagranie. Jeśli zakończysz teraz, praca zostanie przerwana i rozpocznie się ponownie przy następnym otwarciu Tolvana.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkrypcje czekają</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan nadal pobiera modele AI. Czekające na nie nagrania zostaną transkrybowane, gdy tylko pobieranie się zakończy. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowione przy następnym otwarciu Tolvana.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Niektóre nagrania czekają na modele AI. Zostaną transkrybowane po zainstalowaniu modeli, przy następnym otwarciu Tolvana.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Pozostaw Tolvan otwarty</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Trwa nagrywanie</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan nagrywa. Jeśli zakończysz teraz, nagrywanie zostanie zatrzymane, a nagranie dokończone przy następnym otwarciu Tolvana.</translation>
     </message>
 </context>
 </TS>

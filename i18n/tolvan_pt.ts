@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>O Tolvan precisa de acesso ao seu microfone para gravar áudio. Ao clicar em Permitir, sua permissão será solicitada.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>O Tolvan precisa de um microfone para gravar áudio. Conecte ou ative uma entrada nas configurações de som, depois volte aqui e comece de novo.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>O Tolvan precisa de acesso ao som de outros aplicativos. Permita isso nas configurações de som, depois volte aqui e comece de novo.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>O Tolvan não foi fechado corretamente</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>A última sessão terminou inesperadamente. Você pode exportar os logs e os relatórios de falhas do aplicativo, uma descrição deste computador e suas configurações para uma pasta e enviá-la ao suporte. Gravações, transcrições, resumos, suas instruções personalizadas e seu vocabulário personalizado nunca são incluídos.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Exportar diagnóstico</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Agora não</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Permissão necessária</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Permitir</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Agora não</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Abrir configurações de som</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Gravar o outro lado das suas chamadas?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>O Tolvan grava o som de outros aplicativos para ouvir o outro lado das suas chamadas - ele nunca captura a sua tela.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Sem isso, o Tolvan grava apenas o seu microfone, o que basta para reuniões presenciais.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Ativar áudio do sistema</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Gravar só o meu microfone</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Reiniciar o Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Permita que o Tolvan grave o som de outros aplicativos. Depois, o Tolvan precisa reiniciar para poder ouvir outros aplicativos.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>As gravações em processamento continuam após a reinicialização.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Identificando oradores</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Processamento em andamento</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>O Tolvan está identificando os oradores de uma gravação. A transcrição dela está salva. Se você sair agora, isso é interrompido, e você pode iniciar de novo pela gravação.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>O Tolvan está identificando os oradores de uma gravação. A transcrição dela está salva. Se você sair agora, os oradores serão identificados de novo na próxima vez que abrir o Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>O Tolvan ainda está transcrevendo ou resumindo uma gravação. Se você sair agora, isso é interrompido e recomeça na próxima vez que abrir o Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Sair mesmo assim</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Há transcrições aguardando</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>O Tolvan ainda está baixando os modelos de IA. As gravações que aguardam por eles serão transcritas assim que o download terminar. Se você sair agora, o download é pausado e continua na próxima vez que abrir o Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Algumas gravações aguardam os modelos de IA. Elas serão transcritas quando os modelos estiverem instalados, na próxima vez que abrir o Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Manter o Tolvan aberto</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Gravação em andamento</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>O Tolvan está gravando. Se você sair agora, a gravação é interrompida e será concluída na próxima vez que abrir o Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Gravar nota de voz</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Gravar reunião</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Parar gravação</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Unable to bind parameters</source>
         <translation>Não foi possível vincular os parâmetros</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>O Tolvan precisa de acesso ao seu microfone para gravar áudio. Ao clicar em Permitir, sua permissão será solicitada.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>O Tolvan precisa de um microfone para gravar áudio. Conecte ou ative uma entrada nas configurações de som, depois volte aqui e comece de novo.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>O Tolvan precisa de acesso ao som de outros aplicativos. Permita isso nas configurações de som, depois volte aqui e comece de novo.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Permissão necessária</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Abrir configurações de som</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Gravar o outro lado das suas chamadas?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>O Tolvan grava o som de outros aplicativos para ouvir o outro lado das suas chamadas - ele nunca captura a sua tela.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Sem isso, o Tolvan grava apenas o seu microfone, o que basta para reuniões presenciais.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Ativar áudio do sistema</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Gravar só o meu microfone</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Reiniciar o Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Permita que o Tolvan grave o som de outros aplicativos. Depois, o Tolvan precisa reiniciar para poder ouvir outros aplicativos.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>As gravações em processamento continuam após a reinicialização.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Gravar nota de voz</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Gravar reunião</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>The update information could not be read.</source>
         <translation>Não foi possível ler as informações de atualização.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>O Tolvan não foi fechado corretamente</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>A última sessão terminou inesperadamente. Você pode exportar os logs e os relatórios de falhas do aplicativo, uma descrição deste computador e suas configurações para uma pasta e enviá-la ao suporte. Gravações, transcrições, resumos, suas instruções personalizadas e seu vocabulário personalizado nunca são incluídos.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportar diagnóstico</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identificando oradores</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Processamento em andamento</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>O Tolvan está identificando os oradores de uma gravação. A transcrição dela está salva. Se você sair agora, isso é interrompido, e você pode iniciar de novo pela gravação.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>O Tolvan está identificando os oradores de uma gravação. A transcrição dela está salva. Se você sair agora, os oradores serão identificados de novo na próxima vez que abrir o Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>O Tolvan ainda está transcrevendo ou resumindo uma gravação. Se você sair agora, isso é interrompido e recomeça na próxima vez que abrir o Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Há transcrições aguardando</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>O Tolvan ainda está baixando os modelos de IA. As gravações que aguardam por eles serão transcritas assim que o download terminar. Se você sair agora, o download é pausado e continua na próxima vez que abrir o Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Algumas gravações aguardam os modelos de IA. Elas serão transcritas quando os modelos estiverem instalados, na próxima vez que abrir o Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Manter o Tolvan aberto</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Gravação em andamento</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>O Tolvan está gravando. Se você sair agora, a gravação é interrompida e será concluída na próxima vez que abrir o Tolvan.</translation>
     </message>
 </context>
 </TS>

@@ -772,150 +772,6 @@
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan нужен доступ к микрофону для записи звука. Когда вы нажмёте «Разрешить», система запросит ваше согласие.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan нужен микрофон для записи звука. Подключите или включите вход в настройках звука, затем вернитесь сюда и начните снова.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan нужен доступ к звуку других приложений. Разрешите его в настройках звука, затем вернитесь сюда и начните снова.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Работа Tolvan завершилась некорректно</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения, описание этого компьютера и ваши настройки в папку и отправить её в службу поддержки. Записи, расшифровки, сводки, ваши инструкции и ваш словарь никогда не включаются.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Экспортировать диагностику</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Не сейчас</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Требуется разрешение</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Разрешить</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Не сейчас</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Открыть настройки звука</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Записывать собеседника в звонках?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan записывает звук других приложений, чтобы слышать собеседника в звонках, — экран никогда не записывается.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Без этого Tolvan записывает только ваш микрофон — этого достаточно для очных встреч.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Включить системный звук</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Записывать только микрофон</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Перезапустить Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Разрешите Tolvan записывать звук других приложений. Затем Tolvan нужно перезапустить, чтобы он слышал другие приложения.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Обработка записей продолжится после перезапуска.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Распознавание говорящих</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Идёт обработка</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan распознаёт говорящих в записи. Расшифровка сохранена. Если выйти сейчас, распознавание остановится, и его можно будет запустить снова из записи.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan распознаёт говорящих в записи. Расшифровка сохранена. Если выйти сейчас, говорящие будут распознаны заново при следующем запуске Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan ещё расшифровывает запись или составляет сводку. Если выйти сейчас, работа остановится и начнётся заново при следующем запуске Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Всё равно выйти</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Расшифровки ожидают</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan ещё загружает модели ИИ. Ожидающие их записи будут расшифрованы, как только загрузка завершится. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Некоторые записи ожидают модели ИИ. Они будут расшифрованы после установки моделей, при следующем запуске Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Выйти</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Не закрывать Tolvan</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Идёт запись</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan ведёт запись. Если выйти сейчас, запись остановится и будет завершена при следующем запуске Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Записать голосовую заметку</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Записать встречу</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Остановить запись</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1567,6 +1423,69 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Unable to bind parameters</source>
         <translation>Не удаётся привязать параметры</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan нужен доступ к микрофону для записи звука. Когда вы нажмёте «Разрешить», система запросит ваше согласие.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan нужен микрофон для записи звука. Подключите или включите вход в настройках звука, затем вернитесь сюда и начните снова.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan нужен доступ к звуку других приложений. Разрешите его в настройках звука, затем вернитесь сюда и начните снова.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Требуется разрешение</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Открыть настройки звука</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Записывать собеседника в звонках?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan записывает звук других приложений, чтобы слышать собеседника в звонках, — экран никогда не записывается.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Без этого Tolvan записывает только ваш микрофон — этого достаточно для очных встреч.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Включить системный звук</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Записывать только микрофон</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Перезапустить Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Разрешите Tolvan записывать звук других приложений. Затем Tolvan нужно перезапустить, чтобы он слышал другие приложения.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Обработка записей продолжится после перезапуска.</translation>
     </message>
 </context>
 <context>
@@ -3041,6 +2960,29 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Записать голосовую заметку</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Записать встречу</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3065,6 +3007,77 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>The update information could not be read.</source>
         <translation>Не удалось прочитать сведения об обновлении.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Работа Tolvan завершилась некорректно</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Последний сеанс завершился неожиданно. Вы можете экспортировать журналы и отчёты о сбоях приложения, описание этого компьютера и ваши настройки в папку и отправить её в службу поддержки. Записи, расшифровки, сводки, ваши инструкции и ваш словарь никогда не включаются.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Экспортировать диагностику</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Распознавание говорящих</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Идёт обработка</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan распознаёт говорящих в записи. Расшифровка сохранена. Если выйти сейчас, распознавание остановится, и его можно будет запустить снова из записи.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan распознаёт говорящих в записи. Расшифровка сохранена. Если выйти сейчас, говорящие будут распознаны заново при следующем запуске Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan ещё расшифровывает запись или составляет сводку. Если выйти сейчас, работа остановится и начнётся заново при следующем запуске Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Всё равно выйти</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Расшифровки ожидают</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan ещё загружает модели ИИ. Ожидающие их записи будут расшифрованы, как только загрузка завершится. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Некоторые записи ожидают модели ИИ. Они будут расшифрованы после установки моделей, при следующем запуске Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Не закрывать Tolvan</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Идёт запись</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan ведёт запись. Если выйти сейчас, запись остановится и будет завершена при следующем запуске Tolvan.</translation>
     </message>
 </context>
 </TS>

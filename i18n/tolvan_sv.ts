@@ -766,150 +766,6 @@
         <source>Recording</source>
         <translation>Inspelning</translation>
     </message>
-    <message>
-        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
-        <translation>Tolvan behöver åtkomst till mikrofonen för att spela in ljud. När du klickar på Tillåt blir du ombedd att ge din tillåtelse.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
-        <translation>Tolvan behöver en mikrofon för att spela in ljud. Anslut eller slå på en ingång i ljudinställningarna, gå sedan tillbaka hit och börja om.</translation>
-    </message>
-    <message>
-        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
-        <translation>Tolvan behöver åtkomst till ljudet från andra program. Tillåt det i ljudinställningarna, gå sedan tillbaka hit och börja om.</translation>
-    </message>
-    <message>
-        <source>Tolvan did not close properly</source>
-        <translation>Tolvan avslutades inte korrekt</translation>
-    </message>
-    <message>
-        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
-        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera programmets loggar och kraschrapporter, en beskrivning av den här datorn och dina inställningar till en mapp och skicka den till supporten. Inspelningar, transkriptioner, sammanfattningar, dina egna instruktioner och din egen ordlista tas aldrig med.</translation>
-    </message>
-    <message>
-        <source>Export diagnostics</source>
-        <translation>Exportera diagnostik</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Inte nu</translation>
-    </message>
-    <message>
-        <source>Permission Required</source>
-        <translation>Behörighet krävs</translation>
-    </message>
-    <message>
-        <source>Allow</source>
-        <translation>Tillåt</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Inte nu</translation>
-    </message>
-    <message>
-        <source>Open Sound Settings</source>
-        <translation>Öppna ljudinställningar</translation>
-    </message>
-    <message>
-        <source>Record the other side of your calls?</source>
-        <translation>Spela in andra sidan av dina samtal?</translation>
-    </message>
-    <message>
-        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
-        <translation>Tolvan spelar in ljudet från andra program för att höra andra sidan av dina samtal – skärmen spelas aldrig in.</translation>
-    </message>
-    <message>
-        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>Utan detta spelar Tolvan bara in din mikrofon, vilket är allt du behöver för fysiska möten.</translation>
-    </message>
-    <message>
-        <source>Enable system audio</source>
-        <translation>Slå på systemljud</translation>
-    </message>
-    <message>
-        <source>Record my microphone only</source>
-        <translation>Spela bara in min mikrofon</translation>
-    </message>
-    <message>
-        <source>Restart Tolvan</source>
-        <translation>Starta om Tolvan</translation>
-    </message>
-    <message>
-        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
-        <translation>Tillåt Tolvan att spela in ljudet från andra program. Tolvan måste sedan startas om innan det kan höra andra program.%1</translation>
-    </message>
-    <message>
-        <source>Recordings being processed continue after the restart.</source>
-        <translation>Inspelningar som bearbetas fortsätter efter omstarten.</translation>
-    </message>
-    <message>
-        <source>Identifying speakers</source>
-        <translation>Identifierar talare</translation>
-    </message>
-    <message>
-        <source>Processing in progress</source>
-        <translation>Bearbetning pågår</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
-        <translation>Tolvan identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu stoppas detta, och du kan starta det igen från inspelningen.</translation>
-    </message>
-    <message>
-        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
-        <translation>Tolvan identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu identifieras talarna igen nästa gång du öppnar Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
-        <translation>Tolvan transkriberar eller sammanfattar fortfarande en inspelning. Om du avslutar nu stoppas det och startar igen nästa gång du öppnar Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit anyway</source>
-        <translation>Avsluta ändå</translation>
-    </message>
-    <message>
-        <source>Transcripts are waiting</source>
-        <translation>Transkriptioner väntar</translation>
-    </message>
-    <message>
-        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
-        <translation>Tolvan hämtar fortfarande sina AI-modeller. Inspelningar som väntar på dem transkriberas så snart hämtningen är klar. Om du avslutar nu pausas hämtningen och fortsätter nästa gång du öppnar Tolvan.</translation>
-    </message>
-    <message>
-        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
-        <translation>Några inspelningar väntar på AI-modellerna. De transkriberas när modellerna är installerade, nästa gång du öppnar Tolvan.</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
-        <source>Keep Tolvan open</source>
-        <translation>Låt Tolvan vara öppet</translation>
-    </message>
-    <message>
-        <source>Recording in progress</source>
-        <translation>Inspelning pågår</translation>
-    </message>
-    <message>
-        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
-        <translation>Tolvan spelar in. Om du avslutar nu stoppas inspelningen och slutförs nästa gång du öppnar Tolvan.</translation>
-    </message>
-    <message>
-        <source>Tolvan</source>
-        <translation>Tolvan</translation>
-    </message>
-    <message>
-        <source>Record Voice Note</source>
-        <translation>Spela in röstmemo</translation>
-    </message>
-    <message>
-        <source>Record Meeting</source>
-        <translation>Spela in möte</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Stoppa inspelning</translation>
-    </message>
 </context>
 <context>
     <name>ModelDownloadBanner</name>
@@ -1559,6 +1415,69 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Unable to bind parameters</source>
         <translation>Kan inte binda parametrar</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStart</name>
+    <message>
+        <source>Tolvan needs access to your microphone to record audio. When you click Allow, you will be asked for your permission.</source>
+        <translation>Tolvan behöver åtkomst till mikrofonen för att spela in ljud. När du klickar på Tillåt blir du ombedd att ge din tillåtelse.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs a microphone to record audio. Connect or switch on an input in the sound settings, then return here and start again.</source>
+        <translation>Tolvan behöver en mikrofon för att spela in ljud. Anslut eller slå på en ingång i ljudinställningarna, gå sedan tillbaka hit och börja om.</translation>
+    </message>
+    <message>
+        <source>Tolvan needs access to the sound of other apps. Allow it in the sound settings, then return here and start again.</source>
+        <translation>Tolvan behöver åtkomst till ljudet från andra program. Tillåt det i ljudinställningarna, gå sedan tillbaka hit och börja om.</translation>
+    </message>
+    <message>
+        <source>Permission Required</source>
+        <translation>Behörighet krävs</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Tillåt</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Öppna ljudinställningar</translation>
+    </message>
+    <message>
+        <source>Record the other side of your calls?</source>
+        <translation>Spela in andra sidan av dina samtal?</translation>
+    </message>
+    <message>
+        <source>Tolvan records the sound of other apps to hear the other side of your calls - it never captures your screen.</source>
+        <translation>Tolvan spelar in ljudet från andra program för att höra andra sidan av dina samtal – skärmen spelas aldrig in.</translation>
+    </message>
+    <message>
+        <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
+        <translation>Utan detta spelar Tolvan bara in din mikrofon, vilket är allt du behöver för fysiska möten.</translation>
+    </message>
+    <message>
+        <source>Enable system audio</source>
+        <translation>Slå på systemljud</translation>
+    </message>
+    <message>
+        <source>Record my microphone only</source>
+        <translation>Spela bara in min mikrofon</translation>
+    </message>
+    <message>
+        <source>Restart Tolvan</source>
+        <translation>Starta om Tolvan</translation>
+    </message>
+    <message>
+        <source>Allow Tolvan to record the sound of other apps. Tolvan then needs to restart before it can hear other apps.%1</source>
+        <translation>Tillåt Tolvan att spela in ljudet från andra program. Tolvan måste sedan startas om innan det kan höra andra program.%1</translation>
+    </message>
+    <message>
+        <source>Recordings being processed continue after the restart.</source>
+        <translation>Inspelningar som bearbetas fortsätter efter omstarten.</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +2949,29 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Tolvan</source>
+        <translation>Tolvan</translation>
+    </message>
+    <message>
+        <source>Record Voice Note</source>
+        <translation>Spela in röstmemo</translation>
+    </message>
+    <message>
+        <source>Record Meeting</source>
+        <translation>Spela in möte</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Stoppa inspelning</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
     <name>UpdateKit</name>
     <message>
         <source>Version %1 of %2 is available (you have %3). Open its download page?</source>
@@ -3054,6 +2996,77 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>The update information could not be read.</source>
         <translation>Uppdateringsinformationen kunde inte läsas.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Tolvan did not close properly</source>
+        <translation>Tolvan avslutades inte korrekt</translation>
+    </message>
+    <message>
+        <source>The last session ended unexpectedly. You can export the app&apos;s logs, crash records, a description of this computer and your settings to a folder and send it to support. Recordings, transcripts, summaries, your custom instructions and your custom vocabulary are never included.</source>
+        <translation>Den senaste sessionen avslutades oväntat. Du kan exportera programmets loggar och kraschrapporter, en beskrivning av den här datorn och dina inställningar till en mapp och skicka den till supporten. Inspelningar, transkriptioner, sammanfattningar, dina egna instruktioner och din egen ordlista tas aldrig med.</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exportera diagnostik</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Identifying speakers</source>
+        <translation>Identifierar talare</translation>
+    </message>
+    <message>
+        <source>Processing in progress</source>
+        <translation>Bearbetning pågår</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, this stops, and you can start it again from the recording.</source>
+        <translation>Tolvan identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu stoppas detta, och du kan starta det igen från inspelningen.</translation>
+    </message>
+    <message>
+        <source>Tolvan is identifying the speakers in a recording. Its transcript is saved. If you quit now, the speakers are identified again the next time you open Tolvan.</source>
+        <translation>Tolvan identifierar talarna i en inspelning. Transkriptionen är sparad. Om du avslutar nu identifieras talarna igen nästa gång du öppnar Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still transcribing or summarizing a recording. If you quit now, it stops, and starts again the next time you open Tolvan.</source>
+        <translation>Tolvan transkriberar eller sammanfattar fortfarande en inspelning. Om du avslutar nu stoppas det och startar igen nästa gång du öppnar Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>Transcripts are waiting</source>
+        <translation>Transkriptioner väntar</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan hämtar fortfarande sina AI-modeller. Inspelningar som väntar på dem transkriberas så snart hämtningen är klar. Om du avslutar nu pausas hämtningen och fortsätter nästa gång du öppnar Tolvan.</translation>
+    </message>
+    <message>
+        <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
+        <translation>Några inspelningar väntar på AI-modellerna. De transkriberas när modellerna är installerade, nästa gång du öppnar Tolvan.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Keep Tolvan open</source>
+        <translation>Låt Tolvan vara öppet</translation>
+    </message>
+    <message>
+        <source>Recording in progress</source>
+        <translation>Inspelning pågår</translation>
+    </message>
+    <message>
+        <source>Tolvan is recording. If you quit now, the recording stops and is finished the next time you open Tolvan.</source>
+        <translation>Tolvan spelar in. Om du avslutar nu stoppas inspelningen och slutförs nästa gång du öppnar Tolvan.</translation>
     </message>
 </context>
 </TS>
