@@ -190,19 +190,18 @@ Rectangle {
         }
     }
 
+    // The speakers are read once and name the segments too: the Timestamps, Document and
+    // Speakers views show one name for a speaker.
     function applyTranscriptState(recordingId, recording) {
         const timecodes = recording.hasTranscription ? recordingManager.getTimecodes(recordingId) : []
         if (timecodes.length > 0)
             console.log("Loading", timecodes.length, "timecodes from DB")
-        setTranscriptSegments(ReviewText.segmentsFromTimecodes(timecodes, recording.transcription))
+        const speakers = recording.hasTranscription ? recordingManager.getSpeakers(recordingId) : []
+        setTranscriptSegments(ReviewText.segmentsFromTimecodes(timecodes, recording.transcription, speakers))
         speakersModel.clear()
-        if (recording.hasTranscription) {
-            const speakers = recordingManager.getSpeakers(recordingId)
-            for (let i = 0; i < speakers.length; ++i) {
-                const s = speakers[i]
-                speakersModel.append({ speakerId: s.id, label: s.label, name: s.name, segments: s.segments,
-                                       talkTime: s.talkTime, colorIndex: s.colorIndex })
-            }
+        for (const s of speakers) {
+            speakersModel.append({ speakerId: s.id, label: s.label, name: s.name, segments: s.segments,
+                                   talkTime: s.talkTime, colorIndex: s.colorIndex })
         }
     }
 

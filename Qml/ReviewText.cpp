@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QGuiApplication>
+#include <QHash>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -18,7 +19,8 @@ ReviewText::ReviewText(QObject *parent)
 {
 }
 
-QVariantList ReviewText::segmentsFromTimecodes(const QVariantList &timecodes, const QString &transcript)
+QVariantList ReviewText::segmentsFromTimecodes(const QVariantList &timecodes, const QString &transcript,
+                                               const QVariantList &speakers)
 {
     QVariantList segments;
     if (transcript.isEmpty())
@@ -32,12 +34,17 @@ QVariantList ReviewText::segmentsFromTimecodes(const QVariantList &timecodes, co
                                     {QStringLiteral("showSpeaker"), false}});
         return segments;
     }
+    QHash<int, QString> names;
+    for (const QVariant &entry : speakers) {
+        const QVariantMap speaker = entry.toMap();
+        names.insert(speaker.value(QStringLiteral("id")).toInt(), speaker.value(QStringLiteral("name")).toString());
+    }
     segments.reserve(timecodes.size());
     QString previous;
     for (const QVariant &entry : timecodes) {
         const QVariantMap timecode = entry.toMap();
-        const QString name = timecode.value(QStringLiteral("speakerName")).toString();
         const QVariant speakerId = timecode.value(QStringLiteral("speakerId"));
+        const QString name = speakerId.isValid() ? names.value(speakerId.toInt()) : QString();
         segments.append(QVariantMap{{QStringLiteral("timecodeId"), timecode.value(QStringLiteral("id")).toInt()},
                                     {QStringLiteral("startTime"), timecode.value(QStringLiteral("startTime")).toDouble()},
                                     {QStringLiteral("endTime"), timecode.value(QStringLiteral("endTime")).toDouble()},

@@ -23,9 +23,13 @@ public:
 
     // The segment records of a recording: one per stored timecode (the store's maps,
     // in their order), or, for a transcript without timecodes, one untimed record with
-    // the whole text. No transcript gives none.
+    // the whole text. No transcript gives none. A segment's speaker name is the name of
+    // its speaker id in speakers (the store's speaker maps, as the Speakers view lists
+    // them), so every view of the transcript names a speaker alike; an id not in the
+    // list gives no speaker.
     Q_INVOKABLE static QVariantList segmentsFromTimecodes(const QVariantList &timecodes,
-                                                          const QString &transcript);
+                                                          const QString &transcript,
+                                                          const QVariantList &speakers);
     // ".", "!" or "?".
     Q_INVOKABLE static bool endsSentence(const QString &character);
     // The Document view's original text: the paragraphs, an empty line between them.

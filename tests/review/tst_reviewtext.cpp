@@ -78,7 +78,7 @@ private slots:
             << QVariantList{seg(QStringLiteral("<b>a & b</b> [x](y)"), QStringLiteral("R&D"))}
             << QStringLiteral("R&D: <b>a & b</b> [x](y)") << QStringLiteral("**R&D:** <b\\>a & b</b\\> \\[x\\]\\(y\\)");
         QTest::newRow("untimed whole transcript keeps its lines")
-            << ReviewText::segmentsFromTimecodes({}, QStringLiteral("  line one\nline two  "))
+            << ReviewText::segmentsFromTimecodes({}, QStringLiteral("  line one\nline two  "), {})
             << QStringLiteral("line one\nline two") << QStringLiteral("line one\nline two");
         QTest::newRow("empty") << QVariantList{} << QString() << QString();
     }
@@ -166,27 +166,34 @@ private slots:
 
     void segmentsAndChips()
     {
-        const auto tc = [](int id, const QString &speaker) {
+        // The timecode's own name may be older than the speaker list: the list names it.
+        const auto tc = [](int id, int speakerId) {
             return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("startTime"), id * 1.0},
                                {QStringLiteral("endTime"), id + 1.0}, {QStringLiteral("text"), QStringLiteral("t%1").arg(id)},
-                               {QStringLiteral("speakerId"), speaker.isEmpty() ? -1 : 7},
-                               {QStringLiteral("speakerName"), speaker}};
+                               {QStringLiteral("speakerId"), speakerId}, {QStringLiteral("speakerName"), QStringLiteral("stale")}};
         };
+        const QVariantList speakers{QVariantMap{{QStringLiteral("id"), 7}, {QStringLiteral("name"), QStringLiteral("A")}},
+                                    QVariantMap{{QStringLiteral("id"), 8}, {QStringLiteral("name"), QStringLiteral("B")}}};
         const QVariantList segments = ReviewText::segmentsFromTimecodes(
-            {tc(1, "A"), tc(2, "A"), tc(3, "B"), tc(4, ""), tc(5, "B")}, QStringLiteral("t1 t2 t3 t4 t5"));
+            {tc(1, 7), tc(2, 7), tc(3, 8), tc(4, -1), tc(5, 8), tc(6, 9)}, QStringLiteral("t1 t2 t3 t4 t5 t6"), speakers);
         QList<bool> chips;
-        for (const QVariant &s : segments)
+        QStringList names;
+        for (const QVariant &s : segments) {
             chips.append(s.toMap().value(QStringLiteral("showSpeaker")).toBool());
-        QCOMPARE(chips, (QList<bool>{true, false, true, false, true}));
+            names.append(s.toMap().value(QStringLiteral("speakerName")).toString());
+        }
+        QCOMPARE(chips, (QList<bool>{true, false, true, false, true, false}));
+        // No speaker, and an id the list does not hold: no name.
+        QCOMPARE(names, (QStringList{"A", "A", "B", "", "B", ""}));
         QCOMPARE(segments.at(3).toMap().value(QStringLiteral("speakerId")).toInt(), -1);
         QCOMPARE(segments.at(0).toMap().value(QStringLiteral("timecodeId")).toInt(), 1);
 
         // No timecodes: one untimed record without an id; no transcript: nothing.
-        const QVariantList untimed = ReviewText::segmentsFromTimecodes({}, QStringLiteral("Whole"));
+        const QVariantList untimed = ReviewText::segmentsFromTimecodes({}, QStringLiteral("Whole"), speakers);
         QCOMPARE(untimed.size(), 1);
         QVERIFY(!untimed.first().toMap().contains(QStringLiteral("timecodeId")));
         QCOMPARE(untimed.first().toMap().value(QStringLiteral("endTime")).toDouble(), 0.0);
-        QVERIFY(ReviewText::segmentsFromTimecodes({tc(1, "A")}, QString()).isEmpty());
+        QVERIFY(ReviewText::segmentsFromTimecodes({tc(1, 7)}, QString(), speakers).isEmpty());
     }
 
     void segmentIndexAtTime_data()

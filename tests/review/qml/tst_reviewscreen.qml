@@ -470,6 +470,78 @@ TestCase {
         compare(child("documentTextArea").text, "Speaker 1: Hi.\n\nSpeaker 2: Yo.")
     }
 
+    // The speaker each segment shows in the three views: Timestamps (the chip that starts
+    // its run), Document (its paragraph's name) and Speakers (the names listed).
+    function timestampSpeakers() {
+        screen.activeTab = 0
+        const list = child("transcriptListView")
+        let current = ""
+        return rowsOf(list).map(row => {
+            const chip = findChild(row, "speakerChip")
+            if (chip.visible)
+                current = chip.children[0].text
+            else if (row.speakerName === "")
+                current = ""
+            return current
+        })
+    }
+    function documentSpeakers(texts) {
+        const paragraphs = child("documentTextArea").text.split("\n\n")
+        return texts.map(text => {
+            const paragraph = paragraphs.find(p => p.endsWith(text)) ?? ""
+            return paragraph === text ? "" : paragraph.slice(0, paragraph.length - text.length - 2)
+        })
+    }
+    function listedSpeakers() {
+        const list = findChild(screen, "speakerList")
+        const names = []
+        for (let i = 0; i < list.children.length; ++i) {
+            if (list.children[i].objectName === "speakerRow")
+                names.push(findChild(list.children[i], "speakerName").text)
+        }
+        return names
+    }
+
+    function test_speakerLabelsAgreeAcrossViews_data() {
+        const speakerId = (id, label) => store.getSpeakers(id).find(s => s.label === label).id
+        return [
+            { tag: "as stored: named, numbered, none", act: id => {},
+              shown: ["Me", "Speaker 1", "Speaker 2", "", "Speaker 1"], listed: ["Me", "Speaker 1", "Speaker 2"] },
+            { tag: "renamed after load", act: id => store.renameSpeaker(speakerId(id, "speaker_1"), "Anna"),
+              shown: ["Me", "Anna", "Speaker 2", "", "Anna"], listed: ["Me", "Anna", "Speaker 2"] },
+            { tag: "name cleared: the number again", act: id => {
+                  store.renameSpeaker(speakerId(id, "speaker_2"), "Bo")
+                  store.renameSpeaker(speakerId(id, "speaker_2"), "  ")
+              },
+              shown: ["Me", "Speaker 1", "Speaker 2", "", "Speaker 1"], listed: ["Me", "Speaker 1", "Speaker 2"] },
+            { tag: "a segment given a new speaker", act: id => store.setTimecodeSpeaker(id, store.getTimecodes(id)[3].id, -1),
+              shown: ["Me", "Speaker 1", "Speaker 2", "Speaker 3", "Speaker 1"],
+              listed: ["Me", "Speaker 1", "Speaker 2", "Speaker 3"] },
+            { tag: "results while hidden, shown after", act: id => {
+                  screen.visible = false
+                  store.renameSpeaker(speakerId(id, "me"), "Kim")
+                  store.setTimecodeSpeaker(id, store.getTimecodes(id)[4].id, speakerId(id, "speaker_2"))
+                  screen.visible = true
+              },
+              shown: ["Kim", "Speaker 1", "Speaker 2", "", "Speaker 2"], listed: ["Kim", "Speaker 1", "Speaker 2"] },
+        ]
+    }
+
+    function test_speakerLabelsAgreeAcrossViews(data) {
+        const texts = ["Hello there.", "Morning all.", "Agenda first.", "Noise.", "Right."]
+        const id = testLibrary.add({ title: "Speakers", segments: [
+                                         seg(0, 2, texts[0], "me"), seg(2, 4, texts[1], "speaker_1"),
+                                         seg(4, 6, texts[2], "speaker_2"), seg(6, 8, texts[3]), seg(8, 10, texts[4], "speaker_1")] })
+        verify(screen.loadRecording(id))
+        data.act(id)
+        tryCompare(child("transcriptListView"), "count", texts.length)
+        compare(timestampSpeakers(), data.shown, "Timestamps")
+        compare(documentSpeakers(texts), data.shown, "Document")
+        screen.activeTab = 2
+        tryVerify(() => listedSpeakers().length === data.listed.length)
+        compare(listedSpeakers(), data.listed, "Speakers")
+    }
+
     function test_titleEditing_data() {
         return [
             { tag: "trimmed on Return", keys: "  New name  ", finish: "return", shown: "New name", stored: "New name" },
