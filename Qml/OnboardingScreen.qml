@@ -354,6 +354,8 @@ Item {
                         visible: variant !== null
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        // Both choices as tall as the taller: a title may take two lines.
+                        Layout.fillHeight: true
                         implicitHeight: choiceText.implicitHeight + 20
                         radius: 8
                         color: selected ? Colors.iconBackground : "transparent"
@@ -379,7 +381,7 @@ Item {
                                 text: choice.recommended
                                       ? qsTr("%1 (recommended for this computer)").arg(choice.modelData.title)
                                       : choice.modelData.title
-                                elide: Text.ElideRight
+                                wrapMode: Text.WordWrap
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.bodySize
                                 font.weight: choice.selected ? Font.DemiBold : Font.Normal
@@ -391,7 +393,7 @@ Item {
                                 text: !choice.variant ? ""
                                       : choice.variant.installed ? qsTr("%1, installed").arg(choice.variant.name)
                                       : qsTr("%1, %2 MB").arg(choice.variant.name).arg(choice.variant.sizeMB)
-                                elide: Text.ElideRight
+                                wrapMode: Text.WordWrap
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.captionSize
                                 color: Colors.textSecondary

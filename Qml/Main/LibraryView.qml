@@ -17,6 +17,24 @@ Rectangle {
     readonly property alias searchDebounce: searchDebounce
     readonly property alias listView: listView
     readonly property alias gridView: gridView
+    // The Status column, in the rows and their header: at least wide enough for both chips
+    // in the interface's language.
+    readonly property int statusWidth: Math.max(230, Math.ceil(transcribedMetrics.advanceWidth
+                                                               + summarizedMetrics.advanceWidth) + 2 * 18 + 6 + 2)
+
+    component ChipMetrics: TextMetrics {
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        font.weight: Font.DemiBold
+    }
+    ChipMetrics {
+        id: transcribedMetrics
+        text: qsTranslate("RecordingRow", "Transcribed")
+    }
+    ChipMetrics {
+        id: summarizedMetrics
+        text: qsTranslate("RecordingRow", "Summarized")
+    }
 
     color: Colors.white
 
@@ -51,12 +69,13 @@ Rectangle {
             id: header
             objectName: "libraryHeader"
             Layout.fillWidth: true
-            Layout.preferredHeight: library.window.hasNoRecordings ? 92 : 140
+            Layout.preferredHeight: library.window.hasNoRecordings ? 92 : Math.max(140, headerColumn.implicitHeight + 40)
             color: Colors.white
             border.width: 1
             border.color: Colors.borderLight
 
             ColumnLayout {
+                id: headerColumn
                 anchors.fill: parent
                 anchors.leftMargin: 40
                 anchors.rightMargin: 40
@@ -86,17 +105,27 @@ Rectangle {
                     }
                 }
 
-                RowLayout {
+                // One row; the search field moves to a row of its own, as wide as the list,
+                // where its hint would not show whole beside the buttons.
+                GridLayout {
+                    id: controlRow
                     objectName: "controlRow"
                     Layout.fillWidth: true
                     visible: !library.window.hasNoRecordings
-                    spacing: 16
+                    columnSpacing: 16
+                    rowSpacing: 12
+                    readonly property real buttonsWidth: folderButton.Layout.preferredWidth + 72 + filterButton.implicitWidth
+                                                         + sortButton.implicitWidth + addFilesButton.implicitWidth
+                                                         + 5 * columnSpacing
+                    readonly property bool searchOwnRow: width - buttonsWidth < searchBar.hintFitWidth
 
                     AppButton {
                         id: folderButton
                         objectName: "folderButton"
                         buttonType: AppButton.ButtonType.Secondary
                         text: library.window.libraryFolderLabel()
+                        Layout.row: 0
+                        Layout.column: 0
                         Layout.preferredWidth: Math.min(implicitWidth, 240)
                         Layout.maximumWidth: 240
                         onClicked: libraryFolderMenu.popup(folderButton, 0, folderButton.height + 2)
@@ -105,13 +134,25 @@ Rectangle {
                     SearchBar {
                         id: searchBar
                         objectName: "searchBar"
+                        Layout.row: controlRow.searchOwnRow ? 1 : 0
+                        Layout.column: controlRow.searchOwnRow ? 0 : 1
+                        Layout.columnSpan: controlRow.searchOwnRow ? 6 : 1
                         Layout.fillWidth: true
                         placeholderText: qsTr("Search titles, transcripts and summaries...")
                         onSearchTextChanged: text => library.onSearchText(text)
                     }
 
+                    Item {
+                        visible: controlRow.searchOwnRow
+                        Layout.row: 0
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                    }
+
                     Rectangle {
                         objectName: "viewToggle"
+                        Layout.row: 0
+                        Layout.column: 2
                         Layout.preferredWidth: 72
                         Layout.preferredHeight: 36
                         radius: 8
@@ -172,6 +213,8 @@ Rectangle {
                     AppButton {
                         id: filterButton
                         objectName: "filterButton"
+                        Layout.row: 0
+                        Layout.column: 3
                         buttonType: AppButton.ButtonType.Secondary
                         text: library.window.filterModeLabel(library.proxy.filterMode)
                         onClicked: filterMenu.popup(filterButton, 0, filterButton.height)
@@ -182,13 +225,18 @@ Rectangle {
                         objectName: "sortButton"
                         property bool sortByDate: true
                         property bool sortAscending: false
+                        Layout.row: 0
+                        Layout.column: 4
                         buttonType: AppButton.ButtonType.Secondary
                         text: !sortByDate ? qsTr("By Title") : (sortAscending ? qsTr("Oldest First") : qsTr("Newest First"))
                         onClicked: sortMenu.popup(sortButton, 0, sortButton.height)
                     }
 
                     AppButton {
+                        id: addFilesButton
                         objectName: "addFilesButton"
+                        Layout.row: 0
+                        Layout.column: 5
                         text: qsTr("Add Files")
                         onClicked: library.window.openImportAudio()
                     }
@@ -349,6 +397,7 @@ Rectangle {
                     recordingType: library.recordingType(rowItem.hasTranscription, rowItem.hasSummary)
                     folders: library.window.folderList
                     folderId: rowItem.folderId
+                    statusWidth: library.statusWidth
                     onClicked: library.window.openRecording(rowItem.id)
                     onTranscribeClicked: library.window.transcribeRecording(rowItem.id)
                     onRenameClicked: library.window.requestRename(rowItem.id, rowItem.title)
@@ -479,7 +528,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
                 Layout.horizontalStretchFactor: 1
-                Layout.minimumWidth: 160
+                Layout.minimumWidth: 120
             }
             HeaderText {
                 text: qsTr("Date")
@@ -491,7 +540,7 @@ Rectangle {
             }
             HeaderText {
                 text: qsTr("Status")
-                Layout.preferredWidth: 230
+                Layout.preferredWidth: library.statusWidth
             }
             Item {
                 Layout.preferredWidth: 28

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The list entry of one recording: icon, title cell, then fixed Date, Duration and Status
 // columns and the "..." menu button. Column headers line up only if laid out the same way:
 // 16 px insets and spacing, a 36 px icon cell, a title cell with preferred width 0, stretch 1
-// and minimum 160, the three column widths, and a 28 px button cell.
+// and minimum 120, the three column widths, and a 28 px button cell.
 Rectangle {
     id: row
 
@@ -86,7 +86,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             Layout.horizontalStretchFactor: 1
-            Layout.minimumWidth: 160
+            Layout.minimumWidth: 120
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
@@ -142,12 +142,18 @@ Rectangle {
         RowLayout {
             objectName: "statusCell"
             Layout.preferredWidth: row.statusWidth
+            Layout.maximumWidth: row.statusWidth
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
 
+            // Two lines where a language needs them, inside the column.
             Text {
                 visible: row.statusText !== ""
+                Layout.fillWidth: true
                 text: row.statusText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize

@@ -10,6 +10,9 @@ Rectangle {
     property alias placeholderText: field.placeholderText
     property alias text: field.text
 
+    // The width at which the whole hint shows.
+    readonly property real hintFitWidth: placeholder.implicitWidth + row.anchors.leftMargin + row.anchors.rightMargin + 40
+
     signal searchTextChanged(string text)
 
     implicitWidth: 320

@@ -1,7 +1,8 @@
 // The program as a German, Japanese, Polish or Russian user starts it: the window reads
 // in that language (its controls' texts read back as a screen reader reads them; Qt
 // offers it controls, not plain texts), and pictures of the main window with its
-// dates, the settings and the onboarding are kept for a person to check.
+// dates, the settings, the review screen and the onboarding are kept for a person to
+// check.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -81,6 +82,20 @@ QImage settledPicture(const RunningProgram &program, const QString &path)
         last = now;
     }
     return {};
+}
+
+// Where the list picture shows the first row's "Transcribed" chip, below `top`: its
+// label's green, the only green under the header's "Add Files" button.
+QPoint firstRowChip(const QImage &list, int top)
+{
+    for (int y = qMax(0, top); y < list.height(); ++y) {
+        for (int x = 0; x < list.width(); ++x) {
+            const QColor c = list.pixelColor(x, y);
+            if (qAbs(c.red() - 0x16) < 40 && qAbs(c.green() - 0xCF) < 40 && qAbs(c.blue() - 0x4A) < 40)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
 }
 
 // Clicks the middle of the first showing element named `name`.
@@ -180,6 +195,24 @@ private slots:
         for (int i = 0; i < 100 && settings == list; ++i)
             settings = settledPicture(program, kPictures + QStringLiteral("/%1-settings.png").arg(language));
         QVERIFY(!settings.isNull() && settings != list);
+
+        // Back to the list, and the recording opened from its row: the review screen.
+        QVERIFY(clickShown(program, tr("TopBar", "Settings")));
+        QVERIFY(program.moveMouse(1, 1));
+        QImage again = settledPicture(program, kPictures + QStringLiteral("/%1-main-again.png").arg(language));
+        for (int i = 0; i < 100 && again == settings; ++i)
+            again = settledPicture(program, kPictures + QStringLiteral("/%1-main-again.png").arg(language));
+        const QRect add = program.shownRect(tr("LibraryView", "Add Files"));
+        QVERIFY(add.isValid());
+        const QPoint chip = firstRowChip(again, add.bottom() + 8);
+        QVERIFY2(chip.x() >= 0, "no row in the list");
+        QVERIFY(program.click(chip.x(), chip.y()));
+        QVERIFY(program.moveMouse(1, 1));
+        const QString reviewPath = kPictures + QStringLiteral("/%1-review.png").arg(language);
+        QImage review = settledPicture(program, reviewPath);
+        for (int i = 0; i < 100 && (review.isNull() || review == again); ++i)
+            review = settledPicture(program, reviewPath);
+        QVERIFY(!review.isNull() && review != again);
         QCOMPARE(program.terminate(), 0);
 
         // The onboarding of a first start, step by step.
