@@ -58,7 +58,8 @@ TestCase {
         screen.chatEngine = panelRig.makeChatEngine(false)
         open("No model")
         ask("When do we ship?")
-        tryCompare(screen.chatMessagesModel, "length", 2, 30000)
+        // Each turn makes a new list: the screen's current one is read on every try.
+        tryVerify(() => screen.chatMessagesModel.length === 2, 30000)
         compare(screen.chatMessagesModel[0], { role: "user", content: "When do we ship?" })
         compare(screen.chatMessagesModel[1].content,
                 "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
@@ -78,7 +79,7 @@ TestCase {
         waitForRendering(screen)
         mouseClick(child("chatSendButton"))
         tryCompare(engine, "generating", false, 60000)
-        tryCompare(screen.chatMessagesModel, "length", 2)
+        tryVerify(() => screen.chatMessagesModel.length === 2)
         verify(tokens.count > 0)
         compare(screen.chatStreamingContent, "")
         const stored = engine.loadChatHistory()
