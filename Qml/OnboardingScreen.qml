@@ -335,6 +335,9 @@ Item {
                 objectName: "choiceRow"
                 Layout.topMargin: 10
                 Layout.fillWidth: true
+                // As tall as the taller choice: never squeezed by the picture above.
+                Layout.minimumHeight: implicitHeight
+                Layout.maximumHeight: implicitHeight
                 spacing: 10
                 opacity: onboarding.currentStep === 0 ? 1 : 0
                 enabled: onboarding.currentStep === 0
