@@ -16,10 +16,14 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -290,79 +294,203 @@ struct CancellationStats
     }
 };
 
+std::mutex layoutMutex;
+AudioFinalizer::EchoPassLayout currentLayout;
+
 // Writes the scratch file: the echo-cancelled microphone beside the system sound
-// as recorded.
-PassOutcome cancellationPass(const QString &partPath, const QString &scratchPath, const QByteArray &headerBytes,
-                             int sampleRate, qint64 frames, int delayMs, const std::function<bool(int)> &progress,
-                             CancellationStats &stats)
+// as recorded. The canceller is what costs, so the take is cut into segments
+// that run side by side; each segment's canceller first adapts on the audio
+// before it, and only the segment itself is written. The cut depends on the
+// take alone, so the result is the same on any number of threads, and a take
+// of one segment gets exactly a single pass.
+class EchoPass
 {
-    PartReader nearReader;
-    PartReader refReader;
-    QFile scratch(scratchPath);
-    if (!nearReader.open(partPath, 2, frames) || !refReader.open(partPath, 2, frames)
-        || !scratch.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return PassOutcome::Failed;
-    if (scratch.write(headerBytes) != headerBytes.size())
-        return PassOutcome::Failed;
+public:
+    EchoPass(const QString &partPath, const QString &scratchPath, int sampleRate, qint64 frames, int delayMs)
+        : m_partPath(partPath)
+        , m_scratchPath(scratchPath)
+        , m_rate(sampleRate)
+        , m_frames(frames)
+        , m_offset(EchoCanceller::referenceOffsetSamples(delayMs, sampleRate, 40))
+        , m_frame(std::max(1, sampleRate / 100))
+        , m_chunk(std::max<qint64>(m_frame, (kChunkFrames / m_frame) * m_frame))
+    {
+    }
 
-    const qint64 offset = EchoCanceller::referenceOffsetSamples(delayMs, sampleRate, 40);
-    const int frame = std::max(1, sampleRate / 100);
-    EchoCanceller::Canceller canceller(sampleRate, frame, 250);
-    const qint64 chunk = std::max<qint64>(frame, (kChunkFrames / frame) * frame);
+    // report receives the pass's share of the finishing progress and returns
+    // false to cancel; it is called on the calling thread only.
+    PassOutcome run(const QByteArray &headerBytes, const std::function<bool(int)> &report, CancellationStats &stats)
+    {
+        QFile scratch(m_scratchPath);
+        if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate) || scratch.write(headerBytes) != headerBytes.size()
+            || !scratch.flush())
+            return PassOutcome::Failed;
+        scratch.close();
 
-    std::vector<qint16> nearBuf(size_t(chunk) * 2);
-    std::vector<qint16> refBuf(size_t(chunk) * 2);
-    std::vector<qint16> outBuf(size_t(chunk) * 2);
-    std::vector<short> nearFrame(static_cast<size_t>(frame));
-    std::vector<short> farFrame(static_cast<size_t>(frame));
-    std::vector<short> cancelled(static_cast<size_t>(frame));
-
-    for (qint64 c = 0; c < frames; c += chunk) {
-        const qint64 n = nearReader.readAt(c, nearBuf.data(), std::min(chunk, frames - c));
-        if (n <= 0)
-            break;
-        // Reference frames c + offset ... that exist; the rest is silence.
-        std::fill(refBuf.begin(), refBuf.end(), qint16(0));
-        const qint64 refStart = c + offset;
-        const qint64 from = std::max<qint64>(refStart, 0);
-        const qint64 to = std::min(refStart + n, frames);
-        if (to > from)
-            refReader.readAt(from, refBuf.data() + (from - refStart) * 2, to - from);
-
-        for (qint64 t = 0; t < n; t += frame) {
-            const qint64 len = std::min<qint64>(frame, n - t);
-            double farSum = 0.0;
-            for (qint64 i = 0; i < frame; ++i) {
-                const bool in = i < len;
-                nearFrame[size_t(i)] = in ? nearBuf[size_t(2 * (t + i))] : 0;
-                farFrame[size_t(i)] = in ? refBuf[size_t(2 * (t + i) + 1)] : 0;
-                const double f = farFrame[size_t(i)] / 32768.0;
-                farSum += f * f;
-            }
-            canceller.process(nearFrame.data(), farFrame.data(), cancelled.data());
-            const bool farActive = std::sqrt(farSum / frame) >= kFarActive;
-            for (qint64 i = 0; i < len; ++i) {
-                if (farActive) {
-                    const double a = nearFrame[size_t(i)], b = cancelled[size_t(i)];
-                    stats.inputEnergy += a * a;
-                    stats.outputEnergy += b * b;
+        const AudioFinalizer::EchoPassLayout layout = AudioFinalizer::echoPassLayout();
+        cut(layout);
+        std::vector<CancellationStats> segmentStats(m_segments.size());
+        const int threads = int(std::min<size_t>(m_segments.size(), size_t(std::max(1, threadCount(layout)))));
+        int running = threads;
+        std::vector<std::thread> workers;
+        workers.reserve(size_t(threads));
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                for (size_t s = m_next++; s < m_segments.size() && !m_stop; s = m_next++) {
+                    if (cancelSegment(m_segments[s], segmentStats[s]) == PassOutcome::Failed) {
+                        m_failed = true;
+                        m_stop = true;
+                    }
                 }
-                outBuf[size_t(2 * (t + i))] = cancelled[size_t(i)];
-                outBuf[size_t(2 * (t + i) + 1)] = nearBuf[size_t(2 * (t + i) + 1)];
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                --running;
+                m_finished.notify_all();
+            });
+        }
+        bool cancelled = false;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            while (running > 0) {
+                m_finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; });
+                lock.unlock();
+                if (!cancelled && !report(progress())) {
+                    cancelled = true;
+                    m_stop = true;
+                }
+                lock.lock();
             }
         }
-        qToLittleEndian<qint16>(outBuf.data(), n * 2, outBuf.data());
-        const qint64 bytes = n * 4;
-        if (scratch.write(reinterpret_cast<const char *>(outBuf.data()), bytes) != bytes)
+        for (std::thread &w : workers)
+            w.join();
+        if (m_failed)
             return PassOutcome::Failed;
-        if (progress && !progress(int(10 + (c + n) * 30 / frames)))
+        if (cancelled)
             return PassOutcome::Cancelled;
+        for (const CancellationStats &s : segmentStats) {
+            stats.inputEnergy += s.inputEnergy;
+            stats.outputEnergy += s.outputEnergy;
+        }
+        return PassOutcome::Done;
     }
-    if (!scratch.flush())
-        return PassOutcome::Failed;
-    scratch.close();
-    return PassOutcome::Done;
-}
+
+private:
+    struct Segment
+    {
+        qint64 warmFrom = 0;
+        qint64 from = 0;
+        qint64 to = 0;
+    };
+
+    static int threadCount(const AudioFinalizer::EchoPassLayout &layout)
+    {
+        if (layout.threads > 0)
+            return layout.threads;
+        return int(std::max(1u, std::thread::hardware_concurrency() / 2));
+    }
+
+    // Segments and their warm-ups in whole chunks, so that every chunk is
+    // either adaptation or output.
+    void cut(const AudioFinalizer::EchoPassLayout &layout)
+    {
+        const qint64 length = std::max<qint64>(1, qint64(layout.segmentSeconds) * m_rate / m_chunk) * m_chunk;
+        const qint64 warmup = std::max<qint64>(0, qint64(layout.warmupSeconds) * m_rate / m_chunk) * m_chunk;
+        m_segments.clear();
+        m_total = 0;
+        for (qint64 from = 0; from < m_frames; from += length) {
+            const Segment s{std::max<qint64>(0, from - warmup), from, std::min(from + length, m_frames)};
+            m_segments.push_back(s);
+            m_total += s.to - s.warmFrom;
+        }
+    }
+
+    int progress() const { return int(10 + m_done * 30 / std::max<qint64>(1, m_total)); }
+
+    PassOutcome cancelSegment(const Segment &segment, CancellationStats &stats)
+    {
+        PartReader nearReader;
+        PartReader refReader;
+        QFile scratch(m_scratchPath);
+        if (!nearReader.open(m_partPath, 2, m_frames) || !refReader.open(m_partPath, 2, m_frames)
+            || !scratch.open(QIODevice::ReadWrite))
+            return PassOutcome::Failed;
+
+        const qint64 frame = m_frame;
+        EchoCanceller::Canceller canceller(m_rate, int(frame), 250);
+        std::vector<qint16> nearBuf(size_t(m_chunk) * 2);
+        std::vector<qint16> refBuf(size_t(m_chunk) * 2);
+        std::vector<qint16> outBuf(size_t(m_chunk) * 2);
+        std::vector<short> nearFrame(static_cast<size_t>(frame));
+        std::vector<short> farFrame(static_cast<size_t>(frame));
+        std::vector<short> cancelled(static_cast<size_t>(frame));
+
+        for (qint64 c = segment.warmFrom; c < segment.to; c += m_chunk) {
+            if (m_stop)
+                return PassOutcome::Cancelled;
+            const qint64 n = nearReader.readAt(c, nearBuf.data(), std::min(m_chunk, segment.to - c));
+            if (n <= 0)
+                break;
+            // Reference frames c + offset ... that exist; the rest is silence.
+            std::fill(refBuf.begin(), refBuf.end(), qint16(0));
+            const qint64 refStart = c + m_offset;
+            const qint64 from = std::max<qint64>(refStart, 0);
+            const qint64 to = std::min(refStart + n, m_frames);
+            if (to > from)
+                refReader.readAt(from, refBuf.data() + (from - refStart) * 2, to - from);
+
+            const bool output = c >= segment.from;
+            for (qint64 t = 0; t < n; t += frame) {
+                const qint64 len = std::min<qint64>(frame, n - t);
+                double farSum = 0.0;
+                for (qint64 i = 0; i < frame; ++i) {
+                    const bool in = i < len;
+                    nearFrame[size_t(i)] = in ? nearBuf[size_t(2 * (t + i))] : 0;
+                    farFrame[size_t(i)] = in ? refBuf[size_t(2 * (t + i) + 1)] : 0;
+                    const double f = farFrame[size_t(i)] / 32768.0;
+                    farSum += f * f;
+                }
+                canceller.process(nearFrame.data(), farFrame.data(), cancelled.data());
+                if (!output)
+                    continue;
+                const bool farActive = std::sqrt(farSum / frame) >= kFarActive;
+                for (qint64 i = 0; i < len; ++i) {
+                    if (farActive) {
+                        const double a = nearFrame[size_t(i)], b = cancelled[size_t(i)];
+                        stats.inputEnergy += a * a;
+                        stats.outputEnergy += b * b;
+                    }
+                    outBuf[size_t(2 * (t + i))] = cancelled[size_t(i)];
+                    outBuf[size_t(2 * (t + i) + 1)] = nearBuf[size_t(2 * (t + i) + 1)];
+                }
+            }
+            m_done += n;
+            if (!output)
+                continue;
+            qToLittleEndian<qint16>(outBuf.data(), n * 2, outBuf.data());
+            const qint64 bytes = n * 4;
+            if (!scratch.seek(RecordingWriter::HeaderSize + c * 4)
+                || scratch.write(reinterpret_cast<const char *>(outBuf.data()), bytes) != bytes)
+                return PassOutcome::Failed;
+        }
+        return scratch.flush() ? PassOutcome::Done : PassOutcome::Failed;
+    }
+
+    const QString m_partPath;
+    const QString m_scratchPath;
+    const int m_rate;
+    const qint64 m_frames;
+    const qint64 m_offset;
+    const qint64 m_frame;
+    const qint64 m_chunk;
+    std::vector<Segment> m_segments;
+    qint64 m_total = 0;
+
+    std::atomic<size_t> m_next{0};
+    std::atomic<qint64> m_done{0};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_failed{false};
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+};
 
 bool writeSidecar(const QString &path, int channels, int layout, const std::vector<float> &first,
                   const std::vector<float> &second)
@@ -819,7 +947,8 @@ bool TakeFinisher::cancelEcho()
         headerBytes = headerFile.read(RecordingWriter::HeaderSize);
     CancellationStats stats;
     const PassOutcome outcome = headerBytes.size() == RecordingWriter::HeaderSize
-        ? cancellationPass(m_partPath, scratchPath(), headerBytes, m_rate, m_frames, m_analysis.delayMs, m_progress, stats)
+        ? EchoPass(m_partPath, scratchPath(), m_rate, m_frames, m_analysis.delayMs)
+              .run(headerBytes, [this](int percent) { return report(percent); }, stats)
         : PassOutcome::Failed;
     if (outcome == PassOutcome::Cancelled)
         return fail(QStringLiteral("Cancelled"));
@@ -1131,4 +1260,16 @@ int AudioFinalizer::repairDamagedParts(const QString &dir)
         ++repaired;
     }
     return repaired;
+}
+
+AudioFinalizer::EchoPassLayout AudioFinalizer::echoPassLayout()
+{
+    const std::lock_guard<std::mutex> lock(layoutMutex);
+    return currentLayout;
+}
+
+void AudioFinalizer::setEchoPassLayout(const EchoPassLayout &layout)
+{
+    const std::lock_guard<std::mutex> lock(layoutMutex);
+    currentLayout = layout;
 }

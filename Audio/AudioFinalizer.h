@@ -40,6 +40,19 @@ public:
                          Result *result, QString *error, const std::function<bool(int)> &progress = {},
                          bool keepPart = false);
     static void removePart(const QString &partPath);
+
+    // How the echo pass cuts a take: segments of segmentSeconds, each one's
+    // canceller adapting first on the warmupSeconds before it, run on up to
+    // `threads` threads at once (0: half the processors). The result depends on
+    // the cut, never on the threads.
+    struct EchoPassLayout
+    {
+        int segmentSeconds = 240;
+        int warmupSeconds = 20;
+        int threads = 0;
+    };
+    static EchoPassLayout echoPassLayout();
+    static void setEchoPassLayout(const EchoPassLayout &layout);
     // Usable part files no one is writing or finishing, oldest first.
     static QStringList findOrphanedParts(const QString &dir);
     // Whether a writer or a finishing thread (of any process) holds the part.

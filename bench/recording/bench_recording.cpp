@@ -1,16 +1,23 @@
-// Writes a 60-minute two-source take through the recording writer, then finishes
-// it; prints CPU seconds per hour of audio for the writer and wall seconds for
-// the finaliser. Goals: the writer under 1 % of one core (36 s per hour), the
-// finaliser at least 60 times faster than real time (under 60 s per hour).
-//   bench_recording [minutes] [folder]
+// Writes a two-source take (60 minutes by default) through the recording
+// writer, then finishes it in interleaved rounds: the finaliser as it runs
+// (the echo pass in segments side by side) and the single echo pass it
+// replaced, on the same part file. Prints CPU seconds per hour of audio for
+// the writer, and for each finaliser its wall seconds per hour of audio and
+// times real time (median, spread, the load at each round) with the time of
+// each step. Goals: the writer under 1 % of one core (36 s per hour), the
+// finaliser at least 60 times faster than real time on an idle machine.
+//   bench_recording [minutes] [folder] [rounds]
 #include "Audio/AudioFinalizer.h"
 #include "Audio/RecordingWriter.h"
+
+#include "BenchFigures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -90,15 +97,88 @@ int main(int argc, char **argv)
                 double(wall.elapsed()) / 1000.0, (unsigned long long)writer.droppedSamples(RecordingWriter::Mic),
                 (unsigned long long)writer.droppedSamples(RecordingWriter::System));
 
-    wall.restart();
-    AudioFinalizer::Result result;
-    if (!AudioFinalizer::finalize(part, output, sidecar, &result, &error, {})) {
-        std::fprintf(stderr, "finalize failed: %s\n", qPrintable(error));
-        return 1;
+    // Progress marks where each step ends: analysis 10 %, echo pass 40 %,
+    // measuring 70 %, writing 100 %.
+    struct Round
+    {
+        double wall = 0;
+        double cpu = 0;
+        std::array<double, 4> steps{};
+        bool echoCancelled = false;
+    };
+    auto finish = [&](const AudioFinalizer::EchoPassLayout &layout, Round &round) {
+        AudioFinalizer::setEchoPassLayout(layout);
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu0 = cpuSeconds();
+        std::array<double, 4> marks{};
+        const std::array<int, 4> ends{10, 40, 70, 100};
+        auto progress = [&](int percent) {
+            for (size_t i = 0; i < ends.size(); ++i)
+                if (percent >= ends[i] && marks[i] == 0)
+                    marks[i] = double(clock.nsecsElapsed()) / 1e9;
+            return true;
+        };
+        AudioFinalizer::Result result;
+        if (!AudioFinalizer::finalize(part, output, sidecar, &result, &error, progress, true)) {
+            std::fprintf(stderr, "finalize failed: %s\n", qPrintable(error));
+            return false;
+        }
+        round.wall = double(clock.nsecsElapsed()) / 1e9;
+        round.cpu = cpuSeconds() - cpu0;
+        double previous = 0;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            round.steps[i] = std::max(0.0, marks[i] - previous);
+            previous = std::max(previous, marks[i]);
+        }
+        round.echoCancelled = result.echoCancelled;
+        return true;
+    };
+
+    const AudioFinalizer::EchoPassLayout segmented = AudioFinalizer::echoPassLayout();
+    const AudioFinalizer::EchoPassLayout single{24 * 3600, 0, 1};
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 3;
+    std::vector<Round> ours, before;
+    QStringList loads;
+    for (int r = 0; r < rounds; ++r) {
+        Round a, b;
+        loads << BenchFigures::load();
+        if (!finish(segmented, a))
+            return 1;
+        loads << BenchFigures::load();
+        if (!finish(single, b))
+            return 1;
+        ours.push_back(a);
+        before.push_back(b);
     }
-    const double finalizeSeconds = double(wall.elapsed()) / 1000.0;
-    std::printf("finaliser: %.1f s per hour of audio (%.0fx real time), echo %s, FLAC %.1f MB\n",
-                finalizeSeconds / hours, double(minutes) * 60.0 / finalizeSeconds,
-                result.echoCancelled ? "cancelled" : "left", double(QFileInfo(output).size()) / 1e6);
+    auto report = [&](const char *name, const std::vector<Round> &list) {
+        std::vector<double> perHour, speed, cpu;
+        std::array<std::vector<double>, 4> steps;
+        for (const Round &round : list) {
+            perHour.push_back(round.wall / hours);
+            speed.push_back(double(minutes) * 60.0 / round.wall);
+            cpu.push_back(round.cpu / hours);
+            for (size_t i = 0; i < steps.size(); ++i)
+                steps[i].push_back(round.steps[i] / hours);
+        }
+        std::printf("%s: %s s per hour of audio, %sx real time, CPU %s s per hour, echo %s\n", name,
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(perHour), 1)),
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(speed), 1)),
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(cpu), 1)),
+                    list.front().echoCancelled ? "cancelled" : "left");
+        std::printf("  steps, s per hour (median): analysis %.1f, echo pass %.1f, measuring %.1f, writing %.1f\n",
+                    BenchFigures::spread(steps[0]).median, BenchFigures::spread(steps[1]).median,
+                    BenchFigures::spread(steps[2]).median, BenchFigures::spread(steps[3]).median);
+    };
+    const int threads = segmented.threads > 0 ? segmented.threads : int(std::max(1u, std::thread::hardware_concurrency() / 2));
+    std::printf("finaliser, %d-s segments on up to %d threads:\n", segmented.segmentSeconds, threads);
+    report("  ours", ours);
+    report("  single echo pass", before);
+    std::vector<double> ratio;
+    for (size_t i = 0; i < ours.size(); ++i)
+        ratio.push_back(before[i].wall / ours[i].wall);
+    std::printf("  speed-up over the single pass: %s\n", qPrintable(BenchFigures::describe(BenchFigures::spread(ratio), 2)));
+    std::printf("  loads at the rounds' starts: %s\n", qPrintable(loads.join(QStringLiteral(", "))));
+    std::printf("  FLAC %.1f MB\n", double(QFileInfo(output).size()) / 1e6);
     return 0;
 }

@@ -148,6 +148,7 @@ private slots:
     void initTestCase();
     void twoSourcesWithEcho_data();
     void twoSourcesWithEcho();
+    void segmentedEchoPass();
     void monoMicrophone();
     void silentTake();
     void oddTrailingByte();
@@ -257,6 +258,45 @@ void TestAudioFinalizer::twoSourcesWithEcho()
         QVERIFY2(reducedDb > 10.0, qPrintable(QString::number(reducedDb)));
     else
         QVERIFY2(std::abs(reducedDb) < 0.5, qPrintable(QString::number(reducedDb))); // the microphone as recorded
+}
+
+// The echo pass runs a long take in segments side by side: the same recording
+// on any number of threads, and one a listener cannot tell from a single pass.
+void TestAudioFinalizer::segmentedEchoPass()
+{
+    const Take take = makeTake(70.0, 40, 0, 7);
+    const QString part = m_records + QStringLiteral("/segments_record.part");
+    QVERIFY(PartFiles::write(part, kRate, 2, take.interleaved));
+    const AudioFinalizer::EchoPassLayout defaults = AudioFinalizer::echoPassLayout();
+    auto finish = [&](const QString &name, int segmentSeconds, int threads, AudioFinalizer::Result &result) {
+        AudioFinalizer::setEchoPassLayout({segmentSeconds, defaults.warmupSeconds, threads});
+        const QString output = m_records + QLatin1Char('/') + name + QStringLiteral(".flac");
+        QString error;
+        const bool ok = AudioFinalizer::finalize(part, output, QString(), &result, &error, {}, true);
+        AudioFinalizer::setEchoPassLayout(defaults);
+        return ok ? readSound(output).samples : std::vector<float>();
+    };
+    AudioFinalizer::Result single, serial, parallel;
+    const std::vector<float> whole = finish(QStringLiteral("single"), 3600, 1, single);
+    const std::vector<float> oneThread = finish(QStringLiteral("serial"), 25, 1, serial);
+    const std::vector<float> threads = finish(QStringLiteral("parallel"), 25, 3, parallel);
+    QCOMPARE(whole.size(), take.interleaved.size() / 2);
+    QVERIFY(single.echoCancelled && serial.echoCancelled && parallel.echoCancelled);
+    QCOMPARE(serial.micGainDb, single.micGainDb);
+    QCOMPARE(parallel.micGainDb, single.micGainDb);
+    QVERIFY(threads == oneThread);
+
+    // The first segment is the single pass's; later ones differ only by how the
+    // canceller adapted, far below the recording's level.
+    const size_t firstSegment = size_t(25) * kRate;
+    QCOMPARE(oneThread.size(), whole.size());
+    std::vector<float> difference(whole.size());
+    for (size_t i = 0; i < whole.size(); ++i)
+        difference[i] = oneThread[i] - whole[i];
+    QVERIFY(rms(difference, 0, firstSegment) < 1e-3);
+    const double apartDb = 20.0 * std::log10(rms(difference, firstSegment) / rms(whole, firstSegment));
+    QVERIFY2(apartDb < -40.0, qPrintable(QString::number(apartDb)));
+    qInfo("segmented pass differs from a single pass at %.1f dB", apartDb);
 }
 
 void TestAudioFinalizer::monoMicrophone()
