@@ -752,31 +752,9 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
 
 void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
 {
-    m_cpuForNextJob = EnginePolicy::cpuForNextJob(QStringLiteral("whisper"));
-    if (m_cpuForNextJob && m_config.useGpu) {
-        log(Logger::WARNING, QStringLiteral("whisper: the app stopped on the GPU the last time; this job runs on the CPU"));
-        releaseModel();
-        m_pinnedCpuReason = QStringLiteral("after_crash");
-    }
-
-    const QFileInfo input(m_task.inputPath);
-    if (!input.exists() || !input.isFile()) {
-        *failure = QStringLiteral("Input file does not exist: %1").arg(m_task.inputPath);
+    if (!startJob(failure))
         return;
-    }
-
     QString error;
-    emit stepChanged(m_task.id, QStringLiteral("loading_model"));
-    if (!ensureModelLoaded(&error)) {
-        if (m_backend.isEmpty() || !recoverFromGpuFailure(QStringLiteral("loading the model"),
-                                                          QStringLiteral("load_failed"), &error)) {
-            *failure = error;
-            return;
-        }
-    }
-
-    emit transcriptionStarted(m_task.id);
-
     const SharedAudio::Samples samples = SharedAudio::load(m_task.inputPath, &error);
     if (!samples) {
         *failure = error;
@@ -806,32 +784,9 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     if (vad)
         params.vad_model_path = vadPath.constData();
 
-    QString language = requested.trimmed().toLower();
+    const QString language = jobLanguage(requested, resumed, audio, threads, failure);
     if (language.isEmpty())
-        language = QStringLiteral("auto");
-    if (resumed && !m_task.checkpoint.language.isEmpty())
-        language = m_task.checkpoint.language;
-    if (language == QLatin1String("auto") && !m_config.translate) {
-        emit stepChanged(m_task.id, QStringLiteral("detecting_language"));
-        bool gpuFailed = false;
-        QString detected = detectLanguageFromSpeech(audio, threads, &gpuFailed);
-        if (gpuFailed && !m_cancel.load()) {
-            if (recoverFromGpuFailure(QStringLiteral("language detection"), QStringLiteral("run_failed"), &error)) {
-                detected = detectLanguageFromSpeech(audio, threads, nullptr);
-            } else if (!m_ctx) {
-                *failure = error;
-                return;
-            }
-        }
-        if (!detected.isEmpty())
-            language = detected;
-    } else {
-        log(Logger::INFO, QStringLiteral("whisper: language set to %1").arg(language));
-    }
-    if (m_cancel.load()) {
-        *failure = kCancelled;
         return;
-    }
     m_language = language;
     const QByteArray languageUtf8 = language.toUtf8();
     params.language = languageUtf8.constData();
@@ -853,6 +808,80 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
                           .arg(language, vad ? QStringLiteral("on") : QStringLiteral("off"),
                                beam ? QStringLiteral("beam %1").arg(kBeamSize) : QStringLiteral("greedy")));
 
+    if (runWithRecovery(params, audio, threads, failure))
+        finishResult(audio, vad, params, result, failure);
+}
+
+// The job's first step: the CPU after a crash on the GPU, the input checked
+// and the model loaded (on the next device when a GPU fails).
+bool WhisperEngine::startJob(QString *failure)
+{
+    m_cpuForNextJob = EnginePolicy::cpuForNextJob(QStringLiteral("whisper"));
+    if (m_cpuForNextJob && m_config.useGpu) {
+        log(Logger::WARNING, QStringLiteral("whisper: the app stopped on the GPU the last time; this job runs on the CPU"));
+        releaseModel();
+        m_pinnedCpuReason = QStringLiteral("after_crash");
+    }
+
+    const QFileInfo input(m_task.inputPath);
+    if (!input.exists() || !input.isFile()) {
+        *failure = QStringLiteral("Input file does not exist: %1").arg(m_task.inputPath);
+        return false;
+    }
+
+    QString error;
+    emit stepChanged(m_task.id, QStringLiteral("loading_model"));
+    if (!ensureModelLoaded(&error)) {
+        if (m_backend.isEmpty() || !recoverFromGpuFailure(QStringLiteral("loading the model"),
+                                                          QStringLiteral("load_failed"), &error)) {
+            *failure = error;
+            return false;
+        }
+    }
+    emit transcriptionStarted(m_task.id);
+    return true;
+}
+
+// The language to transcribe in: the requested one, a resumed job's, or the
+// one detected from the speech; empty with the failure set when the job ends.
+QString WhisperEngine::jobLanguage(const QString &requested, bool resumed, const std::vector<float> &audio,
+                                   int threads, QString *failure)
+{
+    QString language = requested.trimmed().toLower();
+    if (language.isEmpty())
+        language = QStringLiteral("auto");
+    if (resumed && !m_task.checkpoint.language.isEmpty())
+        language = m_task.checkpoint.language;
+    if (language == QLatin1String("auto") && !m_config.translate) {
+        emit stepChanged(m_task.id, QStringLiteral("detecting_language"));
+        bool gpuFailed = false;
+        QString detected = detectLanguageFromSpeech(audio, threads, &gpuFailed);
+        if (gpuFailed && !m_cancel.load()) {
+            QString error;
+            if (recoverFromGpuFailure(QStringLiteral("language detection"), QStringLiteral("run_failed"), &error)) {
+                detected = detectLanguageFromSpeech(audio, threads, nullptr);
+            } else if (!m_ctx) {
+                *failure = error;
+                return {};
+            }
+        }
+        if (!detected.isEmpty())
+            language = detected;
+    } else {
+        log(Logger::INFO, QStringLiteral("whisper: language set to %1").arg(language));
+    }
+    if (m_cancel.load()) {
+        *failure = kCancelled;
+        return {};
+    }
+    return language;
+}
+
+// The decoding run, moved to the next device (keeping what was done) each time
+// a GPU fails; true when it finished.
+bool WhisperEngine::runWithRecovery(const whisper_full_params &params, const std::vector<float> &audio, int threads,
+                                    QString *failure)
+{
     whisper_reset_timings(m_ctx);
     m_lastDecile = 0;
     m_runTimer.start();
@@ -863,9 +892,10 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
         m_keptTexts += m_runTexts;
         m_run.clear();
         m_runTexts.clear();
+        QString error;
         if (!recoverFromGpuFailure(QStringLiteral("whisper_full (rc=%1)").arg(rc), QStringLiteral("run_failed"), &error)) {
             *failure = error;
-            return;
+            return false;
         }
         m_lastPercent = -1;
         m_lastDecile = 0;
@@ -875,8 +905,8 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
 
     const double elapsed = m_runTimer.elapsed() / 1000.0;
     log(Logger::INFO, QStringLiteral("whisper: %1 s audio in %2 s (%3x real time), threads=%4, gpu=%5, model=%6, rc=%7%8")
-                          .arg(oneDecimal(audioSeconds), oneDecimal(elapsed))
-                          .arg(elapsed > 0 ? QString::number(audioSeconds / elapsed, 'f', 2) : QStringLiteral("0"))
+                          .arg(oneDecimal(m_audioSeconds), oneDecimal(elapsed))
+                          .arg(elapsed > 0 ? QString::number(m_audioSeconds / elapsed, 'f', 2) : QStringLiteral("0"))
                           .arg(threads)
                           .arg(gpuText(), QFileInfo(m_config.modelPath).fileName())
                           .arg(rc)
@@ -886,13 +916,13 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
 
     if (m_cancel.load()) {
         *failure = kCancelled;
-        return;
+        return false;
     }
     if (rc != 0) {
         *failure = QStringLiteral("whisper_full failed with code %1").arg(rc);
-        return;
+        return false;
     }
-    finishResult(audio, vad, params, result, failure);
+    return true;
 }
 
 void WhisperEngine::finishResult(const std::vector<float> &audio, bool vad, const whisper_full_params &params,

@@ -143,6 +143,11 @@ private:
     static bool onAbort(void *user);
 
     void runJob(QString *failure, TranscriptionResult *result);
+    bool startJob(QString *failure);
+    QString jobLanguage(const QString &requested, bool resumed, const std::vector<float> &audio, int threads,
+                        QString *failure);
+    bool runWithRecovery(const whisper_full_params &params, const std::vector<float> &audio, int threads,
+                         QString *failure);
     bool resumeFrom(const TranscriptCheckpoint &checkpoint, double audioSeconds);
     void finishResult(const std::vector<float> &audio, bool vad, const whisper_full_params &params,
                       TranscriptionResult *result, QString *failure);

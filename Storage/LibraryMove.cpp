@@ -87,53 +87,138 @@ QStringList LibraryMove::libraryFiles(const QString &root)
     return files;
 }
 
-LibraryMove::CopyResult LibraryMove::copyLibrary(const QString &from, const QString &to, const Progress &progress)
+namespace {
+
+// Why a move from `from` to `to` cannot start; Ok when it can.
+LibraryMove::CopyStatus refusal(const QString &from, const QString &to)
 {
-    CopyResult result;
     const QString fromClean = QDir::cleanPath(QDir::fromNativeSeparators(from));
     const QString toClean = QDir::cleanPath(QDir::fromNativeSeparators(to));
-
     const QFileInfo fromInfo(from);
     const QFileInfo toInfo(to);
     const bool same = (fromInfo.exists() && toInfo.exists())
         ? fromInfo.canonicalFilePath() == toInfo.canonicalFilePath()
         : fromClean == toClean;
-    if (same) {
-        result.status = SameFolder;
-        return result;
-    }
-    if (!hasLibrary(from)) {
-        result.status = NoLibrary;
-        return result;
-    }
-    if (hasLibrary(to)) {
-        result.status = TargetHasLibrary;
-        return result;
-    }
+    if (same)
+        return LibraryMove::SameFolder;
+    if (!LibraryMove::hasLibrary(from))
+        return LibraryMove::NoLibrary;
+    if (LibraryMove::hasLibrary(to))
+        return LibraryMove::TargetHasLibrary;
     for (const QString &folder : ownFolders()) {
-        if ((toClean + u'/').startsWith(QDir::cleanPath(fromClean + u'/' + folder) + u'/')) {
-            result.status = TargetInsideLibrary;
-            return result;
-        }
+        if ((toClean + u'/').startsWith(QDir::cleanPath(fromClean + u'/' + folder) + u'/'))
+            return LibraryMove::TargetInsideLibrary;
     }
+    return LibraryMove::Ok;
+}
 
-    const QStringList files = libraryFiles(from);
-    for (const QString &file : files)
-        result.bytesTotal += QFileInfo(QDir(from).filePath(file)).size();
-
-    QString existing = toClean;
+// Free bytes where `to` is or will be created, from its nearest existing
+// folder; -1 when unknown.
+qint64 freeSpaceFor(const QString &to)
+{
+    QString existing = QDir::cleanPath(QDir::fromNativeSeparators(to));
     while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
         const QString parent = QFileInfo(existing).path();
         if (parent == existing)
             break;
         existing = parent;
     }
-    const qint64 free = s_freeSpace ? s_freeSpace(existing) : -1;
+    return LibraryMove::s_freeSpace ? LibraryMove::s_freeSpace(existing) : -1;
+}
+
+// Copies src to temp, on disk with src's modification time and size; done
+// counts the bytes copied by the whole move.
+LibraryMove::CopyStatus copyToTemp(const QString &src, const QString &temp, qint64 &done, qint64 total,
+                                   const LibraryMove::Progress &progress, QString &error)
+{
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(src, in.errorString());
+        return LibraryMove::Failed;
+    }
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = QStringLiteral("cannot write %1: %2").arg(temp, out.errorString());
+        return LibraryMove::Failed;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty()) {
+            if (in.error() != QFileDevice::NoError) {
+                error = QStringLiteral("cannot read %1: %2").arg(src, in.errorString());
+                return LibraryMove::Failed;
+            }
+            break;
+        }
+        if (out.write(chunk) < chunk.size()) {
+            error = QStringLiteral("cannot write %1: %2").arg(temp, out.errorString());
+            return LibraryMove::Failed;
+        }
+        done += chunk.size();
+        if (progress && !progress(done, total)) {
+            out.close();
+            return LibraryMove::Cancelled;
+        }
+    }
+    if (!out.flush()) {
+        error = QStringLiteral("cannot write %1: %2").arg(temp, out.errorString());
+        return LibraryMove::Failed;
+    }
+    out.close();
+    in.close();
+    // The old library is deleted after the move: every copy must be on disk.
+    if (!FileSync::syncFile(temp)) {
+        error = QStringLiteral("cannot write %1: %2").arg(temp, QStringLiteral("sync failed"));
+        return LibraryMove::Failed;
+    }
+    const QDateTime modified = QFileInfo(src).lastModified();
+    if (modified.isValid()) {
+        QFile stamp(temp);
+        if (stamp.open(QIODevice::ReadWrite))
+            stamp.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    if (QFileInfo(temp).size() != QFileInfo(src).size()) {
+        error = QStringLiteral("the copy of %1 has the wrong size").arg(src);
+        return LibraryMove::Failed;
+    }
+    return LibraryMove::Ok;
+}
+
+// The renames, and the folders created for them, must survive a crash too:
+// each folder and its parents up to `to`, deepest first, then to's parent.
+void syncFolders(const QSet<QString> &folders, const QString &to)
+{
+    const QString root = QDir(to).absolutePath();
+    QStringList toSync(folders.begin(), folders.end());
+    std::sort(toSync.begin(), toSync.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : std::as_const(toSync)) {
+        for (QString dir = folder; dir.startsWith(root); dir = QFileInfo(dir).path()) {
+            FileSync::syncDirectory(dir);
+            if (dir == root)
+                break;
+        }
+    }
+    FileSync::syncDirectory(QFileInfo(root).path());
+}
+
+} // namespace
+
+LibraryMove::CopyResult LibraryMove::copyLibrary(const QString &from, const QString &to, const Progress &progress)
+{
+    CopyResult result;
+    result.status = refusal(from, to);
+    if (result.status != Ok)
+        return result;
+    result.status = Failed;
+
+    const QStringList files = libraryFiles(from);
+    for (const QString &file : files)
+        result.bytesTotal += QFileInfo(QDir(from).filePath(file)).size();
+    const qint64 free = freeSpaceFor(to);
     if (free >= 0 && free < result.bytesTotal + kSpaceMargin) {
         result.status = NotEnoughSpace;
         return result;
     }
-
     if (!QDir().mkpath(to)) {
         result.error = QStringLiteral("cannot create %1").arg(to);
         return result;
@@ -165,43 +250,10 @@ LibraryMove::CopyResult LibraryMove::copyLibrary(const QString &from, const QStr
         folders.insert(folder);
         QFile::remove(temp);
 
-        QFile in(src);
-        if (!in.open(QIODevice::ReadOnly))
-            return rollBack(Failed, QStringLiteral("cannot read %1: %2").arg(src, in.errorString()));
-        QFile out(temp);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return rollBack(Failed, QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
-        while (!in.atEnd()) {
-            const QByteArray chunk = in.read(kChunk);
-            if (chunk.isEmpty()) {
-                if (in.error() != QFileDevice::NoError)
-                    return rollBack(Failed, QStringLiteral("cannot read %1: %2").arg(src, in.errorString()));
-                break;
-            }
-            if (out.write(chunk) < chunk.size())
-                return rollBack(Failed, QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
-            done += chunk.size();
-            if (progress && !progress(done, result.bytesTotal)) {
-                out.close();
-                return rollBack(Cancelled, QString());
-            }
-        }
-        if (!out.flush())
-            return rollBack(Failed, QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
-        out.close();
-        in.close();
-        // The old library is deleted after this returns: every copy must be on disk.
-        if (!FileSync::syncFile(temp))
-            return rollBack(Failed, QStringLiteral("cannot write %1: %2").arg(temp, QStringLiteral("sync failed")));
-
-        const QDateTime modified = QFileInfo(src).lastModified();
-        if (modified.isValid()) {
-            QFile stamp(temp);
-            if (stamp.open(QIODevice::ReadWrite))
-                stamp.setFileTime(modified, QFileDevice::FileModificationTime);
-        }
-        if (QFileInfo(temp).size() != QFileInfo(src).size())
-            return rollBack(Failed, QStringLiteral("the copy of %1 has the wrong size").arg(src));
+        QString error;
+        const CopyStatus copiedOne = copyToTemp(src, temp, done, result.bytesTotal, progress, error);
+        if (copiedOne != Ok)
+            return rollBack(copiedOne, error);
         QFile::remove(dst);
         if (!QFile::rename(temp, dst))
             return rollBack(Failed, QStringLiteral("cannot rename %1").arg(temp));
@@ -209,18 +261,7 @@ LibraryMove::CopyResult LibraryMove::copyLibrary(const QString &from, const QStr
         copied << dst;
         ++result.filesCopied;
     }
-
-    // The renames, and the folders created for them, must survive a crash too.
-    QStringList toSync(folders.begin(), folders.end());
-    std::sort(toSync.begin(), toSync.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    for (const QString &folder : std::as_const(toSync)) {
-        for (QString dir = folder; dir.startsWith(QDir(to).absolutePath()); dir = QFileInfo(dir).path()) {
-            FileSync::syncDirectory(dir);
-            if (dir == QDir(to).absolutePath())
-                break;
-        }
-    }
-    FileSync::syncDirectory(QFileInfo(QDir(to).absolutePath()).path());
+    syncFolders(folders, to);
 
     if (progress)
         progress(result.bytesTotal, result.bytesTotal);
