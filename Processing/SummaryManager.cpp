@@ -5,29 +5,33 @@
 #include "Setup/ComputeDevices.h"
 #include "Setup/EnginePolicy.h"
 #include "Utils/Logger.h"
-#include "Utils/WorkerThread.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMetaObject>
-#include <QThread>
 
 namespace {
 constexpr int kStopWaitMs = 15000;
 }
 
-SummaryManager::SummaryManager(QObject *parent)
-    : QObject(parent)
+LlamaConfig SummaryManager::initialConfig()
 {
     qRegisterMetaType<SummaryTask>();
     qRegisterMetaType<LlamaConfig>();
-    m_config.modelPath.clear();
-    m_config.systemPrompt = SummaryPresets::meetingSystemPrompt();
-    m_config.maxThreads = 8;
-    m_config.contextSize = 8192;
-    m_config.maxTokens = 768;
-    m_config.gpuLayers = EnginePolicy::forceCpu() ? 0 : -1;
+    LlamaConfig config;
+    config.modelPath.clear();
+    config.systemPrompt = SummaryPresets::meetingSystemPrompt();
+    config.maxThreads = 8;
+    config.contextSize = 8192;
+    config.maxTokens = 768;
+    config.gpuLayers = EnginePolicy::forceCpu() ? 0 : -1;
+    return config;
+}
 
+SummaryManager::SummaryManager(QObject *parent)
+    : QObject(parent)
+    , m_config(initialConfig())
+    , m_worker(QString(), m_config)
+{
     qDebug() << "[SUMMARY MANAGER] Configuration:";
     qDebug().noquote() << "  Model path:      " << m_config.modelPath
                        << "(exists:" << QFileInfo::exists(m_config.modelPath) << ")";
@@ -40,39 +44,25 @@ SummaryManager::SummaryManager(QObject *parent)
     else
         qDebug().noquote() << "  GPU mode:         CPU only (no -ngl)";
 
-    initializeWorkerThread();
+    SummaryWorker *worker = m_worker.get();
+    connect(worker, &SummaryWorker::taskStarted, this, &SummaryManager::onWorkerTaskStarted);
+    connect(worker, &SummaryWorker::taskProgress, this, &SummaryManager::onWorkerTaskProgress);
+    connect(worker, &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted);
+    connect(worker, &SummaryWorker::taskFailed, this, &SummaryManager::onWorkerTaskFailed);
+    connect(worker, &SummaryWorker::taskCancelled, this, &SummaryManager::onWorkerTaskCancelled);
+    connect(worker, &SummaryWorker::queueSizeChanged, this, &SummaryManager::onWorkerQueueSizeChanged);
+    connect(worker, &SummaryWorker::allTasksCompleted, this, &SummaryManager::onWorkerAllTasksCompleted);
+    m_worker.start();
+    m_worker.post(&SummaryWorker::start);
 }
 
 SummaryManager::~SummaryManager()
 {
-    if (m_workerThread && m_worker) {
-        // Bounded shutdown: the stop flag is set directly, so an engine call that
-        // never returns cannot hold the main thread beyond the wait below.
-        m_worker->cancelAll();
-        m_worker->requestStop();
-        QMetaObject::invokeMethod(m_worker, &SummaryWorker::stop, Qt::QueuedConnection);
-    }
-    if (m_workerThread)
-        m_workerThread->stop(kStopWaitMs, QStringLiteral("[SummaryManager] worker thread did not stop in time"),
-                             QStringLiteral(__FILE__));
-}
-
-void SummaryManager::initializeWorkerThread()
-{
-    m_workerThread = std::make_unique<WorkerThread>();
-    m_worker = new SummaryWorker(m_config);
-    m_workerThread->adopt(m_worker);
-    connect(m_worker, &SummaryWorker::taskStarted, this, &SummaryManager::onWorkerTaskStarted);
-    connect(m_worker, &SummaryWorker::taskProgress, this, &SummaryManager::onWorkerTaskProgress);
-    connect(m_worker, &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted);
-    connect(m_worker, &SummaryWorker::taskFailed, this, &SummaryManager::onWorkerTaskFailed);
-    connect(m_worker, &SummaryWorker::taskCancelled, this, &SummaryManager::onWorkerTaskCancelled);
-    connect(m_worker, &SummaryWorker::queueSizeChanged, this,
-            &SummaryManager::onWorkerQueueSizeChanged);
-    connect(m_worker, &SummaryWorker::allTasksCompleted, this,
-            &SummaryManager::onWorkerAllTasksCompleted);
-    connect(m_workerThread->thread(), &QThread::started, m_worker, &SummaryWorker::start);
-    m_workerThread->start();
+    // Bounded shutdown: the stop flag is set directly, so an engine call that
+    // never returns cannot hold the main thread beyond the wait.
+    m_worker->cancelAll();
+    m_worker.stop(kStopWaitMs, QStringLiteral("[SummaryManager] worker thread did not stop in time"),
+                  QStringLiteral(__FILE__));
 }
 
 QString SummaryManager::summarize(const QString &inputPath, const QString &outputPath,
@@ -116,12 +106,8 @@ QString SummaryManager::generateTitle(const QString &text, const QString &langua
 
 void SummaryManager::queueTask(const SummaryTask &task)
 {
-    {
-        QWriteLocker lock(&m_taskTableLock);
-        m_tasks.insert(task.taskId, task);
-    }
-    QMetaObject::invokeMethod(m_worker, "enqueueTask", Qt::QueuedConnection,
-                              Q_ARG(SummaryTask, task));
+    m_tasks.insert(task.taskId, task);
+    m_worker.post([worker = m_worker.get(), task] { worker->enqueueTask(task); });
 }
 
 QVariantList SummaryManager::presets() const
@@ -202,9 +188,7 @@ void SummaryManager::setComputeDevice(const QString &device)
 
 void SummaryManager::updateWorkerConfig()
 {
-    const LlamaConfig copy = config();
-    QMetaObject::invokeMethod(m_worker, "updateConfig", Qt::QueuedConnection,
-                              Q_ARG(LlamaConfig, copy));
+    m_worker.post([worker = m_worker.get(), copy = config()] { worker->updateConfig(copy); });
 }
 
 LlamaConfig SummaryManager::config() const
@@ -221,104 +205,65 @@ int SummaryManager::maxThreads() const
 
 int SummaryManager::queueSize() const
 {
-    QReadLocker lock(&m_stateLock);
-    return m_queueSize;
+    return m_tasks.queueSize();
 }
 
 bool SummaryManager::isProcessing() const
 {
-    QReadLocker lock(&m_stateLock);
-    return m_processing;
+    return m_tasks.processing();
 }
 
 QString SummaryManager::getTaskStatus(const QString &taskId) const
 {
-    QReadLocker lock(&m_taskTableLock);
-    const auto it = m_tasks.constFind(taskId);
-    if (it == m_tasks.cend())
-        return QStringLiteral("Unknown");
-    switch (it->status) {
-    case SummaryTask::Pending: return QStringLiteral("Pending");
-    case SummaryTask::Processing: return QStringLiteral("Processing");
-    case SummaryTask::Completed: return QStringLiteral("Completed");
-    case SummaryTask::Failed: return QStringLiteral("Failed");
-    case SummaryTask::Cancelled: return QStringLiteral("Cancelled");
-    }
-    return QStringLiteral("Unknown");
+    return m_tasks.statusText(taskId);
 }
 
 int SummaryManager::getTaskProgress(const QString &taskId) const
 {
-    QReadLocker lock(&m_taskTableLock);
-    const auto it = m_tasks.constFind(taskId);
-    return it == m_tasks.cend() ? 0 : it->progress;
-}
-
-template<typename F>
-void SummaryManager::changeTask(const QString &taskId, F change)
-{
-    QWriteLocker lock(&m_taskTableLock);
-    const auto it = m_tasks.find(taskId);
-    if (it != m_tasks.end())
-        change(*it);
+    return m_tasks.progress(taskId);
 }
 
 void SummaryManager::onWorkerTaskStarted(const QString &taskId)
 {
-    changeTask(taskId, [](SummaryTask &t) { t.status = SummaryTask::Processing; });
-    {
-        QWriteLocker lock(&m_stateLock);
-        m_processing = true;
-    }
+    m_tasks.update(taskId, SummaryTask::Processing);
+    m_tasks.setProcessing(true);
     emit taskStarted(taskId);
     emit processingStateChanged(true);
 }
 
 void SummaryManager::onWorkerTaskProgress(const QString &taskId, int progress)
 {
-    changeTask(taskId, [&](SummaryTask &t) { t.progress = progress; });
+    m_tasks.setProgress(taskId, progress);
     emit taskProgress(taskId, progress);
 }
 
 void SummaryManager::onWorkerTaskCompleted(const QString &taskId, const QString &resultText)
 {
-    changeTask(taskId, [](SummaryTask &t) {
-        t.status = SummaryTask::Completed;
-        t.progress = 100;
-    });
+    m_tasks.update(taskId, SummaryTask::Completed, 100);
     emit taskCompleted(taskId, resultText);
 }
 
 void SummaryManager::onWorkerTaskFailed(const QString &taskId, const QString &errorMessage)
 {
-    changeTask(taskId, [&](SummaryTask &t) {
-        t.status = SummaryTask::Failed;
-        t.errorMessage = errorMessage;
-    });
+    m_tasks.update(taskId, SummaryTask::Failed, -1, &errorMessage);
     emit taskFailed(taskId, errorMessage);
 }
 
 void SummaryManager::onWorkerTaskCancelled(const QString &taskId)
 {
-    changeTask(taskId, [](SummaryTask &t) { t.status = SummaryTask::Cancelled; });
+    m_tasks.update(taskId, SummaryTask::Cancelled);
     emit taskCancelled(taskId);
 }
 
 void SummaryManager::onWorkerQueueSizeChanged(int size)
 {
-    {
-        QWriteLocker lock(&m_stateLock);
-        m_queueSize = size;
-    }
+    m_tasks.setQueueSize(size);
     emit queueSizeChanged(size);
 }
 
 void SummaryManager::onWorkerAllTasksCompleted()
 {
-    {
-        QWriteLocker lock(&m_stateLock);
-        m_processing = false;
-    }
+    m_tasks.setProcessing(false);
     emit allTasksCompleted();
     emit processingStateChanged(false);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Processing/EngineWorker.h"
 #include "Storage/SummaryRecords.h"
 
-#include <QMap>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QVariantList>
 
-#include <memory>
-
-class WorkerThread;
 class SummaryWorker;
 
 // The main thread's face of summaries and titles: owns the summary thread and its worker,
@@ -54,7 +51,7 @@ public:
     int maxThreads() const;
     LlamaConfig config() const;
     // The worker, for tests that reach the engine behind it.
-    SummaryWorker *worker() const { return m_worker; }
+    SummaryWorker *worker() const { return m_worker.get(); }
 
 signals:
     void taskStarted(const QString &taskId);
@@ -77,21 +74,14 @@ private slots:
     void onWorkerAllTasksCompleted();
 
 private:
-    void initializeWorkerThread();
+    static LlamaConfig initialConfig();
     void updateWorkerConfig();
     void queueTask(const SummaryTask &task);
     template<typename F>
     void setField(F change);
-    template<typename F>
-    void changeTask(const QString &taskId, F change);
 
-    std::unique_ptr<WorkerThread> m_workerThread;
-    SummaryWorker *m_worker = nullptr;
     mutable QReadWriteLock m_configLock;
     LlamaConfig m_config;
-    mutable QReadWriteLock m_taskTableLock;
-    QMap<QString, SummaryTask> m_tasks;
-    mutable QReadWriteLock m_stateLock;
-    int m_queueSize = 0;
-    bool m_processing = false;
+    TaskTable<SummaryTask> m_tasks;
+    EngineWorker<SummaryWorker> m_worker;
 };

@@ -8,24 +8,17 @@
 
 namespace {
 
-QMutex &factoryMutex()
+EngineMaker<LlamaEngine, LlamaConfig> &engines()
 {
-    static QMutex m;
-    return m;
-}
-
-SummaryWorker::EngineFactory &engineFactory()
-{
-    static SummaryWorker::EngineFactory f;
-    return f;
+    static EngineMaker<LlamaEngine, LlamaConfig> maker;
+    return maker;
 }
 
 } // namespace
 
 void SummaryWorker::setEngineFactory(EngineFactory factory)
 {
-    QMutexLocker lock(&factoryMutex());
-    engineFactory() = std::move(factory);
+    engines().set(std::move(factory));
 }
 
 SummaryWorker::SummaryWorker(const LlamaConfig &config, QObject *parent)
@@ -46,7 +39,7 @@ SummaryWorker::~SummaryWorker()
     QMutexLocker lock(&m_mutex);
     LlamaEngine *engine = m_engine;
     m_engine = nullptr;
-    m_queue.clear();
+    m_jobs.takeWaiting();
     lock.unlock();
     if (engine && engine->isRunning())
         engine->cancel();
@@ -58,13 +51,7 @@ void SummaryWorker::start()
     m_stopping = false;
     QMutexLocker lock(&m_mutex);
     if (!m_engine) {
-        {
-            QMutexLocker factoryLock(&factoryMutex());
-            if (engineFactory())
-                m_engine = engineFactory()(m_config);
-        }
-        if (!m_engine)
-            m_engine = new LlamaEngine(m_config);
+        m_engine = engines().create(m_config);
         connect(m_engine, &LlamaEngine::summaryStarted, this, &SummaryWorker::onSummaryStarted,
                 Qt::DirectConnection);
         connect(m_engine, &LlamaEngine::summaryCompleted, this,
@@ -94,15 +81,14 @@ void SummaryWorker::stop()
 void SummaryWorker::enqueueTask(const SummaryTask &task)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_cancelledEarly.remove(task.taskId)) {
+    if (!m_jobs.arrive(task)) {
         lock.unlock();
         emit taskCancelled(task.taskId);
         return;
     }
-    m_queue.append(task);
     emit taskQueued(task.taskId);
-    emit queueSizeChanged(int(m_queue.size()));
-    if (!m_processing)
+    emit queueSizeChanged(m_jobs.size());
+    if (!m_jobs.running())
         scheduleNext();
 }
 
@@ -114,33 +100,30 @@ void SummaryWorker::scheduleNext()
 void SummaryWorker::cancelTask(const QString &taskId)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_processing && m_currentTask.taskId == taskId) {
-        m_cancelledTaskId = taskId;
+    switch (m_jobs.cancel(taskId)) {
+    case Jobs::Cancel::Running:
         if (m_engine)
             m_engine->cancel();
-        return;
+        break;
+    case Jobs::Cancel::Removed: {
+        // A waiting task goes at once rather than running for minutes to be discarded.
+        const int size = m_jobs.size();
+        lock.unlock();
+        emit queueSizeChanged(size);
+        emit taskCancelled(taskId);
+        break;
     }
-    for (qsizetype i = 0; i < m_queue.size(); ++i) {
-        if (m_queue.at(i).taskId == taskId) {
-            // A waiting task goes at once rather than running for minutes to be discarded.
-            m_queue.removeAt(i);
-            const int size = int(m_queue.size());
-            lock.unlock();
-            emit queueSizeChanged(size);
-            emit taskCancelled(taskId);
-            return;
-        }
+    default:
+        break; // not here yet (its queued enqueue call is on its way): dropped when it arrives
     }
-    // Not here yet (its queued enqueue call is still on its way): dropped when it arrives.
-    // The running task's cancel target stays as it is.
-    if (!taskId.isEmpty() && m_currentTask.taskId != taskId)
-        m_cancelledEarly.insert(taskId);
 }
 
+// Waiting tasks are dropped without a signal; the running one ends as the
+// engine reports its cancel.
 void SummaryWorker::cancelAll()
 {
     QMutexLocker lock(&m_mutex);
-    m_queue.clear();
+    m_jobs.takeWaiting();
     emit queueSizeChanged(0);
     if (m_engine && m_engine->isRunning())
         m_engine->cancel();
@@ -150,20 +133,20 @@ void SummaryWorker::updateConfig(const LlamaConfig &config)
 {
     QMutexLocker lock(&m_mutex);
     m_config = config;
-    if (m_engine && !m_processing)
+    if (m_engine && !m_jobs.running())
         m_engine->setConfig(config);
 }
 
 int SummaryWorker::queueSize() const
 {
     QMutexLocker lock(&m_mutex);
-    return int(m_queue.size());
+    return m_jobs.size();
 }
 
 bool SummaryWorker::isProcessing() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_processing;
+    return m_jobs.running();
 }
 
 LlamaEngine *SummaryWorker::engine() const
@@ -176,31 +159,17 @@ void SummaryWorker::processNextTask()
 {
     if (m_stopping)
         return;
-    const SummaryTask task = dequeueTask();
-    if (!task.taskId.isEmpty()) {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_processing = true;
-            m_currentTask = task;
-        }
-        processTask(task);
-    } else {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_processing = false;
-        }
-        emit allTasksCompleted();
-    }
-}
-
-SummaryTask SummaryWorker::dequeueTask()
-{
     QMutexLocker lock(&m_mutex);
-    if (m_queue.isEmpty())
-        return SummaryTask();
-    const SummaryTask task = m_queue.takeFirst();
-    emit queueSizeChanged(int(m_queue.size()));
-    return task;
+    const std::optional<SummaryTask> task = m_jobs.startNext();
+    if (!task) {
+        m_jobs.setIdle();
+        lock.unlock();
+        emit allTasksCompleted();
+        return;
+    }
+    emit queueSizeChanged(m_jobs.size());
+    lock.unlock();
+    processTask(*task);
 }
 
 void SummaryWorker::processTask(const SummaryTask &task)
@@ -208,7 +177,7 @@ void SummaryWorker::processTask(const SummaryTask &task)
     QMutexLocker lock(&m_mutex);
     LlamaEngine *engine = m_engine;
     if (!engine) {
-        m_processing = false;
+        m_jobs.finish(task.taskId);
         lock.unlock();
         emit taskFailed(task.taskId, QStringLiteral("Engine not initialized"));
         return;
@@ -236,28 +205,19 @@ void SummaryWorker::onSummaryCompleted(const QString &taskId, const QString &res
     emit taskCompleted(taskId, resultText);
     {
         QMutexLocker lock(&m_mutex);
-        m_processing = false;
+        m_jobs.finish(taskId);
     }
     scheduleNext();
 }
 
 void SummaryWorker::onSummaryFailed(const QString &taskId, const QString &errorMessage)
 {
-    bool cancelled = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!m_cancelledTaskId.isEmpty() && m_cancelledTaskId == taskId) {
-            m_cancelledTaskId.clear();
-            cancelled = true;
-        }
-    }
+    QMutexLocker lock(&m_mutex);
+    const bool cancelled = m_jobs.finish(taskId);
+    lock.unlock();
     if (cancelled)
         emit taskCancelled(taskId);
     else
         emit taskFailed(taskId, errorMessage);
-    {
-        QMutexLocker lock(&m_mutex);
-        m_processing = false;
-    }
     scheduleNext();
 }

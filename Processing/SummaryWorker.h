@@ -1,14 +1,12 @@
 #pragma once
 
+#include "Processing/EngineWorker.h"
 #include "Storage/SummaryRecords.h"
 
-#include <QList>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 
 #include <atomic>
-#include <functional>
 
 class LlamaEngine;
 
@@ -19,7 +17,7 @@ class SummaryWorker : public QObject
 {
     Q_OBJECT
 public:
-    using EngineFactory = std::function<LlamaEngine *(const LlamaConfig &)>;
+    using EngineFactory = EngineMaker<LlamaEngine, LlamaConfig>::Make;
 
     // Where new workers get their engine (tests put a scripted one in); an empty
     // factory restores the language-model engine.
@@ -61,18 +59,13 @@ private slots:
     void onProgressUpdated(const QString &taskId, int progress);
 
 private:
-    SummaryTask dequeueTask();
     void processTask(const SummaryTask &task);
     void scheduleNext();
 
     mutable QMutex m_mutex;
-    QList<SummaryTask> m_queue;
+    using Jobs = JobQueue<SummaryTask, &SummaryTask::taskId>;
+    Jobs m_jobs;
     LlamaEngine *m_engine = nullptr;
     LlamaConfig m_config;
-    SummaryTask m_currentTask;
-    bool m_processing = false;
     std::atomic<bool> m_stopping{false};
-    QString m_cancelledTaskId;
-    // Cancelled before they reached the queue: dropped on arrival.
-    QSet<QString> m_cancelledEarly;
 };

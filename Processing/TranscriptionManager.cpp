@@ -66,61 +66,52 @@ QString TranscriptionManager::findVadModel(const QString &programFolder)
     return QString();
 }
 
+WhisperConfig TranscriptionManager::initialConfig()
+{
+    WhisperConfig config;
+    config.modelPath.clear();
+    config.maxThreads = 0;
+    config.useGpu = !EnginePolicy::forceCpu();
+    config.language = QStringLiteral("auto");
+    config.translate = false;
+    config.vadModelPath = findVadModel(QCoreApplication::applicationDirPath());
+    return config;
+}
+
 TranscriptionManager::TranscriptionManager(QObject *parent)
     : QObject(parent)
+    , m_config(initialConfig())
+    , m_worker(QString(), m_config)
 {
-    m_config.modelPath.clear();
-    m_config.maxThreads = 0;
-    m_config.useGpu = !EnginePolicy::forceCpu();
-    m_config.language = QStringLiteral("auto");
-    m_config.translate = false;
-    m_config.vadModelPath = findVadModel(QCoreApplication::applicationDirPath());
-
     qDebug().noquote() << "  VAD model:        " << (m_config.vadModelPath.isEmpty() ? QStringLiteral("none") : m_config.vadModelPath);
     qDebug().noquote() << "[TRANSCRIPTION MANAGER] Configuration:";
     qDebug().noquote() << "  Model path:       " << m_config.modelPath;
     qDebug().noquote() << "  Threads:          " << SystemInfo::inferenceThreads(m_config.maxThreads);
     qDebug().noquote() << "  GPU mode:         " << (m_config.useGpu ? QStringLiteral("GPU (Vulkan)") : QStringLiteral("CPU only"));
 
-    m_thread = new QThread;
-    m_worker = new TranscriptionWorker(m_config);
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &TranscriptionWorker::taskStarted, this, &TranscriptionManager::onWorkerTaskStarted);
-    connect(m_worker, &TranscriptionWorker::taskProgress, this, &TranscriptionManager::onWorkerTaskProgress);
-    connect(m_worker, &TranscriptionWorker::taskStep, this, &TranscriptionManager::taskStep);
-    connect(m_worker, &TranscriptionWorker::taskSegments, this, &TranscriptionManager::taskSegments);
-    connect(m_worker, &TranscriptionWorker::taskCheckpoint, this, &TranscriptionManager::taskCheckpoint);
-    connect(m_worker, &TranscriptionWorker::taskCompleted, this, &TranscriptionManager::onWorkerTaskCompleted);
-    connect(m_worker, &TranscriptionWorker::taskFailed, this, &TranscriptionManager::onWorkerTaskFailed);
-    connect(m_worker, &TranscriptionWorker::taskCancelled, this, &TranscriptionManager::onWorkerTaskCancelled);
-    connect(m_worker, &TranscriptionWorker::queueSizeChanged, this, &TranscriptionManager::onWorkerQueueSizeChanged);
-    connect(m_worker, &TranscriptionWorker::allTasksCompleted, this, &TranscriptionManager::onWorkerAllTasksCompleted);
-    m_thread->start();
-    QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::start, Qt::QueuedConnection);
+    TranscriptionWorker *worker = m_worker.get();
+    connect(worker, &TranscriptionWorker::taskStarted, this, &TranscriptionManager::onWorkerTaskStarted);
+    connect(worker, &TranscriptionWorker::taskProgress, this, &TranscriptionManager::onWorkerTaskProgress);
+    connect(worker, &TranscriptionWorker::taskStep, this, &TranscriptionManager::taskStep);
+    connect(worker, &TranscriptionWorker::taskSegments, this, &TranscriptionManager::taskSegments);
+    connect(worker, &TranscriptionWorker::taskCheckpoint, this, &TranscriptionManager::taskCheckpoint);
+    connect(worker, &TranscriptionWorker::taskCompleted, this, &TranscriptionManager::onWorkerTaskCompleted);
+    connect(worker, &TranscriptionWorker::taskFailed, this, &TranscriptionManager::onWorkerTaskFailed);
+    connect(worker, &TranscriptionWorker::taskCancelled, this, &TranscriptionManager::onWorkerTaskCancelled);
+    connect(worker, &TranscriptionWorker::queueSizeChanged, this, &TranscriptionManager::onWorkerQueueSizeChanged);
+    connect(worker, &TranscriptionWorker::allTasksCompleted, this, &TranscriptionManager::onWorkerAllTasksCompleted);
+    m_worker.start();
+    m_worker.post(&TranscriptionWorker::start);
     qDebug() << "Worker thread started";
 }
 
 TranscriptionManager::~TranscriptionManager()
 {
-    if (m_thread && m_worker) {
-        // Cancel first, then post the stop: a blocking call here would wait
-        // behind a run (or a GPU trial load) without any bound.
-        m_worker->cancelAll();
-        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::stop, Qt::QueuedConnection);
-    }
-    bool stopped = true;
-    if (m_thread) {
-        m_thread->quit();
-        stopped = m_thread->wait(kStopWaitMs);
-        if (!stopped) {
-            qWarning() << "[TranscriptionManager] worker thread did not stop in time";
-            WorkerThread::noteAbandoned();
-        }
-    }
+    // The stop is asked directly: a blocking call here would wait behind a run
+    // (or a GPU trial load) without any bound.
+    if (!m_worker.stop(kStopWaitMs, QString(), QString()))
+        qWarning() << "[TranscriptionManager] worker thread did not stop in time";
     qDebug() << "TranscriptionManager destroyed";
-    if (stopped)
-        delete m_thread;
 }
 
 QString TranscriptionManager::transcribe(const QString &inputPath, const QString &outputPath, int format,
@@ -137,14 +128,10 @@ QString TranscriptionManager::transcribe(const QString &inputPath, const QString
     task.modelPathOverride = modelPathOverride;
     task.languageOverride = languageOverride;
     task.checkpoint = checkpoint;
-    {
-        QWriteLocker lock(&m_taskTableLock);
-        m_tasks.insert(task.id, task);
-    }
+    m_tasks.insert(task.id, task);
     qDebug() << "Creating transcription task:" << "ID:" << task.id << "Input:" << inputPath
              << "Output:" << outputPath << "Format:" << format;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, task] { worker->enqueueTask(task); },
-                              Qt::QueuedConnection);
+    m_worker.post([worker = m_worker.get(), task] { worker->enqueueTask(task); });
     return task.id;
 }
 
@@ -179,8 +166,7 @@ void TranscriptionManager::cancelAll()
 
 void TranscriptionManager::releaseModelWhenIdle()
 {
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker, &TranscriptionWorker::releaseModelIfIdle, Qt::QueuedConnection);
+    m_worker.post(&TranscriptionWorker::releaseModelIfIdle);
 }
 
 template<typename Change>
@@ -196,9 +182,7 @@ void TranscriptionManager::changeConfig(Change change)
 
 void TranscriptionManager::pushConfig()
 {
-    const WhisperConfig copy = config();
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, copy] { worker->updateConfig(copy); },
-                              Qt::QueuedConnection);
+    m_worker.post([worker = m_worker.get(), copy = config()] { worker->updateConfig(copy); });
 }
 
 void TranscriptionManager::setModelPath(const QString &path)
@@ -250,14 +234,12 @@ void TranscriptionManager::setComputeDevice(const QString &device)
 
 int TranscriptionManager::queueSize() const
 {
-    QReadLocker lock(&m_stateLock);
-    return m_queueSize;
+    return m_tasks.queueSize();
 }
 
 bool TranscriptionManager::isProcessing() const
 {
-    QReadLocker lock(&m_stateLock);
-    return m_processing;
+    return m_tasks.processing();
 }
 
 int TranscriptionManager::maxThreads() const
@@ -274,54 +256,18 @@ WhisperConfig TranscriptionManager::config() const
 
 QString TranscriptionManager::getTaskStatus(const QString &taskId) const
 {
-    QReadLocker lock(&m_taskTableLock);
-    const auto it = m_tasks.constFind(taskId);
-    if (it == m_tasks.constEnd())
-        return QStringLiteral("Unknown");
-    switch (it->status) {
-    case TranscriptionTask::Pending:
-        return QStringLiteral("Pending");
-    case TranscriptionTask::Processing:
-        return QStringLiteral("Processing");
-    case TranscriptionTask::Completed:
-        return QStringLiteral("Completed");
-    case TranscriptionTask::Failed:
-        return QStringLiteral("Failed");
-    case TranscriptionTask::Cancelled:
-        return QStringLiteral("Cancelled");
-    }
-    return QStringLiteral("Unknown");
+    return m_tasks.statusText(taskId);
 }
 
 int TranscriptionManager::getTaskProgress(const QString &taskId) const
 {
-    QReadLocker lock(&m_taskTableLock);
-    const auto it = m_tasks.constFind(taskId);
-    return it == m_tasks.constEnd() ? 0 : it->progress;
-}
-
-bool TranscriptionManager::updateTask(const QString &taskId, TranscriptionTask::Status status, int progress,
-                                      const QString *error)
-{
-    QWriteLocker lock(&m_taskTableLock);
-    auto it = m_tasks.find(taskId);
-    if (it == m_tasks.end())
-        return false;
-    it->status = status;
-    if (progress >= 0)
-        it->progress = progress;
-    if (error)
-        it->errorMessage = *error;
-    return true;
+    return m_tasks.progress(taskId);
 }
 
 void TranscriptionManager::onWorkerTaskStarted(const QString &taskId)
 {
-    updateTask(taskId, TranscriptionTask::Processing);
-    {
-        QWriteLocker lock(&m_stateLock);
-        m_processing = true;
-    }
+    m_tasks.update(taskId, TranscriptionTask::Processing);
+    m_tasks.setProcessing(true);
     emit processingStateChanged(true);
     emit taskStarted(taskId);
     qDebug() << "Task started:" << taskId;
@@ -329,51 +275,40 @@ void TranscriptionManager::onWorkerTaskStarted(const QString &taskId)
 
 void TranscriptionManager::onWorkerTaskProgress(const QString &taskId, int progress)
 {
-    {
-        QWriteLocker lock(&m_taskTableLock);
-        auto it = m_tasks.find(taskId);
-        if (it != m_tasks.end())
-            it->progress = progress;
-    }
+    m_tasks.setProgress(taskId, progress);
     emit taskProgress(taskId, progress);
 }
 
 void TranscriptionManager::onWorkerTaskCompleted(const QString &taskId, const TranscriptionResult &result)
 {
-    updateTask(taskId, TranscriptionTask::Completed, 100);
+    m_tasks.update(taskId, TranscriptionTask::Completed, 100);
     emit taskCompleted(taskId, result);
     qDebug() << "Task completed:" << taskId << "chars:" << result.text.size() << "segments:" << result.segments.size();
 }
 
 void TranscriptionManager::onWorkerTaskFailed(const QString &taskId, const QString &errorMessage)
 {
-    updateTask(taskId, TranscriptionTask::Failed, -1, &errorMessage);
+    m_tasks.update(taskId, TranscriptionTask::Failed, -1, &errorMessage);
     emit taskFailed(taskId, errorMessage);
     qDebug() << "Task failed:" << taskId << "Error:" << errorMessage;
 }
 
 void TranscriptionManager::onWorkerTaskCancelled(const QString &taskId)
 {
-    updateTask(taskId, TranscriptionTask::Cancelled);
+    m_tasks.update(taskId, TranscriptionTask::Cancelled);
     emit taskCancelled(taskId);
     qDebug() << "Task cancelled:" << taskId;
 }
 
 void TranscriptionManager::onWorkerQueueSizeChanged(int size)
 {
-    {
-        QWriteLocker lock(&m_stateLock);
-        m_queueSize = size;
-    }
+    m_tasks.setQueueSize(size);
     emit queueSizeChanged(size);
 }
 
 void TranscriptionManager::onWorkerAllTasksCompleted()
 {
-    {
-        QWriteLocker lock(&m_stateLock);
-        m_processing = false;
-    }
+    m_tasks.setProcessing(false);
     emit processingStateChanged(false);
     emit allTasksCompleted();
     qDebug() << "All tasks completed";

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QMap>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include "Processing/EngineWorker.h"
 #include "Storage/TranscriptionRecords.h"
 
-class QThread;
 class TranscriptionWorker;
 
 // The vocabulary hint typed by the user ("separated by commas or one per line").
@@ -91,18 +90,12 @@ private slots:
     void onWorkerAllTasksCompleted();
 
 private:
+    static WhisperConfig initialConfig();
     void pushConfig();
     template<typename Change> void changeConfig(Change change);
-    bool updateTask(const QString &taskId, TranscriptionTask::Status status, int progress = -1,
-                    const QString *error = nullptr);
 
-    QThread *m_thread = nullptr;
-    TranscriptionWorker *m_worker = nullptr;
     mutable QReadWriteLock m_configLock;
     WhisperConfig m_config;
-    mutable QReadWriteLock m_taskTableLock;
-    QMap<QString, TranscriptionTask> m_tasks;
-    mutable QReadWriteLock m_stateLock;
-    int m_queueSize = 0;
-    bool m_processing = false;
+    TaskTable<TranscriptionTask> m_tasks;
+    EngineWorker<TranscriptionWorker> m_worker;
 };

@@ -8,39 +8,24 @@
 
 namespace {
 
-constexpr int kRememberedCancels = 64;
-
-QMutex &factoryMutex()
+EngineMaker<WhisperEngine, WhisperConfig> &engines()
 {
-    static QMutex m;
-    return m;
-}
-
-TranscriptionWorker::EngineFactory &engineFactory()
-{
-    static TranscriptionWorker::EngineFactory f;
-    return f;
+    static EngineMaker<WhisperEngine, WhisperConfig> maker;
+    return maker;
 }
 
 } // namespace
 
 void TranscriptionWorker::setEngineFactory(EngineFactory factory)
 {
-    QMutexLocker lock(&factoryMutex());
-    engineFactory() = std::move(factory);
+    engines().set(std::move(factory));
 }
 
 TranscriptionWorker::TranscriptionWorker(const WhisperConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
 {
-    {
-        QMutexLocker lock(&factoryMutex());
-        if (engineFactory())
-            m_engine = engineFactory()(config);
-    }
-    if (!m_engine)
-        m_engine = new WhisperEngine(config);
+    m_engine = engines().create(config);
     connect(m_engine, &WhisperEngine::transcriptionStarted, this, &TranscriptionWorker::onTranscriptionStarted);
     connect(m_engine, &WhisperEngine::transcriptionCompleted, this, &TranscriptionWorker::onTranscriptionCompleted);
     connect(m_engine, &WhisperEngine::transcriptionFailed, this, &TranscriptionWorker::onTranscriptionFailed);
@@ -59,16 +44,15 @@ TranscriptionWorker::~TranscriptionWorker()
 void TranscriptionWorker::enqueueTask(const TranscriptionTask &task)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_cancelledBeforeArrival.removeOne(task.id)) {
+    if (!m_jobs.arrive(task)) {
         qDebug() << "Task cancelled before it arrived:" << task.id;
         emit taskCancelled(task.id);
         return;
     }
-    m_queue.append(task);
     emit taskQueued(task.id);
-    emit queueSizeChanged(int(m_queue.size()));
-    qDebug() << "Task enqueued:" << task.id << "Queue size:" << m_queue.size();
-    if (!m_processing)
+    emit queueSizeChanged(m_jobs.size());
+    qDebug() << "Task enqueued:" << task.id << "Queue size:" << m_jobs.size();
+    if (!m_jobs.running())
         scheduleNext();
 }
 
@@ -79,27 +63,22 @@ void TranscriptionWorker::scheduleNext()
 
 void TranscriptionWorker::processNextTask()
 {
-    TranscriptionTask task;
+    std::optional<TranscriptionTask> task;
     {
         QMutexLocker lock(&m_mutex);
         if (m_stopping)
             return;
-        if (!m_queue.isEmpty()) {
-            task = m_queue.takeFirst();
-            emit queueSizeChanged(int(m_queue.size()));
-        }
-        if (task.id.isEmpty()) {
-            m_processing = false;
+        task = m_jobs.startNext();
+        if (!task) {
+            m_jobs.setIdle();
             emit allTasksCompleted();
             qDebug() << "All tasks completed";
             return;
         }
-        m_processing = true;
-        m_currentTask = task;
-        m_cancelledTaskId.clear();
+        emit queueSizeChanged(m_jobs.size());
         m_engine->clearCancel();
     }
-    runTask(task);
+    runTask(*task);
 }
 
 void TranscriptionWorker::runTask(const TranscriptionTask &task)
@@ -134,52 +113,38 @@ void TranscriptionWorker::onTranscriptionCompleted(const QString &taskId, const 
              << "language:" << result.language;
     emit taskCompleted(taskId, result);
     QMutexLocker lock(&m_mutex);
-    m_processing = false;
+    m_jobs.finish(taskId);
     scheduleNext();
 }
 
 void TranscriptionWorker::onTranscriptionFailed(const QString &taskId, const QString &errorMessage)
 {
     qDebug() << "Transcription failed:" << taskId << "Error:" << errorMessage;
-    bool cancelled = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!taskId.isEmpty() && taskId == m_cancelledTaskId) {
-            cancelled = true;
-            m_cancelledTaskId.clear();
-        }
-    }
+    QMutexLocker lock(&m_mutex);
+    const bool cancelled = m_jobs.finish(taskId);
+    lock.unlock();
     if (cancelled)
         emit taskCancelled(taskId);
     else
         emit taskFailed(taskId, errorMessage);
-    QMutexLocker lock(&m_mutex);
-    m_processing = false;
+    lock.relock();
     scheduleNext();
 }
 
 void TranscriptionWorker::cancelTask(const QString &taskId)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_processing && taskId == m_currentTask.id) {
-        m_cancelledTaskId = taskId;
+    switch (m_jobs.cancel(taskId)) {
+    case Jobs::Cancel::Running:
         m_engine->cancel();
-        return;
-    }
-    for (int i = 0; i < m_queue.size(); ++i) {
-        if (m_queue.at(i).id == taskId) {
-            m_queue.removeAt(i);
-            emit taskCancelled(taskId);
-            emit queueSizeChanged(int(m_queue.size()));
-            qDebug() << "Task removed from queue:" << taskId;
-            return;
-        }
-    }
-    // Its hand-over may still be on the way (behind a run): drop it on arrival.
-    if (!taskId.isEmpty() && taskId != m_currentTask.id && !m_cancelledBeforeArrival.contains(taskId)) {
-        m_cancelledBeforeArrival.append(taskId);
-        while (m_cancelledBeforeArrival.size() > kRememberedCancels)
-            m_cancelledBeforeArrival.removeFirst();
+        break;
+    case Jobs::Cancel::Removed:
+        emit taskCancelled(taskId);
+        emit queueSizeChanged(m_jobs.size());
+        qDebug() << "Task removed from queue:" << taskId;
+        break;
+    default:
+        break; // its hand-over may still be on the way (behind a run): dropped on arrival
     }
 }
 
@@ -191,12 +156,10 @@ void TranscriptionWorker::cancelAll()
 
 void TranscriptionWorker::cancelAllLocked()
 {
-    if (m_processing) {
-        m_cancelledTaskId = m_currentTask.id;
+    if (m_jobs.cancelRunning())
         m_engine->cancel();
-    }
-    while (!m_queue.isEmpty())
-        emit taskCancelled(m_queue.takeFirst().id);
+    for (const TranscriptionTask &task : m_jobs.takeWaiting())
+        emit taskCancelled(task.id);
     emit queueSizeChanged(0);
     qDebug() << "All tasks cancelled";
 }
@@ -205,20 +168,20 @@ void TranscriptionWorker::updateConfig(const WhisperConfig &config)
 {
     QMutexLocker lock(&m_mutex);
     m_config = config;
-    if (!m_processing)
+    if (!m_jobs.running())
         m_engine->setConfig(config);
 }
 
 int TranscriptionWorker::queueSize() const
 {
     QMutexLocker lock(&m_mutex);
-    return int(m_queue.size());
+    return m_jobs.size();
 }
 
 bool TranscriptionWorker::isProcessing() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_processing;
+    return m_jobs.running();
 }
 
 void TranscriptionWorker::start()
@@ -230,6 +193,11 @@ void TranscriptionWorker::start()
 
 void TranscriptionWorker::stop()
 {
+    requestStop();
+}
+
+void TranscriptionWorker::requestStop()
+{
     QMutexLocker lock(&m_mutex);
     qDebug() << "TranscriptionWorker stopping...";
     m_stopping = true;
@@ -239,6 +207,6 @@ void TranscriptionWorker::stop()
 void TranscriptionWorker::releaseModelIfIdle()
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_processing && m_queue.isEmpty())
+    if (!m_jobs.running() && m_jobs.isEmpty())
         m_engine->unloadModel();
 }

@@ -5,20 +5,19 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
+#include "Processing/EngineWorker.h"
 #include "Storage/TranscriptionRecords.h"
 
 class WhisperEngine;
 
 // Lives on the transcription thread: owns the engine, queues tasks and runs them
-// one at a time. The manager hands work over with queued calls; only cancelTask
-// and cancelAll are called directly from the main thread.
+// one at a time. The manager hands work over with queued calls; only cancelTask,
+// cancelAll and requestStop are called directly from the main thread.
 class TranscriptionWorker : public QObject
 {
     Q_OBJECT
 public:
-    using EngineFactory = std::function<WhisperEngine *(const WhisperConfig &)>;
+    using EngineFactory = EngineMaker<WhisperEngine, WhisperConfig>::Make;
 
     explicit TranscriptionWorker(const WhisperConfig &config, QObject *parent = nullptr);
     ~TranscriptionWorker() override;
@@ -31,6 +30,8 @@ public:
     void cancelTask(const QString &taskId);
     void cancelAll();
     void updateConfig(const WhisperConfig &config);
+    // From any thread: no further task starts, and every task is cancelled.
+    void requestStop();
     int queueSize() const;
     bool isProcessing() const;
 
@@ -65,13 +66,9 @@ private:
     void cancelAllLocked();
 
     mutable QMutex m_mutex;
-    QList<TranscriptionTask> m_queue;
+    using Jobs = JobQueue<TranscriptionTask, &TranscriptionTask::id>;
+    Jobs m_jobs;
     WhisperEngine *m_engine = nullptr;
     WhisperConfig m_config;
-    TranscriptionTask m_currentTask;
-    bool m_processing = false;
     bool m_stopping = false;
-    QString m_cancelledTaskId;
-    // Ids cancelled before their hand-over arrived; dropped on arrival.
-    QStringList m_cancelledBeforeArrival;
 };

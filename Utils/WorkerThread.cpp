@@ -53,7 +53,8 @@ bool WorkerThread::stop(int waitMs, const QString &timeoutWarning, const QString
         return true;
     m_thread->quit();
     if (!m_thread->wait(waitMs)) {
-        Logger::instance()->log(Logger::WARNING, timeoutWarning, sourceFile);
+        if (!timeoutWarning.isEmpty())
+            Logger::instance()->log(Logger::WARNING, timeoutWarning, sourceFile);
         m_thread = nullptr; // abandoned: a running thread is never destroyed
         noteAbandoned();
         return false;

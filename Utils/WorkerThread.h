@@ -23,8 +23,8 @@ public:
     // Starts with the creating thread's priority.
     void start();
     // Ends the event loop and waits up to waitMs; on timeout logs the warning
-    // (tagged with the caller's source file) and abandons the thread. True when
-    // it stopped.
+    // (tagged with the caller's source file; an empty one is the caller's to
+    // report) and abandons the thread. True when it stopped.
     bool stop(int waitMs, const QString &timeoutWarning, const QString &sourceFile);
 
     QThread *thread() const { return m_thread; }
