@@ -9,7 +9,6 @@
 #include "Storage/RecordingManager.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/Logger.h"
-#include "Utils/WorkerThread.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -139,6 +138,12 @@ void ChatWorker::cancelThrough(quint64 number)
     }
 }
 
+void ChatWorker::requestStop()
+{
+    cancelThrough(std::numeric_limits<quint64>::max());
+    m_context.requestCancel();
+}
+
 void ChatWorker::releaseModel()
 {
     m_context.release();
@@ -243,27 +248,23 @@ void ChatWorker::run(const ChatRequest &request)
 ChatEngine::ChatEngine(const QString &modelPath, QObject *parent)
     : QObject(parent)
     , m_modelPath(modelPath)
+    , m_worker(QStringLiteral("ChatWorker"))
 {
     qRegisterMetaType<ChatRequest>("ChatRequest");
-    m_workerThread = std::make_unique<WorkerThread>(QStringLiteral("ChatWorker"));
-    m_worker = new ChatWorker;
-    ChatWorker *worker = m_worker;
+    ChatWorker *worker = m_worker.get();
     GpuMemory::addHolder(worker, [worker] { return worker->context().releaseFromGpu(); });
-    m_workerThread->adopt(worker);
     connect(this, &ChatEngine::requestGeneration, worker, &ChatWorker::generate);
     connect(worker, &ChatWorker::modeResolved, this, &ChatEngine::onWorkerMode);
     connect(worker, &ChatWorker::tokenProduced, this, &ChatEngine::onWorkerToken);
     connect(worker, &ChatWorker::finished, this, &ChatEngine::onWorkerFinished);
     connect(worker, &ChatWorker::failed, this, &ChatEngine::onWorkerFailed);
-    m_workerThread->start();
+    m_worker.start();
 }
 
 ChatEngine::~ChatEngine()
 {
-    m_worker->cancelThrough(std::numeric_limits<quint64>::max());
-    m_worker->context().requestCancel();
-    m_workerThread->stop(kStopWaitMs, QStringLiteral("[ChatEngine] worker thread did not stop in time"),
-                         QStringLiteral(__FILE__));
+    m_worker.stop(kStopWaitMs, QStringLiteral("[ChatEngine] worker thread did not stop in time"),
+                  QStringLiteral(__FILE__));
 }
 
 void ChatEngine::setRecordingManager(RecordingManager *manager)
@@ -282,7 +283,7 @@ void ChatEngine::setModelPath(const QString &path)
     m_modelPath = path;
     // On the worker's thread, after the request it may be running: the model
     // is never freed under a generation, whatever the caller waited for.
-    QMetaObject::invokeMethod(m_worker, &ChatWorker::releaseModel, Qt::QueuedConnection);
+    m_worker.post(&ChatWorker::releaseModel);
 }
 
 void ChatEngine::setScope(const QString &value)

@@ -2,6 +2,7 @@
 
 #include "Processing/ChatPrompt.h"
 #include "Processing/ChatRecords.h"
+#include "Processing/EngineWorker.h"
 #include "Processing/LlamaContext.h"
 
 #include <QList>
@@ -12,10 +13,8 @@
 #include <QVariantList>
 
 #include <atomic>
-#include <memory>
 
 class RecordingManager;
-class WorkerThread;
 
 // Hides thinking blocks in a streamed answer whose tags may arrive split
 // across pieces; tag fragments are held back until they are decided.
@@ -48,6 +47,8 @@ public:
     // with no text.
     void cancelThrough(quint64 number);
     bool isCancelled(quint64 number) const { return number <= m_cancelledThrough.load(); }
+    // From any thread: every request, sent or still to come, stops.
+    void requestStop();
 
     // The messages and parameters of the last request that reached the model
     // (tests read them after its end).
@@ -126,7 +127,7 @@ public:
     static QString removeThinkingBlocks(const QString &text);
 
     // The worker, for tests that reach its model context.
-    ChatWorker *worker() const { return m_worker; }
+    ChatWorker *worker() const { return m_worker.get(); }
     // The number of the request whose results are shown; 0 when none.
     quint64 currentRequest() const { return m_currentNumber; }
     // The conversation in memory, oldest first.
@@ -171,8 +172,7 @@ private:
     QList<RetrievalSegment> m_segments;
     RecordingManager *m_recordingManager = nullptr;
     int m_recordingId = -1;
-    std::unique_ptr<WorkerThread> m_workerThread;
-    ChatWorker *m_worker = nullptr;
+    EngineWorker<ChatWorker> m_worker;
     QList<QPair<QString, QString>> m_history;
     QString m_contextMode;
     QString m_scope = QStringLiteral("recording");

@@ -8,11 +8,9 @@
 #include "Storage/RecordingManager.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
-#include "Utils/WorkerThread.h"
 
 #include <QFileInfo>
 #include <QMap>
-#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -34,36 +32,27 @@ QString countText(int count)
 
 } // namespace
 
-DiarizationManager::DiarizationManager(QObject *parent) : QObject(parent)
+DiarizationManager::DiarizationManager(QObject *parent)
+    : QObject(parent)
+    , m_worker(QStringLiteral("DiarizationWorker"))
 {
     qRegisterMetaType<DiarizationConfig>();
     qRegisterMetaType<DiarizationTurn>();
     qRegisterMetaType<QList<DiarizationTurn>>();
 
-    m_workerThread = new QThread;
-    m_workerThread->setObjectName(QStringLiteral("DiarizationWorker"));
-    m_worker = new DiarizationWorker;
-    m_worker->moveToThread(m_workerThread);
-    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(this, &DiarizationManager::requestRun, m_worker, &DiarizationWorker::run);
-    connect(m_worker, &DiarizationWorker::progress, this, &DiarizationManager::onWorkerProgress);
-    connect(m_worker, &DiarizationWorker::done, this, &DiarizationManager::onWorkerDone);
-    connect(m_worker, &DiarizationWorker::failed, this, &DiarizationManager::onWorkerFailed);
-    m_workerThread->start();
+    DiarizationWorker *worker = m_worker.get();
+    connect(this, &DiarizationManager::requestRun, worker, &DiarizationWorker::run);
+    connect(worker, &DiarizationWorker::progress, this, &DiarizationManager::onWorkerProgress);
+    connect(worker, &DiarizationWorker::done, this, &DiarizationManager::onWorkerDone);
+    connect(worker, &DiarizationWorker::failed, this, &DiarizationManager::onWorkerFailed);
+    m_worker.start();
 }
 
 DiarizationManager::~DiarizationManager()
 {
-    m_worker->stopping.store(true, std::memory_order_release);
-    m_worker->engine.cancelRequested.store(true, std::memory_order_release);
-    m_workerThread->quit();
-    if (!m_workerThread->wait(kStopWaitMs)) {
-        log(Logger::WARNING,
-            QStringLiteral("[DiarizationManager] worker thread did not stop in time; leaving it to the process exit"));
-        WorkerThread::noteAbandoned();
-        return;
-    }
-    delete m_workerThread;
+    m_worker.stop(kStopWaitMs,
+                  QStringLiteral("[DiarizationManager] worker thread did not stop in time; leaving it to the process exit"),
+                  QStringLiteral(__FILE__));
 }
 
 void DiarizationManager::setModelSetupManager(ModelSetupManager *setup)
@@ -174,7 +163,7 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
 
 void DiarizationManager::cancel()
 {
-    if (!m_worker || m_currentRecordingId < 0)
+    if (m_currentRecordingId < 0)
         return;
     m_cancelled = true;
     m_worker->engine.cancelRequested.store(true, std::memory_order_release);

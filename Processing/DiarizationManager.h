@@ -5,12 +5,12 @@
 #include <QObject>
 #include <QString>
 
+#include "Processing/EngineWorker.h"
 #include "Storage/DiarizationRecords.h"
 #include "Storage/TranscriptionRecords.h"
 
 class DiarizationWorker;
 class ModelSetupManager;
-class QThread;
 class RecordingManager;
 
 // Facts of one started job, for the final log line.
@@ -92,8 +92,7 @@ private:
     void endJob(int recordingId, const QString &error);
 
     ModelSetupManager *m_modelSetup = nullptr;
-    QThread *m_workerThread = nullptr;
-    DiarizationWorker *m_worker = nullptr;
+    EngineWorker<DiarizationWorker> m_worker;
     int m_currentRecordingId = -1;
     int m_progress = 0;
     QString m_lastError;

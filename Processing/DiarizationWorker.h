@@ -22,6 +22,13 @@ public:
     // Set when the manager is being destroyed.
     std::atomic<bool> stopping{false};
 
+    // From any thread: the running job stops at its next check and none starts.
+    void requestStop()
+    {
+        stopping.store(true, std::memory_order_release);
+        engine.cancelRequested.store(true, std::memory_order_release);
+    }
+
 public slots:
     // Ends with exactly one of done or failed.
     void run(int recordingId, QString audioPath, DiarizationConfig config);

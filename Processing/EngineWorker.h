@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QObject>
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,13 @@ class EngineMaker
 public:
     using Make = std::function<Engine *(const Config &)>;
 
+    // The one every worker of this engine asks.
+    static EngineMaker &shared()
+    {
+        static EngineMaker maker;
+        return maker;
+    }
+
     // An empty function restores the real engine.
     void set(Make make)
     {
@@ -107,6 +115,27 @@ public:
 private:
     QMutex m_mutex;
     Make m_make;
+};
+
+// What a worker with a queue of engine tasks tells its manager; the result
+// signal, whose type is the engine's own, stays with each worker.
+class TaskWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TaskWorker(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+signals:
+    void taskQueued(const QString &taskId);
+    void taskStarted(const QString &taskId);
+    void taskProgress(const QString &taskId, int progress);
+    void taskFailed(const QString &taskId, const QString &errorMessage);
+    void taskCancelled(const QString &taskId);
+    void queueSizeChanged(int size);
+    void allTasksCompleted();
 };
 
 // A worker's first-in first-out jobs, the one running, and which were

@@ -6,23 +6,13 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 
-namespace {
-
-EngineMaker<LlamaEngine, LlamaConfig> &engines()
-{
-    static EngineMaker<LlamaEngine, LlamaConfig> maker;
-    return maker;
-}
-
-} // namespace
-
 void SummaryWorker::setEngineFactory(EngineFactory factory)
 {
-    engines().set(std::move(factory));
+    EngineMaker<LlamaEngine, LlamaConfig>::shared().set(std::move(factory));
 }
 
 SummaryWorker::SummaryWorker(const LlamaConfig &config, QObject *parent)
-    : QObject(parent)
+    : TaskWorker(parent)
     , m_config(config)
 {
     GpuMemory::addHolder(this, [this] {
@@ -51,7 +41,7 @@ void SummaryWorker::start()
     m_stopping = false;
     QMutexLocker lock(&m_mutex);
     if (!m_engine) {
-        m_engine = engines().create(m_config);
+        m_engine = EngineMaker<LlamaEngine, LlamaConfig>::shared().create(m_config);
         connect(m_engine, &LlamaEngine::summaryStarted, this, &SummaryWorker::onSummaryStarted,
                 Qt::DirectConnection);
         connect(m_engine, &LlamaEngine::summaryCompleted, this,

@@ -13,7 +13,7 @@ class LlamaEngine;
 // Lives on the summary thread: a first-in first-out queue of summary and title jobs
 // run one at a time on the engine it owns. Queued calls come from the manager;
 // cancelTask, cancelAll, requestStop, queueSize and isProcessing may be called from any thread.
-class SummaryWorker : public QObject
+class SummaryWorker : public TaskWorker
 {
     Q_OBJECT
 public:
@@ -42,14 +42,7 @@ public slots:
     void stop();
 
 signals:
-    void taskQueued(const QString &taskId);
-    void taskStarted(const QString &taskId);
-    void taskProgress(const QString &taskId, int progress);
     void taskCompleted(const QString &taskId, const QString &resultText);
-    void taskFailed(const QString &taskId, const QString &errorMessage);
-    void taskCancelled(const QString &taskId);
-    void queueSizeChanged(int size);
-    void allTasksCompleted();
 
 private slots:
     void processNextTask();

@@ -6,26 +6,16 @@
 
 #include "Processing/WhisperEngine.h"
 
-namespace {
-
-EngineMaker<WhisperEngine, WhisperConfig> &engines()
-{
-    static EngineMaker<WhisperEngine, WhisperConfig> maker;
-    return maker;
-}
-
-} // namespace
-
 void TranscriptionWorker::setEngineFactory(EngineFactory factory)
 {
-    engines().set(std::move(factory));
+    EngineMaker<WhisperEngine, WhisperConfig>::shared().set(std::move(factory));
 }
 
 TranscriptionWorker::TranscriptionWorker(const WhisperConfig &config, QObject *parent)
-    : QObject(parent)
+    : TaskWorker(parent)
     , m_config(config)
 {
-    m_engine = engines().create(config);
+    m_engine = EngineMaker<WhisperEngine, WhisperConfig>::shared().create(config);
     connect(m_engine, &WhisperEngine::transcriptionStarted, this, &TranscriptionWorker::onTranscriptionStarted);
     connect(m_engine, &WhisperEngine::transcriptionCompleted, this, &TranscriptionWorker::onTranscriptionCompleted);
     connect(m_engine, &WhisperEngine::transcriptionFailed, this, &TranscriptionWorker::onTranscriptionFailed);

@@ -13,7 +13,7 @@ class WhisperEngine;
 // Lives on the transcription thread: owns the engine, queues tasks and runs them
 // one at a time. The manager hands work over with queued calls; only cancelTask,
 // cancelAll and requestStop are called directly from the main thread.
-class TranscriptionWorker : public QObject
+class TranscriptionWorker : public TaskWorker
 {
     Q_OBJECT
 public:
@@ -41,17 +41,10 @@ public slots:
     void releaseModelIfIdle();
 
 signals:
-    void taskQueued(const QString &taskId);
-    void taskStarted(const QString &taskId);
-    void taskProgress(const QString &taskId, int progress);
     void taskStep(const QString &taskId, const QString &step);
     void taskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void taskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
     void taskCompleted(const QString &taskId, const TranscriptionResult &result);
-    void taskFailed(const QString &taskId, const QString &errorMessage);
-    void taskCancelled(const QString &taskId);
-    void queueSizeChanged(int size);
-    void allTasksCompleted();
 
 private slots:
     void processNextTask();
