@@ -232,88 +232,58 @@ private:
     QStringList m_cancelledEarly;
 };
 
-// The manager's table of this run's tasks and its view of the worker's
-// queue, read from any thread. Task has status, progress and errorMessage.
-template<typename Task>
-class TaskTable
+// The main thread's side of a TaskWorker: the table of this run's tasks and
+// the worker's queue as last reported, readable from any thread. Each manager
+// adds its result signal and its configuration.
+class TaskManager : public QObject
 {
+    Q_OBJECT
+    Q_PROPERTY(int queueSize READ queueSize NOTIFY queueSizeChanged)
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY processingStateChanged)
 public:
-    void insert(const QString &id, const Task &task)
-    {
-        QWriteLocker lock(&m_lock);
-        m_tasks.insert(id, task);
-    }
-
-    // Moves a known task to the status (and the progress and error when given).
-    void update(const QString &id, typename Task::Status status, int progress = -1, const QString *error = nullptr)
-    {
-        QWriteLocker lock(&m_lock);
-        const auto it = m_tasks.find(id);
-        if (it == m_tasks.end())
-            return;
-        it->status = status;
-        if (progress >= 0)
-            it->progress = progress;
-        if (error)
-            it->errorMessage = *error;
-    }
-
-    void setProgress(const QString &id, int progress)
-    {
-        QWriteLocker lock(&m_lock);
-        const auto it = m_tasks.find(id);
-        if (it != m_tasks.end())
-            it->progress = progress;
-    }
-
     // "Pending", "Processing", "Completed", "Failed", "Cancelled", or "Unknown".
-    QString statusText(const QString &id) const
-    {
-        QReadLocker lock(&m_lock);
-        const auto it = m_tasks.constFind(id);
-        if (it == m_tasks.constEnd())
-            return QStringLiteral("Unknown");
-        switch (it->status) {
-        case Task::Pending: return QStringLiteral("Pending");
-        case Task::Processing: return QStringLiteral("Processing");
-        case Task::Completed: return QStringLiteral("Completed");
-        case Task::Failed: return QStringLiteral("Failed");
-        case Task::Cancelled: return QStringLiteral("Cancelled");
-        }
-        return QStringLiteral("Unknown");
-    }
+    Q_INVOKABLE QString getTaskStatus(const QString &taskId) const;
+    Q_INVOKABLE int getTaskProgress(const QString &taskId) const;
+    int queueSize() const;
+    bool isProcessing() const;
 
-    int progress(const QString &id) const
-    {
-        QReadLocker lock(&m_lock);
-        const auto it = m_tasks.constFind(id);
-        return it == m_tasks.constEnd() ? 0 : it->progress;
-    }
+signals:
+    void taskStarted(const QString &taskId);
+    void taskProgress(const QString &taskId, int progress);
+    void taskFailed(const QString &taskId, const QString &errorMessage);
+    void taskCancelled(const QString &taskId);
+    void queueSizeChanged(int size);
+    void processingStateChanged(bool isProcessing);
+    void allTasksCompleted();
 
-    void setQueueSize(int size)
-    {
-        QWriteLocker lock(&m_lock);
-        m_queueSize = size;
-    }
-    int queueSize() const
-    {
-        QReadLocker lock(&m_lock);
-        return m_queueSize;
-    }
-    void setProcessing(bool processing)
-    {
-        QWriteLocker lock(&m_lock);
-        m_processing = processing;
-    }
-    bool processing() const
-    {
-        QReadLocker lock(&m_lock);
-        return m_processing;
-    }
+protected:
+    explicit TaskManager(QObject *parent = nullptr);
+
+    // Keeps the table in step with the worker's signals and passes them on.
+    void follow(TaskWorker *worker);
+    // A new task: Pending at 0 %.
+    void addTask(const QString &taskId);
+    // Its result arrived: Completed at 100 %, before the manager passes it on.
+    void noteCompleted(const QString &taskId);
 
 private:
+    enum class Status { Pending, Processing, Completed, Failed, Cancelled };
+    struct Entry
+    {
+        Status status = Status::Pending;
+        int progress = 0;
+    };
+
+    void update(const QString &taskId, Status status, int progress = -1);
+    void onStarted(const QString &taskId);
+    void onProgress(const QString &taskId, int progress);
+    void onFailed(const QString &taskId, const QString &errorMessage);
+    void onCancelled(const QString &taskId);
+    void onQueueSize(int size);
+    void onAllDone();
+
     mutable QReadWriteLock m_lock;
-    QMap<QString, Task> m_tasks;
+    QMap<QString, Entry> m_tasks;
     int m_queueSize = 0;
     bool m_processing = false;
 };

@@ -28,7 +28,7 @@ LlamaConfig SummaryManager::initialConfig()
 }
 
 SummaryManager::SummaryManager(QObject *parent)
-    : QObject(parent)
+    : TaskManager(parent)
     , m_config(initialConfig())
     , m_worker(QString(), m_config)
 {
@@ -44,14 +44,8 @@ SummaryManager::SummaryManager(QObject *parent)
     else
         qDebug().noquote() << "  GPU mode:         CPU only (no -ngl)";
 
-    SummaryWorker *worker = m_worker.get();
-    connect(worker, &SummaryWorker::taskStarted, this, &SummaryManager::onWorkerTaskStarted);
-    connect(worker, &SummaryWorker::taskProgress, this, &SummaryManager::onWorkerTaskProgress);
-    connect(worker, &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted);
-    connect(worker, &SummaryWorker::taskFailed, this, &SummaryManager::onWorkerTaskFailed);
-    connect(worker, &SummaryWorker::taskCancelled, this, &SummaryManager::onWorkerTaskCancelled);
-    connect(worker, &SummaryWorker::queueSizeChanged, this, &SummaryManager::onWorkerQueueSizeChanged);
-    connect(worker, &SummaryWorker::allTasksCompleted, this, &SummaryManager::onWorkerAllTasksCompleted);
+    follow(m_worker.get());
+    connect(m_worker.get(), &SummaryWorker::taskCompleted, this, &SummaryManager::onWorkerTaskCompleted);
     m_worker.start();
     m_worker.post(&SummaryWorker::start);
 }
@@ -106,7 +100,7 @@ QString SummaryManager::generateTitle(const QString &text, const QString &langua
 
 void SummaryManager::queueTask(const SummaryTask &task)
 {
-    m_tasks.insert(task.taskId, task);
+    addTask(task.taskId);
     m_worker.post([worker = m_worker.get(), task] { worker->enqueueTask(task); });
 }
 
@@ -203,67 +197,8 @@ int SummaryManager::maxThreads() const
     return m_config.maxThreads;
 }
 
-int SummaryManager::queueSize() const
-{
-    return m_tasks.queueSize();
-}
-
-bool SummaryManager::isProcessing() const
-{
-    return m_tasks.processing();
-}
-
-QString SummaryManager::getTaskStatus(const QString &taskId) const
-{
-    return m_tasks.statusText(taskId);
-}
-
-int SummaryManager::getTaskProgress(const QString &taskId) const
-{
-    return m_tasks.progress(taskId);
-}
-
-void SummaryManager::onWorkerTaskStarted(const QString &taskId)
-{
-    m_tasks.update(taskId, SummaryTask::Processing);
-    m_tasks.setProcessing(true);
-    emit taskStarted(taskId);
-    emit processingStateChanged(true);
-}
-
-void SummaryManager::onWorkerTaskProgress(const QString &taskId, int progress)
-{
-    m_tasks.setProgress(taskId, progress);
-    emit taskProgress(taskId, progress);
-}
-
 void SummaryManager::onWorkerTaskCompleted(const QString &taskId, const QString &resultText)
 {
-    m_tasks.update(taskId, SummaryTask::Completed, 100);
+    noteCompleted(taskId);
     emit taskCompleted(taskId, resultText);
-}
-
-void SummaryManager::onWorkerTaskFailed(const QString &taskId, const QString &errorMessage)
-{
-    m_tasks.update(taskId, SummaryTask::Failed, -1, &errorMessage);
-    emit taskFailed(taskId, errorMessage);
-}
-
-void SummaryManager::onWorkerTaskCancelled(const QString &taskId)
-{
-    m_tasks.update(taskId, SummaryTask::Cancelled);
-    emit taskCancelled(taskId);
-}
-
-void SummaryManager::onWorkerQueueSizeChanged(int size)
-{
-    m_tasks.setQueueSize(size);
-    emit queueSizeChanged(size);
-}
-
-void SummaryManager::onWorkerAllTasksCompleted()
-{
-    m_tasks.setProcessing(false);
-    emit allTasksCompleted();
-    emit processingStateChanged(false);
 }

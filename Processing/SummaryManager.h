@@ -11,11 +11,9 @@ class SummaryWorker;
 
 // The main thread's face of summaries and titles: owns the summary thread and its worker,
 // the master configuration and a table of this run's tasks.
-class SummaryManager : public QObject
+class SummaryManager : public TaskManager
 {
     Q_OBJECT
-    Q_PROPERTY(int queueSize READ queueSize NOTIFY queueSizeChanged)
-    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY processingStateChanged)
     Q_PROPERTY(int maxThreads READ maxThreads WRITE setMaxThreads NOTIFY configChanged)
 public:
     explicit SummaryManager(QObject *parent = nullptr);
@@ -37,8 +35,6 @@ public:
     Q_INVOKABLE void setMaxTokens(int maxTokens);
     Q_INVOKABLE void setTemperature(float temperature);
     Q_INVOKABLE void setGpuLayers(int layers);
-    Q_INVOKABLE QString getTaskStatus(const QString &taskId) const;
-    Q_INVOKABLE int getTaskProgress(const QString &taskId) const;
 
     QString summarizeText(const QString &text, const QString &language,
                           const QString &modelPathOverride, const QString &preset,
@@ -46,32 +42,17 @@ public:
     QString generateTitle(const QString &text, const QString &language,
                           const QString &modelPathOverride);
     void setComputeDevice(const QString &device);
-    int queueSize() const;
-    bool isProcessing() const;
     int maxThreads() const;
     LlamaConfig config() const;
     // The worker, for tests that reach the engine behind it.
     SummaryWorker *worker() const { return m_worker.get(); }
 
 signals:
-    void taskStarted(const QString &taskId);
-    void taskProgress(const QString &taskId, int progress);
     void taskCompleted(const QString &taskId, const QString &resultText);
-    void taskFailed(const QString &taskId, const QString &errorMessage);
-    void taskCancelled(const QString &taskId);
-    void queueSizeChanged(int size);
-    void processingStateChanged(bool isProcessing);
-    void allTasksCompleted();
     void configChanged();
 
 private slots:
-    void onWorkerTaskStarted(const QString &taskId);
-    void onWorkerTaskProgress(const QString &taskId, int progress);
     void onWorkerTaskCompleted(const QString &taskId, const QString &resultText);
-    void onWorkerTaskFailed(const QString &taskId, const QString &errorMessage);
-    void onWorkerTaskCancelled(const QString &taskId);
-    void onWorkerQueueSizeChanged(int size);
-    void onWorkerAllTasksCompleted();
 
 private:
     static LlamaConfig initialConfig();
@@ -82,6 +63,5 @@ private:
 
     mutable QReadWriteLock m_configLock;
     LlamaConfig m_config;
-    TaskTable<SummaryTask> m_tasks;
     EngineWorker<SummaryWorker> m_worker;
 };

@@ -79,7 +79,7 @@ WhisperConfig TranscriptionManager::initialConfig()
 }
 
 TranscriptionManager::TranscriptionManager(QObject *parent)
-    : QObject(parent)
+    : TaskManager(parent)
     , m_config(initialConfig())
     , m_worker(QString(), m_config)
 {
@@ -90,16 +90,11 @@ TranscriptionManager::TranscriptionManager(QObject *parent)
     qDebug().noquote() << "  GPU mode:         " << (m_config.useGpu ? QStringLiteral("GPU (Vulkan)") : QStringLiteral("CPU only"));
 
     TranscriptionWorker *worker = m_worker.get();
-    connect(worker, &TranscriptionWorker::taskStarted, this, &TranscriptionManager::onWorkerTaskStarted);
-    connect(worker, &TranscriptionWorker::taskProgress, this, &TranscriptionManager::onWorkerTaskProgress);
+    follow(worker);
     connect(worker, &TranscriptionWorker::taskStep, this, &TranscriptionManager::taskStep);
     connect(worker, &TranscriptionWorker::taskSegments, this, &TranscriptionManager::taskSegments);
     connect(worker, &TranscriptionWorker::taskCheckpoint, this, &TranscriptionManager::taskCheckpoint);
     connect(worker, &TranscriptionWorker::taskCompleted, this, &TranscriptionManager::onWorkerTaskCompleted);
-    connect(worker, &TranscriptionWorker::taskFailed, this, &TranscriptionManager::onWorkerTaskFailed);
-    connect(worker, &TranscriptionWorker::taskCancelled, this, &TranscriptionManager::onWorkerTaskCancelled);
-    connect(worker, &TranscriptionWorker::queueSizeChanged, this, &TranscriptionManager::onWorkerQueueSizeChanged);
-    connect(worker, &TranscriptionWorker::allTasksCompleted, this, &TranscriptionManager::onWorkerAllTasksCompleted);
     m_worker.start();
     m_worker.post(&TranscriptionWorker::start);
     qDebug() << "Worker thread started";
@@ -128,7 +123,7 @@ QString TranscriptionManager::transcribe(const QString &inputPath, const QString
     task.modelPathOverride = modelPathOverride;
     task.languageOverride = languageOverride;
     task.checkpoint = checkpoint;
-    m_tasks.insert(task.id, task);
+    addTask(task.id);
     qDebug() << "Creating transcription task:" << "ID:" << task.id << "Input:" << inputPath
              << "Output:" << outputPath << "Format:" << format;
     m_worker.post([worker = m_worker.get(), task] { worker->enqueueTask(task); });
@@ -232,16 +227,6 @@ void TranscriptionManager::setComputeDevice(const QString &device)
                             QStringLiteral("Processing/TranscriptionManager"));
 }
 
-int TranscriptionManager::queueSize() const
-{
-    return m_tasks.queueSize();
-}
-
-bool TranscriptionManager::isProcessing() const
-{
-    return m_tasks.processing();
-}
-
 int TranscriptionManager::maxThreads() const
 {
     QReadLocker lock(&m_configLock);
@@ -254,62 +239,9 @@ WhisperConfig TranscriptionManager::config() const
     return m_config;
 }
 
-QString TranscriptionManager::getTaskStatus(const QString &taskId) const
-{
-    return m_tasks.statusText(taskId);
-}
-
-int TranscriptionManager::getTaskProgress(const QString &taskId) const
-{
-    return m_tasks.progress(taskId);
-}
-
-void TranscriptionManager::onWorkerTaskStarted(const QString &taskId)
-{
-    m_tasks.update(taskId, TranscriptionTask::Processing);
-    m_tasks.setProcessing(true);
-    emit processingStateChanged(true);
-    emit taskStarted(taskId);
-    qDebug() << "Task started:" << taskId;
-}
-
-void TranscriptionManager::onWorkerTaskProgress(const QString &taskId, int progress)
-{
-    m_tasks.setProgress(taskId, progress);
-    emit taskProgress(taskId, progress);
-}
-
 void TranscriptionManager::onWorkerTaskCompleted(const QString &taskId, const TranscriptionResult &result)
 {
-    m_tasks.update(taskId, TranscriptionTask::Completed, 100);
+    noteCompleted(taskId);
     emit taskCompleted(taskId, result);
     qDebug() << "Task completed:" << taskId << "chars:" << result.text.size() << "segments:" << result.segments.size();
-}
-
-void TranscriptionManager::onWorkerTaskFailed(const QString &taskId, const QString &errorMessage)
-{
-    m_tasks.update(taskId, TranscriptionTask::Failed, -1, &errorMessage);
-    emit taskFailed(taskId, errorMessage);
-    qDebug() << "Task failed:" << taskId << "Error:" << errorMessage;
-}
-
-void TranscriptionManager::onWorkerTaskCancelled(const QString &taskId)
-{
-    m_tasks.update(taskId, TranscriptionTask::Cancelled);
-    emit taskCancelled(taskId);
-    qDebug() << "Task cancelled:" << taskId;
-}
-
-void TranscriptionManager::onWorkerQueueSizeChanged(int size)
-{
-    m_tasks.setQueueSize(size);
-    emit queueSizeChanged(size);
-}
-
-void TranscriptionManager::onWorkerAllTasksCompleted()
-{
-    m_tasks.setProcessing(false);
-    emit processingStateChanged(false);
-    emit allTasksCompleted();
-    qDebug() << "All tasks completed";
 }

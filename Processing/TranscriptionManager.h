@@ -22,11 +22,9 @@ QString joinVocabularyTerms(const QString &text, int maxLength);
 
 // Main-thread face of speech recognition: owns the transcription thread and its
 // worker, keeps the engine configuration, creates tasks and follows them.
-class TranscriptionManager : public QObject
+class TranscriptionManager : public TaskManager
 {
     Q_OBJECT
-    Q_PROPERTY(int queueSize READ queueSize NOTIFY queueSizeChanged)
-    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY processingStateChanged)
     Q_PROPERTY(int maxThreads READ maxThreads WRITE setMaxThreads NOTIFY configChanged)
 public:
     explicit TranscriptionManager(QObject *parent = nullptr);
@@ -48,14 +46,10 @@ public:
     Q_INVOKABLE void setVocabulary(const QString &vocabulary);
     Q_INVOKABLE void setTranslateToEnglish(bool translate);
     Q_INVOKABLE void setGpuEnabled(bool enabled);
-    Q_INVOKABLE QString getTaskStatus(const QString &taskId) const;
-    Q_INVOKABLE int getTaskProgress(const QString &taskId) const;
 
     void setComputeDevice(const QString &device);
     void releaseModelWhenIdle();
 
-    int queueSize() const;
-    bool isProcessing() const;
     int maxThreads() const;
     WhisperConfig config() const;
 
@@ -66,28 +60,15 @@ public:
     static constexpr int kStopWaitMs = 15000;
 
 signals:
-    void taskStarted(const QString &taskId);
-    void taskProgress(const QString &taskId, int progress);
     // The part of the job now running (WhisperEngine::stepChanged).
     void taskStep(const QString &taskId, const QString &step);
     void taskSegments(const QString &taskId, const QList<TranscriptionSegment> &segments);
     void taskCheckpoint(const QString &taskId, const TranscriptCheckpoint &batch);
     void taskCompleted(const QString &taskId, const TranscriptionResult &result);
-    void taskFailed(const QString &taskId, const QString &errorMessage);
-    void taskCancelled(const QString &taskId);
-    void queueSizeChanged(int size);
-    void processingStateChanged(bool isProcessing);
-    void allTasksCompleted();
     void configChanged();
 
 private slots:
-    void onWorkerTaskStarted(const QString &taskId);
-    void onWorkerTaskProgress(const QString &taskId, int progress);
     void onWorkerTaskCompleted(const QString &taskId, const TranscriptionResult &result);
-    void onWorkerTaskFailed(const QString &taskId, const QString &errorMessage);
-    void onWorkerTaskCancelled(const QString &taskId);
-    void onWorkerQueueSizeChanged(int size);
-    void onWorkerAllTasksCompleted();
 
 private:
     static WhisperConfig initialConfig();
@@ -96,6 +77,5 @@ private:
 
     mutable QReadWriteLock m_configLock;
     WhisperConfig m_config;
-    TaskTable<TranscriptionTask> m_tasks;
     EngineWorker<TranscriptionWorker> m_worker;
 };
