@@ -53,6 +53,18 @@ int runWhisper(const Request &request)
     return status == 0 ? kExitPassed : kExitLoadFailed;
 }
 
+int runVad(const Request &request)
+{
+    whisper_vad_context_params params = whisper_vad_default_context_params();
+    params.n_threads = 1;
+    params.use_gpu = false;
+    whisper_vad_context *context = whisper_vad_init_from_file_with_params(request.model.toUtf8().constData(), params);
+    if (!context)
+        return kExitLoadFailed;
+    whisper_vad_free(context);
+    return kExitPassed;
+}
+
 int runLlama(const Request &request)
 {
     if (request.backend == kCpuTrial) {
@@ -129,7 +141,12 @@ int run(int argc, char **argv)
     int code = kExitLoadFailed;
     try {
         ComputeDevices::loadBackends();
-        code = request.engine == QLatin1String("whisper") ? runWhisper(request) : runLlama(request);
+        if (request.engine == QLatin1String("whisper"))
+            code = runWhisper(request);
+        else if (request.engine == QLatin1String("vad"))
+            code = runVad(request);
+        else
+            code = runLlama(request);
     } catch (const std::exception &e) {
         log(Logger::WARNING, QStringLiteral("probe: %1").arg(QString::fromLocal8Bit(e.what())));
         code = kExitLoadFailed;

@@ -68,22 +68,6 @@ int &gpuDecodeCount()
     return n;
 }
 
-// A voice-activity model that whisper cannot load would fail every job; such a
-// file is reported (whisper logs why) and the job runs without it.
-bool vadModelLoads(const QString &path)
-{
-    if (!DamagedModels::check(path, ModelFileCheck::Format::WhisperVad).ok)
-        return false;
-    whisper_vad_context_params params = whisper_vad_default_context_params();
-    params.n_threads = 1;
-    params.use_gpu = false;
-    whisper_vad_context *vad = whisper_vad_init_from_file_with_params(QFile::encodeName(path).constData(), params);
-    if (!vad)
-        return false;
-    whisper_vad_free(vad);
-    return true;
-}
-
 QString oneDecimal(double v)
 {
     return QString::number(v, 'f', 1);
@@ -168,6 +152,31 @@ WhisperEngine::LoadInfo WhisperEngine::lastLoad()
 {
     QMutexLocker lock(&loadMutex());
     return loadRecord();
+}
+
+// A voice-activity model that whisper cannot load would fail every job; such a
+// file is reported (whisper logs why) and the job runs without it. A new file
+// is loaded in the trial child first, like the speech model.
+bool WhisperEngine::vadModelLoads(const QString &path)
+{
+    if (!DamagedModels::check(path, ModelFileCheck::Format::WhisperVad).ok)
+        return false;
+    if (GpuProbe::firstLoad(QStringLiteral("vad"), path) == GpuProbe::FirstLoad::Crashed) {
+        DamagedModels::mark(path, QStringLiteral("whisper crashed loading it in a trial"));
+        return false;
+    }
+    whisper_vad_context_params params = whisper_vad_default_context_params();
+    params.n_threads = 1;
+    params.use_gpu = false;
+    try {
+        whisper_vad_context *vad = whisper_vad_init_from_file_with_params(QFile::encodeName(path).constData(), params);
+        if (!vad)
+            return false;
+        whisper_vad_free(vad);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 quint64 WhisperEngine::gpuBytesNeeded(quint64 fileBytes)

@@ -72,6 +72,10 @@ public:
     QByteArray crashStage(const char *phase) const;
     static LoadInfo lastLoad();
     static quint64 gpuBytesNeeded(quint64 fileBytes);
+    // Whether whisper loads this voice-activity model: checked first, and a new
+    // file loaded once in the trial child; a damaged file is marked. A job runs
+    // without a model that does not load.
+    static bool vadModelLoads(const QString &path);
     // After a GPU failure during a job: loads the model again on the devices
     // that are left, at last on the CPU. True when a model is loaded again.
     bool recoverFromGpuFailure(const QString &step, const QString &reason, QString *error);

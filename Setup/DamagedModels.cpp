@@ -55,6 +55,10 @@ Notifier *notifier()
 
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
 {
+    // A file found damaged stays refused until it changes, whatever found it (a
+    // trial load that crashed passes these checks).
+    if (isMarked(path))
+        return {false, QStringLiteral("found damaged before")};
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
     if (!result.ok) {
         mark(path, result.reason);

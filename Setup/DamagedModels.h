@@ -21,7 +21,8 @@ signals:
 Notifier *notifier();
 
 // Checks the file before a library loads it; a damaged one is recorded,
-// logged and announced. A file that passes loses an earlier mark.
+// logged and announced. A marked file is refused until it changes; a changed
+// file that passes loses its mark.
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);
 // Records a file as damaged (a loader failed in a way only a bad file explains).
 void mark(const QString &path, const QString &reason);

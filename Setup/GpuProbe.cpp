@@ -252,8 +252,9 @@ bool parse(const QStringList &arguments, Request *request, QString *logPath, QSt
             return false;
         }
     }
-    if ((parsed.engine != QLatin1String("whisper") && parsed.engine != QLatin1String("llama"))
-        || parsed.backend.isEmpty() || parsed.model.isEmpty() || parsed.device < 0)
+    const bool known = parsed.engine == QLatin1String("whisper") || parsed.engine == QLatin1String("llama")
+                       || (parsed.engine == QLatin1String("vad") && parsed.backend == kCpuTrial);
+    if (!known || parsed.backend.isEmpty() || parsed.model.isEmpty() || parsed.device < 0)
         return false;
     if (request)
         *request = parsed;

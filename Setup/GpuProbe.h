@@ -14,7 +14,7 @@ namespace GpuProbe {
 // What a trial load must prove safe.
 struct Request
 {
-    QString engine;  // "whisper" or "llama"
+    QString engine;  // "whisper" or "llama"; "vad" (the voice-activity model) only for a first load
     QString backend; // lower-case GPU backend; empty = no GPU, never probed
     QString card;    // card to put first; empty = automatic
     int device = 0;  // the speech engine's GPU index; 0 for the language model

@@ -7,6 +7,7 @@
 #include "Setup/GpuProbe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -44,6 +45,10 @@ private slots:
         const QByteArray bytes = TestSupport::readFile(whisper);
         m_models.insert(QStringLiteral("whisper-cut"), models + QStringLiteral("/ggml-cut.bin"));
         QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("whisper-cut")), bytes.left(bytes.size() / 2)));
+        const QString vad = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
+        m_models.insert(QStringLiteral("vad"), vad);
+        m_models.insert(QStringLiteral("vad-cut"), models + QStringLiteral("/vad-cut.bin"));
+        QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("vad-cut")), TestSupport::readFile(vad).left(40)));
     }
 
     void exitCodes_data()
@@ -61,6 +66,11 @@ private slots:
                                                 << QStringLiteral("probe: done, exit 64");
         QTest::newRow("llama runs") << QStringLiteral("llama") << QStringLiteral("gguf") << 0
                                     << QStringLiteral("probe: done, exit 0");
+        // The voice-activity model has only a first load, on the CPU.
+        QTest::newRow("vad loads") << QStringLiteral("vad") << QStringLiteral("vad") << 0
+                                   << QStringLiteral("probe: done, exit 0");
+        QTest::newRow("vad, truncated model") << QStringLiteral("vad") << QStringLiteral("vad-cut") << 64
+                                              << QStringLiteral("probe: done, exit 64");
     }
 
     void exitCodes()
@@ -72,8 +82,9 @@ private slots:
         const QString log = m_home.filePath(QStringLiteral("child.log"));
         QFile::remove(log);
         const QString path = m_models.value(model);
+        const QString backend = engine == QLatin1String("vad") ? QStringLiteral("cpu") : QStringLiteral("vulkan");
         const TestSupport::ToolResult r = TestSupport::run(
-            kProgram, {QStringLiteral("--probe-gpu"), engine, QStringLiteral("--backend"), QStringLiteral("vulkan"),
+            kProgram, {QStringLiteral("--probe-gpu"), engine, QStringLiteral("--backend"), backend,
                        QStringLiteral("--device"), QStringLiteral("0"), QStringLiteral("--model"), path,
                        QStringLiteral("--log"), log},
             300000);
@@ -84,8 +95,8 @@ private slots:
             return;
         }
         const QList<QByteArray> lines = TestSupport::readFile(log).trimmed().split('\n');
-        QVERIFY(lines.first().endsWith(QStringLiteral("probe: %1 on vulkan (automatic), device 0, model %2")
-                                           .arg(engine, QFileInfo(path).fileName())
+        QVERIFY(lines.first().endsWith(QStringLiteral("probe: %1 on %2 (automatic), device 0, model %3")
+                                           .arg(engine, backend, QFileInfo(path).fileName())
                                            .toUtf8()));
         QVERIFY2(QString::fromUtf8(lines.last()).endsWith(lastLine), lines.last().constData());
         // The log is the child's own: whatever the libraries said went there too.

@@ -119,6 +119,7 @@ private slots:
     void damagedSpeakerModelsRefused();
     void rowOffersTheDownload();
     void firstLoadRunsInTheChild();
+    void vadFirstLoadRunsInTheChild();
 
 private:
     QString write(const QString &name, const QByteArray &data) const;
@@ -402,6 +403,42 @@ void TestModelFiles::firstLoadRunsInTheChild()
         QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
     }
     QCOMPARE(TestSupport::readFile(calls), QByteArray("crash\npass\n"));
+}
+
+// The voice-activity model's first load goes to the child too: a file the checks
+// pass (its weights overwritten) whose trial crashes is marked damaged and the
+// job goes without it; a good file is tried once.
+void TestModelFiles::vadFirstLoadRunsInTheChild()
+{
+    const QString calls = m_home.filePath(QStringLiteral("vad-trial-calls"));
+    const QString crashing = m_home.filePath(QStringLiteral("vad-crashing-child"));
+    const QString passing = m_home.filePath(QStringLiteral("vad-passing-child"));
+    QVERIFY(TestSupport::writeScript(crashing, QStringLiteral("#!/bin/sh\necho \"crash $2\" >> '%1'\nkill -SEGV $$\n").arg(calls)));
+    QVERIFY(TestSupport::writeScript(passing, QStringLiteral("#!/bin/sh\necho \"pass $2\" >> '%1'\nexit 0\n").arg(calls)));
+    GpuProbe::setFirstLoadTrials(true);
+    auto restore = qScopeGuard([] {
+        GpuProbe::setFirstLoadTrials(false);
+        GpuProbe::setLaunch({});
+    });
+
+    const QByteArray good = TestSupport::readFile(m_vad);
+    QByteArray mutated = good;
+    mutated.replace(mutated.size() - 4096, 4096, QByteArray(4096, '\xff'));
+    QVERIFY(ModelFileCheck::checkBytes(reinterpret_cast<const uchar *>(mutated.constData()), mutated.size(),
+                                       ModelFileCheck::Format::WhisperVad).ok);
+    const QString path = write(QStringLiteral("vad-trial.bin"), mutated);
+    GpuProbe::setLaunch({crashing, 15000, 120000, 5000});
+    QVERIFY(!WhisperEngine::vadModelLoads(path));
+    QVERIFY(DamagedModels::isMarked(path));
+    QVERIFY(!WhisperEngine::vadModelLoads(path));
+
+    GpuProbe::setLaunch({passing, 15000, 120000, 5000});
+    QVERIFY(QFile::remove(path));
+    QVERIFY(TestSupport::writeFile(path, good));
+    QVERIFY(WhisperEngine::vadModelLoads(path));
+    QVERIFY(WhisperEngine::vadModelLoads(path));
+    QVERIFY(!DamagedModels::isMarked(path));
+    QCOMPARE(TestSupport::readFile(calls), QByteArray("crash vad\npass vad\n"));
 }
 
 QTEST_MAIN(TestModelFiles)
