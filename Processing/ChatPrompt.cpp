@@ -17,6 +17,8 @@ constexpr int kMinPassageBudget = 32;
 constexpr int kShortNotes = 40;
 constexpr int kFullHistory = 12;
 constexpr int kExcerptsHistory = 6;
+// A count above any context is as good as this one; sums of a few stay within an int.
+constexpr int kMaxCount = INT_MAX / 16;
 
 const QString kExcerptsNote = QStringLiteral(
     "\n\nThe transcript is too long to show in full. You are given the meeting summary and the transcript "
@@ -221,9 +223,10 @@ QString folderLine(const QString &folderName)
     return QStringLiteral("\nAll of these recordings are from the user's folder \"%1\".").arg(folderName);
 }
 
-Assembly assemble(const ChatRequest &request, int ceiling, const Counter &count, SystemCache &cache,
+Assembly assemble(const ChatRequest &request, int ceiling, const Counter &counter, SystemCache &cache,
                   const std::function<bool()> &stopped)
 {
+    const Counter count = [&counter](const QString &text) { return qBound(0, counter(text), kMaxCount); };
     const int reply = qMax(request.params.maxTokens, kMinReplyTokens);
     const int q = count(request.question);
     if (!request.sources.isEmpty())

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace SummaryText {
@@ -251,9 +253,9 @@ QString reducePrompt(const QString &preset, const QString &language, const QStri
 
 QList<QString> splitIntoChunks(const QString &text, int maxTokens, const TokenCounter &count)
 {
-    auto size = [&](const QString &piece) {
+    auto size = [&](const QString &piece) -> qint64 {
         const int n = count(piece);
-        return n < 0 ? int(piece.size() / 2) : n;
+        return n < 0 ? piece.size() / 2 : n;
     };
     auto fits = [&](const QString &piece) { return size(piece) <= maxTokens; };
 
@@ -273,7 +275,7 @@ QList<QString> splitIntoChunks(const QString &text, int maxTokens, const TokenCo
         QString run;
         qint64 runSize = 0;
         for (const QString &word : sentence.split(blanks, Qt::SkipEmptyParts)) {
-            const int w = size(word);
+            const qint64 w = size(word);
             runSize += w + 1;
             if (!run.isEmpty() && runSize > maxTokens) {
                 pieces << run;
@@ -299,7 +301,7 @@ QList<QString> splitIntoChunks(const QString &text, int maxTokens, const TokenCo
     QString chunk;
     qint64 chunkSize = 0;
     for (const QString &piece : pieces) {
-        const int p = size(piece);
+        const qint64 p = size(piece);
         if (!chunk.isEmpty() && p + chunkSize + 1 > maxTokens) {
             chunks << chunk;
             chunk.clear();
@@ -315,8 +317,8 @@ QList<QString> splitIntoChunks(const QString &text, int maxTokens, const TokenCo
 
 int chunkBudget(int ceiling, int maxReplyTokens)
 {
-    const int b = qMin(ceiling, 16384) - maxReplyTokens - 512;
-    return qBound(1024, b, 8192);
+    const qint64 b = qint64(qMin(ceiling, 16384)) - maxReplyTokens - 512;
+    return int(std::clamp<qint64>(b, 1024, 8192));
 }
 
 bool isPromptTooLong(const QString &error)

@@ -58,6 +58,8 @@ constexpr int kMaxHits = 40;
 constexpr int kMaxAnchors = 12;
 constexpr double kK1 = 1.2;
 constexpr double kB = 0.75;
+// Times past this (some 30 years) are shown as it.
+constexpr double kMaxSeconds = 1e9;
 
 } // namespace
 
@@ -94,7 +96,7 @@ QStringList TranscriptRetriever::queryTerms(const QString &text)
 
 QString TranscriptRetriever::formatTimestamp(double seconds)
 {
-    const qint64 s = seconds > 0 ? qint64(seconds) : 0;
+    const qint64 s = seconds > 0 ? qint64(qMin(seconds, kMaxSeconds)) : 0;
     const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     if (s < 3600)
         return QStringLiteral("%1:%2").arg(two(s / 60), two(s % 60));
@@ -162,8 +164,8 @@ QList<int> TranscriptRetriever::rank(const QString &query, int limit) const
 QList<int> TranscriptRetriever::anchors(int window) const
 {
     const int count = int(m_segments.size());
-    const int span = window < 1 ? 1 : 2 * window + 1;
-    const int m = qBound(1, count / span, kMaxAnchors);
+    const qint64 span = window < 1 ? 1 : 2 * qint64(window) + 1;
+    const int m = int(std::clamp<qint64>(count / span, 1, kMaxAnchors));
     QList<int> out;
     for (int k = 0; k < m; ++k)
         out.append(int(qint64(k) * count / m));
@@ -183,7 +185,7 @@ QString TranscriptRetriever::buildExcerpts(const QString &query, int budget, con
     QList<bool> included(count, false);
     bool any = false;
     qint64 used = 0;
-    const int reach = qMax(window, 0);
+    const int reach = qBound(0, window, count);
     for (int h : std::as_const(hits)) {
         const int lo = qMax(h - reach, 0);
         const int hi = qMin(h + reach, count - 1);

@@ -516,8 +516,11 @@ bool WhisperEngine::resumeFrom(const TranscriptCheckpoint &cp, double audioSecon
 {
     if (cp.segments.isEmpty())
         return false;
+    const auto outsideAudio = [audioSeconds](const TranscriptionSegment &s) {
+        return !(s.startTime >= 0.0 && s.endTime >= s.startTime && s.endTime <= audioSeconds + 1.0);
+    };
     if (cp.fingerprint != m_fingerprint || cp.texts.size() != cp.segments.size()
-        || cp.segments.last().endTime > audioSeconds + 1.0) {
+        || std::any_of(cp.segments.cbegin(), cp.segments.cend(), outsideAudio)) {
         log(Logger::INFO, QStringLiteral("whisper: the part kept from an earlier run is for other audio or settings; starting from the beginning"));
         return false;
     }

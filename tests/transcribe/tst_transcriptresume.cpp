@@ -189,6 +189,8 @@ void TestTranscriptResume::endOfTheLastKeptSegment_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("1.0 s past the end") << 1.0 << true;
     QTest::newRow("1.01 s past the end") << 1.01 << false;
+    QTest::newRow("an end that is not a number") << qQNaN() << false;
+    QTest::newRow("an infinite end") << qInf() << false;
 }
 
 void TestTranscriptResume::endOfTheLastKeptSegment()
