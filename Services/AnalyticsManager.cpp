@@ -246,7 +246,7 @@ void AnalyticsManager::flush()
             dropSent(ids, serials);
         } else if (status < 400 || status > 499 || status == 401 || status == 408 || status == 429) {
             logLine(Logger::WARNING, QStringLiteral("AnalyticsManager: send failed (%1), will retry in %2 s")
-                                         .arg(reply->errorString())
+                                         .arg(BoundedReply::failure(reply))
                                          .arg(kFlushDelayMs / 1000));
             scheduleFlush();
         } else {

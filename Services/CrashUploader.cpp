@@ -134,9 +134,10 @@ void CrashUploader::handleReply(QNetworkReply *reply, const QString &path, bool 
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString name = QFileInfo(path).fileName();
-    switch (status) {
+    // An answer cut for its size or time is no answer: the report stays for later.
+    switch (BoundedReply::cutReason(reply).isEmpty() ? status : 0) {
     case 0:
-        stopBatch(QStringLiteral("network error for %1: %2").arg(name, reply->errorString()));
+        stopBatch(QStringLiteral("network error for %1: %2").arg(name, BoundedReply::failure(reply)));
         return;
     case 202: {
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();

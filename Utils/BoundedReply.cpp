@@ -1,11 +1,17 @@
 #include "Utils/BoundedReply.h"
 
+#include <QFuture>
+#include <QJsonDocument>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 namespace {
 
 const char kCutProperty[] = "tolvanCutReason";
+std::atomic<int> s_deadlineCapMs{0};
 
 void cut(QNetworkReply *reply, const char *reason)
 {
@@ -35,7 +41,13 @@ void watch(QNetworkReply *reply, const Limits &limits)
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cut(reply, "deadline"); });
     QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
-    deadline->start(limits.deadlineMs);
+    const int cap = s_deadlineCapMs.load();
+    deadline->start(cap > 0 ? qMin(cap, limits.deadlineMs) : limits.deadlineMs);
+}
+
+void capDeadlines(int ms)
+{
+    s_deadlineCapMs.store(qMax(ms, 0));
 }
 
 QString cutReason(const QNetworkReply *reply)
@@ -51,6 +63,12 @@ QString failure(const QNetworkReply *reply)
     if (reason == QLatin1String("deadline"))
         return QStringLiteral("the answer did not arrive in time");
     return reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
+}
+
+void parseJson(QNetworkReply *reply, QObject *context, std::function<void(const QJsonDocument &)> done)
+{
+    QtConcurrent::run([body = reply->readAll()] { return QJsonDocument::fromJson(body); })
+        .then(context, [done = std::move(done)](const QJsonDocument &document) { done(document); });
 }
 
 QString excerpt(const QByteArray &body, int maxChars)

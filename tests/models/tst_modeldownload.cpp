@@ -9,6 +9,7 @@
 #include <csignal>
 #include <signal.h>
 
+#include "BoundedAnswer.h"
 #include "ModelFixture.h"
 
 using namespace ModelFixture;
@@ -618,6 +619,35 @@ private slots:
             r.body = body;
             return r;
         });
+        const auto m = lookUpTool();
+        QCOMPARE(m->itemError("tool"), error);
+        QCOMPARE(m->itemsVariant().last().toMap().value("failureReason").toString(), QStringLiteral("release_lookup"));
+    }
+
+    // A release list over its limit or too slow fails the lookup with the reason,
+    // and reading it costs little memory.
+    void releaseListBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void releaseListBounded()
+    {
+        QFETCH(bool, slow);
+        const BoundedAnswer bound(slow);
+        m_hub->route("GET", "/repos/maker/tool/releases/latest",
+                     [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        const auto m = lookUpTool();
+        QCOMPARE(m->itemError("tool"), QStringLiteral("GitHub API: %1").arg(bound.reason()));
+        QCOMPARE(m->itemsVariant().last().toMap().value("failureReason").toString(), QStringLiteral("release_lookup"));
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+    }
+
+private:
+    // Looks up the release of a tool at the hub and waits for the outcome.
+    std::unique_ptr<ModelSetupManager> lookUpTool()
+    {
         ModelSetupManager::DownloadItem tool;
         tool.id = "tool";
         tool.releaseRepo = "maker/tool";
@@ -632,10 +662,12 @@ private slots:
         m->checkStatus();
         QTest::qWait(20);
         m->startOptionalDownloads("tools");
-        QTRY_VERIFY(!m->isDownloading());
-        QCOMPARE(m->itemError("tool"), error);
-        QCOMPARE(m->itemsVariant().last().toMap().value("failureReason").toString(), QStringLiteral("release_lookup"));
+        // The callers check the outcome; a lookup that never ends fails there.
+        QTest::qWaitFor([&m] { return !m->isDownloading(); }, 20000);
+        return m;
     }
+
+private slots:
 
     // ---- a download killed half-way
 

@@ -4,8 +4,10 @@
 #include <QJsonArray>
 #include <QtTest>
 
+#include "BoundedAnswer.h"
 #include "ModelFixture.h"
 #include "Setup/ModelRecommendation.h"
+#include "Utils/Logger.h"
 
 using namespace ModelFixture;
 using TestSupport::writeFile;
@@ -249,6 +251,11 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("ok");
         QTest::newRow("models") << configBody({{"diar_seg", QJsonObject{{"name", "Seg 2"}}}}) << true;
+        // Near the limit: read on a worker, still applied.
+        QTest::newRow("large answer") << QJsonDocument(QJsonObject{{"models", QJsonObject{{"diar_seg", QJsonObject{{"name", "Seg 2"}}}}},
+                                                                   {"notes", QString(900 * 1024, u'n')}})
+                                             .toJson()
+                                      << true;
         QTest::newRow("not json") << QByteArray("<html>") << false;
         QTest::newRow("no models") << QByteArray(R"({"other": 1})") << false;
         QTest::newRow("models not an object") << QByteArray(R"({"models": [1, 2]})") << false;
@@ -269,6 +276,31 @@ private slots:
         QTRY_COMPARE(m_api->requestCount("/v2/app/config"), 2);
         QCOMPARE(m->item("diar_segmentation")->name, ok ? QStringLiteral("Seg 2") : QStringLiteral("Speaker segmentation"));
         QCOMPARE(m_api->requests().first().headers.value("user-agent"), QByteArray("tolvan-desktop"));
+    }
+
+    // A configuration over its limit or too slow is refused with the reason, and
+    // reading it costs little memory.
+    void configBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void configBounded()
+    {
+        QFETCH(bool, slow);
+        resetState(m_hub.get(), m_api.get());
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        const BoundedAnswer bound(slow);
+        m_api->route("GET", "/v2/app/config", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        auto m = makeManager();
+        QSignalSpy refreshed(m.get(), &ModelSetupManager::modelListRefreshed);
+        m->refreshModelList();
+        QVERIFY(refreshed.wait(20000));
+        QCOMPARE(refreshed.at(0).at(0).toBool(), false);
+        QVERIFY(TestSupport::logText().contains(
+            QStringLiteral("config fetch failed (%1) — using built-in defaults").arg(bound.reason()).toUtf8()));
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 
     void noApiBaseSendsNothing()

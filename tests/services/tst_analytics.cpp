@@ -10,11 +10,13 @@
 
 #include <memory>
 
+#include "BoundedAnswer.h"
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
 #include "Services/AnalyticsManager.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Utils/Logger.h"
 
 using TestSupport::TempHome;
 
@@ -123,6 +125,30 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(m->queuedCount(), kept ? 5 : 0);
         QCOMPARE(storedCount(), kept ? 5 : 0);
+    }
+
+    // An answer over its limit or too slow is refused with the reason, the batch
+    // kept for a retry, and reading it costs little memory.
+    void answerBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void answerBounded()
+    {
+        QFETCH(bool, slow);
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        const BoundedAnswer bound(slow);
+        m_answers = {bound.answer()};
+        auto m = makeManager(60000);
+        trackSome(*m, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::logText().contains(
+                                     QStringLiteral("AnalyticsManager: send failed (%1)").arg(bound.reason()).toUtf8()),
+                                 20000);
+        QCOMPARE(m->queuedCount(), 5);
+        QCOMPARE(storedCount(), 5);
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 
     // Small batches wait for the timer, which later events do not push back; the

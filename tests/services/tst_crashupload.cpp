@@ -13,10 +13,12 @@
 
 #include <memory>
 
+#include "BoundedAnswer.h"
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
 #include "Utils/CrashReporter.h"
 #include "Services/CrashUploader.h"
+#include "Utils/Logger.h"
 
 using TestSupport::TempHome;
 using Response = LocalHttpServer::Response;
@@ -165,6 +167,32 @@ private slots:
             QVERIFY(bodyOf(requests.at(0)).contains("raw"));
             QVERIFY(!bodyOf(requests.at(1)).contains("raw"));
         }
+    }
+
+    // An accepting answer over its limit or too slow is no answer: the run stops
+    // with the reason, every record stays for the next run, and reading it costs
+    // little memory.
+    void answerBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void answerBounded()
+    {
+        QFETCH(bool, slow);
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        for (int i = 1; i <= 3; ++i)
+            writeRecord(i);
+        const BoundedAnswer bound(slow);
+        m_answers = {bound.answer(202)};
+        const QPair<int, int> counts = runOnce();
+        QCOMPARE(counts, qMakePair(0, 3));
+        QCOMPARE(remaining(), QString::fromLatin1("rec-1 rec-2 rec-3").split(u' '));
+        QVERIFY(TestSupport::logText().contains(QStringLiteral("network error for crash_2026-03-01_10-00-00.txt: %1")
+                                                    .arg(bound.reason())
+                                                    .toUtf8()));
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 
     // Failing runs and the runs after them: every record reaches a 202 exactly

@@ -12,10 +12,12 @@
 
 #include <memory>
 
+#include "BoundedAnswer.h"
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
 #include "Services/UpdateChecker.h"
 #include "Services/linux/UpdateKit.h"
+#include "Utils/Logger.h"
 
 using TestSupport::TempHome;
 using Response = LocalHttpServer::Response;
@@ -227,6 +229,31 @@ private slots:
         QCOMPARE(m_server->requestCount("/page"), 0);
         QCOMPARE(m_server->requestCount("/feed.json"), 1);
         QCOMPARE(m_server->requests().constFirst().headers.value("user-agent").isEmpty(), false);
+    }
+
+    // A feed over its limit or too slow is refused with the reason, the user told
+    // it could not be read, and reading it costs little memory.
+    void feedBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void feedBounded()
+    {
+        QFETCH(bool, slow);
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        const BoundedAnswer bound(slow);
+        m_server->route("GET", "/feed.json", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        UpdateKit *kit = UpdateKit::getInstance();
+        QSignalSpy done(kit, &UpdateKit::checkDone);
+        kit->setModuleVersion(feedUrl(), QStringLiteral("1.1.8"));
+        kit->setNotifyOnFinish(feedUrl(), true);
+        kit->checkForUpdates(feedUrl());
+        QVERIFY(done.wait(20000));
+        QCOMPARE(m_presenter.failures, 1);
+        QVERIFY(TestSupport::logText().contains(QStringLiteral("[updater] feed not read: %1").arg(bound.reason()).toUtf8()));
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 
     // The kit's own dialog shows the changelog as plain text: markup loads nothing.

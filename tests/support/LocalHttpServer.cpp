@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent)
 {
@@ -191,6 +192,8 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
         o.end = bodyStart + bodySize;
         if (resp.withoutLength)
             o.after = Outgoing::Close;
+        o.trickleMs = resp.trickleMs;
+        o.trickleBytes = qMax<qint64>(resp.trickleBytes, 1);
         if (resp.truncateAt >= 0 && o.pos + resp.truncateAt < o.end) {
             o.end = o.pos + resp.truncateAt;
             o.after = Outgoing::Close;
@@ -211,6 +214,23 @@ void LocalHttpServer::pump(QTcpSocket *socket)
     if (it == m_outgoing.end())
         return;
     Outgoing &o = *it;
+    if (o.trickleMs >= 0 && o.pos < o.end) {
+        if (o.waiting)
+            return;
+        const qint64 n = qMin(o.trickleBytes, o.end - o.pos);
+        socket->write(o.body.constData() + o.pos, n);
+        o.pos += n;
+        m_bodyBytesSent += n;
+        o.waiting = true;
+        QTimer::singleShot(o.trickleMs, socket, [this, socket] {
+            const auto next = m_outgoing.find(socket);
+            if (next != m_outgoing.end()) {
+                next->waiting = false;
+                pump(socket);
+            }
+        });
+        return;
+    }
     constexpr qint64 kChunk = 256 * 1024;
     while (o.pos < o.end && socket->bytesToWrite() < 4 * kChunk) {
         const qint64 n = qMin(kChunk, o.end - o.pos);
@@ -251,4 +271,24 @@ QByteArray LocalHttpServer::reasonPhrase(int status)
     case 503: return "Service Unavailable";
     default: return "Status";
     }
+}
+
+LocalHttpServer::Response LocalHttpServer::oversized(int status)
+{
+    static const QByteArray body(64 << 20, 'x');
+    Response r;
+    r.status = status;
+    r.body = body;
+    r.withoutLength = true;
+    return r;
+}
+
+LocalHttpServer::Response LocalHttpServer::trickling(int status)
+{
+    Response r;
+    r.status = status;
+    r.body = QByteArray(16 * 1024, ' ');
+    r.trickleMs = 50;
+    r.trickleBytes = 32;
+    return r;
 }

@@ -37,7 +37,15 @@ public:
         qint64 bodyOffset = 0;
         qint64 bodyLength = -1;           // -1: to the end of body
         bool withoutLength = false;       // no Content-Length: the body ends when the connection closes
+        int trickleMs = -1;               // send trickleBytes of body every trickleMs: a slow, steady stream
+        qint64 trickleBytes = 64;
     };
+    // An answer far over any reader's limit (64 MiB) with no length announced, so
+    // the reader must count what arrives. The body is made once and shared.
+    static Response oversized(int status = 200);
+    // A small answer sent slowly and steadily, never silent long enough for a
+    // transfer timeout: only a deadline on the whole transfer ends it.
+    static Response trickling(int status = 200);
     // How serveBytes answers beyond plain ranges.
     struct FileOptions
     {
@@ -87,6 +95,9 @@ private:
         qint64 pos = 0;
         qint64 end = 0;
         After after = KeepAlive;
+        int trickleMs = -1;
+        qint64 trickleBytes = 0;
+        bool waiting = false;
     };
     QHash<QTcpSocket *, Outgoing> m_outgoing;
     static QByteArray reasonPhrase(int status);
