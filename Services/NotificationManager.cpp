@@ -225,20 +225,27 @@ void NotificationManager::pollNow()
     BoundedReply::watch(reply, {1 << 20, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        m_requestInFlight = false;
-        if (reply->error() != QNetworkReply::NoError)
+        // The poll counts as running until its answer is handled.
+        const auto pollDone = [this] {
+            m_requestInFlight = false;
+            if (m_pollingEnabled)
+                schedule();
+        };
+        if (reply->error() != QNetworkReply::NoError) {
             logLine(Logger::WARNING, QStringLiteral("NotificationManager: poll failed: %1").arg(BoundedReply::failure(reply)));
-        else
-            handleReply(reply->readAll());
-        if (m_pollingEnabled)
-            schedule();
+            pollDone();
+            return;
+        }
+        BoundedReply::parseJson(reply, this, [this, pollDone](const QJsonDocument &answer) {
+            handleReply(answer);
+            pollDone();
+        });
     });
 }
 
-void NotificationManager::handleReply(const QByteArray &body)
+void NotificationManager::handleReply(const QJsonDocument &answer)
 {
-    const QJsonArray notices =
-        QJsonDocument::fromJson(body).object().value(QStringLiteral("notifications")).toArray();
+    const QJsonArray notices = answer.object().value(QStringLiteral("notifications")).toArray();
     QList<int> seen = readSeen();
     QJsonArray fresh;
     for (const QJsonValue &value : notices) {

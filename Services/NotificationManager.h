@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 class AnalyticsManager;
+class QJsonDocument;
 class ModelSetupManager;
 
 // The in-app notification inbox: polls the maker's service for notices, keeps
@@ -68,7 +69,7 @@ private:
     void loadState();
     void saveState();
     void schedule();
-    void handleReply(const QByteArray &body);
+    void handleReply(const QJsonDocument &answer);
     bool shouldSuppress(const QJsonObject &notice) const;
     void present(const QJsonObject &notice);
     void setPermissionState(const QString &state);

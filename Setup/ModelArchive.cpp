@@ -44,36 +44,43 @@ void ModelSetupManager::fetchGitHubAssetUrl(int index)
         const int i = indexOf(id);
         if (i < 0)
             return;
-        const DownloadItem &current = m_items[i];
         if (reply->error() != QNetworkReply::NoError) {
             markItemFailed(i, QStringLiteral("release_lookup"), tr("GitHub API: %1").arg(BoundedReply::failure(reply)));
             processNextPending();
             return;
         }
-        const QJsonArray assets =
-            QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("assets")).toArray();
-        for (const QJsonValue &value : assets) {
-            const QJsonObject asset = value.toObject();
-            const QString name = asset.value(QStringLiteral("name")).toString();
-            if (name.isEmpty() || !name.contains(current.assetPattern, Qt::CaseInsensitive))
-                continue;
-            const QUrl address(asset.value(QStringLiteral("browser_download_url")).toString());
-            // Only a web address is fetched: https, or the release service's own origin.
-            if (address.scheme() != QLatin1String("https") && !ServiceEndpoints::sameOrigin(address, m_releaseApiBase)) {
-                log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] release asset %2 has an address that "
-                                                    "is not https — skipped")
-                                         .arg(id, name));
-                continue;
-            }
-            log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] release asset %2 at %3")
-                                  .arg(id, name, address.toString()));
-            downloadUrl(i, address);
-            return;
-        }
-        markItemFailed(i, QStringLiteral("release_lookup"),
-                       tr("No release asset matches '%1'").arg(current.assetPattern));
-        processNextPending();
+        BoundedReply::parseJson(reply, this, [this, id](const QJsonDocument &release) { useRelease(id, release); });
     });
+}
+
+void ModelSetupManager::useRelease(const QString &id, const QJsonDocument &release)
+{
+    const int i = indexOf(id);
+    if (i < 0 || m_items[i].status != Downloading)
+        return;
+    const DownloadItem &current = m_items[i];
+    const QJsonArray assets = release.object().value(QStringLiteral("assets")).toArray();
+    for (const QJsonValue &value : assets) {
+        const QJsonObject asset = value.toObject();
+        const QString name = asset.value(QStringLiteral("name")).toString();
+        if (name.isEmpty() || !name.contains(current.assetPattern, Qt::CaseInsensitive))
+            continue;
+        const QUrl address(asset.value(QStringLiteral("browser_download_url")).toString());
+        // Only a web address is fetched: https, or the release service's own origin.
+        if (address.scheme() != QLatin1String("https") && !ServiceEndpoints::sameOrigin(address, m_releaseApiBase)) {
+            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] release asset %2 has an address that "
+                                                "is not https — skipped")
+                                     .arg(id, name));
+            continue;
+        }
+        log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] release asset %2 at %3")
+                              .arg(id, name, address.toString()));
+        downloadUrl(i, address);
+        return;
+    }
+    markItemFailed(i, QStringLiteral("release_lookup"),
+                   tr("No release asset matches '%1'").arg(current.assetPattern));
+    processNextPending();
 }
 
 void ModelSetupManager::extractArchive(int index, const QString &archivePath)

@@ -713,16 +713,17 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
             onDone(false);
             return;
         }
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
-        const QJsonObject models = doc.object().value(QStringLiteral("models")).toObject();
-        if (models.isEmpty()) {
-            log(Logger::WARNING,
-                QStringLiteral("ModelSetupManager: /v2/app/config had no models — using built-in defaults"));
-            onDone(false);
-            return;
-        }
-        applyRemoteConfig(models);
-        onDone(true);
+        BoundedReply::parseJson(reply, this, [this, onDone](const QJsonDocument &doc) {
+            const QJsonObject models = doc.object().value(QStringLiteral("models")).toObject();
+            if (models.isEmpty()) {
+                log(Logger::WARNING,
+                    QStringLiteral("ModelSetupManager: /v2/app/config had no models — using built-in defaults"));
+                onDone(false);
+                return;
+            }
+            applyRemoteConfig(models);
+            onDone(true);
+        });
     });
 }
 

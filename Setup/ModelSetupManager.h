@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -271,6 +272,9 @@ private:
     void onBackgroundHash(const QString &id, const QString &serverSha, const QString &result);
 
     void fetchGitHubAssetUrl(int index);
+    // Downloads the release asset that matches the item, unless the item has
+    // stopped meanwhile.
+    void useRelease(const QString &id, const QJsonDocument &release);
     void extractArchive(int index, const QString &archivePath);
     void finishExtraction(int index, const QString &error);
 

@@ -171,15 +171,14 @@ void UpdateKit::checkForUpdates(const QString &url)
             fail(url, QStringLiteral("feed not read: %1").arg(BoundedReply::failure(reply)));
             return;
         }
-        handleFeed(url, reply->readAll());
+        BoundedReply::parseJson(reply, this, [this, url](const QJsonDocument &feed) { handleFeed(url, feed); });
     });
 }
 
-void UpdateKit::handleFeed(const QString &url, const QByteArray &body)
+void UpdateKit::handleFeed(const QString &url, const QJsonDocument &feed)
 {
     const Module module = m_modules.value(url);
-    const QJsonObject entry = QJsonDocument::fromJson(body)
-                                  .object()
+    const QJsonObject entry = feed.object()
                                   .value(QStringLiteral("updates"))
                                   .toObject()
                                   .value(platformKey())

@@ -20,6 +20,8 @@ struct UpdateOffer
 };
 
 // The kit's dialogs. The default one shows message boxes; tests put their own in.
+class QJsonDocument;
+
 class UpdatePresenter
 {
 public:
@@ -67,7 +69,7 @@ private:
         bool notifyOnFinish = false;
         bool downloaderEnabled = true;
     };
-    void handleFeed(const QString &url, const QByteArray &body);
+    void handleFeed(const QString &url, const QJsonDocument &feed);
     void fail(const QString &url, const QString &reason);
     UpdatePresenter *presenter();
 
