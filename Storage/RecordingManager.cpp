@@ -176,17 +176,19 @@ Recording *RecordingManager::readRecordingRow(const QSqlQuery &query) const
     return recording;
 }
 
-QList<Recording *> RecordingManager::readRecordingList(const QString &sql, const char *diagnostic)
+QList<Recording *> RecordingManager::readRecordingList(const QString &sql, const char *diagnostic,
+                                                        Recording *(RecordingManager::*readRow)(const QSqlQuery &)
+                                                            const)
 {
     QList<Recording *> list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(sql)) {
-        qCritical() << diagnostic << errorText(query);
+        log(Logger::CRITICAL, QStringLiteral("%1 %2").arg(QLatin1String(diagnostic), errorText(query)));
         return list;
     }
     while (query.next())
-        list.append(readRecordingRow(query));
+        list.append((this->*readRow)(query));
     return list;
 }
 
@@ -202,8 +204,13 @@ int RecordingManager::idForFilePath(const QString &filePath) const
 
 // An update by id that matched no row changes nothing and is reported as a
 // failure, so a caller never takes a missing recording for a stored change.
-bool RecordingManager::updateById(QSqlQuery &query, int id, const char *operation) const
+bool RecordingManager::updateById(int id, const char *operation, const QString &sql, const QVariantList &values,
+                                  const QString &failure, Logger::LogLevel level) const
 {
+    QSqlQuery query = RecordingStore::prepared(m_db, sql, values + QVariantList{id});
+    const bool ran = level == Logger::CRITICAL ? execLogged(query, failure) : execLogged(query, level, failure);
+    if (!ran)
+        return false;
     if (query.numRowsAffected() > 0)
         return true;
     log(Logger::WARNING,
@@ -281,12 +288,9 @@ int RecordingManager::addImportedRecording(const QString &filePath, const QStrin
 
 bool RecordingManager::updateRecording(int id, const QString &title)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"));
-    query.addBindValue(title);
-    query.addBindValue(id);
-    if (!execLogged(query, QStringLiteral("Failed to update the title of recording id=%1").arg(id))
-        || !updateById(query, id, "updateRecording"))
+    if (!updateById(id, "updateRecording",
+                    QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"), {title},
+                    QStringLiteral("Failed to update the title of recording id=%1").arg(id)))
         return false;
     reindex(id);
     emit recordingUpdated(id);
@@ -342,18 +346,13 @@ namespace {
 
 bool runSetter(const QSqlDatabase &db, const QString &sql, const QVariant &value, int id)
 {
-    QSqlQuery query(db);
-    query.prepare(sql);
-    query.addBindValue(value);
-    query.addBindValue(id);
+    QSqlQuery query = RecordingStore::prepared(db, sql, {value, id});
     return query.exec() && query.numRowsAffected() > 0;
 }
 
 QVariant runGetter(const QSqlDatabase &db, const QString &sql, int id)
 {
-    QSqlQuery query(db);
-    query.prepare(sql);
-    query.addBindValue(id);
+    QSqlQuery query = RecordingStore::prepared(db, sql, {id});
     if (query.exec() && query.next())
         return query.value(0);
     return {};
@@ -468,16 +467,7 @@ Recording *RecordingManager::readListRow(const QSqlQuery &query) const
 
 QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
-    QList<Recording *> list;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(listStatement())) {
-        qCritical() << "Failed to get recordings for list:" << errorText(query);
-        return list;
-    }
-    while (query.next())
-        list.append(readListRow(query));
-    return list;
+    return readRecordingList(listStatement(), "Failed to get recordings for list:", &RecordingManager::readListRow);
 }
 
 std::unique_ptr<Recording> RecordingManager::getRecordingForList(int id, bool *ok)
@@ -511,15 +501,13 @@ QHash<int, int> RecordingManager::folderOfEveryRecording(bool *ok) const
 
 bool RecordingManager::updateTranscription(int recordingId, const QString &fullText)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET transcription = ?, "
-                                 "transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"));
-    query.addBindValue(fullText);
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
-                               .arg(recordingId)
-                               .arg(fullText.size()))
-        || !updateById(query, recordingId, "updateTranscription"))
+    if (!updateById(recordingId, "updateTranscription",
+                    QStringLiteral("UPDATE recordings SET transcription = ?, "
+                                   "transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
+                    {fullText},
+                    QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
+                        .arg(recordingId)
+                        .arg(fullText.size())))
         return false;
     reindex(recordingId);
     emit transcriptionUpdated(recordingId);
@@ -528,15 +516,13 @@ bool RecordingManager::updateTranscription(int recordingId, const QString &fullT
 
 bool RecordingManager::updateSummary(int recordingId, const QString &summary)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP "
-                                 "WHERE id = ?"));
-    query.addBindValue(TextSanitize::stripEmoji(summary));
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
-                               .arg(recordingId)
-                               .arg(summary.size()))
-        || !updateById(query, recordingId, "updateSummary"))
+    if (!updateById(recordingId, "updateSummary",
+                    QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP "
+                                   "WHERE id = ?"),
+                    {TextSanitize::stripEmoji(summary)},
+                    QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
+                        .arg(recordingId)
+                        .arg(summary.size())))
         return false;
     reindex(recordingId);
     emit summaryUpdated(recordingId);
@@ -545,12 +531,9 @@ bool RecordingManager::updateSummary(int recordingId, const QString &summary)
 
 bool RecordingManager::updateEditedTranscription(int recordingId, const QString &text)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"));
-    query.addBindValue(text);
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("Failed to update edited_transcription for recording id=%1").arg(recordingId))
-        || !updateById(query, recordingId, "updateEditedTranscription"))
+    if (!updateById(recordingId, "updateEditedTranscription",
+                    QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"), {text},
+                    QStringLiteral("Failed to update edited_transcription for recording id=%1").arg(recordingId)))
         return false;
     reindex(recordingId);
     emit recordingUpdated(recordingId);
@@ -559,11 +542,9 @@ bool RecordingManager::updateEditedTranscription(int recordingId, const QString 
 
 bool RecordingManager::clearEditedTranscription(int recordingId)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"));
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("Failed to clear edited_transcription for recording id=%1").arg(recordingId))
-        || !updateById(query, recordingId, "clearEditedTranscription"))
+    if (!updateById(recordingId, "clearEditedTranscription",
+                    QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"), {},
+                    QStringLiteral("Failed to clear edited_transcription for recording id=%1").arg(recordingId)))
         return false;
     reindex(recordingId);
     emit recordingUpdated(recordingId);
@@ -722,12 +703,10 @@ bool RecordingManager::deleteRecordingByFilePath(const QString &filePath)
 
 bool RecordingManager::markForProcessing(int recordingId)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 1, queued_at = CURRENT_TIMESTAMP, "
-                                 "processing_status = 'pending' WHERE id = ?"));
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("Failed to mark recording id=%1 for processing").arg(recordingId))
-        || !updateById(query, recordingId, "markForProcessing"))
+    if (!updateById(recordingId, "markForProcessing",
+                    QStringLiteral("UPDATE recordings SET needs_processing = 1, queued_at = CURRENT_TIMESTAMP, "
+                                   "processing_status = 'pending' WHERE id = ?"),
+                    {}, QStringLiteral("Failed to mark recording id=%1 for processing").arg(recordingId)))
         return false;
     emit processingMarked(recordingId);
     return true;
@@ -743,12 +722,10 @@ bool RecordingManager::markForProcessingByFilePath(const QString &filePath)
 
 bool RecordingManager::unmarkForProcessing(int recordingId)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 0, queued_at = NULL, "
-                                 "processing_status = 'none' WHERE id = ?"));
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("Failed to unmark recording id=%1 from processing").arg(recordingId))
-        || !updateById(query, recordingId, "unmarkForProcessing"))
+    if (!updateById(recordingId, "unmarkForProcessing",
+                    QStringLiteral("UPDATE recordings SET needs_processing = 0, queued_at = NULL, "
+                                   "processing_status = 'none' WHERE id = ?"),
+                    {}, QStringLiteral("Failed to unmark recording id=%1 from processing").arg(recordingId)))
         return false;
     emit recordingUpdated(recordingId);
     return true;
@@ -757,12 +734,9 @@ bool RecordingManager::unmarkForProcessing(int recordingId)
 bool RecordingManager::updateProcessingStatus(int recordingId, const QString &status)
 {
     log(Logger::INFO, QStringLiteral("Updating processing status for recording %1 to: %2").arg(recordingId).arg(status));
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET processing_status = ? WHERE id = ?"));
-    query.addBindValue(status);
-    query.addBindValue(recordingId);
-    if (!execLogged(query, Logger::CRITICAL, QStringLiteral("Failed to update processing status"))
-        || !updateById(query, recordingId, "updateProcessingStatus"))
+    if (!updateById(recordingId, "updateProcessingStatus",
+                    QStringLiteral("UPDATE recordings SET processing_status = ? WHERE id = ?"), {status},
+                    QStringLiteral("Failed to update processing status")))
         return false;
     emit recordingUpdated(recordingId);
     return true;
@@ -782,12 +756,10 @@ QString RecordingManager::getProcessingStatus(int recordingId)
 bool RecordingManager::cancelProcessing(int recordingId)
 {
     log(Logger::INFO, QStringLiteral("Cancelling processing for recording %1").arg(recordingId));
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET needs_processing = 0, processing_status = 'cancelled', "
-                                 "queued_at = NULL WHERE id = ?"));
-    query.addBindValue(recordingId);
-    if (!execLogged(query, Logger::CRITICAL, QStringLiteral("Failed to cancel processing"))
-        || !updateById(query, recordingId, "cancelProcessing"))
+    if (!updateById(recordingId, "cancelProcessing",
+                    QStringLiteral("UPDATE recordings SET needs_processing = 0, processing_status = 'cancelled', "
+                                   "queued_at = NULL WHERE id = ?"),
+                    {}, QStringLiteral("Failed to cancel processing")))
         return false;
     emit recordingUpdated(recordingId);
     return true;
@@ -814,18 +786,10 @@ QList<Recording *> RecordingManager::getRecordingsQueuedForProcessing()
 
 QList<Recording *> RecordingManager::getRecordingsNeedingResume()
 {
-    QList<Recording *> list;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM recordings WHERE processing_status IN ('transcribing', "
-                                   "'diarizing', 'summarizing') ORDER BY queued_at ASC, id ASC")
-                        .arg(kRecordingColumns))) {
-        log(Logger::CRITICAL, QStringLiteral("Failed to get recordings needing resume: %1").arg(errorText(query)));
-        return list;
-    }
-    while (query.next())
-        list.append(readRecordingRow(query));
-    return list;
+    return readRecordingList(QStringLiteral("SELECT %1 FROM recordings WHERE processing_status IN ('transcribing', "
+                                            "'diarizing', 'summarizing') ORDER BY queued_at ASC, id ASC")
+                                 .arg(kRecordingColumns),
+                             "Failed to get recordings needing resume:");
 }
 
 QList<int> RecordingManager::getRecordingIdsByStatus(const QString &status)
@@ -968,13 +932,11 @@ bool RecordingManager::deleteFolder(int folderId)
 
 bool RecordingManager::setRecordingFolder(int recordingId, int folderId)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET folder_id = ? WHERE id = ?"));
-    query.addBindValue(folderId > 0 ? QVariant(folderId) : RecordingStore::null<int>());
-    query.addBindValue(recordingId);
-    if (!execLogged(query, Logger::WARNING,
-                    QStringLiteral("Failed to move recording %1 to folder %2").arg(recordingId).arg(folderId))
-        || !updateById(query, recordingId, "setRecordingFolder"))
+    if (!updateById(recordingId, "setRecordingFolder",
+                    QStringLiteral("UPDATE recordings SET folder_id = ? WHERE id = ?"),
+                    {folderId > 0 ? QVariant(folderId) : RecordingStore::null<int>()},
+                    QStringLiteral("Failed to move recording %1 to folder %2").arg(recordingId).arg(folderId),
+                    Logger::WARNING))
         return false;
     emit recordingUpdated(recordingId);
     emit foldersChanged();

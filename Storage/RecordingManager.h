@@ -12,9 +12,11 @@
 
 #include "Storage/Recording.h"
 #include "Storage/TranscriptionRecords.h"
+#include "Utils/Logger.h"
 
 #include <QHash>
 
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -245,7 +247,9 @@ signals:
 private:
     Recording *readRecordingRow(const QSqlQuery &query) const;
     Recording *readListRow(const QSqlQuery &query) const;
-    QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
+    QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic,
+                                         Recording *(RecordingManager::*readRow)(const QSqlQuery &) const
+                                         = &RecordingManager::readRecordingRow);
     int idForFilePath(const QString &filePath) const;
     // Whether the side files named after this audio file belong to it: another
     // file or row with the same base name may own them instead.
@@ -254,7 +258,14 @@ private:
     // on failure puts back what it moved and returns false.
     bool setFilesAside(const QString &filePath, QStringList &setAside) const;
     void putFilesBack(QStringList &setAside) const;
-    bool updateById(QSqlQuery &query, int id, const char *operation) const;
+    // Runs an UPDATE of the recording `id` with `values` bound in order and the id
+    // last. A failed statement is logged with `failure` (at `level`); one that
+    // matched no row is logged with `operation`: both return false.
+    bool updateById(int id, const char *operation, const QString &sql, const QVariantList &values,
+                    const QString &failure, Logger::LogLevel level = Logger::CRITICAL) const;
+    // Runs the writes that replace a stored result in one transaction and indexes
+    // the recording again after the commit.
+    bool storeResult(int recordingId, const QString &what, const std::function<bool()> &writes);
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
     // Replaces the speaker rows inside the caller's transaction.
     bool writeSpeakers(int recordingId, const QStringList &labels, const QString &source,

@@ -18,6 +18,7 @@ using RecordingStore::beginLogged;
 using RecordingStore::commitOrRollback;
 using RecordingStore::errorText;
 using RecordingStore::execLogged;
+using RecordingStore::inTransaction;
 using RecordingStore::log;
 
 namespace {
@@ -182,25 +183,14 @@ bool RecordingManager::insertTimecodes(int recordingId, const QList<Transcriptio
 bool RecordingManager::addTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
 {
     // Without a transaction a failure half-way would leave part of the segments.
-    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to add timecodes for recording id=%1").arg(recordingId)))
-        return false;
-    if (!insertTimecodes(recordingId, segments)) {
-        m_db.rollback();
-        return false;
-    }
-    return commitOrRollback(m_db);
+    return inTransaction(m_db, QStringLiteral("Failed to add timecodes for recording id=%1").arg(recordingId),
+                         [&] { return insertTimecodes(recordingId, segments); });
 }
 
 bool RecordingManager::replaceTimecodes(int recordingId, const QList<TranscriptionSegment> &segments)
 {
-    const QString failure = QStringLiteral("Failed to replace timecodes for recording id=%1").arg(recordingId);
-    if (!beginLogged(m_db, Logger::CRITICAL, failure))
-        return false;
-    if (!clearTimecodes(recordingId) || !insertTimecodes(recordingId, segments)) {
-        m_db.rollback();
-        return false;
-    }
-    return commitOrRollback(m_db, failure);
+    return inTransaction(m_db, QStringLiteral("Failed to replace timecodes for recording id=%1").arg(recordingId),
+                         [&] { return clearTimecodes(recordingId) && insertTimecodes(recordingId, segments); });
 }
 
 bool RecordingManager::writeSpeakers(int recordingId, const QStringList &labels, const QString &source,
@@ -234,14 +224,9 @@ bool RecordingManager::writeSpeakers(int recordingId, const QStringList &labels,
 
 QHash<QString, int> RecordingManager::setSpeakers(int recordingId, const QStringList &labels, const QString &source)
 {
-    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId)))
-        return {};
     QHash<QString, int> ids;
-    if (!writeSpeakers(recordingId, labels, source, {}, ids)) {
-        m_db.rollback();
-        return {};
-    }
-    if (!commitOrRollback(m_db))
+    if (!inTransaction(m_db, QStringLiteral("Failed to clear speakers for recording %1").arg(recordingId),
+                       [&] { return writeSpeakers(recordingId, labels, source, {}, ids); }))
         return {};
     return ids;
 }
@@ -253,14 +238,9 @@ bool RecordingManager::replaceSpeakersAndTimecodes(int recordingId, const QStrin
 {
     if (segmentLabels.size() != segments.size())
         return false;
-    const QString failure = QStringLiteral("Failed to store the speakers of recording id=%1").arg(recordingId);
-    if (!beginLogged(m_db, Logger::CRITICAL, failure))
-        return false;
-    if (!writeSpeakersAndTimecodes(recordingId, labels, source, names, std::move(segments), segmentLabels)) {
-        m_db.rollback();
-        return false;
-    }
-    return commitOrRollback(m_db, failure);
+    return inTransaction(m_db, QStringLiteral("Failed to store the speakers of recording id=%1").arg(recordingId), [&] {
+        return writeSpeakersAndTimecodes(recordingId, labels, source, names, std::move(segments), segmentLabels);
+    });
 }
 
 bool RecordingManager::writeSpeakersAndTimecodes(int recordingId, const QStringList &labels, const QString &source,
@@ -276,37 +256,36 @@ bool RecordingManager::writeSpeakersAndTimecodes(int recordingId, const QStringL
     return clearTimecodes(recordingId) && insertTimecodes(recordingId, segments);
 }
 
+// A new result replaces the old one, archived, in one transaction; the
+// recording is indexed again once it is committed.
+bool RecordingManager::storeResult(int recordingId, const QString &what, const std::function<bool()> &writes)
+{
+    if (!inTransaction(m_db, QStringLiteral("Failed to store the %1 of recording id=%2").arg(what).arg(recordingId),
+                       writes))
+        return false;
+    reindex(recordingId);
+    return true;
+}
+
 bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &write)
 {
     if (write.segmentLabels.size() != write.segments.size())
         return false;
-    const QString failure = QStringLiteral("Failed to store the transcript of recording id=%1").arg(recordingId);
-    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+    const auto writes = [&] {
+        return archiveCurrent(recordingId, QStringLiteral("transcription"))
+               && writeSpeakersAndTimecodes(recordingId, write.speakerLabels, write.speakerSource, {}, write.segments,
+                                            write.segmentLabels)
+               && updateById(recordingId, "storeTranscript",
+                             QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = "
+                                            "CURRENT_TIMESTAMP, edited_transcription = NULL, transcription_model = ?, "
+                                            "language = ? WHERE id = ?"),
+                             {write.text, write.modelId, write.language},
+                             QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
+                                 .arg(recordingId)
+                                 .arg(write.text.size()));
+    };
+    if (!storeResult(recordingId, QStringLiteral("transcript"), writes))
         return false;
-    bool ok = archiveCurrent(recordingId, QStringLiteral("transcription"))
-              && writeSpeakersAndTimecodes(recordingId, write.speakerLabels, write.speakerSource, {}, write.segments,
-                                           write.segmentLabels);
-    if (ok) {
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("UPDATE recordings SET transcription = ?, transcription_created_at = "
-                                     "CURRENT_TIMESTAMP, edited_transcription = NULL, transcription_model = ?, "
-                                     "language = ? WHERE id = ?"));
-        query.addBindValue(write.text);
-        query.addBindValue(write.modelId);
-        query.addBindValue(write.language);
-        query.addBindValue(recordingId);
-        ok = execLogged(query, QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
-                                   .arg(recordingId)
-                                   .arg(write.text.size()))
-             && updateById(query, recordingId, "storeTranscript");
-    }
-    if (!ok) {
-        m_db.rollback();
-        return false;
-    }
-    if (!commitOrRollback(m_db, failure))
-        return false;
-    reindex(recordingId);
     emit recordingUpdated(recordingId);
     emit transcriptionUpdated(recordingId);
     return true;
@@ -315,30 +294,18 @@ bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &w
 bool RecordingManager::storeSummary(int recordingId, const QString &summary, const QString &modelId,
                                     const QString &preset)
 {
-    const QString failure = QStringLiteral("Failed to store the summary of recording id=%1").arg(recordingId);
-    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+    const auto writes = [&] {
+        return archiveCurrent(recordingId, QStringLiteral("summary"))
+               && updateById(recordingId, "storeSummary",
+                             QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = "
+                                            "CURRENT_TIMESTAMP, summary_model = ?, summary_preset = ? WHERE id = ?"),
+                             {TextSanitize::stripEmoji(summary), modelId, preset},
+                             QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
+                                 .arg(recordingId)
+                                 .arg(summary.size()));
+    };
+    if (!storeResult(recordingId, QStringLiteral("summary"), writes))
         return false;
-    bool ok = archiveCurrent(recordingId, QStringLiteral("summary"));
-    if (ok) {
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP, "
-                                     "summary_model = ?, summary_preset = ? WHERE id = ?"));
-        query.addBindValue(TextSanitize::stripEmoji(summary));
-        query.addBindValue(modelId);
-        query.addBindValue(preset);
-        query.addBindValue(recordingId);
-        ok = execLogged(query, QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
-                                   .arg(recordingId)
-                                   .arg(summary.size()))
-             && updateById(query, recordingId, "storeSummary");
-    }
-    if (!ok) {
-        m_db.rollback();
-        return false;
-    }
-    if (!commitOrRollback(m_db, failure))
-        return false;
-    reindex(recordingId);
     emit summaryUpdated(recordingId);
     return true;
 }
@@ -774,13 +741,11 @@ bool RecordingManager::requestRerun(int recordingId, const QString &stage, const
     if (!language.isEmpty())
         request.insert(QStringLiteral("language"), language);
 
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET rerun_request = ?, needs_processing = 1, queued_at = "
-                                 "CURRENT_TIMESTAMP, processing_status = 'pending' WHERE id = ?"));
-    query.addBindValue(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
-    query.addBindValue(recordingId);
-    if (!execLogged(query, QStringLiteral("requestRerun(%1, %2)").arg(QString::number(recordingId), stage))
-        || !updateById(query, recordingId, "requestRerun"))
+    if (!updateById(recordingId, "requestRerun",
+                    QStringLiteral("UPDATE recordings SET rerun_request = ?, needs_processing = 1, queued_at = "
+                                   "CURRENT_TIMESTAMP, processing_status = 'pending' WHERE id = ?"),
+                    {QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact))},
+                    QStringLiteral("requestRerun(%1, %2)").arg(QString::number(recordingId), stage)))
         return false;
     log(Logger::INFO, QStringLiteral("[Rerun] recording %1 queued to re-run %2 (whisper=%3, llama=%4)")
                           .arg(QString::number(recordingId), stage,

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 namespace RecordingStore {
 
@@ -47,6 +48,16 @@ inline bool execLogged(QSqlQuery &query, Logger::LogLevel level, const QString &
     return false;
 }
 
+// A statement prepared on db with the values bound in order.
+inline QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query;
+}
+
 // Begins a transaction; a failure is logged at the given level as
 // "<failure>: text".
 inline bool beginLogged(QSqlDatabase &db, Logger::LogLevel level, const QString &failure)
@@ -67,6 +78,21 @@ inline bool commitOrRollback(QSqlDatabase &db, const QString &failure = QString(
         log(Logger::CRITICAL, QStringLiteral("%1: %2").arg(failure, db.lastError().text()));
     db.rollback();
     return false;
+}
+
+// Runs writes (a callable returning whether they all succeeded) in one
+// transaction: rolled back when they fail, committed otherwise. A failure to
+// begin or to commit is logged as "<failure>: text".
+template<typename Writes>
+bool inTransaction(QSqlDatabase &db, const QString &failure, Writes &&writes)
+{
+    if (!beginLogged(db, Logger::CRITICAL, failure))
+        return false;
+    if (!writes()) {
+        db.rollback();
+        return false;
+    }
+    return commitOrRollback(db, failure);
 }
 
 // What a recording's files are renamed to (their name followed by this) while
