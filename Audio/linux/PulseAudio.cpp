@@ -48,6 +48,29 @@ QString startContext(pa_threaded_mainloop *&loop, pa_context *&context, const ch
     return {};
 }
 
+// Detaches and frees the context and stops and frees the loop, whichever of them
+// exists. detach() runs first under the loop's lock, to unhook what else hangs
+// on the context.
+template<typename Detach>
+void closeContext(pa_threaded_mainloop *&loop, pa_context *&context, Detach &&detach)
+{
+    if (loop)
+        pa_threaded_mainloop_lock(loop);
+    detach();
+    if (context) {
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+    if (loop) {
+        pa_threaded_mainloop_unlock(loop);
+        pa_threaded_mainloop_stop(loop);
+        pa_threaded_mainloop_free(loop);
+        loop = nullptr;
+    }
+}
+
 // A connected context on a running threaded main loop; the loop's lock is held
 // by the caller around every use.
 struct Connection
@@ -55,30 +78,15 @@ struct Connection
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
 
-    static void onState(pa_context *, void *loop)
+    static void onState(pa_context *, void *self)
     {
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+        pa_threaded_mainloop_signal(static_cast<Connection *>(self)->loop, 0);
     }
 
     bool open(const char *name, QString *error)
     {
-        loop = pa_threaded_mainloop_new();
-        if (!loop) {
-            *error = QStringLiteral("Cannot create the PulseAudio main loop");
-            return false;
-        }
-        context = pa_context_new(pa_threaded_mainloop_get_api(loop), name);
-        if (!context) {
-            *error = QStringLiteral("Cannot create a PulseAudio context");
-            return false;
-        }
-        pa_context_set_state_callback(context, &Connection::onState, loop);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            *error = contextError(context);
-            return false;
-        }
-        if (pa_threaded_mainloop_start(loop) < 0) {
-            *error = QStringLiteral("Cannot start the PulseAudio main loop");
+        if (QString text = startContext(loop, context, name, &Connection::onState, this); !text.isEmpty()) {
+            *error = std::move(text);
             return false;
         }
         pa_threaded_mainloop_lock(loop);
@@ -99,19 +107,7 @@ struct Connection
 
     ~Connection()
     {
-        if (context) {
-            if (loop)
-                pa_threaded_mainloop_lock(loop);
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-            pa_context_unref(context);
-            if (loop)
-                pa_threaded_mainloop_unlock(loop);
-        }
-        if (loop) {
-            pa_threaded_mainloop_stop(loop);
-            pa_threaded_mainloop_free(loop);
-        }
+        closeContext(loop, context, [] {});
     }
 };
 
@@ -284,21 +280,10 @@ bool PulseServerWatch::start(ChangedFn onServerChanged, LostFn onLost, QString *
 void PulseServerWatch::stop()
 {
     m_running.store(false);
-    if (m_loop)
-        pa_threaded_mainloop_lock(m_loop);
-    if (m_context) {
-        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
-    }
-    if (m_loop) {
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_threaded_mainloop_stop(m_loop);
-        pa_threaded_mainloop_free(m_loop);
-        m_loop = nullptr;
-    }
+    closeContext(m_loop, m_context, [this] {
+        if (m_context)
+            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+    });
 }
 
 PulseRecordStream::~PulseRecordStream()
@@ -447,26 +432,14 @@ void PulseRecordStream::stop()
 void PulseRecordStream::teardown()
 {
     m_running.store(false);
-    if (m_loop)
-        pa_threaded_mainloop_lock(m_loop);
-    if (m_stream) {
+    closeContext(m_loop, m_context, [this] {
+        if (!m_stream)
+            return;
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
             pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;
-    }
-    if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
-    }
-    if (m_loop) {
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_threaded_mainloop_stop(m_loop);
-        pa_threaded_mainloop_free(m_loop);
-        m_loop = nullptr;
-    }
+    });
 }
