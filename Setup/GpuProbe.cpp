@@ -134,6 +134,28 @@ QString fileStamp(const QString &path)
     return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch());
 }
 
+// Runs the trial child with these arguments within the launch's bounds: killed
+// when it runs too long. exitCode, when given, receives its exit code.
+Outcome runTrial(const QStringList &args, int *exitCode = nullptr)
+{
+    const Launch launch = currentLaunch();
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(launch.program, args, QIODevice::ReadWrite);
+    const bool started = child.waitForStarted(launch.startMs);
+    bool timedOut = false;
+    if (started && !child.waitForFinished(launch.runMs) && child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(launch.killMs);
+        timedOut = true;
+    }
+    const int code = started ? child.exitCode() : 0;
+    if (exitCode)
+        *exitCode = code;
+    return classify(started, timedOut, started && child.exitStatus() == QProcess::CrashExit, code);
+}
+
 } // namespace
 
 bool needed(const Request &request)
@@ -291,25 +313,11 @@ bool allow(const Request &request)
     QDir().mkpath(QFileInfo(probeLog).path());
     QFile::remove(probeLog);
 
-    const Launch launch = currentLaunch();
-    QProcess child;
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    child.start(launch.program, arguments(request, probeLog), QIODevice::ReadWrite);
-
-    const bool started = child.waitForStarted(launch.startMs);
-    bool timedOut = false;
-    if (started && !child.waitForFinished(launch.runMs) && child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished(launch.killMs);
-        timedOut = true;
-    }
+    int exitCode = 0;
+    const Outcome outcome = runTrial(arguments(request, probeLog), &exitCode);
     const qint64 seconds = clock.elapsed() / 1000;
-    const int exitCode = started ? child.exitCode() : 0;
-    const bool crashed = started && child.exitStatus() == QProcess::CrashExit;
-    const Outcome outcome = classify(started, timedOut, crashed, exitCode);
     const QString hex = exitHex(exitCode);
 
     bool result = true;
@@ -351,24 +359,11 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
         return FirstLoad::Known;
 
     log(Logger::INFO, QStringLiteral("probe: first load of a new %1 model file, in a separate process").arg(engine));
-    const Launch launch = currentLaunch();
     Request request;
     request.engine = engine;
     request.backend = kCpuTrial;
     request.model = model;
-    QProcess child;
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(launch.program, arguments(request, QString()), QIODevice::ReadWrite);
-    const bool started = child.waitForStarted(launch.startMs);
-    bool timedOut = false;
-    if (started && !child.waitForFinished(launch.runMs) && child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished(launch.killMs);
-        timedOut = true;
-    }
-    const Outcome outcome = classify(started, timedOut, started && child.exitStatus() == QProcess::CrashExit,
-                                     started ? child.exitCode() : 0);
+    const Outcome outcome = runTrial(arguments(request, QString()));
     log(Logger::INFO, QStringLiteral("probe: first load of the %1 model: %2").arg(engine, outcomeName(outcome)));
     switch (outcome) {
     case Passed:
