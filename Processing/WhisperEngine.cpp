@@ -741,15 +741,7 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
     m_holdersReleased = false;
     m_excluded.clear();
     m_exclusionReason.clear();
-    m_kept.clear();
-    m_keptTexts.clear();
-    m_run.clear();
-    m_runTexts.clear();
-    m_offset = 0.0;
-    m_progressBase = 0;
-    m_decoded = false;
-    m_fingerprint.clear();
-    m_language.clear();
+    clearJobState();
 
     QString failure;
     TranscriptionResult result;
@@ -1022,6 +1014,20 @@ void WhisperEngine::finishResult(const std::vector<float> &audio, bool vad, cons
         EnginePolicy::noteGpuJobDone(m_backend);
 }
 
+// What one job gathers as it goes: none of it outlives the job.
+void WhisperEngine::clearJobState()
+{
+    m_kept.clear();
+    m_keptTexts.clear();
+    m_run.clear();
+    m_runTexts.clear();
+    m_offset = 0.0;
+    m_progressBase = 0;
+    m_decoded = false;
+    m_fingerprint.clear();
+    m_language.clear();
+}
+
 void WhisperEngine::endJob()
 {
     if (m_cpuForNextJob) {
@@ -1034,15 +1040,7 @@ void WhisperEngine::endJob()
         m_excluded.clear();
         m_exclusionReason.clear();
     }
-    m_kept.clear();
-    m_keptTexts.clear();
-    m_run.clear();
-    m_runTexts.clear();
-    m_offset = 0.0;
-    m_progressBase = 0;
-    m_decoded = false;
-    m_fingerprint.clear();
-    m_language.clear();
+    clearJobState();
     // The job that saw a cancel is over; the next one starts unmarked unless
     // the worker's cancel comes after this.
     m_cancel.store(false);

@@ -155,6 +155,7 @@ private:
     bool resumeFrom(const TranscriptCheckpoint &checkpoint, double audioSeconds);
     void finishResult(const std::vector<float> &audio, bool vad, const whisper_full_params &params,
                       TranscriptionResult *result, QString *failure);
+    void clearJobState();
     void endJob();
     void chooseDevice(quint64 fileBytes, QString *reason);
     void log(int level, const QString &message) const;
