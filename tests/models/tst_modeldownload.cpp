@@ -82,11 +82,7 @@ private slots:
     }
     void init()
     {
-        m_hub = std::make_unique<LocalHttpServer>();
-        m_foreign = std::make_unique<LocalHttpServer>();
-        QVERIFY(m_hub->start());
-        QVERIFY(m_foreign->start());
-        resetState(m_hub.get());
+        QVERIFY(startServers(m_hub, m_foreign));
     }
 
     void resume_data()

@@ -72,11 +72,7 @@ private slots:
     }
     void init()
     {
-        m_hub = std::make_unique<LocalHttpServer>();
-        m_api = std::make_unique<LocalHttpServer>();
-        QVERIFY(m_hub->start());
-        QVERIFY(m_api->start());
-        resetState(m_hub.get());
+        QVERIFY(startServers(m_hub, m_api));
     }
 
     // ---- status

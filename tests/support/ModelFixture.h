@@ -89,6 +89,18 @@ inline void resetState(const LocalHttpServer *hub, const LocalHttpServer *api = 
     QDir(ModelSetupManager::appDataDir() + QStringLiteral("/tools")).removeRecursively();
 }
 
+// Fresh servers on 127.0.0.1 for one test function: the hub, whose address the
+// cleared settings hold, and a second server; no models are left from before.
+inline bool startServers(std::unique_ptr<LocalHttpServer> &hub, std::unique_ptr<LocalHttpServer> &other)
+{
+    hub = std::make_unique<LocalHttpServer>();
+    other = std::make_unique<LocalHttpServer>();
+    if (!hub->start() || !other->start())
+        return false;
+    resetState(hub.get());
+    return true;
+}
+
 // A model hub and the web service's catalogue on 127.0.0.1: generated files offered by id
 // with their sums, answered whole or in one of the ways a real server fails. The
 // catalogue answers 503 while nothing is offered. A manager reads it once (at its first

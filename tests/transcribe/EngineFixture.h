@@ -60,6 +60,47 @@ inline Run run(WhisperEngine &engine, const TranscriptionTask &task)
     return r;
 }
 
+// The settings the speech tests run the engine with: two threads and a set
+// language, on the CPU unless asked.
+inline WhisperConfig engineConfig(const QString &model, const QString &language = QStringLiteral("en"),
+                                  bool gpu = false)
+{
+    WhisperConfig c;
+    c.modelPath = model;
+    c.maxThreads = 2;
+    c.language = language;
+    c.useGpu = gpu;
+    return c;
+}
+
+// The generated model and a clip of two spoken sentences, longer than 4 s.
+struct SpokenClip
+{
+    QString model;
+    QString speech;
+    qint64 samples = 0;
+};
+
+// Writes the clip's files into folder; the failure, or an empty text.
+inline QString makeSpokenClip(const QString &folder, SpokenClip &clip)
+{
+    clip.model = folder + QStringLiteral("/models/ggml-tiny.bin");
+    if (!TestSupport::makeTinyWhisperModel(clip.model))
+        return QStringLiteral("cannot make the model");
+    clip.speech = folder + QStringLiteral("/speech.wav");
+    if (!TestSupport::makeSpeech(clip.speech,
+                                 QStringLiteral("The quick brown fox jumps over the lazy dog. It was a sunny day.")))
+        return QStringLiteral("cannot make the speech");
+    QString error;
+    const SharedAudio::Samples s = SharedAudio::load(clip.speech, &error);
+    if (!s)
+        return error;
+    clip.samples = qint64(s->size());
+    if (clip.samples <= 4 * SharedAudio::kSampleRate)
+        return QStringLiteral("the speech is too short: %1 samples").arg(clip.samples);
+    return {};
+}
+
 inline TranscriptionTask task(const QString &input)
 {
     return TranscriptionTask(input, QString(), TranscriptionTask::Text);

@@ -26,19 +26,12 @@ private:
     Run cutShort(WhisperEngine &engine, StoreFixture &f, int id, int batches);
 
     TestSupport::TempHome m_home;
-    QString m_model;
-    QString m_speech;
-    qint64 m_samples = 0;
+    SpokenClip m_clip;
 };
 
 WhisperConfig TestTranscriptResume::config() const
 {
-    WhisperConfig c;
-    c.modelPath = m_model;
-    c.maxThreads = 2;
-    c.language = QStringLiteral("en");
-    c.useGpu = false;
-    return c;
+    return engineConfig(m_clip.model);
 }
 
 void TestTranscriptResume::initTestCase()
@@ -46,14 +39,8 @@ void TestTranscriptResume::initTestCase()
     TestSupport::setAppNames();
     Logger::instance(); // the log file lives in this test's home
     static QTemporaryDir files;
-    m_model = files.filePath(QStringLiteral("models/ggml-tiny.bin"));
-    QVERIFY(TestSupport::makeTinyWhisperModel(m_model));
-    m_speech = files.filePath(QStringLiteral("speech.wav"));
-    QVERIFY(TestSupport::makeSpeech(m_speech, QStringLiteral("The quick brown fox jumps over the lazy dog. It was a sunny day.")));
-    QString error;
-    const SharedAudio::Samples s = SharedAudio::load(m_speech, &error);
-    QVERIFY2(s, qPrintable(error));
-    m_samples = qint64(s->size());
+    const QString failure = makeSpokenClip(files.path(), m_clip);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 Run TestTranscriptResume::cutShort(WhisperEngine &engine, StoreFixture &f, int id, int batches)
@@ -69,7 +56,7 @@ Run TestTranscriptResume::cutShort(WhisperEngine &engine, StoreFixture &f, int i
             engine.cancel();
     };
     WhisperEngine::setGpuFaultPlanForTests(plan);
-    const Run r = run(engine, task(m_speech));
+    const Run r = run(engine, task(m_clip.speech));
     WhisperEngine::setGpuFaultPlanForTests({});
     QObject::disconnect(save);
     return r;
@@ -79,7 +66,7 @@ void TestTranscriptResume::resumesAfterTheLastStoredBatch()
 {
     StoreFixture f;
     QVERIFY(f.ok());
-    const int id = f.store->addRecording(QStringLiteral("R"), m_speech, 5);
+    const int id = f.store->addRecording(QStringLiteral("R"), m_clip.speech, 5);
     QVERIFY(id > 0);
 
     WhisperEngine engine(config());
@@ -89,7 +76,7 @@ void TestTranscriptResume::resumesAfterTheLastStoredBatch()
     QCOMPARE(stored.segments.size(), first.checkpoints.first().segments.size());
     QVERIFY(!stored.segments.isEmpty());
 
-    TranscriptionTask again = task(m_speech);
+    TranscriptionTask again = task(m_clip.speech);
     again.checkpoint = stored;
     const qsizetype mark = logMark();
     const Run second = run(engine, again);
@@ -145,7 +132,7 @@ void TestTranscriptResume::settingsDecideWhetherToResume()
     QFETCH(bool, resumes);
     StoreFixture f;
     QVERIFY(f.ok());
-    const int id = f.store->addRecording(QStringLiteral("R"), m_speech, 5);
+    const int id = f.store->addRecording(QStringLiteral("R"), m_clip.speech, 5);
     WhisperEngine engine(config());
     cutShort(engine, f, id, 1);
     TranscriptCheckpoint stored = f.store->transcriptCheckpoint(id);
@@ -155,7 +142,7 @@ void TestTranscriptResume::settingsDecideWhetherToResume()
     const QString other = f.home.makeDir(QStringLiteral("elsewhere"));
     if (change == QLatin1String("folder")) {
         c.modelPath = other + QStringLiteral("/ggml-tiny.bin");
-        QVERIFY(QFile::copy(m_model, c.modelPath));
+        QVERIFY(QFile::copy(m_clip.model, c.modelPath));
     } else if (change == QLatin1String("size")) {
         c.modelPath = other + QStringLiteral("/ggml-tiny.bin");
         TestSupport::WhisperModelOptions o;
@@ -171,7 +158,7 @@ void TestTranscriptResume::settingsDecideWhetherToResume()
         stored.texts.removeLast();
     }
     WhisperEngine second(c);
-    TranscriptionTask again = task(m_speech);
+    TranscriptionTask again = task(m_clip.speech);
     again.checkpoint = stored;
     const qsizetype mark = logMark();
     const Run r = run(second, again);
@@ -200,14 +187,14 @@ void TestTranscriptResume::endOfTheLastKeptSegment()
     WhisperEngine engine(config());
     TranscriptionSegment s;
     s.startTime = 0.0;
-    s.endTime = double(m_samples) / SharedAudio::kSampleRate + beyond;
+    s.endTime = double(m_clip.samples) / SharedAudio::kSampleRate + beyond;
     s.text = QStringLiteral("All of it.");
     TranscriptCheckpoint c;
-    c.fingerprint = engine.jobFingerprint(m_samples, QStringLiteral("en"), false);
+    c.fingerprint = engine.jobFingerprint(m_clip.samples, QStringLiteral("en"), false);
     c.language = QStringLiteral("en");
     c.segments = {s};
     c.texts = {QStringLiteral(" All of it.")};
-    TranscriptionTask t = task(m_speech);
+    TranscriptionTask t = task(m_clip.speech);
     t.checkpoint = c;
     const qsizetype mark = logMark();
     const Run r = run(engine, t);

@@ -30,40 +30,26 @@ private slots:
 private:
     WhisperConfig config() const;
     TestSupport::TempHome m_home;
-    QString m_model;
-    QString m_speech;
-    qint64 m_samples = 0;
+    SpokenClip m_clip;
 };
 
 WhisperConfig TestWhisperEngine::config() const
 {
-    WhisperConfig c;
-    c.modelPath = m_model;
-    c.maxThreads = 2;
-    c.language = QStringLiteral("en");
-    c.useGpu = false;
-    return c;
+    return engineConfig(m_clip.model);
 }
 
 void TestWhisperEngine::initTestCase()
 {
     TestSupport::setAppNames();
     Logger::instance(); // the log file lives in this test's home
-    m_model = m_home.filePath(QStringLiteral("models/ggml-tiny.bin"));
-    QVERIFY(TestSupport::makeTinyWhisperModel(m_model));
-    m_speech = m_home.filePath(QStringLiteral("speech.wav"));
-    QVERIFY(TestSupport::makeSpeech(m_speech, QStringLiteral("The quick brown fox jumps over the lazy dog. It was a sunny day.")));
-    QString error;
-    const SharedAudio::Samples s = SharedAudio::load(m_speech, &error);
-    QVERIFY2(s, qPrintable(error));
-    m_samples = qint64(s->size());
-    QVERIFY(m_samples > 4 * SharedAudio::kSampleRate);
+    const QString failure = makeSpokenClip(m_home.path(), m_clip);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestWhisperEngine::runReportsInOrder()
 {
     WhisperEngine engine(config());
-    const Run r = run(engine, task(m_speech));
+    const Run r = run(engine, task(m_clip.speech));
     QVERIFY2(r.completed(), qPrintable(r.failure));
     QCOMPARE(r.events.first(), QStringLiteral("started"));
     QCOMPARE(r.events.count(QStringLiteral("completed")) + r.events.count(QStringLiteral("failed")), 1);
@@ -80,7 +66,7 @@ void TestWhisperEngine::runReportsInOrder()
     QCOMPARE(r.live.size(), r.checkpoints.size());
     int next = 0;
     QStringList texts;
-    const QString fingerprint = engine.jobFingerprint(m_samples, QStringLiteral("en"), false);
+    const QString fingerprint = engine.jobFingerprint(m_clip.samples, QStringLiteral("en"), false);
     for (int b = 0; b < r.checkpoints.size(); ++b) {
         const TranscriptCheckpoint &c = r.checkpoints.at(b);
         QCOMPARE(c.firstIndex, next);
@@ -110,7 +96,7 @@ void TestWhisperEngine::runReportsInOrder()
     QCOMPARE(r.result.segments.last().endTime, r.checkpoints.last().segments.last().endTime);
     QCOMPARE(r.result.text, texts.join(QString()).trimmed());
     QCOMPARE(r.result.language, QStringLiteral("en"));
-    QCOMPARE(r.result.speechSeconds, double(m_samples) / SharedAudio::kSampleRate);
+    QCOMPARE(r.result.speechSeconds, double(m_clip.samples) / SharedAudio::kSampleRate);
     QVERIFY(!r.result.suspect);
     QCOMPARE(WhisperEngine::lastLoad().backend, QStringLiteral("cpu"));
     QCOMPARE(WhisperEngine::lastLoad().reason, QString());
@@ -135,10 +121,10 @@ void TestWhisperEngine::languageHashedAsWrittenUsedTrimmed()
     c.language = QStringLiteral(" EN ");
     WhisperEngine engine(c);
     const qsizetype mark = logMark();
-    const Run r = run(engine, task(m_speech));
+    const Run r = run(engine, task(m_clip.speech));
     QVERIFY2(r.completed(), qPrintable(r.failure));
-    QCOMPARE(r.checkpoints.first().fingerprint, engine.jobFingerprint(m_samples, QStringLiteral(" EN "), false));
-    QVERIFY(r.checkpoints.first().fingerprint != engine.jobFingerprint(m_samples, QStringLiteral("en"), false));
+    QCOMPARE(r.checkpoints.first().fingerprint, engine.jobFingerprint(m_clip.samples, QStringLiteral(" EN "), false));
+    QVERIFY(r.checkpoints.first().fingerprint != engine.jobFingerprint(m_clip.samples, QStringLiteral("en"), false));
     QCOMPARE(r.checkpoints.first().language, QStringLiteral("en"));
     const QString log = logSince(mark);
     QVERIFY(log.contains(QStringLiteral("whisper: language set to en")));
@@ -148,9 +134,9 @@ void TestWhisperEngine::languageHashedAsWrittenUsedTrimmed()
     QVERIFY(WhisperEngine::primingSentence(QStringLiteral("en")).startsWith(QStringLiteral("Hello. This is a recording")));
 
     // The fingerprint hashes the seven fields line by line.
-    QByteArray lines = QByteArray::number(m_samples) + "\nggml-tiny.bin\n" + QByteArray::number(QFileInfo(m_model).size())
+    QByteArray lines = QByteArray::number(m_clip.samples) + "\nggml-tiny.bin\n" + QByteArray::number(QFileInfo(m_clip.model).size())
                        + "\n EN \n\n\n\n";
-    QCOMPARE(engine.jobFingerprint(m_samples, QStringLiteral(" EN "), false),
+    QCOMPARE(engine.jobFingerprint(m_clip.samples, QStringLiteral(" EN "), false),
              QStringLiteral("1:") + QString::fromLatin1(QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex().left(32)));
 }
 
@@ -209,13 +195,13 @@ void TestWhisperEngine::cancelStopsAndNextJobRuns()
     WhisperEngine::GpuFaultPlan plan;
     plan.duringRun = [&engine] { engine.cancel(); };
     WhisperEngine::setGpuFaultPlanForTests(plan);
-    const Run cancelled = run(engine, task(m_speech));
+    const Run cancelled = run(engine, task(m_clip.speech));
     WhisperEngine::setGpuFaultPlanForTests({});
     QCOMPARE(cancelled.failure, QStringLiteral("Transcription cancelled by user"));
     QCOMPARE(cancelled.checkpoints.size(), 1);
     QVERIFY(!engine.isRunning());
 
-    const Run next = run(engine, task(m_speech));
+    const Run next = run(engine, task(m_clip.speech));
     QVERIFY2(next.completed(), qPrintable(next.failure));
 }
 
@@ -237,23 +223,23 @@ void TestWhisperEngine::badInput_data()
     const QString junk = dir + QStringLiteral("/junk.bin");
     QVERIFY(TestSupport::writeFile(junk, QByteArray(1048576, 'x')));
     const QString half = dir + QStringLiteral("/half.bin");
-    const QByteArray whole = TestSupport::readFile(m_model);
+    const QByteArray whole = TestSupport::readFile(m_clip.model);
     QVERIFY(TestSupport::writeFile(half, whole.left(whole.size() / 2)));
 
-    QTest::newRow("input missing") << missing << m_model << QStringLiteral("Input file does not exist: %1").arg(missing) << false;
-    QTest::newRow("input is a folder") << dir << m_model << QStringLiteral("Input file does not exist: %1").arg(dir) << false;
+    QTest::newRow("input missing") << missing << m_clip.model << QStringLiteral("Input file does not exist: %1").arg(missing) << false;
+    QTest::newRow("input is a folder") << dir << m_clip.model << QStringLiteral("Input file does not exist: %1").arg(dir) << false;
     // The audio loader's own message.
     QString emptyError, textError;
     QVERIFY(!SharedAudio::load(empty, &emptyError));
     QVERIFY(!SharedAudio::load(text, &textError));
     QVERIFY(!emptyError.isEmpty() && !textError.isEmpty());
-    QTest::newRow("input empty") << empty << m_model << emptyError << true;
-    QTest::newRow("input not audio") << text << m_model << textError << true;
-    QTest::newRow("model missing") << m_speech << dir + QStringLiteral("/none.bin") << QStringLiteral("Whisper model not found: %1/none.bin").arg(dir) << false;
-    QTest::newRow("model is a folder") << m_speech << dir << QStringLiteral("Whisper model not found: %1").arg(dir) << false;
-    QTest::newRow("model under 1 MiB") << m_speech << small << QStringLiteral("Whisper model looks truncated (1048575 bytes): %1").arg(small) << false;
-    QTest::newRow("model not whisper's") << m_speech << junk << QStringLiteral("Whisper model is damaged (") << false;
-    QTest::newRow("model cut in half") << m_speech << half << QStringLiteral("Whisper model is damaged (") << false;
+    QTest::newRow("input empty") << empty << m_clip.model << emptyError << true;
+    QTest::newRow("input not audio") << text << m_clip.model << textError << true;
+    QTest::newRow("model missing") << m_clip.speech << dir + QStringLiteral("/none.bin") << QStringLiteral("Whisper model not found: %1/none.bin").arg(dir) << false;
+    QTest::newRow("model is a folder") << m_clip.speech << dir << QStringLiteral("Whisper model not found: %1").arg(dir) << false;
+    QTest::newRow("model under 1 MiB") << m_clip.speech << small << QStringLiteral("Whisper model looks truncated (1048575 bytes): %1").arg(small) << false;
+    QTest::newRow("model not whisper's") << m_clip.speech << junk << QStringLiteral("Whisper model is damaged (") << false;
+    QTest::newRow("model cut in half") << m_clip.speech << half << QStringLiteral("Whisper model is damaged (") << false;
 }
 
 void TestWhisperEngine::badInput()

@@ -34,20 +34,14 @@ private:
 
 WhisperConfig TestWhisperGpu::config() const
 {
-    WhisperConfig c;
-    c.modelPath = m_model;
-    c.maxThreads = 2;
-    c.language = QStringLiteral("en");
-    c.useGpu = true;
+    WhisperConfig c = engineConfig(m_model, QStringLiteral("en"), true);
     c.computeDevice = QStringLiteral("vulkan");
     return c;
 }
 
 void TestWhisperGpu::initTestCase()
 {
-    TestSupport::shareShaderCache();
-    if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-        qputenv("GGML_VK_VISIBLE_DEVICES", "0");
+    TestSupport::useTestGpu();
     TestSupport::setAppNames();
     QCoreApplication::setApplicationVersion(QStringLiteral("9.9.9"));
     Logger::instance();

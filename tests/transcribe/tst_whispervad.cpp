@@ -26,11 +26,7 @@ private:
 
 WhisperConfig TestWhisperVad::config(const QString &vadModel) const
 {
-    WhisperConfig c;
-    c.modelPath = m_model;
-    c.maxThreads = 2;
-    c.language = QStringLiteral("en");
-    c.useGpu = false;
+    WhisperConfig c = engineConfig(m_model);
     c.vadModelPath = vadModel;
     return c;
 }

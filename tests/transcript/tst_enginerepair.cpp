@@ -80,12 +80,7 @@ private:
 
 WhisperConfig TestEngineRepair::config(bool gpu) const
 {
-    WhisperConfig c;
-    c.modelPath = m_model;
-    c.maxThreads = 2;
-    c.language = QStringLiteral("auto");
-    c.useGpu = gpu;
-    return c;
+    return engineConfig(m_model, QStringLiteral("auto"), gpu);
 }
 
 void TestEngineRepair::initTestCase()
