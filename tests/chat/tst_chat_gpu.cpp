@@ -20,18 +20,14 @@ class TestChatGpu : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSupport::TempHome> m_home;
-    QString m_model;
+    TestSupport::LlamaGpuFixture m_gpu;
 
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<TestSupport::TempHome>();
-        TestSupport::setAppNames();
-        if (!TestSupport::startLlamaOnTestGpu())
+        if (!m_gpu.start())
             QSKIP("no Vulkan device on this machine");
-        m_model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")));
-        QVERIFY(!m_model.isEmpty());
+        QVERIFY(!m_gpu.model.isEmpty());
     }
 
     void cleanupTestCase() { LlamaContext::freeBackend(); }
@@ -44,7 +40,7 @@ private slots:
         QVERIFY(QSettings().contains(QStringLiteral("engines/gpuCrashBackend")));
         QVERIFY(!EnginePolicy::cpuForNextJob(QStringLiteral("llama")));
 
-        ChatEngine engine(m_model);
+        ChatEngine engine(m_gpu.model);
         engine.computeDevice = QStringLiteral("vulkan");
         const LlamaParams sent = engine.buildParams();
         QCOMPARE(sent.backend, QStringLiteral("vulkan"));

@@ -18,9 +18,7 @@ inline void setUp()
 {
     TestSupport::setAppNames();
     QCoreApplication::setApplicationVersion(kVersion);
-    if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-        qputenv("GGML_VK_VISIBLE_DEVICES", "0");
-    TestSupport::shareShaderCache();
+    TestSupport::useTestGpu();
 }
 
 // A trial request as the policy stores it after a death on the backend.

@@ -88,9 +88,7 @@ void TestQueueSpeakers::initTestCase()
     installScriptedEngines();
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tolvan-test-bus");
     // The software Vulkan device stands in for a GPU (listing it compiles nothing).
-    if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-        qputenv("GGML_VK_VISIBLE_DEVICES", "0");
-    TestSupport::shareShaderCache();
+    TestSupport::useTestGpu();
 }
 
 void TestQueueSpeakers::offNeverDiarizes()

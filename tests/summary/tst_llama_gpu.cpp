@@ -38,20 +38,16 @@ class TestLlamaGpu : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSupport::TempHome> m_home;
-    QString m_model;
+    TestSupport::LlamaGpuFixture m_gpu;
 
     QByteArray logSince(qsizetype from) { return TestSupport::logText().mid(from); }
 
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<TestSupport::TempHome>();
-        TestSupport::setAppNames();
-        if (!TestSupport::startLlamaOnTestGpu())
+        if (!m_gpu.start())
             QSKIP("no Vulkan device on this machine");
-        m_model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")));
-        QVERIFY(!m_model.isEmpty());
+        QVERIFY(!m_gpu.model.isEmpty());
     }
 
     void cleanupTestCase() { LlamaContext::freeBackend(); }
@@ -64,7 +60,7 @@ private slots:
         const qsizetype mark = TestSupport::logText().size();
         QString answer, error, stage;
         bool releasedWhileBusy = true;
-        QVERIFY2(llama.generate(kHello, gpuParams(m_model),
+        QVERIFY2(llama.generate(kHello, gpuParams(m_gpu.model),
                                 [&](const QString &) {
                                     stage = CrashReporter::currentStage();
                                     llama.startOnCpu();
@@ -96,7 +92,7 @@ private slots:
         llama.faultHook = [](const char *step, const QString &backend) { return onGpu(step, backend, "load"); };
         const qsizetype mark = TestSupport::logText().size();
         QString answer, error;
-        QVERIFY2(llama.generate(kHello, gpuParams(m_model), {}, answer, error), qPrintable(error));
+        QVERIFY2(llama.generate(kHello, gpuParams(m_gpu.model), {}, answer, error), qPrintable(error));
         QVERIFY(llama.gpuFailed);
         QCOMPARE(llama.fallbackLevel, 1);
         QCOMPARE(llama.loadedBackend(), QString());
@@ -104,24 +100,24 @@ private slots:
         QVERIFY(logSince(mark).contains("llama: the GPU failed (Failed to load llama model: "));
         QVERIFY(logSince(mark).contains("; continuing on the CPU"));
 
-        QVERIFY(llama.generate(kHello, gpuParams(m_model), {}, answer, error));
+        QVERIFY(llama.generate(kHello, gpuParams(m_gpu.model), {}, answer, error));
         QVERIFY(!llama.gpuFailed);
         QCOMPARE(llama.fallbackLevel, 1);
 
         llama.faultHook = [](const char *step, const QString &) { return qstrcmp(step, "load") == 0; };
         llama.endGpuFallback();
-        QVERIFY(!llama.generate(kHello, gpuParams(m_model), {}, answer, error));
+        QVERIFY(!llama.generate(kHello, gpuParams(m_gpu.model), {}, answer, error));
         QCOMPARE(llama.failureKind, 1);
         QCOMPARE(error, QStringLiteral("Failed to load llama model: %1 (on the GPU: Failed to load llama model: %1)")
-                            .arg(m_model));
+                            .arg(m_gpu.model));
         QCOMPARE(llama.fallbackLevel, 0);
 
         llama.faultHook = {};
         llama.startOnCpu();
-        QVERIFY(llama.generate(kHello, gpuParams(m_model), {}, answer, error));
+        QVERIFY(llama.generate(kHello, gpuParams(m_gpu.model), {}, answer, error));
         QCOMPARE(llama.loadedBackend(), QString());
         llama.release();
-        QVERIFY(llama.generate(kHello, gpuParams(m_model), {}, answer, error));
+        QVERIFY(llama.generate(kHello, gpuParams(m_gpu.model), {}, answer, error));
         QCOMPARE(llama.loadedBackend(), QStringLiteral("vulkan"));
     }
 
@@ -141,7 +137,7 @@ private slots:
             return true;
         };
         QString answer, error;
-        LlamaParams p = gpuParams(m_model);
+        LlamaParams p = gpuParams(m_gpu.model);
         QVERIFY2(llama.generate(kHello, p, collect, answer, error), qPrintable(error));
         QVERIFY(llama.gpuFailed);
         QCOMPARE(llama.fallbackLevel, 1);

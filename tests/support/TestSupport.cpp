@@ -218,4 +218,11 @@ void shareShaderCache()
         qputenv("MESA_SHADER_CACHE_DIR", QByteArrayLiteral(TOLVAN_SHADER_CACHE_DIR));
 }
 
+void useTestGpu()
+{
+    if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
+        qputenv("GGML_VK_VISIBLE_DEVICES", "0");
+    shareShaderCache();
+}
+
 } // namespace TestSupport

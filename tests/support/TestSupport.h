@@ -93,4 +93,8 @@ bool servicesAvailable();
 // Call before the first Vulkan use.
 void shareShaderCache();
 
+// The first Vulkan device (Mesa's software one on a machine without a GPU),
+// unless a device is already chosen, with the shared shader cache.
+void useTestGpu();
+
 } // namespace TestSupport

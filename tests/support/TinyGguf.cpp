@@ -52,11 +52,22 @@ QString makeTinyGguf(const QString &dir, const TinyGgufOptions &o)
     return generateFile(QDir(dir).filePath(name), QStringLiteral("make_tiny_gguf.py"), args);
 }
 
+LlamaGpuFixture::LlamaGpuFixture() = default;
+LlamaGpuFixture::~LlamaGpuFixture() = default;
+
+bool LlamaGpuFixture::start()
+{
+    home = std::make_unique<TempHome>();
+    setAppNames();
+    if (!startLlamaOnTestGpu())
+        return false;
+    model = makeTinyGguf(home->makeDir(QStringLiteral("models")));
+    return true;
+}
+
 bool startLlamaOnTestGpu()
 {
-    if (qEnvironmentVariableIsEmpty("GGML_VK_VISIBLE_DEVICES"))
-        qputenv("GGML_VK_VISIBLE_DEVICES", "0");
-    shareShaderCache();
+    useTestGpu();
     LlamaContext::installLogHandler();
     LlamaContext::initBackend();
     return ComputeDevices::gpuBackends().contains(QStringLiteral("vulkan"));

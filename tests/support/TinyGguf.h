@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace TestSupport {
 
 // A tiny llama-architecture language model in GGUF, written by
@@ -37,5 +39,20 @@ QString makeTinyGguf(const QString &dir, const TinyGgufOptions &options = {});
 // (the software one on a machine without a GPU) and the shared shader cache.
 // False when there is no Vulkan device.
 bool startLlamaOnTestGpu();
+
+class TempHome;
+
+// What a language-model GPU test starts from: its own home, the backends on
+// the test GPU and the tiny model in the home's models folder.
+struct LlamaGpuFixture
+{
+    std::unique_ptr<TempHome> home;
+    QString model; // empty when it could not be made
+
+    LlamaGpuFixture();
+    ~LlamaGpuFixture();
+    // False when there is no Vulkan device; the model is then not made.
+    bool start();
+};
 
 } // namespace TestSupport
