@@ -22,6 +22,10 @@ using ModelSetupDetail::removePart;
 namespace {
 
 constexpr int kMaxRedirects = 10;
+// The reply's read buffer and the piece written at a time: the network thread
+// hands the body over in pieces of this size instead of growing a fresh heap
+// buffer for each burst.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -203,6 +207,7 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     }
 
     QNetworkReply *reply = m_network.get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
     t.reply = reply;
     m_activeReply = reply;
     connect(reply, &QNetworkReply::downloadProgress, this,
@@ -230,8 +235,10 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
     bool okLength = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&okLength);
     t.announced = okLength ? length : -1;
-    if (t.archive)
+    if (t.archive) {
+        startHash(t);
         return;
+    }
     if (status == 206) {
         const ContentRange range = contentRange(reply->rawHeader("Content-Range"));
         const QByteArray validator = validatorOf(reply);
@@ -241,8 +248,10 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
                                                 "version — discarding the partial file")
                                      .arg(t.id));
             t.refused = true;
+            return;
         }
         t.total = range.total >= 0 ? range.total : t.announced >= 0 ? t.resumeOffset + t.announced : -1;
+        startHash(t);
         return;
     }
     if (t.resumeOffset > 0) {
@@ -255,6 +264,17 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
     t.total = t.announced;
     // A fresh file: remember which version of it this is, for a later resume.
     writeEtag(t.filePath, validatorOf(reply));
+    startHash(t);
+}
+
+// A file with a sum to meet is hashed while it is written, from its first byte
+// (a resumed file's kept part included).
+void ModelSetupManager::startHash(Transfer &t)
+{
+    if (m_items[t.index].serverSha256.isEmpty() && t.hubSha256.isEmpty())
+        return;
+    t.hash = std::make_unique<TrailingHash>(t.filePath);
+    t.hash->advance(t.file->pos());
 }
 
 void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
@@ -275,7 +295,7 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
     }
     // Through one reused buffer: no allocation per piece, however much has queued up.
     if (t.buffer.isEmpty())
-        t.buffer.resize(1 << 20);
+        t.buffer.resize(kReadBufferBytes);
     while (reply->bytesAvailable() > 0) {
         const qint64 got = reply->read(t.buffer.data(), t.buffer.size());
         if (got <= 0)
@@ -287,6 +307,8 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
         }
         t.written += got;
     }
+    if (t.hash)
+        t.hash->advance(t.file->pos());
 }
 
 void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total)
@@ -433,6 +455,9 @@ void ModelSetupManager::finishTransfer(int index)
         return;
     }
     DownloadItem &item = m_items[index];
+    std::optional<QFuture<QString>> digest;
+    if (t->hash)
+        digest = t->hash->finish(t->archive ? t->written : t->resumeOffset + t->written);
     if (t->archive) {
         const bool needsCheck = item.executable || !item.serverSha256.isEmpty();
         if (!needsCheck) {
@@ -451,7 +476,7 @@ void ModelSetupManager::finishTransfer(int index)
         }
         item.hashing = true;
         emit itemsChanged();
-        verifyDownloadedFile(index, t->filePath, item.serverSha256, true);
+        verifyDownloadedFile(index, t->filePath, item.serverSha256, true, digest);
         return;
     }
     // The web service's sum for this version, else the one the hub named.
@@ -459,7 +484,7 @@ void ModelSetupManager::finishTransfer(int index)
     if (!expected.isEmpty()) {
         item.hashing = true;
         emit itemsChanged();
-        verifyDownloadedFile(index, t->filePath, expected, false);
+        verifyDownloadedFile(index, t->filePath, expected, false, digest);
         return;
     }
     if (t->total < 0) {
@@ -479,7 +504,10 @@ void ModelSetupManager::finishTransfer(int index)
         processNextPending();
 }
 
-void ModelSetupManager::verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive)
+// `digest` is the file's hash taken while it was written; without one (no sum was
+// known when the body began) the file is read again on a worker thread.
+void ModelSetupManager::verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive,
+                                             const std::optional<QFuture<QString>> &digest)
 {
     const QString id = m_items[index].id;
     auto *watcher = new QFutureWatcher<QString>(this);
@@ -487,7 +515,7 @@ void ModelSetupManager::verifyDownloadedFile(int index, const QString &file, con
         watcher->deleteLater();
         onVerified(id, file, expected, watcher->result(), archive);
     });
-    watcher->setFuture(QtConcurrent::run([file] { return computeSha256(file); }));
+    watcher->setFuture(digest ? *digest : QtConcurrent::run([file] { return computeSha256(file); }));
 }
 
 void ModelSetupManager::onVerified(const QString &id, const QString &file, const QString &expected,

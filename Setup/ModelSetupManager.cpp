@@ -581,14 +581,15 @@ QString ModelSetupManager::computeSha256(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
-        const QByteArray chunk = file.read(4194304);
-        if (chunk.isEmpty())
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return {};
+        if (got == 0)
             break;
-        hash.addData(chunk);
+        hash.addData(QByteArrayView(buffer.constData(), got));
     }
-    if (file.error() != QFileDevice::NoError)
-        return {};
     return QString::fromLatin1(hash.result().toHex());
 }
 

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFile;
 class QNetworkReply;
@@ -258,7 +259,9 @@ private:
     void onStallTimeout();
     void failTransfer(int index, const QString &reason, const QString &message);
     void finishTransfer(int index);
-    void verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive);
+    void startHash(Transfer &t);
+    void verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive,
+                              const std::optional<QFuture<QString>> &digest);
     void onVerified(const QString &id, const QString &file, const QString &expected, const QString &result,
                     bool archive);
     // A downloaded file that did not check out: one retry, then the item fails.

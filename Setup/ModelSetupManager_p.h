@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Setup/ModelSetupManager.h"
+#include "Setup/TrailingHash.h"
 
 class QNetworkReply;
 
@@ -38,6 +39,7 @@ struct ModelSetupManager::Transfer
     qint64 written = 0;          // body bytes of this reply written to the file
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
     QByteArray buffer;           // reused for every piece of the body
+    std::unique_ptr<TrailingHash> hash; // the file's SHA-256, taken while it is written
 };
 
 namespace ModelSetupDetail {

@@ -110,6 +110,8 @@ private slots:
         m_hub->serveBytes(hubPath(*m, kId), data, options);
         QVERIFY(writeFile(path(*m) + ".part", part));
         giveValidator(*m);
+        // The sum covers the kept part and the bytes that follow it.
+        giveSum(*m, sha(data));
         qint64 firstProgress = -1;
         connect(m.get(), &ModelSetupManager::totalProgressChanged, this, [&] {
             if (firstProgress < 0 && m->item(kId)->bytesReceived > 0)
@@ -118,6 +120,7 @@ private slots:
         download(*m);
         QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
         QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(m->itemInstalledSha256(kId), sha(data));
         QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
         const QList<QByteArray> ranges = rangesAsked(hubPath(*m, kId));
         QCOMPARE(ranges.size(), requests);
