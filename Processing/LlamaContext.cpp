@@ -197,7 +197,7 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
         return false;
     }
     if (GpuProbe::firstLoad(QStringLiteral("llama"), params.modelPath) == GpuProbe::FirstLoad::Crashed) {
-        DamagedModels::mark(params.modelPath, QStringLiteral("llama.cpp crashed loading it in a trial"));
+        DamagedModels::mark(params.modelPath, QStringLiteral("llama.cpp crashed loading it in a trial"), DamagedModels::Finding::CrashedTrial);
         error = QStringLiteral("Llama model is damaged (llama.cpp crashed loading it in a trial): %1").arg(params.modelPath);
         return false;
     }

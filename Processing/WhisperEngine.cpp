@@ -162,7 +162,7 @@ bool WhisperEngine::vadModelLoads(const QString &path)
     if (!DamagedModels::check(path, ModelFileCheck::Format::WhisperVad).ok)
         return false;
     if (GpuProbe::firstLoad(QStringLiteral("vad"), path) == GpuProbe::FirstLoad::Crashed) {
-        DamagedModels::mark(path, QStringLiteral("whisper crashed loading it in a trial"));
+        DamagedModels::mark(path, QStringLiteral("whisper crashed loading it in a trial"), DamagedModels::Finding::CrashedTrial);
         return false;
     }
     whisper_vad_context_params params = whisper_vad_default_context_params();
@@ -212,7 +212,7 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
         return false;
     }
     if (GpuProbe::firstLoad(QStringLiteral("whisper"), m_config.modelPath) == GpuProbe::FirstLoad::Crashed) {
-        DamagedModels::mark(m_config.modelPath, QStringLiteral("whisper crashed loading it in a trial"));
+        DamagedModels::mark(m_config.modelPath, QStringLiteral("whisper crashed loading it in a trial"), DamagedModels::Finding::CrashedTrial);
         *error = QStringLiteral("Whisper model is damaged (whisper crashed loading it in a trial): %1").arg(m_config.modelPath);
         return false;
     }

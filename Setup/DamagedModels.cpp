@@ -13,6 +13,8 @@
 namespace {
 
 const QString kKey = QStringLiteral("models/damaged_files");
+// Appended to the stamp of a file that crashed a trial load.
+const QString kCrashedTrial = QStringLiteral("|trial");
 
 QMutex &mutex()
 {
@@ -57,8 +59,11 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
 {
     // A file found damaged stays refused until it changes, whatever found it (a
     // trial load that crashed passes these checks).
-    if (isMarked(path))
-        return {false, QStringLiteral("found damaged before")};
+    {
+        QMutexLocker lock(&mutex());
+        if (marks().value(path).toString() == stampOf(path) + kCrashedTrial)
+            return {false, QStringLiteral("found damaged before")};
+    }
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
     if (!result.ok) {
         mark(path, result.reason);
@@ -71,7 +76,7 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
     return result;
 }
 
-void mark(const QString &path, const QString &reason)
+void mark(const QString &path, const QString &reason, Finding finding)
 {
     Logger::instance()->log(Logger::WARNING,
                             QStringLiteral("Model file is damaged (%1): %2").arg(reason, Logger::scrub(path)),
@@ -79,7 +84,7 @@ void mark(const QString &path, const QString &reason)
     {
         QMutexLocker lock(&mutex());
         QVariantMap map = marks();
-        map.insert(path, stampOf(path));
+        map.insert(path, stampOf(path) + (finding == Finding::CrashedTrial ? kCrashedTrial : QString()));
         store(map);
     }
     emit notifier()->marked(path);
@@ -89,7 +94,7 @@ bool isMarked(const QString &path)
 {
     QMutexLocker lock(&mutex());
     const QVariant stamp = marks().value(path);
-    return stamp.isValid() && stamp.toString() == stampOf(path);
+    return stamp.isValid() && stamp.toString().section(u'|', 0, 0) == stampOf(path);
 }
 
 } // namespace DamagedModels

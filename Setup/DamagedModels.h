@@ -20,12 +20,19 @@ signals:
 };
 Notifier *notifier();
 
+// How a file was found damaged.
+enum class Finding {
+    Refused,       // a check or a loader refused it: a later check that passes clears the mark
+    CrashedTrial,  // a library crashed loading it in the trial child, which the checks cannot see
+};
+
 // Checks the file before a library loads it; a damaged one is recorded,
-// logged and announced. A marked file is refused until it changes; a changed
-// file that passes loses its mark.
+// logged and announced. A file that crashed a trial is refused until it
+// changes; any other marked file that passes loses its mark (it may have been
+// refused only in the wrong role).
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);
 // Records a file as damaged (a loader failed in a way only a bad file explains).
-void mark(const QString &path, const QString &reason);
+void mark(const QString &path, const QString &reason, Finding finding = Finding::Refused);
 // Whether the file as it is now was found damaged.
 bool isMarked(const QString &path);
 
