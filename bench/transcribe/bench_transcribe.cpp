@@ -156,6 +156,8 @@ int runOurs(const QString &model, const QString &audio, const QString &warmUp, i
     TestSupport::TempHome home;
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
+    // whisper's log goes to the program's log, as start-up sends it: its VAD figure is read there.
+    WhisperEngine::installLogHandler();
     registerQSQLCipherDriver();
     const QString library = home.makeDir(QStringLiteral("Tolvan"));
     QDir().mkpath(library + QStringLiteral("/Records"));
