@@ -86,8 +86,10 @@ namespace {
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE, SIGTRAP};
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
-// How long a SIGTERM/SIGHUP quit may take before the signal's default action.
-constexpr unsigned kStopGraceSeconds = 5;
+// How long a SIGTERM/SIGHUP quit may take before the signal's default action:
+// longer than the engines' bounded stop (15 s), so that an orderly quit on a busy
+// machine, as at a logout, completes and counts as a clean end.
+constexpr unsigned kStopGraceSeconds = 20;
 // How long a second crashing thread waits for the first one's entry.
 constexpr int kCrashWaitMs = 3000;
 

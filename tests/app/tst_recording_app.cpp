@@ -36,6 +36,9 @@ namespace {
 constexpr double kMicAmplitude = 0.3;
 constexpr int kTopBarMiddle = 36; // the top bar: 72 pixels high, across the top
 constexpr int kStripTop = 72;     // the recording strip under it while a take runs: 80 high
+// How long the program may take to reach a step: a start, a take saved, the strip
+// drawn. Only a bound; with every core busy a start alone can take a minute.
+constexpr int kProgramMs = 180000;
 
 
 // Middle of the widest filled area of one colour in the band from top to top + 70:
@@ -118,7 +121,7 @@ QPoint startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &h
             return {};
         // The menu opens under the button.
         const QRect menuArea(newRecording - 150, kStripTop, 300, 160);
-        const bool menuShown = grabUntil(program, grabPath, 30000, [&](const QImage &now) {
+        const bool menuShown = grabUntil(program, grabPath, kProgramMs, [&](const QImage &now) {
             return changedPixels(idle, now, menuArea) > 2000;
         });
         if (!menuShown)
@@ -129,7 +132,7 @@ QPoint startTakeFromMenu(RunningProgram &program, const TestSupport::TempHome &h
         clicked.start();
         // The strip turns into its controls: a red stop button under the top bar.
         QPoint stop;
-        grabUntil(program, grabPath, 30000, [&](const QImage &live) {
+        grabUntil(program, grabPath, kProgramMs, [&](const QImage &live) {
             // A download banner may sit between the top bar and the strip.
             int row = -1;
             const int x = live.isNull() ? -1 : buttonMiddle(live, qRgb(0xD9, 0x2D, 0x2D), 30, kStripTop, 160, &row);
@@ -242,7 +245,7 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
 
     RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
     QVERIFY(program.start());
-    QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+    QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), kProgramMs));
     QVERIFY(program.findWindow());
 
     TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
@@ -258,7 +261,7 @@ void TestRecordingApp::recordsFromAppIntoTheLibrary()
     // Ten seconds from the moment the strip shows its stop button.
     QTest::qWait(10000);
     QVERIFY(program.click(stop.x(), stop.y()));
-    QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 1"), 30000));
+    QVERIFY(program.waitForOutput(QStringLiteral("Recording added to database with ID: 1"), kProgramMs));
     QTest::qWait(500);
     program.grab(home.filePath(QStringLiteral("recorded.png")));
     player.kill();
@@ -345,7 +348,7 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
     {
         RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         QVERIFY(program.start());
-        QVERIFY(program.waitForOutput(QStringLiteral("Found 2 unfinished recording(s)"), 30000));
+        QVERIFY(program.waitForOutput(QStringLiteral("Found 2 unfinished recording(s)"), kProgramMs));
         // Either the save ends within the quit's grace period and the take is
         // handed to the library now, or the program is stopped and the part
         // file brings the take back at the next start.
@@ -365,7 +368,7 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
     {
         RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         QVERIFY(program.start());
-        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), kProgramMs));
         // A part file goes only once its row is stored.
         QTRY_VERIFY_WITH_TIMEOUT(QDir(records).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty(), 60000);
         QCOMPARE(program.terminate(), 0);
@@ -374,7 +377,7 @@ void TestRecordingApp::quitWhileSavingKeepsEveryTake()
         // A third start finds nothing more to do, and every take is listed once.
         RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         QVERIFY(program.start());
-        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), kProgramMs));
         QCOMPARE(program.terminate(), 0);
         QVERIFY(!program.output().contains("unfinished recording(s)"));
         QVERIFY(!program.output().contains("never reached the library"));
@@ -397,7 +400,7 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
 
     RunningProgram first(QStringLiteral(TOLVAN_EXECUTABLE));
     QVERIFY(first.start());
-    QVERIFY(first.waitForOutput(QStringLiteral("startup: first frame"), 30000));
+    QVERIFY(first.waitForOutput(QStringLiteral("startup: first frame"), kProgramMs));
     QVERIFY(first.findWindow());
     TestSupport::MicFeeder mic(pulse.fifo(), kMicAmplitude);
     QVERIFY(mic.isOpen());
@@ -414,7 +417,7 @@ void TestRecordingApp::secondProgramLeavesTheLiveTakeAlone()
         RunningProgram second(QStringLiteral(TOLVAN_EXECUTABLE));
         second.setRuntimeDir(otherSession);
         QVERIFY(second.start());
-        QVERIFY(second.waitForOutput(QStringLiteral("is in use by another Tolvan program"), 30000));
+        QVERIFY(second.waitForOutput(QStringLiteral("is in use by another Tolvan program"), kProgramMs));
         QTest::qWait(1000);
         second.kill();
         QVERIFY(!second.output().contains("Attempting to open database"));

@@ -99,10 +99,19 @@ QPoint firstRowChip(const QImage &list, int top)
 }
 
 // Clicks the middle of the first showing element named `name`.
-bool clickShown(const RunningProgram &program, const QString &name)
+// Clicks the element once it shows; a starved program can take a while to offer it.
+bool clickShown(const RunningProgram &program, const QString &name, int timeoutMs = 60000)
 {
-    const QRect box = program.shownRect(name);
-    return box.isValid() && program.click(box.center().x(), box.center().y());
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const QRect box = program.shownRect(name);
+        if (box.isValid())
+            return program.click(box.center().x(), box.center().y());
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(500);
+    }
 }
 
 } // namespace

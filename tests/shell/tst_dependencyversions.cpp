@@ -8,6 +8,8 @@
 #include <sqlcipher/sqlite3.h>
 #include <whisper.h>
 
+constexpr int kFfmpegMs = 120000;
+
 class TestDependencyVersions : public QObject
 {
     Q_OBJECT
@@ -15,7 +17,9 @@ private slots:
     // The line names what is loaded, with the versions the libraries give at run time.
     void namesTheLoadedLibraries()
     {
-        const QString line = DependencyVersions::summary(QStringLiteral("ffmpeg"));
+        // The real ffmpeg gets all the time it needs: a busy machine can take seconds to start it.
+        const QString line = DependencyVersions::summaryWithFfmpegLine(
+            DependencyVersions::ffmpegVersionLine(QStringLiteral("ffmpeg"), kFfmpegMs));
         const QStringList expected = {
             QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
             QStringLiteral("(SQLite ") + QString::fromLatin1(sqlite3_libversion()) + u')',
@@ -57,7 +61,7 @@ private slots:
             QCOMPARE(DependencyVersions::ffmpegVersionLine(path, 500), QString());
         QVERIFY(!DependencyVersions::summary(dir.filePath(QStringLiteral("missing"))).contains(QStringLiteral("ffmpeg")));
 
-        const QString line = DependencyVersions::ffmpegVersionLine(QStringLiteral("ffmpeg"));
+        const QString line = DependencyVersions::ffmpegVersionLine(QStringLiteral("ffmpeg"), kFfmpegMs);
         QVERIFY2(line.startsWith(QStringLiteral("ffmpeg version ")), qPrintable(line));
         QVERIFY(!line.contains(u'\n'));
     }

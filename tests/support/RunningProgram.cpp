@@ -26,13 +26,17 @@ namespace {
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
 constexpr int kStateShowing = 25;
+// The longest any one step with the program or an X tool may take. Generous: on a
+// machine with every core busy a starved program answers in tens of seconds, and
+// a bound only ends a wait that is never going to be met.
+constexpr int kToolMs = 60000;
 
 QDBusMessage callAccessible(const QString &service, const QString &path, const QString &interface,
                             const QString &method, const QVariantList &arguments = {})
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
     call.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, kToolMs);
 }
 
 QList<QPair<QString, QString>> accessibleChildren(const QString &service, const QString &path)
@@ -121,7 +125,7 @@ bool RunningProgram::start(const QStringList &arguments)
     if (!m_outputFile.isEmpty())
         m_process.setStandardOutputFile(m_outputFile, QIODevice::Append);
     m_process.start(m_executable, arguments);
-    return m_process.waitForStarted(10000);
+    return m_process.waitForStarted(kToolMs);
 }
 
 bool RunningProgram::waitForOutput(const QString &text, int timeoutMs)
@@ -168,14 +172,14 @@ bool RunningProgram::findWindow(const QString &title)
                              {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                               QStringLiteral("--pid"), QString::number(m_process.processId()), QStringLiteral("--name"),
                               QLatin1Char('^') + pattern + QLatin1Char('$')},
-                             15000);
+                             kToolMs);
     m_window = QString::fromUtf8(r.out.split('\n').value(0)).trimmed();
     return r.ok() && !m_window.isEmpty();
 }
 
 QImage RunningProgram::grab(const QString &path) const
 {
-    if (!run(QStringLiteral("import"), {QStringLiteral("-window"), m_window, path}, 15000).ok())
+    if (!run(QStringLiteral("import"), {QStringLiteral("-window"), m_window, path}, kToolMs).ok())
         return {};
     const QString keep = qEnvironmentVariable("TOLVAN_SCREENSHOT_DIR");
     if (!keep.isEmpty()) {
@@ -243,7 +247,7 @@ QRect RunningProgram::shownRect(const QString &text) const
 bool RunningProgram::keys(const QStringList &names) const
 {
     return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"), m_window} + names,
-               10000)
+               kToolMs)
         .ok();
 }
 
@@ -252,7 +256,7 @@ bool RunningProgram::click(int x, int y) const
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(x),
                 QString::number(y), QStringLiteral("click"), QStringLiteral("1")},
-               10000)
+               kToolMs)
         .ok();
 }
 
@@ -260,7 +264,7 @@ bool RunningProgram::moveMouse(int x, int y) const
 {
     return run(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(x), QString::number(y)},
-               10000)
+               kToolMs)
         .ok();
 }
 
@@ -271,14 +275,14 @@ bool RunningProgram::wheel(int x, int y, int steps) const
                 QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"),
                 QString::number(std::abs(steps)), QStringLiteral("--delay"), QStringLiteral("5"),
                 steps > 0 ? QStringLiteral("5") : QStringLiteral("4")},
-               30000)
+               kToolMs)
         .ok();
 }
 
 int RunningProgram::terminate()
 {
     m_process.terminate();
-    if (!m_process.waitForFinished(20000))
+    if (!m_process.waitForFinished(kToolMs))
         return -100;
     readOutput();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -101;
