@@ -155,6 +155,7 @@ ColumnLayout {
 
     Timer {
         id: searchDebounceTimer
+        objectName: "searchDebounceTimer"
         interval: 300
         onTriggered: pane.performSearch()
     }

@@ -9,6 +9,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "DbTestUtil.h"
@@ -172,10 +173,15 @@ private:
     }
 
     // Holds an exclusive lock on the file from another connection for holdMs.
+    // Another connection's exclusive lock on the file, held for holdMs or, with a
+    // negative holdMs, until release(). releasedAt is taken just before the commit,
+    // so a connection that got the lock got it after that moment.
     struct LockHolder
     {
         std::thread thread;
         std::atomic<bool> locked{false};
+        std::atomic<bool> released{false};
+        std::atomic<std::chrono::steady_clock::rep> releasedAt{0};
         LockHolder(const QString &path, int holdMs)
         {
             const QByteArray file = path.toUtf8();
@@ -184,14 +190,24 @@ private:
                 sqlite3_open(file.constData(), &c);
                 sqlite3_exec(c, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
                 locked = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                if (holdMs >= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                else
+                    while (!released)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                releasedAt = std::chrono::steady_clock::now().time_since_epoch().count();
                 sqlite3_exec(c, "COMMIT", nullptr, nullptr, nullptr);
                 sqlite3_close(c);
             });
             while (!locked)
                 std::this_thread::yield();
         }
-        ~LockHolder() { thread.join(); }
+        void release() { released = true; }
+        ~LockHolder()
+        {
+            release();
+            thread.join();
+        }
     };
 
 private slots:
@@ -492,11 +508,11 @@ private slots:
         const QString path = fixture(11);
         {
             LockHolder lock(path, 400);
-            QElapsedTimer t;
-            t.start();
             DatabaseManager dm;
             QVERIFY(dm.init(path, QString()));
-            QVERIFY(t.elapsed() >= 300);
+            // It waited for the lock rather than failing at once.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+            QVERIFY(lock.releasedAt != 0 && now >= lock.releasedAt);
         }
         RawDb raw(path);
         QCOMPARE(raw.version(), 12);
@@ -507,9 +523,10 @@ private slots:
         const QString path = fixture(11);
         const QByteArray before = DbTestUtil::fileHash(path);
         {
-            LockHolder lock(path, 5600); // longer than the 5 s busy timeout
+            LockHolder lock(path, -1); // held until the open has given up
             DatabaseManager dm;
             QVERIFY(!dm.init(path, QString()));
+            lock.release();
         }
         QVERIFY2(m_log.has(QStringLiteral("database is locked")), qPrintable(m_log.lines().join(u'\n')));
         QCOMPARE(DbTestUtil::fileHash(path), before);

@@ -58,7 +58,12 @@ TestCase {
     function search(text) {
         openSearch()
         typeQuery(text)
-        wait(350)
+        searchRan()
+    }
+
+    // The search runs once typing pauses; a busy machine can take longer than the pause.
+    function searchRan() {
+        tryVerify(() => !child("searchDebounceTimer").running, 10000)
     }
 
     function rowText(index) {
@@ -73,7 +78,7 @@ TestCase {
         verify(child("searchHint").visible)
         compare(child("searchInput").Accessible.name, "Search transcript...")
         typeQuery("budget")
-        wait(350)
+        searchRan()
         verify(!child("searchHint").visible)
         compare(screen.searchMatches.map(m => m.segmentIndex), [5, 30, 50])
         compare(screen.currentMatchIndex, 0)
@@ -173,7 +178,7 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_Return)
         compare(screen.currentMatchIndex, 2)
-        wait(350)
+        searchRan()
         compare(screen.searchQuery, "budge")
         compare(screen.currentMatchIndex, 0)
     }
