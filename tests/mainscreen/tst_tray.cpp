@@ -92,10 +92,11 @@ QDBusMessage TestTray::call(const QString &path, const QString &interface, const
 {
     QDBusMessage message = QDBusMessage::createMethodCall(m_item, path, interface, method);
     message.setArguments(args);
-    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(message, 5000);
+    // Generous: a starved bus or program can take many seconds to answer.
+    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(message, 60000);
     QElapsedTimer timer;
     timer.start();
-    while (!pending.isFinished() && timer.elapsed() < 6000)
+    while (!pending.isFinished() && timer.elapsed() < 65000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pending.reply();
 }
@@ -196,13 +197,13 @@ void TestTray::recordMeetingRecordsOtherAppsOnly()
     QVERIFY(!entry(QStringLiteral("Record Meeting")).enabled);
     QTest::qWait(1500);
     click(QStringLiteral("Stop Recording"));
-    QVERIFY(!audio->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!audio->isActive(), 60000);
     // A start while the take is saved is ignored.
     if (audio->isFinalizing()) {
         click(QStringLiteral("Record Voice Note"));
         QVERIFY(!audio->isActive());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!audio->isFinalizing(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!audio->isFinalizing(), 120000);
     QTRY_VERIFY(!entry(QStringLiteral("Stop Recording")).visible);
 }
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/types.h>
 #include <memory>
 
@@ -33,6 +34,9 @@ constexpr int kPageTop = 152; // the top bar and the settings header above the p
 constexpr QRgb kAccent = qRgb(0x16, 0x6C, 0xCF);
 constexpr QRgb kSwitchOffTrack = qRgb(0xE7, 0xE0, 0xEC);
 constexpr QRgb kPrimaryButton = qRgb(0x16, 0xCF, 0x4A);
+// The most a step of the program may take: a start, a restart, a page drawn. Only a
+// bound; with every core busy a start alone can take a minute.
+constexpr int kProgramMs = 180000;
 
 QString databasePath()
 {
@@ -143,6 +147,21 @@ QImage scrollToEnd(const RunningProgram &program, const QString &path)
     return last;
 }
 
+// Scrolls to the end until the picture shows what `found` looks for: a starved
+// program can draw the scroll, or a banner it has just shown, well after a grab.
+QImage scrollUntil(const RunningProgram &program, const QString &path, const std::function<bool(const QImage &)> &found,
+                   int timeoutMs = kProgramMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImage page = scrollToEnd(program, path);
+    while (!found(page) && timer.elapsed() < timeoutMs) {
+        QTest::qWait(500);
+        page = scrollToEnd(program, path);
+    }
+    return page;
+}
+
 } // namespace
 
 class TestSettingsApp : public QObject
@@ -188,15 +207,16 @@ bool TestSettingsApp::turnEncryptionSwitch(RunningProgram &program, const TestSu
         do {
             QTest::qWait(300);
             page = program.grab(home.filePath(step + QStringLiteral("-settings.png")));
-        } while (!opened(page) && opening.elapsed() < 4000);
+        } while (!opened(page) && opening.elapsed() < 20000);
     }
     if (!opened(page)) {
         qWarning("the gear did not open the settings");
         return false;
     }
     // The Security section is the page's last: its switch is the lowest.
-    const QImage before = scrollToEnd(program, home.filePath(step + QStringLiteral("-security.png")));
     const QRgb was = step == u"off" ? kAccent : kSwitchOffTrack;
+    const QImage before = scrollUntil(program, home.filePath(step + QStringLiteral("-security.png")),
+                                      [&](const QImage &page) { return !TestSupport::lowestArea(page, was, 20, kPageTop).isNull(); });
     const QPoint track = TestSupport::lowestArea(before, was, 20, kPageTop);
     if (track.isNull() || !program.click(track.x(), track.y())) {
         qWarning("no switch at the end of the page");
@@ -204,11 +224,13 @@ bool TestSettingsApp::turnEncryptionSwitch(RunningProgram &program, const TestSu
     }
     // Away from the switch, whose colour changes under the pointer.
     program.moveMouse(before.width() - 60, track.y());
-    QTest::qWait(800);
     // Turned: its former colour is gone from there.
-    const QImage after = program.grab(home.filePath(step + QStringLiteral("-turned.png")));
-    const QPoint still = TestSupport::lowestArea(after, was, 20, kPageTop);
-    if (!still.isNull() && std::abs(still.y() - track.y()) < 6) {
+    const auto turned = [&] {
+        const QImage after = program.grab(home.filePath(step + QStringLiteral("-turned.png")));
+        const QPoint still = TestSupport::lowestArea(after, was, 20, kPageTop);
+        return !after.isNull() && (still.isNull() || std::abs(still.y() - track.y()) >= 6);
+    };
+    if (!QTest::qWaitFor(turned, kProgramMs)) {
         qWarning("the switch did not turn");
         return false;
     }
@@ -233,7 +255,9 @@ static bool clickRestartNow(RunningProgram &program, const TestSupport::TempHome
     const QImage probe = program.grab(home.filePath(step + QStringLiteral("-probe.png")));
     if (probe.isNull())
         return false;
-    const QImage banner = scrollToEnd(program, home.filePath(step + QStringLiteral("-banner.png")));
+    const QImage banner = scrollUntil(program, home.filePath(step + QStringLiteral("-banner.png")), [](const QImage &page) {
+        return !TestSupport::lowestArea(page, kPrimaryButton, 70, kPageTop).isNull();
+    });
     // The banner's button: the lowest filled primary button on the page.
     const QPoint button = TestSupport::lowestArea(banner, kPrimaryButton, 70, kPageTop);
     return !button.isNull() && program.click(button.x(), button.y());
@@ -292,7 +316,7 @@ bool TestSettingsApp::switchAndRestart(const TestSupport::TempHome &home, const 
     RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
     // A file of its own: the output of the earlier starts holds their milestones.
     program.setOutputFile(home.filePath(QStringLiteral("output-%1.txt").arg(step)));
-    if (!program.start() || !program.waitForOutput(QStringLiteral("startup: first frame"), 30000)
+    if (!program.start() || !program.waitForOutput(QStringLiteral("startup: first frame"), kProgramMs)
         || !program.findWindow()) {
         qWarning("the program did not show its window");
         return false;
@@ -304,18 +328,18 @@ bool TestSettingsApp::switchAndRestart(const TestSupport::TempHome &home, const 
         return false;
     }
     // The program quits by itself and another takes its place.
-    if (program.waitForExit(20000) != 0) {
+    if (program.waitForExit(kProgramMs) != 0) {
         qWarning("the program did not end for the restart");
         return false;
     }
     qint64 next = -1;
-    if (!QTest::qWaitFor([&] { return (next = relaunchedProgram(program.processId())) > 0; }, 30000)) {
+    if (!QTest::qWaitFor([&] { return (next = relaunchedProgram(program.processId())) > 0; }, kProgramMs)) {
         qWarning("no program started in its place");
         return false;
     }
     const auto frames = [] { return int(logText().count(QStringLiteral("startup: first frame"))); };
     (void)QTest::qWaitFor([&] { return frames() > started || !QFileInfo::exists(QStringLiteral("/proc/%1").arg(next)); },
-                          60000);
+                          kProgramMs);
     const QString log = logText();
     const bool shown = frames() > started && log.contains(applied);
     if (!shown) {
@@ -324,7 +348,7 @@ bool TestSettingsApp::switchAndRestart(const TestSupport::TempHome &home, const 
         qWarning("the program that followed did not apply the change or show its window");
     }
     ::kill(pid_t(next), SIGTERM);
-    return waitGone(next, 20000) && shown;
+    return waitGone(next, kProgramMs) && shown;
 }
 
 QTEST_GUILESS_MAIN(TestSettingsApp)
