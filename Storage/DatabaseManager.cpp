@@ -10,6 +10,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include "Storage/FtsRank.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
@@ -779,11 +780,15 @@ void DatabaseManager::createSearchIndex()
                                 "title, transcript, summary, tokenize = 'unicode61 remove_diacritics 2')"),
                  &error)) {
         s_ftsAvailable = false;
+        s_ftsRankInstalled = false;
         logLine(Logger::WARNING,
                 QStringLiteral("DatabaseManager: FTS5 unavailable, search falls back to LIKE: %1").arg(error));
         return;
     }
     s_ftsAvailable = true;
+    s_ftsRankInstalled = FtsRank::install(m_db, &error);
+    if (!s_ftsRankInstalled)
+        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: search ranks with bm25(): %1").arg(error));
 
     if (existed) {
         logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index ready"));

@@ -28,6 +28,8 @@ public:
         "queued_at, processing_status, audio_duration_seconds, folder_id";
     // True while the full-text table can be used; search falls back to LIKE otherwise.
     static inline bool s_ftsAvailable = false;
+    // True while the search ranks with FtsRank's function on the application connection.
+    static inline bool s_ftsRankInstalled = false;
 
     DatabaseManager() = default;
     ~DatabaseManager();

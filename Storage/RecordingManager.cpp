@@ -2,6 +2,7 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/FileTitle.h"
+#include "Storage/FtsRank.h"
 #include "Storage/FtsSnippets.h"
 #include "Storage/ImportDate.h"
 #include "Storage/RecordingStoreSupport.h"
@@ -1013,6 +1014,17 @@ bool RecordingManager::removeLastChatMessage(int recordingId, const QString &rol
 // ---------------------------------------------------------------------------
 // Full-text index and search
 
+namespace {
+
+// bm25 with the title weighing five times and the summary twice a transcript word.
+QString rankExpression()
+{
+    return FtsRank::expression(DatabaseManager::s_ftsRankInstalled, QStringLiteral("recordings_fts"),
+                               QStringLiteral("5.0, 1.0, 2.0"));
+}
+
+} // namespace
+
 void RecordingManager::reindex(int id)
 {
     if (!DatabaseManager::s_ftsAvailable)
@@ -1070,8 +1082,8 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
     if (DatabaseManager::s_ftsAvailable) {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
-                                     "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
+        query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
+                          .arg(rankExpression()));
         query.addBindValue(SearchQuery::ftsExpression(terms));
         query.addBindValue(limit);
         if (query.exec()) {
@@ -1168,9 +1180,10 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
     if (DatabaseManager::s_ftsAvailable) {
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? %1"
-                                     "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?")
+                                     "ORDER BY %2 LIMIT ?")
                           .arg(inFolder ? QStringLiteral("AND rowid IN (SELECT id FROM recordings WHERE folder_id = ?) ")
-                                        : QString()));
+                                        : QString(),
+                               rankExpression()));
         query.addBindValue(SearchQuery::ftsAnyExpression(terms));
         if (inFolder)
             query.addBindValue(folderId);

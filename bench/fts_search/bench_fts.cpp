@@ -1,82 +1,100 @@
-// Library search speed: the full-text query against the LIKE fallback over a
-// large library. Usage: bench_fts [recordings] [words per transcript]
-// Goal: a full-text query under 20 ms on one core with 10,000 recordings of
-// 5,000 words each.
+// Search ranking speed: FTS5's own bm25() against the store's rank function, which
+// must order every query exactly as bm25() does, over a library of 10,000 recordings
+// with 8,000-word transcripts (the store's benchmark library).
+// Usage: bench_fts [recordings] [words per transcript] [rounds]
+// Each side opens the library in a process of its own; rounds interleave the sides.
+// Goal: the 500 best ids of a search well under the 20 ms a whole search may take.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextStream>
 
-#include <sched.h>
-
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "Storage/DatabaseManager.h"
+#include "Storage/FtsRank.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/SearchQuery.h"
+#include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
+
+#include "tests/support/BenchFigures.h"
+#include "tests/support/LibrarySeed.h"
 
 namespace {
 
-// A vocabulary with a natural (Zipf-like) spread of word frequencies.
-class Vocabulary
-{
-public:
-    explicit Vocabulary(int size)
-    {
-        static const char *const kSyll[] = {"ka", "lo", "mi", "ne", "ru", "sa", "te", "vi", "do", "pe",
-                                            "ba", "ri", "to", "mu", "le", "ga", "fi", "no", "se", "zu"};
-        QRandomGenerator gen(7);
-        m_words.reserve(size);
-        m_cumulative.reserve(size);
-        double total = 0;
-        for (int i = 0; i < size; ++i) {
-            QString w;
-            const int syllables = 2 + int(gen.bounded(3));
-            for (int s = 0; s < syllables; ++s)
-                w += QLatin1String(kSyll[gen.bounded(20)]);
-            m_words << w + QString::number(i % 97);
-            total += 1.0 / std::pow(i + 1, 1.05);
-            m_cumulative << total;
-        }
-        for (double &c : m_cumulative)
-            c /= total;
-    }
-    const QString &pick(QRandomGenerator &gen) const
-    {
-        const double r = gen.generateDouble();
-        const auto it = std::lower_bound(m_cumulative.begin(), m_cumulative.end(), r);
-        return m_words.at(std::min<qsizetype>(it - m_cumulative.begin(), m_words.size() - 1));
-    }
-    const QString &at(int rank) const { return m_words.at(rank); }
+constexpr int kLimit = 500;
+constexpr int kRunsPerSide = 3;
 
-private:
-    QStringList m_words;
-    QList<double> m_cumulative;
+struct Case
+{
+    const char *label;
+    const char *text;
 };
+const Case kCases[] = {{"rare word", "zeppelin"},
+                       {"common word", "timeline"},
+                       {"two words, prefix", "budget rev"},
+                       {"two words", "budget review"},
+                       {"any of three words", "budget review zeppelin"}};
 
-double timeQuery(QSqlQuery &q, int runs, int *rows)
+QString matchExpression(const Case &c)
 {
-    double best = 1e99;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!q.exec()) {
-            std::fprintf(stderr, "query failed: %s\n", qPrintable(q.lastError().text()));
-            return -1;
+    const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
+    // The last case is library chat's "any word" search.
+    return &c == &kCases[std::size(kCases) - 1] ? SearchQuery::ftsAnyExpression(terms)
+                                                : SearchQuery::ftsExpression(terms);
+}
+
+// One side: opens the library and ranks every case kRunsPerSide times after a warm-up.
+// Prints per case: its index, the ids' count and checksum, then each time in ms.
+int runSide(const QString &library, bool counted)
+{
+    Logger::useFile(QDir(library).filePath(QStringLiteral("side.log")));
+    Logger::instance()->enableConsoleOutput(false);
+    registerQSQLCipherDriver();
+    DatabaseManager database;
+    if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString()) || !DatabaseManager::s_ftsAvailable)
+        return 1;
+    if (counted && !DatabaseManager::s_ftsRankInstalled)
+        return 1;
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
+                      .arg(FtsRank::expression(counted, QStringLiteral("recordings_fts"),
+                                               QStringLiteral("5.0, 1.0, 2.0"))));
+    QTextStream out(stdout);
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        query.bindValue(0, matchExpression(kCases[i]));
+        query.bindValue(1, kLimit);
+        QList<int> ids;
+        QList<double> times;
+        for (int run = 0; run <= kRunsPerSide; ++run) {
+            ids.clear();
+            QElapsedTimer timer;
+            timer.start();
+            if (!query.exec()) {
+                std::fprintf(stderr, "query failed: %s\n", qPrintable(query.lastError().text()));
+                return 1;
+            }
+            while (query.next())
+                ids.append(query.value(0).toInt());
+            if (run > 0) // the first run warms the page cache
+                times.append(timer.nsecsElapsed() / 1e6);
         }
-        int n = 0;
-        while (q.next())
-            ++n;
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-        *rows = n;
+        out << i << ' ' << ids.size() << ' ' << qHash(ids);
+        for (double ms : std::as_const(times))
+            out << ' ' << ms;
+        out << '\n';
     }
-    return best;
+    return 0;
 }
 
 } // namespace
@@ -84,131 +102,67 @@ double timeQuery(QSqlQuery &q, int runs, int *rows)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int recordings = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int wordsPer = argc > 2 ? std::max(1, atoi(argv[2])) : 5000;
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1StringView("--side"))
+        return runSide(args.at(3), args.at(2) == QLatin1StringView("counted"));
 
-    // One core, as the goal says.
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(0, &set);
-    sched_setaffinity(0, sizeof(set), &set);
+    const int recordings = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    const int words = argc > 2 ? std::max(1, atoi(argv[2])) : 8000;
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
 
     QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("Tolvan"));
+    QDir().mkpath(library);
     Logger::useFile(dir.filePath(QStringLiteral("bench.log")));
     Logger::instance()->enableConsoleOutput(false);
     registerQSQLCipherDriver();
-    const QString path = dir.filePath(QStringLiteral(".tolvan.sqlite3"));
-
-    std::printf("library: %d recordings x %d words\n", recordings, wordsPer);
-    QElapsedTimer phase;
-    phase.start();
+    std::printf("library: %d recordings x %d words, top %d ids per query\n", recordings, words, kLimit);
     {
-        DatabaseManager dm;
-        if (!dm.init(path, QString()))
+        LibraryPaths::setLibraryDir(library);
+        DatabaseManager database;
+        if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString())
+            || !TestSupport::seedLibrary(library, recordings, words)) {
+            std::fprintf(stderr, "cannot fill the library\n");
             return 1;
-        QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
-        // Filled afresh by the next open, like a library from before the index existed.
-        QSqlQuery(db).exec(QStringLiteral("DROP TABLE recordings_fts"));
+        }
+    }
 
-        Vocabulary vocab(30000);
-        QRandomGenerator gen(42);
-        db.transaction();
-        QSqlQuery ins(db);
-        ins.prepare(QStringLiteral("INSERT INTO recordings (title, file_path, transcription, summary, created_at) "
-                                   "VALUES (?, ?, ?, ?, datetime('2025-01-01', ? || ' minutes'))"));
-        for (int r = 0; r < recordings; ++r) {
-            QString text;
-            text.reserve(wordsPer * 9);
-            for (int w = 0; w < wordsPer; ++w) {
-                text += vocab.pick(gen);
-                text += (w % 17 == 16) ? QStringLiteral(". ") : QStringLiteral(" ");
-            }
-            QString summary;
-            for (int w = 0; w < 60; ++w)
-                summary += vocab.pick(gen) + u' ';
-            ins.addBindValue(QStringLiteral("Meeting %1 %2").arg(r).arg(vocab.pick(gen)));
-            ins.addBindValue(QStringLiteral("/lib/Records/%1.flac").arg(r));
-            ins.addBindValue(text);
-            ins.addBindValue(summary);
-            ins.addBindValue(r);
-            if (!ins.exec()) {
-                std::fprintf(stderr, "insert failed: %s\n", qPrintable(ins.lastError().text()));
+    // Per side and case: every time, and the ids' count and checksum of each run.
+    std::map<QString, std::map<int, std::vector<double>>> times;
+    std::map<int, std::map<QString, QByteArray>> ids;
+    bool same = true;
+    const QStringList sides = {QStringLiteral("bm25"), QStringLiteral("counted")};
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &side : sides) {
+            const QByteArray output = BenchFigures::runSide({QStringLiteral("--side"), side, library});
+            if (output.isEmpty())
                 return 1;
+            for (const QByteArray &line : output.split('\n')) {
+                const QList<QByteArray> fields = line.split(' ');
+                if (fields.size() < 3)
+                    continue;
+                const int index = fields.at(0).toInt();
+                const QByteArray key = fields.at(1) + ' ' + fields.at(2);
+                QByteArray &seen = ids[index][side];
+                same = same && (seen.isEmpty() || seen == key);
+                seen = key;
+                for (qsizetype f = 3; f < fields.size(); ++f)
+                    times[side][index].push_back(fields.at(f).toDouble());
             }
         }
-        db.commit();
     }
-    std::printf("rows written:        %8.1f s\n", phase.elapsed() / 1000.0);
 
-    phase.restart();
-    DatabaseManager dm;
-    if (!dm.init(path, QString()) || !DatabaseManager::s_ftsAvailable)
-        return 1;
-    std::printf("index back-fill:     %8.1f s\n", phase.elapsed() / 1000.0);
-    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
-
-    Vocabulary vocab(30000);
-    struct Case
-    {
-        const char *name;
-        QStringList terms;
-    };
-    const QList<Case> cases = {
-        {"uncommon word", {vocab.at(29000)}},
-        {"mid-frequency word", {vocab.at(2000)}},
-        {"common word", {vocab.at(50)}},
-        {"two words, prefix", {vocab.at(200), vocab.at(800).left(5)}},
-    };
-    const int limit = 50;
-    std::printf("\n%-20s %10s %12s %10s %8s %9s\n", "query", "FTS ms", "(no snippet)", "LIKE ms", "ratio", "hits");
-    bool goalMet = true;
-    for (const Case &c : cases) {
-        QString expr;
-        for (int i = 0; i < c.terms.size(); ++i) {
-            if (i)
-                expr += u' ';
-            expr += u'"' + c.terms.at(i) + u'"';
-        }
-        expr += u'*';
-        QSqlQuery fts(db);
-        fts.setForwardOnly(true);
-        fts.prepare(QStringLiteral(
-            "SELECT rowid, snippet(recordings_fts, 0, '[', ']', '…', 12), snippet(recordings_fts, 1, '[', ']', "
-            "'…', 12), snippet(recordings_fts, 2, '[', ']', '…', 12) FROM recordings_fts WHERE recordings_fts "
-            "MATCH ? ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
-        fts.addBindValue(expr);
-        fts.addBindValue(limit);
-        int ftsRows = 0;
-        const double ftsMs = timeQuery(fts, 5, &ftsRows);
-        // The same ranking without snippets, to show where the time goes.
-        QSqlQuery ids(db);
-        ids.setForwardOnly(true);
-        ids.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
-                                   "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
-        ids.addBindValue(expr);
-        ids.addBindValue(limit);
-        int idRows = 0;
-        const double idsMs = timeQuery(ids, 5, &idRows);
-
-        QStringList clauses;
-        for (int i = 0; i < c.terms.size(); ++i)
-            clauses << QStringLiteral("(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') "
-                                      "|| ' ' || COALESCE(summary, '')) LIKE ? ESCAPE '\\'");
-        QSqlQuery like(db);
-        like.setForwardOnly(true);
-        like.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                                    "COALESCE(summary, '') FROM recordings WHERE %1 ORDER BY created_at DESC LIMIT ?")
-                         .arg(clauses.join(QStringLiteral(" AND "))));
-        for (const QString &t : c.terms)
-            like.addBindValue(u'%' + t + u'%');
-        like.addBindValue(limit);
-        int likeRows = 0;
-        const double likeMs = timeQuery(like, 2, &likeRows);
-
-        std::printf("%-20s %10.2f %12.2f %10.1f %7.0fx %4d/%-4d\n", c.name, ftsMs, idsMs, likeMs,
-                    likeMs / std::max(ftsMs, 1e-3), ftsRows, likeRows);
-        goalMet = goalMet && ftsMs >= 0 && ftsMs < 20.0;
+    std::printf("%s\n\n", qPrintable(BenchFigures::load()));
+    std::printf("%-22s %-40s %-40s %s\n", "query", "bm25() ms", "rank function ms", "same ids, same order");
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        const int index = int(i);
+        const bool sameOrder = ids[index][sides.at(0)] == ids[index][sides.at(1)];
+        same = same && sameOrder;
+        std::printf("%-22s %-40s %-40s %s (%s ids)\n", kCases[i].label,
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(0)][index]), 1)),
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(1)][index]), 1)),
+                    sameOrder ? "yes" : "NO", ids[index][sides.at(0)].split(' ').at(0).constData());
     }
-    std::printf("\ngoal (FTS under 20 ms on one core): %s\n", goalMet ? "met" : "NOT met");
-    return 0;
+    std::printf("\nsame ranking on every query: %s\n", same ? "yes" : "NO");
+    return same ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Lists and searches libraries of 10,000 recordings through the store and prints
 // the times, for transcripts of a minute, a few minutes and an hour (8,000 words).
-// Goals: the list snapshot under 50 ms, a search (500 hits with snippets) under 20 ms,
-// whatever the length of the transcripts.
+// Goals: the list snapshot under 50 ms, a search (500 hits with the snippets of the rows
+// a view shows) under 20 ms, whatever the length of the transcripts. Each figure prints
+// with its median, spread and the machine's load.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -10,6 +11,7 @@
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 
+#include "tests/support/BenchFigures.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -31,27 +33,36 @@ constexpr int kLongTranscriptWords = 600;
 constexpr int kHourTranscriptWords = 8000;
 constexpr int kRuns = 5;
 
+// Every run's time in ms, for its median and spread.
 template<typename F>
-double medianMs(F &&work)
+BenchFigures::Spread timeRuns(F &&work)
 {
-    QList<double> times;
+    std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
         timer.start();
         work();
-        times.append(timer.nsecsElapsed() / 1e6);
+        times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(kRuns / 2);
+    return BenchFigures::spread(times);
+}
+
+QString ms(const BenchFigures::Spread &s)
+{
+    return BenchFigures::describe(s, 1) + QStringLiteral(" ms");
 }
 
 struct Figures
 {
     int words = 0;
-    double listMs = 0;
-    double commonSearchMs = 0;
+    BenchFigures::Spread list;
+    BenchFigures::Spread commonSearch;
+    BenchFigures::Spread commonViewSearch;
     int commonHits = 0;
 };
+
+// The rows a library view shows at once, whose passages its search reads.
+constexpr int kShownRows = 40;
 
 } // namespace
 
@@ -78,14 +89,12 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
 
     out << "Library of " << kRecordings << " recordings, transcripts of " << wordsPerTranscript << " words:\n";
     int listed = 0;
-    const double listMs = medianMs([&] {
+    figures->list = timeRuns([&] {
         const QList<Recording *> list = store.getAllRecordingsForList();
         listed = int(list.size());
         qDeleteAll(list);
     });
-    figures->listMs = listMs;
-    out << "  getAllRecordingsForList: " << listed << " rows in " << QString::number(listMs, 'f', 1)
-        << " ms (goal < 50 ms)\n";
+    out << "  getAllRecordingsForList: " << listed << " rows, " << ms(figures->list) << " (goal < 50 ms)\n";
 
     struct Query { const char *label; QString text; };
     const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
@@ -98,13 +107,21 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
         DatabaseManager::s_ftsAvailable = fts;
         for (const Query &query : queries) {
             int hits = 0;
-            const double ms = medianMs([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
+            const BenchFigures::Spread all = timeRuns([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
+            // As the library view searches: 500 ranked ids, the passages of the rows it shows.
+            const BenchFigures::Spread view = timeRuns([&] {
+                bool fullText = false;
+                const QList<int> ids = store.searchRecordingIds(query.text, 500, &fullText);
+                store.searchHits(query.text, ids.mid(0, kShownRows), fullText);
+            });
             if (fts && query.text == QLatin1StringView("timeline")) {
-                figures->commonSearchMs = ms;
+                figures->commonSearch = all;
+                figures->commonViewSearch = view;
                 figures->commonHits = hits;
             }
-            out << "  searchRecordings (" << (fts ? "full text" : "LIKE") << ", " << query.label << "): " << hits
-                << " hits in " << QString::number(ms, 'f', 1) << " ms" << (fts ? " (goal < 20 ms)" : "") << "\n";
+            out << "  search (" << (fts ? "full text" : "LIKE") << ", " << query.label << "), " << hits
+                << " hits: as the view runs it (snippets of " << kShownRows << ") " << ms(view)
+                << (fts ? " (goal < 20 ms)" : "") << "; searchRecordings with every snippet " << ms(all) << "\n";
         }
     }
     DatabaseManager::s_ftsAvailable = ftsAfterOpen;
@@ -128,11 +145,11 @@ int main(int argc, char **argv)
             return status;
         all.append(figures);
     }
-    out << "\nSide by side (10,000 recordings):\n";
+    out << "\nSide by side (10,000 recordings), " << BenchFigures::load() << ":\n";
     for (const Figures &f : std::as_const(all)) {
-        out << "  " << f.words << "-word transcripts: list " << QString::number(f.listMs, 'f', 1)
-            << " ms (goal < 50), common-word search " << f.commonHits << " hits with snippets "
-            << QString::number(f.commonSearchMs, 'f', 1) << " ms (goal < 20)\n";
+        out << "  " << f.words << "-word transcripts: list " << ms(f.list) << " (goal < 50); common word, "
+            << f.commonHits << " hits, as the view searches " << ms(f.commonViewSearch)
+            << " (goal < 20), with all snippets " << ms(f.commonSearch) << "\n";
     }
     out.flush();
     return 0;

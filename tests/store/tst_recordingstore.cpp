@@ -1,10 +1,13 @@
 #include "StoreFixture.h"
 
+#include "Storage/FtsRank.h"
 #include "Storage/Recording.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/LibraryPaths.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QTimeZone>
 
 #include <time.h>
@@ -136,6 +139,7 @@ private slots:
     void searchLikeEscapes();
     void searchSnippetsAsFts5Gives();
     void searchLongTranscripts();
+    void searchRanksAsBm25();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
@@ -992,6 +996,91 @@ void TestRecordingStore::searchLongTranscripts()
     // Repeated searches reuse the head copy without carrying rows over.
     QCOMPARE(f.store->searchRecordings(QStringLiteral("landed"), 500).size(), 1);
     QCOMPARE(f.store->searchRecordings(QStringLiteral("zeppelin"), 500), hits);
+}
+
+// The store ranks with its own function; over a library of varied lengths, column hits,
+// prefixes and edited transcripts, every score equals bm25()'s and every search returns
+// the ids in bm25()'s order, ties included.
+void TestRecordingStore::searchRanksAsBm25()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY2(DatabaseManager::s_ftsRankInstalled, "the rank function installs on the library connection");
+    QVERIFY(f.seedLibrary(300, 120));
+    QRandomGenerator random(5);
+    const int folder = f.store->createFolder(QStringLiteral("Work"));
+    for (int i = 0; i < 40; ++i) {
+        const int id = f.store->addRecording(TestSupport::seededText(random, 1 + i % 5),
+                                             f.touch(QStringLiteral("x%1.flac").arg(i)), 3);
+        QVERIFY(id > 0);
+        // Lengths from a few words to an hour; some rows edited, some in a folder, a few
+        // with a rare word.
+        QVERIFY(f.store->updateTranscription(id, TestSupport::seededText(random, (i * 397) % 9000 + 3)
+                                                     + (i % 9 == 0 ? QStringLiteral(" zeppelin") : QString())));
+        if (i % 3 == 0)
+            QVERIFY(f.store->updateSummary(id, TestSupport::seededText(random, 1 + i % 40)));
+        if (i % 7 == 0)
+            QVERIFY(f.store->updateEditedTranscription(id, TestSupport::seededText(random, 50 + i)));
+        if (i % 4 == 0)
+            QVERIFY(f.store->setRecordingFolder(id, folder));
+    }
+
+    QSqlQuery scores(f.db());
+    scores.prepare(QStringLiteral("SELECT rowid, bm25(recordings_fts, 5.0, 1.0, 2.0), %1 FROM recordings_fts "
+                                  "WHERE recordings_fts MATCH ?")
+                       .arg(FtsRank::expression(true, QStringLiteral("recordings_fts"), QStringLiteral("5.0, 1.0, 2.0"))));
+    QSqlQuery order(f.db());
+    order.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? "
+                                 "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT ?"));
+    struct Case { const char *text; bool any; int limit; };
+    const Case cases[] = {
+        {"timeline", false, 500}, {"timeline", false, 7},  {"budget rev", false, 500}, {"we the", false, 50},
+        {"zeppelin", false, 500}, {"infra", false, 500},   {"budget review zeppelin", true, 500},
+        {"sales week", true, 7},
+    };
+    for (const Case &c : cases) {
+        const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
+        const QString match = c.any ? SearchQuery::ftsAnyExpression(terms) : SearchQuery::ftsExpression(terms);
+        scores.bindValue(0, match);
+        QVERIFY2(scores.exec(), qPrintable(scores.lastError().text()));
+        int rows = 0;
+        while (scores.next()) {
+            ++rows;
+            QVERIFY2(scores.value(1).toDouble() == scores.value(2).toDouble(),
+                     qPrintable(QStringLiteral("%1, row %2: %3 against %4")
+                                    .arg(QLatin1StringView(c.text), scores.value(0).toString())
+                                    .arg(scores.value(1).toDouble(), 0, 'g', 17)
+                                    .arg(scores.value(2).toDouble(), 0, 'g', 17)));
+        }
+        QVERIFY2(rows > 0, c.text);
+
+        order.bindValue(0, match);
+        order.bindValue(1, c.limit);
+        QVERIFY(order.exec());
+        QList<int> want;
+        while (order.next())
+            want.append(order.value(0).toInt());
+        bool fullText = false;
+        const QList<int> got = c.any ? f.store->searchRecordingIdsAny(terms, c.limit, 0)
+                                     : f.store->searchRecordingIds(QString::fromLatin1(c.text), c.limit, &fullText);
+        QVERIFY(c.any || fullText);
+        QCOMPARE(got, want);
+    }
+    // Within a folder too.
+    const QStringList terms = {QStringLiteral("budget"), QStringLiteral("zeppelin")};
+    const QList<int> inFolder = f.store->searchRecordingIdsAny(terms, 500, folder);
+    QVERIFY(!inFolder.isEmpty());
+    QSqlQuery folderOrder(f.db());
+    folderOrder.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid IN "
+                                       "(SELECT id FROM recordings WHERE folder_id = ?) "
+                                       "ORDER BY bm25(recordings_fts, 5.0, 1.0, 2.0) LIMIT 500"));
+    folderOrder.addBindValue(SearchQuery::ftsAnyExpression(terms));
+    folderOrder.addBindValue(folder);
+    QVERIFY(folderOrder.exec());
+    QList<int> want;
+    while (folderOrder.next())
+        want.append(folderOrder.value(0).toInt());
+    QCOMPARE(inFolder, want);
 }
 
 // The list is answered from its index: no long text is read past its preview.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The search's ranking, computed faster. FTS5's bm25() gathers every hit of every
+// phrase of a row into one merged, position-sorted list through a call per hit, and
+// looks each row's size up on its own; for a common word that is millions of calls
+// and ten thousand lookups per query. This function computes the very same score (the
+// same formula, constants, column weights, average row length and IDF, the same
+// additions in the same order) by counting each phrase's hits straight from its
+// position list and reading the row sizes in one forward scan, so it orders the rows
+// exactly as bm25() does.
+namespace FtsRank {
+
+// The function's SQL name. It is called as tolvan_bm25(table, 'table', weights...): the
+// name, as text, tells it whose row sizes to read; the weights are bm25()'s.
+constexpr const char *FunctionName = "tolvan_bm25";
+
+// Makes the function known on the connection (again after a reopen) and checks that
+// it ranks a small table exactly as bm25() does. False with *error set when FTS5, the
+// connection or that check refuse it; bm25() then ranks.
+bool install(const QSqlDatabase &db, QString *error);
+
+// The ranking expression for ORDER BY: the function when installed, else bm25().
+QString expression(bool installed, const QString &table, const QString &weights);
+
+} // namespace FtsRank
