@@ -265,8 +265,10 @@ bool QSQLCipherResultPrivate::fetchNext(QSqlCachedResult::ValueCache &values, in
                 out = QVariant(QMetaType::fromType<QString>());
                 break;
             default:
-                out = QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, i)),
-                              sqlite3_column_bytes16(statement, i) / int(sizeof(QChar)));
+                // The library stores UTF-8: Qt's decoder is far faster than SQLite's
+                // conversion to UTF-16, which listing a large library would pay per row.
+                out = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, i)),
+                                        sqlite3_column_bytes(statement, i));
                 break;
             }
         }
