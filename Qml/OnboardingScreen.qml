@@ -441,7 +441,7 @@ Item {
                     objectName: "downloadStatus"
                     Layout.fillWidth: true
                     text: onboarding.statusText()
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.captionSize
                     color: Colors.textSecondary

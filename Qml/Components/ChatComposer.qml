@@ -39,7 +39,7 @@ Rectangle {
         x: 4
         y: 8
         width: chatSendButton.x - 8 - x
-        height: Math.min(140, Math.max(36, chatInput.contentHeight + 12))
+        height: Math.min(140, Math.max(36, (chatHint.visible ? chatHint.implicitHeight : chatInput.contentHeight) + 12))
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
@@ -60,6 +60,7 @@ Rectangle {
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textPrimary
+            // Without a background the style draws no placeholder: the hint below does.
             background: null
             leftPadding: 10
             rightPadding: 6
@@ -70,6 +71,18 @@ Rectangle {
                              : composer.transcribing
                                ? qsTranslate("RecordingReviewScreen", "You can ask once the transcript is ready…")
                                : qsTranslate("RecordingReviewScreen", "Transcribe this recording to ask about it")
+            Text {
+                id: chatHint
+                objectName: "chatHint"
+                x: chatInput.leftPadding
+                y: chatInput.topPadding
+                width: chatInput.width - chatInput.leftPadding - chatInput.rightPadding
+                visible: chatInput.length === 0 && chatInput.preeditText === ""
+                text: chatInput.placeholderText
+                wrapMode: Text.WordWrap
+                font: chatInput.font
+                color: Colors.textSecondary
+            }
             Keys.onPressed: event => {
                 if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                         && !(event.modifiers & Qt.ShiftModifier)) {

@@ -23,7 +23,8 @@ Rectangle {
     objectName: "modelDownloadBanner"
     visible: models !== null && models.setupRequired && window.currentScreen === "home"
              && !window.onboardingScreen.visible
-    implicitHeight: visible ? 40 : 0
+    // Taller when the message takes two lines (a long reason, a longer language).
+    implicitHeight: visible ? Math.max(40, bannerMessage.implicitHeight + 16) : 0
     color: Colors.blueBg
 
     // Why the last attempt failed, while the next one waits.
@@ -65,10 +66,11 @@ Rectangle {
         spacing: 12
 
         Text {
+            id: bannerMessage
             objectName: "bannerMessage"
             Layout.fillWidth: true
             text: banner.messageText()
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             color: Colors.textPrimary

@@ -29,11 +29,18 @@ TextArea {
     rightPadding: 12
     topPadding: 10
     bottomPadding: 10
+    // The style sets an unfloated placeholder in the middle of the background's implicit
+    // height: one line of text within the paddings, so it sits where the text begins.
     background: Rectangle {
+        implicitHeight: field.topPadding + field.bottomPadding + hintMetrics.height
         radius: 8
         color: Colors.white
         border.width: 1
         border.color: field.activeFocus ? Colors.blue : Colors.border
+    }
+    FontMetrics {
+        id: hintMetrics
+        font: field.font
     }
     onTextChanged: {
         if (text !== storedText)

@@ -1,10 +1,11 @@
 // The program as a German, Japanese, Polish or Russian user starts it: the window reads
 // in that language (its controls' texts read back as a screen reader reads them; Qt
 // offers it controls, not plain texts), and pictures of the main window with its
-// dates, the settings, the review screen and the onboarding are kept for a person to
-// check.
+// dates, the settings page by page, the review screen and the onboarding are kept for a
+// person to check. TOLVAN_PICTURE_LANGUAGES="da fi en" runs other languages instead.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QSqlQuery>
@@ -84,6 +85,59 @@ QImage settledPicture(const RunningProgram &program, const QString &path)
     return {};
 }
 
+// The onboarding's step counter ("Step 1 of 4", green) and what is below it: the step's
+// texts and buttons. It is found in the card's left edge below the Skip button (the card
+// is centred, so its left edge mirrors the Skip button's right one); what is above it is
+// the step's picture or its clip, which plays in a loop. Null when it is not found.
+QImage stepTexts(const QImage &picture, const QRect &skip)
+{
+    const int left = picture.width() - 1 - skip.right();
+    for (int y = qMax(0, skip.bottom() + 1); y < picture.height(); ++y) {
+        for (int x = qMax(0, left); x < qMin(picture.width(), left + 24); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (qAbs(c.red() - 0x16) < 24 && qAbs(c.green() - 0xCF) < 24 && qAbs(c.blue() - 0x4A) < 24)
+                return picture.copy(0, y, picture.width(), picture.height() - y);
+        }
+    }
+    return {};
+}
+
+// The onboarding's picture once it shows a step other than `previous` (its stepTexts)
+// and two grabs in a row agree on that step's texts; null when none came.
+QImage nextStepPicture(const RunningProgram &program, const QString &path, const QRect &skip, const QImage &previous)
+{
+    QImage last;
+    for (int i = 0; i < 240; ++i) {
+        const QImage texts = stepTexts(program.grab(path), skip);
+        if (!texts.isNull() && texts != previous && texts == last)
+            return QImage(path);
+        last = texts;
+        QTest::qWait(250);
+    }
+    return {};
+}
+
+// Pictures of the page down to its end, turning the mouse wheel over its middle: the
+// first is the one shown, the next ones `<path>-2.png` and on.
+bool scrolledPictures(const RunningProgram &program, const QString &path, const QImage &first)
+{
+    QImage last = first;
+    for (int page = 2; page <= 30; ++page) {
+        const QString pagePath = QString(path).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(page));
+        if (!program.wheel(last.width() / 2, last.height() / 2, 45) || !program.moveMouse(1, 1))
+            return false;
+        const QImage now = settledPicture(program, pagePath);
+        if (now.isNull())
+            return false;
+        if (now == last) { // the end of the page: that picture is the last one again
+            QFile::remove(pagePath);
+            return true;
+        }
+        last = now;
+    }
+    return true;
+}
+
 // Where the list picture shows the first row's "Transcribed" chip, below `top`: its
 // label's green, the only green under the header's "Add Files" button.
 QPoint firstRowChip(const QImage &list, int top)
@@ -136,6 +190,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("setting"); // the language setting; empty: the system's
         QTest::addColumn<QString>("system");  // the system's language, when it is not English
+        const QStringList others = qEnvironmentVariable("TOLVAN_PICTURE_LANGUAGES").split(u' ', Qt::SkipEmptyParts);
+        for (const QString &language : others)
+            QTest::newRow(qPrintable(language)) << language << language << "";
+        if (!others.isEmpty())
+            return;
         QTest::newRow("de, chosen in the settings") << "de" << "de" << "";
         QTest::newRow("ja, the system's language") << "ja" << "" << "ja_JP.UTF-8";
         QTest::newRow("pl") << "pl" << "pl" << "";
@@ -149,7 +208,8 @@ private slots:
         QTranslator catalogue;
         QVERIFY(catalogue.load(QStringLiteral(":/i18n/tolvan_%1.qm").arg(language)));
         const auto tr = [&](const char *context, const char *source, int n = -1) {
-            return catalogue.translate(context, source, nullptr, n);
+            const QString text = catalogue.translate(context, source, nullptr, n);
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
         };
 
         TestSupport::TempHome home;
@@ -171,8 +231,11 @@ private slots:
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 90000));
         // The window's title is the catalogue's.
-        const QString title = tr("MainScreen", "Tolvan - Local Transcription");
-        QVERIFY(title != u"Tolvan - Local Transcription");
+        // English has only the plural forms in its catalogue.
+        const bool inEnglish = language == u"en";
+        const QString title = inEnglish ? QStringLiteral("Tolvan - Local Transcription")
+                                      : tr("MainScreen", "Tolvan - Local Transcription");
+        QVERIFY(inEnglish || title != u"Tolvan - Local Transcription");
         QVERIFY2(program.findWindow(title), qPrintable(title));
 
         // Texts come from the catalogue: several of its translations show, and no text
@@ -191,7 +254,7 @@ private slots:
             QVERIFY2(!english.contains(text), qPrintable(QStringLiteral("in English: ") + text));
             fromCatalogue += translated.contains(text) ? 1 : 0;
         }
-        QVERIFY2(fromCatalogue >= 5, qPrintable(shown.join(QStringLiteral(" | "))));
+        QVERIFY2(inEnglish || fromCatalogue >= 5, qPrintable(shown.join(QStringLiteral(" | "))));
         QVERIFY(program.moveMouse(1, 1));
 
         const QImage list = settledPicture(program, kPictures + QStringLiteral("/%1-main.png").arg(language));
@@ -204,6 +267,7 @@ private slots:
         for (int i = 0; i < 100 && settings == list; ++i)
             settings = settledPicture(program, kPictures + QStringLiteral("/%1-settings.png").arg(language));
         QVERIFY(!settings.isNull() && settings != list);
+        QVERIFY(scrolledPictures(program, kPictures + QStringLiteral("/%1-settings.png").arg(language), settings));
 
         // Back to the list, and the recording opened from its row: the review screen.
         QVERIFY(clickShown(program, tr("TopBar", "Settings")));
@@ -234,14 +298,14 @@ private slots:
         const QString next = tr("OnboardingScreen", "Continue");
         QImage step = waitForShown(first, next).contains(next) ? settledPicture(first, kPictures + QStringLiteral("/%1-onboarding-1.png").arg(language)) : QImage();
         QVERIFY2(!step.isNull(), qPrintable(next));
+        const QRect skip = first.shownRect(tr("OnboardingScreen", "Skip"));
+        QVERIFY2(!stepTexts(step, skip).isNull(), "no step counter below the picture");
         for (int n = 2; n <= 4; ++n) {
             QVERIFY(clickShown(first, next));
             QVERIFY(first.moveMouse(1, 1));
             const QString path = kPictures + QStringLiteral("/%1-onboarding-%2.png").arg(language).arg(n);
-            QImage now = settledPicture(first, path);
-            for (int i = 0; i < 100 && now == step; ++i)
-                now = settledPicture(first, path);
-            QVERIFY2(now != step, qPrintable(QStringLiteral("step %1 did not come").arg(n)));
+            const QImage now = nextStepPicture(first, path, skip, stepTexts(step, skip));
+            QVERIFY2(!now.isNull(), qPrintable(QStringLiteral("step %1 did not come").arg(n)));
             step = now;
         }
         QCOMPARE(first.terminate(), 0);
