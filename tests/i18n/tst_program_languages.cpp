@@ -118,7 +118,10 @@ QImage nextStepPicture(const RunningProgram &program, const QString &path, const
 }
 
 // Pictures of the page down to its end, turning the mouse wheel over its middle: the
-// first is the one shown, the next ones `<path>-2.png` and on.
+// first is the one shown, the next ones `<path>-2.png` and on. The page has ended when
+// it stays as it was through twenty settled pictures after the wheel (a busy program
+// may take a while to scroll); these pictures are for a person, so fewer of them on a
+// starved machine fails nothing.
 bool scrolledPictures(const RunningProgram &program, const QString &path, const QImage &first)
 {
     QImage last = first;
@@ -126,10 +129,12 @@ bool scrolledPictures(const RunningProgram &program, const QString &path, const 
         const QString pagePath = QString(path).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(page));
         if (!program.wheel(last.width() / 2, last.height() / 2, 45) || !program.moveMouse(1, 1))
             return false;
-        const QImage now = settledPicture(program, pagePath);
+        QImage now = settledPicture(program, pagePath);
+        for (int i = 0; i < 20 && now == last; ++i)
+            now = settledPicture(program, pagePath);
         if (now.isNull())
             return false;
-        if (now == last) { // the end of the page: that picture is the last one again
+        if (now == last) {
             QFile::remove(pagePath);
             return true;
         }
@@ -152,8 +157,8 @@ QPoint firstRowChip(const QImage &list, int top)
     return {-1, -1};
 }
 
-// Clicks the middle of the first showing element named `name`.
-// Clicks the element once it shows; a starved program can take a while to offer it.
+// Clicks the middle of the first element named `name` once it shows; a starved program
+// can take a while to offer it.
 bool clickShown(const RunningProgram &program, const QString &name, int timeoutMs = 60000)
 {
     QElapsedTimer timer;
