@@ -6,8 +6,8 @@ import Havrel
 import "../UIKit"
 
 // The library: header with its controls, then the recordings as a list or a grid, or the
-// first-use empty state. Only the visible view has the model, and both views build only
-// the delegates in sight.
+// first-use empty state. Only the visible view has the model and a pool of delegates to
+// reuse, and both views build only the delegates in sight.
 Rectangle {
     id: library
 
@@ -329,7 +329,9 @@ Rectangle {
             clip: true
             model: visible ? library.proxy : null
             boundsBehavior: Flickable.StopAtBounds
-            reuseItems: true
+            // The pool goes with the model: a delegate pooled before the model went and
+            // reused after it came back keeps the values of the row it showed before.
+            reuseItems: visible
             ScrollBar.vertical: ScrollBar {}
 
             header: Column {
@@ -417,7 +419,7 @@ Rectangle {
             clip: true
             model: visible ? library.proxy : null
             boundsBehavior: Flickable.StopAtBounds
-            reuseItems: true
+            reuseItems: visible // as the list's
             ScrollBar.vertical: ScrollBar {}
 
             readonly property real gridWidth: width - 80

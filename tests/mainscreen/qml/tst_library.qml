@@ -320,6 +320,79 @@ WindowCase {
         verify(shown.hasTranscription)
     }
 
+    // The path a user met: a take is started and the window made smaller (the rows that
+    // leave the library's view wait in its delegate pool), then the view is left for the
+    // settings or the other view while the take ends, is titled and queued and the queue
+    // writes its stages and title; back in the view, every row in sight shows the store.
+    function test_rowsFollowTheStoreAfterATake_data() {
+        return [
+            {tag: "list, settings", list: true, away: "settings"},
+            {tag: "list, grid", list: true, away: "other view"},
+            {tag: "grid, settings", list: false, away: "settings"},
+            {tag: "grid, list", list: false, away: "other view"}
+        ]
+    }
+
+    function test_rowsFollowTheStoreAfterATake(data) {
+        if (!fixture.pulseRunning)
+            skip("no PulseAudio server")
+        verify(fixture.seed(40))
+        makeWindow()
+        window.librarySettings.listMode = data.list
+        const view = find(data.list ? "libraryList" : "libraryGrid")
+        tryCompare(view, "count", 40)
+        waitForRendering(view)
+        mouseClick(find("newRecordingButton"))
+        const entry = find("recordMicrophoneEntry")
+        tryVerify(() => entry.visible)
+        mouseClick(entry)
+        tryVerify(() => find("recordingToolbar").visible)
+        waitForRendering(view)
+        // The window made as small as it goes: the rows below leave the view.
+        window.height = window.minimumHeight
+        waitForRendering(view)
+
+        if (data.away === "settings")
+            window.showScreen("settings")
+        else
+            window.librarySettings.listMode = !data.list
+        tryVerify(() => !view.visible)
+        const older = fixture.store.getAllRecordings()[2].id
+        fixture.store.updateRecording(older, "Renamed while away")
+        fixture.audio.isActive = false
+        tryVerify(() => !fixture.audio.isFinalizing, 10000)
+        tryCompare(fixture.model, "count", 41)
+        const take = fixture.store.getAllRecordings()[0].id
+        tryVerify(() => fixture.store.getRecording(take).title.startsWith("Recording - "))
+        // The queue: its stages, then a title of the model's.
+        fixture.store.updateProcessingStatus(take, "transcribing")
+        fixture.store.updateTranscription(take, "Good morning everyone.")
+        fixture.store.updateProcessingStatus(take, "summarizing")
+        fixture.store.updateRecording(take, "Weekly planning")
+        fixture.store.updateSummary(take, "The release schedule.")
+        fixture.store.updateProcessingStatus(take, "completed")
+        fixture.store.unmarkForProcessing(take)
+
+        window.showScreen("home")
+        window.librarySettings.listMode = data.list
+        tryVerify(() => view.visible)
+        waitForRendering(view)
+        window.height = 800
+        waitForRendering(view)
+        const stored = fixture.store.getAllRecordings()
+        tryVerify(() => view.itemAtIndex(3) !== null)
+        for (let i = 0; i < 4; ++i) {
+            const item = view.itemAtIndex(i)
+            const shown = findChild(item, data.list ? "recordingRow" : "recordingCard")
+            compare(item.id + " " + shown.title, stored[i].id + " " + stored[i].title, "row " + i)
+        }
+        const top = findChild(view.itemAtIndex(0), data.list ? "recordingRow" : "recordingCard")
+        compare(top.title, "Weekly planning")
+        compare(top.statusText, window.recordingStatusText("completed", true))
+        verify(top.hasTranscription && top.hasSummary)
+        verify(testSupport.saveWindowPicture(window, "library-after-a-take-" + data.tag.replace(", ", "-")))
+    }
+
     function test_listModeIsKept() {
         add("One")
         makeWindow()
