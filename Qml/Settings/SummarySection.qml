@@ -45,11 +45,10 @@ SettingsSection {
                 model: section.presets
                 textRole: "name"
                 valueRole: "id"
-                // An unknown stored type shows the type summaries use in its place.
-                Component.onCompleted: {
-                    const stored = section.presets.findIndex(e => e.id === AppSettings.summaryPreset)
-                    currentIndex = stored >= 0 ? stored : Math.max(0, section.presets.findIndex(e => e.id === "meeting"))
-                }
+                // An unknown stored type shows the first entry, as every chooser of the page
+                // does; it stays stored (and summaries use "meeting") until a pick.
+                Component.onCompleted: currentIndex = Math.max(0, section.presets.findIndex(
+                                                                   e => e.id === AppSettings.summaryPreset))
                 onActivated: index => AppSettings.summaryPreset = section.presets[index].id
             }
         }

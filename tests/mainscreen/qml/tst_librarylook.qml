@@ -97,6 +97,8 @@ WindowCase {
         const menu = findChild(row, "recordingRowMenu")
         tryCompare(menu, "opened", true)
         compare(findChild(menu, "transcribeItem").enabled, data.enabled)
+        if (data.status === "transcribing")
+            verify(testSupport.saveWindowPicture(window, "row-menu-while-transcribing"))
         menu.close()
     }
 }

@@ -285,10 +285,30 @@ FirstRunCase {
         const detail = rowText("diar_segmentation", "rowDetail")
         verify(detail.startsWith(data.error), detail)
         compare(String(find("rowDetail", row("diar_segmentation")).color), "#f44336")
-        verify(find("browseLink", row("diar_segmentation")).visible)
+        const link = find("browseLink", row("diar_segmentation"))
+        verify(link.visible)
         verify(find("failureNote", card).visible)
         compare(find("startSetupButton", card).text, "Start Setup")
         compare(rowText("whisper_model", "rowStatus"), "Done")
+        if (data.kind === "404") {
+            verify(lightPixels(link) > 20, "the link is drawn light on its dark row")
+            verify(testSupport.saveWindowPicture(Window.window, "card-failed-download-local-file-link"))
+        }
+    }
+
+    // Pixels where the item is drawn that are brighter than the card's dark rows.
+    function lightPixels(item) {
+        waitForRendering(card)
+        const image = grabImage(card)
+        const at = item.mapToItem(card, 0, 0)
+        let count = 0
+        for (let y = Math.floor(at.y); y < Math.min(image.height, at.y + item.height); ++y) {
+            for (let x = Math.floor(at.x); x < Math.min(image.width, at.x + item.width); ++x) {
+                if (image.red(x, y) > 150 && image.green(x, y) > 150 && image.blue(x, y) > 150)
+                    ++count
+            }
+        }
+        return count
     }
 
     // "Cancel" leaves the entry Pending with its part file; starting again resumes it.

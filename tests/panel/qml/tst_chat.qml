@@ -118,6 +118,13 @@ TestCase {
     function input() {
         return child("chatInput")
     }
+    // A picture of the item for looking at; it must show something.
+    function shoot(item, name) {
+        waitForRendering(item)
+        const path = testLibrary.screenshotPath(name)
+        grabImage(item).save(path)
+        verify(!testLibrary.isBlank(path), name + " is blank")
+    }
 
     function init() {
         screen.visible = true
@@ -254,6 +261,14 @@ TestCase {
         for (let i = 0; i < menu.count; ++i)
             entries.push(menu.itemAt(i).text)
         compare(entries, ["Interview", "Lecture", "Meeting", "Voice memo", "Custom"])
+        waitForRendering(hosted)
+        mouseMove(findChild(hosted, "summaryMessage"), 5, 5)
+        tryCompare(findChild(hosted, "summaryCopyRow"), "opacity", 1)
+        click(findChild(hosted, "summarizeAgainPill"))
+        tryCompare(menu, "opened", true)
+        shoot(hosted, "summarize-again-menu-of-a-hosted-screen")
+        menu.close()
+        tryCompare(menu, "visible", false)
     }
 
     // ---------- Selection and text forms ----------
@@ -608,6 +623,8 @@ TestCase {
         compare(screen.chatMessagesModel, [{ role: "user", content: "Summary?" }])
         compare(screen.chatStreamingContent, "Part")
         verify(shown("streamingText"))
+        if (data.tag === "panel hidden")
+            shoot(screen, "partial-answer-kept-after-the-panel-was-hidden")
         verify(screen.loadRecording(id))
         compare(screen.chatMessagesModel, chat.history)
         compare(screen.chatStreamingContent, "")

@@ -537,9 +537,17 @@ TestCase {
         tryCompare(child("transcriptListView"), "count", texts.length)
         compare(timestampSpeakers(), data.shown, "Timestamps")
         compare(documentSpeakers(texts), data.shown, "Document")
+        const pictures = data.tag === "renamed after load"
+        if (pictures) {
+            shoot("8-speakers-timestamps")
+            screen.activeTab = 1
+            shoot("8-speakers-document")
+        }
         screen.activeTab = 2
         tryVerify(() => listedSpeakers().length === data.listed.length)
         compare(listedSpeakers(), data.listed, "Speakers")
+        if (pictures)
+            shoot("8-speakers-list")
     }
 
     function test_titleEditing_data() {

@@ -28,11 +28,11 @@ SettingsTestCase {
         compare(fixture.rawSetting("General/AutoSummarizeAsked"), undefined)
     }
 
-    // Values outside the lists show the entry in effect and stay stored until a pick.
+    // Values outside the lists show the first entry and stay stored until a pick.
     function test_storedValuesOutsideTheLists_data() {
         return [
             { tag: "language", key: "General/TranscriptionLanguage", value: "DE-de ", combo: "spokenLanguageCombo", shown: "Detect automatically" },
-            { tag: "summary type", key: "General/SummaryPreset", value: "foo", combo: "presetCombo", shown: "Meeting" }
+            { tag: "summary type", key: "General/SummaryPreset", value: "foo", combo: "presetCombo", shown: "Interview" }
         ]
     }
     function test_storedValuesOutsideTheLists(data) {

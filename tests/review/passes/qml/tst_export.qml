@@ -250,6 +250,30 @@ TestCase {
         mouseClick(child("exportSavedClose"))
     }
 
+    // Whether a tooltip with this text shows: the tooltips share one popup in the window's
+    // overlay.
+    function hintShown(text) {
+        for (const item of Overlay.overlay.children) {
+            if (item.visible && item.contentItem && item.contentItem.text === text)
+                return true
+        }
+        return false
+    }
+
+    // The chip's hint shows on hover and gives way to the menu its click opens.
+    function test_hintGivesWayToTheMenu() {
+        const id = rig.add({ title: "Hint", segments: [seg(0, 2, "Words.")] })
+        verify(screen.loadRecording(id))
+        const chip = child("exportChipMouse")
+        mouseMove(chip, chip.width / 2, chip.height / 2)
+        tryVerify(() => hintShown("Export to TXT, PDF, MD"), 5000, "the hint shows on hover")
+        openMenu()
+        tryVerify(() => !hintShown("Export to TXT, PDF, MD"), 5000, "the hint is gone with the menu open")
+        const path = rig.screenshotPath("21-export-menu-without-hint")
+        grabImage(screen).save(path)
+        verify(!rig.isBlank(path))
+    }
+
     function test_failedWrite() {
         const id = rig.add({ title: "Nowhere", segments: [seg(0, 1, "Words.")] })
         verify(screen.loadRecording(id))

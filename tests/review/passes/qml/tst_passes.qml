@@ -524,6 +524,7 @@ TestCase {
         const line = child("summaryPendingLine")
         verify(line.visible)
         compare(line.text, "A summary follows once the transcript is ready.")
+        shoot("22-second-pass-progress")
         rig.release()
         tryCompare(screen, "processingStatus", "summarizing", 10000)
         verify(line.text.startsWith("Writing the summary"), line.text)
