@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Havrel
 import "../UIKit"
 
 // The Document tab: the transcript as editable text with its save state, or the live
@@ -71,6 +72,17 @@ ColumnLayout {
             clip: true
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+            // A reader at the end of the live text stays there as it grows: a long text
+            // is laid out a part at a time, so its end moves again after the turn that
+            // scrolled to it.
+            property real previousContentHeight: 0
+            onContentHeightChanged: {
+                const wasAtEnd = contentY >= Math.max(0, previousContentHeight - height) - 1
+                previousContentHeight = contentHeight
+                if (view.screen.liveDocumentShown && wasAtEnd)
+                    view.scrollToEnd()
+            }
+
             TextArea {
                 id: documentTextArea
                 objectName: "documentTextArea"
@@ -91,6 +103,9 @@ ColumnLayout {
             TextArea {
                 id: liveDocumentText
                 objectName: "liveDocumentText"
+                // Each batch of live text redraws only the lines in view, also while
+                // the tab is hidden. (The editor gets this from its long text.)
+                TextInView.enabled: true
                 width: documentFlickable.width
                 padding: 16
                 wrapMode: TextEdit.Wrap

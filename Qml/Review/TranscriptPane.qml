@@ -112,7 +112,9 @@ ColumnLayout {
         screen.liveModel.clear()
         timestampsView.liveList.following = true
         liveDocumentLast = ""
-        documentTabView.liveText.text = ""
+        // Emptied, not given an empty text: setting a text also decides whether the
+        // area draws only its lines in view, by that text's length.
+        documentTabView.liveText.clear()
     }
 
     function syncLive() {

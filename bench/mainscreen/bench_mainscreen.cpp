@@ -20,6 +20,7 @@
 #include "Storage/RecordingModel.h"
 #include "Utils/Logger.h"
 
+#include "tests/support/BenchFigures.h"
 #include "tests/support/FrameTimes.h"
 #include "tests/support/LibrarySeed.h"
 #include "tests/support/MainScreenHarness.h"
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Logger::instance()->setLogLevel(Logger::WARNING);
     QTextStream out(stdout);
+    out << BenchFigures::load() << "\n";
 
     // The first window of the process also pays for loading the engine and its types.
     firstFrameMs(0, out);
@@ -139,5 +141,6 @@ int main(int argc, char **argv)
     out << "Scrolling the grid: median " << ms(gridFrames.median) << ", p95 " << ms(gridFrames.p95) << ", max "
         << ms(gridFrames.max) << " (goal p95 under 16 ms)\n";
     settings->setProperty("listMode", true);
+    out << BenchFigures::load() << "\n";
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "Storage/RecordingManager.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
+#include "tests/support/BenchFigures.h"
 #include "tests/support/FrameTimes.h"
 #include "tests/support/TestSupport.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char **argv)
     const int a = seed(store, records, QStringLiteral("first"));
     const int b = seed(store, records, QStringLiteral("second"));
 
+    std::printf("%s\n", qPrintable(BenchFigures::load()));
     BenchQueue queue;
     QQmlEngine engine;
     LocalOnlyNetworkFactory::install(&engine);
@@ -166,30 +168,42 @@ int main(int argc, char **argv)
     }
     TestSupport::printSpread("autosave write of the whole document", writes);
 
-    // Live text: 300 batches of five segments into a running first pass.
-    const int live = store.addRecording(QStringLiteral("live"), records + QStringLiteral("/live.flac"), 3600);
-    screen->setProperty("activeTab", 0);
-    QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, live));
-    queue.liveRecordingId = live;
-    emit queue.liveRecordingChanged();
-    QList<double> batches;
-    for (int i = 0; i < 300; ++i) {
-        QVariantList batch;
-        for (int k = 0; k < 5; ++k) {
-            const int n = i * 5 + k;
-            batch.append(QVariantMap{{QStringLiteral("startTime"), n * 2.0},
-                                     {QStringLiteral("endTime"), n * 2.0 + 1.9},
-                                     {QStringLiteral("text"), QStringLiteral("live words of segment %1.").arg(n)}});
-        }
-        queue.segments += batch;
-        batches.append(TestSupport::toFrame(window, [&] { emit queue.liveSegmentsAdded(live, batch); }));
+    // Live text: 300 batches of five segments into a running first pass, on each tab
+    // that shows it. Each batch is timed to the frame that shows it, and each frame the
+    // window draws meanwhile from its start to its swap.
+    for (int tab : {0, 1}) {
+        const int live = store.addRecording(QStringLiteral("live"), records + QStringLiteral("/live.flac"), 3600);
+        screen->setProperty("activeTab", tab);
+        queue.segments.clear();
+        queue.liveRecordingId = live;
+        emit queue.liveRecordingChanged();
+        QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, live));
+        QTest::qWait(100);
+        QList<double> batches;
+        const QList<double> frames = TestSupport::frameTimes(&window, [&](const QList<double> &) {
+            for (int i = 0; i < 300; ++i) {
+                QVariantList batch;
+                for (int k = 0; k < 5; ++k) {
+                    const int n = i * 5 + k;
+                    batch.append(QVariantMap{{QStringLiteral("startTime"), n * 2.0},
+                                             {QStringLiteral("endTime"), n * 2.0 + 1.9},
+                                             {QStringLiteral("text"), QStringLiteral("live words of segment %1.").arg(n)}});
+                }
+                queue.segments += batch;
+                batches.append(TestSupport::toFrame(window, [&] { emit queue.liveSegmentsAdded(live, batch); }));
+            }
+        });
+        const char *name = tab == 0 ? "Timestamps" : "Document";
+        std::printf("live, %s tab:\n", name);
+        TestSupport::printSpread("  300 batches of five, batch to frame", batches);
+        TestSupport::printSpread("  frames meanwhile (goal 95th < 16)", frames);
+        queue.liveRecordingId = -1;
+        emit queue.liveRecordingChanged();
     }
-    TestSupport::printSpread("300 live batches of five to frame (goal < 16)", batches);
 
     // Search: a common word over the 1,500 segments, from the end of the typing pause to
     // the frame that shows the highlights.
-    queue.liveRecordingId = -1;
-    emit queue.liveRecordingChanged();
+    screen->setProperty("activeTab", 0);
     QMetaObject::invokeMethod(screen, "loadRecording", Q_ARG(QVariant, a));
     QTest::qWait(100);
     QList<double> searches;
@@ -198,6 +212,7 @@ int main(int argc, char **argv)
         searches.append(TestSupport::toFrame(window, [&] { QMetaObject::invokeMethod(screen, "performSearch"); }));
     }
     TestSupport::printSpread("search of a common word to frame (goal < 50)", searches);
+    std::printf("%s\n", qPrintable(BenchFigures::load()));
     return 0;
 }
 

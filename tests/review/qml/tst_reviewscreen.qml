@@ -337,6 +337,60 @@ TestCase {
         queue.liveRecordingId = -1
     }
 
+    // Dark (text) pixels where the item is on screen, sampling every other pixel.
+    function inkOver(item) {
+        const root = tc
+        const image = grabImage(root)
+        const at = item.mapToItem(root, 0, 0)
+        let count = 0
+        for (let y = Math.max(0, Math.floor(at.y)); y < Math.min(image.height, at.y + item.height); y += 2) {
+            for (let x = Math.max(0, Math.floor(at.x)); x < Math.min(image.width, at.x + item.width); x += 2) {
+                if (image.red(x, y) + image.green(x, y) + image.blue(x, y) < 300)
+                    ++count
+            }
+        }
+        return count
+    }
+
+    // A live text far longer than its view follows its end, draws only the lines in view
+    // (also after an earlier live text was emptied) and draws them wherever the reader
+    // scrolls.
+    function test_longLiveTextIsDrawnWhereverItIsScrolled() {
+        const id = testLibrary.add({ title: "Long live", status: "transcribing" })
+        screen.loadRecording(id)
+        screen.activeTab = 1
+        queue.start(id)
+        queue.add([{ startTime: 0, endTime: 1, text: "An earlier pass." }])
+        queue.liveRecordingId = -1
+        queue.start(id)
+        const text = child("liveDocumentText")
+        compare(text.text, "")
+        verify(text.TextInView.enabled)
+        for (let b = 0; b < 40; ++b) {
+            const batch = []
+            for (let i = 0; i < 10; ++i) {
+                const n = b * 10 + i
+                batch.push({ startTime: n, endTime: n + 1, text: "Sentence number " + n + " of the live text." })
+            }
+            queue.add(batch)
+        }
+        verify(text.length > 10000)
+        verify(text.TextInView.enabled)
+        const flick = child("documentFlickable")
+        tryVerify(() => flick.atYEnd && flick.contentY > 0)
+        for (const y of [flick.contentY, 0, Math.round((flick.contentHeight - flick.height) / 2)]) {
+            flick.contentY = y
+            waitForRendering(flick)
+            verify(inkOver(flick) > 200, "text drawn at " + y)
+        }
+        // A reader who scrolled up stays where they are as the text grows.
+        const middle = flick.contentY
+        queue.add([{ startTime: 400, endTime: 401, text: "One more." }])
+        waitForRendering(flick)
+        compare(flick.contentY, middle)
+        queue.liveRecordingId = -1
+    }
+
     function test_inStepWhileVisibleOrHidden() {
         const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "a")] })
         const other = testLibrary.add({ title: "Other", segments: [seg(0, 1, "o")] })
