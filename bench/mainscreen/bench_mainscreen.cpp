@@ -1,8 +1,8 @@
 // The main window over a library of 10,000 recordings, drawn by the software renderer
 // at 1200 x 800: frame times (from afterAnimating to frameSwapped) while the list and
-// the grid scroll, a store change until its frame and the list reload alone, whether the
-// list keeps its place across the change, and the first frame of the full library
-// against an empty one.
+// the grid scroll, store changes until their frames (the writes apart from the window's
+// part) and the list reload alone, whether the list keeps its place across a change, and
+// the first frame of the full library against an empty one, with the machine's load.
 // Goals: 95th percentile under 16 ms while scrolling, a change on screen within 100 ms
 // with the place kept, the first frame at most 300 ms later than with an empty library.
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <vector>
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/RecordingManager.h"
@@ -109,28 +110,45 @@ int main(int argc, char **argv)
         << ms(listFrames.max) << " (goal p95 under 16 ms)\n";
     out.flush();
 
-    // A change: a new recording at the top while the view is far down, and the title of
-    // the row on top.
-    list->setProperty("contentY", 64.0 * 3000);
-    harness.waitForFrame();
-    const int before = topId(list);
-    QElapsedTimer change;
-    change.start();
-    harness.store()->addRecording(QStringLiteral("Brand new"), harness.libraryDir() + QStringLiteral("/new.flac"), 30);
-    harness.store()->updateRecording(before, QStringLiteral("Renamed on screen"));
-    const double writesMs = change.nsecsElapsed() / 1e6;
-    harness.waitForFrame();
-    const double changeMs = change.nsecsElapsed() / 1e6;
-    const int after = topId(list);
-    out << "A store change to its frame: " << ms(changeMs) << " (goal under 100 ms), of which the two writes "
-        << ms(writesMs) << "; place " << (before == after ? "kept" : "LOST") << "\n";
+    // Changes: a new recording at the top while the view is far down, and the title of
+    // the row on top, each round timed to its frame; the store's writes apart from what
+    // the window does after them.
+    constexpr int kChanges = 9;
+    std::vector<double> changes, writes, drawn;
+    int kept = 0;
+    for (int round = 0; round < kChanges; ++round) {
+        list->setProperty("contentY", 64.0 * 3000);
+        harness.waitForFrame();
+        const int before = topId(list);
+        QElapsedTimer change;
+        change.start();
+        harness.store()->addRecording(QStringLiteral("Brand new %1").arg(round),
+                                      harness.libraryDir() + QStringLiteral("/new%1.flac").arg(round), 30);
+        harness.store()->updateRecording(before, QStringLiteral("Renamed on screen %1").arg(round));
+        const double writesMs = change.nsecsElapsed() / 1e6;
+        harness.waitForFrame();
+        const double changeMs = change.nsecsElapsed() / 1e6;
+        changes.push_back(changeMs);
+        writes.push_back(writesMs);
+        drawn.push_back(changeMs - writesMs);
+        kept += topId(list) == before ? 1 : 0;
+    }
+    out << "A store change to its frame (goal under 100 ms), ms: " << BenchFigures::describe(BenchFigures::spread(changes), 1)
+        << "\n  the two writes: " << BenchFigures::describe(BenchFigures::spread(writes), 1)
+        << "\n  the window after them: " << BenchFigures::describe(BenchFigures::spread(drawn), 1)
+        << "\n  place kept in " << kept << " of " << kChanges << " changes\n";
 
-    QSqlQuery(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)))
-        .exec(QStringLiteral("UPDATE recordings SET title = 'Quiet change' WHERE id = 5000"));
-    QElapsedTimer reload;
-    reload.start();
-    harness.model()->refresh();
-    out << "The list reload alone: " << ms(reload.nsecsElapsed() / 1e6) << "\n";
+    // The whole list read again, as a new library or a burst of changes does.
+    std::vector<double> reloads;
+    for (int round = 0; round < 5; ++round) {
+        QSqlQuery(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)))
+            .exec(QStringLiteral("UPDATE recordings SET title = 'Quiet change %1' WHERE id = 5000").arg(round));
+        QElapsedTimer reload;
+        reload.start();
+        harness.model()->refresh();
+        reloads.push_back(reload.nsecsElapsed() / 1e6);
+    }
+    out << "The list reload alone, ms: " << BenchFigures::describe(BenchFigures::spread(reloads), 1) << "\n";
     out.flush();
 
     QObject *settings = window->property("librarySettings").value<QObject *>();
