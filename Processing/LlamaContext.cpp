@@ -189,6 +189,8 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     }
     if (info.size() < kMinModelBytes) {
         error = QStringLiteral("Llama model looks truncated (%1 bytes): %2").arg(info.size()).arg(params.modelPath);
+        // No language model is this small: a download cut short, which the row offers again.
+        DamagedModels::mark(params.modelPath, QStringLiteral("smaller than 1 MiB"));
         return false;
     }
     const ModelFileCheck::Result checked = DamagedModels::check(params.modelPath, ModelFileCheck::Format::Gguf);

@@ -204,6 +204,8 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
         *error = QStringLiteral("Whisper model looks truncated (%1 bytes): %2")
                      .arg(file.size())
                      .arg(m_config.modelPath);
+        // No speech model is this small: a download cut short, which the row offers again.
+        DamagedModels::mark(m_config.modelPath, QStringLiteral("smaller than 1 MiB"));
         return false;
     }
     const ModelFileCheck::Result checked = DamagedModels::check(m_config.modelPath, ModelFileCheck::Format::Whisper);
@@ -451,10 +453,20 @@ std::vector<whisper_token> WhisperEngine::tokenize(const QString &text) const
         return {};
     const QByteArray utf8 = text.toUtf8();
     std::vector<whisper_token> tokens(512);
-    int n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
-    if (n < 0) {
-        tokens.resize(size_t(-n));
+    int n = -1;
+    // The tokenizer is C++ that may throw; a prompt it cannot take counts as empty.
+    try {
         n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
+        if (n < 0) {
+            tokens.resize(size_t(-n));
+            n = whisper_tokenize(m_ctx, utf8.constData(), tokens.data(), int(tokens.size()));
+        }
+    } catch (const std::exception &e) {
+        log(Logger::WARNING, QStringLiteral("whisper: tokenization failed: %1").arg(QString::fromUtf8(e.what())));
+        n = -1;
+    } catch (...) {
+        log(Logger::WARNING, QStringLiteral("whisper: tokenization failed"));
+        n = -1;
     }
     tokens.resize(size_t(qMax(n, 0)));
     return tokens;

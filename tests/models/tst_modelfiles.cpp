@@ -89,6 +89,51 @@ Mutation setWhisperTensorDim(const QByteArray &name, qint32 value)
     };
 }
 
+// Sets the name length of a ggml tensor (whisper and voice-activity files): the
+// header before the name holds its dimension count, the name length, the type
+// and the dimensions.
+Mutation setGgmlTensorNameLength(const QByteArray &name, qint32 value)
+{
+    return [name, value](const QByteArray &data) {
+        const qsizetype at = data.indexOf(name);
+        for (qint32 dims = 1; at >= 0 && dims <= 4; ++dims) {
+            const qsizetype header = at - 12 - 4 * dims;
+            if (header >= 0 && qFromLittleEndian<qint32>(data.constData() + header) == dims
+                && qFromLittleEndian<qint32>(data.constData() + header + 4) == name.size())
+                return patched(data, header + 4, value);
+        }
+        return QByteArray();
+    };
+}
+
+// Sets the name length of a GGUF tensor's entry in the tensor table.
+Mutation setGgufTensorNameLength(const QByteArray &name, quint64 value)
+{
+    return [name, value](const QByteArray &data) {
+        const qsizetype at = data.lastIndexOf(patched(QByteArray(8, '\0'), 0, quint64(name.size())) + name);
+        return at < 0 ? QByteArray() : patched(data, at, value);
+    };
+}
+
+// Sets the data offset of a GGUF tensor's entry: after its dimensions and type.
+Mutation setGgufTensorOffset(const QByteArray &name, quint64 value)
+{
+    return [name, value](const QByteArray &data) {
+        const QByteArray needle = patched(QByteArray(8, '\0'), 0, quint64(name.size())) + name;
+        const qsizetype at = data.lastIndexOf(needle);
+        if (at < 0)
+            return QByteArray();
+        const quint32 dims = qFromLittleEndian<quint32>(data.constData() + at + needle.size());
+        return patched(data, at + needle.size() + 4 + 8 * qsizetype(dims) + 4, value);
+    };
+}
+
+// The whole file replaced by another one (a valid model of another kind).
+Mutation replacedBy(const QString &path)
+{
+    return [path](const QByteArray &) { return TestSupport::readFile(path); };
+}
+
 // Offset of the first token's length in a whisper file: after the header and
 // the mel filters.
 qsizetype whisperFirstToken(const QByteArray &data)
@@ -117,6 +162,7 @@ private slots:
     void damagedGgufRefused();
     void damagedSpeakerModelsRefused_data();
     void damagedSpeakerModelsRefused();
+    void rowOffersTheDownload_data();
     void rowOffersTheDownload();
     void firstLoadRunsInTheChild();
     void vadFirstLoadRunsInTheChild();
@@ -199,19 +245,24 @@ void TestModelFiles::damagedWhisperRefused_data()
     QTest::newRow("unknown file type") << setAt<qint32>(44, 4);
     QTest::newRow("2^31 mel filters") << setAt<qint32>(48, std::numeric_limits<qint32>::max());
     QTest::newRow("no mel filter width") << setAt<qint32>(52, 0);
+    QTest::newRow("cut in the vocabulary") << Mutation([](const QByteArray &d) { return d.left(whisperFirstToken(d) + 6); });
     QTest::newRow("token length past the end") << Mutation([](const QByteArray &d) {
         return patched(d, whisperFirstToken(d), quint32(0xfffffff0));
     });
     QTest::newRow("huge tensor dimension") << setWhisperTensorDim("encoder.positional_embedding", std::numeric_limits<qint32>::max());
     QTest::newRow("zero tensor dimension") << setWhisperTensorDim("encoder.positional_embedding", 0);
-    QTest::newRow("a language model") << Mutation();
+    QTest::newRow("tensor name of 2^31 bytes")
+        << setGgmlTensorNameLength("encoder.positional_embedding", std::numeric_limits<qint32>::max());
+    QTest::newRow("a language model") << replacedBy(m_gguf);
+    QTest::newRow("a voice-activity model") << replacedBy(m_vad);
 }
 
 void TestModelFiles::damagedWhisperRefused()
 {
     QFETCH(Mutation, mutation);
-    const QByteArray data = mutation ? mutation(TestSupport::readFile(m_whisper)) : TestSupport::readFile(m_gguf);
-    QVERIFY(!data.isEmpty());
+    const QByteArray source = TestSupport::readFile(m_whisper);
+    const QByteArray data = mutation(source);
+    QVERIFY(!data.isEmpty() && data != source);
     // Padded past the size floor so the header checks are what refuses it.
     const QString path = write(QStringLiteral("whisper.bin"), data.size() < 1048576 ? data + QByteArray(1048576, '\0') : data);
 
@@ -228,22 +279,32 @@ void TestModelFiles::damagedWhisperRefused()
 void TestModelFiles::damagedVadRefused_data()
 {
     QTest::addColumn<Mutation>("mutation");
+    const QByteArray tensor("_model.encoder.0.reparam_conv.weight");
     QTest::newRow("cut in the header") << cutAt(20);
+    QTest::newRow("cut in the encoder") << cutAt(50);
     QTest::newRow("cut in the tensors") << cutToFraction(0.5);
+    QTest::newRow("last byte missing") << Mutation([](const QByteArray &d) { return d.chopped(1); });
     QTest::newRow("wrong magic") << setAt<quint32>(0, 0);
     QTest::newRow("model type of 2^31 bytes") << setAt<qint32>(4, std::numeric_limits<qint32>::max());
     QTest::newRow("window of 0") << setAt<qint32>(30, 0);
     QTest::newRow("2^31 encoder layers") << setAt<qint32>(38, std::numeric_limits<qint32>::max());
+    QTest::newRow("huge tensor dimension") << setWhisperTensorDim(tensor, std::numeric_limits<qint32>::max());
+    QTest::newRow("zero tensor dimension") << setWhisperTensorDim(tensor, 0);
+    QTest::newRow("tensor name of 2^31 bytes") << setGgmlTensorNameLength(tensor, std::numeric_limits<qint32>::max());
+    QTest::newRow("a speech model") << replacedBy(m_whisper);
+    QTest::newRow("a language model") << replacedBy(m_gguf);
 }
 
-// The voice-activity model is checked by the same function the engine calls before
-// whisper opens it (the engine's own path is run in the voice-activity tests).
+// Through the engine's own check before whisper opens the voice-activity model:
+// refused and marked, so the job runs without it.
 void TestModelFiles::damagedVadRefused()
 {
     QFETCH(Mutation, mutation);
-    const QString path = write(QStringLiteral("vad.bin"), mutation(TestSupport::readFile(m_vad)));
-    const ModelFileCheck::Result result = DamagedModels::check(path, ModelFileCheck::Format::WhisperVad);
-    QVERIFY(!result.ok);
+    const QByteArray source = TestSupport::readFile(m_vad);
+    const QByteArray data = mutation(source);
+    QVERIFY(!data.isEmpty() && data != source);
+    const QString path = write(QStringLiteral("vad.bin"), data);
+    QVERIFY(!WhisperEngine::vadModelLoads(path));
     QVERIFY(DamagedModels::isMarked(path));
 }
 
@@ -261,14 +322,18 @@ void TestModelFiles::damagedGgufRefused_data()
     QTest::newRow("no attention heads") << setGgufValue<quint32>("llama.attention.head_count", 0);
     QTest::newRow("no layers") << setGgufValue<quint32>("llama.block_count", 0);
     QTest::newRow("huge tensor dimension") << setGgufTensorDim("token_embd.weight", quint64(1) << 50);
-    QTest::newRow("a whisper model") << Mutation();
+    QTest::newRow("zero tensor dimension") << setGgufTensorDim("token_embd.weight", 0);
+    QTest::newRow("tensor name of 2^40 bytes") << setGgufTensorNameLength("token_embd.weight", quint64(1) << 40);
+    QTest::newRow("tensor data past the end") << setGgufTensorOffset("token_embd.weight", quint64(1) << 40);
+    QTest::newRow("a whisper model") << replacedBy(m_whisper);
+    QTest::newRow("a voice-activity model") << replacedBy(m_vad);
 }
 
 void TestModelFiles::damagedGgufRefused()
 {
     QFETCH(Mutation, mutation);
     const QByteArray source = TestSupport::readFile(m_gguf);
-    const QByteArray data = mutation ? mutation(source) : TestSupport::readFile(m_whisper);
+    const QByteArray data = mutation(source);
     QVERIFY(!data.isEmpty() && data != source);
     // Padded past the size floor so the header checks are what refuses it.
     const QString path = write(QStringLiteral("model.gguf"), data.size() < 1048576 ? data + QByteArray(1048576, '\0') : data);
@@ -284,52 +349,62 @@ void TestModelFiles::damagedGgufRefused()
     QVERIFY(DamagedModels::isMarked(path));
 }
 
+// Each row damages one of the two models; the other is the good one.
 void TestModelFiles::damagedSpeakerModelsRefused_data()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("segmentation cut in half") << "cut segmentation";
-    QTest::newRow("embedding cut in half") << "cut embedding";
-    QTest::newRow("a language model as segmentation") << "gguf";
-    QTest::newRow("window of 2^31 - 1 samples") << "window";
+    QTest::addColumn<bool>("segmentationRole");
+    QTest::addColumn<Mutation>("mutation");
+    QTest::newRow("segmentation, last 40 bytes missing") << true << Mutation([](const QByteArray &d) { return d.chopped(40); });
+    QTest::newRow("segmentation cut after its first field") << true << cutAt(3);
+    QTest::newRow("embedding cut in half") << false << cutToFraction(0.5);
+    // The first bytes are the IR version's field, then the producer name's tag and length.
+    QTest::newRow("not a protocol buffer") << false << setAt<quint8>(0, 0x0f);
+    QTest::newRow("a name's length past the end") << true << setAt<quint8>(3, 0xff);
+    QTest::newRow("a language model as segmentation") << true << replacedBy(m_gguf);
+    QTest::newRow("a speech model as embedding") << false << replacedBy(m_whisper);
+    const QString wide = TestSupport::makeSpeakerModel(m_home.filePath(QStringLiteral("source")),
+                                                       TestSupport::SpeakerModel::Segmentation,
+                                                       TestSupport::SpeakerModelFault::None, std::numeric_limits<int>::max());
+    QTest::newRow("window of 2^31 - 1 samples") << true << replacedBy(wide);
 }
 
 void TestModelFiles::damagedSpeakerModelsRefused()
 {
-    QFETCH(QString, fault);
-    QString segmentation = m_segmentation;
-    QString embedding = m_embedding;
-    if (fault == QLatin1String("cut segmentation"))
-        segmentation = write(QStringLiteral("seg.onnx"), TestSupport::readFile(m_segmentation).chopped(40));
-    else if (fault == QLatin1String("cut embedding"))
-        embedding = write(QStringLiteral("emb.onnx"), cutToFraction(0.5)(TestSupport::readFile(m_embedding)));
-    else if (fault == QLatin1String("gguf"))
-        segmentation = write(QStringLiteral("seg.onnx"), TestSupport::readFile(m_gguf));
-    else
-        segmentation = TestSupport::makeSpeakerModel(m_home.filePath(QStringLiteral("models")),
-                                                     TestSupport::SpeakerModel::Segmentation,
-                                                     TestSupport::SpeakerModelFault::None, std::numeric_limits<int>::max());
-    QVERIFY(!segmentation.isEmpty() && !embedding.isEmpty());
+    QFETCH(bool, segmentationRole);
+    QFETCH(Mutation, mutation);
+    const QByteArray source = TestSupport::readFile(segmentationRole ? m_segmentation : m_embedding);
+    const QByteArray data = mutation(source);
+    QVERIFY(!data.isEmpty() && data != source);
+    const QString damaged = write(segmentationRole ? QStringLiteral("seg.onnx") : QStringLiteral("emb.onnx"), data);
 
     SpeakerDiarizer::Config config;
-    config.segmentationModel = segmentation;
-    config.embeddingModel = embedding;
+    config.segmentationModel = segmentationRole ? damaged : m_segmentation;
+    config.embeddingModel = segmentationRole ? m_embedding : damaged;
     QString reason;
     QVERIFY(!SpeakerDiarizer::create(config, &reason));
     QVERIFY(!reason.isEmpty());
-    QVERIFY(DamagedModels::isMarked(segmentation != m_segmentation ? segmentation : embedding));
+    QVERIFY(DamagedModels::isMarked(damaged));
 }
 
 // A damaged file found by an engine turns its row to the damaged error, offering the
 // download; the mark survives a status check and a restart, and goes with the file.
+void TestModelFiles::rowOffersTheDownload_data()
+{
+    QTest::addColumn<int>("keptBytes");
+    QTest::newRow("cut in the tensors") << 2 * 1048576;
+    QTest::newRow("cut under the size floor") << 4096;
+}
+
 void TestModelFiles::rowOffersTheDownload()
 {
+    QFETCH(int, keptBytes);
     ModelFixture::resetState(nullptr);
     auto manager = ModelFixture::makeManager();
     manager->setNetworkAllowed(false);
     manager->checkStatus();
     const QString id = manager->selectedWhisperId();
     const QString path = manager->item(id)->path;
-    QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(m_whisper).left(2 * 1048576)));
+    QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(m_whisper).left(keptBytes)));
     manager->checkStatus();
     QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Done));
 
