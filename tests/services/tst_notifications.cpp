@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "BoundedAnswer.h"
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
 #include "Services/NotificationManager.h"
@@ -377,6 +378,31 @@ private slots:
         auto m = makeManager();
         QCOMPARE(m->items().size(), 30);
         QCOMPARE(m->items().first().toMap().value("body").toString().size(), 2000);
+    }
+
+    // A poll answer over its limit or too slow is refused with the reason, the
+    // inbox left as it was, and reading it costs little memory.
+    void pollBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void pollBounded()
+    {
+        QFETCH(bool, slow);
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        const BoundedAnswer bound(slow);
+        m_server->route("GET", "/v2/notifications", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        auto m = makeManager();
+        const QVariantList inbox = m->items();
+        const int lastId = m->lastId();
+        m->setPollingEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TestSupport::logText().contains(QStringLiteral("poll failed: %1").arg(bound.reason()).toUtf8()), 20000);
+        QCOMPARE(m->items(), inbox);
+        QCOMPARE(m->lastId(), lastId);
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 
     // No service address: polling sends nothing.

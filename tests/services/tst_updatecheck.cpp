@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -229,6 +230,46 @@ private slots:
         QCOMPARE(m_server->requestCount("/page"), 0);
         QCOMPARE(m_server->requestCount("/feed.json"), 1);
         QCOMPARE(m_server->requests().constFirst().headers.value("user-agent").isEmpty(), false);
+    }
+
+    // A status answer over its limit or too slow is refused with the reason, the
+    // check the user started fails, and reading it costs little memory.
+    void statusBounded_data()
+    {
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("over the size limit") << false;
+        QTest::newRow("slow steady stream") << true;
+    }
+    void statusBounded()
+    {
+        QFETCH(bool, slow);
+        const BoundedAnswer bound(slow);
+        m_server->route("GET", "/v2/app/status", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("/v2/app/status failed: .*%1")
+                                                                .arg(QRegularExpression::escape(bound.reason()))));
+        UpdateChecker checker(QStringLiteral("1.1.8"));
+        QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
+        checker.checkNow();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.constFirst().constFirst().toString(), QStringLiteral("failed"));
+        QCOMPARE(m_server->requestCount("/feed.json"), 0);
+        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+    }
+
+    // A status answer within its limit goes to the log as its start, not whole.
+    void statusLoggedShort()
+    {
+        m_server->route("GET", "/v2/app/status", [](const LocalHttpServer::Request &) {
+            Response r;
+            r.body = "{\"updater_url\": \"\", \"pad\": \"" + QByteArray(60000, 'x') + "\"}";
+            return r;
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[updater\\] /v2/app/status response: .{1,260}$")));
+        UpdateChecker checker(QStringLiteral("1.1.8"));
+        QSignalSpy finished(&checker, &UpdateChecker::checkFinished);
+        checker.checkNow();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.constFirst().constFirst().toString(), QStringLiteral("unknown"));
     }
 
     // A feed over its limit or too slow is refused with the reason, the user told
