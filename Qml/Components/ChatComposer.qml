@@ -60,17 +60,13 @@ Rectangle {
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textPrimary
-            // Without a background the style draws no placeholder: the hint below does.
             background: null
             leftPadding: 10
             rightPadding: 6
             topPadding: 6
             bottomPadding: 6
-            placeholderText: composer.transcriptReady
-                             ? qsTranslate("RecordingReviewScreen", "Ask about this meeting…")
-                             : composer.transcribing
-                               ? qsTranslate("RecordingReviewScreen", "You can ask once the transcript is ready…")
-                               : qsTranslate("RecordingReviewScreen", "Transcribe this recording to ask about it")
+            // The hint while the field is empty, drawn here rather than as the style's
+            // placeholder, which floats onto the frame and is cut short in a narrow panel.
             Text {
                 id: chatHint
                 objectName: "chatHint"
@@ -78,7 +74,11 @@ Rectangle {
                 y: chatInput.topPadding
                 width: chatInput.width - chatInput.leftPadding - chatInput.rightPadding
                 visible: chatInput.length === 0 && chatInput.preeditText === ""
-                text: chatInput.placeholderText
+                text: composer.transcriptReady
+                      ? qsTranslate("RecordingReviewScreen", "Ask about this meeting…")
+                      : composer.transcribing
+                        ? qsTranslate("RecordingReviewScreen", "You can ask once the transcript is ready…")
+                        : qsTranslate("RecordingReviewScreen", "Transcribe this recording to ask about it")
                 wrapMode: Text.WordWrap
                 font: chatInput.font
                 color: Colors.textSecondary

@@ -466,9 +466,9 @@ TestCase {
         compare(screen.chatMessagesModel.length, 0)
         compare(input().text, data.text)
         if (data.noTranscript)
-            compare(input().placeholderText, "Transcribe this recording to ask about it")
+            compare(child("chatHint").text, "Transcribe this recording to ask about it")
         if (data.status)
-            compare(input().placeholderText, "You can ask once the transcript is ready…")
+            compare(child("chatHint").text, "You can ask once the transcript is ready…")
         chat.generating = false
         chat.loading = false
         store.cancelProcessing(screen.currentRecordingId)
