@@ -140,7 +140,7 @@ int run(int argc, char **argv)
 
     int code = kExitLoadFailed;
     try {
-        ComputeDevices::loadBackends();
+        ComputeDevices::loadDeviceBackends();
         if (request.engine == QLatin1String("whisper"))
             code = runWhisper(request);
         else if (request.engine == QLatin1String("vad"))

@@ -73,6 +73,10 @@ void UsageEvents::record(const QString &name, const QVariantMap &properties)
 
 void UsageEvents::appOpen(const CrashReporter::PreviousSession &previous)
 {
+    // The machine's facts ask for the GPU devices, which loads their drivers:
+    // not for an event that nothing records.
+    if (!sink && !(analytics && analytics->recording()))
+        return;
     const ModelRecommendation::Machine machine = ModelRecommendation::thisMachine(false);
     record(QStringLiteral("app_open"),
            {{QStringLiteral("install_day"), InstallIdentity::firstSeenDate()},

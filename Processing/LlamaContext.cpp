@@ -128,7 +128,8 @@ void LlamaContext::installLogHandler()
 
 void LlamaContext::initBackend()
 {
-    // One ggml serves whisper and llama; its modules are loaded once per process.
+    // One ggml serves whisper and llama; its CPU module is loaded once per process,
+    // its GPU modules with the first model.
     ComputeDevices::loadBackends();
     llama_backend_init();
 }
@@ -181,6 +182,7 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
         && params.lockMemory == m_loadedLockMemory)
         return true;
     freeModel();
+    ComputeDevices::loadDeviceBackends();
 
     const QFileInfo info(params.modelPath);
     if (params.modelPath.isEmpty() || !info.exists() || !info.isFile()) {

@@ -161,6 +161,21 @@ void SummaryManager::setGpuLayers(int layers)
 
 void SummaryManager::setComputeDevice(const QString &device)
 {
+    // The automatic choice is made when a job loads the model, so that start-up
+    // does not load the GPU modules for it.
+    if (device.isEmpty() || device == QLatin1String("auto")) {
+        {
+            QWriteLocker lock(&m_configLock);
+            m_config.gpuLayers = EnginePolicy::forceCpu() ? 0 : -1;
+            m_config.backend.clear();
+            m_config.card.clear();
+        }
+        Logger::instance()->log(Logger::INFO, QStringLiteral("Summary device: automatic, chosen by the first job"),
+                                QStringLiteral(__FILE__));
+        updateWorkerConfig();
+        emit configChanged();
+        return;
+    }
     const QString backend = ComputeDevices::summaryBackend(device);
     QString card;
     {

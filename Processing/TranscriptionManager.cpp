@@ -213,6 +213,18 @@ void TranscriptionManager::setGpuEnabled(bool enabled)
 
 void TranscriptionManager::setComputeDevice(const QString &device)
 {
+    // The automatic choice is made by the engine when a job loads its model, so
+    // that start-up does not load the GPU modules for it.
+    if (device.isEmpty() || device == QLatin1String("auto")) {
+        changeConfig([](WhisperConfig &c) {
+            c.computeDevice.clear();
+            c.card.clear();
+            c.useGpu = !EnginePolicy::forceCpu();
+        });
+        Logger::instance()->log(Logger::INFO, QStringLiteral("Transcription device: automatic, chosen by the first job"),
+                                QStringLiteral("Processing/TranscriptionManager"));
+        return;
+    }
     const QString backend = ComputeDevices::effectiveBackend(device);
     const QString card = ComputeDevices::effectiveCard(device);
     changeConfig([&](WhisperConfig &c) {

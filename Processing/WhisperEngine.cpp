@@ -79,7 +79,6 @@ WhisperEngine::WhisperEngine(const WhisperConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
 {
-    ComputeDevices::loadBackends();
 }
 
 WhisperEngine::~WhisperEngine()
@@ -194,6 +193,7 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     releaseModel();
     setLoadRecord(QString(), QString());
     m_backend.clear();
+    ComputeDevices::loadDeviceBackends();
 
     const QFileInfo file(m_config.modelPath);
     if (!file.exists() || !file.isFile()) {

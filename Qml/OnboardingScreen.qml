@@ -166,12 +166,21 @@ Item {
             completeFlow("onboarding_completed")
     }
 
-    Component.onCompleted: {
-        if (modelSetupManager && modelSetupManager.recommendedWhisperId)
+    // The recommendation asks for the machine's GPUs, which loads their drivers:
+    // only for an onboarding that shows.
+    function recommendIfShown() {
+        if (visible && recommendedModel === "" && modelSetupManager && modelSetupManager.recommendedWhisperId)
             recommendedModel = modelSetupManager.recommendedWhisperId()
+    }
+
+    Component.onCompleted: {
+        recommendIfShown()
         startTrackingIfNeeded()
     }
-    onVisibleChanged: startTrackingIfNeeded()
+    onVisibleChanged: {
+        recommendIfShown()
+        startTrackingIfNeeded()
+    }
     onCurrentStepChanged: {
         if (visible)
             trackStep()

@@ -157,7 +157,7 @@ void AnalyticsManager::scheduleFlush()
 void AnalyticsManager::track(const QString &name, const QVariantMap &properties)
 {
     // Nothing is recorded for a service that does not exist.
-    if (!m_enabled || m_endpoint.isEmpty())
+    if (!recording())
         return;
     QJsonObject event;
     event[QStringLiteral("name")] = name;

@@ -29,6 +29,8 @@ public:
 
     Q_INVOKABLE void track(const QString &name, const QVariantMap &properties = QVariantMap());
     void setEnabled(bool enabled);
+    // Whether track records anything: enabled, with a service address.
+    bool recording() const { return m_enabled && !m_endpoint.isEmpty(); }
     void flush();
 
     // Where batches go; empty when no service address is set (nothing is then recorded).

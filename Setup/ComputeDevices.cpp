@@ -23,9 +23,9 @@ QString text(const char *value)
     return value ? QString::fromUtf8(value) : QString();
 }
 
-QList<Device> readGgmlRegistry(bool withMemory)
+// The devices registered so far.
+QList<Device> registeredDevices(bool withMemory)
 {
-    ComputeDevices::loadBackends();
     QList<Device> devices;
     const size_t count = ggml_backend_dev_count();
     for (size_t i = 0; i < count; ++i) {
@@ -49,6 +49,12 @@ QList<Device> readGgmlRegistry(bool withMemory)
         devices.append(d);
     }
     return devices;
+}
+
+QList<Device> readGgmlRegistry(bool withMemory)
+{
+    ComputeDevices::loadDeviceBackends();
+    return registeredDevices(withMemory);
 }
 
 bool startGgmlDevice(const Device &device)
@@ -163,8 +169,15 @@ void ComputeDevices::setRegistry(const Registry &registry)
 
 void ComputeDevices::loadBackends()
 {
-    if (!GgmlBackends::loadAll())
+    if (!GgmlBackends::loadCpu())
         log(Logger::CRITICAL, QStringLiteral("No ggml CPU back end could be loaded"));
+}
+
+void ComputeDevices::loadDeviceBackends()
+{
+    loadBackends();
+    if (GgmlBackends::loadGpus())
+        logAvailable();
 }
 
 QStringList ComputeDevices::gpuBackends()
@@ -387,7 +400,8 @@ ComputeDevices::AutoGpu ComputeDevices::autoGpu(bool checkStarts)
 
 void ComputeDevices::logAvailable()
 {
-    const QList<Device> all = devices(true);
+    const Registry r = currentRegistry();
+    const QList<Device> all = r.devices ? r.devices(true) : registeredDevices(true);
     for (qsizetype i = 0; i < all.size(); ++i) {
         const Device &d = all.at(i);
         log(Logger::INFO, QStringLiteral("compute device %1: %2, backend=%3, type=%4, memory=%5 MB")

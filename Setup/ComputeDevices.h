@@ -66,9 +66,14 @@ public:
     // Devices the language model splits its layers across; empty = the CPU.
     using DeviceSet = std::vector<ggml_backend_dev_t>;
 
-    // Loads ggml's backend modules, once per process; every registry query and
-    // model load comes after it.
+    // Loads ggml's CPU module, once per process: all that start-up needs.
     static void loadBackends();
+    // Loads the GPU modules as well, once per process, and logs the devices then
+    // registered. Loading changes ggml's device registry, so every read of it (a
+    // device question, a model load) comes after this; the device questions below
+    // call it themselves. It starts the system's GPU drivers, which take tens of
+    // MB: an idle program leaves them unloaded.
+    static void loadDeviceBackends();
 
     static QStringList gpuBackends();
     static QList<QVariantMap> options();
@@ -88,6 +93,7 @@ public:
     static QString describe(const QString &backend);
     static DeviceSet llamaDevices(const QString &backend, const QString &card, int attempt);
     static AutoGpu autoGpu(bool checkStarts);
+    // Logs the devices registered so far, without loading any module.
     static void logAvailable();
 
 private:

@@ -21,7 +21,8 @@ Dialog {
     property string modelId: ""
 
     readonly property var variants: modelSetupManager ? modelSetupManager.whisperVariants : []
-    readonly property var devices: diagnosticsManager ? diagnosticsManager.computeDevices : []
+    // Read while the dialog shows: the list asks for the GPUs, which loads their drivers.
+    readonly property var devices: diagnosticsManager && visible ? diagnosticsManager.computeDevices : []
     readonly property var languages: transcriptionManager ? transcriptionManager.spokenLanguages() : []
     readonly property string hintText: {
         if (diagnosticsManager && diagnosticsManager.disabledBackend.length > 0)

@@ -92,6 +92,11 @@ void loadFromGgmlsSearch()
     }
 }
 
+std::once_flag cpuOnce;
+// Whether the CPU module came from the module folder, so the GPU modules are
+// still to be loaded from there.
+bool gpusFromFolder = false;
+
 } // namespace
 
 namespace GgmlBackends {
@@ -112,26 +117,46 @@ QString moduleFolder()
     return QStringLiteral(TOLVAN_GGML_MODULE_DIR);
 }
 
-bool loadAll()
+bool loadCpu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(cpuOnce, [] {
         setOpenMpWaiting();
         if (ggml_backend_reg_by_name("CPU"))
             return; // a ggml with its back ends built in
-        const QDir folder(moduleFolder());
-        const QString cpu = moduleFolder().isEmpty() ? QString() : bestModule(folder, cpuModule());
+        const QString cpu = moduleFolder().isEmpty() ? QString() : bestModule(QDir(moduleFolder()), cpuModule());
         if (cpu.isEmpty()) {
             loadFromGgmlsSearch();
             return;
         }
         loadModule(cpuModule(), cpu);
+        gpusFromFolder = true;
+    });
+    return ggml_backend_reg_by_name("CPU") != nullptr;
+}
+
+bool loadGpus()
+{
+    static std::once_flag once;
+    bool loadedNow = false;
+    std::call_once(once, [&loadedNow] {
+        loadCpu();
+        loadedNow = true;
+        // Built in, or loaded by ggml's own search with the CPU module.
+        if (!gpusFromFolder)
+            return;
+        const QDir folder(moduleFolder());
         for (const QString &gpu : gpuModules()) {
             const QString path = bestModule(folder, gpu);
             if (!path.isEmpty())
                 loadModule(gpu, path);
         }
     });
+    return loadedNow;
+}
+
+bool loadAll()
+{
+    loadGpus();
     return ggml_backend_reg_by_name("CPU") != nullptr;
 }
 

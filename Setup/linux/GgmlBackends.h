@@ -20,9 +20,19 @@ QStringList gpuModules();
 // The folder ggml's modules are installed in.
 QString moduleFolder();
 
-// Loads the CPU module and the GPU modules that are installed, once per
-// process; safe on any thread. Sets the OpenMP waiting policy first (see the
-// source). False when no CPU back end is registered afterwards.
+// Loads the CPU module, once per process; safe on any thread. Sets the OpenMP
+// waiting policy first (see the source). False when no CPU back end is
+// registered afterwards.
+bool loadCpu();
+
+// Loads the GPU modules that are installed, once per process, after the CPU
+// module. They are not loaded at start-up: a GPU module starts the system's
+// GPU drivers (tens of MB resident, a software Vulkan driver among them), which
+// only a job on a device, or the list of devices, needs. True only for the call
+// that loaded them.
+bool loadGpus();
+
+// Both of the above; false when no CPU back end is registered.
 bool loadAll();
 
 } // namespace GgmlBackends

@@ -1,6 +1,7 @@
 // The ggml back ends the program loads: the CPU module that suits this
-// processor best and the installed GPU modules, never BLAS or the network back
-// end, and the OpenMP waiting policy set before the CPU module starts libgomp.
+// processor best at start-up, the installed GPU modules with the first device
+// question, never BLAS or the network back end, and the OpenMP waiting policy
+// set before the CPU module starts libgomp.
 
 #include "DeviceTestUtil.h"
 #include "Setup/ComputeDevices.h"
@@ -41,6 +42,13 @@ QStringList mappedCpuModules()
     return modules;
 }
 
+// Whether a file whose name holds part is mapped into this process.
+bool mapped(const QString &part)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(part);
+}
+
 int score(const QString &module)
 {
     void *handle = dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -64,6 +72,22 @@ private slots:
         DeviceTest::setUp();
         qunsetenv("OMP_WAIT_POLICY");
         qunsetenv("GOMP_SPINCOUNT");
+    }
+
+    // Start-up loads the CPU module alone; the GPU modules, and the drivers they
+    // start, come with the first device question.
+    void gpuModulesWaitForTheFirstDeviceQuestion()
+    {
+        ComputeDevices::loadBackends();
+        QCOMPARE(registeredBackends(), QStringList{QStringLiteral("CPU")});
+        QVERIFY(!mapped(QStringLiteral("libggml-vulkan")));
+        QVERIFY(!mapped(QStringLiteral("libvulkan.so")));
+
+        ComputeDevices::options();
+        if (QDir(GgmlBackends::moduleFolder()).exists(QStringLiteral("libggml-vulkan.so"))) {
+            QVERIFY(registeredBackends().contains(QStringLiteral("Vulkan")));
+            QVERIFY(mapped(QStringLiteral("libggml-vulkan")));
+        }
     }
 
     void loadsTheChosenSetOnce()
