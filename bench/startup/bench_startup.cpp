@@ -1,8 +1,9 @@
 // The program's start on a library of 10,000 recordings with every catalogue model
 // installed (generated in its real format at the path the program looks at): the
 // milliseconds of each start-up milestone, the first frame, and the resident memory
-// once it is idle. Five runs after a warm-up; medians printed. Goals: first frame at
-// most 1.5 s warm, idle RSS at most 150 MB.
+// once it is idle. Five runs after a warm-up; each figure printed with its median, its
+// spread and the machine's load. Goals: first frame at most 1.5 s warm, idle RSS at most
+// 150 MB.
 //
 // Run: scripts/tolvan shell -- build/bench/bench_startup [--log] (uses DISPLAY when
 // set, else the offscreen platform; --log prints the last run's log).
@@ -22,6 +23,7 @@
 #include <map>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Setup/ModelSetupManager.h"
@@ -128,14 +130,6 @@ void readMilestones(const QByteArray &output, std::map<QString, double> &figures
             break;
         }
     }
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double residentMiB(qint64 pid)
@@ -255,6 +249,7 @@ int main(int argc, char **argv)
     if (startOnce(out).empty())
         return 1;
     std::map<QString, std::vector<double>> runs;
+    QStringList loads;
     QByteArray lastLog;
     for (int run = 0; run < kRuns; ++run) {
         const std::map<QString, double> figures = startOnce(out, &lastLog);
@@ -262,6 +257,7 @@ int main(int argc, char **argv)
             return 1;
         for (const auto &[name, value] : figures)
             runs[name].push_back(value);
+        loads << BenchFigures::load();
     }
     if (printLog)
         out << "The last run's log:\n" << lastLog << "\n";
@@ -269,12 +265,13 @@ int main(int argc, char **argv)
         const std::vector<double> &values = runs[QLatin1String(milestone.id)];
         out << "  " << QString::fromLatin1(milestone.id).leftJustified(4) << " "
             << QString::fromLatin1(milestone.text).leftJustified(44)
-            << (values.empty() ? QStringLiteral("not logged") : QString::number(median(values), 'f', 0) + QStringLiteral(" ms"))
+            << (values.empty() ? QStringLiteral("not logged") : BenchFigures::describe(BenchFigures::spread(values), 0) + QStringLiteral(" ms"))
             << "\n";
     }
-    out << "  first frame (goal <= 1500 ms warm): " << QString::number(median(runs[QStringLiteral("M11")]), 'f', 0)
-        << " ms\n";
-    out << "  idle RSS (goal <= 150 MB): " << QString::number(median(runs[QStringLiteral("RSS MiB")]), 'f', 1)
+    out << "  first frame (goal <= 1500 ms warm): "
+        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("M11")]), 0) << " ms\n";
+    out << "  idle RSS (goal <= 150 MB): " << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("RSS MiB")]), 1)
         << " MiB\n";
+    out << "  load at each run's end: " << loads.join(QStringLiteral(", ")) << "\n";
     return 0;
 }
