@@ -40,7 +40,10 @@ Rectangle {
     property int currentRecordingId: -1
     property Recording recordingData: null
     property bool showCloseButton: true
-    property alias audioPlayer: player
+    // Made with the first recording shown, then kept as long as the screen: a player
+    // starts the media framework, whose probe of the video decoders starts the GPU
+    // drivers, which a screen built in advance does not need yet. Null until then.
+    readonly property MediaPlayer audioPlayer: playerHost.item as MediaPlayer
     readonly property alias transcriptPane: pane
     property int audioRecordingId: -1
     property int recordingFolderId: 0
@@ -185,7 +188,8 @@ Rectangle {
         header.showTitle(recording.title)
         refreshRecordingFolder()
         if (updateAudioSource && id !== audioRecordingId) {
-            player.source = ReviewText.localFileUrl(recording.filePath)
+            playerHost.active = true
+            audioPlayer.source = ReviewText.localFileUrl(recording.filePath)
             audioRecordingId = id
         }
     }
@@ -301,12 +305,18 @@ Rectangle {
 
     // A click on a segment ends in playback from its start; during playback it only jumps.
     function seekToTime(seconds) {
+        const player = audioPlayer
+        if (!player)
+            return
         player.position = Math.max(0, seconds * 1000)
         if (player.playbackState !== MediaPlayer.PlayingState)
             player.play()
     }
 
     function togglePlayPause() {
+        const player = audioPlayer
+        if (!player)
+            return
         if (player.playbackState === MediaPlayer.PlayingState)
             player.pause()
         else
@@ -314,8 +324,8 @@ Rectangle {
     }
 
     onCaptureActiveChanged: {
-        if (captureActive && player.playbackState === MediaPlayer.PlayingState)
-            player.pause()
+        if (captureActive && audioPlayer && audioPlayer.playbackState === MediaPlayer.PlayingState)
+            audioPlayer.pause()
     }
 
     function performSearch() {
@@ -594,17 +604,20 @@ Rectangle {
         property bool includeChatInExport: false
     }
 
-    MediaPlayer {
-        id: player
-        objectName: "audioPlayer"
-        audioOutput: AudioOutput {}
-        // Every way to start playback (strip, mini player, a segment) ends here while a take runs.
-        onPlaybackStateChanged: {
-            if (root.captureActive && playbackState === MediaPlayer.PlayingState)
-                pause()
-        }
-        onErrorOccurred: (error, errorString) => {
-            console.error("audioPlayer failed to load: " + errorString + " source: " + source)
+    Loader {
+        id: playerHost
+        active: false
+        sourceComponent: MediaPlayer {
+            objectName: "audioPlayer"
+            audioOutput: AudioOutput {}
+            // Every way to start playback (strip, mini player, a segment) ends here while a take runs.
+            onPlaybackStateChanged: {
+                if (root.captureActive && playbackState === MediaPlayer.PlayingState)
+                    pause()
+            }
+            onErrorOccurred: (error, errorString) => {
+                console.error("audioPlayer failed to load: " + errorString + " source: " + source)
+            }
         }
     }
 

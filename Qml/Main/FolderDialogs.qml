@@ -50,8 +50,10 @@ Item {
             // The review screen's player may hold the file open while the library is in front.
             const screen = dialogs.window.reviewScreenLoader.item
             if (screen && screen.audioRecordingId === id) {
-                screen.audioPlayer.stop()
-                screen.audioPlayer.source = ""
+                if (screen.audioPlayer) {
+                    screen.audioPlayer.stop()
+                    screen.audioPlayer.source = ""
+                }
                 screen.audioRecordingId = -1
             }
             dialogs.window.recordingManager.deleteRecording(id, true)

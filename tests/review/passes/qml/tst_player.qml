@@ -29,6 +29,16 @@ TestCase {
 
     property var player: screen.audioPlayer
 
+    Component {
+        id: screenComponent
+        RecordingReviewScreen {
+            anchors.fill: parent
+            recordingManager: rig.recordingManager
+            processingQueueManager: rig.queue
+            audioManager: capture
+        }
+    }
+
     function seg(start, end, text) {
         return { start: start, end: end, text: text }
     }
@@ -48,7 +58,25 @@ TestCase {
     }
 
     function cleanup() {
-        player.stop()
+        if (player)
+            player.stop()
+    }
+
+    // No player, and so no media framework, until a recording is shown; then the same
+    // one for every recording after it.
+    function test_aPlayerComesWithTheFirstRecording() {
+        const bare = createTemporaryObject(screenComponent, tc)
+        compare(bare.audioPlayer, null)
+        bare.seekToTime(1)
+        bare.togglePlayPause()
+        const a = rig.add({ title: "A", seconds: 2, segments: [seg(0, 1, "a")] })
+        const b = rig.add({ title: "B", seconds: 2, segments: [seg(0, 1, "b")] })
+        verify(bare.loadRecording(a))
+        const made = bare.audioPlayer
+        verify(made !== null)
+        verify(String(made.source).startsWith("file://"))
+        verify(bare.loadRecording(b))
+        verify(bare.audioPlayer === made)
     }
 
     function test_formatTime_data() {
