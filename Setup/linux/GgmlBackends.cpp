@@ -92,10 +92,16 @@ void loadFromGgmlsSearch()
     }
 }
 
+// ggml's registry is a plain list: loading a module adds to it while another
+// thread may be reading it. Every read outside the loading steps therefore
+// waits for them through these flags, and the answers the steps found are kept
+// for the calls after them.
 std::once_flag cpuOnce;
+bool cpuLoaded = false;
 // Whether the CPU module came from the module folder, so the GPU modules are
 // still to be loaded from there.
 bool gpusFromFolder = false;
+std::once_flag gpusOnce;
 
 } // namespace
 
@@ -121,24 +127,24 @@ bool loadCpu()
 {
     std::call_once(cpuOnce, [] {
         setOpenMpWaiting();
-        if (ggml_backend_reg_by_name("CPU"))
-            return; // a ggml with its back ends built in
-        const QString cpu = moduleFolder().isEmpty() ? QString() : bestModule(QDir(moduleFolder()), cpuModule());
-        if (cpu.isEmpty()) {
+        const QString cpu = ggml_backend_reg_by_name("CPU") || moduleFolder().isEmpty()
+                                ? QString() // built in, or found by ggml's search below
+                                : bestModule(QDir(moduleFolder()), cpuModule());
+        if (!cpu.isEmpty()) {
+            loadModule(cpuModule(), cpu);
+            gpusFromFolder = true;
+        } else if (!ggml_backend_reg_by_name("CPU")) {
             loadFromGgmlsSearch();
-            return;
         }
-        loadModule(cpuModule(), cpu);
-        gpusFromFolder = true;
+        cpuLoaded = ggml_backend_reg_by_name("CPU") != nullptr;
     });
-    return ggml_backend_reg_by_name("CPU") != nullptr;
+    return cpuLoaded;
 }
 
 bool loadGpus()
 {
-    static std::once_flag once;
     bool loadedNow = false;
-    std::call_once(once, [&loadedNow] {
+    std::call_once(gpusOnce, [&loadedNow] {
         loadCpu();
         loadedNow = true;
         // Built in, or loaded by ggml's own search with the CPU module.
@@ -157,7 +163,7 @@ bool loadGpus()
 bool loadAll()
 {
     loadGpus();
-    return ggml_backend_reg_by_name("CPU") != nullptr;
+    return loadCpu();
 }
 
 } // namespace GgmlBackends

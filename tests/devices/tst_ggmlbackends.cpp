@@ -16,6 +16,10 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QStringList registeredBackends()
@@ -75,7 +79,10 @@ private slots:
     }
 
     // Start-up loads the CPU module alone; the GPU modules, and the drivers they
-    // start, come with the first device question.
+    // start, come with the first device question. That question may come from
+    // several threads at once (the interface and two jobs): the modules load once,
+    // the CPU module's answer stays readable meanwhile, and every asker sees every
+    // device.
     void gpuModulesWaitForTheFirstDeviceQuestion()
     {
         ComputeDevices::loadBackends();
@@ -83,7 +90,26 @@ private slots:
         QVERIFY(!mapped(QStringLiteral("libggml-vulkan")));
         QVERIFY(!mapped(QStringLiteral("libvulkan.so")));
 
-        ComputeDevices::options();
+        constexpr int kAskers = 4;
+        std::atomic<int> loads{0};
+        std::atomic<bool> cpuLost{false};
+        QList<QStringList> seen(kAskers);
+        std::vector<std::thread> askers;
+        for (int i = 0; i < kAskers; ++i) {
+            askers.emplace_back([&, i] {
+                for (int n = 0; n < 100; ++n)
+                    cpuLost = cpuLost || !GgmlBackends::loadCpu();
+                if (GgmlBackends::loadGpus())
+                    ++loads;
+                seen[i] = ComputeDevices::gpuBackends();
+            });
+        }
+        for (std::thread &asker : askers)
+            asker.join();
+        QCOMPARE(loads.load(), 1);
+        QVERIFY(!cpuLost);
+        for (const QStringList &backends : std::as_const(seen))
+            QCOMPARE(backends, seen.first());
         if (QDir(GgmlBackends::moduleFolder()).exists(QStringLiteral("libggml-vulkan.so"))) {
             QVERIFY(registeredBackends().contains(QStringLiteral("Vulkan")));
             QVERIFY(mapped(QStringLiteral("libggml-vulkan")));
