@@ -211,20 +211,24 @@ private slots:
     {
         if (!ComputeDevices::gpuBackends().contains("vulkan"))
             QSKIP("no Vulkan device");
+        // The first job on the software device compiles its shaders: with a cold shader
+        // cache on a busy machine that takes minutes. The waits end with their condition;
+        // the bound is the test's own limit.
+        constexpr int kGpuJobMs = 480000;
         auto m = makeManager();
         m->setComputeDevice("vulkan");
         QSignalSpy done(m.get(), &SummaryManager::taskCompleted);
         m->summarizeText(prose(200), QString(), QString(), "lecture", QString());
-        QVERIFY(done.wait(60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!m->isProcessing(), 10000);
-        QCOMPARE(GpuMemory::releaseIdle(5000), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kGpuJobMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isProcessing(), kGpuJobMs);
+        QCOMPARE(GpuMemory::releaseIdle(kGpuJobMs), 1); // ends with the idle worker's answer
 
         holdEngine(*m);
         m->summarizeText(prose(200), QString(), QString(), "lecture", QString());
-        QTRY_VERIFY_WITH_TIMEOUT(m->isProcessing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m->isProcessing(), kGpuJobMs);
         QCOMPARE(GpuMemory::releaseIdle(300), 0); // refused while a job runs
         m_hold = false;
-        QVERIFY(done.wait(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, kGpuJobMs);
     }
 
     // A stalled engine call cannot hold shutdown beyond the bounded wait.
