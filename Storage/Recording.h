@@ -66,9 +66,6 @@ public:
     void setFolderId(int folderId);
     void setEditedTranscription(const QString &text);
 
-    // Short preview text; only the library list snapshot fills it.
-    QString preview;
-
 signals:
     void idChanged();
     void titleChanged();

@@ -453,16 +453,13 @@ QString RecordingManager::listStatement()
     return listSelect() + QStringLiteral(" ORDER BY created_at DESC");
 }
 
-// Each long text is read once, as its first 400 characters: they answer both "has a
-// transcript" and the preview, and a large transcript is not loaded twice.
+// The long texts come as the index holds them (their first 400 characters); the list
+// keeps only whether there is one. Their previews are read when a view shows the row.
 Recording *RecordingManager::readListRow(const QSqlQuery &query) const
 {
     Recording *recording = readRecordingRow(query);
-    const QString transcript = recording->transcription();
-    const QString edited = recording->editedTranscription();
-    recording->preview = makePreview(edited.isEmpty() ? transcript : edited);
-    recording->setTranscription(transcript.left(1));
-    recording->setEditedTranscription(edited.left(1));
+    recording->setTranscription(recording->transcription().left(1));
+    recording->setEditedTranscription(recording->editedTranscription().left(1));
     return recording;
 }
 
@@ -483,6 +480,34 @@ std::unique_ptr<Recording> RecordingManager::getRecordingForList(int id, bool *o
         return {};
     }
     return query.next() ? std::unique_ptr<Recording>(readListRow(query)) : nullptr;
+}
+
+QHash<int, QString> RecordingManager::listPreviews(const QList<int> &ids, bool *ok) const
+{
+    // Bound parameters per statement, well below SQLite's limit.
+    constexpr qsizetype kIdsPerQuery = 500;
+    QHash<int, QString> previews;
+    *ok = true;
+    for (qsizetype first = 0; first < ids.size(); first += kIdsPerQuery) {
+        const QList<int> batch = ids.mid(first, kIdsPerQuery);
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT id, substr(transcription, 1, %1), substr(edited_transcription, 1, %1) "
+                                     "FROM recordings WHERE id IN (%2)")
+                          .arg(kPreviewReadLength)
+                          .arg(QStringList(batch.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        for (int id : batch)
+            query.addBindValue(id);
+        if (!execLogged(query, QStringLiteral("Failed to read the previews of %1 recording(s)").arg(batch.size()))) {
+            *ok = false;
+            return {};
+        }
+        while (query.next()) {
+            const QString edited = query.value(2).toString();
+            previews.insert(query.value(0).toInt(), makePreview(edited.isEmpty() ? query.value(1).toString() : edited));
+        }
+    }
+    return previews;
 }
 
 QHash<int, int> RecordingManager::folderOfEveryRecording(bool *ok) const

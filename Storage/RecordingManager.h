@@ -71,13 +71,18 @@ public:
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutSummary();
     // The light snapshot for the library list: first characters of the long texts
-    // only, plus the preview.
+    // only (enough to tell whether there is one).
     QList<Recording *> getAllRecordingsForList();
     // Its statement, which the list index covers.
     static QString listStatement();
     // One row of that list; null when the recording is gone. *ok is false when the
     // query failed, so that a failure is never taken for a deletion.
     std::unique_ptr<Recording> getRecordingForList(int id, bool *ok);
+    // The library list's previews of these recordings, by id: the start of the edited
+    // transcript, else of the transcript, simplified and cut at a word ("" when there
+    // is neither). Read when a view shows the rows, not with the list. *ok is false
+    // when the query failed.
+    QHash<int, QString> listPreviews(const QList<int> &ids, bool *ok) const;
     // The folder id of every recording (0: in no folder), by recording id.
     QHash<int, int> folderOfEveryRecording(bool *ok) const;
 

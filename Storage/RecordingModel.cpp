@@ -56,7 +56,7 @@ QVariant RecordingModel::data(const QModelIndex &index, int role) const
     case HasSummaryRole: return r->hasSummary();
     case DurationSecondsRole: return r->durationSeconds();
     case FolderIdRole: return r->folderId();
-    case PreviewRole: return r->preview;
+    case PreviewRole: return preview(r->id());
     default: return {};
     }
 }
@@ -93,7 +93,7 @@ bool sameRow(const Recording *a, const Recording *b)
            && a->summary() == b->summary() && a->summaryCreatedAt() == b->summaryCreatedAt()
            && a->needsProcessing() == b->needsProcessing() && a->queuedAt() == b->queuedAt()
            && a->processingStatus() == b->processingStatus() && a->durationSeconds() == b->durationSeconds()
-           && a->folderId() == b->folderId() && a->preview == b->preview;
+           && a->folderId() == b->folderId();
 }
 
 } // namespace
@@ -169,6 +169,7 @@ void RecordingModel::refresh()
             } else {
                 m_recordings[row] = incoming;
                 delete old;
+                m_previews.remove(incoming->id());
                 emit dataChanged(index(row), index(row));
             }
             continue;
@@ -184,6 +185,13 @@ void RecordingModel::refresh()
         row = last;
     }
     fresh.clear();
+    QList<int> shown;
+    for (auto it = m_previews.cbegin(); it != m_previews.cend(); ++it) {
+        if (freshIds.contains(it.key()))
+            shown.append(it.key());
+    }
+    m_previews.removeIf([&freshIds](const auto &entry) { return !freshIds.contains(entry.key()); });
+    refreshPreviews(shown);
     if (int(m_recordings.size()) != before)
         emit countChanged();
 }
@@ -219,8 +227,50 @@ namespace {
 
 // Beyond this many changed rows in one turn, one pass over the whole list is cheaper.
 constexpr int kMostRowsOneByOne = 200;
+// Previews kept: several screens of rows. Past it they are dropped and the rows on
+// screen read theirs again.
+constexpr qsizetype kMostPreviews = 120;
 
 } // namespace
+
+QString RecordingModel::preview(int id) const
+{
+    const auto kept = m_previews.constFind(id);
+    if (kept != m_previews.cend())
+        return *kept;
+    bool ok = false;
+    const QHash<int, QString> read = m_manager ? m_manager->listPreviews({id}, &ok) : QHash<int, QString>();
+    if (!ok)
+        return {};
+    if (m_previews.size() >= kMostPreviews)
+        m_previews.clear();
+    const QString text = read.value(id);
+    m_previews.insert(id, text);
+    return text;
+}
+
+void RecordingModel::refreshPreviews(const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    bool ok = false;
+    const QHash<int, QString> read = m_manager ? m_manager->listPreviews(ids, &ok) : QHash<int, QString>();
+    for (int id : ids) {
+        QString text;
+        if (ok) {
+            text = read.value(id);
+            if (text == m_previews.value(id))
+                continue;
+            m_previews.insert(id, text);
+        } else {
+            // Read again when a view asks.
+            m_previews.remove(id);
+        }
+        const int row = rowOf(id);
+        if (row >= 0)
+            emit dataChanged(index(row), index(row), {PreviewRole});
+    }
+}
 
 void RecordingModel::applyChanges()
 {
@@ -278,6 +328,7 @@ bool RecordingModel::updateRow(int id)
         return false;
     const int row = rowOf(id);
     if (!fresh) {
+        m_previews.remove(id);
         if (row >= 0) {
             beginRemoveRows(QModelIndex(), row, row);
             delete m_recordings.takeAt(row);
@@ -304,8 +355,13 @@ bool RecordingModel::updateRow(int id)
     }
     if (!sameRow(m_recordings.at(at), fresh.get())) {
         delete std::exchange(m_recordings[at], fresh.release());
+        // The preview is read again when a view asks.
+        m_previews.remove(id);
         emit dataChanged(index(at), index(at));
+        return true;
     }
+    if (m_previews.contains(id))
+        refreshPreviews({id});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QHash>
 #include <QList>
 
 class Recording;
@@ -10,8 +11,9 @@ class RecordingManager;
 // Every recording of the library, newest first, as the library views read it. A store
 // change re-reads only the rows it names, on the next turn of the event loop, and
 // reports each as inserted, removed, moved or changed (never a reset), so the views keep
-// their place and selection. A folder change re-reads the folder of every row. Main
-// thread only.
+// their place and selection. A folder change re-reads the folder of every row. A row's
+// preview is read when a view first asks for it, and kept for the rows shown last.
+// Main thread only.
 class RecordingModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -69,11 +71,17 @@ private:
     bool updateRow(int id);
     bool updateFolders();
     int rowOf(int id) const;
+    // The preview of one recording, from the kept ones or the store.
+    QString preview(int id) const;
+    // Reads the kept previews of these rows again and announces those that changed.
+    void refreshPreviews(const QList<int> &ids);
     // Where a row with this creation time goes, newest first, counting without `skip`.
     int placeFor(const QDateTime &createdAt, int skip) const;
 
     RecordingManager *m_manager = nullptr;
     QList<Recording *> m_recordings; // owned
+    // Previews of the rows shown last, by id; about a hundred at most.
+    mutable QHash<int, QString> m_previews;
     QList<int> m_changedIds;
     bool m_foldersChanged = false;
     bool m_refreshPending = false;

@@ -418,10 +418,11 @@ void TestRecordingStore::listPreview()
         QVERIFY(f.store->updateTranscription(id, transcript));
     QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"),
                    {edited.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(edited), id}));
-    const QList<Recording *> list = f.store->getAllRecordingsForList();
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(list.first()->preview, preview);
-    qDeleteAll(list);
+    bool ok = false;
+    const QHash<int, QString> previews = f.store->listPreviews({id, id + 1}, &ok);
+    QVERIFY(ok);
+    QCOMPARE(previews.keys(), QList<int>{id}); // an unknown id has none
+    QCOMPARE(previews.value(id), preview);
 }
 
 void TestRecordingStore::listSnapshotTexts()

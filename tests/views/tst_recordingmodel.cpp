@@ -243,10 +243,54 @@ private slots:
             QCOMPARE(index.data(RecordingModel::NeedsProcessingRole).toBool(), r->needsProcessing());
             QCOMPARE(index.data(RecordingModel::ProcessingStatusRole).toString(), r->processingStatus());
             QCOMPARE(index.data(RecordingModel::HasTranscriptionRole).toBool(), r->hasTranscription());
-            QCOMPARE(index.data(RecordingModel::PreviewRole).toString(), r->preview);
             QCOMPARE(index.data(RecordingModel::FolderIdRole).toInt(), r->folderId());
         }
         qDeleteAll(truth);
+    }
+
+    // A preview is read when a view asks for its row, whichever rows were asked before;
+    // a new text in a row a view has shown reaches it as a change of that role alone,
+    // by a store signal or by a whole reload, and a row never shown reports nothing.
+    void previewsAreReadWhenShown()
+    {
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 3, 1), QTime(9, 0));
+        for (int i = 0; i < 500; ++i) // more rows than the model keeps previews of
+            add(f, QStringLiteral("R%1").arg(i), day.addSecs(60 * i));
+        QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET transcription = 'Words of ' || id || '.'"), {}));
+        RecordingModel model(f.store.get());
+        const auto previewOf = [&model](int row) { return model.index(row, 0).data(RecordingModel::PreviewRole).toString(); };
+        const auto idOf = [&model](int row) { return model.index(row, 0).data(RecordingModel::IdRole).toInt(); };
+        const int shown = idOf(0);
+        const int unseen = idOf(1);
+        QCOMPARE(previewOf(0), QStringLiteral("Words of %1.").arg(shown));
+
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET transcription = 'Wholly new.' WHERE id IN (?, ?)"),
+                       {shown, unseen}));
+        emit f.store->transcriptionUpdated(shown);
+        emit f.store->transcriptionUpdated(unseen);
+        QTRY_COMPARE(changes.size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>{RecordingModel::PreviewRole});
+        QCOMPARE(previewOf(0), QStringLiteral("Wholly new."));
+        QCOMPARE(previewOf(1), QStringLiteral("Wholly new."));
+
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int row = 2; row < model.rowCount(); ++row)
+                QCOMPARE(previewOf(row), QStringLiteral("Words of %1.").arg(idOf(row)));
+        }
+        QCOMPARE(previewOf(0), QStringLiteral("Wholly new."));
+
+        changes.clear();
+        QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET edited_transcription = 'Edited.' WHERE id = ?"), {shown}));
+        model.refresh();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(previewOf(0), QStringLiteral("Edited."));
     }
 
     // Each change of the library reaches the views as the rows it touched: what was
