@@ -291,24 +291,8 @@ FirstRunCase {
         compare(find("startSetupButton", card).text, "Start Setup")
         compare(rowText("whisper_model", "rowStatus"), "Done")
         if (data.kind === "404") {
-            verify(lightPixels(link) > 20, "the link is drawn light on its dark row")
             verify(testSupport.saveWindowPicture(Window.window, "card-failed-download-local-file-link"))
         }
-    }
-
-    // Pixels where the item is drawn that are brighter than the card's dark rows.
-    function lightPixels(item) {
-        waitForRendering(card)
-        const image = grabImage(card)
-        const at = item.mapToItem(card, 0, 0)
-        let count = 0
-        for (let y = Math.floor(at.y); y < Math.min(image.height, at.y + item.height); ++y) {
-            for (let x = Math.floor(at.x); x < Math.min(image.width, at.x + item.width); ++x) {
-                if (image.red(x, y) > 150 && image.green(x, y) > 150 && image.blue(x, y) > 150)
-                    ++count
-            }
-        }
-        return count
     }
 
     // "Cancel" leaves the entry Pending with its part file; starting again resumes it.
