@@ -267,12 +267,13 @@ Item {
                         player.stop()
                 }
 
+                // Decoded, a still holds 5 MB: read only while the introduction shows.
                 Image {
                     id: still
                     objectName: "mediaStill"
                     anchors.fill: parent
                     anchors.margins: 1
-                    source: mediaFrame.stillSource
+                    source: onboarding.visible ? mediaFrame.stillSource : ""
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                     smooth: true

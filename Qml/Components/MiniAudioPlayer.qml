@@ -99,6 +99,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 14
                 height: 14
+                sourceSize: Qt.size(14, 14)
                 source: "qrc:/Images/General/Close.png"
                 fillMode: Image.PreserveAspectFit
                 mipmap: true

@@ -113,6 +113,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 14
                 height: 14
+                sourceSize: Qt.size(14, 14)
                 source: "qrc:/Images/General/Close.png"
                 fillMode: Image.PreserveAspectFit
                 mipmap: true
@@ -151,6 +152,7 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 16
                     height: 16
+                    sourceSize: Qt.size(16, 16)
                     source: card.recordingType === "meeting" ? "qrc:/Images/General/AppRecording.png"
                                                              : "qrc:/Images/General/MicrophoneRecording.png"
                     fillMode: Image.PreserveAspectFit

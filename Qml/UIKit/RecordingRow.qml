@@ -71,6 +71,8 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 18
                 height: 18
+                // The pictures are 512 px: decoded at the size shown, not 1 MB each.
+                sourceSize: Qt.size(18, 18)
                 source: row.recordingType === "meeting" ? "qrc:/Images/General/AppRecording.png"
                                                         : "qrc:/Images/General/MicrophoneRecording.png"
                 fillMode: Image.PreserveAspectFit

@@ -33,6 +33,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
+            sourceSize: Qt.size(16, 16)
             source: "qrc:/Images/General/Search.png"
             fillMode: Image.PreserveAspectFit
             mipmap: true

@@ -132,14 +132,15 @@ void readMilestones(const QByteArray &output, std::map<QString, double> &figures
     }
 }
 
-double residentMiB(qint64 pid)
+// Resident bytes, as the goal counts them: VmRSS (file-backed pages included).
+double residentBytes(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0;
     }
     return -1;
 }
@@ -198,7 +199,7 @@ std::map<QString, double> startOnce(QTextStream &out, QByteArray *log = nullptr)
     // Idle: the first turns of the loop (duration back-fill, model check) are over and
     // the review screen, built in the background 3 s after the window, is made.
     QThread::sleep(6);
-    figures[QStringLiteral("RSS MiB")] = residentMiB(program.processId());
+    figures[QStringLiteral("RSS")] = residentBytes(program.processId());
     const QByteArray mappings = log ? largestMappings(program.processId(), 25) : QByteArray();
     program.terminate();
     program.waitForFinished(30000);
@@ -270,8 +271,15 @@ int main(int argc, char **argv)
     }
     out << "  first frame (goal <= 1500 ms warm): "
         << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("M11")]), 0) << " ms\n";
-    out << "  idle RSS (goal <= 150 MB): " << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("RSS MiB")]), 1)
-        << " MiB\n";
+    // The goal is in MB (10^6 bytes); MiB beside it for smaps and top.
+    std::vector<double> megabytes;
+    std::vector<double> mebibytes;
+    for (double bytes : runs[QStringLiteral("RSS")]) {
+        megabytes.push_back(bytes / 1e6);
+        mebibytes.push_back(bytes / double(1 << 20));
+    }
+    out << "  idle RSS (goal <= 150 MB): " << BenchFigures::describe(BenchFigures::spread(megabytes), 1) << " MB = "
+        << BenchFigures::describe(BenchFigures::spread(mebibytes), 1) << " MiB\n";
     out << "  load at each run's end: " << loads.join(QStringLiteral(", ")) << "\n";
     return 0;
 }

@@ -117,6 +117,20 @@ FirstRunCase {
         }
     }
 
+    // A window whose introduction is done holds no decoded still; it is read when the
+    // introduction shows again.
+    function test_stillOnlyWhileShown() {
+        AppSettings.onboardingCompleted = true
+        makeOverlay(standIn())
+        const still = find("mediaStill", overlay)
+        compare(still.status, Image.Null)
+        AppSettings.onboardingCompleted = false
+        tryCompare(still, "status", Image.Ready, 5000)
+        verify(String(still.source).endsWith("en/library.jpg"))
+        AppSettings.onboardingCompleted = true
+        compare(still.status, Image.Null)
+    }
+
     // The English clip of step 2 plays over its still, step 3 plays the next, step 4 has none.
     function test_clipsPlayInTurn() {
         makeOverlay(standIn())
