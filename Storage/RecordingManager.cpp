@@ -41,6 +41,7 @@ using RecordingStore::beginLogged;
 using RecordingStore::commitOrRollback;
 using RecordingStore::errorText;
 using RecordingStore::execLogged;
+using RecordingStore::inTransaction;
 using RecordingStore::log;
 
 // The same text as the full-text table holds for a recording's transcript.
@@ -253,10 +254,15 @@ int RecordingManager::addRecording(const QString &title, const QString &filePath
     if (withDate)
         query.addBindValue(toDbDateTime(createdAt));
 
-    if (!execLogged(query, QStringLiteral("Failed to add recording (path='%1')").arg(filePath)))
+    const QString failure = QStringLiteral("Failed to add recording (path='%1')").arg(filePath);
+    int id = -1;
+    if (!inTransaction(m_db, failure, [&] {
+            if (!execLogged(query, failure))
+                return false;
+            id = query.lastInsertId().toInt();
+            return reindex(id);
+        }))
         return -1;
-    const int id = query.lastInsertId().toInt();
-    reindex(id);
     emit recordingAdded(id);
     if (m_newRecordingFolderId > 0)
         emit foldersChanged();
@@ -289,11 +295,10 @@ int RecordingManager::addImportedRecording(const QString &filePath, const QStrin
 
 bool RecordingManager::updateRecording(int id, const QString &title)
 {
-    if (!updateById(id, "updateRecording",
-                    QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"), {title},
-                    QStringLiteral("Failed to update the title of recording id=%1").arg(id)))
+    if (!updateIndexed(id, "updateRecording",
+                       QStringLiteral("UPDATE recordings SET title = ?, title_generated = 0 WHERE id = ?"), {title},
+                       QStringLiteral("Failed to update the title of recording id=%1").arg(id)))
         return false;
-    reindex(id);
     emit recordingUpdated(id);
     return true;
 }
@@ -301,23 +306,25 @@ bool RecordingManager::updateRecording(int id, const QString &title)
 bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, const QString &title,
                                                       bool generated)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET title = ?, title_generated = ? WHERE file_path = ?"));
-    query.addBindValue(title);
-    query.addBindValue(generated ? 1 : 0);
-    query.addBindValue(filePath);
-    if (!execLogged(query, QStringLiteral("Failed to update recording title for file_path='%1'").arg(filePath)))
+    const QString failure = QStringLiteral("Failed to update recording title for file_path='%1'").arg(filePath);
+    int id = -1;
+    if (!inTransaction(m_db, failure, [&] {
+            QSqlQuery query = RecordingStore::prepared(
+                m_db, QStringLiteral("UPDATE recordings SET title = ?, title_generated = ? WHERE file_path = ?"),
+                {title, generated ? 1 : 0, filePath});
+            if (!execLogged(query, failure))
+                return false;
+            if (query.numRowsAffected() <= 0) {
+                log(Logger::WARNING,
+                    QStringLiteral("No recording found for file_path when updating title: %1").arg(filePath));
+                return false;
+            }
+            id = idForFilePath(filePath);
+            return id < 0 || reindex(id);
+        }))
         return false;
-    if (query.numRowsAffected() <= 0) {
-        log(Logger::WARNING, QStringLiteral("No recording found for file_path when updating title: %1")
-                                 .arg(filePath));
-        return false;
-    }
-    const int id = idForFilePath(filePath);
-    if (id >= 0) {
-        reindex(id);
+    if (id >= 0)
         emit recordingUpdated(id);
-    }
     return true;
 }
 
@@ -331,14 +338,14 @@ bool RecordingManager::isTitleGenerated(int id) const
 
 bool RecordingManager::setGeneratedTitle(int id, const QString &title)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE recordings SET title = ? WHERE id = ? AND title_generated = 1"));
-    query.addBindValue(title);
-    query.addBindValue(id);
-    if (!execLogged(query, Logger::WARNING, QStringLiteral("setGeneratedTitle(%1)").arg(id))
-        || query.numRowsAffected() <= 0)
+    const QString failure = QStringLiteral("setGeneratedTitle(%1)").arg(id);
+    if (!writeIndexed(id, failure, [&] {
+            QSqlQuery query = RecordingStore::prepared(
+                m_db, QStringLiteral("UPDATE recordings SET title = ? WHERE id = ? AND title_generated = 1"),
+                {title, id});
+            return execLogged(query, Logger::WARNING, failure) && query.numRowsAffected() > 0;
+        }))
         return false;
-    reindex(id);
     emit recordingUpdated(id);
     return true;
 }
@@ -527,52 +534,48 @@ QHash<int, int> RecordingManager::folderOfEveryRecording(bool *ok) const
 
 bool RecordingManager::updateTranscription(int recordingId, const QString &fullText)
 {
-    if (!updateById(recordingId, "updateTranscription",
-                    QStringLiteral("UPDATE recordings SET transcription = ?, "
-                                   "transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
-                    {fullText},
-                    QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
-                        .arg(recordingId)
-                        .arg(fullText.size())))
+    if (!updateIndexed(recordingId, "updateTranscription",
+                       QStringLiteral("UPDATE recordings SET transcription = ?, "
+                                      "transcription_created_at = CURRENT_TIMESTAMP WHERE id = ?"),
+                       {fullText},
+                       QStringLiteral("Failed to update transcription for recording id=%1 (%2 chars)")
+                           .arg(recordingId)
+                           .arg(fullText.size())))
         return false;
-    reindex(recordingId);
     emit transcriptionUpdated(recordingId);
     return true;
 }
 
 bool RecordingManager::updateSummary(int recordingId, const QString &summary)
 {
-    if (!updateById(recordingId, "updateSummary",
-                    QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP "
-                                   "WHERE id = ?"),
-                    {TextSanitize::stripEmoji(summary)},
-                    QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
-                        .arg(recordingId)
-                        .arg(summary.size())))
+    if (!updateIndexed(recordingId, "updateSummary",
+                       QStringLiteral("UPDATE recordings SET summary = ?, summary_created_at = CURRENT_TIMESTAMP "
+                                      "WHERE id = ?"),
+                       {TextSanitize::stripEmoji(summary)},
+                       QStringLiteral("Failed to update summary for recording id=%1 (%2 chars)")
+                           .arg(recordingId)
+                           .arg(summary.size())))
         return false;
-    reindex(recordingId);
     emit summaryUpdated(recordingId);
     return true;
 }
 
 bool RecordingManager::updateEditedTranscription(int recordingId, const QString &text)
 {
-    if (!updateById(recordingId, "updateEditedTranscription",
-                    QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"), {text},
-                    QStringLiteral("Failed to update edited_transcription for recording id=%1").arg(recordingId)))
+    if (!updateIndexed(recordingId, "updateEditedTranscription",
+                       QStringLiteral("UPDATE recordings SET edited_transcription = ? WHERE id = ?"), {text},
+                       QStringLiteral("Failed to update edited_transcription for recording id=%1").arg(recordingId)))
         return false;
-    reindex(recordingId);
     emit recordingUpdated(recordingId);
     return true;
 }
 
 bool RecordingManager::clearEditedTranscription(int recordingId)
 {
-    if (!updateById(recordingId, "clearEditedTranscription",
-                    QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"), {},
-                    QStringLiteral("Failed to clear edited_transcription for recording id=%1").arg(recordingId)))
+    if (!updateIndexed(recordingId, "clearEditedTranscription",
+                       QStringLiteral("UPDATE recordings SET edited_transcription = NULL WHERE id = ?"), {},
+                       QStringLiteral("Failed to clear edited_transcription for recording id=%1").arg(recordingId)))
         return false;
-    reindex(recordingId);
     emit recordingUpdated(recordingId);
     return true;
 }
@@ -652,12 +655,16 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
             return false;
         }
     }
+    if (!unindex(id)) {
+        m_db.rollback();
+        putFilesBack(setAside);
+        return false;
+    }
     if (!commitOrRollback(m_db, QStringLiteral("Failed to commit deletion of recording id=%1").arg(id))) {
         putFilesBack(setAside);
         return false;
     }
 
-    unindex(id);
     for (const QString &path : std::as_const(setAside)) {
         const QString marked = path + RecordingStore::deletingSuffix();
         if (!QFile::remove(marked) && QFileInfo::exists(marked))
@@ -1050,34 +1057,40 @@ QString rankExpression()
 
 } // namespace
 
-void RecordingManager::reindex(int id)
+bool RecordingManager::writeIndexed(int id, const QString &failure, const std::function<bool()> &writes)
+{
+    return inTransaction(m_db, failure, [&] { return writes() && reindex(id); });
+}
+
+bool RecordingManager::updateIndexed(int id, const char *operation, const QString &sql, const QVariantList &values,
+                                     const QString &failure)
+{
+    return writeIndexed(id, failure, [&] { return updateById(id, operation, sql, values, failure); });
+}
+
+bool RecordingManager::reindex(int id)
 {
     if (!DatabaseManager::s_ftsAvailable)
-        return;
-    QSqlQuery remove(m_db);
-    remove.prepare(QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"));
-    remove.addBindValue(id);
-    remove.exec();
-
+        return true;
+    if (!unindex(id))
+        return false;
     QSqlQuery insert(m_db);
     insert.prepare(QStringLiteral(
         "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
         "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') "
         "FROM recordings WHERE id = ?"));
     insert.addBindValue(id);
-    if (!insert.exec())
-        log(Logger::WARNING,
-            QStringLiteral("Search index update for recording %1 failed: %2").arg(id).arg(errorText(insert)));
+    return execLogged(insert, QStringLiteral("Search index update for recording %1 failed").arg(id));
 }
 
-void RecordingManager::unindex(int id)
+bool RecordingManager::unindex(int id)
 {
     if (!DatabaseManager::s_ftsAvailable)
-        return;
+        return true;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"));
     query.addBindValue(id);
-    query.exec();
+    return execLogged(query, QStringLiteral("Search index removal of recording %1 failed").arg(id));
 }
 
 QVariantList RecordingManager::searchRecordings(const QString &queryText, int limit)

@@ -130,8 +130,10 @@ public:
     bool removeLastChatMessage(int recordingId, const QString &role);
 
     // --- Full-text index and search ---
-    void reindex(int id);
-    void unindex(int id);
+    // The search index's entry of a recording, written or removed inside the caller's
+    // transaction; true when there is no index.
+    bool reindex(int id);
+    bool unindex(int id);
     Q_INVOKABLE QVariantList searchRecordings(const QString &query, int limit = 50);
     // The same search in two steps, for a view that shows a few hits at a time: the ids
     // of the best hits, best first (*fullText: whether the full-text index answered),
@@ -268,8 +270,15 @@ private:
     // matched no row is logged with `operation`: both return false.
     bool updateById(int id, const char *operation, const QString &sql, const QVariantList &values,
                     const QString &failure, Logger::LogLevel level = Logger::CRITICAL) const;
-    // Runs the writes that replace a stored result in one transaction and indexes
-    // the recording again after the commit.
+    // Runs the writes of one change of recording `id` and its search-index entry in one
+    // transaction: one commit (each syncs the journal and the file), and nothing stored
+    // when a step fails. A failure to begin or commit is logged with `failure`.
+    bool writeIndexed(int id, const QString &failure, const std::function<bool()> &writes);
+    // updateById and the search-index entry in one transaction.
+    bool updateIndexed(int id, const char *operation, const QString &sql, const QVariantList &values,
+                       const QString &failure);
+    // Runs the writes that replace a stored result and indexes the recording again,
+    // in one transaction.
     bool storeResult(int recordingId, const QString &what, const std::function<bool()> &writes);
     bool insertTimecodes(int recordingId, const QList<TranscriptionSegment> &segments);
     // Replaces the speaker rows inside the caller's transaction.

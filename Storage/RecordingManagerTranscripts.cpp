@@ -256,15 +256,12 @@ bool RecordingManager::writeSpeakersAndTimecodes(int recordingId, const QStringL
     return clearTimecodes(recordingId) && insertTimecodes(recordingId, segments);
 }
 
-// A new result replaces the old one, archived, in one transaction; the
-// recording is indexed again once it is committed.
+// A new result replaces the old one, archived, in the transaction that indexes the
+// recording again.
 bool RecordingManager::storeResult(int recordingId, const QString &what, const std::function<bool()> &writes)
 {
-    if (!inTransaction(m_db, QStringLiteral("Failed to store the %1 of recording id=%2").arg(what).arg(recordingId),
-                       writes))
-        return false;
-    reindex(recordingId);
-    return true;
+    return writeIndexed(recordingId,
+                        QStringLiteral("Failed to store the %1 of recording id=%2").arg(what).arg(recordingId), writes);
 }
 
 bool RecordingManager::storeTranscript(int recordingId, const TranscriptWrite &write)

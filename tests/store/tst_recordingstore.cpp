@@ -10,7 +10,10 @@
 #include <QSqlError>
 #include <QTimeZone>
 
+#include <sqlcipher/sqlite3.h>
 #include <time.h>
+
+#include <functional>
 
 namespace {
 
@@ -123,6 +126,7 @@ private slots:
     void listSnapshotTexts();
     void textUpdates();
     void unknownIdsFail();
+    void writesCommitOnceWithTheirIndexEntry();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -503,6 +507,94 @@ void TestRecordingStore::unknownIdsFail()
     QVERIFY(!kept->hasTranscription());
     QCOMPARE(kept->processingStatus(), QStringLiteral("none"));
     QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt(), 1);
+}
+
+namespace {
+
+int countCommit(void *count)
+{
+    ++*static_cast<int *>(count);
+    return 0;
+}
+
+} // namespace
+
+// Each change of a recording and its search-index entry are one transaction: one commit
+// (each commit syncs the journal and the file), and when the index cannot be written the
+// change fails, announces nothing and leaves the row as it was.
+void TestRecordingStore::writesCommitOnceWithTheirIndexEntry()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QString path = f.touch(QStringLiteral("r.flac"));
+    const int id = f.store->addRecording(QStringLiteral("Machine title"), path, 3, true);
+    QVERIFY(id > 0);
+    RecordingManager::TranscriptWrite transcript;
+    transcript.text = QStringLiteral("delta words");
+    transcript.language = QStringLiteral("en");
+    transcript.modelId = QStringLiteral("model");
+    int added = 0;
+    const struct
+    {
+        const char *name;
+        std::function<bool()> write;
+    } writes[] = {
+        {"add", [&] { return f.store->addRecording(QStringLiteral("New"), f.touch(QStringLiteral("new%1.flac").arg(++added)), 3) > 0; }},
+        {"generated title", [&] { return f.store->setGeneratedTitle(id, QStringLiteral("Generated")); }},
+        {"transcript", [&] { return f.store->updateTranscription(id, QStringLiteral("alpha words")); }},
+        {"summary", [&] { return f.store->updateSummary(id, QStringLiteral("beta summary")); }},
+        {"edit", [&] { return f.store->updateEditedTranscription(id, QStringLiteral("gamma edit")); }},
+        {"stored summary", [&] { return f.store->storeSummary(id, QStringLiteral("epsilon"), QStringLiteral("m"), QStringLiteral("p")); }},
+        {"rename", [&] { return f.store->updateRecording(id, QStringLiteral("Renamed")); }},
+        {"rename by path", [&] { return f.store->updateRecordingTitleByFilePath(path, QStringLiteral("Named")); }},
+        {"clear edit", [&] { return f.store->clearEditedTranscription(id); }},
+        {"stored transcript", [&] { return f.store->storeTranscript(id, transcript); }},
+    };
+    sqlite3 *handle = f.db().driver()->handle().value<sqlite3 *>();
+    QVERIFY(handle);
+    int commits = 0;
+    sqlite3_commit_hook(handle, &countCommit, &commits);
+    for (const auto &write : writes) {
+        commits = 0;
+        QVERIFY2(write.write(), write.name);
+        QVERIFY2(commits == 1, qPrintable(QStringLiteral("%1: %2 commits").arg(QLatin1String(write.name)).arg(commits)));
+    }
+    const int extra = f.store->addRecording(QStringLiteral("Extra"), f.touch(QStringLiteral("extra.flac")), 3);
+    commits = 0;
+    QVERIFY(f.store->deleteRecording(extra, true));
+    QCOMPARE(commits, 1);
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    // The index holds what the row holds.
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("delta"))), QList<int>{id});
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("Named"))), QList<int>{id});
+
+    // Every write again, with the index gone from under the store.
+    QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET title_generated = 1 WHERE id = ?"), {id}));
+    const auto state = [&] {
+        return f.value(QStringLiteral("SELECT (SELECT COUNT(*) FROM recordings) || '|' || title || '|' || transcription "
+                                      "|| '|' || summary || '|' || COALESCE(edited_transcription, '-') || '|' || "
+                                      "(SELECT COUNT(*) FROM archived_results) FROM recordings WHERE id = ?"),
+                       {id})
+            .toString();
+    };
+    const QString before = state();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(f.exec(QStringLiteral("ALTER TABLE recordings_fts RENAME TO recordings_fts_away")));
+    SignalLog log(f.store.get());
+    for (const auto &write : writes) {
+        QVERIFY2(!write.write(), write.name);
+        QVERIFY2(log.take().isEmpty(), write.name);
+        QVERIFY2(state() == before, write.name);
+    }
+    QVERIFY(!f.store->deleteRecording(id, true));
+    QCOMPARE(log.take(), QStringList{QStringLiteral("aboutToDelete(%1)").arg(id)});
+    QCOMPARE(state(), before);
+    QVERIFY(QFile::exists(path));
+
+    // No transaction was left open: the store writes again once the index is back.
+    QVERIFY(f.exec(QStringLiteral("ALTER TABLE recordings_fts_away RENAME TO recordings_fts")));
+    QVERIFY(f.store->updateRecording(id, QStringLiteral("Back again")));
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("back"))), QList<int>{id});
 }
 
 void TestRecordingStore::failureReasonAndImported()
