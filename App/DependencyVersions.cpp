@@ -1,12 +1,13 @@
 #include "App/DependencyVersions.h"
 
+#include "Processing/linux/OnnxRuntimeLibrary.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <ggml.h>
 #include <llama.h>
-#include <onnxruntime_c_api.h>
 #include <pulse/version.h>
 #include <samplerate.h>
 #include <sndfile.h>
@@ -49,10 +50,11 @@ QString sqlcipherVersion()
     return version;
 }
 
+// The runtime is opened by the first speaker job; asking must not open it.
 QString onnxRuntimeVersion()
 {
-    const OrtApiBase *base = OrtGetApiBase();
-    return base ? fromC(base->GetVersionString()) : QString();
+    const QString loaded = OnnxRuntimeLibrary::loadedVersion();
+    return loaded.isEmpty() ? OnnxRuntimeLibrary::builtVersion() + QStringLiteral(" (loaded when first needed)") : loaded;
 }
 
 QString ggmlVersion()

@@ -1,5 +1,6 @@
 #include "Processing/linux/SpeakerDiarizer.h"
 
+#include "Processing/linux/OnnxRuntimeLibrary.h"
 #include "Processing/linux/SpeakerMath.h"
 #include "Setup/DamagedModels.h"
 
@@ -7,11 +8,15 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+// The runtime is opened by the first job (OnnxRuntimeLibrary), not at load.
+#define ORT_API_MANUAL_INIT
 #include <onnxruntime_cxx_api.h>
+#undef ORT_API_MANUAL_INIT
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -21,6 +26,16 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Opens the runtime and hands its functions to the C++ wrapper, once.
+bool ortReady(QString *reason)
+{
+    const OrtApi *api = OnnxRuntimeLibrary::api(reason);
+    static std::once_flag handed;
+    if (api)
+        std::call_once(handed, [api] { Ort::InitApi(api); });
+    return api != nullptr;
 }
 
 // One environment for the whole process, made on first use.
@@ -418,6 +433,11 @@ SpeakerDiarizer::~SpeakerDiarizer() = default;
 std::unique_ptr<SpeakerDiarizer> SpeakerDiarizer::create(const Config &config, QString *reason)
 {
     QString why;
+    if (!ortReady(&why)) {
+        if (reason)
+            *reason = why;
+        return nullptr;
+    }
     std::unique_ptr<Private> p;
     try {
         p = std::make_unique<Private>();

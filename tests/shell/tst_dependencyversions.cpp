@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "App/DependencyVersions.h"
+#include "Processing/linux/OnnxRuntimeLibrary.h"
 
 #include <ggml.h>
 #include <pulse/version.h>
@@ -45,6 +46,33 @@ private slots:
         // Nothing this build does not load, and no copyright text from ffmpeg.
         for (const char *absent : {"sherpa", "QSimpleUpdater", "Copyright", "a8ad690"})
             QVERIFY2(!line.contains(QLatin1StringView(absent)), absent);
+    }
+
+    // ONNX Runtime is opened by the first speaker job: until then the line names the
+    // version built against and says so, and asking does not open it; once open, the
+    // line gives the runtime's own version.
+    void onnxRuntimeOpenedByItsFirstUse()
+    {
+        const auto runtimeMapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libonnxruntime.so");
+        };
+        QVERIFY(!runtimeMapped());
+        QVERIFY(OnnxRuntimeLibrary::loadedVersion().isEmpty());
+        const QString before = DependencyVersions::summary(QString());
+        QVERIFY2(before.contains(QStringLiteral("ONNX Runtime ") + OnnxRuntimeLibrary::builtVersion()
+                                 + QStringLiteral(" (loaded when first needed)")),
+                 qPrintable(before));
+        QVERIFY(!runtimeMapped());
+
+        QString reason;
+        QVERIFY2(OnnxRuntimeLibrary::api(&reason), qPrintable(reason));
+        QVERIFY(runtimeMapped());
+        const QString version = OnnxRuntimeLibrary::loadedVersion();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+")).match(version).hasMatch(), qPrintable(version));
+        const QString after = DependencyVersions::summary(QString());
+        QVERIFY2(after.contains(QStringLiteral("ONNX Runtime ") + version + QStringLiteral(", ")), qPrintable(after));
+        QVERIFY(!after.contains(QStringLiteral("first needed")));
     }
 
     // ffmpeg is optional: missing, failing or silent, it is simply left out.
