@@ -10,6 +10,7 @@
 #include "Utils/AudioProbe.h"
 #include "Utils/FileSync.h"
 #include "Utils/LibraryPaths.h"
+#include "Utils/LocalTimes.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
 
@@ -146,11 +147,9 @@ QDateTime RecordingManager::fromDbDateTime(const QVariant &value)
     }
     if (!date.isValid() || !time.isValid())
         return {};
-    // The system zone object converts without asking the C library each time,
-    // which matters when a large library is listed.
-    static const QTimeZone localZone = QTimeZone::systemTimeZone();
-    const QDateTime utc(date, time, QTimeZone::UTC);
-    return localZone.isValid() ? utc.toTimeZone(localZone) : utc.toLocalTime();
+    // Listing a large library converts four times a row.
+    thread_local LocalTimes local;
+    return local.fromUtc(QDateTime(date, time, QTimeZone::UTC));
 }
 
 QString RecordingManager::toDbDateTime(const QDateTime &when)
