@@ -146,13 +146,13 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
                 whole.append(id);
                 continue;
             }
-            if (transcriptWhole) {
-                // A short transcript: the summary after it is cheap to reach.
-                if (!summaries.read(id, -1, &summary, &summaryWhole)) {
-                    whole.append(id);
-                    continue;
-                }
-            } else {
+            // The summary is read whole: a blob reaches it past the transcript without
+            // reading the transcript's pages.
+            if (!summaries.read(id, -1, &summary, &summaryWhole)) {
+                whole.append(id);
+                continue;
+            }
+            if (!transcriptWhole) {
                 cutAtWordEnd(&transcript);
                 truncated.insert(id);
             }
@@ -180,18 +180,35 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
             *error = query.lastError().text();
             return false;
         }
+        QHash<int, std::array<QString, 3>> summaryOnly; // cut rows with hits in the copy's summary only
         while (query.next()) {
             const int id = query.value(0).toInt();
-            std::array<QString, 3> row{query.value(1).toString(), query.value(2).toString(), QString()};
+            std::array<QString, 3> row{query.value(1).toString(), query.value(2).toString(),
+                                       query.value(3).toString()};
             if (truncated.contains(id)) {
-                if (!hasHit(row[0]) && !hasHit(row[1]))
-                    continue; // the hit lies further in: read whole below
+                if (!hasHit(row[0]) && !hasHit(row[1])) {
+                    if (hasHit(row[2]))
+                        summaryOnly.insert(id, row);
+                    continue; // decided below
+                }
                 if (hasHit(row[1]) && !row[1].endsWith(kEllipsis))
                     row[1] += kEllipsis;
-            } else {
-                row[2] = query.value(3).toString();
             }
             snippets->insert(id, row);
+        }
+        // The summary's passage stands when the rest of the transcript holds no hit
+        // either, which the index tells without reading the text.
+        QSqlQuery transcriptHit(db);
+        transcriptHit.setForwardOnly(true);
+        const bool canAsk = transcriptHit.prepare(
+            QStringLiteral("SELECT 1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?"));
+        for (auto cut = summaryOnly.cbegin(); cut != summaryOnly.cend(); ++cut) {
+            const int id = cut.key();
+            transcriptHit.bindValue(0, QStringLiteral("transcript : (%1)").arg(anyTermExpression(terms)));
+            transcriptHit.bindValue(1, id);
+            if (!canAsk || !transcriptHit.exec() || transcriptHit.next())
+                continue; // read whole below
+            snippets->insert(id, cut.value());
         }
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM temp.recordings_fts_heads"));
     }

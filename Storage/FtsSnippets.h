@@ -12,7 +12,8 @@
 // costs a millisecond per row. Here each hit row is copied, with only the head of its
 // transcript, into a per-connection in-memory full-text table of the same tokenizer,
 // and FTS5's snippet() runs there. A transcript whose head holds no hit is read whole
-// from the library's own table, so the column a snippet comes from never changes.
+// from the library's own table, unless the index shows that the rest of it holds none
+// either, so the column a snippet comes from never changes.
 namespace FtsSnippets {
 
 // Bytes of a transcript that the head copy keeps.

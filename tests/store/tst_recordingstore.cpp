@@ -1041,8 +1041,9 @@ void TestRecordingStore::searchSnippetsAsFts5Gives()
     }
 }
 
-// Transcripts of an hour: the hit's passage comes from the head, or from the whole
-// text when the head holds none; the ranking is untouched.
+// Transcripts of an hour: the hit's passage comes from the head, from the summary when
+// the transcript holds none, or from the whole text when only its rest holds one; the
+// ranking is untouched.
 void TestRecordingStore::searchLongTranscripts()
 {
     StoreFixture f;
@@ -1060,10 +1061,13 @@ void TestRecordingStore::searchLongTranscripts()
     const int edited = f.store->addRecording(QStringLiteral("Edited"), f.touch(QStringLiteral("d.flac")), 3);
     QVERIFY(f.store->updateTranscription(edited, longText(8000)));
     QVERIFY(f.store->updateEditedTranscription(edited, QStringLiteral("A zeppelin, corrected. ") + longText(8000)));
+    const int summarised = f.store->addRecording(QStringLiteral("Summed up"), f.touch(QStringLiteral("e.flac")), 3);
+    QVERIFY(f.store->updateTranscription(summarised, longText(8000)));
+    QVERIFY(f.store->updateSummary(summarised, QStringLiteral("We saw a zeppelin, in short.")));
 
     const QVariantList hits = f.store->searchRecordings(QStringLiteral("zeppelin"), 500);
     const QVariantList want = referenceHits(f.db(), QStringLiteral("zeppelin"), 500);
-    QCOMPARE(hits.size(), 4);
+    QCOMPARE(hits.size(), 5);
     for (int i = 0; i < hits.size(); ++i) {
         const QVariantMap hit = hits.at(i).toMap();
         const QVariantMap reference = want.at(i).toMap();
@@ -1080,6 +1084,10 @@ void TestRecordingStore::searchLongTranscripts()
             QVERIFY(snippet.contains(QStringLiteral("[zeppelin] landed")));
         } else if (id == titled) {
             QCOMPARE(snippet, QStringLiteral("[Zeppelin] day"));
+        } else if (id == summarised) {
+            // No hit in the whole transcript: the summary's passage, without reading it whole.
+            QCOMPARE(hit.value(QStringLiteral("field")).toString(), QStringLiteral("summary"));
+            QCOMPARE(snippet, reference.value(QStringLiteral("snippet")).toString());
         } else {
             QCOMPARE(id, edited);
             QVERIFY2(snippet.startsWith(QStringLiteral("A [zeppelin], corrected.")) && snippet.endsWith(e),
