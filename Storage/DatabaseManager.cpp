@@ -211,6 +211,10 @@ bool DatabaseManager::init(const QString &path, const QString &key)
 
     if (!key.isEmpty() && !migrateToEncryptedIfNeeded(key))
         return false;
+    // A search reads a word's whole hit list, megabytes for a common one, and the row
+    // sizes: a page cache that holds them spares reading (and, in an encrypted library,
+    // decrypting) them again at every search. SQLite takes the pages as it reads them.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PAGE_CACHE_KIB));
     return createTables();
 }
 

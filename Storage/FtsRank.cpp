@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "Storage/Fts5Api.h"
 #include "Storage/QSQLCipherDriver.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -239,18 +240,6 @@ void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *con
     sqlite3_result_double(context, -1.0 * score);
 }
 
-fts5_api *fts5Api(sqlite3 *handle)
-{
-    fts5_api *api = nullptr;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT fts5(?1)", -1, &statement, nullptr) == SQLITE_OK) {
-        sqlite3_bind_pointer(statement, 1, &api, "fts5_api_ptr", nullptr);
-        sqlite3_step(statement);
-    }
-    sqlite3_finalize(statement);
-    return api;
-}
-
 // The function reads FTS5's position lists and row sizes itself: before it is used,
 // it must rank a small table of varied rows exactly as bm25() does.
 bool ranksLikeBm25(const QSqlDatabase &db, QString *error)
@@ -308,7 +297,7 @@ bool install(const QSqlDatabase &db, QString *error)
         *error = QStringLiteral("the connection is not open");
         return false;
     }
-    fts5_api *api = fts5Api(handle);
+    fts5_api *api = fts5ApiOf(handle);
     if (!api || api->iVersion < 2) {
         *error = QStringLiteral("FTS5 offers no extension interface");
         return false;

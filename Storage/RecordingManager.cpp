@@ -2,6 +2,7 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/FileTitle.h"
+#include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
 #include "Storage/FtsSnippets.h"
 #include "Storage/ImportDate.h"
@@ -1117,11 +1118,17 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
         return ids;
 
     if (DatabaseManager::s_ftsAvailable) {
+        bool none = false;
+        const QString match = FtsPrefix::expression(m_db, terms, &none);
+        if (none) {
+            *fullText = true;
+            return ids;
+        }
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
                           .arg(rankExpression()));
-        query.addBindValue(SearchQuery::ftsExpression(terms));
+        query.addBindValue(match);
         query.addBindValue(limit);
         if (query.exec()) {
             while (query.next())

@@ -99,6 +99,7 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
     struct Query { const char *label; QString text; };
     const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
                              {"two common words, prefix", QStringLiteral("budget rev")},
+                             {"two common words, prefix of two words", QStringLiteral("budget re")},
                              {"common word", QStringLiteral("timeline")}};
     const bool ftsAfterOpen = DatabaseManager::s_ftsAvailable;
     for (bool fts : {true, false}) {

@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
 #include "Storage/Recording.h"
 #include "Storage/SearchQuery.h"
@@ -144,6 +145,7 @@ private slots:
     void searchSnippetsAsFts5Gives();
     void searchLongTranscripts();
     void searchRanksAsBm25();
+    void searchPrefixOfOneWord();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
@@ -1097,6 +1099,56 @@ void TestRecordingStore::searchLongTranscripts()
     // Repeated searches reuse the head copy without carrying rows over.
     QCOMPARE(f.store->searchRecordings(QStringLiteral("landed"), 500).size(), 1);
     QCOMPARE(f.store->searchRecordings(QStringLiteral("zeppelin"), 500), hits);
+}
+
+// A last term that begins exactly one indexed word is searched as that word; with
+// several it stays a prefix, with none the search has no hits. Either way the hits,
+// their order, fields and passages are FTS5's own for the prefix query, also when
+// the only word a prefix begins belongs to a deleted recording.
+void TestRecordingStore::searchPrefixOfOneWord()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    DatabaseManager::s_ftsAvailable = true;
+    const QStringList texts = {
+        QStringLiteral("Budget review of the caf\u00e9 chain"), QStringLiteral("budget reviews and revenue"),
+        QStringLiteral("Revenue first, budget later"), QStringLiteral("No word of money here"),
+        QStringLiteral("The revolution of the budget"),
+    };
+    QList<int> ids;
+    for (const QString &text : texts) {
+        const int id = f.store->addRecording(text.left(12), f.touch(QStringLiteral("%1.flac").arg(ids.size())), 3);
+        QVERIFY(id > 0);
+        QVERIFY(f.store->updateTranscription(id, text));
+        ids.append(id);
+    }
+    QVERIFY(f.store->deleteRecording(ids.last()));
+
+    struct Case { const char *text; const char *expression; };
+    const Case cases[] = {
+        {"budget revenu", "\"budget\" \"revenue\""},   // one word
+        {"caf", "\"cafe\""},                            // the index keeps the word without its accent
+        {"Caf\u00c9", "\"cafe\""},
+        {"budget revi", "\"budget\" \"revi\"*"},       // review, reviews: stays a prefix
+        {"budget", "\"budget\""},
+        {"revo", nullptr},                               // only in the deleted recording
+        {"zeppelin", nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QStringList terms = SearchQuery::terms(text);
+        bool none = false;
+        const QString expression = FtsPrefix::expression(f.db(), terms, &none);
+        if (c.expression)
+            QCOMPARE(expression, QString::fromUtf8(c.expression));
+        if (text == QLatin1StringView("zeppelin"))
+            QVERIFY(none);
+        for (int limit : {500, 2}) {
+            const QVariantList want = referenceHits(f.db(), text, limit);
+            QVERIFY(!none || want.isEmpty());
+            QCOMPARE(f.store->searchRecordings(text, limit), want);
+        }
+    }
 }
 
 // The store ranks with its own function; over a library of varied lengths, column hits,
