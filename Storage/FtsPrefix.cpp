@@ -25,32 +25,37 @@ int collectToken(void *context, int flags, const char *token, int size, int, int
     return SQLITE_OK;
 }
 
-// The one token FTS5 makes of the text with the full-text table's tokenizer
-// ("unicode61 remove_diacritics 2", as the table is created); empty when it makes
-// none, several or synonyms.
-QByteArray singleToken(fts5_api *api, const QString &text, int flags)
+// The tokens FTS5 makes of the text with the full-text table's tokenizer
+// ("unicode61 remove_diacritics 2", as the table is created); false when it fails.
+bool tokenize(fts5_api *api, const QString &text, int flags, Tokens *tokens)
 {
     void *userData = nullptr;
     fts5_tokenizer tokenizer{};
     if (api->xFindTokenizer(api, "unicode61", &userData, &tokenizer) != SQLITE_OK)
-        return {};
+        return false;
     const char *arguments[] = {"remove_diacritics", "2"};
     Fts5Tokenizer *instance = nullptr;
     if (tokenizer.xCreate(userData, arguments, 2, &instance) != SQLITE_OK)
-        return {};
+        return false;
     const QByteArray utf8 = text.toUtf8();
-    Tokens tokens;
-    const int rc = tokenizer.xTokenize(instance, &tokens, flags, utf8.constData(), int(utf8.size()), collectToken);
+    const int rc = tokenizer.xTokenize(instance, tokens, flags, utf8.constData(), int(utf8.size()), collectToken);
     tokenizer.xDelete(instance);
-    if (rc != SQLITE_OK || tokens.colocated || tokens.list.size() != 1)
+    return rc == SQLITE_OK;
+}
+
+// The one token FTS5 makes of the text; empty when it makes none, several or synonyms.
+QByteArray singleToken(fts5_api *api, const QString &text, int flags)
+{
+    Tokens tokens;
+    if (!tokenize(api, text, flags, &tokens) || tokens.colocated || tokens.list.size() != 1)
         return {};
     return tokens.list.first();
 }
 
-// Up to two indexed words that begin with the prefix, read from the index's word list
+// Up to `most` indexed words that begin with the prefix, read from the index's word list
 // (a per-connection fts5vocab table). The upper bound, the prefix with its last byte
 // raised, is bound as bytes: the word list stops at the first word past it.
-bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, QByteArrayList *words)
+bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, int most, QByteArrayList *words)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_words "
@@ -65,7 +70,7 @@ bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, QByteArra
     query.addBindValue(bound);
     if (!query.exec())
         return false;
-    while (words->size() < 2 && query.next()) {
+    while (words->size() < most && query.next()) {
         const QByteArray word = query.value(0).toString().toUtf8();
         if (word.startsWith(prefix))
             words->append(word);
@@ -77,31 +82,52 @@ bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, QByteArra
 
 namespace FtsPrefix {
 
-QString expression(const QSqlDatabase &db, const QStringList &terms, bool *none)
+Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords)
 {
-    *none = false;
-    const QString prefixed = SearchQuery::ftsExpression(terms);
+    Search search{SearchQuery::ftsExpression(terms), QString(), false};
     sqlite3 *handle = db.driver() && db.isOpen() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
     fts5_api *api = handle ? fts5ApiOf(handle) : nullptr;
-    if (terms.isEmpty() || !api)
-        return prefixed;
+    if (terms.isEmpty() || !api || maxWords < 1)
+        return search;
     const QByteArray prefix = singleToken(api, terms.last(), FTS5_TOKENIZE_QUERY | FTS5_TOKENIZE_PREFIX);
     QByteArrayList words;
-    if (prefix.isEmpty() || !wordsWithPrefix(db, prefix, &words))
-        return prefixed;
+    if (prefix.isEmpty() || !wordsWithPrefix(db, prefix, maxWords + 1, &words))
+        return search;
     if (words.isEmpty()) {
-        *none = true;
-        return prefixed;
+        search.none = true;
+        return search;
     }
-    // The word, quoted, must stand for itself when FTS5 reads the query.
-    const QString word = QString::fromUtf8(words.first());
-    if (words.size() > 1 || singleToken(api, word, FTS5_TOKENIZE_QUERY) != words.first())
-        return prefixed;
+    if (words.size() > maxWords)
+        return search;
+    // Each word, quoted, must stand for itself when FTS5 reads the query; and in a
+    // group, every earlier term must be a phrase of its own for the words' numbering.
+    QStringList alternatives;
+    for (const QByteArray &word : std::as_const(words)) {
+        const QString text = QString::fromUtf8(word);
+        if (singleToken(api, text, FTS5_TOKENIZE_QUERY) != word)
+            return search;
+        alternatives.append(SearchQuery::quoteFtsTerm(text));
+    }
     QStringList pieces;
-    for (qsizetype i = 0; i + 1 < terms.size(); ++i)
+    QStringList numbers;
+    for (qsizetype i = 0; i + 1 < terms.size(); ++i) {
+        Tokens tokens;
+        if (words.size() > 1 && (!tokenize(api, terms.at(i), FTS5_TOKENIZE_QUERY, &tokens) || tokens.list.isEmpty()))
+            return search;
         pieces.append(SearchQuery::quoteFtsTerm(terms.at(i)));
-    pieces.append(SearchQuery::quoteFtsTerm(word));
-    return pieces.join(QLatin1Char(' '));
+        numbers.append(QString::number(i));
+    }
+    if (alternatives.size() == 1) {
+        pieces.append(alternatives.first());
+        search.match = pieces.join(QLatin1Char(' '));
+        return search;
+    }
+    pieces.append(QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    for (qsizetype i = 0; i < alternatives.size(); ++i)
+        numbers.append(QString::number(terms.size() - 1));
+    search.match = pieces.join(QStringLiteral(" AND "));
+    search.words = numbers.join(QLatin1Char(' '));
+    return search;
 }
 
 } // namespace FtsPrefix

@@ -7,15 +7,25 @@
 // The search's last term matches as a prefix. FTS5 answers a prefix by merging the
 // hits of every indexed word that begins with it into one new list, once for the rows
 // and once more for the ranking's row count, which for a common word copies megabytes
-// per search. When the prefix begins exactly one indexed word, asking for that word
-// finds the very same rows with the very same hits, so ranking and passages are
-// unchanged; when it begins none, the search has no hits.
+// per search. Asking for the indexed words it begins finds the very same rows with the
+// very same hits, read in step; when it begins none, the search has no hits.
 namespace FtsPrefix {
 
-// The full-text expression for the terms: every term required, the last as a prefix
-// (SearchQuery::ftsExpression), with that prefix replaced by the one indexed word it
-// begins when there is just one. *none is set when no indexed word begins with it.
-// Anything it cannot settle keeps the prefix.
-QString expression(const QSqlDatabase &db, const QStringList &terms, bool *none);
+// At most this many words stand in for a prefix; past them it stays a prefix.
+constexpr int MaxWords = 16;
+
+struct Search
+{
+    QString match; // the full-text expression
+    QString words; // for FtsRank::wordsExpression when the prefix became several words
+    bool none = false; // no indexed word begins with the prefix: no hits
+};
+
+// The full-text search for the terms: every term required, the last as a prefix
+// (SearchQuery::ftsExpression), with that prefix spelled as the indexed words it
+// begins: one word as itself; up to maxWords as a group of alternatives, which only
+// the grouped ranking (FtsRank::wordsExpression) ranks as the prefix. Anything it
+// cannot settle keeps the prefix.
+Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords);
 
 } // namespace FtsPrefix

@@ -1,5 +1,6 @@
 #include "Storage/FtsRank.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,7 +11,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <memory>
 #include <vector>
 
@@ -91,16 +94,26 @@ private:
     bool m_onRow = false;
 };
 
-// What bm25() works out once per query: the average row length and each phrase's IDF;
-// and what each row reuses.
+// What bm25() works out once per query: the average row length and each word's IDF;
+// and what each row reuses. A word is a phrase of the query, or with the grouped form
+// the phrases that stand for the words one prefix begins.
 struct QueryFigures
 {
     double averageLength = 0;
-    std::vector<double> idf;
-    std::vector<double> frequency; // per phrase
-    std::vector<double> weight;    // per column
+    std::vector<int> wordOf;                     // per phrase
+    std::vector<double> idf;                     // per word
+    std::vector<double> frequency;               // per word
+    std::vector<double> weight;                  // per column
+    std::vector<std::vector<sqlite3_int64>> hits; // per word, per column
     std::unique_ptr<RowLengths> lengths;
     bool lengthsChecked = false;
+};
+
+// The function's own data: the connection, and whether it takes the word groups.
+struct FunctionData
+{
+    sqlite3 *db;
+    bool grouped;
 };
 
 int countRow(const Fts5ExtensionApi *, Fts5Context *, void *count)
@@ -109,9 +122,50 @@ int countRow(const Fts5ExtensionApi *, Fts5Context *, void *count)
     return SQLITE_OK;
 }
 
-// As bm25() computes them: tokens over rows of the whole table, and per phrase
+int collectRow(const Fts5ExtensionApi *api, Fts5Context *fts, void *rows)
+{
+    static_cast<std::vector<sqlite3_int64> *>(rows)->push_back(api->xRowid(fts));
+    return SQLITE_OK;
+}
+
+// "0 1 1": per phrase, the word it belongs to; words numbered from 0 in order, each
+// phrase of a word right after the previous one. False when the text says otherwise.
+bool parseWords(const char *text, int phrases, std::vector<int> *wordOf)
+{
+    wordOf->clear();
+    const QList<QByteArray> fields = QByteArray(text ? text : "").split(' ');
+    for (const QByteArray &field : fields) {
+        bool ok = false;
+        const int word = field.toInt(&ok);
+        const int last = wordOf->empty() ? -1 : wordOf->back();
+        if (!ok || (word != last && word != last + 1))
+            return false;
+        wordOf->push_back(word);
+    }
+    return int(wordOf->size()) == phrases && !wordOf->empty() && wordOf->front() == 0;
+}
+
+// The rows that hold any phrase of the word.
+int wordRows(const Fts5ExtensionApi *api, Fts5Context *fts, const std::vector<int> &wordOf, int word,
+             sqlite3_int64 *rows)
+{
+    const auto first = std::find(wordOf.cbegin(), wordOf.cend(), word);
+    const auto last = std::find_if(first, wordOf.cend(), [word](int w) { return w != word; });
+    if (last - first == 1)
+        return api->xQueryPhrase(fts, int(first - wordOf.cbegin()), rows, countRow);
+    std::vector<sqlite3_int64> ids;
+    for (auto phrase = first; phrase != last; ++phrase) {
+        if (const int rc = api->xQueryPhrase(fts, int(phrase - wordOf.cbegin()), &ids, collectRow); rc != SQLITE_OK)
+            return rc;
+    }
+    std::sort(ids.begin(), ids.end());
+    *rows = std::unique(ids.begin(), ids.end()) - ids.begin();
+    return SQLITE_OK;
+}
+
+// As bm25() computes them: tokens over rows of the whole table, and per word
 // log((N - n + 0.5) / (n + 0.5)) over the rows n that hold it, never below 1e-6.
-int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, QueryFigures *figures)
+int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const char *groups, QueryFigures *figures)
 {
     sqlite3_int64 rows = 0;
     sqlite3_int64 tokens = 0;
@@ -122,35 +176,42 @@ int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, QueryFigu
         return rc;
     figures->averageLength = double(tokens) / double(rows);
     const int phrases = api->xPhraseCount(fts);
-    figures->idf.assign(phrases, 0.0);
-    figures->frequency.assign(phrases, 0.0);
-    figures->weight.assign(api->xColumnCount(fts), 1.0);
-    for (int phrase = 0; phrase < phrases; ++phrase) {
+    if (groups) {
+        if (!parseWords(groups, phrases, &figures->wordOf))
+            return SQLITE_ERROR;
+    } else {
+        figures->wordOf.resize(phrases);
+        std::iota(figures->wordOf.begin(), figures->wordOf.end(), 0);
+    }
+    const int words = figures->wordOf.empty() ? 0 : figures->wordOf.back() + 1;
+    const int columns = api->xColumnCount(fts);
+    figures->idf.assign(words, 0.0);
+    figures->frequency.assign(words, 0.0);
+    figures->weight.assign(columns, 1.0);
+    figures->hits.assign(words, std::vector<sqlite3_int64>(columns, 0));
+    for (int word = 0; word < words; ++word) {
         sqlite3_int64 hits = 0;
-        rc = api->xQueryPhrase(fts, phrase, &hits, countRow);
+        rc = wordRows(api, fts, figures->wordOf, word, &hits);
         if (rc != SQLITE_OK)
             return rc;
         const double idf = std::log((double(rows) - double(hits) + 0.5) / (double(hits) + 0.5));
-        figures->idf[phrase] = idf <= 0.0 ? 1e-6 : idf;
+        figures->idf[word] = idf <= 0.0 ? 1e-6 : idf;
     }
     return SQLITE_OK;
 }
 
-// Adds the column's weight for each hit of the phrase in the row, in the order of the
-// hits (column, then offset) as bm25() adds them. The hits are read straight from the
+// Counts the phrase's hits in the row per column. The hits are read straight from the
 // phrase's position list, which xPhraseFirstColumn() leaves in the iterator: varints,
 // each a hit, except the column marker 0x01 with the column number after it.
-int phraseFrequency(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase,
-                    const std::vector<double> &weight, double *frequency)
+int countPhraseHits(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase, std::vector<sqlite3_int64> *hits)
 {
-    Fts5PhraseIter hits;
+    Fts5PhraseIter iterator;
     int column = -1;
-    const int rc = api->xPhraseFirstColumn(fts, phrase, &hits, &column);
+    const int rc = api->xPhraseFirstColumn(fts, phrase, &iterator, &column);
     if (rc != SQLITE_OK)
         return rc;
-    double sum = 0.0;
-    const unsigned char *at = hits.a;
-    const unsigned char *end = hits.b;
+    const unsigned char *at = iterator.a;
+    const unsigned char *end = iterator.b;
     while (column >= 0 && at && at < end) {
         if (*at == 0x01) {
             sqlite3_int64 next = 0;
@@ -161,11 +222,22 @@ int phraseFrequency(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase,
         while (at < end && (*at & 0x80))
             ++at;
         ++at;
-        if (std::size_t(column) < weight.size())
+        if (std::size_t(column) < hits->size())
+            ++(*hits)[column];
+    }
+    return SQLITE_OK;
+}
+
+// The column's weight added once per hit, in the order of the hits (column, then
+// offset) as bm25() adds them: within a column every addition is the same.
+double weightedHits(const std::vector<sqlite3_int64> &hits, const std::vector<double> &weight)
+{
+    double sum = 0.0;
+    for (std::size_t column = 0; column < hits.size(); ++column) {
+        for (sqlite3_int64 hit = 0; hit < hits[column]; ++hit)
             sum += weight[column];
     }
-    *frequency = sum;
-    return SQLITE_OK;
+    return sum;
 }
 
 // The row's length in tokens. The scan is trusted once its first row agrees with FTS5.
@@ -190,20 +262,28 @@ int rowLength(const Fts5ExtensionApi *api, Fts5Context *fts, QueryFigures *figur
 }
 
 // tolvan_bm25(table, 'table', weights...): bm25(table, weights...), the same score.
+// tolvan_bm25_words(table, 'table', 'words', weights...): the same, with the phrases of
+// one word counted as one phrase, as bm25() counts the prefix they were made from.
 void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *context, int argCount,
              sqlite3_value **args)
 {
     constexpr double k1 = 1.2;
     constexpr double b = 0.75;
 
+    const auto *data = static_cast<const FunctionData *>(api->xUserData(fts));
+    const int before = data->grouped ? 2 : 1; // the table's name, and the words
+    if (argCount < before) {
+        sqlite3_result_error(context, "missing arguments", -1);
+        return;
+    }
     auto *figures = static_cast<QueryFigures *>(api->xGetAuxdata(fts, 0));
     if (!figures) {
         figures = new QueryFigures;
-        int rc = computeQueryFigures(api, fts, figures);
-        if (rc == SQLITE_OK && argCount > 0 && sqlite3_value_type(args[0]) == SQLITE_TEXT) {
+        const char *groups = data->grouped ? reinterpret_cast<const char *>(sqlite3_value_text(args[1])) : nullptr;
+        int rc = computeQueryFigures(api, fts, data->grouped ? (groups ? groups : "") : nullptr, figures);
+        if (rc == SQLITE_OK && sqlite3_value_type(args[0]) == SQLITE_TEXT) {
             figures->lengths = std::make_unique<RowLengths>(
-                static_cast<sqlite3 *>(api->xUserData(fts)),
-                reinterpret_cast<const char *>(sqlite3_value_text(args[0])));
+                data->db, reinterpret_cast<const char *>(sqlite3_value_text(args[0])));
         }
         if (rc == SQLITE_OK)
             rc = api->xSetAuxdata(fts, figures, [](void *p) { delete static_cast<QueryFigures *>(p); });
@@ -215,16 +295,20 @@ void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *con
         }
     }
 
-    const int weights = argCount - 1; // after the table's name
+    const int weights = argCount - before;
     for (std::size_t column = 0; column < figures->weight.size(); ++column)
-        figures->weight[column] = int(column) < weights ? sqlite3_value_double(args[column + 1]) : 1.0;
-    for (std::size_t phrase = 0; phrase < figures->frequency.size(); ++phrase) {
-        if (const int rc = phraseFrequency(api, fts, int(phrase), figures->weight, &figures->frequency[phrase]);
+        figures->weight[column] = int(column) < weights ? sqlite3_value_double(args[before + column]) : 1.0;
+    for (auto &hits : figures->hits)
+        std::fill(hits.begin(), hits.end(), 0);
+    for (std::size_t phrase = 0; phrase < figures->wordOf.size(); ++phrase) {
+        if (const int rc = countPhraseHits(api, fts, int(phrase), &figures->hits[figures->wordOf[phrase]]);
             rc != SQLITE_OK) {
             sqlite3_result_error_code(context, rc);
             return;
         }
     }
+    for (std::size_t word = 0; word < figures->frequency.size(); ++word)
+        figures->frequency[word] = weightedHits(figures->hits[word], figures->weight);
     sqlite3_int64 rowTokens = 0;
     if (const int rc = rowLength(api, fts, figures, &rowTokens); rc != SQLITE_OK) {
         sqlite3_result_error_code(context, rc);
@@ -233,9 +317,9 @@ void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *con
 
     const double length = double(rowTokens);
     double score = 0.0;
-    for (std::size_t phrase = 0; phrase < figures->idf.size(); ++phrase) {
-        const double f = figures->frequency[phrase];
-        score += figures->idf[phrase] * ((f * (k1 + 1.0)) / (f + k1 * (1 - b + b * length / figures->averageLength)));
+    for (std::size_t word = 0; word < figures->idf.size(); ++word) {
+        const double f = figures->frequency[word];
+        score += figures->idf[word] * ((f * (k1 + 1.0)) / (f + k1 * (1 - b + b * length / figures->averageLength)));
     }
     sqlite3_result_double(context, -1.0 * score);
 }
@@ -281,6 +365,26 @@ bool ranksLikeBm25(const QSqlDatabase &db, QString *error)
                 return fail(QStringLiteral("its scores differ from bm25()"));
         }
     }
+    // The words a prefix begins, each a phrase of one group, score as the prefix.
+    const auto scores = [&](const QString &rank, const char *match, QHash<qint64, double> *byRow) {
+        query.prepare(QStringLiteral("SELECT rowid, %1 FROM temp.tolvan_rank_probe WHERE tolvan_rank_probe MATCH ?")
+                          .arg(rank));
+        query.addBindValue(QString::fromLatin1(match));
+        if (!query.exec())
+            return false;
+        while (query.next())
+            byRow->insert(query.value(0).toLongLong(), query.value(1).toDouble());
+        return true;
+    };
+    QHash<qint64, double> prefixed;
+    QHash<qint64, double> grouped;
+    if (!scores(QStringLiteral("bm25(tolvan_rank_probe, 5.0, 1.0, 2.0)"), "\"week\" \"plan\"*", &prefixed)
+        || !scores(FtsRank::wordsExpression(QStringLiteral("tolvan_rank_probe"), QStringLiteral("0 1 1 1"),
+                                            QStringLiteral("5.0, 1.0, 2.0")),
+                   "\"week\" AND (\"plan\" OR \"planning\" OR \"plans\")", &grouped))
+        return fail(query.lastError().text());
+    if (prefixed.isEmpty() || prefixed != grouped)
+        return fail(QStringLiteral("its scores of a prefix's words differ from bm25()'s of the prefix"));
     query.finish();
     query.exec(QStringLiteral("DROP TABLE temp.tolvan_rank_probe"));
     return true;
@@ -302,12 +406,21 @@ bool install(const QSqlDatabase &db, QString *error)
         *error = QStringLiteral("FTS5 offers no extension interface");
         return false;
     }
-    const int rc = api->xCreateFunction(api, FunctionName, handle, rankRow, nullptr);
-    if (rc != SQLITE_OK) {
-        *error = QString::fromUtf8(sqlite3_errstr(rc));
-        return false;
+    for (const bool grouped : {false, true}) {
+        const int rc = api->xCreateFunction(api, grouped ? WordsFunctionName : FunctionName,
+                                            new FunctionData{handle, grouped}, rankRow,
+                                            [](void *data) { delete static_cast<FunctionData *>(data); });
+        if (rc != SQLITE_OK) {
+            *error = QString::fromUtf8(sqlite3_errstr(rc));
+            return false;
+        }
     }
     return ranksLikeBm25(db, error);
+}
+
+QString wordsExpression(const QString &table, const QString &words, const QString &weights)
+{
+    return QStringLiteral("%1(%2, '%2', '%3', %4)").arg(QLatin1StringView(WordsFunctionName), table, words, weights);
 }
 
 QString expression(bool installed, const QString &table, const QString &weights)

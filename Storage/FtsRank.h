@@ -16,13 +16,22 @@ namespace FtsRank {
 // The function's SQL name. It is called as tolvan_bm25(table, 'table', weights...): the
 // name, as text, tells it whose row sizes to read; the weights are bm25()'s.
 constexpr const char *FunctionName = "tolvan_bm25";
+// The same ranking where the query names the indexed words a prefix begins in place of
+// the prefix: tolvan_bm25_words(table, 'table', 'words', weights...), where words gives
+// per phrase of the query the number of the term it stands for ("0 1 1" for a first
+// term and a prefix spelled as two words); the phrases of one term count together as
+// bm25() counts the prefix's hits, so the scores are the prefix query's.
+constexpr const char *WordsFunctionName = "tolvan_bm25_words";
 
-// Makes the function known on the connection (again after a reopen) and checks that
-// it ranks a small table exactly as bm25() does. False with *error set when FTS5, the
-// connection or that check refuse it; bm25() then ranks.
+// Makes both functions known on the connection (again after a reopen) and checks that
+// they rank a small table exactly as bm25() does. False with *error set when FTS5, the
+// connection or that check refuse them; bm25() then ranks, and prefixes stay prefixes.
 bool install(const QSqlDatabase &db, QString *error);
 
 // The ranking expression for ORDER BY: the function when installed, else bm25().
 QString expression(bool installed, const QString &table, const QString &weights);
+
+// The grouped ranking expression for ORDER BY; only with the functions installed.
+QString wordsExpression(const QString &table, const QString &words, const QString &weights);
 
 } // namespace FtsRank

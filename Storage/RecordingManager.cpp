@@ -1049,10 +1049,11 @@ bool RecordingManager::removeLastChatMessage(int recordingId, const QString &rol
 namespace {
 
 // bm25 with the title weighing five times and the summary twice a transcript word.
+const QString kRankWeights = QStringLiteral("5.0, 1.0, 2.0");
+
 QString rankExpression()
 {
-    return FtsRank::expression(DatabaseManager::s_ftsRankInstalled, QStringLiteral("recordings_fts"),
-                               QStringLiteral("5.0, 1.0, 2.0"));
+    return FtsRank::expression(DatabaseManager::s_ftsRankInstalled, QStringLiteral("recordings_fts"), kRankWeights);
 }
 
 } // namespace
@@ -1118,17 +1119,21 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
         return ids;
 
     if (DatabaseManager::s_ftsAvailable) {
-        bool none = false;
-        const QString match = FtsPrefix::expression(m_db, terms, &none);
-        if (none) {
+        // A group of words in place of the prefix needs the grouped ranking.
+        const FtsPrefix::Search search =
+            FtsPrefix::narrow(m_db, terms, DatabaseManager::s_ftsRankInstalled ? FtsPrefix::MaxWords : 1);
+        if (search.none) {
             *fullText = true;
             return ids;
         }
+        const QString rank = search.words.isEmpty()
+            ? rankExpression()
+            : FtsRank::wordsExpression(QStringLiteral("recordings_fts"), search.words, kRankWeights);
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
-                          .arg(rankExpression()));
-        query.addBindValue(match);
+                          .arg(rank));
+        query.addBindValue(search.match);
         query.addBindValue(limit);
         if (query.exec()) {
             while (query.next())

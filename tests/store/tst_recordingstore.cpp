@@ -145,7 +145,7 @@ private slots:
     void searchSnippetsAsFts5Gives();
     void searchLongTranscripts();
     void searchRanksAsBm25();
-    void searchPrefixOfOneWord();
+    void searchPrefixAsWords();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
@@ -1101,15 +1101,17 @@ void TestRecordingStore::searchLongTranscripts()
     QCOMPARE(f.store->searchRecordings(QStringLiteral("zeppelin"), 500), hits);
 }
 
-// A last term that begins exactly one indexed word is searched as that word; with
-// several it stays a prefix, with none the search has no hits. Either way the hits,
-// their order, fields and passages are FTS5's own for the prefix query, also when
-// the only word a prefix begins belongs to a deleted recording.
-void TestRecordingStore::searchPrefixOfOneWord()
+// A last term that begins indexed words is searched as those words: one as itself,
+// several as alternatives (only while the grouped ranking is there); with none the
+// search has no hits. Either way the hits, their order, fields and passages are FTS5's
+// own for the prefix query, also when a word a prefix begins belongs to a deleted
+// recording only.
+void TestRecordingStore::searchPrefixAsWords()
 {
     StoreFixture f;
     QVERIFY(f.ok());
     DatabaseManager::s_ftsAvailable = true;
+    QVERIFY(DatabaseManager::s_ftsRankInstalled);
     const QStringList texts = {
         QStringLiteral("Budget review of the caf\u00e9 chain"), QStringLiteral("budget reviews and revenue"),
         QStringLiteral("Revenue first, budget later"), QStringLiteral("No word of money here"),
@@ -1117,35 +1119,37 @@ void TestRecordingStore::searchPrefixOfOneWord()
     };
     QList<int> ids;
     for (const QString &text : texts) {
-        const int id = f.store->addRecording(text.left(12), f.touch(QStringLiteral("%1.flac").arg(ids.size())), 3);
+        const int id = f.store->addRecording(QStringLiteral("Talk %1").arg(ids.size()), f.touch(QStringLiteral("%1.flac").arg(ids.size())), 3);
         QVERIFY(id > 0);
         QVERIFY(f.store->updateTranscription(id, text));
         ids.append(id);
     }
     QVERIFY(f.store->deleteRecording(ids.last()));
 
-    struct Case { const char *text; const char *expression; };
+    struct Case { const char *text; int maxWords; const char *match; const char *words; };
     const Case cases[] = {
-        {"budget revenu", "\"budget\" \"revenue\""},   // one word
-        {"caf", "\"cafe\""},                            // the index keeps the word without its accent
-        {"Caf\u00c9", "\"cafe\""},
-        {"budget revi", "\"budget\" \"revi\"*"},       // review, reviews: stays a prefix
-        {"budget", "\"budget\""},
-        {"revo", nullptr},                               // only in the deleted recording
-        {"zeppelin", nullptr},
+        {"budget revenu", FtsPrefix::MaxWords, "\"budget\" \"revenue\"", ""},
+        {"caf", FtsPrefix::MaxWords, "\"cafe\"", ""}, // the index keeps the word without its accent
+        {"Caf\u00c9", FtsPrefix::MaxWords, "\"cafe\"", ""},
+        {"budget revi", FtsPrefix::MaxWords, "\"budget\" AND (\"review\" OR \"reviews\")", "0 1 1"},
+        {"budget revi", 1, "\"budget\" \"revi\"*", ""}, // without the grouped ranking
+        {"of re", FtsPrefix::MaxWords, nullptr, nullptr},
+        {"re", 2, "\"re\"*", ""},
+        {"revo", FtsPrefix::MaxWords, nullptr, nullptr}, // only in the deleted recording
+        {"zeppelin", FtsPrefix::MaxWords, nullptr, nullptr},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        const QStringList terms = SearchQuery::terms(text);
-        bool none = false;
-        const QString expression = FtsPrefix::expression(f.db(), terms, &none);
-        if (c.expression)
-            QCOMPARE(expression, QString::fromUtf8(c.expression));
+        const FtsPrefix::Search search = FtsPrefix::narrow(f.db(), SearchQuery::terms(text), c.maxWords);
+        if (c.match) {
+            QCOMPARE(search.match, QString::fromUtf8(c.match));
+            QCOMPARE(search.words, QString::fromUtf8(c.words));
+        }
         if (text == QLatin1StringView("zeppelin"))
-            QVERIFY(none);
+            QVERIFY(search.none);
         for (int limit : {500, 2}) {
             const QVariantList want = referenceHits(f.db(), text, limit);
-            QVERIFY(!none || want.isEmpty());
+            QVERIFY(!search.none || want.isEmpty());
             QCOMPARE(f.store->searchRecordings(text, limit), want);
         }
     }
@@ -1189,7 +1193,8 @@ void TestRecordingStore::searchRanksAsBm25()
     const Case cases[] = {
         {"timeline", false, 500}, {"timeline", false, 7},  {"budget rev", false, 500}, {"we the", false, 50},
         {"zeppelin", false, 500}, {"infra", false, 500},   {"budget review zeppelin", true, 500},
-        {"sales week", true, 7},
+        {"sales week", true, 7},  {"re", false, 500},      {"budget re", false, 500}, {"s", false, 40},
+        {"the p", false, 500},
     };
     for (const Case &c : cases) {
         const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
@@ -1206,6 +1211,25 @@ void TestRecordingStore::searchRanksAsBm25()
                                     .arg(scores.value(2).toDouble(), 0, 'g', 17)));
         }
         QVERIFY2(rows > 0, c.text);
+        // Where the prefix becomes several words, their grouped scores are the prefix's.
+        const FtsPrefix::Search search = FtsPrefix::narrow(f.db(), terms, FtsPrefix::MaxWords);
+        if (!c.any && !search.words.isEmpty()) {
+            QHash<qint64, double> want;
+            scores.bindValue(0, match);
+            QVERIFY(scores.exec());
+            while (scores.next())
+                want.insert(scores.value(0).toLongLong(), scores.value(1).toDouble());
+            QSqlQuery grouped(f.db());
+            grouped.prepare(QStringLiteral("SELECT rowid, %1 FROM recordings_fts WHERE recordings_fts MATCH ?")
+                                .arg(FtsRank::wordsExpression(QStringLiteral("recordings_fts"), search.words,
+                                                              QStringLiteral("5.0, 1.0, 2.0"))));
+            grouped.addBindValue(search.match);
+            QVERIFY2(grouped.exec(), qPrintable(grouped.lastError().text()));
+            QHash<qint64, double> got;
+            while (grouped.next())
+                got.insert(grouped.value(0).toLongLong(), grouped.value(1).toDouble());
+            QVERIFY2(got == want, c.text);
+        }
 
         order.bindValue(0, match);
         order.bindValue(1, c.limit);
