@@ -123,32 +123,31 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
         QSqlQuery query(db);
         copied = query.exec(QStringLiteral(
                      "CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_heads USING fts5(title, transcript, "
-                     "summary, tokenize = 'unicode61 remove_diacritics 2')"))
-            && query.exec(QStringLiteral("DELETE FROM temp.recordings_fts_heads"));
+                     "summary, tokenize = 'unicode61 remove_diacritics 2')"));
     }
-    if (copied) {
+    ContentReader titles(handle, "c0");
+    ContentReader transcripts(handle, "c1");
+    ContentReader summaries(handle, "c2");
+    // Copies the rows: title, transcript head, and the summary where the transcript is
+    // whole or `summaryOfCut` asks for it (a cut row reaches its summary only through
+    // every page of its transcript).
+    const auto copy = [&](const QList<int> &rows, bool summaryOfCut) {
         QSqlQuery insert(db);
-        copied = insert.prepare(QStringLiteral(
-            "INSERT INTO temp.recordings_fts_heads(rowid, title, transcript, summary) VALUES (?, ?, ?, ?)"));
-        ContentReader titles(handle, "c0");
-        ContentReader transcripts(handle, "c1");
-        ContentReader summaries(handle, "c2");
-        for (int id : ids) {
-            if (!copied)
-                break;
+        if (!QSqlQuery(db).exec(QStringLiteral("DELETE FROM temp.recordings_fts_heads"))
+            || !insert.prepare(QStringLiteral(
+                "INSERT INTO temp.recordings_fts_heads(rowid, title, transcript, summary) VALUES (?, ?, ?, ?)"))) {
+            *error = insert.lastError().text();
+            return false;
+        }
+        for (int id : rows) {
             QByteArray title;
             QByteArray transcript;
             QByteArray summary;
             bool titleWhole = false;
             bool transcriptWhole = false;
             bool summaryWhole = false;
-            if (!titles.read(id, -1, &title, &titleWhole) || !transcripts.read(id, HeadBytes, &transcript, &transcriptWhole)) {
-                whole.append(id);
-                continue;
-            }
-            // The summary is read whole: a blob reaches it past the transcript without
-            // reading the transcript's pages.
-            if (!summaries.read(id, -1, &summary, &summaryWhole)) {
+            if (!titles.read(id, -1, &title, &titleWhole) || !transcripts.read(id, HeadBytes, &transcript, &transcriptWhole)
+                || ((transcriptWhole || summaryOfCut) && !summaries.read(id, -1, &summary, &summaryWhole))) {
                 whole.append(id);
                 continue;
             }
@@ -160,13 +159,16 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
             insert.bindValue(1, QString::fromUtf8(title));
             insert.bindValue(2, QString::fromUtf8(transcript));
             insert.bindValue(3, QString::fromUtf8(summary));
-            copied = insert.exec();
+            if (!insert.exec()) {
+                *error = insert.lastError().text();
+                return false;
+            }
         }
-        if (!copied)
-            *error = insert.lastError().text();
-    }
-
-    if (copied) {
+        return true;
+    };
+    // The copy's snippets: a cut row counts when its title or head holds a hit, or,
+    // with `summaryOfCut`, when its summary does.
+    const auto snippetsOfCopy = [&](bool summaryOfCut) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.prepare(QStringLiteral("SELECT rowid, %1 FROM temp.recordings_fts_heads "
@@ -180,36 +182,43 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
             *error = query.lastError().text();
             return false;
         }
-        QHash<int, std::array<QString, 3>> summaryOnly; // cut rows with hits in the copy's summary only
         while (query.next()) {
             const int id = query.value(0).toInt();
             std::array<QString, 3> row{query.value(1).toString(), query.value(2).toString(),
                                        query.value(3).toString()};
             if (truncated.contains(id)) {
-                if (!hasHit(row[0]) && !hasHit(row[1])) {
-                    if (hasHit(row[2]))
-                        summaryOnly.insert(id, row);
-                    continue; // decided below
-                }
+                if (!hasHit(row[0]) && !hasHit(row[1]) && !(summaryOfCut && hasHit(row[2])))
+                    continue; // the hit lies further in
                 if (hasHit(row[1]) && !row[1].endsWith(kEllipsis))
                     row[1] += kEllipsis;
             }
             snippets->insert(id, row);
         }
-        // The summary's passage stands when the rest of the transcript holds no hit
-        // either, which the index tells without reading the text.
+        return true;
+    };
+
+    if (copied) {
+        copied = copy(ids, false) && snippetsOfCopy(false);
+        // Cut rows without a hit in title or head: when the index shows none in the rest
+        // of the transcript either, the summary's passage stands, from a copy with the
+        // summary; otherwise the row is read whole below.
+        QList<int> summaryOnly;
         QSqlQuery transcriptHit(db);
         transcriptHit.setForwardOnly(true);
-        const bool canAsk = transcriptHit.prepare(
-            QStringLiteral("SELECT 1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?"));
-        for (auto cut = summaryOnly.cbegin(); cut != summaryOnly.cend(); ++cut) {
-            const int id = cut.key();
+        const bool canAsk = copied
+            && transcriptHit.prepare(
+                QStringLiteral("SELECT 1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?"));
+        for (int id : ids) {
+            if (!canAsk || !truncated.contains(id) || snippets->contains(id))
+                continue;
             transcriptHit.bindValue(0, QStringLiteral("transcript : (%1)").arg(anyTermExpression(terms)));
             transcriptHit.bindValue(1, id);
-            if (!canAsk || !transcriptHit.exec() || transcriptHit.next())
-                continue; // read whole below
-            snippets->insert(id, cut.value());
+            if (transcriptHit.exec() && !transcriptHit.next())
+                summaryOnly.append(id);
         }
+        transcriptHit.finish();
+        if (copied && !summaryOnly.isEmpty())
+            copied = copy(summaryOnly, true) && snippetsOfCopy(true);
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM temp.recordings_fts_heads"));
     }
     for (int id : ids) {

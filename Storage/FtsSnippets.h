@@ -13,7 +13,9 @@
 // transcript, into a per-connection in-memory full-text table of the same tokenizer,
 // and FTS5's snippet() runs there. A transcript whose head holds no hit is read whole
 // from the library's own table, unless the index shows that the rest of it holds none
-// either, so the column a snippet comes from never changes.
+// either: then its summary's passage comes from a copy with the summary, which a cut
+// row reaches only through every page of its transcript. So the column a snippet comes
+// from never changes.
 namespace FtsSnippets {
 
 // Bytes of a transcript that the head copy keeps.
