@@ -210,29 +210,50 @@ int countPhraseHits(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase, s
     const int rc = api->xPhraseFirstColumn(fts, phrase, &iterator, &column);
     if (rc != SQLITE_OK)
         return rc;
+    if (column < 0 || !iterator.a)
+        return SQLITE_OK;
+    // Counted in a register per run of one column's hits.
     const unsigned char *at = iterator.a;
     const unsigned char *end = iterator.b;
-    while (column >= 0 && at && at < end) {
+    std::size_t current = std::size_t(column);
+    sqlite3_int64 count = 0;
+    while (at < end) {
         if (*at == 0x01) {
+            if (current < hits->size())
+                (*hits)[current] += count;
+            count = 0;
             sqlite3_int64 next = 0;
             at = readVarint(at + 1, end, &next);
-            column = int(next);
+            current = std::size_t(next);
             continue;
         }
         while (at < end && (*at & 0x80))
             ++at;
         ++at;
-        if (std::size_t(column) < hits->size())
-            ++(*hits)[column];
+        ++count;
     }
+    if (current < hits->size())
+        (*hits)[current] += count;
     return SQLITE_OK;
 }
 
 // The column's weight added once per hit, in the order of the hits (column, then
-// offset) as bm25() adds them: within a column every addition is the same.
+// offset) as bm25() adds them: within a column every addition is the same. With whole
+// weights (the search's are 5, 1 and 2) every partial sum is a whole number well within
+// a double's exact range, so counting times weight gives the very same sum at once.
 double weightedHits(const std::vector<sqlite3_int64> &hits, const std::vector<double> &weight)
 {
+    constexpr double kWholeWeight = 1 << 20;
+    constexpr sqlite3_int64 kHits = sqlite3_int64(1) << 30;
+    const bool whole = std::all_of(weight.cbegin(), weight.cend(),
+                                   [](double w) { return w == std::trunc(w) && std::fabs(w) <= kWholeWeight; })
+        && std::all_of(hits.cbegin(), hits.cend(), [](sqlite3_int64 n) { return n < kHits; });
     double sum = 0.0;
+    if (whole) {
+        for (std::size_t column = 0; column < hits.size(); ++column)
+            sum += double(hits[column]) * weight[column];
+        return sum;
+    }
     for (std::size_t column = 0; column < hits.size(); ++column) {
         for (sqlite3_int64 hit = 0; hit < hits[column]; ++hit)
             sum += weight[column];

@@ -108,13 +108,15 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
         DatabaseManager::s_ftsAvailable = fts;
         for (const Query &query : queries) {
             int hits = 0;
-            const BenchFigures::Spread all = timeRuns([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
-            // As the library view searches: 500 ranked ids, the passages of the rows it shows.
+            // As the library view searches: 500 ranked ids, the passages of the rows it shows;
+            // timed first, as no view runs the search with every passage, whose 500 texts
+            // would leave the page cache full of pages the view never reads.
             const BenchFigures::Spread view = timeRuns([&] {
                 bool fullText = false;
                 const QList<int> ids = store.searchRecordingIds(query.text, 500, &fullText);
                 store.searchHits(query.text, ids.mid(0, kShownRows), fullText);
             });
+            const BenchFigures::Spread all = timeRuns([&] { hits = int(store.searchRecordings(query.text, 500).size()); });
             if (fts && query.text == QLatin1StringView("timeline")) {
                 figures->commonSearch = all;
                 figures->commonViewSearch = view;
