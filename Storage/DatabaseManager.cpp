@@ -760,12 +760,31 @@ bool DatabaseManager::removeEmoji(QString *error)
 // Without the index the list still works, only slower: a failure is logged, not fatal.
 void DatabaseManager::createListIndex()
 {
+    const QString name = QLatin1StringView(LIST_INDEX_NAME);
+    const QString columns = QLatin1StringView(LIST_INDEX_COLUMNS);
+    QString stored;
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        query.addBindValue(name);
+        if (query.exec() && query.next())
+            stored = query.value(0).toString();
+    }
+    if (stored.contains(columns))
+        return;
+    // Made anew in one transaction: a failure keeps the index there was.
     QString error;
-    if (!execSql(m_db,
-                 QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON recordings(%2)")
-                     .arg(QLatin1StringView(LIST_INDEX_NAME), QLatin1StringView(LIST_INDEX_COLUMNS)),
-                 &error))
-        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: list index unavailable: %1").arg(error));
+    const bool made = m_db.transaction()
+                      && (stored.isEmpty() || execSql(m_db, QStringLiteral("DROP INDEX %1").arg(name), &error))
+                      && execSql(m_db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON recordings(%2)").arg(name, columns),
+                                 &error)
+                      && m_db.commit();
+    if (made)
+        return;
+    if (error.isEmpty())
+        error = m_db.lastError().text();
+    m_db.rollback();
+    logLine(Logger::WARNING, QStringLiteral("DatabaseManager: list index unavailable: %1").arg(error));
 }
 
 void DatabaseManager::createSearchIndex()

@@ -20,13 +20,14 @@ public:
     // Copies an encryption change makes beside the database file (path + suffix).
     static constexpr const char *SWAP_SUFFIXES[] = {".bak", ".enc.tmp", ".plain.tmp"};
     // The index the library list reads instead of the table: it is ordered like the list
-    // and holds each of its columns, long texts as the list reads them (the first 400
-    // characters of a transcript, the first of a summary), so listing never walks a
-    // long transcript. An index changes no stored data, and older versions keep it up.
+    // and holds each of its columns, of each long text only its first character (whether
+    // there is one; previews are read for the rows shown), so listing never walks a long
+    // transcript. An index changes no stored data, and older versions keep it up; one
+    // made with other columns (an older version's) is made again with these.
     static constexpr const char *LIST_INDEX_NAME = "idx_recordings_list";
     static constexpr const char *LIST_INDEX_COLUMNS =
-        "created_at, title, file_path, substr(transcription, 1, 400), transcription_created_at, "
-        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 400), needs_processing, "
+        "created_at, title, file_path, substr(transcription, 1, 1), transcription_created_at, "
+        "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
         "queued_at, processing_status, audio_duration_seconds, folder_id";
     // True while the full-text table can be used; search falls back to LIKE otherwise.
     static inline bool s_ftsAvailable = false;

@@ -178,9 +178,7 @@ Recording *RecordingManager::readRecordingRow(const QSqlQuery &query) const
     return recording;
 }
 
-QList<Recording *> RecordingManager::readRecordingList(const QString &sql, const char *diagnostic,
-                                                        Recording *(RecordingManager::*readRow)(const QSqlQuery &)
-                                                            const)
+QList<Recording *> RecordingManager::readRecordingList(const QString &sql, const char *diagnostic)
 {
     QList<Recording *> list;
     QSqlQuery query(m_db);
@@ -190,7 +188,7 @@ QList<Recording *> RecordingManager::readRecordingList(const QString &sql, const
         return list;
     }
     while (query.next())
-        list.append((this->*readRow)(query));
+        list.append(readRecordingRow(query));
     return list;
 }
 
@@ -447,10 +445,9 @@ namespace {
 QString listSelect()
 {
     return QStringLiteral(
-               "SELECT id, title, file_path, created_at, substr(transcription, 1, %1), transcription_created_at, "
-               "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, %1), needs_processing, "
-               "queued_at, processing_status, audio_duration_seconds, folder_id FROM recordings")
-        .arg(kPreviewReadLength);
+               "SELECT id, title, file_path, created_at, substr(transcription, 1, 1), transcription_created_at, "
+               "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
+               "queued_at, processing_status, audio_duration_seconds, folder_id FROM recordings");
 }
 
 } // namespace
@@ -460,19 +457,9 @@ QString RecordingManager::listStatement()
     return listSelect() + QStringLiteral(" ORDER BY created_at DESC");
 }
 
-// The long texts come as the index holds them (their first 400 characters); the list
-// keeps only whether there is one. Their previews are read when a view shows the row.
-Recording *RecordingManager::readListRow(const QSqlQuery &query) const
-{
-    Recording *recording = readRecordingRow(query);
-    recording->setTranscription(recording->transcription().left(1));
-    recording->setEditedTranscription(recording->editedTranscription().left(1));
-    return recording;
-}
-
 QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
-    return readRecordingList(listStatement(), "Failed to get recordings for list:", &RecordingManager::readListRow);
+    return readRecordingList(listStatement(), "Failed to get recordings for list:");
 }
 
 std::unique_ptr<Recording> RecordingManager::getRecordingForList(int id, bool *ok)
@@ -486,7 +473,7 @@ std::unique_ptr<Recording> RecordingManager::getRecordingForList(int id, bool *o
         qCritical() << "Failed to get recording" << id << "for list:" << errorText(query);
         return {};
     }
-    return query.next() ? std::unique_ptr<Recording>(readListRow(query)) : nullptr;
+    return query.next() ? std::unique_ptr<Recording>(readRecordingRow(query)) : nullptr;
 }
 
 QHash<int, QString> RecordingManager::listPreviews(const QList<int> &ids, bool *ok) const

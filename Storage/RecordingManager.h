@@ -70,8 +70,8 @@ public:
     Q_INVOKABLE QList<Recording *> getAllRecordings();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutTranscription();
     Q_INVOKABLE QList<Recording *> getRecordingsWithoutSummary();
-    // The light snapshot for the library list: first characters of the long texts
-    // only (enough to tell whether there is one).
+    // The light snapshot for the library list: of each long text only its first
+    // character (enough to tell whether there is one).
     QList<Recording *> getAllRecordingsForList();
     // Its statement, which the list index covers.
     static QString listStatement();
@@ -253,10 +253,7 @@ signals:
 
 private:
     Recording *readRecordingRow(const QSqlQuery &query) const;
-    Recording *readListRow(const QSqlQuery &query) const;
-    QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic,
-                                         Recording *(RecordingManager::*readRow)(const QSqlQuery &) const
-                                         = &RecordingManager::readRecordingRow);
+    QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
     int idForFilePath(const QString &filePath) const;
     // Whether the side files named after this audio file belong to it: another
     // file or row with the same base name may own them instead.

@@ -76,6 +76,13 @@ double firstFrameMs(int recordings, QTextStream &out)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// A setting of the library's connection, as SQLite reports it.
+QString pragma(const QString &name)
+{
+    QSqlQuery query(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)));
+    return query.exec(QStringLiteral("PRAGMA ") + name) && query.next() ? query.value(0).toString() : QStringLiteral("?");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -136,7 +143,9 @@ int main(int argc, char **argv)
     out << "A store change to its frame (goal under 100 ms), ms: " << BenchFigures::describe(BenchFigures::spread(changes), 1)
         << "\n  the two writes: " << BenchFigures::describe(BenchFigures::spread(writes), 1)
         << "\n  the window after them: " << BenchFigures::describe(BenchFigures::spread(drawn), 1)
-        << "\n  place kept in " << kept << " of " << kChanges << " changes\n";
+        << "\n  place kept in " << kept << " of " << kChanges << " changes\n"
+        << "  each write is one commit; the library's journal mode " << pragma(QStringLiteral("journal_mode"))
+        << ", synchronous " << pragma(QStringLiteral("synchronous")) << " (SQLite's defaults, which it keeps)\n";
 
     // The whole list read again, as a new library or a burst of changes does.
     std::vector<double> reloads;

@@ -1265,14 +1265,31 @@ void TestRecordingStore::listReadsItsIndex()
 {
     StoreFixture f;
     QVERIFY(f.ok());
-    QSqlQuery plan(f.db());
-    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + RecordingManager::listStatement()));
-    QString details;
-    while (plan.next())
-        details += plan.value(3).toString() + u'\n';
-    QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + QLatin1StringView(DatabaseManager::LIST_INDEX_NAME)),
-             qPrintable(details));
-    QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
+    const auto checkPlan = [&f] {
+        QSqlQuery plan(f.db());
+        QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + RecordingManager::listStatement()));
+        QString details;
+        while (plan.next())
+            details += plan.value(3).toString() + u'\n';
+        QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + QLatin1StringView(DatabaseManager::LIST_INDEX_NAME)),
+                 qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
+    };
+    checkPlan();
+    if (QTest::currentTestFailed())
+        return;
+
+    // A list index of other columns, as an older version made it, is made anew on open.
+    const QString index = QLatin1StringView(DatabaseManager::LIST_INDEX_NAME);
+    QVERIFY(f.exec(QStringLiteral("DROP INDEX %1").arg(index)));
+    QVERIFY(f.exec(QStringLiteral("CREATE INDEX %1 ON recordings(created_at, title, substr(transcription, 1, 400))").arg(index)));
+    f.store.reset();
+    f.database = std::make_unique<DatabaseManager>();
+    QVERIFY(f.database->init(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString()));
+    QVERIFY(f.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index})
+                .toString()
+                .contains(QLatin1StringView(DatabaseManager::LIST_INDEX_COLUMNS)));
+    checkPlan();
 }
 
 void TestRecordingStore::chatLookups_data()
