@@ -211,11 +211,20 @@ bool DatabaseManager::init(const QString &path, const QString &key)
 
     if (!key.isEmpty() && !migrateToEncryptedIfNeeded(key))
         return false;
+    return createTables();
+}
+
+void DatabaseManager::holdSearchPages(const QSqlDatabase &db)
+{
     // A search reads a word's whole hit list, megabytes for a common one, and the row
     // sizes: a page cache that holds them spares reading (and, in an encrypted library,
-    // decrypting) them again at every search. SQLite takes the pages as it reads them.
-    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PAGE_CACHE_KIB));
-    return createTables();
+    // decrypting) them again at every search. It grows only with the first search, so
+    // the list read at start-up does not fill it in a window that never searches.
+    QSqlQuery query(db);
+    const QString size = QStringLiteral("-%1").arg(PAGE_CACHE_KIB);
+    if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next() && query.value(0).toString() == size)
+        return;
+    query.exec(QStringLiteral("PRAGMA cache_size = ") + size);
 }
 
 bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)

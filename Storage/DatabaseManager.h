@@ -15,7 +15,7 @@ public:
     static constexpr const char *CONNECTION_NAME = "tolvan";
     // Current schema version ("PRAGMA user_version").
     static constexpr int SCHEMA_VERSION = 12;
-    // Most memory the connection's page cache may hold, in KiB.
+    // Most memory the connection's page cache may hold once the library is searched, in KiB.
     static constexpr int PAGE_CACHE_KIB = 32768;
     // Copies an encryption change makes beside the database file (path + suffix).
     static constexpr const char *SWAP_SUFFIXES[] = {".bak", ".enc.tmp", ".plain.tmp"};
@@ -44,6 +44,8 @@ public:
     // again after a failure.
     bool init(const QString &path, const QString &key);
     bool isOpen() const;
+    // Gives db's connection the page cache a search wants (PAGE_CACHE_KIB); a no-op once it has it.
+    static void holdSearchPages(const QSqlDatabase &db);
 
     // Replaces the encrypted database at path by a proven plaintext copy.
     // Runs while the main connection is closed.

@@ -1106,6 +1106,7 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
         return ids;
 
     if (DatabaseManager::s_ftsAvailable) {
+        DatabaseManager::holdSearchPages(m_db);
         // A group of words in place of the prefix needs the grouped ranking.
         const FtsPrefix::Search search =
             FtsPrefix::narrow(m_db, terms, DatabaseManager::s_ftsRankInstalled ? FtsPrefix::MaxWords : 1);
@@ -1214,6 +1215,7 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
     const bool inFolder = folderId > 0;
 
     if (DatabaseManager::s_ftsAvailable) {
+        DatabaseManager::holdSearchPages(m_db);
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? %1"
                                      "ORDER BY %2 LIMIT ?")

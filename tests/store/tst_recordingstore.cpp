@@ -146,6 +146,7 @@ private slots:
     void searchLongTranscripts();
     void searchRanksAsBm25();
     void searchPrefixAsWords();
+    void pageCacheGrowsWithTheFirstSearch();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
@@ -1152,6 +1153,30 @@ void TestRecordingStore::searchPrefixAsWords()
             QVERIFY(!search.none || want.isEmpty());
             QCOMPARE(f.store->searchRecordings(text, limit), want);
         }
+    }
+}
+
+// The list read at start-up leaves SQLite's page cache at its default size, which an
+// idle window's memory pays for; the first search (library or chat lookup) widens it.
+void TestRecordingStore::pageCacheGrowsWithTheFirstSearch()
+{
+    const auto cacheSize = [](const QSqlDatabase &db) {
+        QSqlQuery query(db);
+        return query.exec(QStringLiteral("PRAGMA cache_size")) && query.next() ? query.value(0).toInt() : 0;
+    };
+    const int wide = -DatabaseManager::PAGE_CACHE_KIB;
+    for (bool chat : {false, true}) {
+        StoreFixture f;
+        QVERIFY(f.ok());
+        DatabaseManager::s_ftsAvailable = true;
+        QVERIFY(f.seedLibrary(20, 50));
+        QCOMPARE(f.store->getAllRecordings().size(), 20);
+        QVERIFY(cacheSize(f.db()) != wide);
+        if (chat)
+            f.store->searchRecordingIdsAny({QStringLiteral("the")}, 10, 0);
+        else
+            f.store->searchRecordings(QStringLiteral("the"), 10);
+        QCOMPARE(cacheSize(f.db()), wide);
     }
 }
 
