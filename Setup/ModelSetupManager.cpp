@@ -1,7 +1,6 @@
 #include "Setup/ModelSetupManager.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include "Utils/BoundedReply.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
+#include "Utils/Sha256.h"
 
 using ModelSetupDetail::removePart;
 
@@ -580,7 +580,7 @@ QString ModelSetupManager::computeSha256(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
@@ -590,7 +590,7 @@ QString ModelSetupManager::computeSha256(const QString &path)
             break;
         hash.addData(QByteArrayView(buffer.constData(), got));
     }
-    return QString::fromLatin1(hash.result().toHex());
+    return QString::fromLatin1(hash.hexResult());
 }
 
 void ModelSetupManager::cacheLocalHash(int index, const QString &sha256)

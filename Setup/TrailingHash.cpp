@@ -1,6 +1,7 @@
 #include "Setup/TrailingHash.h"
 
-#include <QCryptographicHash>
+#include "Utils/Sha256.h"
+
 #include <QFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -34,7 +35,7 @@ TrailingHash::TrailingHash(const QString &path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return {};
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
         QByteArray buffer(kBufferBytes, Qt::Uninitialized);
         qint64 hashed = 0;
         for (;;) {
@@ -64,7 +65,7 @@ TrailingHash::TrailingHash(const QString &path)
         char extra = 0;
         if (file.read(&extra, 1) != 0)
             return {};
-        return QString::fromLatin1(hash.result().toHex());
+        return QString::fromLatin1(hash.hexResult());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "ModelFixture.h"
 #include "Setup/ModelRecommendation.h"
 #include "Utils/Logger.h"
+#include "Utils/Sha256.h"
 
 using namespace ModelFixture;
 using TestSupport::writeFile;
@@ -155,6 +156,35 @@ private slots:
         QCOMPARE(m->cachedLocalHash(index), QString());
         QCOMPARE(ModelSetupManager::computeSha256(m->item("whisper_model")->path), sha("abcd"));
         QCOMPARE(ModelSetupManager::computeSha256(m->item("whisper_model")->path + ".none"), QString());
+    }
+
+    // The model check's hash equals Qt's on lengths around SHA-256's 64-byte block and
+    // the 1 MiB read size, however the bytes arrive.
+    void sha256AsQtHashes()
+    {
+        QByteArray data(3 * (1 << 20) + 130, Qt::Uninitialized);
+        for (qsizetype i = 0; i < data.size(); ++i)
+            data[i] = char(i * 131 + i / 977);
+        for (qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(55), qsizetype(56), qsizetype(64),
+                               qsizetype(1 << 20), qsizetype(1 << 20) + 1, data.size()}) {
+            const QByteArrayView bytes(data.constData(), size);
+            const QByteArray want = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+            for (qsizetype chunk : {qsizetype(1), qsizetype(63), qsizetype(65536 + 3)}) {
+                if (chunk == 1 && size > 4096)
+                    continue;
+                Sha256 hash;
+                for (qsizetype at = 0; at < size; at += chunk)
+                    hash.addData(bytes.sliced(at, qMin(chunk, size - at)));
+                QCOMPARE(hash.hexResult(), want);
+                QCOMPARE(hash.hexResult(), QByteArray()); // a second result is refused
+            }
+            const QString path = m_home->filePath(QStringLiteral("hashed.bin"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes.data(), size), size);
+            file.close();
+            QCOMPARE(ModelSetupManager::computeSha256(path), QString::fromLatin1(want));
+        }
     }
 
     // ---- remote configuration
