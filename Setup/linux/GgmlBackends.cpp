@@ -160,10 +160,4 @@ bool loadGpus()
     return loadedNow;
 }
 
-bool loadAll()
-{
-    loadGpus();
-    return loadCpu();
-}
-
 } // namespace GgmlBackends

@@ -32,7 +32,4 @@ bool loadCpu();
 // that loaded them.
 bool loadGpus();
 
-// Both of the above; false when no CPU back end is registered.
-bool loadAll();
-
 } // namespace GgmlBackends

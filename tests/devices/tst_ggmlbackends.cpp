@@ -122,7 +122,8 @@ private slots:
         QVERIFY2(folder.exists(), qPrintable(folder.path()));
         // Through the device registry, as the program's first question does, then again.
         QVERIFY(!ComputeDevices::gpuBackends().contains(QStringLiteral("blas")));
-        QVERIFY(GgmlBackends::loadAll());
+        GgmlBackends::loadGpus();
+        QVERIFY(GgmlBackends::loadCpu());
 
         const QStringList names = registeredBackends();
         QCOMPARE(names.count(QStringLiteral("CPU")), 1);
@@ -136,7 +137,8 @@ private slots:
 
     void cpuModuleIsTheBestVariant()
     {
-        QVERIFY(GgmlBackends::loadAll());
+        GgmlBackends::loadGpus();
+        QVERIFY(GgmlBackends::loadCpu());
         const QStringList mapped = mappedCpuModules();
         QCOMPARE(mapped.size(), 1);
         const QDir folder(GgmlBackends::moduleFolder());

@@ -271,8 +271,9 @@ private slots:
                        {shown, unseen}));
         emit f.store->transcriptionUpdated(shown);
         emit f.store->transcriptionUpdated(unseen);
-        QTRY_COMPARE(changes.size(), 1);
-        QTest::qWait(20);
+        // Both changes are applied in one pass on a later turn: once it has run, every
+        // announcement it makes has been made.
+        QTRY_VERIFY(!changes.isEmpty());
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.first().at(0).toModelIndex().row(), 0);
         QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>{RecordingModel::PreviewRole});
