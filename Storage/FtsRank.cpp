@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -145,7 +148,8 @@ bool parseWords(const char *text, int phrases, std::vector<int> *wordOf)
     return int(wordOf->size()) == phrases && !wordOf->empty() && wordOf->front() == 0;
 }
 
-// The rows that hold any phrase of the word.
+// The rows that hold any phrase of the word. Each phrase gives its rows in rowid
+// order, so the rows of several are counted by merging the lists.
 int wordRows(const Fts5ExtensionApi *api, Fts5Context *fts, const std::vector<int> &wordOf, int word,
              sqlite3_int64 *rows)
 {
@@ -153,13 +157,21 @@ int wordRows(const Fts5ExtensionApi *api, Fts5Context *fts, const std::vector<in
     const auto last = std::find_if(first, wordOf.cend(), [word](int w) { return w != word; });
     if (last - first == 1)
         return api->xQueryPhrase(fts, int(first - wordOf.cbegin()), rows, countRow);
-    std::vector<sqlite3_int64> ids;
+    std::vector<sqlite3_int64> merged;
+    std::vector<sqlite3_int64> phraseRows;
+    std::vector<sqlite3_int64> both;
     for (auto phrase = first; phrase != last; ++phrase) {
-        if (const int rc = api->xQueryPhrase(fts, int(phrase - wordOf.cbegin()), &ids, collectRow); rc != SQLITE_OK)
+        phraseRows.clear();
+        if (const int rc = api->xQueryPhrase(fts, int(phrase - wordOf.cbegin()), &phraseRows, collectRow);
+            rc != SQLITE_OK)
             return rc;
+        both.clear();
+        both.reserve(merged.size() + phraseRows.size());
+        std::set_union(merged.cbegin(), merged.cend(), phraseRows.cbegin(), phraseRows.cend(),
+                       std::back_inserter(both));
+        merged.swap(both);
     }
-    std::sort(ids.begin(), ids.end());
-    *rows = std::unique(ids.begin(), ids.end()) - ids.begin();
+    *rows = sqlite3_int64(merged.size());
     return SQLITE_OK;
 }
 
@@ -200,6 +212,38 @@ int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const cha
     return SQLITE_OK;
 }
 
+// The bytes below 0x80 in [at, end): a varint's last byte is the only one below 0x80,
+// so they count the varints that end there. Eight bytes at a time: a common word's
+// position lists are megabytes per search.
+std::size_t varintEnds(const unsigned char *at, const unsigned char *end)
+{
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+    std::size_t ends = std::size_t(end - at);
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        ends -= std::size_t((((word >> 7) & kLowBits) * kLowBits) >> 56);
+    }
+    for (; at < end; ++at)
+        ends -= *at >> 7;
+    return ends;
+}
+
+// The next column marker from `from`, which begins a varint: a byte 0x01 that begins
+// one, that is, follows a varint's last byte (a hit is never below 2, so never 0x01);
+// `end` when the list has none.
+const unsigned char *nextColumnMarker(const unsigned char *from, const unsigned char *end)
+{
+    for (const unsigned char *at = from; at < end; ++at) {
+        at = static_cast<const unsigned char *>(std::memchr(at, 0x01, std::size_t(end - at)));
+        if (!at)
+            return end;
+        if (at == from || !(at[-1] & 0x80))
+            return at;
+    }
+    return end;
+}
+
 // Counts the phrase's hits in the row per column. The hits are read straight from the
 // phrase's position list, which xPhraseFirstColumn() leaves in the iterator: varints,
 // each a hit, except the column marker 0x01 with the column number after it.
@@ -212,28 +256,19 @@ int countPhraseHits(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase, s
         return rc;
     if (column < 0 || !iterator.a)
         return SQLITE_OK;
-    // Counted in a register per run of one column's hits.
     const unsigned char *at = iterator.a;
     const unsigned char *end = iterator.b;
     std::size_t current = std::size_t(column);
-    sqlite3_int64 count = 0;
     while (at < end) {
-        if (*at == 0x01) {
-            if (current < hits->size())
-                (*hits)[current] += count;
-            count = 0;
-            sqlite3_int64 next = 0;
-            at = readVarint(at + 1, end, &next);
-            current = std::size_t(next);
-            continue;
-        }
-        while (at < end && (*at & 0x80))
-            ++at;
-        ++at;
-        ++count;
+        const unsigned char *marker = nextColumnMarker(at, end);
+        if (current < hits->size())
+            (*hits)[current] += sqlite3_int64(varintEnds(at, marker));
+        if (marker == end)
+            break;
+        sqlite3_int64 next = 0;
+        at = readVarint(marker + 1, end, &next);
+        current = std::size_t(next);
     }
-    if (current < hits->size())
-        (*hits)[current] += count;
     return SQLITE_OK;
 }
 
@@ -363,6 +398,9 @@ bool ranksLikeBm25(const QSqlDatabase &db, QString *error)
         {QString(), QStringLiteral("nothing here"), QStringLiteral("plan plan plan plan")},
         {QStringLiteral("a long title about the plan"), QStringLiteral("week ").repeated(200) + QStringLiteral("plan"),
          QStringLiteral("week plan")},
+        // A hit at 127 is stored as 0x81 0x01, whose second byte is no column marker.
+        {QStringLiteral("plan"), QStringLiteral("week ").repeated(127) + QStringLiteral("plan plan"),
+         QStringLiteral("plan")},
     };
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO temp.tolvan_rank_probe(a, b, c) VALUES (?, ?, ?)"));
