@@ -1,5 +1,6 @@
-// Search ranking speed: FTS5's own bm25() against the store's rank function, which
-// must order every query exactly as bm25() does, over a library of 10,000 recordings
+// Search ranking speed: FTS5's own search ranked by bm25() against the store's, which
+// spells a prefix as the words it begins and ranks with its own functions, and must
+// return every query's ids in exactly bm25()'s order, over a library of 10,000 recordings
 // with 8,000-word transcripts (the store's benchmark library).
 // Usage: bench_fts [recordings] [words per transcript] [rounds]
 // Each side opens the library in a process of its own; rounds interleave the sides.
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "Storage/DatabaseManager.h"
+#include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/SearchQuery.h"
@@ -41,15 +43,42 @@ struct Case
 const Case kCases[] = {{"rare word", "zeppelin"},
                        {"common word", "timeline"},
                        {"two words, prefix", "budget rev"},
+                       {"two words, prefix of two words", "budget re"},
                        {"two words", "budget review"},
                        {"any of three words", "budget review zeppelin"}};
 
-QString matchExpression(const Case &c)
+// The last case is library chat's "any word" search, which keeps its terms as they are.
+bool anyWord(const Case &c)
+{
+    return &c == &kCases[std::size(kCases) - 1];
+}
+
+// The search as FTS5 alone runs it: the expression, ranked by bm25().
+struct Search
+{
+    QString match;
+    QString rank;
+};
+
+Search plainSearch(const Case &c)
 {
     const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
-    // The last case is library chat's "any word" search.
-    return &c == &kCases[std::size(kCases) - 1] ? SearchQuery::ftsAnyExpression(terms)
-                                                : SearchQuery::ftsExpression(terms);
+    return {anyWord(c) ? SearchQuery::ftsAnyExpression(terms) : SearchQuery::ftsExpression(terms),
+            FtsRank::expression(false, QStringLiteral("recordings_fts"), QStringLiteral("5.0, 1.0, 2.0"))};
+}
+
+// The search as the store runs it: the last term spelled as the words it begins, ranked by
+// the store's functions.
+Search storeSearch(const QSqlDatabase &db, const Case &c)
+{
+    const QString weights = QStringLiteral("5.0, 1.0, 2.0");
+    const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
+    if (anyWord(c))
+        return {SearchQuery::ftsAnyExpression(terms), FtsRank::expression(true, QStringLiteral("recordings_fts"), weights)};
+    const FtsPrefix::Search narrowed = FtsPrefix::narrow(db, terms, FtsPrefix::MaxWords);
+    return {narrowed.match, narrowed.words.isEmpty()
+                                ? FtsRank::expression(true, QStringLiteral("recordings_fts"), weights)
+                                : FtsRank::wordsExpression(QStringLiteral("recordings_fts"), narrowed.words, weights)};
 }
 
 // One side: opens the library and ranks every case kRunsPerSide times after a warm-up.
@@ -65,21 +94,23 @@ int runSide(const QString &library, bool counted)
     if (counted && !DatabaseManager::s_ftsRankInstalled)
         return 1;
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
-                      .arg(FtsRank::expression(counted, QStringLiteral("recordings_fts"),
-                                               QStringLiteral("5.0, 1.0, 2.0"))));
+    // The page cache a search runs with in the store.
+    DatabaseManager::holdSearchPages(db);
     QTextStream out(stdout);
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
-        query.bindValue(0, matchExpression(kCases[i]));
-        query.bindValue(1, kLimit);
         QList<int> ids;
         QList<double> times;
         for (int run = 0; run <= kRunsPerSide; ++run) {
             ids.clear();
             QElapsedTimer timer;
             timer.start();
+            const Search search = counted ? storeSearch(db, kCases[i]) : plainSearch(kCases[i]);
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
+                              .arg(search.rank));
+            query.addBindValue(search.match);
+            query.addBindValue(kLimit);
             if (!query.exec()) {
                 std::fprintf(stderr, "query failed: %s\n", qPrintable(query.lastError().text()));
                 return 1;
@@ -153,12 +184,13 @@ int main(int argc, char *argv[])
     }
 
     std::printf("%s\n\n", qPrintable(BenchFigures::load()));
-    std::printf("%-22s %-40s %-40s %s\n", "query", "bm25() ms", "rank function ms", "same ids, same order");
+    std::printf("%-31s %-40s %-40s %s\n", "query", "FTS5 with bm25() ms", "as the store searches ms",
+                "same ids, same order");
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         const int index = int(i);
         const bool sameOrder = ids[index][sides.at(0)] == ids[index][sides.at(1)];
         same = same && sameOrder;
-        std::printf("%-22s %-40s %-40s %s (%s ids)\n", kCases[i].label,
+        std::printf("%-31s %-40s %-40s %s (%s ids)\n", kCases[i].label,
                     qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(0)][index]), 1)),
                     qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(1)][index]), 1)),
                     sameOrder ? "yes" : "NO", ids[index][sides.at(0)].split(' ').at(0).constData());
