@@ -208,10 +208,11 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
         const bool canAsk = copied
             && transcriptHit.prepare(
                 QStringLiteral("SELECT 1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?"));
+        const QString inTranscript = QStringLiteral("transcript : (%1)").arg(anyTermExpression(terms));
         for (int id : ids) {
             if (!canAsk || !truncated.contains(id) || snippets->contains(id))
                 continue;
-            transcriptHit.bindValue(0, QStringLiteral("transcript : (%1)").arg(anyTermExpression(terms)));
+            transcriptHit.bindValue(0, inTranscript);
             transcriptHit.bindValue(1, id);
             if (transcriptHit.exec() && !transcriptHit.next())
                 summaryOnly.append(id);

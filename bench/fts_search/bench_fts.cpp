@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "Storage/DatabaseManager.h"
-#include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
@@ -54,31 +54,36 @@ bool anyWord(const Case &c)
 }
 
 // The search as FTS5 alone runs it: the expression, ranked by bm25().
-struct Search
-{
-    QString match;
-    QString rank;
-};
-
-Search plainSearch(const Case &c)
+QList<int> plainSearch(const QSqlDatabase &db, const Case &c, bool *ok)
 {
     const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
-    return {anyWord(c) ? SearchQuery::ftsAnyExpression(terms) : SearchQuery::ftsExpression(terms),
-            FtsRank::expression(false, QStringLiteral("recordings_fts"), QStringLiteral("5.0, 1.0, 2.0"))};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
+                      .arg(FtsRank::expression(false, QStringLiteral("recordings_fts"), QStringLiteral("5.0, 1.0, 2.0"))));
+    query.addBindValue(anyWord(c) ? SearchQuery::ftsAnyExpression(terms) : SearchQuery::ftsExpression(terms));
+    query.addBindValue(kLimit);
+    QList<int> ids;
+    *ok = query.exec();
+    if (!*ok)
+        std::fprintf(stderr, "query failed: %s\n", qPrintable(query.lastError().text()));
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
 }
 
-// The search as the store runs it: the last term spelled as the words it begins, ranked by
-// the store's functions.
-Search storeSearch(const QSqlDatabase &db, const Case &c)
+// The search as the store runs it.
+QList<int> storeSearch(RecordingManager &store, const Case &c, bool *ok)
 {
-    const QString weights = QStringLiteral("5.0, 1.0, 2.0");
-    const QStringList terms = SearchQuery::terms(QString::fromLatin1(c.text));
-    if (anyWord(c))
-        return {SearchQuery::ftsAnyExpression(terms), FtsRank::expression(true, QStringLiteral("recordings_fts"), weights)};
-    const FtsPrefix::Search narrowed = FtsPrefix::narrow(db, terms, FtsPrefix::MaxWords);
-    return {narrowed.match, narrowed.words.isEmpty()
-                                ? FtsRank::expression(true, QStringLiteral("recordings_fts"), weights)
-                                : FtsRank::wordsExpression(QStringLiteral("recordings_fts"), narrowed.words, weights)};
+    const QString text = QString::fromLatin1(c.text);
+    if (anyWord(c)) {
+        *ok = true;
+        return store.searchRecordingIdsAny(SearchQuery::terms(text), kLimit, 0);
+    }
+    bool fullText = false;
+    const QList<int> ids = store.searchRecordingIds(text, kLimit, &fullText);
+    *ok = fullText;
+    return ids;
 }
 
 // One side: opens the library and ranks every case kRunsPerSide times after a warm-up.
@@ -94,29 +99,22 @@ int runSide(const QString &library, bool counted)
     if (counted && !DatabaseManager::s_ftsRankInstalled)
         return 1;
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
-    // The page cache a search runs with in the store.
+    // The page cache the store's searches run with, for FTS5's search too.
     DatabaseManager::holdSearchPages(db);
+    RecordingManager store;
+    if (!store.init())
+        return 1;
     QTextStream out(stdout);
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         QList<int> ids;
         QList<double> times;
         for (int run = 0; run <= kRunsPerSide; ++run) {
-            ids.clear();
             QElapsedTimer timer;
             timer.start();
-            const Search search = counted ? storeSearch(db, kCases[i]) : plainSearch(kCases[i]);
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
-                              .arg(search.rank));
-            query.addBindValue(search.match);
-            query.addBindValue(kLimit);
-            if (!query.exec()) {
-                std::fprintf(stderr, "query failed: %s\n", qPrintable(query.lastError().text()));
+            bool ok = false;
+            ids = counted ? storeSearch(store, kCases[i], &ok) : plainSearch(db, kCases[i], &ok);
+            if (!ok)
                 return 1;
-            }
-            while (query.next())
-                ids.append(query.value(0).toInt());
             if (run > 0) // the first run warms the page cache
                 times.append(timer.nsecsElapsed() / 1e6);
         }
