@@ -1820,7 +1820,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Recording</source>
-        <translation>Optagelse</translation>
+        <translation>Optager</translation>
     </message>
     <message>
         <source>Saving recording…</source>

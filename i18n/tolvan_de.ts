@@ -193,7 +193,7 @@
     <name>DesktopSettings</name>
     <message>
         <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
-        <translation>Es ist kein Programm für die Toneinstellungen installiert. Öffnen Sie die Toneinstellungen oder die Lautstärkeregelung Ihrer Arbeitsumgebung und prüfen Sie dort das Mikrofon.</translation>
+        <translation>Es ist kein Programm für die Audioeinstellungen installiert. Öffnen Sie die Audioeinstellungen oder die Lautstärkeregelung Ihrer Arbeitsumgebung und prüfen Sie dort das Mikrofon.</translation>
     </message>
     <message>
         <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
@@ -1499,7 +1499,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
-        <translation>Tolvan konnte die Aufnahme nicht starten: Der Aufnahmeordner %1 kann nicht angelegt werden. Prüfen Sie, ob das Laufwerk verbunden ist und in den Ordner geschrieben werden kann, oder wählen Sie in den Einstellungen einen anderen Ordner.</translation>
+        <translation>Tolvan konnte die Aufnahme nicht starten: Der Aufnahmeordner %1 kann nicht angelegt werden. Prüfen Sie, ob der Datenträger verbunden ist und in den Ordner geschrieben werden kann, oder wählen Sie in den Einstellungen einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
@@ -1511,11 +1511,11 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
-        <translation>Aufnahme beendet: Tolvan konnte nicht auf das Laufwerk schreiben (%1). Das bis dahin Aufgenommene bleibt in %2 erhalten und wird in Ihrer Bibliothek gespeichert. Schaffen Sie Speicherplatz frei und nehmen Sie dann erneut auf.</translation>
+        <translation>Aufnahme beendet: Tolvan konnte nicht auf den Datenträger schreiben (%1). Das bis dahin Aufgenommene bleibt in %2 erhalten und wird in Ihrer Bibliothek gespeichert. Schaffen Sie Speicherplatz frei und nehmen Sie dann erneut auf.</translation>
     </message>
     <message>
         <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
-        <translation>Aufnahme beendet: Der Ton des Computers konnte nicht mehr aufgenommen werden. Das bis dahin Aufgenommene wird in Ihrer Bibliothek gespeichert. Prüfen Sie, ob eine Tonausgabe verfügbar ist, und nehmen Sie dann erneut auf.</translation>
+        <translation>Aufnahme beendet: Der Ton des Computers konnte nicht mehr aufgenommen werden. Das bis dahin Aufgenommene wird in Ihrer Bibliothek gespeichert. Prüfen Sie, ob ein Ausgabegerät verfügbar ist, und nehmen Sie dann erneut auf.</translation>
     </message>
 </context>
 <context>
@@ -1820,7 +1820,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Recording</source>
-        <translation>Aufnahme</translation>
+        <translation>Aufnahme läuft</translation>
     </message>
     <message>
         <source>Saving recording…</source>
@@ -1840,7 +1840,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Check your sound settings.</source>
-        <translation>Prüfen Sie Ihre Toneinstellungen.</translation>
+        <translation>Prüfen Sie Ihre Audioeinstellungen.</translation>
     </message>
     <message>
         <source>Record from App</source>
@@ -1860,7 +1860,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>pause</source>
-        <translation>pause</translation>
+        <translation>pausieren</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completadas</translation>
+        <translation>Completada</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -1495,7 +1495,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <name>RecordingFailureBanner</name>
     <message>
         <source>Dismiss</source>
-        <translation>Descartar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
@@ -1820,7 +1820,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>Recording</source>
-        <translation>Grabación</translation>
+        <translation>Grabando</translation>
     </message>
     <message>
         <source>Saving recording…</source>

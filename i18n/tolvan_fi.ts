@@ -1330,7 +1330,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message numerus="yes">
         <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedosto ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
             <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa ne itse.</numerusform>
         </translation>
     </message>
@@ -1499,23 +1499,23 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
     <message>
         <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
-        <translation>Tolvan ei voinut aloittaa tallennusta: tallennekansiota %1 ei voi luoda. Tarkista, että levy on liitetty ja kansioon voi kirjoittaa, tai valitse toinen kansio asetuksista.</translation>
+        <translation>Tolvan ei voinut aloittaa nauhoitusta: tallennekansiota %1 ei voi luoda. Tarkista, että levy on liitetty ja kansioon voi kirjoittaa, tai valitse toinen kansio asetuksista.</translation>
     </message>
     <message>
         <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
-        <translation>Tolvan ei voinut aloittaa tallennusta: kohteeseen %1 ei voi kirjoittaa. Vapauta levytilaa tai tarkista, että kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
+        <translation>Tolvan ei voinut aloittaa nauhoitusta: kohteeseen %1 ei voi kirjoittaa. Vapauta levytilaa tai tarkista, että kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
-        <translation>Tallennetta ei voitu tallentaa äänitiedostoksi. Tallennettu aineisto säilyy kansiossa %1, ja Tolvan yrittää tallentaa sen uudelleen seuraavalla käynnistyskerralla. Vapauta levytilaa tai tarkista, että kansioon voi kirjoittaa.</translation>
+        <translation>Nauhoitusta ei voitu tallentaa äänitiedostoksi. Nauhoitettu aineisto säilyy kansiossa %1, ja Tolvan yrittää tallentaa sen uudelleen seuraavalla käynnistyskerralla. Vapauta levytilaa tai tarkista, että kansioon voi kirjoittaa.</translation>
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
-        <translation>Tallennus pysähtyi: Tolvan ei voinut kirjoittaa levylle (%1). Siihen asti tallennettu säilyy kansiossa %2 ja tallentuu kirjastoosi. Vapauta levytilaa ja tallenna sitten uudelleen.</translation>
+        <translation>Nauhoitus pysähtyi: Tolvan ei voinut kirjoittaa levylle (%1). Siihen asti nauhoitettu säilyy kansiossa %2 ja tallentuu kirjastoosi. Vapauta levytilaa ja nauhoita sitten uudelleen.</translation>
     </message>
     <message>
         <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
-        <translation>Tallennus pysähtyi: tietokoneen ääntä ei voitu enää tallentaa. Siihen asti tallennettu tallentuu kirjastoosi. Tarkista, että äänilähtö on käytettävissä, ja tallenna sitten uudelleen.</translation>
+        <translation>Nauhoitus pysähtyi: tietokoneen ääntä ei voitu enää nauhoittaa. Siihen asti nauhoitettu tallentuu kirjastoosi. Tarkista, että äänilähtö on käytettävissä, ja nauhoita sitten uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -2719,7 +2719,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
     <message>
         <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei tallentanut sitä: tarkista, ettei se ole mykistetty ja että se on valittu tuloksi ääniasetuksissa.</translation>
+        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei poiminut sitä: tarkista, ettei se ole mykistetty ja että se on valittu tuloksi ääniasetuksissa.</translation>
     </message>
     <message>
         <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>

@@ -193,11 +193,11 @@
     <name>DesktopSettings</name>
     <message>
         <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
-        <translation>Aucun programme de réglages du son n&apos;est installé. Ouvrez les réglages du son ou le contrôle du volume de votre bureau et vérifiez-y le microphone.</translation>
+        <translation>Aucun programme de paramètres du son n'est installé. Ouvrez les paramètres du son ou le contrôle du volume de votre bureau et vérifiez-y le microphone.</translation>
     </message>
     <message>
         <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
-        <translation>Aucun programme de réglages des notifications n&apos;est installé. Ouvrez les réglages des notifications de votre bureau et autorisez-y les notifications pour Tolvan.</translation>
+        <translation>Aucun programme de paramètres des notifications n'est installé. Ouvrez les paramètres des notifications de votre bureau et autorisez-y les notifications pour Tolvan.</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Completed</source>
-        <translation>Terminés</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -1820,7 +1820,7 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Recording</source>
-        <translation>Enregistrement</translation>
+        <translation>Enregistrement en cours</translation>
     </message>
     <message>
         <source>Saving recording…</source>
@@ -1840,7 +1840,7 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Check your sound settings.</source>
-        <translation>Vérifiez vos réglages du son.</translation>
+        <translation>Vérifiez vos paramètres du son.</translation>
     </message>
     <message>
         <source>Record from App</source>

@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completate</translation>
+        <translation>Completata</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -1820,7 +1820,7 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     </message>
     <message>
         <source>Recording</source>
-        <translation>Registrazione</translation>
+        <translation>Registrazione in corso</translation>
     </message>
     <message>
         <source>Saving recording…</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Reset to original</source>
-        <translation>元に戻す</translation>
+        <translation>元の文字起こしに戻す</translation>
     </message>
     <message>
         <source>No transcript available</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Not transcribed</source>
-        <translation>未文字起こし</translation>
+        <translation>文字起こし前</translation>
     </message>
     <message>
         <source>All</source>
@@ -1449,7 +1449,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Without it, Tolvan records your microphone only, which is all you need for in-person meetings.</source>
-        <translation>録音しない場合、Tolvanはマイクのみを録音します。対面の会議ならこれで十分です。</translation>
+        <translation>システム音声を有効にしない場合、Tolvanはマイクの音声だけを録音します。対面の会議ならそれで十分です。</translation>
     </message>
     <message>
         <source>Enable system audio</source>
@@ -1499,7 +1499,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
-        <translation>録音をオーディオファイルとして保存できませんでした。録音した内容は %1 に保持されており、Tolvanは次回の起動時にもう一度保存を試みます。ディスクの空き容量を増やすか、フォルダーに書き込めることを確認してください。</translation>
+        <translation>録音を音声ファイルとして保存できませんでした。録音した内容は %1 に保持されており、Tolvanは次回の起動時にもう一度保存を試みます。ディスクの空き容量を増やすか、フォルダーに書き込めることを確認してください。</translation>
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>

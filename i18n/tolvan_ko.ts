@@ -192,7 +192,7 @@
     <name>DesktopSettings</name>
     <message>
         <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
-        <translation>소리 설정 프로그램이 설치되어 있지 않습니다. 데스크톱의 소리 설정이나 볼륨 조절을 열고 그곳에서 마이크를 확인하세요.</translation>
+        <translation>사운드 설정 프로그램이 설치되어 있지 않습니다. 데스크톱의 사운드 설정이나 볼륨 조절을 열고 그곳에서 마이크를 확인하세요.</translation>
     </message>
     <message>
         <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
@@ -1507,7 +1507,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
-        <translation>녹음이 중지되었습니다: 컴퓨터 소리를 더 이상 녹음할 수 없었습니다. 그때까지 녹음된 내용은 라이브러리에 저장됩니다. 소리 출력 장치를 사용할 수 있는지 확인한 다음 다시 녹음하세요.</translation>
+        <translation>녹음이 중지되었습니다: 컴퓨터 소리를 더 이상 녹음할 수 없었습니다. 그때까지 녹음된 내용은 라이브러리에 저장됩니다. 출력 장치를 사용할 수 있는지 확인한 다음 다시 녹음하세요.</translation>
     </message>
 </context>
 <context>
@@ -1829,7 +1829,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Check your sound settings.</source>
-        <translation>소리 설정을 확인하세요.</translation>
+        <translation>사운드 설정을 확인하세요.</translation>
     </message>
     <message>
         <source>Record from App</source>

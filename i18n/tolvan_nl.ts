@@ -1820,7 +1820,7 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     </message>
     <message>
         <source>Recording</source>
-        <translation>Opname</translation>
+        <translation>Opname loopt</translation>
     </message>
     <message>
         <source>Saving recording…</source>

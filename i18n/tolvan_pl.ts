@@ -1515,7 +1515,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
-        <translation>Nie udało się zapisać nagrania jako pliku audio. To, co zostało nagrane, jest przechowywane w %1, a Tolvan spróbuje zapisać je ponownie przy następnym uruchomieniu. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze.</translation>
+        <translation>Nie udało się zapisać nagrania jako pliku dźwiękowego. To, co zostało nagrane, jest przechowywane w %1, a Tolvan spróbuje zapisać je ponownie przy następnym uruchomieniu. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze.</translation>
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
@@ -1831,7 +1831,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>Recording</source>
-        <translation>Nagrywanie</translation>
+        <translation>Trwa nagrywanie</translation>
     </message>
     <message>
         <source>Saving recording…</source>

@@ -193,11 +193,11 @@
     <name>DesktopSettings</name>
     <message>
         <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
-        <translation>Não está instalado nenhum programa de definições de som. Abra as definições de som ou o controlo de volume do seu ambiente de trabalho e verifique aí o microfone.</translation>
+        <translation>Nenhum programa de configurações de som está instalado. Abra as configurações de som ou o controle de volume do seu ambiente de trabalho e verifique o microfone lá.</translation>
     </message>
     <message>
         <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
-        <translation>Não está instalado nenhum programa de definições de notificações. Abra as definições de notificações do seu ambiente de trabalho e permita aí as notificações do Tolvan.</translation>
+        <translation>Nenhum programa de configurações de notificação está instalado. Abra as configurações de notificação do seu ambiente de trabalho e permita lá as notificações do Tolvan.</translation>
     </message>
 </context>
 <context>
@@ -1006,15 +1006,15 @@
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
-        <translation>Gravações, transcrições e resumos são criados e guardados aqui.</translation>
+        <translation>Gravações, transcrições e resumos são criados e mantidos aqui.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
-        <translation>Gravações, transcrições e resumos são criados e guardados aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
+        <translation>Gravações, transcrições e resumos são criados e mantidos aqui. Os modelos de IA estão sendo baixados; você pode gravar enquanto isso.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.</source>
-        <translation>Gravações, transcrições e resumos são criados e guardados aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
+        <translation>Gravações, transcrições e resumos são criados e mantidos aqui. Os modelos de IA são baixados quando você inicia a configuração.</translation>
     </message>
     <message>
         <source>Record your microphone, or a call with &quot;Record from App&quot;. Audio and video files can be dragged onto the window.</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Kept when this recording was re-run with a different model, so you can compare them.</source>
-        <translation>Guardadas quando esta gravação foi processada de novo com outro modelo, para que você possa compará-las.</translation>
+        <translation>Mantidas quando esta gravação foi processada de novo com outro modelo, para que você possa compará-las.</translation>
     </message>
     <message>
         <source> (includes your edits)</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Completed</source>
-        <translation>Concluídas</translation>
+        <translation>Concluída</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -1499,23 +1499,23 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
     <message>
         <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
-        <translation>O Tolvan não conseguiu iniciar a gravação: não é possível criar a pasta de gravações %1. Verifique se o disco está ligado e se é possível escrever na pasta, ou escolha outra pasta nas Definições.</translation>
+        <translation>O Tolvan não conseguiu iniciar a gravação: não é possível criar a pasta de gravações %1. Verifique se o disco está conectado e se a pasta tem permissão de escrita, ou escolha outra pasta nas Configurações.</translation>
     </message>
     <message>
         <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
-        <translation>O Tolvan não conseguiu iniciar a gravação: não é possível escrever em %1. Liberte espaço em disco ou verifique se é possível escrever na pasta e tente novamente.</translation>
+        <translation>O Tolvan não conseguiu iniciar a gravação: não é possível escrever em %1. Libere espaço em disco ou verifique se a pasta tem permissão de escrita e tente novamente.</translation>
     </message>
     <message>
         <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
-        <translation>Não foi possível guardar a gravação como ficheiro de áudio. O que foi gravado fica em %1, e o Tolvan tenta guardá-lo novamente no próximo arranque. Liberte espaço em disco ou verifique se é possível escrever na pasta.</translation>
+        <translation>Não foi possível salvar a gravação como arquivo de áudio. O que foi gravado fica em %1, e o Tolvan tentará salvá-lo novamente na próxima vez que for iniciado. Libere espaço em disco ou verifique se a pasta tem permissão de escrita.</translation>
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
-        <translation>Gravação parada: o Tolvan não conseguiu escrever no disco (%1). O que foi gravado até então fica em %2 e é guardado na sua biblioteca. Liberte espaço em disco e grave novamente.</translation>
+        <translation>Gravação interrompida: o Tolvan não conseguiu escrever no disco (%1). O que foi gravado até então fica em %2 e é salvo na sua biblioteca. Libere espaço em disco e grave novamente.</translation>
     </message>
     <message>
         <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
-        <translation>Gravação parada: deixou de ser possível gravar o som do computador. O que foi gravado até então é guardado na sua biblioteca. Verifique se há uma saída de som disponível e grave novamente.</translation>
+        <translation>Gravação interrompida: não foi mais possível gravar o som do computador. O que foi gravado até então é salvo na sua biblioteca. Verifique se há uma saída de som disponível e grave novamente.</translation>
     </message>
 </context>
 <context>
@@ -1820,7 +1820,7 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
     <message>
         <source>Recording</source>
-        <translation>Gravação</translation>
+        <translation>Gravando</translation>
     </message>
     <message>
         <source>Saving recording…</source>
@@ -1840,7 +1840,7 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
     <message>
         <source>Check your sound settings.</source>
-        <translation>Verifique as definições de som.</translation>
+        <translation>Verifique suas configurações de som.</translation>
     </message>
     <message>
         <source>Record from App</source>
@@ -2480,7 +2480,7 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
     <message>
         <source>Encrypts your recordings database with AES-256. A unique key is generated and stored securely in your system keyring. You may see a system prompt asking for keyring access — this is expected. Changes take effect after restarting Tolvan.</source>
-        <translation>Criptografa o banco de dados das suas gravações com AES-256. Uma chave única é gerada e guardada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações entram em vigor depois de reiniciar o Tolvan.</translation>
+        <translation>Criptografa o banco de dados das suas gravações com AES-256. Uma chave única é gerada e armazenada com segurança no chaveiro do sistema. O sistema pode pedir acesso ao chaveiro — isso é esperado. As alterações entram em vigor depois de reiniciar o Tolvan.</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1515,7 +1515,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
-        <translation>Не удалось сохранить запись как аудиофайл. Записанное хранится в %1, и Tolvan попробует сохранить его снова при следующем запуске. Освободите место на диске или проверьте, что в папку можно записывать.</translation>
+        <translation>Не удалось сохранить запись как звуковой файл. Записанное хранится в %1, и Tolvan попробует сохранить его снова при следующем запуске. Освободите место на диске или проверьте, что в папку можно записывать.</translation>
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
@@ -2523,7 +2523,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>How new summaries are written. Any recording can be summarized again with a different type from its summary panel.</source>
-        <translation>Как составляются новые сводки. Любую запись можно пересоставить с другим типом на её панели сводки.</translation>
+        <translation>Как составляются новые сводки. Сводку любой записи можно составить заново с другим типом на её панели сводки.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
