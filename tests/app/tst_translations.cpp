@@ -110,7 +110,8 @@ private slots:
     }
 
     // What the setting loads: the application's catalogue, the default locale and
-    // Qt's own catalogue (Qt ships German, not Norwegian Bokmål).
+    // Qt's own catalogue (Qt ships German and Brazilian Portuguese, not Norwegian Bokmål
+    // nor European Portuguese).
     void chooses_data()
     {
         QTest::addColumn<QString>("language");
@@ -122,6 +123,8 @@ private slots:
         QTest::newRow("SYSTEM") << "SYSTEM" << "de" << "de_DE" << 1;
         QTest::newRow("pt-BR") << "pt-BR" << "pt" << "pt_BR" << 1;
         QTest::newRow("PT_br") << "PT_br" << "pt" << "pt_BR" << 1;
+        QTest::newRow("pt") << "pt" << "pt" << "pt_BR" << 1;
+        QTest::newRow("pt_PT") << "pt_PT" << "pt" << "pt_PT" << 0;
         QTest::newRow("no") << "no" << "nb" << "nb_NO" << 0;
         QTest::newRow("nn") << "nn" << "nb" << "nn_NO" << 1;
         QTest::newRow("nb") << "nb" << "nb" << "nb_NO" << 0;

@@ -136,59 +136,97 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Where the source names a core term, the translation uses the glossary's word: the
-    // stems below take its inflected forms, and where English says "transcripts" for
-    // their making (Swedish, Korean), the word for that.
+    // Where the source names a core term, the translation uses the glossary's word, in
+    // whatever form the sentence needs (each column below is a pattern matched without
+    // regard to case); and none of the words a reader found standing in for a glossary
+    // term, or of European Portuguese in the Brazilian catalogue, appears anywhere.
     void usesTheGlossary_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("stems"); // transcript, summary, folder, library
-        const QHash<QString, QStringList> table = {
-            {"da", {"transskription", "resumé", "mappe", "bibliotek"}},
-            {"de", {"transkript", "zusammenfassung", "ordner", "bibliothek"}},
-            {"es", {"transcripci", "resum|resúm", "carpeta", "biblioteca"}},
-            {"fi", {"litteroin", "yhteenve", "kansio", "kirjasto"}},
-            {"fr", {"transcription", "résumé", "dossier", "bibliothèque"}},
-            {"it", {"trascrizion", "riepilog", "cartell", "libreri"}},
-            {"ja", {"文字起こし", "要約", "フォルダ", "ライブラリ"}},
-            {"ko", {"전사", "요약", "폴더", "라이브러리"}},
-            {"nb", {"transkripsjon", "sammendrag", "mappe", "bibliotek"}},
-            {"nl", {"transcript", "samenvatting", "map", "bibliothe"}},
-            {"pl", {"transkrypc", "podsumowa", "folder", "bibliote"}},
-            {"pt", {"transcriç", "resumo", "pasta", "bibliotec"}},
-            {"ru", {"расшифровк", "сводк", "пап", "библиотек"}},
-            {"sv", {"transkri", "sammanfattning", "mapp", "bibliotek"}},
-        };
         for (const QString &language : kTranslated)
-            QTest::newRow(qPrintable(language)) << language << table.value(language);
+            QTest::newRow(qPrintable(language)) << language;
     }
     void usesTheGlossary()
     {
         QFETCH(QString, language);
-        QFETCH(QStringList, stems);
-        QCOMPARE(stems.size(), 4);
-        static const QList<QRegularExpression> terms = {
-            QRegularExpression(QStringLiteral("\\btranscripts?\\b"), QRegularExpression::CaseInsensitiveOption),
-            QRegularExpression(QStringLiteral("\\bsummar(?:y|ies)\\b"), QRegularExpression::CaseInsensitiveOption),
-            QRegularExpression(QStringLiteral("\\bfolders?\\b"), QRegularExpression::CaseInsensitiveOption),
-            QRegularExpression(QStringLiteral("\\blibrar(?:y|ies)\\b"), QRegularExpression::CaseInsensitiveOption),
+        struct Term
+        {
+            QString english;                    // where the source names the term
+            QHash<QString, QString> translated; // language -> what its translation holds
         };
+        // Where English says "transcripts" for their making (Swedish, Korean), the word for that.
+        static const QList<Term> terms = {
+            {"\\btranscripts?\\b",
+             {{"da", "transskription"}, {"de", "transkript"}, {"es", "transcripci"}, {"fi", "litteroin"},
+              {"fr", "transcription"}, {"it", "trascrizion"}, {"ja", "文字起こし"}, {"ko", "전사"},
+              {"nb", "transkripsjon"}, {"nl", "transcript"}, {"pl", "transkrypc"}, {"pt", "transcriç"},
+              {"ru", "расшифровк"}, {"sv", "transkri"}}},
+            {"\\bsummar(?:y|ies)\\b",
+             {{"da", "resumé"}, {"de", "zusammenfassung"}, {"es", "resum|resúm"}, {"fi", "yhteenve"},
+              {"fr", "résumé"}, {"it", "riepilog"}, {"ja", "要約"}, {"ko", "요약"}, {"nb", "sammendrag"},
+              {"nl", "samenvatting"}, {"pl", "podsumowa"}, {"pt", "resumo"}, {"ru", "сводк"},
+              {"sv", "sammanfattning"}}},
+            {"\\bfolders?\\b",
+             {{"da", "mappe"}, {"de", "ordner"}, {"es", "carpeta"}, {"fi", "kansio"}, {"fr", "dossier"},
+              {"it", "cartell"}, {"ja", "フォルダ"}, {"ko", "폴더"}, {"nb", "mappe"}, {"nl", "map"},
+              {"pl", "folder"}, {"pt", "pasta"}, {"ru", "пап"}, {"sv", "mapp"}}},
+            {"\\blibrar(?:y|ies)\\b",
+             {{"da", "bibliotek"}, {"de", "bibliothek"}, {"es", "biblioteca"}, {"fi", "kirjasto"},
+              {"fr", "bibliothèque"}, {"it", "libreri"}, {"ja", "ライブラリ"}, {"ko", "라이브러리"},
+              {"nb", "bibliotek"}, {"nl", "bibliothe"}, {"pl", "bibliote"}, {"pt", "bibliotec"},
+              {"ru", "библиотек"}, {"sv", "bibliotek"}}},
+            {"\\bAI chat\\b",
+             {{"da", "AI-chat"}, {"de", "KI-Chat"}, {"es", "chat de IA"}, {"fi", "AI-keskustelu"},
+              {"fr", "discussion IA"}, {"it", "chat IA"}, {"ja", "AIチャット"}, {"ko", "AI 채팅"},
+              {"nb", "AI-chat"}, {"nl", "AI-chat"}, {"pl", "czat\\w* AI"}, {"pt", "chat de IA"},
+              {"ru", "ИИ-чат"}, {"sv", "AI-chatt"}}},
+            {"\\bsound settings\\b",
+             {{"da", "lydindstilling"}, {"de", "Audioeinstellung"}, {"es", "configuración de sonido"},
+              {"fi", "ääniasetu"}, {"fr", "paramètres du son"}, {"it", "impostazioni audio"},
+              {"ja", "サウンド設定"}, {"ko", "사운드 설정"}, {"nb", "lydinnstilling"}, {"nl", "geluidsinstelling"},
+              {"pl", "ustawie\\w* dźwięku"}, {"pt", "configurações de som"}, {"ru", "настройк\\w* звука"},
+              {"sv", "ljudinställning"}}},
+            {"\\baudio files?\\b",
+             {{"da", "lydfil"}, {"de", "Audiodatei"}, {"es", "archivos? de audio"}, {"fi", "äänitiedosto"},
+              {"fr", "fichiers? audio"}, {"it", "file audio"}, {"ja", "音声ファイル"}, {"ko", "오디오 파일"},
+              {"nb", "lydfil"}, {"nl", "audiobestand"}, {"pl", "plik\\w* dźwiękow"}, {"pt", "arquivos? de áudio"},
+              {"ru", "звуков\\w* файл"}, {"sv", "ljudfil"}}},
+        };
+        static const QHash<QString, QStringList> wrongWords = {
+            {"de", {"Toneinstellung"}},
+            {"fr", {"réglages"}},
+            {"ja", {"オーディオファイル"}},
+            {"ko", {"소리 설정"}},
+            {"fi", {"\\btallennus(ta)?\\b"}}, // saving, where the catalogue records with "nauhoittaa"
+            {"pt", {"ficheiro", "arranque", "\\bliberte\\b", "definiç", "controlo", "ecrã", "utilizador",
+                    "\\bregisto", "\\b(está|estão|estava|estavam) a \\w+r\\b"}},
+        };
+        const auto pattern = [](const QString &p) {
+            return QRegularExpression(p, QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+        };
+        QList<std::pair<QRegularExpression, QRegularExpression>> required; // English term, its word
+        for (const Term &term : terms) {
+            QVERIFY2(term.translated.contains(language), qPrintable("no glossary word for " + term.english));
+            required.append({pattern(term.english), pattern(term.translated.value(language))});
+        }
+        QList<QRegularExpression> wrong;
+        for (const QString &word : wrongWords.value(language))
+            wrong.append(pattern(word));
+
         QStringList problems;
         for (const TsMessage &m : catalogue(language)) {
-            for (qsizetype i = 0; i < terms.size(); ++i) {
-                if (!m.source.contains(terms[i]))
-                    continue;
-                const QStringList accepted = stems[i].split(QLatin1Char('|'));
-                for (const QString &t : m.translations) {
-                    const bool used = std::any_of(accepted.begin(), accepted.end(), [&](const QString &stem) {
-                        return t.contains(stem, Qt::CaseInsensitive);
-                    });
-                    if (!used)
-                        problems.append(stems[i] + QStringLiteral(" missing: ") + where(m) + QStringLiteral(" -> \"") + t
-                                        + QLatin1Char('"'));
-                }
+            for (const QString &t : m.translations) {
+                const QString text = where(m) + QStringLiteral(" -> \"") + t + QLatin1Char('"');
+                for (const auto &[english, word] : required)
+                    if (m.source.contains(english) && !t.contains(word))
+                        problems.append(word.pattern() + QStringLiteral(" missing: ") + text);
+                for (const QRegularExpression &word : wrong)
+                    if (t.contains(word))
+                        problems.append(word.pattern() + QStringLiteral(" used: ") + text);
             }
         }
+        problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
