@@ -300,13 +300,18 @@ AudioFinalizer::EchoPassLayout currentLayout;
 // Writes the scratch file: the echo-cancelled microphone beside the system sound
 // as recorded. The canceller is what costs, so the take is cut into segments
 // that run side by side; each segment's canceller first adapts on the audio
-// before it, and only the segment itself is written. The cut depends on the
+// before it, and only the segment itself is written. A canceller learns the
+// echo only while the far side talks, so when it said too little just before
+// a segment, the warm-up also takes the stretches further back where it
+// talked, as a single pass would have remembered them. The cut depends on the
 // take alone, so the result is the same on any number of threads, and a take
 // of one segment gets exactly a single pass.
 class EchoPass
 {
 public:
-    EchoPass(const QString &partPath, const QString &scratchPath, int sampleRate, qint64 frames, int delayMs)
+    // farLevels: the system channel's 20 ms levels as recorded (unshifted).
+    EchoPass(const QString &partPath, const QString &scratchPath, int sampleRate, qint64 frames, int delayMs,
+             const std::vector<float> &farLevels)
         : m_partPath(partPath)
         , m_scratchPath(scratchPath)
         , m_rate(sampleRate)
@@ -314,6 +319,8 @@ public:
         , m_offset(EchoCanceller::referenceOffsetSamples(delayMs, sampleRate, 40))
         , m_frame(std::max(1, sampleRate / 100))
         , m_chunk(std::max<qint64>(m_frame, (kChunkFrames / m_frame) * m_frame))
+        , m_window(std::max(1, sampleRate / 50))
+        , m_farLevels(farLevels)
     {
     }
 
@@ -376,7 +383,7 @@ public:
 private:
     struct Segment
     {
-        qint64 warmFrom = 0;
+        std::vector<qint64> warmup; // chunk starts, in time order
         qint64 from = 0;
         qint64 to = 0;
     };
@@ -388,18 +395,61 @@ private:
         return int(std::max(1u, std::thread::hardware_concurrency() / 2));
     }
 
-    // Segments and their warm-ups in whole chunks, so that every chunk is
-    // either adaptation or output.
+    // Windows of the chunk at frame c whose reference the far side talks in.
+    qint64 farTalk(qint64 c) const
+    {
+        const qint64 first = std::max<qint64>(0, (c + m_offset) / m_window);
+        const qint64 end = std::min<qint64>(qint64(m_farLevels.size()), (c + m_offset + m_chunk) / m_window);
+        qint64 talk = 0;
+        for (qint64 w = first; w < end; ++w)
+            talk += m_farLevels[size_t(w)] >= kFarActive ? 1 : 0;
+        return talk;
+    }
+
+    // The warm-up of the segment starting at `from`: the chunks of the
+    // `warmup` frames before it and, while those hold less far-side talk than
+    // `talkWindows`, earlier chunks where the far side talks for most of the
+    // chunk. Each such chunk comes with the chunk before it, so the canceller
+    // meets it with the reference history it really had. Only talking chunks
+    // and their lead-ins are run, so a long quiet stretch costs nothing.
+    std::vector<qint64> warmupChunks(qint64 from, qint64 warmup, qint64 talkWindows) const
+    {
+        const qint64 near = std::max<qint64>(0, from - warmup);
+        std::vector<qint64> chunks;
+        qint64 talk = 0;
+        for (qint64 c = near; c < from; c += m_chunk) {
+            chunks.push_back(c);
+            talk += farTalk(c);
+        }
+        const qint64 windowsPerChunk = std::max<qint64>(1, m_chunk / m_window);
+        qint64 needsLeadIn = near; // the earliest chunk taken so far
+        for (qint64 c = near - m_chunk; c >= 0 && talk < talkWindows; c -= m_chunk) {
+            const qint64 t = farTalk(c);
+            if (2 * t < windowsPerChunk)
+                continue;
+            if (c + m_chunk != needsLeadIn)
+                chunks.push_back(needsLeadIn - m_chunk);
+            chunks.push_back(c);
+            talk += t;
+            needsLeadIn = c;
+        }
+        std::sort(chunks.begin(), chunks.end());
+        chunks.erase(std::unique(chunks.begin(), chunks.end()), chunks.end());
+        return chunks;
+    }
+
+    // Segments in whole chunks, so that every chunk is either adaptation or output.
     void cut(const AudioFinalizer::EchoPassLayout &layout)
     {
         const qint64 length = std::max<qint64>(1, qint64(layout.segmentSeconds) * m_rate / m_chunk) * m_chunk;
         const qint64 warmup = std::max<qint64>(0, qint64(layout.warmupSeconds) * m_rate / m_chunk) * m_chunk;
+        const qint64 talkWindows = std::max<qint64>(0, qint64(layout.warmupTalkSeconds) * 1000 / kWindowMs);
         m_segments.clear();
         m_total = 0;
         for (qint64 from = 0; from < m_frames; from += length) {
-            const Segment s{std::max<qint64>(0, from - warmup), from, std::min(from + length, m_frames)};
-            m_segments.push_back(s);
-            m_total += s.to - s.warmFrom;
+            Segment s{warmupChunks(from, warmup, talkWindows), from, std::min(from + length, m_frames)};
+            m_total += qint64(s.warmup.size()) * m_chunk + (s.to - s.from);
+            m_segments.push_back(std::move(s));
         }
     }
 
@@ -423,7 +473,10 @@ private:
         std::vector<short> farFrame(static_cast<size_t>(frame));
         std::vector<short> cancelled(static_cast<size_t>(frame));
 
-        for (qint64 c = segment.warmFrom; c < segment.to; c += m_chunk) {
+        std::vector<qint64> chunks = segment.warmup;
+        for (qint64 c = segment.from; c < segment.to; c += m_chunk)
+            chunks.push_back(c);
+        for (const qint64 c : chunks) {
             if (m_stop)
                 return PassOutcome::Cancelled;
             const qint64 n = nearReader.readAt(c, nearBuf.data(), std::min(m_chunk, segment.to - c));
@@ -481,6 +534,8 @@ private:
     const qint64 m_offset;
     const qint64 m_frame;
     const qint64 m_chunk;
+    const qint64 m_window;
+    const std::vector<float> &m_farLevels;
     std::vector<Segment> m_segments;
     qint64 m_total = 0;
 
@@ -798,6 +853,7 @@ private:
 
     std::vector<float> m_micEnv;
     std::vector<float> m_sysEnv;
+    std::vector<float> m_farEnv; // the system levels as recorded, before any shift
     EchoAnalysis m_analysis;
     qint64 m_shift = 0;
     double m_balance = 1.0;
@@ -872,6 +928,7 @@ bool TakeFinisher::analyseEcho()
     }
     m_micEnv = std::move(micEnv.values);
     m_sysEnv = std::move(sysEnv.values);
+    m_farEnv = m_sysEnv;
     m_analysis = EchoCanceller::analyze(m_micEnv, m_sysEnv, kWindowMs);
     return true;
 }
@@ -947,7 +1004,7 @@ bool TakeFinisher::cancelEcho()
         headerBytes = headerFile.read(RecordingWriter::HeaderSize);
     CancellationStats stats;
     const PassOutcome outcome = headerBytes.size() == RecordingWriter::HeaderSize
-        ? EchoPass(m_partPath, scratchPath(), m_rate, m_frames, m_analysis.delayMs)
+        ? EchoPass(m_partPath, scratchPath(), m_rate, m_frames, m_analysis.delayMs, m_farEnv)
               .run(headerBytes, [this](int percent) { return report(percent); }, stats)
         : PassOutcome::Failed;
     if (outcome == PassOutcome::Cancelled)

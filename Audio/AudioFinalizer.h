@@ -42,14 +42,16 @@ public:
     static void removePart(const QString &partPath);
 
     // How the echo pass cuts a take: segments of segmentSeconds, each one's
-    // canceller adapting first on the warmupSeconds before it, run on up to
-    // `threads` threads at once (0: half the processors). The result depends on
-    // the cut, never on the threads.
+    // canceller adapting first on the warmupSeconds before it and, when the
+    // far side talked less than warmupTalkSeconds there, also on where it
+    // talked further back; run on up to `threads` threads at once (0: half the
+    // processors). The result depends on the cut, never on the threads.
     struct EchoPassLayout
     {
         int segmentSeconds = 240;
         int warmupSeconds = 20;
         int threads = 0;
+        int warmupTalkSeconds = 15;
     };
     static EchoPassLayout echoPassLayout();
     static void setEchoPassLayout(const EchoPassLayout &layout);

@@ -1,7 +1,9 @@
 // Writes a two-source take (60 minutes by default) through the recording
 // writer, then finishes it in interleaved rounds: the finaliser as it runs
 // (the echo pass in segments side by side) and the single echo pass it
-// replaced, on the same part file. Prints CPU seconds per hour of audio for
+// replaced, on the same part file. The far side says nothing in the 30 s
+// before every 240 s edge, so every segment's warm-up has to reach back for
+// the far side's talk. Prints CPU seconds per hour of audio for
 // the writer, and for each finaliser its wall seconds per hour of audio and
 // times real time (median, spread, the load at each round) with the time of
 // each step. Goals: the writer under 1 % of one core (36 s per hour), the
@@ -49,7 +51,7 @@ int main(int argc, char **argv)
     // Ten seconds of far-side bursts and a microphone that hears them 40 ms late,
     // looped: generating the audio is not the writer's cost.
     const size_t pattern = size_t(rate) * 10;
-    std::vector<float> far(pattern), mic(pattern);
+    std::vector<float> far(pattern), mic(pattern), quiet(pattern, 0.0f), micAlone(pattern);
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
     std::uniform_real_distribution<float> level(0.05f, 0.3f);
@@ -60,7 +62,8 @@ int main(int argc, char **argv)
             farLevel = level(rng);
         far[t] = farTalks ? farLevel * noise(rng) : 0.0f;
         const size_t lag = rate / 25;
-        mic[t] = (farTalks ? 0.0f : 0.1f * noise(rng)) + (t >= lag ? 0.5f * far[t - lag] : 0.0f);
+        micAlone[t] = farTalks ? 0.0f : 0.1f * noise(rng);
+        mic[t] = micAlone[t] + (t >= lag ? 0.5f * far[t - lag] : 0.0f);
     }
 
     RecordingWriter writer;
@@ -78,8 +81,9 @@ int main(int argc, char **argv)
     for (size_t at = 0; at < total; at += buffer) {
         const size_t off = at % pattern;
         const qint64 stamp = t0 + qint64(double(at) * 1e9 / rate);
-        writer.push(RecordingWriter::Mic, mic.data() + off, buffer, stamp);
-        writer.push(RecordingWriter::System, far.data() + off, buffer, stamp);
+        const bool farPause = at % (size_t(rate) * 240) >= size_t(rate) * 210;
+        writer.push(RecordingWriter::Mic, (farPause ? micAlone : mic).data() + off, buffer, stamp);
+        writer.push(RecordingWriter::System, (farPause ? quiet : far).data() + off, buffer, stamp);
         // Never more than a second ahead of the writer, as in a live take.
         if (at % size_t(rate) == 0) {
             while (writer.framesWritten() + quint64(rate) < at)
@@ -136,7 +140,7 @@ int main(int argc, char **argv)
     };
 
     const AudioFinalizer::EchoPassLayout segmented = AudioFinalizer::echoPassLayout();
-    const AudioFinalizer::EchoPassLayout single{24 * 3600, 0, 1};
+    const AudioFinalizer::EchoPassLayout single{24 * 3600, 0, 1, 0};
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 3;
     std::vector<Round> ours, before;
     QStringList loads;

@@ -69,8 +69,15 @@ struct Take
 
 // coherentEcho false: the microphone hears the far side's loudness but not its
 // waveform (another noise with the same bursts), which no canceller can remove.
-Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1, bool coherentEcho = true)
+// From farQuietFrom to farQuietTo seconds the far side says nothing, and in the
+// second after it talks throughout. roomNoise is the peak of a steady noise the
+// microphone also hears.
+Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1, bool coherentEcho = true,
+              double farQuietFrom = 0.0, double farQuietTo = 0.0, double roomNoise = 0.0)
 {
+    const size_t quietFrom = size_t(farQuietFrom * kRate);
+    const size_t quietTo = size_t(farQuietTo * kRate);
+    const size_t talkTo = farQuietTo > 0.0 ? quietTo + kRate : 0;
     const size_t frames = size_t(seconds * kRate);
     const size_t block = kRate / 5; // 200 ms
     std::mt19937 rng(seed);
@@ -84,6 +91,12 @@ Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1
             const int w = who(rng);
             farAmp = w < 6 ? level(rng) : 0.0;   // far side 60 % of the time
             localAmp = w >= 7 ? 0.1 : 0.0;       // local speaker while the far side is quiet
+            if (t >= quietFrom && t < quietTo) {
+                farAmp = 0.0;
+            } else if (t >= quietTo && t < talkTo && farAmp == 0.0) {
+                farAmp = 0.2;
+                localAmp = 0.0;
+            }
         }
         far[t] = farAmp * noise(rng);
         local[t] = localAmp * noise(rng);
@@ -96,7 +109,7 @@ Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1
     std::vector<float> mic(frames);
     for (size_t t = 0; t < frames; ++t) {
         const double echo = t >= echoLag ? 0.5 * heard[t - echoLag] : 0.0;
-        mic[t] = float(local[t] + echo);
+        mic[t] = float(local[t] + echo + (roomNoise > 0.0 ? roomNoise * noise(rng) : 0.0));
         take.interleaved[2 * t] = toPcm(mic[t]);
         take.interleaved[2 * t + 1] = t >= sysLate ? toPcm(far[t - sysLate]) : 0;
     }
@@ -149,6 +162,8 @@ private slots:
     void twoSourcesWithEcho_data();
     void twoSourcesWithEcho();
     void segmentedEchoPass();
+    void echoAtSegmentEdges_data();
+    void echoAtSegmentEdges();
     void monoMicrophone();
     void silentTake();
     void oddTrailingByte();
@@ -269,7 +284,7 @@ void TestAudioFinalizer::segmentedEchoPass()
     QVERIFY(PartFiles::write(part, kRate, 2, take.interleaved));
     const AudioFinalizer::EchoPassLayout defaults = AudioFinalizer::echoPassLayout();
     auto finish = [&](const QString &name, int segmentSeconds, int threads, AudioFinalizer::Result &result) {
-        AudioFinalizer::setEchoPassLayout({segmentSeconds, defaults.warmupSeconds, threads});
+        AudioFinalizer::setEchoPassLayout({segmentSeconds, defaults.warmupSeconds, threads, defaults.warmupTalkSeconds});
         const QString output = m_records + QLatin1Char('/') + name + QStringLiteral(".flac");
         QString error;
         const bool ok = AudioFinalizer::finalize(part, output, QString(), &result, &error, {}, true);
@@ -297,6 +312,100 @@ void TestAudioFinalizer::segmentedEchoPass()
     const double apartDb = 20.0 * std::log10(rms(difference, firstSegment) / rms(whole, firstSegment));
     QVERIFY2(apartDb < -40.0, qPrintable(QString::number(apartDb)));
     qInfo("segmented pass differs from a single pass at %.1f dB", apartDb);
+}
+
+void TestAudioFinalizer::echoAtSegmentEdges_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("segmentSeconds");
+    QTest::addColumn<double>("quietFrom"); // the far side says nothing from here ...
+    QTest::addColumn<double>("quietTo");   // ... to here
+    QTest::addColumn<double>("measureFrom");
+    QTest::newRow("far side silent through the warm-up") << 44.0 << 40 << 12.0 << 40.0 << 40.0;
+    QTest::newRow("far side talking across the edge") << 44.0 << 40 << 40.0 << 40.0 << 40.0;
+    QTest::newRow("last segment under a second") << 40.9 << 40 << 12.0 << 40.0 << 40.0;
+    QTest::newRow("take under 20 s") << 16.0 << 10 << 4.0 << 10.0 << 10.0;
+}
+
+// Every segment of the echo pass has a canceller of its own. After an edge the
+// microphone must be as clean of the far side as after a single pass, also
+// when the far side was quiet all through the warm-up. Measured on the
+// cancelled microphone itself (the side file's first channel), where only the
+// far side talks: the mix, which the system sound dominates, would hide it.
+void TestAudioFinalizer::echoAtSegmentEdges()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, segmentSeconds);
+    QFETCH(double, quietFrom);
+    QFETCH(double, quietTo);
+    QFETCH(double, measureFrom);
+    // A quiet room's noise, 45 dB under the echo, is the floor a canceller can reach.
+    const Take take = makeTake(seconds, 40, 0, 11, true, quietFrom, quietTo, 0.0005);
+    const QString part = m_records + QStringLiteral("/edges_record.part");
+    QVERIFY(PartFiles::write(part, kRate, 2, take.interleaved));
+    const AudioFinalizer::EchoPassLayout defaults = AudioFinalizer::echoPassLayout();
+    auto cancelledMic = [&](int segment, int threads) {
+        AudioFinalizer::setEchoPassLayout({segment, defaults.warmupSeconds, threads, defaults.warmupTalkSeconds});
+        const QString output = m_records + QStringLiteral("/edges_record.flac");
+        const QString sidecar = m_sidecars + QStringLiteral("/edges_record.spk");
+        AudioFinalizer::Result result;
+        const bool ok = AudioFinalizer::finalize(part, output, sidecar, &result, nullptr, {}, true);
+        AudioFinalizer::setEchoPassLayout(defaults);
+        LoudnessEnvelope env;
+        std::vector<float> mic;
+        if (ok && result.echoCancelled && env.load(sidecar, nullptr)) {
+            for (int w = 0; w < env.windowCount(); ++w)
+                mic.push_back(env.at(w, 0));
+        }
+        return mic;
+    };
+    const std::vector<float> single = cancelledMic(24 * 3600, 1);
+    const std::vector<float> segmented = cancelledMic(segmentSeconds, 1);
+    QVERIFY(!single.empty());
+    QCOMPARE(segmented.size(), single.size());
+    QVERIFY(cancelledMic(segmentSeconds, 3) == segmented);
+    QVERIFY(QFile::remove(part));
+
+    // Far side left in the cancelled microphone against what the microphone
+    // heard of it, in dB, over the windows of [from, to) that only the far
+    // side talks in, with neighbours of the same kind (the canceller's
+    // frames reach a little into the next window).
+    auto farOnly = [&](size_t w) {
+        return w > 0 && w + 1 < take.farOnly.size() && take.farOnly[w - 1] && take.farOnly[w] && take.farOnly[w + 1];
+    };
+    auto residualDb = [&](const std::vector<float> &mic, size_t from, size_t to, int *counted = nullptr) {
+        double left = 0, heard = 0;
+        int n = 0;
+        for (size_t w = from; w < std::min(to, take.farOnly.size()); ++w) {
+            if (!farOnly(w))
+                continue;
+            left += double(mic[w]) * mic[w];
+            heard += double(take.micLevel[w]) * take.micLevel[w];
+            ++n;
+        }
+        if (counted)
+            *counted = n;
+        return 10.0 * std::log10(std::max(left, 1e-12) / std::max(heard, 1e-12));
+    };
+    const size_t half = 25; // windows
+    const size_t start = size_t(measureFrom * 50);
+    const size_t end = std::min(start + 6 * half, take.farOnly.size());
+    int counted = 0;
+    const double singleDb = residualDb(single, start, end, &counted);
+    const double segmentedDb = residualDb(segmented, start, end);
+    QVERIFY(counted >= 10);
+    QVERIFY2(singleDb < -15.0, qPrintable(QString::number(singleDb))); // the echo is there to be cancelled
+    qInfo("after the edge: %.1f dB against %.1f dB for a single pass", segmentedDb, singleDb);
+    QVERIFY2(segmentedDb - singleDb <= 3.0, qPrintable(QStringLiteral("%1 dB against %2").arg(segmentedDb).arg(singleDb)));
+    for (size_t from = start; from < end; from += half) {
+        int n = 0;
+        const double a = residualDb(single, from, from + half, &n);
+        const double b = residualDb(segmented, from, from + half);
+        if (n < 5)
+            continue;
+        QVERIFY2(b - a <= 6.0, qPrintable(QStringLiteral("%1-%2 s: %3 dB against %4")
+                                              .arg(double(from) / 50.0).arg(double(from + half) / 50.0).arg(b).arg(a)));
+    }
 }
 
 void TestAudioFinalizer::monoMicrophone()
