@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <utility>
 
 RecordingProxyModel::RecordingProxyModel(QObject *parent)
@@ -68,6 +69,101 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
     emit recordingManagerChanged();
 }
 
+void RecordingProxyModel::setSourceModel(QAbstractItemModel *model)
+{
+    // Connected before the base class, so the keys follow a change before it filters
+    // and sorts the changed rows.
+    for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    m_keys.clear();
+    m_keysValid = false;
+    m_searchable = false;
+    if (model)
+        watchSource(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+void RecordingProxyModel::watchSource(QAbstractItemModel *model)
+{
+    auto forget = [this] { m_keysValid = false; };
+    m_sourceConnections = {
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (parent.isValid() || !m_keysValid)
+                        return;
+                    m_keys.insert(m_keys.begin() + first, size_t(last - first + 1), RecordingRowKeys());
+                    makeKeys(first, last);
+                }),
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &parent, int first, int last) {
+                    if (parent.isValid() || !m_keysValid)
+                        return;
+                    m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
+                }),
+        connect(model, &QAbstractItemModel::rowsMoved, this,
+                [this](const QModelIndex &parent, int first, int last, const QModelIndex &to, int row) {
+                    if (parent.isValid() || to.isValid() || !m_keysValid)
+                        return;
+                    const auto begin = m_keys.begin();
+                    if (row < first)
+                        std::rotate(begin + row, begin + first, begin + last + 1);
+                    else
+                        std::rotate(begin + first, begin + last + 1, begin + row);
+                }),
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                    static const QList<int> read = {
+                        RecordingModel::IdRole, RecordingModel::TitleRole, RecordingModel::CreatedAtRole,
+                        RecordingModel::NeedsProcessingRole, RecordingModel::HasTranscriptionRole,
+                        RecordingModel::HasSummaryRole, RecordingModel::FolderIdRole};
+                    if (topLeft.parent().isValid() || !m_keysValid)
+                        return;
+                    if (!roles.isEmpty()
+                        && std::none_of(roles.cbegin(), roles.cend(), [](int role) { return read.contains(role); }))
+                        return;
+                    makeKeys(topLeft.row(), bottomRight.row());
+                }),
+        connect(model, &QAbstractItemModel::modelReset, this, forget),
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+    };
+}
+
+void RecordingProxyModel::makeKeys(int first, int last) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    for (int row = first; row <= last && row < int(m_keys.size()); ++row)
+        m_keys[size_t(row)] = m_keyMaker.keys(*source, row, m_searchable);
+}
+
+void RecordingProxyModel::ensureKeys() const
+{
+    const QAbstractItemModel *source = sourceModel();
+    const int rows = source ? source->rowCount() : 0;
+    if (m_keysValid && int(m_keys.size()) == rows)
+        return;
+    m_keys.assign(size_t(rows), RecordingRowKeys());
+    m_keysValid = true;
+    makeKeys(0, rows - 1);
+}
+
+void RecordingProxyModel::ensureSearchable() const
+{
+    ensureKeys();
+    if (m_searchable)
+        return;
+    const QAbstractItemModel *source = sourceModel();
+    for (int row = 0; row < int(m_keys.size()); ++row)
+        m_keyMaker.makeSearchable(*source, row, m_keys[size_t(row)]);
+    m_searchable = true;
+}
+
+const RecordingRowKeys &RecordingProxyModel::keysOf(int sourceRow) const
+{
+    ensureKeys();
+    return m_keys.at(size_t(sourceRow));
+}
+
 void RecordingProxyModel::onStoreChanged()
 {
     if (!m_searchText.trimmed().isEmpty())
@@ -100,6 +196,10 @@ constexpr int kFirstRows = 40;
 
 void RecordingProxyModel::refreshMatches()
 {
+    // A new language shows other dates: their texts are made again.
+    if (m_keyMaker.languageChanged())
+        m_searchable = false;
+    m_foldedSearch = RecordingRowKeyMaker::folded(m_searchText);
     beginFilterChange();
     m_matches.clear();
     m_snippets.clear();
@@ -113,8 +213,9 @@ void RecordingProxyModel::refreshMatches()
     const int rows = rowCount();
     // The first rows' passages at once, so a new search shows them in its first frame.
     QList<int> first;
-    for (int row = 0; row < rows && first.size() < kFirstRows; ++row) {
-        const int id = QSortFilterProxyModel::data(index(row, 0), RecordingModel::IdRole).toInt();
+    const qsizetype wanted = std::min<qsizetype>(kFirstRows, m_matches.size());
+    for (int row = 0; row < rows && first.size() < wanted; ++row) {
+        const int id = keysOf(mapToSource(index(row, 0)).row()).id;
         if (m_matches.contains(id))
             first.append(id);
     }
@@ -186,13 +287,13 @@ QHash<int, QByteArray> RecordingProxyModel::roleNames() const
 bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     const QAbstractItemModel *source = sourceModel();
-    if (!source)
+    if (!source || sourceParent.isValid())
         return false;
-    const QModelIndex idx = source->index(sourceRow, 0, sourceParent);
+    const RecordingRowKeys &row = keysOf(sourceRow);
 
-    const bool queued = idx.data(RecordingModel::NeedsProcessingRole).toBool();
-    const bool hasTranscript = idx.data(RecordingModel::HasTranscriptionRole).toBool();
-    const bool hasSummary = idx.data(RecordingModel::HasSummaryRole).toBool();
+    const bool queued = row.queued;
+    const bool hasTranscript = row.hasTranscription;
+    const bool hasSummary = row.hasSummary;
     switch (m_filterMode) {
     case ShowQueuedForProcessing:
         if (!queued)
@@ -223,25 +324,37 @@ bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     }
 
     if (m_folderFilter != AllFolders) {
-        const int folder = idx.data(RecordingModel::FolderIdRole).toInt();
+        const int folder = row.folderId;
         if (m_folderFilter == NoFolder ? folder != 0 : folder != m_folderFilter)
             return false;
     }
 
     if (m_searchText.isEmpty())
         return true;
-    if (m_matches.contains(idx.data(RecordingModel::IdRole).toInt()))
+    if (m_matches.contains(row.id))
         return true;
+    if (m_foldedSearch.contains(RecordingRowKeys::kSeparator))
+        return fallbackMatch(source->index(sourceRow, 0));
+    ensureSearchable();
+    return RecordingRowKeyMaker::matches(m_keys[size_t(sourceRow)], m_foldedSearch);
+}
+
+// A search text holding the keys' separator: each text on its own.
+bool RecordingProxyModel::fallbackMatch(const QModelIndex &idx) const
+{
     if (idx.data(RecordingModel::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive))
         return true;
     const QDateTime created = idx.data(RecordingModel::CreatedAtRole).toDateTime();
     return created.toString(Qt::ISODate).contains(m_searchText, Qt::CaseInsensitive)
-           || created.toString(QStringLiteral("dd.MM.yyyy")).contains(m_searchText)
-           || created.toString(QStringLiteral("yyyy-MM-dd")).contains(m_searchText);
+           || created.toString(QStringLiteral("dd.MM.yyyy")).contains(m_searchText);
 }
 
 bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    if (sortRole() == RecordingModel::CreatedAtRole && left.model() == sourceModel() && !left.parent().isValid()) {
+        // A time not set sorts before every time.
+        return keysOf(left.row()).createdAt < keysOf(right.row()).createdAt;
+    }
     const QVariant l = left.data(sortRole());
     if (l.metaType().id() == QMetaType::QDateTime) {
         const QDateTime a = l.toDateTime();

@@ -7,6 +7,9 @@
 #include <QSortFilterProxyModel>
 
 #include "Storage/RecordingManager.h"
+#include "Storage/RecordingRowKeys.h"
+
+#include <vector>
 
 // The sorted and filtered library the grid and list show: by processing state, by folder
 // and by a search text (full-text hits from the store, plus titles and date fragments),
@@ -56,6 +59,7 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    void setSourceModel(QAbstractItemModel *model) override;
 
 signals:
     void filterModeChanged();
@@ -75,6 +79,16 @@ private:
     void loadSnippets(const QList<int> &ids);
     void loadWantedSnippets();
 
+    // The keys of every source row, kept in step with the source's changes; read again
+    // whole after a reset or a layout change, or when their count went astray.
+    void watchSource(QAbstractItemModel *model);
+    const RecordingRowKeys &keysOf(int sourceRow) const;
+    void ensureKeys() const;
+    void makeKeys(int first, int last) const;
+    // Makes the search texts of every row once a search needs them.
+    void ensureSearchable() const;
+    bool fallbackMatch(const QModelIndex &sourceIndex) const;
+
     QPointer<RecordingManager> m_manager;
     // Every hit's id; the passage of a hit is read when a view first shows it ("" for a
     // title hit), so a search of 500 hits costs the passages of the rows in sight.
@@ -86,4 +100,10 @@ private:
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     int m_folderFilter = AllFolders;
+    QString m_foldedSearch;
+    mutable std::vector<RecordingRowKeys> m_keys;
+    mutable bool m_keysValid = false;
+    mutable bool m_searchable = false; // every row has its search texts
+    mutable RecordingRowKeyMaker m_keyMaker;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };

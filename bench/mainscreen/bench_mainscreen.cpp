@@ -1,10 +1,15 @@
-// The main window over a library of 10,000 recordings, drawn by the software renderer
-// at 1200 x 800: frame times (from afterAnimating to frameSwapped) while the list and
-// the grid scroll, store changes until their frames (the writes apart from the window's
-// part) and the list reload alone, whether the list keeps its place across a change, and
-// the first frame of the full library against an empty one, with the machine's load.
-// Goals: 95th percentile under 16 ms while scrolling, a change on screen within 100 ms
-// with the place kept, the first frame at most 300 ms later than with an empty library.
+// The main window over a library of 10,000 recordings (or as many as the first argument
+// says, with transcripts of the second argument's words, 8,000 unless given; --grown
+// grows the full-text index one recording at a time), drawn by the software renderer at
+// 1200 x 800: frame times (from afterAnimating to frameSwapped) while the list and the
+// grid scroll, a search from setting the view's text to the frame with its results (the
+// store's search apart), store changes until their frames (the writes apart from the
+// window's part) and the list reload alone, whether the list keeps its place across a
+// change, and the first frame of the full library against an empty one, with the
+// machine's load.
+// Goals: 95th percentile under 16 ms while scrolling, a search's frame within 30 ms at
+// 10,000 recordings and 100 ms at 50,000, a change on screen within 100 ms with the
+// place kept, the first frame at most 300 ms later than with an empty library.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -32,8 +37,11 @@ using TestSupport::ms;
 using TestSupport::spread;
 using TestSupport::Spread;
 
-constexpr int kRecordings = 10000;
+int s_recordings = 10000;
+int s_words = 8000;
+TestSupport::SeedIndex s_index = TestSupport::SeedIndex::Bulk;
 constexpr int kFrames = 240;
+constexpr int kSearchRounds = 5;
 
 // Scrolls the view down by one step per frame and collects the frame times.
 QList<double> scrollFrames(QQuickWindow *window, QObject *view, double step)
@@ -60,11 +68,11 @@ int topId(QObject *list)
     return top ? top->property("id").toInt() : -1;
 }
 
-// Milliseconds from loading the window to its first frame.
-double firstFrameMs(int recordings, QTextStream &out)
+// Milliseconds from loading the window to its first frame, over an empty library.
+double firstFrameMs(QTextStream &out)
 {
     TestSupport::MainScreenHarness harness;
-    if (!harness.openLibrary() || (recordings > 0 && !TestSupport::seedLibrary(harness.libraryDir(), recordings, 60))) {
+    if (!harness.openLibrary()) {
         out << "cannot make the library\n";
         return -1;
     }
@@ -83,33 +91,94 @@ QString pragma(const QString &name)
     return query.exec(QStringLiteral("PRAGMA ") + name) && query.next() ? query.value(0).toString() : QStringLiteral("?");
 }
 
+// Each query kind of the store's benchmark and a date as the list shows it: the view's
+// search text set, timed to the frame with the results, then cleared, timed to its frame.
+void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
+{
+    struct Query { const char *label; QString text; };
+    const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
+                             {"two common words, prefix", QStringLiteral("budget rev")},
+                             {"two common words, prefix of two words", QStringLiteral("budget re")},
+                             {"common word", QStringLiteral("timeline")},
+                             {"a day as the list shows it", QStringLiteral("Jun 5, 2022")}};
+    QObject *proxy = harness.window()->property("mainProxyModel").value<QObject *>();
+    std::vector<double> shown[std::size(queries)], store[std::size(queries)], cleared[std::size(queries)];
+    int rows[std::size(queries)] = {};
+    for (int round = 0; round < kSearchRounds; ++round) {
+        for (size_t q = 0; q < std::size(queries); ++q) {
+            QElapsedTimer timer;
+            timer.start();
+            proxy->setProperty("searchText", queries[q].text);
+            harness.waitForFrame();
+            shown[q].push_back(timer.nsecsElapsed() / 1e6);
+            rows[q] = proxy->property("count").toInt();
+            // The store's part: its search and the passages of the first rows, as the view runs them.
+            timer.restart();
+            bool fullText = false;
+            const QList<int> ids = harness.store()->searchRecordingIds(queries[q].text, 500, &fullText);
+            harness.store()->searchHits(queries[q].text, ids.mid(0, 40), fullText);
+            store[q].push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            proxy->setProperty("searchText", QString());
+            harness.waitForFrame();
+            cleared[q].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    out << "A search from setting the text to its frame (goal under " << (s_recordings > 10000 ? 100 : 30)
+        << " ms), ms, " << BenchFigures::load() << ":\n";
+    for (size_t q = 0; q < std::size(queries); ++q) {
+        out << "  " << queries[q].label << " \"" << queries[q].text << "\", " << rows[q]
+            << " rows: " << BenchFigures::describe(BenchFigures::spread(shown[q]), 1)
+            << "\n    the store's search in it " << BenchFigures::describe(BenchFigures::spread(store[q]), 1)
+            << "; the search cleared to its frame " << BenchFigures::describe(BenchFigures::spread(cleared[q]), 1)
+            << "\n";
+    }
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (args.removeAll(QStringLiteral("--grown")) > 0)
+        s_index = TestSupport::SeedIndex::Grown;
+    if (args.size() > 1)
+        s_recordings = std::max(1, args.at(1).toInt());
+    if (args.size() > 2)
+        s_words = std::max(1, args.at(2).toInt());
     Logger::instance()->setLogLevel(Logger::WARNING);
     QTextStream out(stdout);
     out << BenchFigures::load() << "\n";
+    out << s_recordings << " recordings, transcripts of " << s_words << " words, full-text index "
+        << (s_index == TestSupport::SeedIndex::Grown ? "grown one recording at a time" : "built at once") << "\n";
 
     // The first window of the process also pays for loading the engine and its types.
-    firstFrameMs(0, out);
-    const double emptyFirst = firstFrameMs(0, out);
-    const double fullFirst = firstFrameMs(kRecordings, out);
-    out << "First frame: empty library " << ms(emptyFirst) << ", " << kRecordings << " recordings " << ms(fullFirst)
-        << " (" << ms(fullFirst - emptyFirst) << " later; goal at most 300 ms)\n";
-    out.flush();
+    firstFrameMs(out);
+    const double emptyFirst = firstFrameMs(out);
 
     TestSupport::MainScreenHarness harness;
-    if (!harness.openLibrary() || !TestSupport::seedLibrary(harness.libraryDir(), kRecordings, 60)
-        || !harness.load()) {
+    if (!harness.openLibrary() || !TestSupport::seedLibrary(harness.libraryDir(), s_recordings, s_words, 42, s_index)) {
+        out << "cannot make the library\n";
+        return 1;
+    }
+    QElapsedTimer first;
+    first.start();
+    if (!harness.load()) {
         out << "cannot load the window\n";
         return 1;
     }
+    harness.waitForFrame(10000);
+    const double fullFirst = first.nsecsElapsed() / 1e6;
+    out << "First frame: empty library " << ms(emptyFirst) << ", " << s_recordings << " recordings " << ms(fullFirst)
+        << " (" << ms(fullFirst - emptyFirst) << " later; goal at most 300 ms)\n";
+    out.flush();
     QQuickWindow *window = harness.window();
     window->resize(1200, 800);
     harness.waitForFrame();
+    searchFigures(harness, out);
 
     QObject *list = harness.item(QStringLiteral("libraryList"));
     const Spread listFrames = spread(scrollFrames(window, list, 37));

@@ -5,8 +5,9 @@
 // spread and the machine's load. Goals: first frame at most 1.5 s warm, idle RSS at most
 // 150 MB.
 //
-// Run: scripts/tolvan shell -- build/bench/bench_startup [--log] (uses DISPLAY when
-// set, else the offscreen platform; --log prints the last run's log).
+// Run: scripts/tolvan shell -- build/bench/bench_startup [recordings (10000)] [words per
+// transcript (300)] [--grown] [--log] (uses DISPLAY when set, else the offscreen platform;
+// --grown grows the full-text index one recording at a time; --log prints the last run's log).
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr int kRecordings = 10000;
+int s_recordings = 10000;
 constexpr int kRuns = 5;
 
 // The milestones' log texts. Those without a time of their own (the banner, the
@@ -216,6 +217,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    QStringList args = app.arguments();
+    const bool printLog = args.removeAll(QStringLiteral("--log")) > 0;
+    const TestSupport::SeedIndex index =
+        args.removeAll(QStringLiteral("--grown")) > 0 ? TestSupport::SeedIndex::Grown : TestSupport::SeedIndex::Bulk;
+    if (args.size() > 1)
+        s_recordings = std::max(1, args.at(1).toInt());
+    const int words = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 300;
     TestSupport::TempHome home;
     TestSupport::setAppNames();
     registerQSQLCipherDriver();
@@ -237,14 +245,14 @@ int main(int argc, char **argv)
         }
         RecordingManager store;
         store.init();
-        if (!TestSupport::seedLibrary(library, kRecordings, 300)) {
+        if (!TestSupport::seedLibrary(library, s_recordings, words, 42, index)) {
             out << "cannot fill the library\n";
             return 1;
         }
     }
 
-    const bool printLog = app.arguments().contains(QStringLiteral("--log"));
-    out << "Start-up of the program on a library of " << kRecordings << " recordings with the seven catalogue models, "
+    out << "Start-up of the program on a library of " << s_recordings << " recordings (" << words
+        << "-word transcripts) with the seven catalogue models, "
         << kRuns << " runs after a warm-up, medians:\n";
     out.flush();
     if (startOnce(out).empty())

@@ -1,8 +1,13 @@
-// Lists and searches libraries of 10,000 recordings through the store and prints
-// the times, for transcripts of a minute, a few minutes and an hour (8,000 words).
-// Goals: the list snapshot under 50 ms, a search (500 hits with the snippets of the rows
-// a view shows) under 20 ms, whatever the length of the transcripts. Each figure prints
-// with its median, spread and the machine's load.
+// Lists and searches libraries through the store and prints the times, for transcripts
+// of a minute, a few minutes and an hour (8,000 words). The list is read by the store and
+// by bare SQLite (the same statement, each value copied out once), each side in a process
+// of its own, rounds interleaved: warm, and first after a reopen with the file's pages
+// dropped from the system's cache.
+// Usage: bench_recordingstore [recordings (10000)] [words per transcript (all three)]
+//        [--grown: the full-text index grown one recording at a time]
+// Goals: the list snapshot under 50 ms at 10,000 and under 60 ms at 50,000, a search
+// (500 hits with the snippets of the rows a view shows) under 20 ms, whatever the length
+// of the transcripts. Each figure prints with its median, spread and the machine's load.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -16,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,10 +30,17 @@
 #include "LibrarySeed.h"
 
 #include <algorithm>
+#include <string>
+
+#include <fcntl.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int kRecordings = 10000;
+int s_recordings = 10000;
+TestSupport::SeedIndex s_index = TestSupport::SeedIndex::Bulk;
+constexpr int kListRounds = 5;
 constexpr int kShortTranscriptWords = 60;
 constexpr int kLongTranscriptWords = 600;
 constexpr int kHourTranscriptWords = 8000;
@@ -56,6 +69,9 @@ struct Figures
 {
     int words = 0;
     BenchFigures::Spread list;
+    BenchFigures::Spread bareList;
+    BenchFigures::Spread coldList;
+    BenchFigures::Spread bareColdList;
     BenchFigures::Spread commonSearch;
     BenchFigures::Spread commonViewSearch;
     int commonHits = 0;
@@ -64,9 +80,149 @@ struct Figures
 // The rows a library view shows at once, whose passages its search reads.
 constexpr int kShownRows = 40;
 
+QString databasePath(const QString &library)
+{
+    return library + QStringLiteral("/.tolvan.sqlite3");
+}
+
+// Drops the database file's pages from the system's cache, so the next read comes
+// from the disk as after a restart. Only this file: other work keeps its cache.
+void dropFileCache(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// The list as bare SQLite reads it: the store's statement, each value copied out once.
+struct BareRow
+{
+    int id = 0;
+    std::string title, filePath, createdAt, transcribed, transcribedAt, summarized, summarizedAt, edited;
+    long long needsProcessing = 0;
+    std::string queuedAt, status;
+    int duration = 0, folder = 0;
+};
+
+std::string text(sqlite3_stmt *statement, int column)
+{
+    const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return chars ? std::string(chars, size_t(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+int bareList(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray sql = RecordingManager::listStatement().toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        return -1;
+    std::vector<BareRow> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        BareRow row;
+        row.id = sqlite3_column_int(statement, 0);
+        row.title = text(statement, 1);
+        row.filePath = text(statement, 2);
+        row.createdAt = text(statement, 3);
+        row.transcribed = text(statement, 4);
+        row.transcribedAt = text(statement, 5);
+        row.summarized = text(statement, 6);
+        row.summarizedAt = text(statement, 7);
+        row.edited = text(statement, 8);
+        row.needsProcessing = sqlite3_column_int64(statement, 9);
+        row.queuedAt = text(statement, 10);
+        row.status = text(statement, 11);
+        row.duration = sqlite3_column_int(statement, 12);
+        row.folder = sqlite3_column_int(statement, 13);
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    return int(rows.size());
+}
+
+// One side of the list figures: opens the library with a cold file cache, reads the
+// list once cold and kRuns times warm, and prints "rows cold warm...".
+int runListSide(const QString &side, const QString &library)
+{
+    Logger::instance()->enableConsoleOutput(false);
+    registerQSQLCipherDriver();
+    QTextStream out(stdout);
+    const QString path = databasePath(library);
+    std::vector<double> times;
+    int rows = 0;
+    auto timed = [&](auto &&read) {
+        QElapsedTimer timer;
+        timer.start();
+        rows = read();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    };
+    if (side == QLatin1StringView("bare")) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return 1;
+        // The schema is read at the first statement; it is read before the drop, as the store's open does.
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        dropFileCache(path);
+        for (int run = 0; run <= kRuns; ++run)
+            timed([&] { return bareList(db); });
+        sqlite3_close(db);
+    } else {
+        LibraryPaths::setLibraryDir(library);
+        DatabaseManager database;
+        if (!database.init(path, QString()))
+            return 1;
+        RecordingManager store;
+        store.init();
+        dropFileCache(path);
+        for (int run = 0; run <= kRuns; ++run) {
+            timed([&] {
+                const QList<Recording *> list = store.getAllRecordingsForList();
+                qDeleteAll(list);
+                return int(list.size());
+            });
+        }
+    }
+    out << rows;
+    for (double t : times)
+        out << ' ' << t;
+    out << '\n';
+    return rows > 0 ? 0 : 1;
+}
+
+// The list figures of both sides, kListRounds rounds of one process per side.
+bool listFigures(const QString &library, Figures *figures, QTextStream &out)
+{
+    std::vector<double> warm[2], cold[2];
+    int rows[2] = {0, 0};
+    const QString sides[2] = {QStringLiteral("store"), QStringLiteral("bare")};
+    for (int round = 0; round < kListRounds; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            const QList<QByteArray> fields
+                = BenchFigures::runSide({QStringLiteral("--list-side"), sides[side], library}).trimmed().split(' ');
+            if (fields.size() < 3)
+                return false;
+            rows[side] = fields.at(0).toInt();
+            cold[side].push_back(fields.at(1).toDouble());
+            for (qsizetype f = 2; f < fields.size(); ++f)
+                warm[side].push_back(fields.at(f).toDouble());
+        }
+    }
+    figures->list = BenchFigures::spread(warm[0]);
+    figures->bareList = BenchFigures::spread(warm[1]);
+    figures->coldList = BenchFigures::spread(cold[0]);
+    figures->bareColdList = BenchFigures::spread(cold[1]);
+    out << "  list, " << rows[0] << " rows (bare SQLite " << rows[1] << "), " << BenchFigures::load() << ":\n"
+        << "    store " << ms(figures->list) << ", bare SQLite " << ms(figures->bareList) << " (goal < 50 ms at 10,000, < 60 ms at 50,000)\n"
+        << "    first after a reopen, file cache dropped: store " << ms(figures->coldList) << ", bare SQLite "
+        << ms(figures->bareColdList) << "\n";
+    return rows[0] == rows[1];
+}
+
 } // namespace
 
-// Fills a fresh library with kRecordings rows whose transcripts have the given
+// Fills a fresh library with s_recordings rows whose transcripts have the given
 // number of words, then lists and searches it.
 int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
 {
@@ -82,19 +238,19 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
     RecordingManager store;
     store.init();
 
-    if (!TestSupport::seedLibrary(library, kRecordings, wordsPerTranscript)) {
+    if (!TestSupport::seedLibrary(library, s_recordings, wordsPerTranscript, 42, s_index)) {
         out << "cannot fill the library\n";
         return 1;
     }
 
-    out << "Library of " << kRecordings << " recordings, transcripts of " << wordsPerTranscript << " words:\n";
-    int listed = 0;
-    figures->list = timeRuns([&] {
-        const QList<Recording *> list = store.getAllRecordingsForList();
-        listed = int(list.size());
-        qDeleteAll(list);
-    });
-    out << "  getAllRecordingsForList: " << listed << " rows, " << ms(figures->list) << " (goal < 50 ms)\n";
+    out << "Library of " << s_recordings << " recordings, transcripts of " << wordsPerTranscript << " words, "
+        << (s_index == TestSupport::SeedIndex::Grown ? "index grown one recording at a time" : "index built at once")
+        << ":\n";
+    out.flush();
+    if (!listFigures(library, figures, out)) {
+        out << "the list sides failed or read different rows\n";
+        return 1;
+    }
 
     struct Query { const char *label; QString text; };
     const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
@@ -135,6 +291,16 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1StringView("--list-side"))
+        return runListSide(args.at(2), args.at(3));
+    if (args.removeAll(QStringLiteral("--grown")) > 0)
+        s_index = TestSupport::SeedIndex::Grown;
+    if (args.size() > 1)
+        s_recordings = std::max(1, args.at(1).toInt());
+    QList<int> sizes = {kShortTranscriptWords, kLongTranscriptWords, kHourTranscriptWords};
+    if (args.size() > 2)
+        sizes = {std::max(1, args.at(2).toInt())};
     TestSupport::TempHome home;
     Logger::instance()->enableConsoleOutput(false);
     registerQSQLCipherDriver();
@@ -142,15 +308,16 @@ int main(int argc, char **argv)
     // Short transcripts fit the table's pages; long ones (a few minutes of speech, an
     // hour) spill into overflow pages that neither the list nor a search should walk.
     QList<Figures> all;
-    for (int words : {kShortTranscriptWords, kLongTranscriptWords, kHourTranscriptWords}) {
+    for (int words : std::as_const(sizes)) {
         Figures figures;
         if (const int status = runLibrary(words, out, &figures))
             return status;
         all.append(figures);
     }
-    out << "\nSide by side (10,000 recordings), " << BenchFigures::load() << ":\n";
+    out << "\nSide by side (" << s_recordings << " recordings), " << BenchFigures::load() << ":\n";
     for (const Figures &f : std::as_const(all)) {
-        out << "  " << f.words << "-word transcripts: list " << ms(f.list) << " (goal < 50); common word, "
+        out << "  " << f.words << "-word transcripts: list " << ms(f.list) << " (bare SQLite " << ms(f.bareList)
+            << "; cold " << ms(f.coldList) << ", bare " << ms(f.bareColdList) << "); common word, "
             << f.commonHits << " hits, as the view searches " << ms(f.commonViewSearch)
             << " (goal < 20), with all snippets " << ms(f.commonSearch) << "\n";
     }

@@ -33,7 +33,7 @@ QString seededText(QRandomGenerator &random, int words)
     return out.join(QLatin1Char(' '));
 }
 
-bool seedLibrary(const QString &libraryDir, int count, int transcriptWords, quint32 seed)
+bool seedLibrary(const QString &libraryDir, int count, int transcriptWords, quint32 seed, SeedIndex index)
 {
     QSqlDatabase db = QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME));
     QRandomGenerator random(seed);
@@ -62,13 +62,41 @@ bool seedLibrary(const QString &libraryDir, int count, int transcriptWords, quin
     QSqlQuery(db).exec(QStringLiteral("UPDATE recordings SET summary = summary || ' zeppelin' WHERE id % 997 = 0"));
     if (!db.commit())
         return false;
-    if (DatabaseManager::s_ftsAvailable) {
-        QSqlQuery(db).exec(QStringLiteral("DELETE FROM recordings_fts"));
-        QSqlQuery(db).exec(QStringLiteral(
-            "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-            "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings"));
+    if (!DatabaseManager::s_ftsAvailable)
+        return true;
+    const QString fill = QStringLiteral(
+        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings");
+    QSqlQuery(db).exec(QStringLiteral("DELETE FROM recordings_fts"));
+    if (index == SeedIndex::Bulk) {
+        QSqlQuery(db).exec(fill);
+        return true;
     }
-    return true;
+    // Each commit adds a segment that FTS5 merges as the store's own writes would.
+    QSqlQuery ids(db);
+    ids.setForwardOnly(true);
+    if (!ids.exec(QStringLiteral("SELECT id FROM recordings ORDER BY id")))
+        return false;
+    QList<int> all;
+    while (ids.next())
+        all.append(ids.value(0).toInt());
+    ids.finish();
+    QSqlQuery synchronous(db);
+    const QString before = synchronous.exec(QStringLiteral("PRAGMA synchronous")) && synchronous.next()
+                               ? synchronous.value(0).toString()
+                               : QStringLiteral("2");
+    synchronous.finish();
+    // The seed's commits need not reach the disk one by one; the index is the same.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    QSqlQuery one(db);
+    one.prepare(fill + QStringLiteral(" WHERE id = ?"));
+    bool ok = true;
+    for (int id : std::as_const(all)) {
+        one.addBindValue(id);
+        ok = one.exec() && ok;
+    }
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = ") + before);
+    return ok;
 }
 
 } // namespace TestSupport

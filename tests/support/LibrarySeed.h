@@ -12,7 +12,12 @@ namespace TestSupport {
 // so every run makes the same library. Rows every 997th id also hold the rare word
 // "zeppelin" in their summary. The full-text index is rebuilt when it exists. Returns
 // false when an insert fails.
-bool seedLibrary(const QString &libraryDir, int count, int transcriptWords, quint32 seed = 42);
+// How the full-text index is made: in one pass over the filled table, or grown one
+// recording at a time, each in a commit of its own, as a library that was recorded
+// into over the years has it.
+enum class SeedIndex { Bulk, Grown };
+bool seedLibrary(const QString &libraryDir, int count, int transcriptWords, quint32 seed = 42,
+                 SeedIndex index = SeedIndex::Bulk);
 
 // `words` words of the vocabulary.
 QString seededText(QRandomGenerator &random, int words);

@@ -166,6 +166,59 @@ private slots:
         QCOMPARE(proxy.count(), expected.size());
     }
 
+    // Dates as the list shows them, in the language's words, find their recordings; a new
+    // language finds its own words; rows renamed or added while a search stands are
+    // filtered with their new texts.
+    void searchFollowsLanguageAndChanges()
+    {
+        Library &lib = *m_lib;
+        const QLocale before;
+        auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        proxy.setSortByField(QStringLiteral("createdAt"), false);
+
+        const QList<std::pair<QString, QStringList>> english = {
+            {QStringLiteral("Mar 10, 2025"), {QStringLiteral("Alpha meeting")}},
+            {QStringLiteral("mar 10"), {QStringLiteral("Alpha meeting")}},
+            {QStringLiteral("Jun 5, 2025, 10:00"), {QStringLiteral("Beta call")}},
+            {QStringLiteral("Dec 1, 2024"), {QStringLiteral("delta notes")}},
+            {QStringLiteral("Mar"), {QStringLiteral("Gamma"), QStringLiteral("Alpha meeting")}},
+            {QString(QChar(1)), {}},
+        };
+        for (const auto &[text, expected] : english) {
+            proxy.setSearchText(text);
+            QCOMPARE(titles(proxy, false), expected);
+        }
+
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QString germanDay = german.toString(QDate(2025, 3, 10), QStringLiteral("MMM d"));
+        QVERIFY(germanDay != QStringLiteral("Mar 10"));
+        QLocale::setDefault(german);
+        proxy.setSearchText(germanDay.toUpper());
+        QCOMPARE(titles(proxy, false), QStringList{QStringLiteral("Alpha meeting")});
+
+        // No store: the title and date texts alone decide.
+        proxy.setSearchText(QStringLiteral("orbit"));
+        QCOMPARE(proxy.count(), 0);
+        int added = 0;
+        auto putBack = qScopeGuard([&] {
+            lib.f.store->updateRecording(lib.gamma, QStringLiteral("Gamma"));
+            if (added > 0)
+                lib.f.store->deleteRecording(added);
+            lib.model->refresh();
+        });
+        QVERIFY(lib.f.store->updateRecording(lib.gamma, QStringLiteral("Orbit plan")));
+        QTRY_COMPARE(titles(proxy, false), QStringList{QStringLiteral("Orbit plan")});
+        added = lib.f.store->addRecording(QStringLiteral("Late orbit"), lib.f.touch(QStringLiteral("late.flac")), 10,
+                                          false, QDateTime(QDate(2025, 7, 1), QTime(9, 0)));
+        QVERIFY(added > 0);
+        QTRY_COMPARE(titles(proxy, false), (QStringList{QStringLiteral("Late orbit"), QStringLiteral("Orbit plan")}));
+        proxy.setSearchText(QStringLiteral("01.07.2025"));
+        QCOMPARE(titles(proxy, false), QStringList{QStringLiteral("Late orbit")});
+    }
+
     void snippets()
     {
         Library &lib = *m_lib;
