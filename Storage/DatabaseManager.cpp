@@ -1,6 +1,7 @@
 #include "Storage/DatabaseManager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -12,9 +13,14 @@
 
 #include "Storage/FtsRank.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/SearchQuery.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -796,6 +802,35 @@ void DatabaseManager::createListIndex()
     logLine(Logger::WARNING, QStringLiteral("DatabaseManager: list index unavailable: %1").arg(error));
 }
 
+namespace {
+
+// The full-text table as this program makes it.
+const QString kSearchIndexTable = QStringLiteral(
+    "CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
+    "tokenize = 'unicode61 remove_diacritics 2')");
+const QString kSearchIndexFill = QStringLiteral(
+    "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+    "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings");
+
+} // namespace
+
+void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QString &reason)
+{
+    if (s_ftsAvailable) {
+        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: search index damaged, searches scan the texts until "
+                                                "the next start makes it anew: %1")
+                                     .arg(reason));
+    }
+    s_ftsAvailable = false;
+    QSqlQuery mark(db);
+    mark.prepare(QStringLiteral("INSERT INTO search_index_rebuild (reason) SELECT ? "
+                                "WHERE NOT EXISTS (SELECT 1 FROM search_index_rebuild)"));
+    mark.addBindValue(reason);
+    if (!mark.exec())
+        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: cannot mark the search index for a rebuild: %1")
+                                     .arg(mark.lastError().text()));
+}
+
 void DatabaseManager::createSearchIndex()
 {
     bool existed = false;
@@ -807,9 +842,7 @@ void DatabaseManager::createSearchIndex()
     }
 
     QString error;
-    if (!execSql(m_db,
-                 QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS recordings_fts USING fts5("
-                                "title, transcript, summary, tokenize = 'unicode61 remove_diacritics 2')"),
+    if (!execSql(m_db, QString(kSearchIndexTable).replace(QStringLiteral("TABLE"), QStringLiteral("TABLE IF NOT EXISTS")),
                  &error)) {
         s_ftsAvailable = false;
         s_ftsRankInstalled = false;
@@ -821,20 +854,121 @@ void DatabaseManager::createSearchIndex()
     s_ftsRankInstalled = FtsRank::install(m_db, &error);
     if (!s_ftsRankInstalled)
         logLine(Logger::WARNING, QStringLiteral("DatabaseManager: search ranks with bm25(): %1").arg(error));
+    if (!execSql(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS search_index_rebuild (reason TEXT)"), &error))
+        logLine(Logger::WARNING, QStringLiteral("DatabaseManager: search index rebuild marks unavailable: %1").arg(error));
 
     if (existed) {
-        logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index ready"));
+        QElapsedTimer timer;
+        timer.start();
+        const QString damage = searchIndexDamage();
+        logLine(Logger::DEBUG, QStringLiteral("DatabaseManager: search index checked in %1 ms").arg(timer.elapsed()));
+        if (damage.isEmpty())
+            logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index ready"));
+        else
+            rebuildSearchIndex(damage);
         return;
     }
 
     QSqlQuery fill(m_db);
-    if (!fill.exec(QStringLiteral("INSERT INTO recordings_fts(rowid, title, transcript, summary) "
-                                  "SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                                  "COALESCE(summary, '') FROM recordings"))) {
+    if (!fill.exec(kSearchIndexFill)) {
         logLine(Logger::WARNING,
                 QStringLiteral("DatabaseManager: FTS5 backfill failed: %1").arg(fill.lastError().text()));
         return;
     }
     logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index built for %1 recording(s)")
                               .arg(fill.numRowsAffected()));
+}
+
+// Why the full-text index cannot be trusted; empty when it can. It is checked against
+// itself, not against the recordings, and cheaply at any size: the rebuild mark, the
+// table's definition, every row's sizes (a few bytes each) against the table's totals,
+// and a search for a word of the last row's title, which reads the index's structure,
+// that word's pages and the row's sizes and text.
+QString DatabaseManager::searchIndexDamage()
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT reason FROM search_index_rebuild LIMIT 1")) && query.next())
+        return QStringLiteral("marked for a rebuild after \"%1\"").arg(query.value(0).toString());
+    if (!query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'recordings_fts'"))
+        || !query.next())
+        return query.lastError().text();
+    // Another program's table, or one with other options, may hold what the ranking and
+    // the passages cannot read.
+    const QString made = query.value(0).toString();
+    if (made.simplified().compare(kSearchIndexTable, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("made as \"%1\"").arg(made);
+
+    constexpr sqlite3_int64 kMost = std::numeric_limits<int>::max();
+    sqlite3_int64 rows = 0;
+    sqlite3_int64 tokens = 0;
+    if (!query.exec(QStringLiteral("SELECT sz FROM recordings_fts_docsize")))
+        return query.lastError().text();
+    while (query.next()) {
+        const QList<sqlite3_int64> sizes = FtsRank::varints(query.value(0).toByteArray());
+        if (sizes.size() != 3 || std::any_of(sizes.cbegin(), sizes.cend(), [](sqlite3_int64 n) { return n < 0 || n > kMost; }))
+            return QStringLiteral("a damaged row size");
+        ++rows;
+        tokens += sizes.at(0) + sizes.at(1) + sizes.at(2);
+    }
+    if (!query.exec(QStringLiteral("SELECT block FROM recordings_fts_data WHERE id = 1")))
+        return query.lastError().text();
+    const QList<sqlite3_int64> totals = query.next() ? FtsRank::varints(query.value(0).toByteArray())
+                                                     : QList<sqlite3_int64>();
+    const sqlite3_int64 totalRows = totals.value(0);
+    const sqlite3_int64 totalTokens = std::accumulate(totals.cbegin() + std::min<qsizetype>(1, totals.size()),
+                                                      totals.cend(), sqlite3_int64(0));
+    if (totals.size() > 4 || totalRows != rows || totalTokens != tokens)
+        return QStringLiteral("%1 rows of %2 tokens against totals of %3 rows of %4 tokens")
+            .arg(rows)
+            .arg(tokens)
+            .arg(totalRows)
+            .arg(totalTokens);
+
+    if (!query.exec(QStringLiteral("SELECT id, c0 FROM recordings_fts_content ORDER BY id DESC LIMIT 1")))
+        return query.lastError().text();
+    if (!query.next())
+        return {};
+    const qint64 id = query.value(0).toLongLong();
+    const QStringList words = SearchQuery::terms(query.value(1).toString());
+    if (words.isEmpty())
+        return {};
+    QSqlQuery probe(m_db);
+    probe.prepare(QStringLiteral("SELECT bm25(recordings_fts), snippet(recordings_fts, 0, '[', ']', '\u2026', 12) "
+                                 "FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?"));
+    probe.addBindValue(QStringLiteral("title : ") + SearchQuery::quoteFtsTerm(words.first()));
+    probe.addBindValue(id);
+    if (!probe.exec())
+        return probe.lastError().text();
+    if (!probe.next())
+        return QStringLiteral("row %1 is not found by its title").arg(id);
+    return {};
+}
+
+// The index made anew from the recordings in one transaction: the old table goes with
+// its pages unread, so no damage in them can stop it; a failure keeps the old one, and
+// the searches scan the texts.
+void DatabaseManager::rebuildSearchIndex(const QString &why)
+{
+    logLine(Logger::WARNING, QStringLiteral("DatabaseManager: making the search index anew: %1").arg(why));
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QSqlQuery fill(m_db);
+    const bool rebuilt = m_db.transaction() && execSql(m_db, QStringLiteral("DROP TABLE recordings_fts"), &error)
+                         && execSql(m_db, kSearchIndexTable, &error) && (fill.exec(kSearchIndexFill) || queryFailed(fill, &error))
+                         && execSql(m_db, QStringLiteral("DELETE FROM search_index_rebuild"), &error) && m_db.commit();
+    if (!rebuilt) {
+        if (error.isEmpty())
+            error = m_db.lastError().text();
+        m_db.rollback();
+        s_ftsAvailable = false;
+        logLine(Logger::WARNING,
+                QStringLiteral("DatabaseManager: the search index cannot be made anew, searches scan the texts: %1")
+                    .arg(error));
+        return;
+    }
+    logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index made anew for %1 recording(s) in %2 ms")
+                              .arg(fill.numRowsAffected())
+                              .arg(timer.elapsed()));
 }

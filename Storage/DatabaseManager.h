@@ -29,7 +29,8 @@ public:
         "created_at, title, file_path, substr(transcription, 1, 1), transcription_created_at, "
         "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
         "queued_at, processing_status, audio_duration_seconds, folder_id";
-    // True while the full-text table can be used; search falls back to LIKE otherwise.
+    // True while the full-text table can be used; search falls back to LIKE otherwise,
+    // also for the rest of a run in which the index was found damaged.
     static inline bool s_ftsAvailable = false;
     // True while the search ranks with FtsRank's function on the application connection.
     static inline bool s_ftsRankInstalled = false;
@@ -46,6 +47,10 @@ public:
     bool isOpen() const;
     // Gives db's connection the page cache a search wants (PAGE_CACHE_KIB); a no-op once it has it.
     static void holdSearchPages(const QSqlDatabase &db);
+    // The full-text index failed (`reason`, the error): searches scan the texts for the
+    // rest of the run, and the next open makes the index anew. The mark is written in
+    // db's open transaction, if there is one.
+    static void markSearchIndexDamaged(const QSqlDatabase &db, const QString &reason);
 
     // Replaces the encrypted database at path by a proven plaintext copy.
     // Runs while the main connection is closed.
@@ -64,6 +69,8 @@ private:
     bool applyMigration(int version);
     void createListIndex();
     void createSearchIndex();
+    QString searchIndexDamage();
+    void rebuildSearchIndex(const QString &why);
     bool hasColumn(const QString &table, const QString &column);
     bool addColumnIfMissing(const QString &table, const QString &column, const QString &declaration,
                             QString *error);

@@ -25,22 +25,14 @@ int collectToken(void *context, int flags, const char *token, int size, int, int
     return SQLITE_OK;
 }
 
-// The tokens FTS5 makes of the text with the full-text table's tokenizer
-// ("unicode61 remove_diacritics 2", as the table is created); false when it fails.
+// The tokens FTS5 makes of the text with the full-text table's tokenizer; false when it
+// fails.
 bool tokenize(fts5_api *api, const QString &text, int flags, Tokens *tokens)
 {
-    void *userData = nullptr;
-    fts5_tokenizer tokenizer{};
-    if (api->xFindTokenizer(api, "unicode61", &userData, &tokenizer) != SQLITE_OK)
-        return false;
-    const char *arguments[] = {"remove_diacritics", "2"};
-    Fts5Tokenizer *instance = nullptr;
-    if (tokenizer.xCreate(userData, arguments, 2, &instance) != SQLITE_OK)
-        return false;
+    const Fts5TableTokenizer tokenizer(api);
     const QByteArray utf8 = text.toUtf8();
-    const int rc = tokenizer.xTokenize(instance, tokens, flags, utf8.constData(), int(utf8.size()), collectToken);
-    tokenizer.xDelete(instance);
-    return rc == SQLITE_OK;
+    return tokenizer.isValid()
+        && tokenizer.tokenize(tokens, flags, utf8.constData(), int(utf8.size()), collectToken) == SQLITE_OK;
 }
 
 // The one token FTS5 makes of the text; empty when it makes none, several or synonyms.

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -74,14 +75,7 @@ public:
         if (!m_onRow || m_at != rowid)
             return -1;
         const auto *at = static_cast<const unsigned char *>(sqlite3_column_blob(m_scan, 1));
-        const unsigned char *end = at + sqlite3_column_bytes(m_scan, 1);
-        sqlite3_int64 total = 0;
-        while (at && at < end) {
-            sqlite3_int64 column = 0;
-            at = readVarint(at, end, &column);
-            total += column;
-        }
-        return total;
+        return at ? FtsRank::rowTokens(at, at + sqlite3_column_bytes(m_scan, 1), -1) : 0;
     }
 
 private:
@@ -452,6 +446,37 @@ bool ranksLikeBm25(const QSqlDatabase &db, QString *error)
 } // namespace
 
 namespace FtsRank {
+
+sqlite3_int64 rowTokens(const unsigned char *at, const unsigned char *end, int columns)
+{
+    // FTS5 keeps a row's sizes in ints: a damaged row whose sizes (nine-byte varints,
+    // say) pass an int's range stops the sum there.
+    constexpr sqlite3_int64 kMost = std::numeric_limits<int>::max();
+    sqlite3_int64 total = 0;
+    int read = 0;
+    while (at < end) {
+        sqlite3_int64 column = 0;
+        at = readVarint(at, end, &column);
+        if (column < 0 || column > kMost - total)
+            return -1;
+        total += column;
+        ++read;
+    }
+    return columns < 0 || read == columns ? total : -1;
+}
+
+QList<sqlite3_int64> varints(const QByteArray &blob)
+{
+    QList<sqlite3_int64> values;
+    const auto *at = reinterpret_cast<const unsigned char *>(blob.constData());
+    const unsigned char *end = at + blob.size();
+    while (at < end) {
+        sqlite3_int64 value = 0;
+        at = readVarint(at, end, &value);
+        values.append(value);
+    }
+    return values;
+}
 
 bool install(const QSqlDatabase &db, QString *error)
 {

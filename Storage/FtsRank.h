@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <sqlcipher/sqlite3.h>
 
 // The search's ranking, computed faster. FTS5's bm25() gathers every hit of every
 // phrase of a row into one merged, position-sorted list through a call per hit, and
@@ -22,6 +26,15 @@ constexpr const char *FunctionName = "tolvan_bm25";
 // term and a prefix spelled as two words); the phrases of one term count together as
 // bm25() counts the prefix's hits, so the scores are the prefix query's.
 constexpr const char *WordsFunctionName = "tolvan_bm25_words";
+
+// The tokens of a row, from its "%_docsize" blob [at, end): the sum of its sizes, one per
+// column; -1 when the blob holds other than `columns` sizes (any number when negative) or
+// a size or their sum passes an int's range, as only a damaged row does.
+sqlite3_int64 rowTokens(const unsigned char *at, const unsigned char *end, int columns);
+
+// The varints of a blob of the table's sizes ("%_docsize", or the totals record of
+// "%_data": the row count, then the tokens of each column), in order.
+QList<sqlite3_int64> varints(const QByteArray &blob);
 
 // Makes both functions known on the connection (again after a reopen) and checks that
 // they rank a small table exactly as bm25() does. False with *error set when FTS5, the

@@ -1,92 +1,41 @@
 #include "Storage/FtsSnippets.h"
 
+#include "Storage/Fts5Api.h"
+#include "Storage/QSQLCipherDriver.h"
 #include "Storage/SearchQuery.h"
 
+#include <QByteArrayList>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "Storage/QSQLCipherDriver.h"
-
 #include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
 // The snippet columns as the search has always asked for them: "[" and "]" around each
-// hit, "…" where text was cut, at most 12 tokens.
+// hit, "…" where text was cut, at most PassageTokens tokens.
 QString snippetColumns(const QString &table)
 {
     QStringList columns;
-    for (int column = 0; column < 3; ++column)
-        columns << QStringLiteral("snippet(%1, %2, '[', ']', '\u2026', 12)").arg(table).arg(column);
+    for (int column = 0; column < 3; ++column) {
+        columns << QStringLiteral("snippet(%1, %2, '[', ']', '\u2026', %3)")
+                       .arg(table)
+                       .arg(column)
+                       .arg(FtsSnippets::PassageTokens);
+    }
     return columns.join(QStringLiteral(", "));
 }
 
-// Reads one column of the full-text table's own copy of the texts. Opening a blob
-// reads only the bytes asked for, where a query would load the whole value.
-class ContentReader
-{
-public:
-    ContentReader(sqlite3 *db, const char *column)
-        : m_db(db)
-        , m_column(column)
-    {
-    }
-    ~ContentReader() { sqlite3_blob_close(m_blob); }
-    ContentReader(const ContentReader &) = delete;
-    ContentReader &operator=(const ContentReader &) = delete;
-
-    // Up to maxBytes (all when negative); *whole tells whether that was everything.
-    bool read(qint64 row, int maxBytes, QByteArray *out, bool *whole)
-    {
-        if (m_blob && sqlite3_blob_reopen(m_blob, row) != SQLITE_OK) {
-            sqlite3_blob_close(m_blob);
-            m_blob = nullptr;
-        }
-        if (!m_blob
-            && sqlite3_blob_open(m_db, "main", "recordings_fts_content", m_column, row, 0, &m_blob) != SQLITE_OK) {
-            sqlite3_blob_close(m_blob);
-            m_blob = nullptr;
-            return false;
-        }
-        const int size = sqlite3_blob_bytes(m_blob);
-        const int n = maxBytes < 0 ? size : qMin(size, maxBytes);
-        out->resize(n);
-        if (n > 0 && sqlite3_blob_read(m_blob, out->data(), n, 0) != SQLITE_OK)
-            return false;
-        *whole = n == size;
-        return true;
-    }
-
-private:
-    sqlite3 *m_db;
-    const char *m_column;
-    sqlite3_blob *m_blob = nullptr;
-};
-
-// A cut head ends after its last blank, or else at a character boundary, so that no
-// word reaches the copy half.
-void cutAtWordEnd(QByteArray *head)
-{
-    qsizetype end = head->size();
-    while (end > 0 && !QByteArrayView(" \t\r\n").contains(head->at(end - 1)))
-        --end;
-    if (end == 0) {
-        end = head->size();
-        while (end > 0 && (uchar(head->at(end - 1)) & 0xC0) == 0x80)
-            --end;
-        if (end > 0 && uchar(head->at(end - 1)) >= 0xC0)
-            --end; // the lead byte of the character that was cut
-    }
-    head->truncate(end);
-}
-
-// Any of the terms, the last as a prefix: in a copy that lacks part of a row, a row still
-// matches through what it holds, and each column's hits are the ones the full query finds.
+// Any of the terms, the last as a prefix: each column of a window copy matches through
+// the hits it holds, and its hits are the ones the full query finds.
 QString anyTermExpression(const QStringList &terms)
 {
     QStringList pieces;
@@ -102,6 +51,237 @@ bool hasHit(const QString &snippet)
     return snippet.contains(u'[');
 }
 
+// Reads the full-text table's own copy of a row's texts, without copying them.
+class RowReader
+{
+public:
+    explicit RowReader(sqlite3 *db)
+    {
+        if (sqlite3_prepare_v2(db, "SELECT c0, c1, c2 FROM main.recordings_fts_content WHERE id = ?1", -1, &m_row,
+                               nullptr)
+            != SQLITE_OK) {
+            sqlite3_finalize(m_row);
+            m_row = nullptr;
+        }
+    }
+    ~RowReader() { sqlite3_finalize(m_row); }
+    RowReader(const RowReader &) = delete;
+    RowReader &operator=(const RowReader &) = delete;
+
+    // False when the row cannot be read; the texts stay valid until the next read.
+    bool read(qint64 id, std::array<QByteArrayView, 3> *texts)
+    {
+        if (!m_row)
+            return false;
+        sqlite3_reset(m_row);
+        sqlite3_bind_int64(m_row, 1, id);
+        if (sqlite3_step(m_row) != SQLITE_ROW)
+            return false;
+        for (int column = 0; column < 3; ++column) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_row, column));
+            (*texts)[column] = QByteArrayView(text, text ? sqlite3_column_bytes(m_row, column) : 0);
+        }
+        return true;
+    }
+
+private:
+    sqlite3_stmt *m_row = nullptr;
+};
+
+// One column's tokens: the byte range of each, the hits (position, phrase) in the order
+// FTS5 lists a row's hits, and the first token of each sentence as snippet() finds them.
+struct ColumnTokens
+{
+    std::vector<int> starts;
+    std::vector<int> ends;
+    std::vector<std::pair<int, int>> hits;
+    std::vector<int> sentences;
+};
+
+struct Scan
+{
+    QByteArrayView text;
+    const QByteArrayList *phrases; // one folded token per term, the last a prefix
+    ColumnTokens *tokens;
+};
+
+void addToken(Scan &scan, QByteArrayView folded, int start, int end)
+{
+    ColumnTokens &tokens = *scan.tokens;
+    const int position = int(tokens.starts.size());
+    // snippet()'s rule: a sentence begins at the first token, and at a token after white
+    // space that follows a full stop or a colon.
+    if (position == 0) {
+        tokens.sentences.push_back(0);
+    } else {
+        int at = start - 1;
+        char c = 0;
+        for (; at >= 0; --at) {
+            c = scan.text.at(at);
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+                break;
+        }
+        if (at != start - 1 && (c == '.' || c == ':'))
+            tokens.sentences.push_back(position);
+    }
+    tokens.starts.push_back(start);
+    tokens.ends.push_back(end);
+    const QByteArrayList &phrases = *scan.phrases;
+    for (qsizetype phrase = 0; phrase < phrases.size(); ++phrase) {
+        const bool prefix = phrase + 1 == phrases.size();
+        const QByteArrayView wanted(phrases.at(phrase));
+        if (prefix ? folded.startsWith(wanted) : folded == wanted)
+            tokens.hits.emplace_back(position, int(phrase));
+    }
+}
+
+int tokenFound(void *context, int flags, const char *token, int size, int start, int end)
+{
+    if (!(flags & FTS5_TOKEN_COLOCATED))
+        addToken(*static_cast<Scan *>(context), QByteArrayView(token, size), start, end);
+    return SQLITE_OK;
+}
+
+bool isAsciiAlnum(uchar c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The column's tokens. Of plain ASCII text the tokenizer makes a token of each run of
+// letters and digits, folded to lower case; that is found here without it, many times
+// faster. Other text goes through the tokenizer.
+bool scanColumn(const Fts5TableTokenizer &tokenizer, QByteArrayView text, const QByteArrayList &phrases,
+                ColumnTokens *tokens)
+{
+    Scan scan{text, &phrases, tokens};
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii) {
+        return tokenizer.tokenize(&scan, FTS5_TOKENIZE_DOCUMENT, text.data(), int(text.size()), tokenFound)
+            == SQLITE_OK;
+    }
+    QByteArray folded;
+    const int size = int(text.size());
+    int at = 0;
+    while (at < size) {
+        while (at < size && !isAsciiAlnum(uchar(text.at(at))))
+            ++at;
+        if (at == size)
+            break;
+        const int start = at;
+        folded.resize(0);
+        for (; at < size && isAsciiAlnum(uchar(text.at(at))); ++at) {
+            const char c = text.at(at);
+            folded.append(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
+        }
+        addToken(scan, folded, start, at);
+    }
+    return true;
+}
+
+// The part of a column that snippet() shows: from the first token of its window (the
+// column's start when that is the first token) to the end of the window's last token
+// (the column's end when that is the column's last token).
+struct Window
+{
+    int from = 0;
+    int to = 0;
+    bool cutBefore = false;
+    bool cutAfter = false;
+};
+
+// snippet()'s choice of window, by its own rules: at every hit, the window around the
+// hits from there, and the window from the start of the hit's sentence, which earns a
+// bonus; the first window of the highest score wins. A new phrase in a window scores
+// 1000, a repeated one 1. False when the column holds no hit.
+bool chooseWindow(const ColumnTokens &tokens, int phraseCount, int textSize, Window *window)
+{
+    if (tokens.hits.empty())
+        return false;
+    constexpr int n = FtsSnippets::PassageTokens;
+    const int size = int(tokens.starts.size());
+    std::vector<unsigned char> seen(std::size_t(phraseCount), 0);
+    const auto score = [&](int from, int *adjusted) {
+        std::fill(seen.begin(), seen.end(), 0);
+        int total = 0;
+        int first = -1;
+        int last = 0;
+        auto hit = std::lower_bound(tokens.hits.cbegin(), tokens.hits.cend(), std::pair<int, int>(from, -1));
+        for (; hit != tokens.hits.cend() && qint64(hit->first) < qint64(from) + n; ++hit) {
+            total += seen[std::size_t(hit->second)] ? 1 : 1000;
+            seen[std::size_t(hit->second)] = 1;
+            if (first < 0)
+                first = hit->first;
+            last = hit->first + 1;
+        }
+        if (adjusted) {
+            qint64 start = first - (n - (last - first)) / 2;
+            if (start + n > size)
+                start = size - n;
+            *adjusted = int(std::max<qint64>(start, 0));
+        }
+        return total;
+    };
+    int best = 0;
+    int bestStart = 0;
+    for (const auto &[position, phrase] : tokens.hits) {
+        int adjusted = 0;
+        int total = score(position, &adjusted);
+        if (total > best) {
+            best = total;
+            bestStart = adjusted;
+        }
+        if (tokens.sentences.empty() || size <= n)
+            continue;
+        const auto later = std::upper_bound(tokens.sentences.cbegin() + 1, tokens.sentences.cend(), position);
+        const int sentence = tokens.sentences.at(std::size_t(later - (tokens.sentences.cbegin() + 1)));
+        if (sentence < position) {
+            total = score(sentence, nullptr) + (sentence == 0 ? 120 : 100);
+            if (total > best) {
+                best = total;
+                bestStart = sentence;
+            }
+        }
+    }
+    const int last = bestStart + n - 1;
+    window->cutBefore = bestStart > 0;
+    window->cutAfter = last < size - 1;
+    window->from = window->cutBefore ? tokens.starts.at(std::size_t(bestStart)) : 0;
+    window->to = window->cutAfter ? tokens.ends.at(std::size_t(last)) : textSize;
+    return true;
+}
+
+// The folded token of each term, the last as a prefix; false unless each is one token.
+bool phraseTokens(const Fts5TableTokenizer &tokenizer, const QStringList &terms, QByteArrayList *phrases)
+{
+    struct Found
+    {
+        QByteArrayList tokens;
+        bool colocated = false;
+    };
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        Found found;
+        const QByteArray utf8 = terms.at(i).toUtf8();
+        const int flags = FTS5_TOKENIZE_QUERY | (i + 1 == terms.size() ? FTS5_TOKENIZE_PREFIX : 0);
+        const int rc = tokenizer.tokenize(&found, flags, utf8.constData(), int(utf8.size()),
+                                          [](void *context, int tflags, const char *token, int size, int, int) {
+                                              auto *f = static_cast<Found *>(context);
+                                              f->colocated = f->colocated || (tflags & FTS5_TOKEN_COLOCATED);
+                                              f->tokens.append(QByteArray(token, size));
+                                              return SQLITE_OK;
+                                          });
+        if (rc != SQLITE_OK || found.colocated || found.tokens.size() != 1)
+            return false;
+        phrases->append(found.tokens.first());
+    }
+    return !phrases->isEmpty();
+}
+
+struct Cuts
+{
+    std::array<bool, 3> before{};
+    std::array<bool, 3> after{};
+};
+
 } // namespace
 
 namespace FtsSnippets {
@@ -113,67 +293,77 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
     if (ids.isEmpty())
         return true;
     sqlite3 *handle = db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
-
-    // Rows the head copy cannot answer for, read whole from the library's table.
+    const Fts5TableTokenizer tokenizer(handle ? fts5ApiOf(handle) : nullptr);
+    QByteArrayList phrases;
+    // Rows whose passages FTS5's snippet() makes over the whole columns.
     QList<int> whole;
-    QSet<int> truncated;
-    bool copied = false;
-    if (handle) {
-        // The build keeps temporary tables in memory, so no text reaches a file.
-        QSqlQuery query(db);
-        copied = query.exec(QStringLiteral(
-                     "CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_heads USING fts5(title, transcript, "
-                     "summary, tokenize = 'unicode61 remove_diacritics 2')"));
+    bool windows = tokenizer.isValid() && phraseTokens(tokenizer, terms, &phrases);
+    if (windows) {
+        // Temporary tables stay in memory, so no text reaches a file.
+        windows = QSqlQuery(db).exec(QStringLiteral(
+            "CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_passages USING fts5(title, transcript, summary, "
+            "tokenize = 'unicode61 remove_diacritics 2')"));
     }
-    ContentReader titles(handle, "c0");
-    ContentReader transcripts(handle, "c1");
-    ContentReader summaries(handle, "c2");
-    // Copies the rows: title, transcript head, and the summary where the transcript is
-    // whole or `summaryOfCut` asks for it (a cut row reaches its summary only through
-    // every page of its transcript).
-    const auto copy = [&](const QList<int> &rows, bool summaryOfCut) {
+    if (!windows)
+        whole = ids;
+
+    if (windows) {
+        QSqlQuery clear(db);
         QSqlQuery insert(db);
-        if (!QSqlQuery(db).exec(QStringLiteral("DELETE FROM temp.recordings_fts_heads"))
-            || !insert.prepare(QStringLiteral(
-                "INSERT INTO temp.recordings_fts_heads(rowid, title, transcript, summary) VALUES (?, ?, ?, ?)"))) {
+        if (!clear.exec(QStringLiteral("DELETE FROM temp.recordings_fts_passages"))) {
+            *error = clear.lastError().text();
+            return false;
+        }
+        if (!insert.prepare(QStringLiteral(
+                "INSERT INTO temp.recordings_fts_passages(rowid, title, transcript, summary) VALUES (?, ?, ?, ?)"))) {
             *error = insert.lastError().text();
             return false;
         }
-        for (int id : rows) {
-            QByteArray title;
-            QByteArray transcript;
-            QByteArray summary;
-            bool titleWhole = false;
-            bool transcriptWhole = false;
-            bool summaryWhole = false;
-            if (!titles.read(id, -1, &title, &titleWhole) || !transcripts.read(id, HeadBytes, &transcript, &transcriptWhole)
-                || ((transcriptWhole || summaryOfCut) && !summaries.read(id, -1, &summary, &summaryWhole))) {
+        RowReader reader(handle);
+        QHash<int, Cuts> cuts;
+        for (int id : ids) {
+            std::array<QByteArrayView, 3> texts;
+            if (!reader.read(id, &texts)) {
                 whole.append(id);
                 continue;
             }
-            if (!transcriptWhole) {
-                cutAtWordEnd(&transcript);
-                truncated.insert(id);
+            std::array<QString, 3> copies;
+            Cuts cut;
+            bool scanned = true;
+            bool any = false;
+            for (int column = 0; column < 3 && scanned; ++column) {
+                ColumnTokens tokens;
+                Window window;
+                scanned = scanColumn(tokenizer, texts[column], phrases, &tokens);
+                if (scanned && chooseWindow(tokens, int(phrases.size()), int(texts[column].size()), &window)) {
+                    copies[column] = QString::fromUtf8(texts[column].sliced(window.from, window.to - window.from));
+                    cut.before[column] = window.cutBefore;
+                    cut.after[column] = window.cutAfter;
+                    any = true;
+                }
+            }
+            if (!scanned || !any) {
+                whole.append(id);
+                continue;
             }
             insert.bindValue(0, id);
-            insert.bindValue(1, QString::fromUtf8(title));
-            insert.bindValue(2, QString::fromUtf8(transcript));
-            insert.bindValue(3, QString::fromUtf8(summary));
+            for (int column = 0; column < 3; ++column)
+                insert.bindValue(column + 1, copies[column]);
             if (!insert.exec()) {
                 *error = insert.lastError().text();
                 return false;
             }
+            cuts.insert(id, cut);
         }
-        return true;
-    };
-    // The copy's snippets: a cut row counts when its title or head holds a hit, or,
-    // with `summaryOfCut`, when its summary does.
-    const auto snippetsOfCopy = [&](bool summaryOfCut) {
+        insert.finish();
+
+        // FTS5 marks the hits of each window; of no more than PassageTokens tokens, a
+        // window is its own passage, cut where the column goes on.
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.prepare(QStringLiteral("SELECT rowid, %1 FROM temp.recordings_fts_heads "
-                                          "WHERE recordings_fts_heads MATCH ?")
-                               .arg(snippetColumns(QStringLiteral("recordings_fts_heads"))))) {
+        if (!query.prepare(QStringLiteral("SELECT rowid, %1 FROM temp.recordings_fts_passages "
+                                          "WHERE recordings_fts_passages MATCH ?")
+                               .arg(snippetColumns(QStringLiteral("recordings_fts_passages"))))) {
             *error = query.lastError().text();
             return false;
         }
@@ -184,47 +374,23 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
         }
         while (query.next()) {
             const int id = query.value(0).toInt();
-            std::array<QString, 3> row{query.value(1).toString(), query.value(2).toString(),
-                                       query.value(3).toString()};
-            if (truncated.contains(id)) {
-                if (!hasHit(row[0]) && !hasHit(row[1]) && !(summaryOfCut && hasHit(row[2])))
-                    continue; // the hit lies further in
-                if (hasHit(row[1]) && !row[1].endsWith(kEllipsis))
-                    row[1] += kEllipsis;
+            const Cuts cut = cuts.value(id);
+            std::array<QString, 3> row;
+            for (int column = 0; column < 3; ++column) {
+                const QString passage = query.value(column + 1).toString();
+                if (hasHit(passage)) {
+                    row[column] = (cut.before[column] ? kEllipsis : QString()) + passage
+                        + (cut.after[column] ? kEllipsis : QString());
+                }
             }
             snippets->insert(id, row);
         }
-        return true;
-    };
-
-    if (copied) {
-        copied = copy(ids, false) && snippetsOfCopy(false);
-        // Cut rows without a hit in title or head: when the index shows none in the rest
-        // of the transcript either, the summary's passage stands, from a copy with the
-        // summary; otherwise the row is read whole below.
-        QList<int> summaryOnly;
-        QSqlQuery transcriptHit(db);
-        transcriptHit.setForwardOnly(true);
-        const bool canAsk = copied
-            && transcriptHit.prepare(
-                QStringLiteral("SELECT 1 FROM recordings_fts WHERE recordings_fts MATCH ? AND rowid = ?"));
-        const QString inTranscript = QStringLiteral("transcript : (%1)").arg(anyTermExpression(terms));
-        for (int id : ids) {
-            if (!canAsk || !truncated.contains(id) || snippets->contains(id))
-                continue;
-            transcriptHit.bindValue(0, inTranscript);
-            transcriptHit.bindValue(1, id);
-            if (transcriptHit.exec() && !transcriptHit.next())
-                summaryOnly.append(id);
+        query.finish();
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM temp.recordings_fts_passages"));
+        for (auto it = cuts.cbegin(); it != cuts.cend(); ++it) {
+            if (!snippets->contains(it.key()))
+                whole.append(it.key());
         }
-        transcriptHit.finish();
-        if (copied && !summaryOnly.isEmpty())
-            copied = copy(summaryOnly, true) && snippetsOfCopy(true);
-        QSqlQuery(db).exec(QStringLiteral("DELETE FROM temp.recordings_fts_heads"));
-    }
-    for (int id : ids) {
-        if (!snippets->contains(id) && !whole.contains(id))
-            whole.append(id);
     }
     if (whole.isEmpty())
         return true;

@@ -7,23 +7,22 @@
 
 #include <array>
 
-// Snippets for full-text hits, built from what they need. FTS5's snippet() reads and
-// tokenises a whole column and scores every hit in it, which for an hour's transcript
-// costs a millisecond per row. Here each hit row is copied, with only the head of its
-// transcript, into a per-connection in-memory full-text table of the same tokenizer,
-// and FTS5's snippet() runs there. A transcript whose head holds no hit is read whole
-// from the library's own table, unless the index shows that the rest of it holds none
-// either: then its summary's passage comes from a copy with the summary, which a cut
-// row reaches only through every page of its transcript. So the column a snippet comes
-// from never changes.
+// Passages for full-text hits, the very ones FTS5's snippet() gives over whole columns,
+// built from what they need. snippet() tokenises each column twice through FTS5's
+// tokenizer and scores every window at every hit with a pass over all of the row's
+// hits, which for an hour's transcript costs a millisecond per row. Here each column
+// is read once and its tokens found in one pass (plain ASCII text without the
+// tokenizer, which makes the same tokens of it); FTS5's choice of window is made from
+// them by its own rules, and FTS5's snippet() then marks the hits in a copy of that
+// window alone, in a per-connection in-memory table of the same tokenizer.
 namespace FtsSnippets {
 
-// Bytes of a transcript that the head copy keeps.
-constexpr int HeadBytes = 2048;
+// The passage length in tokens, as the search asks snippet() for it.
+constexpr int PassageTokens = 12;
 
 // Per id: the snippets of the title, the transcript and the summary (empty where the
-// column holds no hit), for the rows of recordings_fts that match ftsExpression.
-// False with *error set when a statement failed.
+// column holds no hit), for the rows of recordings_fts that match ftsExpression, which
+// is SearchQuery::ftsExpression(terms). False with *error set when a statement failed.
 bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringList &terms,
            const QList<int> &ids, QHash<int, std::array<QString, 3>> *snippets, QString *error);
 

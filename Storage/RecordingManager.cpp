@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 
+#include <sqlcipher/sqlite3.h>
+
 namespace {
 
 // The columns every statement selects that builds Recording snapshots, in the
@@ -40,7 +42,6 @@ constexpr int kPreviewCutLength = 390;
 const QString kEllipsis = QStringLiteral("\u2026");
 
 using RecordingStore::beginLogged;
-using RecordingStore::commitOrRollback;
 using RecordingStore::errorText;
 using RecordingStore::execLogged;
 using RecordingStore::inTransaction;
@@ -254,11 +255,11 @@ int RecordingManager::addRecording(const QString &title, const QString &filePath
 
     const QString failure = QStringLiteral("Failed to add recording (path='%1')").arg(filePath);
     int id = -1;
-    if (!inTransaction(m_db, failure, [&] {
+    if (!writeIndexed(id, failure, [&] {
             if (!execLogged(query, failure))
                 return false;
             id = query.lastInsertId().toInt();
-            return reindex(id);
+            return true;
         }))
         return -1;
     emit recordingAdded(id);
@@ -306,7 +307,7 @@ bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, c
 {
     const QString failure = QStringLiteral("Failed to update recording title for file_path='%1'").arg(filePath);
     int id = -1;
-    if (!inTransaction(m_db, failure, [&] {
+    if (!writeIndexed(id, failure, [&] {
             QSqlQuery query = RecordingStore::prepared(
                 m_db, QStringLiteral("UPDATE recordings SET title = ?, title_generated = ? WHERE file_path = ?"),
                 {title, generated ? 1 : 0, filePath});
@@ -318,7 +319,7 @@ bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, c
                 return false;
             }
             id = idForFilePath(filePath);
-            return id < 0 || reindex(id);
+            return true;
         }))
         return false;
     if (id >= 0)
@@ -622,32 +623,25 @@ bool RecordingManager::deleteRecording(int id, bool deleteFile)
     if (deleteFile && !filePath.isEmpty() && !setFilesAside(filePath, setAside))
         return false;
 
-    if (!beginLogged(m_db, Logger::CRITICAL, QStringLiteral("Failed to begin deletion of recording id=%1").arg(id))) {
-        putFilesBack(setAside);
-        return false;
-    }
     static const char *const tables[] = {"timecodes", "chat_messages", "speakers", "archived_results",
                                          "transcript_checkpoint_segments", "transcript_checkpoints",
                                          "recordings"};
-    for (const char *table : tables) {
-        const QString name = QLatin1String(table);
-        const QString key = name == QLatin1String("recordings") ? QStringLiteral("id")
-                                                                 : QStringLiteral("recording_id");
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name, key));
-        query.addBindValue(id);
-        if (!execLogged(query, QStringLiteral("Failed to delete recording id=%1 from %2").arg(QString::number(id), name))) {
-            m_db.rollback();
-            putFilesBack(setAside);
-            return false;
+    const auto deleteRows = [&] {
+        for (const char *table : tables) {
+            const QString name = QLatin1String(table);
+            const QString key = name == QLatin1String("recordings") ? QStringLiteral("id")
+                                                                     : QStringLiteral("recording_id");
+            QSqlQuery query(m_db);
+            query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name, key));
+            query.addBindValue(id);
+            if (!execLogged(query,
+                            QStringLiteral("Failed to delete recording id=%1 from %2").arg(QString::number(id), name)))
+                return false;
         }
-    }
-    if (!unindex(id)) {
-        m_db.rollback();
-        putFilesBack(setAside);
-        return false;
-    }
-    if (!commitOrRollback(m_db, QStringLiteral("Failed to commit deletion of recording id=%1").arg(id))) {
+        return true;
+    };
+    if (!writeIndexed(id, QStringLiteral("Failed to delete recording id=%1").arg(id), deleteRows,
+                      IndexEntry::Remove)) {
         putFilesBack(setAside);
         return false;
     }
@@ -1043,11 +1037,43 @@ QString rankExpression()
     return FtsRank::expression(DatabaseManager::s_ftsRankInstalled, QStringLiteral("recordings_fts"), kRankWeights);
 }
 
+// A full-text search that fails on a damaged index is logged and marks the index for a
+// rebuild; until then the searches scan the texts.
+void searchFailed(const QSqlDatabase &db, const QSqlQuery &query)
+{
+    log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+    if ((RecordingStore::nativeCode(query).toInt() & 0xff) == SQLITE_CORRUPT)
+        DatabaseManager::markSearchIndexDamaged(db, errorText(query));
+}
+
 } // namespace
 
-bool RecordingManager::writeIndexed(int id, const QString &failure, const std::function<bool()> &writes)
+bool RecordingManager::writeIndexed(const int &id, const QString &failure, const std::function<bool()> &writes,
+                                    IndexEntry entry)
 {
-    return inTransaction(m_db, failure, [&] { return writes() && reindex(id); });
+    const bool indexed = DatabaseManager::s_ftsAvailable;
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+        return false;
+    if (!writes()) {
+        m_db.rollback();
+        return false;
+    }
+    if (indexed && id >= 0)
+        writeIndexEntry(id, entry);
+    if (m_db.commit())
+        return true;
+    const QString error = m_db.lastError().text();
+    m_db.rollback();
+    if (!indexed || id < 0) {
+        log(Logger::CRITICAL, QStringLiteral("%1: %2").arg(failure, error));
+        return false;
+    }
+    // The entry may have cost the commit: the change again, without it.
+    log(Logger::WARNING, QStringLiteral("Search index update for recording %1 failed: %2").arg(id).arg(error));
+    return inTransaction(m_db, failure, [&] {
+        DatabaseManager::markSearchIndexDamaged(m_db, error);
+        return writes();
+    });
 }
 
 bool RecordingManager::updateIndexed(int id, const char *operation, const QString &sql, const QVariantList &values,
@@ -1056,29 +1082,48 @@ bool RecordingManager::updateIndexed(int id, const char *operation, const QStrin
     return writeIndexed(id, failure, [&] { return updateById(id, operation, sql, values, failure); });
 }
 
-bool RecordingManager::reindex(int id)
+void RecordingManager::writeIndexEntry(int id, IndexEntry entry)
 {
-    if (!DatabaseManager::s_ftsAvailable)
-        return true;
-    if (!unindex(id))
-        return false;
+    QSqlQuery savepoint(m_db);
+    QSqlQuery remove(m_db);
     QSqlQuery insert(m_db);
+    remove.prepare(QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"));
+    remove.addBindValue(id);
     insert.prepare(QStringLiteral(
         "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
         "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') "
         "FROM recordings WHERE id = ?"));
     insert.addBindValue(id);
-    return execLogged(insert, QStringLiteral("Search index update for recording %1 failed").arg(id));
+    QString error;
+    const auto run = [&error](QSqlQuery &query, const QString &sql = QString()) {
+        if (sql.isEmpty() ? query.exec() : query.exec(sql))
+            return true;
+        error = errorText(query);
+        return false;
+    };
+    if (run(savepoint, QStringLiteral("SAVEPOINT search_index_entry")) && run(remove)
+        && (entry == IndexEntry::Remove || run(insert)) && run(savepoint, QStringLiteral("RELEASE search_index_entry")))
+        return;
+    // Only the entry goes back; the index is made anew at the next start.
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO search_index_entry"));
+    QSqlQuery(m_db).exec(QStringLiteral("RELEASE search_index_entry"));
+    log(Logger::WARNING, (entry == IndexEntry::Write ? QStringLiteral("Search index update for recording %1 failed: %2")
+                                                     : QStringLiteral("Search index removal of recording %1 failed: %2"))
+                             .arg(id)
+                             .arg(error));
+    DatabaseManager::markSearchIndexDamaged(m_db, error);
 }
 
-bool RecordingManager::unindex(int id)
+void RecordingManager::reindex(int id)
 {
-    if (!DatabaseManager::s_ftsAvailable)
-        return true;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"));
-    query.addBindValue(id);
-    return execLogged(query, QStringLiteral("Search index removal of recording %1 failed").arg(id));
+    if (DatabaseManager::s_ftsAvailable)
+        writeIndexEntry(id, IndexEntry::Write);
+}
+
+void RecordingManager::unindex(int id)
+{
+    if (DatabaseManager::s_ftsAvailable)
+        writeIndexEntry(id, IndexEntry::Remove);
 }
 
 QVariantList RecordingManager::searchRecordings(const QString &queryText, int limit)
@@ -1129,7 +1174,7 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
             *fullText = true;
             return ids;
         }
-        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+        searchFailed(m_db, query);
     }
 
     QStringList clauses;
@@ -1231,7 +1276,7 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
                 ids.append(query.value(0).toInt());
             return ids;
         }
-        log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+        searchFailed(m_db, query);
     }
 
     QStringList clauses;

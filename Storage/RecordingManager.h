@@ -130,10 +130,11 @@ public:
     bool removeLastChatMessage(int recordingId, const QString &role);
 
     // --- Full-text index and search ---
-    // The search index's entry of a recording, written or removed inside the caller's
-    // transaction; true when there is no index.
-    bool reindex(int id);
-    bool unindex(int id);
+    // The search index's entry of a recording, written or removed in a savepoint of its
+    // own (inside the caller's transaction, if any): a failure is logged and marks the
+    // index for a rebuild, and whatever else the transaction holds stands.
+    void reindex(int id);
+    void unindex(int id);
     Q_INVOKABLE QVariantList searchRecordings(const QString &query, int limit = 50);
     // The same search in two steps, for a view that shows a few hits at a time: the ids
     // of the best hits, best first (*fullText: whether the full-text index answered),
@@ -267,10 +268,17 @@ private:
     // matched no row is logged with `operation`: both return false.
     bool updateById(int id, const char *operation, const QString &sql, const QVariantList &values,
                     const QString &failure, Logger::LogLevel level = Logger::CRITICAL) const;
-    // Runs the writes of one change of recording `id` and its search-index entry in one
-    // transaction: one commit (each syncs the journal and the file), and nothing stored
-    // when a step fails. A failure to begin or commit is logged with `failure`.
-    bool writeIndexed(int id, const QString &failure, const std::function<bool()> &writes);
+    enum class IndexEntry { Write, Remove };
+    // Runs the writes of one change of recording `id` (read after them; none when
+    // negative) and its search-index entry in one transaction: one commit (each syncs the
+    // journal and the file). A failure of the writes stores nothing. The entry is written
+    // last, in a savepoint of its own: when it fails, or the commit fails with it (FTS5
+    // writes its pages at the commit), the change is stored without it, the failure
+    // logged and the index marked for a rebuild. A failure to begin or commit otherwise
+    // is logged with `failure`.
+    bool writeIndexed(const int &id, const QString &failure, const std::function<bool()> &writes,
+                      IndexEntry entry = IndexEntry::Write);
+    void writeIndexEntry(int id, IndexEntry entry);
     // updateById and the search-index entry in one transaction.
     bool updateIndexed(int id, const char *operation, const QString &sql, const QVariantList &values,
                        const QString &failure);

@@ -4,7 +4,8 @@
 // with 8,000-word transcripts (the store's benchmark library).
 // Usage: bench_fts [recordings] [words per transcript] [rounds]
 // Each side opens the library in a process of its own; rounds interleave the sides.
-// Goal: the 500 best ids of a search well under the 20 ms a whole search may take.
+// Goal: the 500 best ids of a search well under the 20 ms a whole search may take. Also
+// prints how long the library takes to open, which checks the search index.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,8 +95,11 @@ int runSide(const QString &library, bool counted)
     Logger::instance()->enableConsoleOutput(false);
     registerQSQLCipherDriver();
     DatabaseManager database;
+    QElapsedTimer opening;
+    opening.start();
     if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString()) || !DatabaseManager::s_ftsAvailable)
         return 1;
+    const double openMs = opening.nsecsElapsed() / 1e6;
     if (counted && !DatabaseManager::s_ftsRankInstalled)
         return 1;
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
@@ -105,6 +109,7 @@ int runSide(const QString &library, bool counted)
     if (!store.init())
         return 1;
     QTextStream out(stdout);
+    out << "open " << openMs << '\n';
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         QList<int> ids;
         QList<double> times;
@@ -159,6 +164,7 @@ int main(int argc, char *argv[])
     // Per side and case: every time, and the ids' count and checksum of each run.
     std::map<QString, std::map<int, std::vector<double>>> times;
     std::map<int, std::map<QString, QByteArray>> ids;
+    std::vector<double> opens;
     bool same = true;
     const QStringList sides = {QStringLiteral("bm25"), QStringLiteral("counted")};
     for (int round = 0; round < rounds; ++round) {
@@ -168,6 +174,10 @@ int main(int argc, char *argv[])
                 return 1;
             for (const QByteArray &line : output.split('\n')) {
                 const QList<QByteArray> fields = line.split(' ');
+                if (fields.size() == 2 && fields.at(0) == "open") {
+                    opens.push_back(fields.at(1).toDouble());
+                    continue;
+                }
                 if (fields.size() < 3)
                     continue;
                 const int index = fields.at(0).toInt();
@@ -193,6 +203,8 @@ int main(int argc, char *argv[])
                     qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(1)][index]), 1)),
                     sameOrder ? "yes" : "NO", ids[index][sides.at(0)].split(' ').at(0).constData());
     }
-    std::printf("\nsame ranking on every query: %s\n", same ? "yes" : "NO");
+    std::printf("\nlibrary open, with the search index's check: %s ms\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(opens), 1)));
+    std::printf("same ranking on every query: %s\n", same ? "yes" : "NO");
     return same ? 0 : 1;
 }

@@ -46,6 +46,17 @@ struct StoreFixture
 
     bool ok() const { return opened && bound; }
 
+    // Closes the library and opens it again, as the next start does.
+    void reopen()
+    {
+        store.reset();
+        database = std::make_unique<DatabaseManager>();
+        opened = database->init(libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString());
+        store = std::make_unique<RecordingManager>();
+        bound = opened && store->init(QString(DatabaseManager::CONNECTION_NAME));
+        QVERIFY(ok());
+    }
+
     // No recordings, folders or search entries left.
     void clearLibrary() const
     {

@@ -128,6 +128,7 @@ private slots:
     void textUpdates();
     void unknownIdsFail();
     void writesCommitOnceWithTheirIndexEntry();
+    void damagedIndexKeepsEveryChange();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -523,8 +524,9 @@ int countCommit(void *count)
 } // namespace
 
 // Each change of a recording and its search-index entry are one transaction: one commit
-// (each commit syncs the journal and the file), and when the index cannot be written the
-// change fails, announces nothing and leaves the row as it was.
+// (each commit syncs the journal and the file). When the index cannot be written the
+// change still stands, in one commit, and announces itself; searches scan the texts
+// until the next open makes the index anew.
 void TestRecordingStore::writesCommitOnceWithTheirIndexEntry()
 {
     StoreFixture f;
@@ -557,49 +559,162 @@ void TestRecordingStore::writesCommitOnceWithTheirIndexEntry()
     QVERIFY(handle);
     int commits = 0;
     sqlite3_commit_hook(handle, &countCommit, &commits);
+    const auto deleteExtra = [&](const QString &name) {
+        const int extra = f.store->addRecording(QStringLiteral("Extra"), f.touch(name), 3);
+        commits = 0;
+        QVERIFY(f.store->deleteRecording(extra, true));
+        QCOMPARE(commits, 1);
+        QVERIFY(!QFile::exists(f.recordsDir + u'/' + name));
+    };
     for (const auto &write : writes) {
         commits = 0;
         QVERIFY2(write.write(), write.name);
         QVERIFY2(commits == 1, qPrintable(QStringLiteral("%1: %2 commits").arg(QLatin1String(write.name)).arg(commits)));
     }
-    const int extra = f.store->addRecording(QStringLiteral("Extra"), f.touch(QStringLiteral("extra.flac")), 3);
-    commits = 0;
-    QVERIFY(f.store->deleteRecording(extra, true));
-    QCOMPARE(commits, 1);
-    sqlite3_commit_hook(handle, nullptr, nullptr);
+    deleteExtra(QStringLiteral("extra.flac"));
     // The index holds what the row holds.
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("delta"))), QList<int>{id});
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("Named"))), QList<int>{id});
 
-    // Every write again, with the index gone from under the store.
+    // Every write again, with the index gone from under the store: each is stored and
+    // announced, the first with the mark that asks for a new index, in one commit.
     QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET title_generated = 1 WHERE id = ?"), {id}));
-    const auto state = [&] {
-        return f.value(QStringLiteral("SELECT (SELECT COUNT(*) FROM recordings) || '|' || title || '|' || transcription "
-                                      "|| '|' || summary || '|' || COALESCE(edited_transcription, '-') || '|' || "
-                                      "(SELECT COUNT(*) FROM archived_results) FROM recordings WHERE id = ?"),
-                       {id})
-            .toString();
-    };
-    const QString before = state();
-    QVERIFY(!before.isEmpty());
     QVERIFY(f.exec(QStringLiteral("ALTER TABLE recordings_fts RENAME TO recordings_fts_away")));
+    transcript.text = QStringLiteral("omega words");
     SignalLog log(f.store.get());
     for (const auto &write : writes) {
-        QVERIFY2(!write.write(), write.name);
-        QVERIFY2(log.take().isEmpty(), write.name);
-        QVERIFY2(state() == before, write.name);
+        commits = 0;
+        QVERIFY2(write.write(), write.name);
+        QVERIFY2(commits == 1, qPrintable(QStringLiteral("%1: %2 commits").arg(QLatin1String(write.name)).arg(commits)));
+        QVERIFY2(!log.take().isEmpty(), write.name);
     }
-    QVERIFY(!f.store->deleteRecording(id, true));
-    QCOMPARE(log.take(), QStringList{QStringLiteral("aboutToDelete(%1)").arg(id)});
-    QCOMPARE(state(), before);
-    QVERIFY(QFile::exists(path));
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 1);
+    deleteExtra(QStringLiteral("extra2.flac"));
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    std::unique_ptr<Recording> stored(f.store->getRecording(id));
+    QCOMPARE(stored->title(), QStringLiteral("Named"));
+    QCOMPARE(stored->transcription(), QStringLiteral("omega words"));
+    // The searches scan the texts, and find the changes.
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("omega"))), QList<int>{id});
 
-    // No transaction was left open: the store writes again once the index is back.
+    // The next open makes the index anew from the recordings.
     QVERIFY(f.exec(QStringLiteral("ALTER TABLE recordings_fts_away RENAME TO recordings_fts")));
-    QVERIFY(f.store->updateRecording(id, QStringLiteral("Back again")));
-    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("back"))), QList<int>{id});
+    f.reopen();
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    bool fullText = false;
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("omega"), 10, &fullText), QList<int>{id});
+    QVERIFY(fullText);
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("delta"))), QList<int>());
 }
 
+namespace {
+
+// A 9-byte SQLite varint of the value, as only a damaged row size holds one.
+QByteArray nineByteVarint(quint64 value)
+{
+    QByteArray out(9, '\0');
+    out[8] = char(value & 0xff);
+    value >>= 8;
+    for (int i = 7; i >= 0; --i) {
+        out[i] = char((value & 0x7f) | 0x80);
+        value >>= 7;
+    }
+    return out;
+}
+
+} // namespace
+
+// A library whose index was damaged on disk (by another program, a crash, a bad sector)
+// takes every change, finds the recordings while it scans the texts, and has a sound
+// index again after the next open.
+void TestRecordingStore::damagedIndexKeepsEveryChange()
+{
+    struct Damage
+    {
+        const char *name;
+        const char *sql;
+        bool seenWhileRunning; // else only the next open can tell
+    };
+    const Damage damages[] = {
+        {"structure record zeroed", "UPDATE recordings_fts_data SET block = zeroblob(length(block)) WHERE id = 10", true},
+        {"a data row overwritten",
+         "UPDATE recordings_fts_data SET block = CAST(substr(replace(hex(zeroblob(length(block))), '00', 'A5'), 1, "
+         "length(block)) AS BLOB) WHERE id = (SELECT max(id) FROM recordings_fts_data)",
+         true},
+        {"totals record emptied", "UPDATE recordings_fts_data SET block = x'' WHERE id = 1", true},
+        {"row sizes cut", "UPDATE recordings_fts_docsize SET sz = x'05'", true},
+        {"row sizes gone", "DELETE FROM recordings_fts_docsize", true},
+        {"made by another program with other options",
+         "DROP TABLE recordings_fts; CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
+         "detail = none); INSERT INTO recordings_fts(rowid, title) SELECT id, title FROM recordings",
+         false},
+    };
+    for (const Damage &damage : damages) {
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QString kept = f.touch(QStringLiteral("kept.flac"));
+        const int keep = f.store->addRecording(QStringLiteral("Harbour plans"), kept, 3);
+        const int renamed = f.store->addRecording(QStringLiteral("Old name"), f.touch(QStringLiteral("b.flac")), 3);
+        const int gone = f.store->addRecording(QStringLiteral("Gone soon"), f.touch(QStringLiteral("c.flac")), 3);
+        QVERIFY(f.store->updateTranscription(keep, QStringLiteral("We walked along the harbour. ") + longText(300)));
+        QVERIFY(f.store->updateTranscription(gone, QStringLiteral("zeppelin notes")));
+
+        // Behind the store's back, as on disk: through a connection of its own.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("damage"));
+            other.setDatabaseName(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"));
+            QVERIFY(other.open());
+            for (const QString &sql : QString::fromLatin1(damage.sql).split(QStringLiteral("; "))) {
+                QSqlQuery query(other);
+                QVERIFY2(query.exec(sql), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(damage.name), query.lastError().text())));
+            }
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+
+        RecordingManager::TranscriptWrite transcript;
+        transcript.text = QStringLiteral("The lighthouse budget was agreed.");
+        transcript.language = QStringLiteral("en");
+        transcript.modelId = QStringLiteral("model");
+        QVERIFY2(f.store->updateRecording(renamed, QStringLiteral("Lighthouse review")), damage.name);
+        QVERIFY2(f.store->storeTranscript(renamed, transcript), damage.name);
+        QVERIFY2(f.store->storeSummary(renamed, QStringLiteral("Beacon costs"), QStringLiteral("m"), QStringLiteral("p")),
+                 damage.name);
+        QVERIFY2(f.store->deleteRecording(gone, true), damage.name);
+        const int added = f.store->addRecording(QStringLiteral("Lighthouse visit"), f.touch(QStringLiteral("d.flac")), 3);
+        QVERIFY2(added > 0, damage.name);
+        std::unique_ptr<Recording> stored(f.store->getRecording(renamed));
+        QCOMPARE(stored->title(), QStringLiteral("Lighthouse review"));
+        QCOMPARE(stored->transcription(), transcript.text);
+        QCOMPARE(stored->summary(), QStringLiteral("Beacon costs"));
+        QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings WHERE id = ?"), {gone}).toInt(), 0);
+
+        // Found now, by full text or, once the damage shows, by scanning the texts; and
+        // found by full text after the next open has made the index anew.
+        for (bool reopened : {false, true}) {
+            if (!reopened && !damage.seenWhileRunning)
+                continue;
+            if (reopened) {
+                f.reopen();
+                QVERIFY2(DatabaseManager::s_ftsAvailable, damage.name);
+                QVERIFY2(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")),
+                         damage.name);
+            }
+            const QString when = QStringLiteral("%1%2").arg(QLatin1String(damage.name), reopened ? " (reopened)" : "");
+            QList<int> lighthouse = hitIds(f.store->searchRecordings(QStringLiteral("lighthouse")));
+            std::sort(lighthouse.begin(), lighthouse.end());
+            QCOMPARE(lighthouse, (QList<int>{renamed, added}));
+            QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("harbour"))), QList<int>{keep});
+            QVERIFY2(f.store->searchRecordings(QStringLiteral("zeppelin")).isEmpty(), qPrintable(when));
+            QCOMPARE(f.store->searchRecordingIdsAny({QStringLiteral("beacon")}, 10, 0), QList<int>{renamed});
+            bool fullText = false;
+            f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText);
+            QVERIFY2(!reopened || fullText, qPrintable(when));
+        }
+    }
+}
 void TestRecordingStore::failureReasonAndImported()
 {
     StoreFixture f;
@@ -1044,9 +1159,8 @@ void TestRecordingStore::searchSnippetsAsFts5Gives()
     }
 }
 
-// Transcripts of an hour: the hit's passage comes from the head, from the summary when
-// the transcript holds none, or from the whole text when only its rest holds one; the
-// ranking is untouched.
+// Transcripts of an hour: each hit's passage is the one FTS5's snippet() chooses over the
+// whole text, wherever in it the best window lies; the ranking is untouched.
 void TestRecordingStore::searchLongTranscripts()
 {
     StoreFixture f;
@@ -1067,39 +1181,41 @@ void TestRecordingStore::searchLongTranscripts()
     const int summarised = f.store->addRecording(QStringLiteral("Summed up"), f.touch(QStringLiteral("e.flac")), 3);
     QVERIFY(f.store->updateTranscription(summarised, longText(8000)));
     QVERIFY(f.store->updateSummary(summarised, QStringLiteral("We saw a zeppelin, in short.")));
+    // The best window lies past the first few kilobytes: both words in one sentence.
+    const int both = f.store->addRecording(QStringLiteral("Plans"), f.touch(QStringLiteral("f.flac")), 3);
+    QVERIFY(f.store->updateTranscription(both, QStringLiteral("Welcome. The zeppelin budget comes first. ")
+                                                   + longText(500) + QStringLiteral(". Then the budget review was done. ")
+                                                   + longText(500, QStringLiteral("talk: budget, later. "))));
+    // Text beyond ASCII goes through FTS5's tokenizer.
+    const int accented = f.store->addRecording(QStringLiteral("Caf\u00e9"), f.touch(QStringLiteral("g.flac")), 3);
+    QVERIFY(f.store->updateTranscription(accented, longText(700, QStringLiteral("Caf\u00e9 na\u00efve r\u00e9sum\u00e9: the "))
+                                                       + QStringLiteral(" zeppelin \u00fcber alles. Zeppelin budget review. ")
+                                                       + longText(700)));
 
-    const QVariantList hits = f.store->searchRecordings(QStringLiteral("zeppelin"), 500);
-    const QVariantList want = referenceHits(f.db(), QStringLiteral("zeppelin"), 500);
-    QCOMPARE(hits.size(), 5);
-    for (int i = 0; i < hits.size(); ++i) {
-        const QVariantMap hit = hits.at(i).toMap();
-        const QVariantMap reference = want.at(i).toMap();
-        QCOMPARE(hit.value(QStringLiteral("id")), reference.value(QStringLiteral("id")));
-        QCOMPARE(hit.value(QStringLiteral("field")), reference.value(QStringLiteral("field")));
-        const int id = hit.value(QStringLiteral("id")).toInt();
-        const QString snippet = hit.value(QStringLiteral("snippet")).toString();
-        if (id == early) {
-            // FTS5's choice in the head: the sentence that holds the hit, twelve tokens.
-            QCOMPARE(snippet, e + QStringLiteral("The [zeppelin] budget comes first. and then we went on with the") + e);
-        } else if (id == late) {
-            // Past the head: read whole, exactly as before.
-            QCOMPARE(snippet, reference.value(QStringLiteral("snippet")).toString());
-            QVERIFY(snippet.contains(QStringLiteral("[zeppelin] landed")));
-        } else if (id == titled) {
-            QCOMPARE(snippet, QStringLiteral("[Zeppelin] day"));
-        } else if (id == summarised) {
-            // No hit in the whole transcript: the summary's passage, without reading it whole.
-            QCOMPARE(hit.value(QStringLiteral("field")).toString(), QStringLiteral("summary"));
-            QCOMPARE(snippet, reference.value(QStringLiteral("snippet")).toString());
-        } else {
-            QCOMPARE(id, edited);
-            QVERIFY2(snippet.startsWith(QStringLiteral("A [zeppelin], corrected.")) && snippet.endsWith(e),
-                     qPrintable(snippet));
-        }
+    for (const QString &text : {QStringLiteral("zeppelin"), QStringLiteral("budget review"), QStringLiteral("zeppelin budget rev"),
+                                QStringLiteral("budget"), QStringLiteral("cafe"), QStringLiteral("the"),
+                                QStringLiteral("review zeppelin")}) {
+        const QVariantList want = referenceHits(f.db(), text, 500);
+        QVERIFY2(!want.isEmpty(), qPrintable(text));
+        QCOMPARE(f.store->searchRecordings(text, 500), want);
+        QCOMPARE(f.store->searchRecordings(text, 2), referenceHits(f.db(), text, 2));
     }
-    // Repeated searches reuse the head copy without carrying rows over.
+    const auto passage = [&](const QString &text, int id) {
+        for (const QVariant &hit : f.store->searchRecordings(text, 500)) {
+            if (hit.toMap().value(QStringLiteral("id")).toInt() == id)
+                return hit.toMap().value(QStringLiteral("snippet")).toString();
+        }
+        return QString();
+    };
+    QCOMPARE(passage(QStringLiteral("budget review"), both),
+             e + QStringLiteral("Then the [budget] [review] was done. talk: [budget], later. talk: [budget], later") + e);
+    QCOMPARE(passage(QStringLiteral("zeppelin"), early),
+             e + QStringLiteral("The [zeppelin] budget comes first. and then we went on with the") + e);
+    QCOMPARE(passage(QStringLiteral("zeppelin"), late), e + QStringLiteral("Finally the [zeppelin] landed. Done."));
+    QCOMPARE(passage(QStringLiteral("zeppelin"), titled), QStringLiteral("[Zeppelin] day"));
+    QCOMPARE(passage(QStringLiteral("zeppelin"), summarised), QStringLiteral("We saw a [zeppelin], in short."));
+    // Repeated searches reuse the window copy without carrying rows over.
     QCOMPARE(f.store->searchRecordings(QStringLiteral("landed"), 500).size(), 1);
-    QCOMPARE(f.store->searchRecordings(QStringLiteral("zeppelin"), 500), hits);
 }
 
 // A last term that begins indexed words is searched as those words: one as itself,
@@ -1191,6 +1307,7 @@ void TestRecordingStore::searchRanksAsBm25()
     QVERIFY(f.seedLibrary(300, 120));
     QRandomGenerator random(5);
     const int folder = f.store->createFolder(QStringLiteral("Work"));
+    int damaged = 0;
     for (int i = 0; i < 40; ++i) {
         const int id = f.store->addRecording(TestSupport::seededText(random, 1 + i % 5),
                                              f.touch(QStringLiteral("x%1.flac").arg(i)), 3);
@@ -1205,7 +1322,13 @@ void TestRecordingStore::searchRanksAsBm25()
             QVERIFY(f.store->updateEditedTranscription(id, TestSupport::seededText(random, 50 + i)));
         if (i % 4 == 0)
             QVERIFY(f.store->setRecordingFolder(id, folder));
+        if (i == 36)
+            damaged = id;
     }
+    // A damaged row size of three nine-byte varints, whose sum passes any integer's
+    // range (FTS5 reads each as 32 bits): the row is ranked as bm25() ranks it.
+    QVERIFY(f.exec(QStringLiteral("UPDATE recordings_fts_docsize SET sz = ? WHERE id = ?"),
+                   {nineByteVarint(0x6000000000000000ULL).repeated(3), damaged}));
 
     QSqlQuery scores(f.db());
     scores.prepare(QStringLiteral("SELECT rowid, bm25(recordings_fts, 5.0, 1.0, 2.0), %1 FROM recordings_fts "
