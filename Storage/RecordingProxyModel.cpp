@@ -7,22 +7,56 @@
 #include <algorithm>
 #include <utility>
 
-RecordingProxyModel::RecordingProxyModel(QObject *parent)
+RecordingSortModel::RecordingSortModel(Keys keys, QObject *parent)
     : QSortFilterProxyModel(parent)
+    , m_keys(std::move(keys))
 {
     setDynamicSortFilter(true);
-    connect(this, &QAbstractItemModel::rowsInserted, this, &RecordingProxyModel::countChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &RecordingProxyModel::countChanged);
+}
+
+bool RecordingSortModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (sortRole() == RecordingModel::CreatedAtRole && left.model() == sourceModel() && !left.parent().isValid()) {
+        // A time not set sorts before every time.
+        return m_keys(left.row()).createdAt < m_keys(right.row()).createdAt;
+    }
+    const QVariant l = left.data(sortRole());
+    if (l.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime a = l.toDateTime();
+        const QDateTime b = right.data(sortRole()).toDateTime();
+        if (!a.isValid())
+            return b.isValid();
+        if (!b.isValid())
+            return false;
+        return a < b;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+RecordingProxyModel::RecordingProxyModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_sorted([this](int sourceRow) -> const RecordingRowKeys & { return keysOf(sourceRow); })
+{
+    // Row runs announce no count of their own while a new filter is applied: the count
+    // changes once, at its end.
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_applying)
+            emit countChanged();
+    });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_applying)
+            emit countChanged();
+    });
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
+    watchSorted();
 }
 
 void RecordingProxyModel::setFilterMode(FilterMode mode)
 {
     if (mode == m_filterMode)
         return;
-    beginFilterChange();
     m_filterMode = mode;
-    endFilterChange(Direction::Rows);
+    applyFilter();
     emit filterModeChanged();
     emit countChanged();
 }
@@ -31,9 +65,8 @@ void RecordingProxyModel::setFolderFilter(int folderId)
 {
     if (folderId == m_folderFilter)
         return;
-    beginFilterChange();
     m_folderFilter = folderId;
-    endFilterChange(Direction::Rows);
+    applyFilter();
     emit folderFilterChanged();
     emit countChanged();
 }
@@ -71,17 +104,34 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
 
 void RecordingProxyModel::setSourceModel(QAbstractItemModel *model)
 {
-    // Connected before the base class, so the keys follow a change before it filters
-    // and sorts the changed rows.
+    if (model == m_source.data())
+        return;
+    beginResetModel();
+    // Connected before the sorted model's own connections, so the keys follow a change
+    // before it sorts the changed rows.
     for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
     m_keys.clear();
     m_keysValid = false;
     m_searchable = false;
-    if (model)
+    m_source = model;
+    if (model) {
         watchSource(model);
-    QSortFilterProxyModel::setSourceModel(model);
+        m_sourceConnections.append(connect(model, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_rows.clear();
+            m_keys.clear();
+            m_keysValid = false;
+            endResetModel();
+        }));
+    }
+    m_settingSource = true;
+    m_sorted.setSourceModel(model);
+    m_settingSource = false;
+    refilterAll();
+    endResetModel();
+    emit sourceModelChanged();
 }
 
 void RecordingProxyModel::watchSource(QAbstractItemModel *model)
@@ -160,8 +210,9 @@ void RecordingProxyModel::ensureSearchable() const
 
 const RecordingRowKeys &RecordingProxyModel::keysOf(int sourceRow) const
 {
+    static const RecordingRowKeys none;
     ensureKeys();
-    return m_keys.at(size_t(sourceRow));
+    return sourceRow >= 0 && sourceRow < int(m_keys.size()) ? m_keys[size_t(sourceRow)] : none;
 }
 
 void RecordingProxyModel::onStoreChanged()
@@ -183,8 +234,8 @@ void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
         role = RecordingModel::SummaryCreatedAtRole;
     else if (field == QLatin1StringView("queuedAt"))
         role = RecordingModel::QueuedAtRole;
-    setSortRole(role);
-    sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_sorted.setSortRole(role);
+    m_sorted.sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 namespace {
@@ -200,7 +251,6 @@ void RecordingProxyModel::refreshMatches()
     if (m_keyMaker.languageChanged())
         m_searchable = false;
     m_foldedSearch = RecordingRowKeyMaker::folded(m_searchText);
-    beginFilterChange();
     m_matches.clear();
     m_snippets.clear();
     m_wanted.clear();
@@ -209,13 +259,13 @@ void RecordingProxyModel::refreshMatches()
         const QList<int> ids = m_manager->searchRecordingIds(m_searchText, 500, &m_fullText);
         m_matches = QSet<int>(ids.cbegin(), ids.cend());
     }
-    endFilterChange(Direction::Rows);
+    applyFilter();
     const int rows = rowCount();
     // The first rows' passages at once, so a new search shows them in its first frame.
     QList<int> first;
     const qsizetype wanted = std::min<qsizetype>(kFirstRows, m_matches.size());
     for (int row = 0; row < rows && first.size() < wanted; ++row) {
-        const int id = keysOf(mapToSource(index(row, 0)).row()).id;
+        const int id = keysOfSorted(sortedRowOf(row)).id;
         if (m_matches.contains(id))
             first.append(id);
     }
@@ -254,13 +304,21 @@ void RecordingProxyModel::loadWantedSnippets()
         emit dataChanged(index(0, 0), index(rows - 1, 0), {SearchSnippetRole});
 }
 
+int RecordingProxyModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
 QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
 {
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(m_rows.size()))
+        return role == SearchSnippetRole ? QVariant(QString()) : QVariant();
+    const int sortedRow = sortedRowOf(index.row());
     if (role != SearchSnippetRole)
-        return QSortFilterProxyModel::data(index, role);
-    if (m_searchText.trimmed().isEmpty() || !index.isValid())
+        return m_sorted.index(sortedRow, 0).data(role);
+    if (m_searchText.trimmed().isEmpty())
         return QString();
-    const int id = QSortFilterProxyModel::data(index, RecordingModel::IdRole).toInt();
+    const int id = keysOfSorted(sortedRow).id;
     if (!m_matches.contains(id))
         return QString();
     const auto snippet = m_snippets.constFind(id);
@@ -279,16 +337,22 @@ QVariant RecordingProxyModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> RecordingProxyModel::roleNames() const
 {
-    QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
+    QHash<int, QByteArray> names = m_source ? m_source->roleNames() : QAbstractListModel::roleNames();
     names.insert(SearchSnippetRole, "searchSnippet");
     return names;
 }
 
-bool RecordingProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+const RecordingRowKeys &RecordingProxyModel::keysOfSorted(int sortedRow) const
+{
+    return keysOf(m_sorted.mapToSource(m_sorted.index(sortedRow, 0)).row());
+}
+
+bool RecordingProxyModel::accepts(int sortedRow) const
 {
     const QAbstractItemModel *source = sourceModel();
-    if (!source || sourceParent.isValid())
+    if (!source)
         return false;
+    const int sourceRow = m_sorted.mapToSource(m_sorted.index(sortedRow, 0)).row();
     const RecordingRowKeys &row = keysOf(sourceRow);
 
     const bool queued = row.queued;
@@ -349,21 +413,179 @@ bool RecordingProxyModel::fallbackMatch(const QModelIndex &idx) const
            || created.toString(QStringLiteral("dd.MM.yyyy")).contains(m_searchText);
 }
 
-bool RecordingProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+
+// ---------------------------------------------------------------------------
+// Filtering the sorted rows
+
+void RecordingProxyModel::watchSorted()
 {
-    if (sortRole() == RecordingModel::CreatedAtRole && left.model() == sourceModel() && !left.parent().isValid()) {
-        // A time not set sorts before every time.
-        return keysOf(left.row()).createdAt < keysOf(right.row()).createdAt;
+    connect(&m_sorted, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { sortedInserted(first, last); });
+    connect(&m_sorted, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { sortedAboutToBeRemoved(first, last); });
+    connect(&m_sorted, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) { sortedRemoved(first, last); });
+    connect(&m_sorted, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                sortedChanged(topLeft.row(), bottomRight.row(), roles);
+            });
+    connect(&m_sorted, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &RecordingProxyModel::sortedLayoutAboutToChange);
+    connect(&m_sorted, &QAbstractItemModel::layoutChanged, this, &RecordingProxyModel::sortedLayoutChanged);
+    connect(&m_sorted, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            &RecordingProxyModel::sortedLayoutAboutToChange);
+    connect(&m_sorted, &QAbstractItemModel::rowsMoved, this, &RecordingProxyModel::sortedLayoutChanged);
+    // A new source is one reset of this model, announced by setSourceModel.
+    connect(&m_sorted, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_settingSource)
+            beginResetModel();
+    });
+    connect(&m_sorted, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_settingSource)
+            return;
+        refilterAll();
+        endResetModel();
+    });
+}
+
+int RecordingProxyModel::lowerBound(int sortedRow) const
+{
+    return int(std::lower_bound(m_rows.cbegin(), m_rows.cend(), sortedRow) - m_rows.cbegin());
+}
+
+void RecordingProxyModel::applyFilter()
+{
+    std::vector<int> next;
+    next.reserve(m_rows.size());
+    for (int row = 0; row < m_sorted.rowCount(); ++row) {
+        if (accepts(row))
+            next.push_back(row);
     }
-    const QVariant l = left.data(sortRole());
-    if (l.metaType().id() == QMetaType::QDateTime) {
-        const QDateTime a = l.toDateTime();
-        const QDateTime b = right.data(sortRole()).toDateTime();
-        if (!a.isValid())
-            return b.isValid();
-        if (!b.isValid())
-            return false;
-        return a < b;
+    m_applying = true;
+    // The rows that went, in runs from the end, so the earlier rows keep their numbers.
+    for (int row = int(m_rows.size()) - 1; row >= 0;) {
+        if (std::binary_search(next.cbegin(), next.cend(), m_rows[size_t(row)])) {
+            --row;
+            continue;
+        }
+        int first = row;
+        while (first > 0 && !std::binary_search(next.cbegin(), next.cend(), m_rows[size_t(first - 1)]))
+            --first;
+        beginRemoveRows(QModelIndex(), first, row);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + row + 1);
+        endRemoveRows();
+        row = first - 1;
     }
-    return QSortFilterProxyModel::lessThan(left, right);
+    // The rows that came, in runs from the start: each goes where the new list has it.
+    for (int at = 0; at < int(next.size());) {
+        if (at < int(m_rows.size()) && m_rows[size_t(at)] == next[size_t(at)]) {
+            ++at;
+            continue;
+        }
+        int last = at;
+        while (last + 1 < int(next.size())
+               && (at >= int(m_rows.size()) || m_rows[size_t(at)] != next[size_t(last + 1)]))
+            ++last;
+        beginInsertRows(QModelIndex(), at, last);
+        m_rows.insert(m_rows.begin() + at, next.begin() + at, next.begin() + last + 1);
+        endInsertRows();
+        at = last + 1;
+    }
+    m_applying = false;
+}
+
+void RecordingProxyModel::sortedInserted(int first, int last)
+{
+    const int count = last - first + 1;
+    const int at = lowerBound(first);
+    for (size_t i = size_t(at); i < m_rows.size(); ++i)
+        m_rows[i] += count;
+    std::vector<int> shown;
+    for (int row = first; row <= last; ++row) {
+        if (accepts(row))
+            shown.push_back(row);
+    }
+    if (shown.empty())
+        return;
+    beginInsertRows(QModelIndex(), at, at + int(shown.size()) - 1);
+    m_rows.insert(m_rows.begin() + at, shown.cbegin(), shown.cend());
+    endInsertRows();
+}
+
+void RecordingProxyModel::sortedAboutToBeRemoved(int first, int last)
+{
+    const int from = lowerBound(first);
+    const int to = lowerBound(last + 1);
+    if (from >= to)
+        return;
+    beginRemoveRows(QModelIndex(), from, to - 1);
+    m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
+    endRemoveRows();
+}
+
+void RecordingProxyModel::sortedRemoved(int first, int last)
+{
+    const int count = last - first + 1;
+    for (size_t i = size_t(lowerBound(first)); i < m_rows.size(); ++i)
+        m_rows[i] -= count;
+}
+
+void RecordingProxyModel::sortedChanged(int first, int last, const QList<int> &roles)
+{
+    // Rows that now pass or fail come or go; the others announce their change.
+    for (int row = first; row <= last; ++row) {
+        const int at = lowerBound(row);
+        const bool shown = at < int(m_rows.size()) && m_rows[size_t(at)] == row;
+        const bool passes = accepts(row);
+        if (shown && passes) {
+            emit dataChanged(index(at, 0), index(at, 0), roles);
+        } else if (shown) {
+            beginRemoveRows(QModelIndex(), at, at);
+            m_rows.erase(m_rows.begin() + at);
+            endRemoveRows();
+        } else if (passes) {
+            beginInsertRows(QModelIndex(), at, at);
+            m_rows.insert(m_rows.begin() + at, row);
+            endInsertRows();
+        }
+    }
+}
+
+void RecordingProxyModel::sortedLayoutAboutToChange()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_layoutPersistent = persistentIndexList();
+    m_layoutSorted.clear();
+    m_layoutSorted.reserve(m_layoutPersistent.size());
+    for (const QModelIndex &index : std::as_const(m_layoutPersistent)) {
+        const bool valid = index.isValid() && index.row() < int(m_rows.size());
+        m_layoutSorted.append(valid ? QPersistentModelIndex(m_sorted.index(sortedRowOf(index.row()), 0))
+                                    : QPersistentModelIndex());
+    }
+}
+
+void RecordingProxyModel::refilterAll()
+{
+    m_rows.clear();
+    for (int row = 0; row < m_sorted.rowCount(); ++row) {
+        if (accepts(row))
+            m_rows.push_back(row);
+    }
+}
+
+void RecordingProxyModel::sortedLayoutChanged()
+{
+    refilterAll();
+    QModelIndexList to;
+    to.reserve(m_layoutPersistent.size());
+    for (const QPersistentModelIndex &sorted : std::as_const(m_layoutSorted)) {
+        const int at = sorted.isValid() ? lowerBound(sorted.row()) : -1;
+        const bool shown = at >= 0 && at < int(m_rows.size()) && m_rows[size_t(at)] == sorted.row();
+        to.append(shown ? index(at, 0) : QModelIndex());
+    }
+    changePersistentIndexList(m_layoutPersistent, to);
+    m_layoutPersistent.clear();
+    m_layoutSorted.clear();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    emit countChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -9,12 +10,30 @@
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingRowKeys.h"
 
+#include <functional>
 #include <vector>
+
+// The library in the order the view chose; times are compared from the kept keys.
+class RecordingSortModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    using Keys = std::function<const RecordingRowKeys &(int sourceRow)>;
+    explicit RecordingSortModel(Keys keys, QObject *parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    Keys m_keys;
+};
 
 // The sorted and filtered library the grid and list show: by processing state, by folder
 // and by a search text (full-text hits from the store, plus titles and date fragments),
-// with the passage that matched as the role searchSnippet. Main thread only.
-class RecordingProxyModel : public QSortFilterProxyModel
+// with the passage that matched as the role searchSnippet. A new filter is announced as
+// the runs of rows it removes and inserts, so the views keep their place. Main thread only.
+class RecordingProxyModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +41,7 @@ class RecordingProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int folderFilter READ folderFilter WRITE setFolderFilter NOTIFY folderFilterChanged)
+    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceModelChanged)
     Q_PROPERTY(RecordingManager *recordingManager READ recordingManager WRITE setRecordingManager
                    NOTIFY recordingManagerChanged)
 
@@ -51,26 +71,25 @@ public:
     int count() const { return rowCount(); }
     int folderFilter() const { return m_folderFilter; }
     void setFolderFilter(int folderId);
+    QAbstractItemModel *sourceModel() const { return m_source.data(); }
+    void setSourceModel(QAbstractItemModel *model);
     RecordingManager *recordingManager() const { return m_manager.data(); }
     void setRecordingManager(RecordingManager *manager);
 
     Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
     Q_INVOKABLE void clearSearch();
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-    void setSourceModel(QAbstractItemModel *model) override;
 
 signals:
     void filterModeChanged();
     void searchTextChanged();
     void countChanged();
     void folderFilterChanged();
+    void sourceModelChanged();
     void recordingManagerChanged();
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     void refreshMatches();
@@ -88,6 +107,31 @@ private:
     // Makes the search texts of every row once a search needs them.
     void ensureSearchable() const;
     bool fallbackMatch(const QModelIndex &sourceIndex) const;
+
+    // Filtering the sorted rows.
+    void watchSorted();
+    bool accepts(int sortedRow) const;
+    const RecordingRowKeys &keysOfSorted(int sortedRow) const;
+    int sortedRowOf(int row) const { return m_rows[size_t(row)]; }
+    // The first of this model's rows showing a sorted row at or after `sortedRow`.
+    int lowerBound(int sortedRow) const;
+    // Filters every sorted row again and announces the rows that went and came.
+    void applyFilter();
+    void refilterAll();
+    void sortedInserted(int first, int last);
+    void sortedAboutToBeRemoved(int first, int last);
+    void sortedRemoved(int first, int last);
+    void sortedChanged(int first, int last, const QList<int> &roles);
+    void sortedLayoutAboutToChange();
+    void sortedLayoutChanged();
+
+    QPointer<QAbstractItemModel> m_source;
+    RecordingSortModel m_sorted;
+    std::vector<int> m_rows; // the sorted rows shown, ascending
+    QList<QPersistentModelIndex> m_layoutSorted; // during a layout change: what each persistent index showed
+    QModelIndexList m_layoutPersistent;
+    bool m_applying = false;
+    bool m_settingSource = false;
 
     QPointer<RecordingManager> m_manager;
     // Every hit's id; the passage of a hit is read when a view first shows it ("" for a

@@ -2,6 +2,7 @@
 #include <QQmlEngine>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "Storage/RecordingModel.h"
@@ -345,6 +346,63 @@ private slots:
         // Only the field given: ascending.
         QVERIFY(QMetaObject::invokeMethod(&proxy, "setSortByField", Q_ARG(QString, QStringLiteral("title"))));
         QCOMPARE(titles(proxy, false).first(), QStringLiteral("Alpha meeting"));
+    }
+
+    // While filtered and sorted, rows added, moved by a new date, let in by a change and
+    // deleted are shown as a new model over the same library shows them, and an index a
+    // view holds follows its row.
+    void rowsFollowTheLibrary()
+    {
+        Library &lib = *m_lib;
+        auto shape = [&](RecordingProxyModel &proxy) {
+            proxy.setSourceModel(lib.model.get());
+            proxy.setSortByField(QStringLiteral("createdAt"), false);
+            proxy.setFolderFilter(RecordingProxyModel::NoFolder);
+        };
+        RecordingProxyModel proxy;
+        shape(proxy);
+        auto fresh = [&] {
+            RecordingProxyModel other;
+            shape(other);
+            return titles(other, false);
+        };
+        QCOMPARE(titles(proxy, false), (QStringList{QStringLiteral("Beta call"), QStringLiteral("delta notes")}));
+
+        int echo = 0;
+        auto putBack = qScopeGuard([&] {
+            if (echo > 0)
+                lib.f.store->deleteRecording(echo);
+            QSqlQuery(lib.f.db()).exec(
+                QStringLiteral("UPDATE recordings SET created_at = '2024-12-01 10:00:00' WHERE id = %1").arg(lib.delta));
+            lib.f.store->setRecordingFolder(lib.alpha, lib.work);
+            lib.model->refresh();
+        });
+        echo = lib.f.store->addRecording(QStringLiteral("Echo review"), lib.f.touch(QStringLiteral("echo.flac")), 10,
+                                         false, QDateTime(QDate(2025, 4, 1), QTime(10, 0)));
+        QVERIFY(echo > 0);
+        QTRY_COMPARE(proxy.count(), 3);
+        QCOMPARE(titles(proxy, false), fresh());
+
+        const QPersistentModelIndex held = proxy.index(2, 0);
+        QCOMPARE(held.data(RecordingModel::TitleRole).toString(), QStringLiteral("delta notes"));
+        QVERIFY(QSqlQuery(lib.f.db()).exec(
+            QStringLiteral("UPDATE recordings SET created_at = '2025-07-01 10:00:00' WHERE id = %1").arg(lib.delta)));
+        lib.model->refresh();
+        QCOMPARE(titles(proxy, false).first(), QStringLiteral("delta notes"));
+        QCOMPARE(titles(proxy, false), fresh());
+        QCOMPARE(held.row(), 0);
+
+        QVERIFY(lib.f.store->setRecordingFolder(lib.alpha, 0));
+        QTRY_COMPARE(proxy.count(), 4);
+        QCOMPARE(titles(proxy, false), fresh());
+        QCOMPARE(held.data(RecordingModel::TitleRole).toString(), QStringLiteral("delta notes"));
+
+        QVERIFY(lib.f.store->deleteRecording(echo));
+        echo = 0;
+        QTRY_COMPARE(proxy.count(), 3);
+        QCOMPARE(titles(proxy, false), fresh());
+        QCOMPARE(titles(proxy, false), (QStringList{QStringLiteral("delta notes"), QStringLiteral("Beta call"),
+                                                    QStringLiteral("Alpha meeting")}));
     }
 
     void settersEmitOnlyOnChange()
