@@ -86,11 +86,20 @@ QString installedQtCatalogue()
     return s_qtInstalled ? s_qt->filePath() : QString();
 }
 
+void retranslate(QQmlEngine *engine)
+{
+    // Lists that managers build with translated names (spoken languages, summary
+    // types) are bound to Qt.uiLanguage: they are fetched again when it changes.
+    engine->setUiLanguage(QLocale().name());
+    engine->retranslate();
+}
+
 void followLanguageSetting(AppSettings *settings, QQmlEngine *engine)
 {
+    engine->setUiLanguage(QLocale().name());
     QObject::connect(settings, &AppSettings::appLanguageChanged, engine, [settings, engine] {
         installTranslations(settings->appLanguage());
-        engine->retranslate();
+        retranslate(engine);
     });
 }
 

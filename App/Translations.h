@@ -17,6 +17,10 @@ void installTranslations(const QString &language);
 QString installedCatalogue();
 QString installedQtCatalogue();
 
+// After the translators changed: the engine's UI language (Qt.uiLanguage) becomes the
+// default locale's name, and every text of the interface is translated again.
+void retranslate(QQmlEngine *engine);
+
 // Follows the language setting while the engine lives: installs the new language
 // and retranslates every text of the interface.
 void followLanguageSetting(AppSettings *settings, QQmlEngine *engine);

@@ -32,23 +32,25 @@ Rectangle {
     readonly property string disabledBackend: diagnosticsManager ? diagnosticsManager.disabledBackend : ""
     readonly property string crashText: disabledBackend !== "" ? crashedDeviceText() : ""
 
+    // Each language by its own name, so that one chosen by mistake can be undone
+    // without reading it.
     readonly property var languageOptions: [
         { code: "system", label: qsTr("System default") },
-        { code: "en", label: qsTr("English") },
-        { code: "de", label: qsTr("German") },
-        { code: "fr", label: qsTr("French") },
-        { code: "es", label: qsTr("Spanish") },
-        { code: "pt", label: qsTr("Portuguese") },
-        { code: "ru", label: qsTr("Russian") },
-        { code: "nl", label: qsTr("Dutch") },
-        { code: "sv", label: qsTr("Swedish") },
-        { code: "da", label: qsTr("Danish") },
-        { code: "nb", label: qsTr("Norwegian") },
-        { code: "fi", label: qsTr("Finnish") },
-        { code: "pl", label: qsTr("Polish") },
-        { code: "it", label: qsTr("Italian") },
-        { code: "ja", label: qsTr("Japanese") },
-        { code: "ko", label: qsTr("Korean") }
+        { code: "en", label: "English" },
+        { code: "de", label: "Deutsch" },
+        { code: "fr", label: "Français" },
+        { code: "es", label: "Español" },
+        { code: "pt", label: "Português (Brasil)" },
+        { code: "ru", label: "Русский" },
+        { code: "nl", label: "Nederlands" },
+        { code: "sv", label: "Svenska" },
+        { code: "da", label: "Dansk" },
+        { code: "nb", label: "Norsk bokmål" },
+        { code: "fi", label: "Suomi" },
+        { code: "pl", label: "Polski" },
+        { code: "it", label: "Italiano" },
+        { code: "ja", label: "日本語" },
+        { code: "ko", label: "한국어" }
     ]
 
     readonly property alias inputDeviceModel: audioSection.inputDeviceModel

@@ -193,11 +193,11 @@
     <name>DesktopSettings</name>
     <message>
         <source>No sound settings program is installed. Open your desktop&apos;s sound settings or volume control and check the microphone there.</source>
-        <translation>Aucun programme de paramètres du son n'est installé. Ouvrez les paramètres du son ou le contrôle du volume de votre bureau et vérifiez-y le microphone.</translation>
+        <translation>Aucun programme de paramètres du son n&apos;est installé. Ouvrez les paramètres du son ou le contrôle du volume de votre bureau et vérifiez-y le microphone.</translation>
     </message>
     <message>
         <source>No notification settings program is installed. Open your desktop&apos;s notification settings and allow notifications for Tolvan there.</source>
-        <translation>Aucun programme de paramètres des notifications n'est installé. Ouvrez les paramètres des notifications de votre bureau et autorisez-y les notifications pour Tolvan.</translation>
+        <translation>Aucun programme de paramètres des notifications n&apos;est installé. Ouvrez les paramètres des notifications de votre bureau et autorisez-y les notifications pour Tolvan.</translation>
     </message>
 </context>
 <context>
@@ -1993,66 +1993,6 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>System default</source>
         <translation>Par défaut du système</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Néerlandais</translation>
-    </message>
-    <message>
-        <source>Swedish</source>
-        <translation>Suédois</translation>
-    </message>
-    <message>
-        <source>Danish</source>
-        <translation>Danois</translation>
-    </message>
-    <message>
-        <source>Norwegian</source>
-        <translation>Norvégien</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Finnois</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polonais</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coréen</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>

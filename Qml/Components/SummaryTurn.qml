@@ -151,8 +151,10 @@ Item {
                 objectName: "summaryPresetMenu"
                 property string currentPreset: "meeting"
                 // Bound, not read at creation: the host hands the screen its summary manager
-                // after the screen is made.
+                // after the screen is made, and the names follow a language switch
+                // (Qt.uiLanguage).
                 readonly property var presets: summaryTurn.screen && summaryTurn.screen.summaryManager
+                                               && Qt.uiLanguage !== undefined
                                                ? summaryTurn.screen.summaryManager.presets() : []
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize

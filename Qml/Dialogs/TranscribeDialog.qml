@@ -23,7 +23,9 @@ Dialog {
     readonly property var variants: modelSetupManager ? modelSetupManager.whisperVariants : []
     // Read while the dialog shows: the list asks for the GPUs, which loads their drivers.
     readonly property var devices: diagnosticsManager && visible ? diagnosticsManager.computeDevices : []
-    readonly property var languages: transcriptionManager ? transcriptionManager.spokenLanguages() : []
+    // Fetched again in the new language after a switch (Qt.uiLanguage).
+    readonly property var languages: transcriptionManager && Qt.uiLanguage !== undefined
+                                     ? transcriptionManager.spokenLanguages() : []
     readonly property string hintText: {
         if (diagnosticsManager && diagnosticsManager.disabledBackend.length > 0)
             return qsTr("A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.")

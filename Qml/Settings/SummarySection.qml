@@ -9,8 +9,13 @@ SettingsSection {
     id: section
 
     property var summaryManager: null
-    // Fetched once, when the section is made.
-    readonly property var presets: summaryManager ? summaryManager.presets() : []
+    // Fetched again in the new language after a switch (Qt.uiLanguage): the names are
+    // translated.
+    readonly property var presets: summaryManager && Qt.uiLanguage !== undefined ? summaryManager.presets() : []
+
+    function presetIndex() {
+        return Math.max(0, presets.findIndex(e => e.id === AppSettings.summaryPreset))
+    }
 
     sectionTitle: qsTranslate("SettingsScreen", "Summary")
     sectionIcon: "qrc:/Images/General/Processing.svg"
@@ -47,8 +52,8 @@ SettingsSection {
                 valueRole: "id"
                 // An unknown stored type shows the first entry, as every chooser of the page
                 // does; it stays stored (and summaries use "meeting") until a pick.
-                Component.onCompleted: currentIndex = Math.max(0, section.presets.findIndex(
-                                                                   e => e.id === AppSettings.summaryPreset))
+                Component.onCompleted: currentIndex = section.presetIndex()
+                onModelChanged: currentIndex = section.presetIndex()
                 onActivated: index => AppSettings.summaryPreset = section.presets[index].id
             }
         }

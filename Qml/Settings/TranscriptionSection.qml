@@ -9,8 +9,14 @@ SettingsSection {
     id: section
 
     property var transcriptionManager: null
-    // Fetched once, when the section is made.
-    readonly property var languages: transcriptionManager ? transcriptionManager.spokenLanguages() : []
+    // Fetched again in the new language after a switch (Qt.uiLanguage): "Detect
+    // automatically" is translated.
+    readonly property var languages: transcriptionManager && Qt.uiLanguage !== undefined
+                                     ? transcriptionManager.spokenLanguages() : []
+
+    function languageIndex() {
+        return Math.max(0, languages.findIndex(e => e.code === AppSettings.transcriptionLanguage))
+    }
 
     sectionTitle: qsTranslate("SettingsScreen", "Transcription")
     sectionIcon: "qrc:/Images/General/SpeechModel.svg"
@@ -41,7 +47,8 @@ SettingsSection {
                 model: section.languages
                 textRole: "name"
                 valueRole: "code"
-                Component.onCompleted: currentIndex = Math.max(0, section.languages.findIndex(e => e.code === AppSettings.transcriptionLanguage))
+                Component.onCompleted: currentIndex = section.languageIndex()
+                onModelChanged: currentIndex = section.languageIndex()
                 onActivated: index => AppSettings.transcriptionLanguage = section.languages[index].code
             }
         }

@@ -7,13 +7,17 @@
 
 namespace {
 
-// One translated text per language, as a tiny .qm would carry it.
+// A few translated texts per language, as a tiny .qm would carry them: one of the
+// page's own, and one of each list a manager translates.
 TestSupport::Translations labels(const QString &language)
 {
     if (language == u"de")
-        return {{"SettingsScreen|German", "Deutsch"}, {"SettingsScreen|Settings", "Einstellungen"}};
+        return {{"SettingsScreen|System default", "Systemstandard"},
+                {"SettingsScreen|Settings", "Einstellungen"},
+                {"TranscriptionManager|Detect automatically", "Automatisch erkennen"},
+                {"SummaryPresets|Lecture", "Vorlesung"}};
     if (language == u"fr")
-        return {{"SettingsScreen|French", "Français"}};
+        return {{"SettingsScreen|System default", "Langue du système"}};
     return {};
 }
 

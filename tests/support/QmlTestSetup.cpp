@@ -76,7 +76,7 @@ void QmlTestHelper::setLanguage(const QString &language)
     } else {
         installTranslations(language);
     }
-    m_engine->retranslate();
+    ::Translations::retranslate(m_engine);
 }
 
 int QmlTestHelper::countObjects(QObject *root, const QString &className) const

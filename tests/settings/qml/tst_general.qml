@@ -7,7 +7,8 @@ SettingsTestCase {
     name: "General"
 
     function init() {
-        for (const key of ["AppLanguage", "OfflineMode", "SendCrashReports", "SendUsageStatistics", "AutoDiarize"])
+        for (const key of ["AppLanguage", "OfflineMode", "SendCrashReports", "SendUsageStatistics", "AutoDiarize",
+                           "TranscriptionLanguage", "SummaryPreset"])
             fixture.removeRawSetting("General/" + key)
         testSupport.setLanguage("en")
     }
@@ -15,10 +16,10 @@ SettingsTestCase {
     function test_languageSelection_data() {
         return [
             { tag: "nothing stored", stored: undefined, shown: "System default" },
-            { tag: "upper case with blanks and hyphen", stored: " DE ", shown: "German" },
+            { tag: "upper case with blanks and hyphen", stored: " DE ", shown: "Deutsch" },
             { tag: "regional code", stored: "pt-BR", shown: "System default" },
             { tag: "no translations", stored: "tr", shown: "System default" },
-            { tag: "norwegian", stored: "NB", shown: "Norwegian" }
+            { tag: "norwegian", stored: "NB", shown: "Norsk bokmål" }
         ]
     }
     function test_languageSelection(data) {
@@ -38,19 +39,40 @@ SettingsTestCase {
         compare(fixture.rawSetting("General/AppLanguage"), undefined)
     }
 
-    // Two tiny translations: the list is relabelled and keeps the choice.
-    function test_relabelledAndStillSelected() {
+    // A switch relabels the page at once and every chooser keeps its choice: the
+    // languages keep their own names, the spoken-language and summary-type lists
+    // are read again in the new language.
+    function test_switchRelabelsTheChoosers() {
+        fixture.setRawSetting("General/SummaryPreset", "lecture")
         makePage()
         const combo = find("languageCombo")
-        pick(combo, "German")
+        const spoken = find("spokenLanguageCombo")
+        const preset = find("presetCombo")
+        const names = ["System default", "English", "Deutsch", "Français", "Español", "Português (Brasil)", "Русский",
+                       "Nederlands", "Svenska", "Dansk", "Norsk bokmål", "Suomi", "Polski", "Italiano", "日本語", "한국어"]
+        const shown = () => Array.from({ length: combo.count }, (_, i) => combo.textAt(i))
+        compare(shown(), names)
+        compare(spoken.currentText, "Detect automatically")
+        compare(preset.currentText, "Lecture")
+
+        pick(combo, "Deutsch")
         compare(AppSettings.appLanguage, "de")
         testSupport.setLanguage("de")
         tryCompare(combo, "currentText", "Deutsch")
-        pick(combo, "French")
+        compare(shown(), ["Systemstandard"].concat(names.slice(1)))
+        tryCompare(spoken, "currentText", "Automatisch erkennen")
+        compare(spoken.textAt(2), "Deutsch")
+        tryCompare(preset, "currentText", "Vorlesung")
+
+        pick(combo, "Français")
         compare(AppSettings.appLanguage, "fr")
         testSupport.setLanguage("fr")
         tryCompare(combo, "currentText", "Français")
-        compare(combo.textAt(2), "German")
+        compare(combo.textAt(0), "Langue du système")
+        tryCompare(spoken, "currentText", "Detect automatically")
+        tryCompare(preset, "currentText", "Lecture")
+        compare(AppSettings.summaryPreset, "lecture")
+        compare(AppSettings.transcriptionLanguage, "auto")
     }
 
     function test_offlineOverridesWithoutOverwriting() {
