@@ -15,7 +15,8 @@ Item {
 
     property string pendingBrowseId: ""
     property bool hasTrackedShown: false
-    readonly property var items: modelSetupManager ? (modelSetupManager.items ?? []) : []
+    // Read again after a language switch (Qt.uiLanguage): the names are translated.
+    readonly property var items: modelSetupManager && Qt.uiLanguage !== undefined ? (modelSetupManager.items ?? []) : []
     readonly property bool hasFailedItems: items.some(entry => entry.status === 4)
     readonly property bool isDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
     readonly property bool allComplete: modelSetupManager ? !!modelSetupManager.allComplete : false

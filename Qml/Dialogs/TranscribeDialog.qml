@@ -20,12 +20,12 @@ Dialog {
     // The speech model chosen in the dialog.
     property string modelId: ""
 
-    readonly property var variants: modelSetupManager ? modelSetupManager.whisperVariants : []
-    // Read while the dialog shows: the list asks for the GPUs, which loads their drivers.
-    readonly property var devices: diagnosticsManager && visible ? diagnosticsManager.computeDevices : []
-    // Fetched again in the new language after a switch (Qt.uiLanguage).
+    // Both lists are read again in the new language after a switch (Qt.uiLanguage).
+    readonly property var variants: modelSetupManager && Qt.uiLanguage !== undefined ? modelSetupManager.whisperVariants : []
     readonly property var languages: transcriptionManager && Qt.uiLanguage !== undefined
                                      ? transcriptionManager.spokenLanguages() : []
+    // Read while the dialog shows: the list asks for the GPUs, which loads their drivers.
+    readonly property var devices: diagnosticsManager && visible ? diagnosticsManager.computeDevices : []
     readonly property string hintText: {
         if (diagnosticsManager && diagnosticsManager.disabledBackend.length > 0)
             return qsTr("A GPU option stopped after the app closed unexpectedly while using it. You can try it again in Settings.")

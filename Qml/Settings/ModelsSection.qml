@@ -92,7 +92,9 @@ SettingsSection {
                 spacing: 4
 
                 Repeater {
-                    model: section.modelSetupManager?.whisperVariants ?? []
+                    // Read again after a language switch (Qt.uiLanguage): the names and
+                    // descriptions are translated.
+                    model: Qt.uiLanguage !== undefined ? section.modelSetupManager?.whisperVariants ?? [] : []
 
                     delegate: Rectangle {
                         id: tile
@@ -147,6 +149,7 @@ SettingsSection {
                                     color: Colors.textPrimary
                                 }
                                 Text {
+                                    objectName: "tileDescription"
                                     Layout.fillWidth: true
                                     text: tile.modelData.description ?? ""
                                     font.family: Typography.fontFamily

@@ -15,7 +15,8 @@ TestSupport::Translations labels(const QString &language)
         return {{"SettingsScreen|System default", "Systemstandard"},
                 {"SettingsScreen|Settings", "Einstellungen"},
                 {"TranscriptionManager|Detect automatically", "Automatisch erkennen"},
-                {"SummaryPresets|Lecture", "Vorlesung"}};
+                {"SummaryPresets|Lecture", "Vorlesung"},
+                {"ModelSetupManager|Fastest. Works well on any machine.", "Am schnellsten. Läuft auf jedem Rechner gut."}};
     if (language == u"fr")
         return {{"SettingsScreen|System default", "Langue du système"}};
     return {};

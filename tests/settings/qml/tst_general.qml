@@ -40,8 +40,8 @@ SettingsTestCase {
     }
 
     // A switch relabels the page at once and every chooser keeps its choice: the
-    // languages keep their own names, the spoken-language and summary-type lists
-    // are read again in the new language.
+    // languages keep their own names; the spoken-language, summary-type and speech
+    // model lists are read again in the new language.
     function test_switchRelabelsTheChoosers() {
         fixture.setRawSetting("General/SummaryPreset", "lecture")
         makePage()
@@ -51,9 +51,14 @@ SettingsTestCase {
         const names = ["System default", "English", "Deutsch", "Français", "Español", "Português (Brasil)", "Русский",
                        "Nederlands", "Svenska", "Dansk", "Norsk bokmål", "Suomi", "Polski", "Italiano", "日本語", "한국어"]
         const shown = () => Array.from({ length: combo.count }, (_, i) => combo.textAt(i))
+        const description = () => {
+            const tile = findChild(page, "whisperTile_whisper_model")
+            return tile ? findChild(tile, "tileDescription")?.text : undefined
+        }
         compare(shown(), names)
         compare(spoken.currentText, "Detect automatically")
         compare(preset.currentText, "Lecture")
+        compare(description(), "Fastest. Works well on any machine.")
 
         pick(combo, "Deutsch")
         compare(AppSettings.appLanguage, "de")
@@ -63,6 +68,7 @@ SettingsTestCase {
         tryCompare(spoken, "currentText", "Automatisch erkennen")
         compare(spoken.textAt(2), "Deutsch")
         tryCompare(preset, "currentText", "Vorlesung")
+        tryVerify(() => description() === "Am schnellsten. Läuft auf jedem Rechner gut.")
 
         pick(combo, "Français")
         compare(AppSettings.appLanguage, "fr")
@@ -71,6 +77,7 @@ SettingsTestCase {
         compare(combo.textAt(0), "Langue du système")
         tryCompare(spoken, "currentText", "Detect automatically")
         tryCompare(preset, "currentText", "Lecture")
+        tryVerify(() => description() === "Fastest. Works well on any machine.")
         compare(AppSettings.summaryPreset, "lecture")
         compare(AppSettings.transcriptionLanguage, "auto")
     }
