@@ -1296,11 +1296,11 @@ Would you like to choose a different storage location?</source>
     </message>
     <message>
         <source>Decryption Failed</source>
-        <translation>Ошибка расшифрования</translation>
+        <translation>Не удалось отключить шифрование</translation>
     </message>
     <message>
         <source>Could not decrypt the database. Encryption will remain enabled.</source>
-        <translation>Не удалось расшифровать базу данных. Шифрование останется включённым.</translation>
+        <translation>Не удалось снять шифрование с базы данных. Шифрование останется включённым.</translation>
     </message>
     <message>
         <source>Keychain access may have been revoked or the key deleted.</source>
@@ -2003,7 +2003,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <name>SettingsScreen</name>
     <message>
         <source>System default</source>
-        <translation>Системный</translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
