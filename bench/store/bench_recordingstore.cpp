@@ -30,6 +30,7 @@
 #include "LibrarySeed.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include <fcntl.h>
@@ -113,13 +114,14 @@ std::string text(sqlite3_stmt *statement, int column)
     return chars ? std::string(chars, size_t(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
-int bareList(sqlite3 *db)
+// `rows` keeps its memory from run to run, as the store's allocator keeps its chunks.
+int bareList(sqlite3 *db, std::vector<BareRow> &rows)
 {
     sqlite3_stmt *statement = nullptr;
     const QByteArray sql = RecordingManager::listStatement().toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
         return -1;
-    std::vector<BareRow> rows;
+    rows.clear();
     while (sqlite3_step(statement) == SQLITE_ROW) {
         BareRow row;
         row.id = sqlite3_column_int(statement, 0);
@@ -164,9 +166,18 @@ int runListSide(const QString &side, const QString &library)
             return 1;
         // The schema is read at the first statement; it is read before the drop, as the store's open does.
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (qEnvironmentVariableIsSet("BENCH_PLAN")) {
+            const QByteArray plan = "EXPLAIN QUERY PLAN " + RecordingManager::listStatement().toUtf8();
+            sqlite3_exec(db, plan.constData(), [](void *, int n, char **values, char **) {
+                for (int i = 0; i < n; ++i) std::fprintf(stderr, "%s ", values[i] ? values[i] : "");
+                std::fprintf(stderr, "\n");
+                return 0;
+            }, nullptr, nullptr);
+        }
         dropFileCache(path);
+        std::vector<BareRow> read;
         for (int run = 0; run <= kRuns; ++run)
-            timed([&] { return bareList(db); });
+            timed([&] { return bareList(db, read); });
         sqlite3_close(db);
     } else {
         LibraryPaths::setLibraryDir(library);
