@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -26,18 +27,19 @@ void log(Logger::LogLevel level, const QString &message)
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
 }
 
+// On the CPU the trial decodes a token of a second of silence on a short encoder
+// window, then detects the language (on that window, which whisper keeps) and
+// decodes again: a vocabulary that does not match the model aborts there. On a
+// GPU it runs the full window, as a job does.
 int runWhisper(const Request &request)
 {
+    const bool cpu = request.backend == kCpuTrial;
     whisper_context_params params = whisper_context_default_params();
-    params.use_gpu = request.backend != kCpuTrial;
+    params.use_gpu = !cpu;
     params.gpu_device = request.device;
     whisper_context *context = whisper_init_from_file_with_params(request.model.toUtf8().constData(), params);
     if (!context)
         return kExitLoadFailed;
-    if (!params.use_gpu) {
-        whisper_free(context);
-        return kExitPassed;
-    }
 
     const std::vector<float> silence(32000, 0.0f);
     whisper_full_params full = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
@@ -48,7 +50,16 @@ int runWhisper(const Request &request)
     full.no_context = true;
     full.single_segment = true;
     full.language = "en";
-    const int status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
+    if (cpu) {
+        full.n_threads = 2;
+        full.audio_ctx = std::min(64, whisper_n_audio_ctx(context));
+        full.max_tokens = 1;
+    }
+    int status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
+    if (status == 0 && cpu && whisper_is_multilingual(context)) {
+        full.language = "auto";
+        status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
+    }
     whisper_free(context);
     return status == 0 ? kExitPassed : kExitLoadFailed;
 }
@@ -61,42 +72,39 @@ int runVad(const Request &request)
     whisper_vad_context *context = whisper_vad_init_from_file_with_params(request.model.toUtf8().constData(), params);
     if (!context)
         return kExitLoadFailed;
+    const bool speech = WhisperEngine::vadFindsKnownSpeech(context);
     whisper_vad_free(context);
-    return kExitPassed;
+    if (!speech)
+        log(Logger::WARNING, QStringLiteral("probe: the voice-activity model finds no speech in the known second of speech"));
+    return speech ? kExitPassed : kExitLoadFailed;
 }
 
+// One short reply through the program's own path: the prompt's token count and
+// decode, and a token sampled. On the CPU the reply is one token long.
 int runLlama(const Request &request)
 {
-    if (request.backend == kCpuTrial) {
-        llama_model_params params = llama_model_default_params();
-        params.n_gpu_layers = 0;
-        llama_model *model = llama_model_load_from_file(request.model.toUtf8().constData(), params);
-        if (!model)
-            return kExitLoadFailed;
-        llama_model_free(model);
-        return kExitPassed;
-    }
+    const bool cpu = request.backend == kCpuTrial;
     LlamaContext::initBackend();
     int code = kExitLoadFailed;
     {
         LlamaContext context;
         LlamaParams params;
         params.modelPath = request.model;
-        params.threads = 8;
+        params.threads = cpu ? 2 : 8;
         params.contextSize = 512;
         params.contextCeiling = 0;
-        params.maxTokens = 4;
+        params.maxTokens = cpu ? 1 : 4;
         params.batchSize = 1024;
         params.temperature = 0.7f;
         params.topK = 40;
         params.topP = 0.9f;
-        params.gpuLayers = -1;
-        params.backend = request.backend;
+        params.gpuLayers = cpu ? 0 : -1;
+        params.backend = cpu ? QString() : request.backend;
         params.card = request.card;
         params.lockMemory = request.mlock;
         params.suppressThinking = true;
         params.cacheSystemPrefix = false;
-        params.retryOnCpuAfterOutput = true;
+        params.retryOnCpuAfterOutput = !cpu;
         QString answer;
         QString error;
         if (context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, error))

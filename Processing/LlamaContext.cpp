@@ -200,9 +200,9 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
         error = QStringLiteral("Llama model is damaged (%1): %2").arg(checked.reason, params.modelPath);
         return false;
     }
-    if (GpuProbe::firstLoad(QStringLiteral("llama"), params.modelPath) == GpuProbe::FirstLoad::Crashed) {
-        DamagedModels::mark(params.modelPath, QStringLiteral("llama.cpp crashed loading it in a trial"), DamagedModels::Finding::CrashedTrial);
-        error = QStringLiteral("Llama model is damaged (llama.cpp crashed loading it in a trial): %1").arg(params.modelPath);
+    QString why;
+    if (!GpuProbe::firstLoadPasses(QStringLiteral("llama"), params.modelPath, &why)) {
+        error = QStringLiteral("Llama model is damaged (%1): %2").arg(why, params.modelPath);
         return false;
     }
 
@@ -236,7 +236,8 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     CrashReporter::setGpu(backend.isEmpty() ? "cpu" : ComputeDevices::describe(backend).toUtf8().constData());
     CrashReporter::setStage(stageName("load", params).constData());
     llama_model *model = nullptr;
-    if (!(faultHook && faultHook("load", backend))) {
+    const bool injected = faultHook && faultHook("load", backend);
+    if (!injected) {
         try {
             model = llama_model_load_from_file(params.modelPath.toUtf8().constData(), mp);
         } catch (const std::exception &e) {
@@ -252,6 +253,9 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     if (!model) {
         error = QStringLiteral("Failed to load llama model: %1").arg(params.modelPath);
         m_engineFailed = true;
+        // On the CPU only the file explains a refusal; a GPU may fail for its own reasons.
+        if (devices.size() == 1 && !injected)
+            DamagedModels::mark(params.modelPath, QStringLiteral("llama.cpp refused it"), DamagedModels::Finding::LibraryFailed);
         return false;
     }
     m_model = model;

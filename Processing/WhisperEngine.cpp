@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "Audio/SharedAudio.h"
@@ -160,22 +161,48 @@ bool WhisperEngine::vadModelLoads(const QString &path)
 {
     if (!DamagedModels::check(path, ModelFileCheck::Format::WhisperVad).ok)
         return false;
-    if (GpuProbe::firstLoad(QStringLiteral("vad"), path) == GpuProbe::FirstLoad::Crashed) {
-        DamagedModels::mark(path, QStringLiteral("whisper crashed loading it in a trial"), DamagedModels::Finding::CrashedTrial);
+    QString why;
+    if (!GpuProbe::firstLoadPasses(QStringLiteral("vad"), path, &why))
         return false;
-    }
     whisper_vad_context_params params = whisper_vad_default_context_params();
     params.n_threads = 1;
     params.use_gpu = false;
+    const char *failure = "whisper refused it";
     try {
         whisper_vad_context *vad = whisper_vad_init_from_file_with_params(QFile::encodeName(path).constData(), params);
-        if (!vad)
-            return false;
-        whisper_vad_free(vad);
-        return true;
+        if (vad) {
+            const bool speech = vadFindsKnownSpeech(vad);
+            whisper_vad_free(vad);
+            if (speech)
+                return true;
+            failure = "it finds no speech in a known second of speech";
+        }
     } catch (...) {
-        return false;
     }
+    DamagedModels::mark(path, QLatin1String(failure), DamagedModels::Finding::LibraryFailed);
+    return false;
+}
+
+bool WhisperEngine::vadFindsKnownSpeech(whisper_vad_context *vad)
+{
+    QFile file(QStringLiteral(":/speech/known-speech.pcm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pcm = file.readAll();
+    std::vector<float> samples(size_t(pcm.size()) / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        qint16 v = 0;
+        std::memcpy(&v, pcm.constData() + 2 * i, 2);
+        samples[i] = float(v) / 32768.0f;
+    }
+    if (!whisper_vad_detect_speech(vad, samples.data(), int(samples.size())))
+        return false;
+    whisper_vad_segments *segments = whisper_vad_segments_from_probs(vad, whisper_vad_default_params());
+    if (!segments)
+        return false;
+    const bool found = whisper_vad_segments_n_segments(segments) > 0;
+    whisper_vad_free_segments(segments);
+    return found;
 }
 
 quint64 WhisperEngine::gpuBytesNeeded(quint64 fileBytes)
@@ -213,9 +240,9 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
         *error = QStringLiteral("Whisper model is damaged (%1): %2").arg(checked.reason, m_config.modelPath);
         return false;
     }
-    if (GpuProbe::firstLoad(QStringLiteral("whisper"), m_config.modelPath) == GpuProbe::FirstLoad::Crashed) {
-        DamagedModels::mark(m_config.modelPath, QStringLiteral("whisper crashed loading it in a trial"), DamagedModels::Finding::CrashedTrial);
-        *error = QStringLiteral("Whisper model is damaged (whisper crashed loading it in a trial): %1").arg(m_config.modelPath);
+    QString why;
+    if (!GpuProbe::firstLoadPasses(QStringLiteral("whisper"), m_config.modelPath, &why)) {
+        *error = QStringLiteral("Whisper model is damaged (%1): %2").arg(why, m_config.modelPath);
         return false;
     }
 
@@ -268,6 +295,9 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
 
     if (!m_ctx) {
         *error = QStringLiteral("Failed to load whisper model: %1").arg(m_config.modelPath);
+        // On the CPU only the file explains a refusal; a GPU may fail for its own reasons.
+        if (!cp.use_gpu)
+            DamagedModels::mark(m_config.modelPath, QStringLiteral("whisper refused it"), DamagedModels::Finding::LibraryFailed);
         return false;
     }
     m_loadedModelPath = m_config.modelPath;

@@ -72,10 +72,15 @@ public:
     QByteArray crashStage(const char *phase) const;
     static LoadInfo lastLoad();
     static quint64 gpuBytesNeeded(quint64 fileBytes);
-    // Whether whisper loads this voice-activity model: checked first, and a new
-    // file loaded once in the trial child; a damaged file is marked. A job runs
-    // without a model that does not load.
+    // Whether whisper loads this voice-activity model and it finds speech in a
+    // known second of speech: checked first, and a new file run once in the
+    // trial child; a damaged file is marked. A job runs without a model that
+    // fails.
     static bool vadModelLoads(const QString &path);
+    // Whether the loaded voice-activity model finds speech in the known second of
+    // speech the program carries. A model that finds none would make every job
+    // end with "No speech found".
+    static bool vadFindsKnownSpeech(whisper_vad_context *vad);
     // After a GPU failure during a job: loads the model again on the devices
     // that are left, at last on the CPU. True when a model is loaded again.
     bool recoverFromGpuFailure(const QString &step, const QString &reason, QString *error);

@@ -13,8 +13,8 @@
 namespace {
 
 const QString kKey = QStringLiteral("models/damaged_files");
-// Appended to the stamp of a file that crashed a trial load.
-const QString kCrashedTrial = QStringLiteral("|trial");
+// Appended to the stamp of a file a library crashed on or refused.
+const QString kLibraryFailed = QStringLiteral("|trial");
 
 QMutex &mutex()
 {
@@ -57,11 +57,11 @@ Notifier *notifier()
 
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
 {
-    // A file found damaged stays refused until it changes, whatever found it (a
-    // trial load that crashed passes these checks).
+    // A file a library failed on stays refused until it changes: it passes these
+    // checks.
     {
         QMutexLocker lock(&mutex());
-        if (marks().value(path).toString() == stampOf(path) + kCrashedTrial)
+        if (marks().value(path).toString() == stampOf(path) + kLibraryFailed)
             return {false, QStringLiteral("found damaged before")};
     }
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
@@ -84,7 +84,7 @@ void mark(const QString &path, const QString &reason, Finding finding)
     {
         QMutexLocker lock(&mutex());
         QVariantMap map = marks();
-        map.insert(path, stampOf(path) + (finding == Finding::CrashedTrial ? kCrashedTrial : QString()));
+        map.insert(path, stampOf(path) + (finding == Finding::LibraryFailed ? kLibraryFailed : QString()));
         store(map);
     }
     emit notifier()->marked(path);

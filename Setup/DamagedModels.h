@@ -22,12 +22,12 @@ Notifier *notifier();
 
 // How a file was found damaged.
 enum class Finding {
-    Refused,       // a check or a loader refused it: a later check that passes clears the mark
-    CrashedTrial,  // a library crashed loading it in the trial child, which the checks cannot see
+    Refused,     // a check refused it, or it failed in one role: a later check that passes clears the mark
+    LibraryFailed, // a library crashed on it or refused it (in the trial child or here), which the checks cannot see
 };
 
 // Checks the file before a library loads it; a damaged one is recorded,
-// logged and announced. A file that crashed a trial is refused until it
+// logged and announced. A file a library failed on is refused until it
 // changes; any other marked file that passes loses its mark (it may have been
 // refused only in the wrong role).
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);

@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "Setup/ComputeDevices.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/EnginePolicy.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
@@ -386,6 +387,18 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
         // about the file: the load goes on as before.
         return FirstLoad::Known;
     }
+}
+
+bool firstLoadPasses(const QString &engine, const QString &model, QString *why)
+{
+    const FirstLoad outcome = firstLoad(engine, model);
+    if (outcome != FirstLoad::Crashed && outcome != FirstLoad::Refused)
+        return true;
+    const QString library = engine == QLatin1String("llama") ? QStringLiteral("llama.cpp") : QStringLiteral("whisper");
+    *why = outcome == FirstLoad::Crashed ? QStringLiteral("%1 crashed on it in a trial").arg(library)
+                                         : QStringLiteral("%1 refused it in a trial").arg(library);
+    DamagedModels::mark(model, *why, DamagedModels::Finding::LibraryFailed);
+    return false;
 }
 
 } // namespace GpuProbe

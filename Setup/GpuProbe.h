@@ -74,8 +74,14 @@ void setLaunch(const Launch &launch);
 // more, so a damaged file that crashes the library ends the child, not the
 // program. Blocks like allow. Off until the program turns it on (a test
 // executable cannot be its own child).
+// The child runs the model once as well (a token count and a decode, a
+// language detection, speech found in a known second of speech), so a file
+// that loads but aborts at first use fails there too.
 enum class FirstLoad { Known, Passed, Refused, Crashed };
 FirstLoad firstLoad(const QString &engine, const QString &model);
+// firstLoad, with a file the child crashed on or refused marked damaged (until
+// it changes): false then, with why ("crashed"/"refused" and what did).
+bool firstLoadPasses(const QString &engine, const QString &model, QString *why);
 void setFirstLoadTrials(bool on);
 
 } // namespace GpuProbe

@@ -5,6 +5,7 @@
 
 #include <ggml.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -18,6 +19,10 @@ constexpr quint32 kGgufMagic = 0x46554747; // "GGUF" read little-endian
 constexpr qint64 kMaxTensorElements = qint64(1) << 40;
 constexpr int kMaxNameBytes = 1024;
 constexpr int kMaxWhisperTokenBytes = 4096;
+// whisper.cpp numbers its special tokens from 50256 up to the English-only
+// vocabulary's 51864 and reads a logit for each: a smaller vocabulary makes it
+// read past the logits.
+constexpr int kMinWhisperVocab = 51864;
 constexpr quint64 kMaxGgufCount = quint64(1) << 20; // tensors, keys
 constexpr quint64 kMaxGgufKeyBytes = 65536;
 
@@ -195,7 +200,7 @@ void checkWhisper(Reader &r)
         r.fail(QStringLiteral("not a whisper model (wrong magic number)"));
         return;
     }
-    r.within(r.read<qint32>("the header"), 1, 1 << 18, "n_vocab");
+    const qint64 vocab = r.within(r.read<qint32>("the header"), kMinWhisperVocab, 1 << 18, "n_vocab");
     r.within(r.read<qint32>("the header"), 1, 1 << 13, "n_audio_ctx");
     const qint64 audioState = r.within(r.read<qint32>("the header"), 1, 1 << 14, "n_audio_state");
     const qint64 audioHeads = r.within(r.read<qint32>("the header"), 1, 256, "n_audio_head");
@@ -221,7 +226,8 @@ void checkWhisper(Reader &r)
         return r.fail(QStringLiteral("%1 mel filters for %2 mel bands").arg(filterMels).arg(mels));
     r.skip(quint64(filterMels * fftBins) * sizeof(float), "the mel filters");
 
-    const qint64 words = r.within(r.read<qint32>("the vocabulary"), 0, 1 << 18, "the vocabulary size");
+    // Tokens past n_vocab would give the decoder more tokens than logits.
+    const qint64 words = r.within(r.read<qint32>("the vocabulary"), 0, vocab, "the vocabulary size");
     for (qint64 i = 0; i < words && !r.failed(); ++i) {
         const quint32 length = r.read<quint32>("the vocabulary");
         r.within(length, 0, kMaxWhisperTokenBytes, "a token's length");
@@ -307,6 +313,8 @@ struct GgufFacts
     QHash<QByteArray, qint64> scalars;       // integer keys
     QHash<QByteArray, qint64> arrayMaximum;  // integer arrays: their largest element
     QHash<QByteArray, quint64> arrayLength;  // every array
+    QHash<QByteArray, float> floats;         // 32-bit float keys
+    QByteArray tokenizer;                    // tokenizer.ggml.model
     quint32 alignment = 32;
 };
 
@@ -316,6 +324,8 @@ void skipValue(Reader &r, quint32 type, const QByteArray &key, GgufFacts &facts)
         const QByteArray text = ggufString(r, quint64(r.left()), "a string value");
         if (key == "general.architecture")
             facts.architecture = text;
+        else if (key == "tokenizer.ggml.model")
+            facts.tokenizer = text;
         return;
     }
     if (type == Array) {
@@ -357,6 +367,10 @@ void skipValue(Reader &r, quint32 type, const QByteArray &key, GgufFacts &facts)
             facts.alignment = quint32(qBound<qint64>(0, value, std::numeric_limits<quint32>::max()));
         return;
     }
+    if (type == F32) {
+        facts.floats.insert(key, r.read<float>("a value"));
+        return;
+    }
     const qint64 bytes = scalarBytes(type);
     if (bytes == 0)
         return r.fail(QStringLiteral("the key %1 has the value type %2").arg(QString::fromUtf8(key)).arg(type));
@@ -388,6 +402,20 @@ void checkGgufFacts(Reader &r, const GgufFacts &f)
     const qint64 used = f.scalars.value(arch + "expert_used_count", 0);
     if (!r.failed() && (experts < 0 || used < 0 || used > experts || (experts > 0 && used == 0)))
         r.fail(QStringLiteral("%1 of %2 experts used").arg(used).arg(experts));
+
+    // The normalisations divide by the root of variance plus epsilon, and ggml
+    // aborts on a negative one.
+    for (const char *name : {"attention.layer_norm_epsilon", "attention.layer_norm_rms_epsilon"}) {
+        const QByteArray key = arch + name;
+        const float eps = f.floats.value(key, 1e-5f);
+        if (!r.failed() && !(std::isfinite(eps) && eps > 0.0f && eps < 1.0f))
+            r.fail(QStringLiteral("%1 is %2").arg(QString::fromUtf8(key)).arg(eps));
+    }
+    // A model without a vocabulary loads, but the first token count aborts.
+    if (!r.failed() && (f.tokenizer.isEmpty() || f.tokenizer == "none" || f.tokenizer == "no_vocab"))
+        r.fail(QStringLiteral("the file has no usable tokenizer (\"%1\")").arg(QString::fromUtf8(f.tokenizer)));
+    if (!r.failed() && f.arrayLength.value("tokenizer.ggml.tokens", 0) == 0)
+        r.fail(QStringLiteral("the file holds no tokens"));
 
     // The tokenizer reads token scores and types by token number.
     const quint64 tokens = f.arrayLength.value("tokenizer.ggml.tokens", 0);

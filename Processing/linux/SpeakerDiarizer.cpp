@@ -146,7 +146,7 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         return std::make_unique<Ort::Session>(ortEnv(), file.constData(), options);
     } catch (const Ort::Exception &e) {
         *reason = QStringLiteral("%1 is not a usable ONNX model: %2").arg(path, QString::fromUtf8(e.what()));
-        DamagedModels::mark(path, QString::fromUtf8(e.what()));
+        DamagedModels::mark(path, QString::fromUtf8(e.what()), DamagedModels::Finding::LibraryFailed);
     } catch (const std::exception &e) {
         *reason = QStringLiteral("%1 could not be loaded: %2").arg(path, QString::fromUtf8(e.what()));
     }

@@ -49,6 +49,51 @@ private slots:
         m_models.insert(QStringLiteral("vad"), vad);
         m_models.insert(QStringLiteral("vad-cut"), models + QStringLiteral("/vad-cut.bin"));
         QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("vad-cut")), TestSupport::readFile(vad).left(40)));
+
+        // Files that load but cannot run: a voice-activity model whose final bias
+        // hides all speech, a language model without a tokenizer.
+        QByteArray deaf = TestSupport::readFile(vad);
+        const QByteArray bias("_model.decoder.decoder.2.bias");
+        const float hidden = -1000.0f;
+        deaf.replace(deaf.indexOf(bias) + bias.size(), 4, QByteArray(reinterpret_cast<const char *>(&hidden), 4));
+        m_models.insert(QStringLiteral("vad-deaf"), models + QStringLiteral("/vad-deaf.bin"));
+        QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("vad-deaf")), deaf));
+        QByteArray untokenized = gguf;
+        const qsizetype key = untokenized.indexOf("tokenizer.ggml.model");
+        QVERIFY(key > 0 && untokenized.indexOf("gpt2", key) == key + 20 + 4 + 8);
+        untokenized.replace(key + 20 + 4 + 8, 4, "none");
+        m_models.insert(QStringLiteral("gguf-untokenized"), models + QStringLiteral("/untokenized.gguf"));
+        QVERIFY(TestSupport::writeFile(m_models.value(QStringLiteral("gguf-untokenized")), untokenized));
+    }
+
+    // The CPU trial of a new file runs the model as well as loading it: a file
+    // that loads but fails (or aborts) at first use never passes.
+    void cpuTrialRunsTheModel_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("whisper") << QStringLiteral("whisper") << QStringLiteral("whisper") << true;
+        QTest::newRow("llama") << QStringLiteral("llama") << QStringLiteral("gguf") << true;
+        QTest::newRow("vad finds the known speech") << QStringLiteral("vad") << QStringLiteral("vad") << true;
+        QTest::newRow("vad that finds no speech") << QStringLiteral("vad") << QStringLiteral("vad-deaf") << false;
+        QTest::newRow("llama without a tokenizer") << QStringLiteral("llama") << QStringLiteral("gguf-untokenized") << false;
+    }
+
+    void cpuTrialRunsTheModel()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, model);
+        QFETCH(bool, passes);
+        const TestSupport::ToolResult r = TestSupport::run(
+            kProgram, {QStringLiteral("--probe-gpu"), engine, QStringLiteral("--backend"), QStringLiteral("cpu"),
+                       QStringLiteral("--device"), QStringLiteral("0"), QStringLiteral("--model"), m_models.value(model)},
+            300000);
+        QVERIFY(r.started);
+        if (passes)
+            QVERIFY2(r.exitCode == 0, r.err.right(600).constData());
+        else // refused (64), or the library aborted the child (-1)
+            QVERIFY2(r.exitCode == 64 || r.exitCode == -1, qPrintable(QString::number(r.exitCode)));
     }
 
     void exitCodes_data()

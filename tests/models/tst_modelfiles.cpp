@@ -128,6 +128,47 @@ Mutation setGgufTensorOffset(const QByteArray &name, quint64 value)
     };
 }
 
+// Replaces a GGUF string value of the same length (after the key, its type and
+// the string's length).
+Mutation setGgufString(const QByteArray &key, const QByteArray &value)
+{
+    return [key, value](const QByteArray &data) {
+        const QByteArray needle = patched(QByteArray(8, '\0'), 0, quint64(key.size())) + key;
+        const qsizetype at = data.indexOf(needle);
+        if (at < 0)
+            return QByteArray();
+        const qsizetype text = at + needle.size() + 4 + 8;
+        if (qFromLittleEndian<quint64>(data.constData() + text - 8) != quint64(value.size()))
+            return QByteArray();
+        return QByteArray(data).replace(text, value.size(), value);
+    };
+}
+
+// Fills the data of a ggml tensor (whisper and voice-activity files, stored
+// right after its name) with copies of one value.
+template<typename T>
+Mutation fillGgmlTensor(const QByteArray &name, T value)
+{
+    return [name, value](const QByteArray &data) {
+        const qsizetype at = data.indexOf(name);
+        for (qint32 dims = 0; at >= 0 && dims <= 4; ++dims) {
+            const qsizetype header = at - 12 - 4 * dims;
+            if (header < 0 || qFromLittleEndian<qint32>(data.constData() + header) != dims
+                || qFromLittleEndian<qint32>(data.constData() + header + 4) != name.size())
+                continue;
+            qsizetype elements = 1;
+            for (qint32 i = 0; i < dims; ++i)
+                elements *= qFromLittleEndian<qint32>(data.constData() + header + 12 + 4 * i);
+            QByteArray out = data;
+            const T little = qToLittleEndian(value);
+            for (qsizetype i = 0; i < elements; ++i)
+                std::memcpy(out.data() + at + name.size() + i * qsizetype(sizeof(T)), &little, sizeof(T));
+            return out;
+        }
+        return QByteArray();
+    };
+}
+
 // The whole file replaced by another one (a valid model of another kind).
 Mutation replacedBy(const QString &path)
 {
@@ -141,6 +182,29 @@ qsizetype whisperFirstToken(const QByteArray &data)
     const qint32 mels = qFromLittleEndian<qint32>(data.constData() + 48);
     const qint32 bins = qFromLittleEndian<qint32>(data.constData() + 52);
     return 56 + qsizetype(mels) * bins * 4 + 4;
+}
+
+// Offset just past the last token of a whisper file's vocabulary.
+qsizetype whisperVocabularyEnd(const QByteArray &data)
+{
+    const qint32 words = qFromLittleEndian<qint32>(data.constData() + whisperFirstToken(data) - 4);
+    qsizetype at = whisperFirstToken(data);
+    for (qint32 i = 0; i < words && at + 4 <= data.size(); ++i)
+        at += 4 + qFromLittleEndian<quint32>(data.constData() + at);
+    return at;
+}
+
+// More tokens in the vocabulary than n_vocab says the model has.
+QByteArray vocabularyPastNVocab(const QByteArray &data)
+{
+    const qint32 nVocab = qFromLittleEndian<qint32>(data.constData() + 4);
+    const qsizetype countAt = whisperFirstToken(data) - 4;
+    const qint32 words = qFromLittleEndian<qint32>(data.constData() + countAt);
+    QByteArray extra;
+    for (qint32 i = words; i <= nVocab; ++i)
+        extra += patched(QByteArray(4, '\0'), 0, quint32(1)) + char('a' + i % 26);
+    const qsizetype end = whisperVocabularyEnd(data);
+    return patched(data.left(end) + extra + data.mid(end), countAt, nVocab + 1);
 }
 
 } // namespace
@@ -162,6 +226,8 @@ private slots:
     void damagedGgufRefused();
     void damagedSpeakerModelsRefused_data();
     void damagedSpeakerModelsRefused();
+    void libraryRefusalMarks_data();
+    void libraryRefusalMarks();
     void rowOffersTheDownload_data();
     void rowOffersTheDownload();
     void firstLoadRunsInTheChild();
@@ -255,6 +321,10 @@ void TestModelFiles::damagedWhisperRefused_data()
         << setGgmlTensorNameLength("encoder.positional_embedding", std::numeric_limits<qint32>::max());
     QTest::newRow("a language model") << replacedBy(m_gguf);
     QTest::newRow("a voice-activity model") << replacedBy(m_vad);
+    // Both load and then abort in the language detection, which reads a logit per
+    // token of the vocabulary and per special token.
+    QTest::newRow("n_vocab of 300") << setAt<qint32>(4, 300);
+    QTest::newRow("vocabulary longer than n_vocab") << Mutation(vocabularyPastNVocab);
 }
 
 void TestModelFiles::damagedWhisperRefused()
@@ -293,6 +363,15 @@ void TestModelFiles::damagedVadRefused_data()
     QTest::newRow("tensor name of 2^31 bytes") << setGgmlTensorNameLength(tensor, std::numeric_limits<qint32>::max());
     QTest::newRow("a speech model") << replacedBy(m_whisper);
     QTest::newRow("a language model") << replacedBy(m_gguf);
+    // These pass the checks and load, but find no speech in anything.
+    QTest::newRow("final bias of -1000") << fillGgmlTensor("_model.decoder.decoder.2.bias", -1000.0f);
+    QTest::newRow("LSTM input weights NaN")
+        << fillGgmlTensor("_model.decoder.rnn.weight_ih", std::numeric_limits<float>::quiet_NaN());
+    QTest::newRow("final weights zero, bias -50")
+        << Mutation([](const QByteArray &d) {
+               return fillGgmlTensor("_model.decoder.decoder.2.bias", -50.0f)(
+                   fillGgmlTensor("_model.decoder.decoder.2.weight", quint16(0))(d));
+           });
 }
 
 // Through the engine's own check before whisper opens the voice-activity model:
@@ -327,6 +406,11 @@ void TestModelFiles::damagedGgufRefused_data()
     QTest::newRow("tensor data past the end") << setGgufTensorOffset("token_embd.weight", quint64(1) << 40);
     QTest::newRow("a whisper model") << replacedBy(m_whisper);
     QTest::newRow("a voice-activity model") << replacedBy(m_vad);
+    // These load and then abort the first decode or token count.
+    QTest::newRow("epsilon NaN")
+        << setGgufValue<float>("llama.attention.layer_norm_rms_epsilon", std::numeric_limits<float>::quiet_NaN());
+    QTest::newRow("epsilon -1") << setGgufValue<float>("llama.attention.layer_norm_rms_epsilon", -1.0f);
+    QTest::newRow("tokenizer none") << setGgufString("tokenizer.ggml.model", "none");
 }
 
 void TestModelFiles::damagedGgufRefused()
@@ -384,6 +468,66 @@ void TestModelFiles::damagedSpeakerModelsRefused()
     QVERIFY(!SpeakerDiarizer::create(config, &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(DamagedModels::isMarked(damaged));
+}
+
+// A file the checks pass and the library refuses (without a crash) is marked
+// as a crash marks it: the next load refuses it before the library sees it.
+void TestModelFiles::libraryRefusalMarks_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<Mutation>("mutation");
+    QTest::newRow("whisper: a tensor it does not know") << "whisper" << Mutation([](QByteArray d) {
+        const qsizetype at = d.indexOf("encoder.positional_embedding");
+        return at < 0 ? QByteArray() : d.replace(at, 7, "encodeX");
+    });
+    TestSupport::TinyGgufOptions noMerges;
+    noMerges.emptyMerges = true;
+    QTest::newRow("gguf: byte-level vocabulary without merges")
+        << "gguf" << replacedBy(TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")), noMerges));
+    // The first field is the IR version: ONNX Runtime knows none this high.
+    QTest::newRow("onnx: IR version 127") << "onnx" << setAt<quint8>(1, 0x7f);
+}
+
+void TestModelFiles::libraryRefusalMarks()
+{
+    QFETCH(QString, engine);
+    QFETCH(Mutation, mutation);
+    const QString source = engine == QLatin1String("whisper") ? m_whisper : engine == QLatin1String("gguf") ? m_gguf : m_segmentation;
+    const QByteArray data = mutation(TestSupport::readFile(source));
+    QVERIFY(!data.isEmpty() && data != TestSupport::readFile(source));
+    const QString path = write(QFileInfo(source).fileName(), data);
+    const ModelFileCheck::Format format = engine == QLatin1String("whisper") ? ModelFileCheck::Format::Whisper
+                                          : engine == QLatin1String("gguf")  ? ModelFileCheck::Format::Gguf
+                                                                             : ModelFileCheck::Format::Onnx;
+    QVERIFY2(ModelFileCheck::checkFile(path, format).ok, "the checks pass the file");
+
+    auto load = [&](QString *error) {
+        if (engine == QLatin1String("whisper")) {
+            WhisperConfig config;
+            config.modelPath = path;
+            config.useGpu = false;
+            WhisperEngine whisper(config);
+            return whisper.ensureModelLoaded(error);
+        }
+        if (engine == QLatin1String("gguf")) {
+            LlamaParams params;
+            params.modelPath = path;
+            params.gpuLayers = 0;
+            params.lockMemory = false;
+            LlamaContext context;
+            return context.ensureModel(params, *error);
+        }
+        SpeakerDiarizer::Config config;
+        config.segmentationModel = path;
+        config.embeddingModel = m_embedding;
+        return SpeakerDiarizer::create(config, error) != nullptr;
+    };
+    QString error;
+    QVERIFY(!load(&error));
+    QVERIFY(DamagedModels::isMarked(path));
+    QVERIFY(!load(&error));
+    QVERIFY2(error.contains(QStringLiteral("found damaged before")), qPrintable(error));
+    QVERIFY(DamagedModels::isMarked(path));
 }
 
 // A damaged file found by an engine turns its row to the damaged error, offering the
@@ -469,6 +613,21 @@ void TestModelFiles::firstLoadRunsInTheChild()
         QVERIFY(DamagedModels::isMarked(path));
     }
 
+    // A child that refuses the file (its load or its first run fails) marks it too.
+    const QString refusing = m_home.filePath(QStringLiteral("refusing-child"));
+    QVERIFY(TestSupport::writeScript(refusing, QStringLiteral("#!/bin/sh\necho refuse >> '%1'\nexit 64\n").arg(calls)));
+    GpuProbe::setLaunch({refusing, 15000, 120000, 5000});
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(m_whisper, path));
+    for (int round = 0; round < 2; ++round) {
+        WhisperEngine engine(config);
+        QString error;
+        QVERIFY(!engine.ensureModelLoaded(&error));
+        QVERIFY2(error.contains(round == 0 ? QStringLiteral("refused it in a trial") : QStringLiteral("found damaged before")),
+                 qPrintable(error));
+        QVERIFY(DamagedModels::isMarked(path));
+    }
+
     GpuProbe::setLaunch({passing, 15000, 120000, 5000});
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::copy(m_whisper, path));
@@ -477,7 +636,7 @@ void TestModelFiles::firstLoadRunsInTheChild()
         QString error;
         QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
     }
-    QCOMPARE(TestSupport::readFile(calls), QByteArray("crash\npass\n"));
+    QCOMPARE(TestSupport::readFile(calls), QByteArray("crash\nrefuse\npass\n"));
 }
 
 // The voice-activity model's first load goes to the child too: a file the checks
