@@ -154,11 +154,8 @@ void AnalyticsManager::scheduleFlush()
         m_flushTimer.start(s_flushDelayMs);
 }
 
-void AnalyticsManager::track(const QString &name, const QVariantMap &properties)
+QJsonObject AnalyticsManager::makeEvent(const QString &name, const QVariantMap &properties) const
 {
-    // Nothing is recorded for a service that does not exist.
-    if (!recording())
-        return;
     QJsonObject event;
     event[QStringLiteral("name")] = name;
     event[QStringLiteral("device_id")] = m_deviceId;
@@ -169,13 +166,49 @@ void AnalyticsManager::track(const QString &name, const QVariantMap &properties)
     event[QStringLiteral("uptime_ms")] = m_uptime.elapsed();
     if (!properties.isEmpty())
         event[QStringLiteral("properties")] = QJsonObject::fromVariantMap(withoutPaths(properties).toMap());
+    return event;
+}
 
+void AnalyticsManager::queueEvent(const QJsonObject &event)
+{
     qint64 id = -1;
     persistEvent(event, &id);
-    trimPending();
     m_queue.append(event);
     m_queueIds.append(id);
     m_queueSerials.append(m_nextSerial++);
+}
+
+void AnalyticsManager::track(const QString &name, const QVariantMap &properties)
+{
+    // Nothing is recorded for a service that does not exist.
+    if (!recording())
+        return;
+    queueEvent(makeEvent(name, properties));
+    trimPending();
+    if (m_queue.size() >= kSendAtOnce)
+        flush();
+    else
+        scheduleFlush();
+}
+
+void AnalyticsManager::trackAll(const QString &name, const QList<QVariantMap> &properties)
+{
+    if (!recording() || properties.isEmpty())
+        return;
+    // One statement's transaction each cost a disk sync apiece: thousands froze
+    // the window for seconds.
+    const qsizetype first = qMax<qsizetype>(0, properties.size() - kStoredCap);
+    if (first > 0)
+        logLine(Logger::WARNING, QStringLiteral("AnalyticsManager: dropped %1 oldest of %2 new event(s) at the %3-row cap")
+                                     .arg(first)
+                                     .arg(properties.size())
+                                     .arg(kStoredCap));
+    const bool transaction = m_database.isOpen() && m_database.transaction();
+    for (qsizetype i = first; i < properties.size(); ++i)
+        queueEvent(makeEvent(name, properties.at(i)));
+    trimPending();
+    if (transaction && !m_database.commit())
+        m_database.rollback();
     if (m_queue.size() >= kSendAtOnce)
         flush();
     else

@@ -28,6 +28,10 @@ public:
                      QObject *parent = nullptr);
 
     Q_INVOKABLE void track(const QString &name, const QVariantMap &properties = QVariantMap());
+    // Events of one name at once (a poll's new notices), stored in one
+    // transaction. Of more than the table holds only the newest are kept, as its
+    // cap would keep them.
+    void trackAll(const QString &name, const QList<QVariantMap> &properties);
     void setEnabled(bool enabled);
     // Whether track records anything: enabled, with a service address.
     bool recording() const { return m_enabled && !m_endpoint.isEmpty(); }
@@ -42,6 +46,8 @@ public:
 private:
     void loadPending();
     void scheduleFlush();
+    QJsonObject makeEvent(const QString &name, const QVariantMap &properties) const;
+    void queueEvent(const QJsonObject &event);
     void persistEvent(const QJsonObject &event, qint64 *id);
     void trimPending();
     void deleteSent(const QList<qint64> &ids);

@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSettings>
 #include <QUrlQuery>
 
@@ -247,6 +248,7 @@ void NotificationManager::handleReply(const QJsonDocument &answer)
 {
     const QJsonArray notices = answer.object().value(QStringLiteral("notifications")).toArray();
     QList<int> seen = readSeen();
+    QSet<int> known(seen.cbegin(), seen.cend());
     QJsonArray fresh;
     for (const QJsonValue &value : notices) {
         const QJsonObject notice = value.toObject();
@@ -255,18 +257,19 @@ void NotificationManager::handleReply(const QJsonDocument &answer)
         if (id <= 0)
             continue;
         m_lastId = qMax(m_lastId, id);
-        if (seen.contains(id))
+        if (known.contains(id))
             continue;
         if (notice.value(QStringLiteral("category")).toString() == QLatin1String("transactional")
             && !m_transactionalEnabled)
             continue;
         seen.append(id);
+        known.insert(id);
         if (shouldSuppress(notice))
             continue;
         fresh.append(notice);
     }
-    while (seen.size() > kSeenSize)
-        seen.removeFirst();
+    if (seen.size() > kSeenSize)
+        seen.remove(0, seen.size() - kSeenSize);
     writeSeen(seen);
 
     if (fresh.isEmpty()) {
@@ -282,8 +285,14 @@ void NotificationManager::handleReply(const QJsonDocument &answer)
         {QStringLiteral("actionArg"), QStringLiteral("action_arg")},
         {QStringLiteral("createdAt"), QStringLiteral("created_at")},
     };
-    for (const QJsonValue &value : std::as_const(fresh)) {
-        const QJsonObject notice = value.toObject();
+    // Only the newest fit the inbox; every one is counted as shown, in one go.
+    QList<QVariantMap> shown;
+    shown.reserve(fresh.size());
+    for (qsizetype i = 0; i < fresh.size(); ++i) {
+        const QJsonObject notice = fresh.at(i).toObject();
+        shown.append({{QStringLiteral("notification_id"), notice.value(QStringLiteral("id")).toInt()}});
+        if (i < fresh.size() - kInboxSize)
+            continue;
         QJsonObject entry;
         for (const auto &[entryKey, noticeKey] : keys) {
             if (notice.contains(noticeKey))
@@ -291,10 +300,9 @@ void NotificationManager::handleReply(const QJsonDocument &answer)
         }
         entry[QStringLiteral("read")] = false;
         m_inbox.prepend(boundedEntry(entry));
-        if (analytics)
-            analytics->track(QStringLiteral("notification_shown"),
-                             {{QStringLiteral("notification_id"), entry.value(QStringLiteral("id")).toInt()}});
     }
+    if (analytics)
+        analytics->trackAll(QStringLiteral("notification_shown"), shown);
     while (m_inbox.size() > kInboxSize)
         m_inbox.removeLast();
     saveState();

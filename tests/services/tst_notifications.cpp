@@ -10,19 +10,29 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QWindow>
 
 #include <memory>
 
+#include <sqlcipher/sqlite3.h>
+
 #include "BoundedAnswer.h"
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
+#include "Services/AnalyticsManager.h"
 #include "Services/NotificationManager.h"
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
 #include "Utils/Logger.h"
 #include "Services/linux/SystemNotifier.h"
 
@@ -276,6 +286,60 @@ private slots:
         for (const QVariant &v : QSettings().value(QStringLiteral("notifications/seen")).toList())
             seen.append(v.toInt());
         QCOMPARE(seen, QList<int>({5, 8, 9}));
+    }
+
+    // With usage statistics on, a poll of 5,000 new notices records them in one
+    // transaction (one disk sync apiece froze the window for seconds), keeps
+    // the newest the table holds, and the event loop goes on.
+    void manyNoticesWithUsageStatistics()
+    {
+        registerQSQLCipherDriver();
+        DatabaseManager db;
+        QVERIFY(db.init(m_home->filePath(QStringLiteral("library/tolvan.db")), QString()));
+        m_server->route("POST", "/v2/analytics/events", [](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response busy;
+            busy.status = 503;
+            return busy;
+        });
+        AnalyticsManager::setFlushDelay(600000);
+        const QString connection = QString::fromLatin1(DatabaseManager::CONNECTION_NAME);
+        AnalyticsManager analytics(QStringLiteral("1.1.8"), QStringLiteral("dev-1"), connection);
+        QVERIFY(analytics.recording());
+        sqlite3 *handle = QSqlDatabase::database(connection, false).driver()->handle().value<sqlite3 *>();
+        QVERIFY(handle);
+        int commits = 0;
+        sqlite3_commit_hook(handle, [](void *count) { return ++*static_cast<int *>(count), 0; }, &commits);
+        auto unhook = qScopeGuard([handle] { sqlite3_commit_hook(handle, nullptr, nullptr); });
+
+        for (int id = 1; id <= 5000; ++id)
+            m_reply.append(notice(id, QStringLiteral("n%1").arg(id)));
+        auto m = makeManager();
+        m->analytics = &analytics;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(10);
+        int commitsAtItems = -1;
+        int ticksAtItems = -1;
+        connect(m.get(), &NotificationManager::itemsChanged, this, [&] {
+            commitsAtItems = commits;
+            ticksAtItems = ticks;
+        });
+        m->setPollingEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(commitsAtItems >= 0, 60000);
+        QCOMPARE(commitsAtItems, 1);
+        QTRY_VERIFY(ticks > ticksAtItems + 3);
+
+        QCOMPARE(m->items().size(), NotificationManager::kInboxSize);
+        QCOMPARE(m->items().first().toMap().value("id").toInt(), 5000);
+        QSqlQuery q(QSqlDatabase::database(connection, false));
+        QVERIFY(q.exec(QStringLiteral("SELECT payload FROM pending_analytics ORDER BY id")));
+        QStringList payloads;
+        while (q.next())
+            payloads.append(q.value(0).toString());
+        QCOMPARE(payloads.size(), AnalyticsManager::kStoredCap);
+        QVERIFY(payloads.last().contains(QStringLiteral("\"notification_id\":5000")));
+        QVERIFY(payloads.first().contains(QStringLiteral("\"notification_id\":4501")));
     }
 
     // A click on an inbox entry: only an https address with a host opens.
