@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <vector>
+
 namespace {
 
 const QString kSeparator = QString(40, u'-');
@@ -55,10 +57,6 @@ struct PlainTextPatterns
 {
     QRegularExpression heading{QStringLiteral("^\\s{0,3}#{1,6}\\s+")};
     QRegularExpression bullet{QStringLiteral("^(\\s*)[*+]\\s+")};
-    QRegularExpression strong{QStringLiteral("(\\*\\*|__)(.+?)\\1")};
-    QRegularExpression emphasis{QStringLiteral("(?<![\\w*])[*_](?!\\s)(.+?)(?<!\\s)[*_](?![\\w*])")};
-    QRegularExpression code{QStringLiteral("`([^`]*)`")};
-    QRegularExpression link{QStringLiteral("\\[([^\\]]+)\\]\\([^)]*\\)")};
     QRegularExpression escape{QStringLiteral("\\\\([\\\\`*_{}\\[\\]()#+\\-.!>~|])")};
 };
 
@@ -66,6 +64,133 @@ const PlainTextPatterns &plainTextPatterns()
 {
     static const PlainTextPatterns p;
     return p;
+}
+
+// The inline marks are found by hand in one pass each: as regular expressions
+// with a lazy body, every opener without a closer scanned to the line's end,
+// so a long line of them took seconds. Each pass keeps what the expression it
+// replaces matched: the first closer after an opener, left to right, matches
+// never overlapping, lookarounds read in the line as it was before the pass.
+
+// What \s and \w match in the expressions these passes replace (ASCII only).
+bool isSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+bool isWord(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+// next[i]: the first position at or after i where `at` holds, or n.
+template<typename Predicate>
+std::vector<qsizetype> nextWhere(qsizetype n, Predicate at)
+{
+    std::vector<qsizetype> next(size_t(n) + 2, n);
+    for (qsizetype i = n - 1; i >= 0; --i)
+        next[size_t(i)] = at(i) ? i : next[size_t(i) + 1];
+    return next;
+}
+
+// (\*\*|__)(.+?)\1 -> the body
+QString withoutStrong(const QString &line)
+{
+    const qsizetype n = line.size();
+    auto pairAt = [&](qsizetype i, QChar c) { return i + 1 < n && line[i] == c && line[i + 1] == c; };
+    const std::vector<qsizetype> stars = nextWhere(n, [&](qsizetype i) { return pairAt(i, u'*'); });
+    const std::vector<qsizetype> lows = nextWhere(n, [&](qsizetype i) { return pairAt(i, u'_'); });
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = line[i];
+        if ((c == u'*' || c == u'_') && pairAt(i, c) && i + 3 <= n) {
+            const qsizetype close = (c == u'*' ? stars : lows)[size_t(i + 3)];
+            if (close < n) {
+                out += QStringView(line).mid(i + 2, close - i - 2);
+                i = close + 2;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+// (?<![\w*])[*_](?!\s)(.+?)(?<!\s)[*_](?![\w*]) -> the body
+QString withoutEmphasis(const QString &line)
+{
+    const qsizetype n = line.size();
+    auto mark = [&](qsizetype i) { return line[i] == u'*' || line[i] == u'_'; };
+    const std::vector<qsizetype> closers = nextWhere(n, [&](qsizetype j) {
+        return j > 0 && mark(j) && !isSpace(line[j - 1]) && !(j + 1 < n && (isWord(line[j + 1]) || line[j + 1] == u'*'));
+    });
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        if (mark(i) && !(i > 0 && (isWord(line[i - 1]) || line[i - 1] == u'*')) && i + 2 < n && !isSpace(line[i + 1])) {
+            const qsizetype close = closers[size_t(i + 2)];
+            if (close < n) {
+                out += QStringView(line).mid(i + 1, close - i - 1);
+                i = close + 1;
+                continue;
+            }
+        }
+        out += line[i];
+        ++i;
+    }
+    return out;
+}
+
+// `([^`]*)` -> the body
+QString withoutCode(const QString &line)
+{
+    QString out;
+    out.reserve(line.size());
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const qsizetype open = line.indexOf(u'`', i);
+        const qsizetype close = open < 0 ? -1 : line.indexOf(u'`', open + 1);
+        if (close < 0)
+            break;
+        out += QStringView(line).mid(i, open - i);
+        out += QStringView(line).mid(open + 1, close - open - 1);
+        i = close + 1;
+    }
+    out += QStringView(line).mid(i);
+    return out;
+}
+
+// \[([^\]]+)\]\([^)]*\) -> the text in brackets
+QString withoutLinks(const QString &line)
+{
+    const qsizetype n = line.size();
+    const std::vector<qsizetype> brackets = nextWhere(n, [&](qsizetype i) { return line[i] == u']'; });
+    const std::vector<qsizetype> parens = nextWhere(n, [&](qsizetype i) { return line[i] == u')'; });
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        if (line[i] == u'[' && i + 1 < n) {
+            const qsizetype close = brackets[size_t(i + 1)];
+            if (close > i + 1 && close + 1 < n && line[close + 1] == u'(') {
+                const qsizetype end = parens[size_t(close + 2)];
+                if (end < n) {
+                    out += QStringView(line).mid(i + 1, close - i - 1);
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        out += line[i];
+        ++i;
+    }
+    return out;
 }
 
 QTextCharFormat runFormat(qreal pointSize, bool bold)
@@ -193,10 +318,10 @@ QString TextExporter::markdownToPlainText(const QString &markdown)
     for (QString &line : lines) {
         line.replace(p.heading, QString());
         line.replace(p.bullet, QStringLiteral("\\1- "));
-        line.replace(p.strong, QStringLiteral("\\2"));
-        line.replace(p.emphasis, QStringLiteral("\\1"));
-        line.replace(p.code, QStringLiteral("\\1"));
-        line.replace(p.link, QStringLiteral("\\1"));
+        line = withoutStrong(line);
+        line = withoutEmphasis(line);
+        line = withoutCode(line);
+        line = withoutLinks(line);
         line.replace(p.escape, QStringLiteral("\\1"));
     }
     return lines.join(u'\n').trimmed();

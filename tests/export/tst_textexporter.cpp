@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -196,12 +198,46 @@ private slots:
         QTest::newRow("trimmed") << QStringLiteral("\n\n  a\n\n") << QStringLiteral("a");
         QTest::newRow("quote and table pass") << QStringLiteral("> q\n| a |\n---")
                                               << QStringLiteral("> q\n| a |\n---");
+        QTest::newRow("marks left open") << QStringLiteral("_a _a **b `c [d [e](f")
+                                         << QStringLiteral("_a _a **b `c [d [e](f");
+        QTest::newRow("first closer wins") << QStringLiteral("**a**b** *a*b* `a`b` [a](b) c)")
+                                           << QStringLiteral("ab** a*b ab` a c)");
+        QTest::newRow("mixed emphasis marks") << QStringLiteral("*a_ _b* *c**d* x*y*") << QStringLiteral("a b c**d x*y*");
+        QTest::newRow("strong beside emphasis") << QStringLiteral("***a*** __*b*__") << QStringLiteral("a b");
+        QTest::newRow("empty and nested") << QStringLiteral("`` [](x) [[a]](b) [a]c(d)")
+                                          << QStringLiteral("[](x) [[a]](b) [a]c(d)");
+        QTest::newRow("beside other text") << QStringLiteral("é*a*é _ä_ *a*\r") << QStringLiteral("éaé ä a");
     }
     void plainText()
     {
         QFETCH(QString, in);
         QFETCH(QString, out);
         QCOMPARE(TextExporter::markdownToPlainText(in), out);
+    }
+
+    // The inline marks as the regular expressions that first defined them (slow on
+    // long lines of unclosed marks), against the export's own passes.
+    void plainTextMatchesTheExpressions()
+    {
+        const QRegularExpression strong(QStringLiteral("(\\*\\*|__)(.+?)\\1"));
+        const QRegularExpression emphasis(QStringLiteral("(?<![\\w*])[*_](?!\\s)(.+?)(?<!\\s)[*_](?![\\w*])"));
+        const QRegularExpression code(QStringLiteral("`([^`]*)`"));
+        const QRegularExpression link(QStringLiteral("\\[([^\\]]+)\\]\\([^)]*\\)"));
+        const QString alphabet = QStringLiteral("**__`[]()a a\t\ré_");
+        QRandomGenerator random(7);
+        for (int n = 0; n < 20000; ++n) {
+            QString line;
+            const int length = int(random.bounded(24));
+            for (int i = 0; i < length; ++i)
+                line += alphabet.at(int(random.bounded(alphabet.size())));
+            // Framed so that no line begins as a heading or bullet or loses spaces to the trim.
+            QString expected = QLatin1Char('.') + line + QLatin1Char('.');
+            expected.replace(strong, QStringLiteral("\\2"));
+            expected.replace(emphasis, QStringLiteral("\\1"));
+            expected.replace(code, QStringLiteral("\\1"));
+            expected.replace(link, QStringLiteral("\\1"));
+            QCOMPARE(TextExporter::markdownToPlainText(QLatin1Char('.') + line + QLatin1Char('.')), expected);
+        }
     }
 
     void goldenFiles_data()
