@@ -48,6 +48,7 @@
 #include "Utils/InstallIdentity.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
+#include "Utils/SettingsFile.h"
 #include "Utils/PrivateFiles.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/WorkerThread.h"
@@ -148,6 +149,8 @@ AppStartup::Stage AppStartup::role()
     QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
     QCoreApplication::setApplicationVersion(version());
+    // Before anything reads the settings: the model group holds only text and numbers.
+    SettingsFile::refuseTypedValues(QSettings().fileName(), QStringLiteral("models"));
     // Window and desktop entry meet under one id on Wayland and X11.
     DesktopIdentity::apply();
 

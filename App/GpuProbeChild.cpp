@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <algorithm>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "Setup/ComputeDevices.h"
 #include "Setup/GpuProbe.h"
 #include "Utils/Logger.h"
+#include "Utils/SettingsFile.h"
 
 namespace GpuProbeChild {
 
@@ -137,6 +139,7 @@ int run(int argc, char **argv)
         QCoreApplication::setApplicationName(profile);
     if (!probeLog.isEmpty())
         Logger::useFile(probeLog);
+    SettingsFile::refuseTypedValues(QSettings().fileName(), QStringLiteral("models"));
     WhisperEngine::installLogHandler();
     LlamaContext::installLogHandler();
 

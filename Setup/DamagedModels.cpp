@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "Utils/Logger.h"
+#include "Utils/SettingsFile.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QMutex &mutex()
 // path -> stamp of the file when it was found damaged.
 QVariantMap marks()
 {
-    return QSettings().value(kKey).toMap();
+    return SettingsFile::readTextMap(QSettings(), kKey);
 }
 
 QString stampOf(const QString &path)
@@ -39,10 +40,7 @@ QString stampOf(const QString &path)
 void store(const QVariantMap &map)
 {
     QSettings settings;
-    if (map.isEmpty())
-        settings.remove(kKey);
-    else
-        settings.setValue(kKey, map);
+    SettingsFile::writeTextMap(settings, kKey, map);
 }
 
 } // namespace

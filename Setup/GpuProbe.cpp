@@ -22,6 +22,7 @@
 #include "Setup/EnginePolicy.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
+#include "Utils/SettingsFile.h"
 #include "Utils/SystemInfo.h"
 
 namespace GpuProbe {
@@ -355,7 +356,7 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
     QMutexLocker lock(&probeMutex());
     const QString stamp = fileStamp(model);
     QSettings settings;
-    QVariantMap loaded = settings.value(kLoadedFilesKey).toMap();
+    QVariantMap loaded = SettingsFile::readTextMap(settings, kLoadedFilesKey);
     if (loaded.value(model).toString() == stamp)
         return FirstLoad::Known;
 
@@ -376,7 +377,7 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
                 it = loaded.erase(it);
         }
         loaded.insert(model, stamp);
-        settings.setValue(kLoadedFilesKey, loaded);
+        SettingsFile::writeTextMap(settings, kLoadedFilesKey, loaded);
         return FirstLoad::Passed;
     case LoadFailed:
         return FirstLoad::Refused;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class QSettings;
+
+// Guards for the settings file, which anyone who can write the user's files can
+// edit. Qt turns a value written as "@Variant(...)" (or another "@" type) into
+// the object it describes whenever any key of its group is first read: a
+// crafted one can make it allocate gigabytes. The groups the program keeps only
+// text and numbers in are cleaned of such values before anything reads them.
+namespace SettingsFile {
+
+// Removes from the group's section of the settings file at path every value Qt
+// would read as a typed "@" value; the rest of the file stays byte for byte.
+// Gives how many values went (0 when none, the file then untouched), or -1
+// when the file could not be rewritten.
+int refuseTypedValues(const QString &path, const QString &group);
+
+// A map of texts kept as one JSON text, so the group holds no typed value. A
+// value of any other type, or JSON that is not an object, reads as empty;
+// entries that are not texts are left out.
+QVariantMap readTextMap(const QSettings &settings, const QString &key);
+void writeTextMap(QSettings &settings, const QString &key, const QVariantMap &map);
+
+} // namespace SettingsFile

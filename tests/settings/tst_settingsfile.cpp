@@ -1,0 +1,95 @@
+// The model group of the settings file holds only text and numbers: a value Qt
+// would turn into an object ("@Variant(...)" and the other "@" types, however
+// quoted or escaped) is removed before anything reads the group, and the maps
+// the program keeps there are read only as the JSON text they are written as.
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "Utils/SettingsFile.h"
+
+using TestSupport::TempHome;
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+    TempHome m_home;
+
+private slots:
+    void initTestCase() { TestSupport::setAppNames(); }
+
+    void typedValuesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("refused");
+        // A list of 2^31 - 1 variants: Qt would size it before reading a single one.
+        QTest::newRow("variant list of 2^31 - 1") << QByteArray("crafted=@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)") << true;
+        QTest::newRow("byte array") << QByteArray("b=@ByteArray(abc)") << true;
+        QTest::newRow("quoted") << QByteArray("c=\"@Rect(1 2 3 4)\"") << true;
+        QTest::newRow("escaped at sign") << QByteArray("d=\\x40Size(1 2)") << true;
+        QTest::newRow("octal at sign") << QByteArray("e=\\100Point(1 2)") << true;
+        QTest::newRow("in a list") << QByteArray("f=a, @DateTime(x)") << true;
+        QTest::newRow("after spaces") << QByteArray("g=   @Invalid()") << true;
+        QTest::newRow("continued") << QByteArray("h=@Variant(\\0\\0\\0\\n\\\n\\0)") << true;
+        QTest::newRow("text beginning with @") << QByteArray("i=@@home") << false;
+        QTest::newRow("at sign inside") << QByteArray("j=/home/a@b/model.bin") << false;
+        QTest::newRow("number") << QByteArray("k=1048576") << false;
+        QTest::newRow("quoted text") << QByteArray("l=\"a, b\"") << false;
+        // The group reached from another section, or named in escapes.
+        QTest::newRow("from the top level") << QByteArray("[General]\nmodels\\m=@ByteArray(x)") << true;
+        QTest::newRow("escaped section name") << QByteArray("[%6Dodels]\nn=@ByteArray(x)") << true;
+        QTest::newRow("another group") << QByteArray("[modelsx]\no=@ByteArray(x)") << false;
+    }
+    void typedValuesRefused()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, refused);
+        const QString path = QSettings().fileName();
+        const QByteArray before = "[General]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x1)\n\n[models]\nhub_base=http://127.0.0.1:9/\n";
+        const QByteArray after = "\n[other]\ny=@ByteArray(kept)\n";
+        QVERIFY(TestSupport::writeFile(path, before + line + '\n' + after));
+
+        QCOMPARE(SettingsFile::refuseTypedValues(path, QStringLiteral("models")), refused ? 1 : 0);
+        // A refused value goes with its line (and the lines it continues on); a
+        // section header stays.
+        const QByteArray header = line.startsWith('[') ? line.left(line.indexOf('\n') + 1) : QByteArray();
+        QCOMPARE(TestSupport::readFile(path), refused ? before + header + after : before + line + '\n' + after);
+        // What is left reads as written; the other groups are not the guard's.
+        const QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("models/hub_base")).toString(), QStringLiteral("http://127.0.0.1:9/"));
+        QCOMPARE(settings.childGroups().contains(QStringLiteral("other")), true);
+        if (!refused && !line.startsWith('['))
+            QCOMPARE(settings.value(QStringLiteral("models/") + QString::fromLatin1(line.left(1))).typeId(),
+                     int(QMetaType::QString));
+    }
+
+    // The maps of damaged and loaded files are JSON text: a map stored the old way
+    // (a typed value) or anything else that is not text reads as empty.
+    void mapsAreText()
+    {
+        QFile::remove(QSettings().fileName());
+        QSettings settings;
+        const QVariantMap map{{QStringLiteral("/models/a, b.bin"), QStringLiteral("12:34")},
+                              {QStringLiteral("/models/@c.bin"), QStringLiteral("56:78|trial")}};
+        SettingsFile::writeTextMap(settings, QStringLiteral("models/damaged_files"), map);
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("models/damaged_files")).typeId(), int(QMetaType::QString));
+        QCOMPARE(SettingsFile::refuseTypedValues(settings.fileName(), QStringLiteral("models")), 0);
+        QCOMPARE(SettingsFile::readTextMap(QSettings(), QStringLiteral("models/damaged_files")), map);
+
+        settings.setValue(QStringLiteral("models/damaged_files"), map);
+        settings.setValue(QStringLiteral("models/loaded_files"), 7);
+        settings.sync();
+        QCOMPARE(SettingsFile::readTextMap(settings, QStringLiteral("models/damaged_files")), QVariantMap());
+        QCOMPARE(SettingsFile::readTextMap(settings, QStringLiteral("models/loaded_files")), QVariantMap());
+        QCOMPARE(SettingsFile::refuseTypedValues(settings.fileName(), QStringLiteral("models")), 1);
+        SettingsFile::writeTextMap(settings, QStringLiteral("models/damaged_files"), {});
+        settings.sync();
+        QVERIFY(!QSettings().contains(QStringLiteral("models/damaged_files")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
