@@ -105,7 +105,8 @@ struct Scan
     ColumnTokens *tokens;
 };
 
-void addToken(Scan &scan, QByteArrayView folded, int start, int end)
+// Adds the token at [start, end) and returns its position.
+int addPosition(Scan &scan, int start, int end)
 {
     ColumnTokens &tokens = *scan.tokens;
     const int position = int(tokens.starts.size());
@@ -126,25 +127,44 @@ void addToken(Scan &scan, QByteArrayView folded, int start, int end)
     }
     tokens.starts.push_back(start);
     tokens.ends.push_back(end);
-    const QByteArrayList &phrases = *scan.phrases;
-    for (qsizetype phrase = 0; phrase < phrases.size(); ++phrase) {
-        const bool prefix = phrase + 1 == phrases.size();
-        const QByteArrayView wanted(phrases.at(phrase));
-        if (prefix ? folded.startsWith(wanted) : folded == wanted)
-            tokens.hits.emplace_back(position, int(phrase));
-    }
+    return position;
 }
 
 int tokenFound(void *context, int flags, const char *token, int size, int start, int end)
 {
-    if (!(flags & FTS5_TOKEN_COLOCATED))
-        addToken(*static_cast<Scan *>(context), QByteArrayView(token, size), start, end);
+    if (flags & FTS5_TOKEN_COLOCATED)
+        return SQLITE_OK;
+    Scan &scan = *static_cast<Scan *>(context);
+    const int position = addPosition(scan, start, end);
+    const QByteArrayView folded(token, size);
+    const QByteArrayList &phrases = *scan.phrases;
+    for (qsizetype phrase = 0; phrase < phrases.size(); ++phrase) {
+        const QByteArrayView wanted(phrases.at(phrase));
+        if (phrase + 1 == phrases.size() ? folded.startsWith(wanted) : folded == wanted)
+            scan.tokens->hits.emplace_back(position, int(phrase));
+    }
     return SQLITE_OK;
 }
 
-bool isAsciiAlnum(uchar c)
+// ASCII letters and digits: the characters of a token in plain ASCII text.
+constexpr std::array<bool, 256> kTokenByte = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[std::size_t(c)] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return table;
+}();
+
+// Whether the ASCII token, folded to lower case, is the phrase (or begins with it).
+bool asciiMatches(const char *token, int size, const QByteArray &phrase, bool prefix)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (prefix ? size < phrase.size() : size != phrase.size())
+        return false;
+    for (qsizetype i = 0; i < phrase.size(); ++i) {
+        // Of a letter or a digit, setting 0x20 gives the lower-case letter or the digit.
+        if (char(token[i] | 0x20) != phrase.at(i))
+            return false;
+    }
+    return true;
 }
 
 // The column's tokens. Of plain ASCII text the tokenizer makes a token of each run of
@@ -159,21 +179,24 @@ bool scanColumn(const Fts5TableTokenizer &tokenizer, QByteArrayView text, const 
         return tokenizer.tokenize(&scan, FTS5_TOKENIZE_DOCUMENT, text.data(), int(text.size()), tokenFound)
             == SQLITE_OK;
     }
-    QByteArray folded;
+    const char *bytes = text.data();
     const int size = int(text.size());
+    tokens->starts.reserve(std::size_t(size / 5));
+    tokens->ends.reserve(std::size_t(size / 5));
     int at = 0;
     while (at < size) {
-        while (at < size && !isAsciiAlnum(uchar(text.at(at))))
+        while (at < size && !kTokenByte[uchar(bytes[at])])
             ++at;
         if (at == size)
             break;
         const int start = at;
-        folded.resize(0);
-        for (; at < size && isAsciiAlnum(uchar(text.at(at))); ++at) {
-            const char c = text.at(at);
-            folded.append(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
+        while (at < size && kTokenByte[uchar(bytes[at])])
+            ++at;
+        const int position = addPosition(scan, start, at);
+        for (qsizetype phrase = 0; phrase < phrases.size(); ++phrase) {
+            if (asciiMatches(bytes + start, at - start, phrases.at(phrase), phrase + 1 == phrases.size()))
+                tokens->hits.emplace_back(position, int(phrase));
         }
-        addToken(scan, folded, start, at);
     }
     return true;
 }
