@@ -1,7 +1,10 @@
 #include "Processing/EngineWorker.h"
 
-TaskManager::TaskManager(QObject *parent)
+#include <QDebug>
+
+TaskManager::TaskManager(Reporting reporting, QObject *parent)
     : QObject(parent)
+    , m_reporting(reporting)
 {
 }
 
@@ -49,6 +52,13 @@ int TaskManager::getTaskProgress(const QString &taskId) const
     return it == m_tasks.constEnd() ? 0 : it->progress;
 }
 
+QString TaskManager::taskError(const QString &taskId) const
+{
+    QReadLocker lock(&m_lock);
+    const auto it = m_tasks.constFind(taskId);
+    return it == m_tasks.constEnd() ? QString() : it->error;
+}
+
 int TaskManager::queueSize() const
 {
     QReadLocker lock(&m_lock);
@@ -61,7 +71,7 @@ bool TaskManager::isProcessing() const
     return m_processing;
 }
 
-void TaskManager::update(const QString &taskId, Status status, int progress)
+void TaskManager::update(const QString &taskId, Status status, int progress, const QString *error)
 {
     QWriteLocker lock(&m_lock);
     const auto it = m_tasks.find(taskId);
@@ -70,6 +80,8 @@ void TaskManager::update(const QString &taskId, Status status, int progress)
     it->status = status;
     if (progress >= 0)
         it->progress = progress;
+    if (error)
+        it->error = *error;
 }
 
 void TaskManager::onStarted(const QString &taskId)
@@ -79,8 +91,13 @@ void TaskManager::onStarted(const QString &taskId)
         QWriteLocker lock(&m_lock);
         m_processing = true;
     }
-    emit processingStateChanged(true);
+    if (m_reporting.stateFirst)
+        emit processingStateChanged(true);
     emit taskStarted(taskId);
+    if (!m_reporting.stateFirst)
+        emit processingStateChanged(true);
+    if (m_reporting.debugLines)
+        qDebug() << "Task started:" << taskId;
 }
 
 void TaskManager::onProgress(const QString &taskId, int progress)
@@ -96,14 +113,18 @@ void TaskManager::onProgress(const QString &taskId, int progress)
 
 void TaskManager::onFailed(const QString &taskId, const QString &errorMessage)
 {
-    update(taskId, Status::Failed);
+    update(taskId, Status::Failed, -1, &errorMessage);
     emit taskFailed(taskId, errorMessage);
+    if (m_reporting.debugLines)
+        qDebug() << "Task failed:" << taskId << "Error:" << errorMessage;
 }
 
 void TaskManager::onCancelled(const QString &taskId)
 {
     update(taskId, Status::Cancelled);
     emit taskCancelled(taskId);
+    if (m_reporting.debugLines)
+        qDebug() << "Task cancelled:" << taskId;
 }
 
 void TaskManager::onQueueSize(int size)
@@ -121,6 +142,11 @@ void TaskManager::onAllDone()
         QWriteLocker lock(&m_lock);
         m_processing = false;
     }
-    emit processingStateChanged(false);
+    if (m_reporting.stateFirst)
+        emit processingStateChanged(false);
     emit allTasksCompleted();
+    if (!m_reporting.stateFirst)
+        emit processingStateChanged(false);
+    if (m_reporting.debugLines)
+        qDebug() << "All tasks completed";
 }

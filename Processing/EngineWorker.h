@@ -244,6 +244,8 @@ public:
     // "Pending", "Processing", "Completed", "Failed", "Cancelled", or "Unknown".
     Q_INVOKABLE QString getTaskStatus(const QString &taskId) const;
     Q_INVOKABLE int getTaskProgress(const QString &taskId) const;
+    // The failure text of a task that failed; empty otherwise.
+    QString taskError(const QString &taskId) const;
     int queueSize() const;
     bool isProcessing() const;
 
@@ -257,7 +259,16 @@ signals:
     void allTasksCompleted();
 
 protected:
-    explicit TaskManager(QObject *parent = nullptr);
+    // How a manager tells its listeners: whether processingStateChanged comes
+    // before taskStarted and allTasksCompleted (else after them), and whether
+    // task starts, failures, cancels and the empty queue are written as debug
+    // lines.
+    struct Reporting
+    {
+        bool stateFirst = false;
+        bool debugLines = false;
+    };
+    explicit TaskManager(Reporting reporting, QObject *parent = nullptr);
 
     // Keeps the table in step with the worker's signals and passes them on.
     void follow(TaskWorker *worker);
@@ -272,9 +283,10 @@ private:
     {
         Status status = Status::Pending;
         int progress = 0;
+        QString error;
     };
 
-    void update(const QString &taskId, Status status, int progress = -1);
+    void update(const QString &taskId, Status status, int progress = -1, const QString *error = nullptr);
     void onStarted(const QString &taskId);
     void onProgress(const QString &taskId, int progress);
     void onFailed(const QString &taskId, const QString &errorMessage);
@@ -282,6 +294,7 @@ private:
     void onQueueSize(int size);
     void onAllDone();
 
+    const Reporting m_reporting;
     mutable QReadWriteLock m_lock;
     QMap<QString, Entry> m_tasks;
     int m_queueSize = 0;

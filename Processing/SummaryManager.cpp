@@ -28,7 +28,7 @@ LlamaConfig SummaryManager::initialConfig()
 }
 
 SummaryManager::SummaryManager(QObject *parent)
-    : TaskManager(parent)
+    : TaskManager({.stateFirst = false, .debugLines = false}, parent)
     , m_config(initialConfig())
     , m_worker(QString(), m_config)
 {

@@ -79,7 +79,7 @@ WhisperConfig TranscriptionManager::initialConfig()
 }
 
 TranscriptionManager::TranscriptionManager(QObject *parent)
-    : TaskManager(parent)
+    : TaskManager({.stateFirst = true, .debugLines = true}, parent)
     , m_config(initialConfig())
     , m_worker(QString(), m_config)
 {

@@ -108,6 +108,41 @@ private slots:
         QCOMPARE(m.presets().size(), 5);
     }
 
+    // The busy state follows the task's own signal: taskStarted, then processingStateChanged(true);
+    // allTasksCompleted, then processingStateChanged(false). A task that fails before the engine
+    // begins it never turns the state on, and its error text stays in the table.
+    void signalOrder()
+    {
+        auto m = makeManager();
+        QStringList events;
+        QString failure;
+        connect(m.get(), &SummaryManager::taskStarted, this, [&](const QString &id) { events << "started " + id; });
+        connect(m.get(), &SummaryManager::taskCompleted, this,
+                [&](const QString &id, const QString &) { events << "completed " + id; });
+        connect(m.get(), &SummaryManager::taskFailed, this,
+                [&](const QString &id, const QString &error) {
+                    events << "failed " + id;
+                    failure = error;
+                });
+        connect(m.get(), &SummaryManager::allTasksCompleted, this, [&] { events << QStringLiteral("all"); });
+        connect(m.get(), &SummaryManager::processingStateChanged, this,
+                [&](bool on) { events << (on ? QStringLiteral("busy") : QStringLiteral("idle")); });
+
+        const QString empty = m->summarizeText(QString(), QString(), QString(), "", QString());
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 30000);
+        QCOMPARE(events, (QStringList{"failed " + empty, "all", "idle"}));
+        QCOMPARE(m->getTaskStatus(empty), QString("Failed"));
+        QVERIFY(!failure.isEmpty());
+        QCOMPARE(m->taskError(empty), failure);
+
+        events.clear();
+        const QString ok = m->summarizeText(prose(300), QString(), QString(), "lecture", QString());
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 5, 60000);
+        QCOMPARE(events, (QStringList{"started " + ok, "busy", "completed " + ok, "all", "idle"}));
+        QCOMPARE(m->taskError(ok), QString());
+        QCOMPARE(m->isProcessing(), false);
+    }
+
     // Two tasks run in order; an override applies to its task only; a model change while a
     // task runs reaches the next task.
     void tasksInOrderWithOverrideAndConfigChange()

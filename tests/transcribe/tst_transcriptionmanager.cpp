@@ -4,6 +4,7 @@
 // a destruction that must not hang.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,10 @@ public:
         while (g_script->held(task.inputPath) && !(cancelRequested() && !g_script->ignoreCancel))
             g_script->gate.tryAcquire(1, 10);
         m_busy = false;
+        if (task.inputPath.endsWith(QStringLiteral("fail.wav"))) {
+            reportFailure(task.id, QStringLiteral("scripted failure"));
+            return;
+        }
         if (cancelRequested()) {
             clearCancel();
             reportFailure(task.id, QStringLiteral("Transcription cancelled by user"));
@@ -88,6 +93,7 @@ private slots:
     void cleanup();
     void defaultsOfANewManager();
     void handOverOrder();
+    void failuresAndCancelsAreKeptAndLogged();
     void cancelQueuedRunningAndUnknown();
     void cancelBeforeHandOverArrives();
     void configReachesTheNextTask();
@@ -151,10 +157,17 @@ void TestTranscriptionManager::handOverOrder()
     connect(&m, &TranscriptionManager::taskStarted, this, [&](const QString &id) { events << "started " + id; });
     connect(&m, &TranscriptionManager::taskCompleted, this, [&](const QString &id, const TranscriptionResult &) { events << "completed " + id; });
     connect(&m, &TranscriptionManager::allTasksCompleted, this, [&] { events << QStringLiteral("all"); });
+    // The busy state comes before the task's start and before the empty queue's report.
+    connect(&m, &TranscriptionManager::processingStateChanged, this,
+            [&](bool on) { events << (on ? QStringLiteral("busy") : QStringLiteral("idle")); });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Task started: \"")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Task started: \"")));
+    QTest::ignoreMessage(QtDebugMsg, "All tasks completed");
+    QTest::ignoreMessage(QtDebugMsg, "All tasks completed");
     m_script->hold = true;
     const QString a = m.transcribe(QStringLiteral("/a.wav"), QString());
     QCOMPARE(m.getTaskStatus(a), QStringLiteral("Pending"));
-    QTRY_COMPARE(events.size(), 1);
+    QTRY_COMPARE(events.size(), 2);
     // The second hand-over waits behind the first run; when that ends, both
     // the run's end and the hand-over schedule a look at the queue: two runs
     // in order, then one more "all done" from the surplus look.
@@ -162,12 +175,33 @@ void TestTranscriptionManager::handOverOrder()
     QVERIFY(a != b);
     m_script->hold = false;
     QTRY_COMPARE(events.count(QStringLiteral("all")), 2);
-    QCOMPARE(events, (QStringList{"started " + a, "completed " + a, "started " + b, "completed " + b,
-                                  QStringLiteral("all"), QStringLiteral("all")}));
+    QCOMPARE(events, (QStringList{"busy", "started " + a, "completed " + a, "busy", "started " + b,
+                                  "completed " + b, "idle", "all", "idle", "all"}));
     QCOMPARE(m.getTaskStatus(a), QStringLiteral("Completed"));
     QCOMPARE(m.getTaskProgress(b), 100);
     QCOMPARE(m.isProcessing(), false);
     QCOMPARE(m.queueSize(), 0);
+}
+
+// A failure keeps its text in the table; failures and cancels are written as debug lines.
+void TestTranscriptionManager::failuresAndCancelsAreKeptAndLogged()
+{
+    TranscriptionManager m;
+    QSignalSpy failed(&m, &TranscriptionManager::taskFailed);
+    QSignalSpy cancelled(&m, &TranscriptionManager::taskCancelled);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Task failed: \".+\" Error: \"scripted failure\"$")));
+    const QString bad = m.transcribe(QStringLiteral("/fail.wav"), QString());
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(m.getTaskStatus(bad), QStringLiteral("Failed"));
+    QCOMPARE(m.taskError(bad), QStringLiteral("scripted failure"));
+
+    m_script->hold = true;
+    const QString held = m.transcribe(QStringLiteral("/a.wav"), QString());
+    QTRY_COMPARE(m.getTaskStatus(held), QStringLiteral("Processing"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Task cancelled: \"%1\"$").arg(held)));
+    m.cancelTask(held);
+    QTRY_COMPARE(cancelled.size(), 1);
+    QCOMPARE(m.taskError(held), QString());
 }
 
 void TestTranscriptionManager::cancelQueuedRunningAndUnknown()
