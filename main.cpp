@@ -1,9 +1,12 @@
 #include "App/AppStartup.h"
 #include "App/GpuProbeChild.h"
 #include "Setup/GpuProbe.h"
+#include "Setup/linux/GgmlBackends.h"
 
 int main(int argc, char *argv[])
 {
+    // First of all: the engines' OpenMP runtime read its settings when the program was loaded.
+    GgmlBackends::restartWithOpenMpWaiting(argv);
     // A GPU trial child runs only the trial: nothing of the application exists in it.
     if (GpuProbe::isProbeInvocation(argc, argv))
         return GpuProbeChild::run(argc, argv);

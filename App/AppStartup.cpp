@@ -100,6 +100,17 @@ AppStartup::AppStartup(int &argc, char **argv, Options options)
 {
     for (int i = 0; i < argc; ++i)
         m_arguments.append(QString::fromLocal8Bit(argv[i]));
+    settleEnvironment();
+}
+
+// Every change of the environment is made here, before the application object or any
+// thread exists: a thread that starts a program or reads a variable meanwhile would
+// race with it. A value the user set is left alone, except the style's accent.
+void AppStartup::settleEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE") && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
+        qputenv("GGML_METAL_TENSOR_DISABLE", "1");
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
 }
 
 // Whatever a stage made is destroyed here in reverse order of creation; after a full
@@ -229,12 +240,9 @@ void AppStartup::engines()
     qRegisterMetaType<TranscriptCheckpoint>();
     qRegisterMetaType<LlamaParams>();
 
-    // A value the user set is left alone.
-    if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE") && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
-        qputenv("GGML_METAL_TENSOR_DISABLE", "1");
     // Starting ffmpeg takes about as long as loading the engines' back ends: the two
-    // run side by side, and the banner waits for the version line. Started after the
-    // environment is settled: the child's start reads it from another thread.
+    // run side by side, and the banner waits for the version line. The environment,
+    // which the child's start reads from another thread, was settled before any thread.
     m_ffmpegVersion = QtConcurrent::run(
         [path = AudioConverter::defaultFfmpegPath()] { return DependencyVersions::ffmpegVersionLine(path); });
     if (m_options.whisperEngines)
@@ -546,7 +554,6 @@ void AppStartup::resumeWork()
 AppStartup::Stage AppStartup::interface()
 {
     AppSettings *settings = AppSettings::instance();
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
     QQuickStyle::setStyle(QStringLiteral("Material"));
     logMilestone("startup: services ready at %1 ms");
 

@@ -81,6 +81,7 @@ private:
     // A stage returns nothing to let the start-up go on, or the exit status that ends it.
     using Stage = std::optional<int>;
 
+    static void settleEnvironment();
     Stage role();
     Stage process();
     void translations();

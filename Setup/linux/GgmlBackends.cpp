@@ -6,6 +6,8 @@
 #include <ggml-backend.h>
 
 #include <dlfcn.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <mutex>
 
@@ -20,22 +22,6 @@ namespace {
 void log(Logger::LogLevel level, const QString &message)
 {
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
-}
-
-// ggml's CPU module runs its threads under OpenMP, and libgomp spins at every
-// barrier for a long while before it sleeps. On a desktop where a video call or
-// a build holds some cores, spinning workers take turns with the work they
-// wait for and a generation gets tens of times slower. A short spin keeps the
-// idle speed and lets a loaded machine degrade in proportion. libgomp reads
-// this when it loads, that is with the first CPU module; a policy the user set
-// is kept.
-constexpr char kSpinCount[] = "10000";
-
-void setOpenMpWaiting()
-{
-    if (qEnvironmentVariableIsSet("OMP_WAIT_POLICY") || qEnvironmentVariableIsSet("GOMP_SPINCOUNT"))
-        return;
-    qputenv("GOMP_SPINCOUNT", kSpinCount);
 }
 
 // How well a module variant suits this processor, as the module reports it;
@@ -107,6 +93,39 @@ std::once_flag gpusOnce;
 
 namespace GgmlBackends {
 
+// ggml's CPU kernels run their threads under OpenMP, and libgomp spins at every
+// barrier for a long while before it sleeps. On a desktop where a video call or
+// a build holds some cores, spinning workers take turns with the work they
+// wait for and a generation gets several times slower. A short spin keeps the
+// idle speed and lets a loaded machine degrade in proportion. A policy the user
+// set is kept.
+namespace {
+constexpr char kSpinCountName[] = "GOMP_SPINCOUNT";
+constexpr char kSpinCount[] = "10000";
+constexpr char kWaitPolicyName[] = "OMP_WAIT_POLICY";
+} // namespace
+
+void restartWithOpenMpWaiting(char **argv)
+{
+    if (!argv || !argv[0] || getenv(kWaitPolicyName) || getenv(kSpinCountName))
+        return;
+    if (setenv(kSpinCountName, kSpinCount, 0) != 0)
+        return;
+    execv("/proc/self/exe", argv);
+    // Not restarted (no /proc, or the program file was replaced): the runtime
+    // keeps its default, and the environment says so.
+    unsetenv(kSpinCountName);
+}
+
+QString openMpWaiting()
+{
+    if (const char *policy = getenv(kWaitPolicyName))
+        return QStringLiteral("%1=%2, as set").arg(QLatin1String(kWaitPolicyName), QString::fromLocal8Bit(policy));
+    if (const char *spins = getenv(kSpinCountName))
+        return QStringLiteral("%1=%2").arg(QLatin1String(kSpinCountName), QString::fromLocal8Bit(spins));
+    return QStringLiteral("the runtime's default (long spins: the program was not started through its own restart)");
+}
+
 QString cpuModule()
 {
     return QStringLiteral("cpu");
@@ -126,7 +145,7 @@ QString moduleFolder()
 bool loadCpu()
 {
     std::call_once(cpuOnce, [] {
-        setOpenMpWaiting();
+        log(Logger::INFO, QStringLiteral("OpenMP waiting: %1").arg(openMpWaiting()));
         const QString cpu = ggml_backend_reg_by_name("CPU") || moduleFolder().isEmpty()
                                 ? QString() // built in, or found by ggml's search below
                                 : bestModule(QDir(moduleFolder()), cpuModule());

@@ -20,9 +20,19 @@ QStringList gpuModules();
 // The folder ggml's modules are installed in.
 QString moduleFolder();
 
-// Loads the CPU module, once per process; safe on any thread. Sets the OpenMP
-// waiting policy first (see the source). False when no CPU back end is
-// registered afterwards.
+// The OpenMP runtime that ggml's CPU kernels use reads its waiting policy once,
+// when it is loaded with the program, before main(). When neither the policy
+// nor the spin count is in the environment, this sets the spin count and starts
+// the program again in place (same process, same arguments) so that the runtime
+// reads it; it returns only when nothing is to be done or the restart failed.
+// Call it first thing in main(), before any thread exists.
+void restartWithOpenMpWaiting(char **argv);
+
+// How the running OpenMP runtime waits, as its environment set it, for the log.
+QString openMpWaiting();
+
+// Loads the CPU module, once per process; safe on any thread. False when no
+// CPU back end is registered afterwards.
 bool loadCpu();
 
 // Loads the GPU modules that are installed, once per process, after the CPU
