@@ -294,8 +294,8 @@ bool LlamaContext::ensureContext(const LlamaParams &params, int nCtx, QString &e
     }
 
     llama_context_params cp = llama_context_default_params();
-    // Fixed for the context's life: as many as the other programs leave free now.
-    const int threads = SystemInfo::threadsBesideOtherWork(threadsFor(params));
+    // The most a request may use; each request sets its own count (prepareRun).
+    const int threads = threadsFor(params);
     cp.n_batch = uint32_t(batch);
     cp.n_threads = threads;
     cp.n_threads_batch = threads;
@@ -825,6 +825,7 @@ void LlamaContext::clearOutcome()
     contextTokens = 0;
     ceilingTokens = 0;
     generatedTokens = 0;
+    threadsUsed = 0;
     cancelled = false;
     hitTokenLimit = false;
     prefixReused = false;
@@ -846,11 +847,12 @@ bool LlamaContext::generateOnce(const std::vector<LlamaMessage> &messages, const
         return false;
     if (cancelled)
         return true;
-    logLine(Logger::INFO, QStringLiteral("llama prompt: %1 tokens (%2 restored), n_ctx=%3, ceiling=%4")
+    logLine(Logger::INFO, QStringLiteral("llama prompt: %1 tokens (%2 restored), n_ctx=%3, ceiling=%4, threads=%5")
                               .arg(promptTokens)
                               .arg(restored)
                               .arg(contextTokens)
-                              .arg(ceilingTokens));
+                              .arg(ceilingTokens)
+                              .arg(threadsUsed));
     return sampleReply(params, tokenCallback, answer, error);
 }
 
@@ -907,6 +909,10 @@ bool LlamaContext::prepareRun(const std::vector<LlamaMessage> &messages, const L
         failureKind = 1;
         return false;
     }
+    // Counted for this request, not for the context's life: a burst of other work
+    // when the context was made must not slow every later request.
+    threadsUsed = SystemInfo::threadsBesideOtherWork(threadsFor(params));
+    llama_set_n_threads(m_ctx, threadsUsed, threadsUsed);
     CrashReporter::setStage(stageName("run", params).constData());
 
     contextTokens = int(llama_n_ctx(m_ctx));

@@ -106,6 +106,7 @@ public:
     int contextTokens = 0;
     int ceilingTokens = 0;
     int generatedTokens = 0;
+    int threadsUsed = 0; // the request's CPU threads, counted when it started
     bool cancelled = false;
     bool hitTokenLimit = false;
     bool prefixReused = false;
