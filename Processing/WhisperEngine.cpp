@@ -14,6 +14,7 @@
 #include "Audio/SharedAudio.h"
 #include "Processing/SegmentMerge.h"
 #include "Processing/TranscriptQuality.h"
+#include "Processing/linux/WhisperVadThreads.h"
 #include "Setup/ComputeDevices.h"
 #include "Setup/DamagedModels.h"
 #include "Setup/EnginePolicy.h"
@@ -616,6 +617,9 @@ int WhisperEngine::runFull(const whisper_full_params &params, const float *sampl
         m_abortThisDecode = ++gpuDecodeCount() == faultPlan().abortDecode;
     }
     CrashReporter::setStage(crashStage("run").constData());
+    const WhisperVadThreads::JobGuard vadThreads(params.vad && params.vad_model_path ? QByteArray(params.vad_model_path)
+                                                                                      : QByteArray(),
+                                                 params.n_threads);
     int rc = -100;
     try {
         rc = whisper_full(m_ctx, params, samples, count);

@@ -3,6 +3,8 @@
 #include "EngineFixture.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 using namespace EngineTest;
 
@@ -14,6 +16,7 @@ private slots:
     void initTestCase();
     void bundledModelLimitsDecodingToSpeech();
     void damagedModelRunsWithout();
+    void passRunsOnTheJobsThreads();
 
 private:
     WhisperConfig config(const QString &vadModel) const;
@@ -104,6 +107,64 @@ void TestWhisperVad::damagedModelRunsWithout()
     QVERIFY(log.contains(QStringLiteral("could not be loaded; transcribing without it")));
     QVERIFY(log.contains(QStringLiteral("vad=off")));
     QCOMPARE(r.result.speechSeconds, m_seconds);
+}
+
+namespace {
+
+// Set in the environment of this test run again as a child process.
+constexpr const char *kChildSwitch = "TOLVAN_VAD_THREADS_CHILD";
+
+// Threads of this process that carry the main thread's name: those the main thread
+// started without naming them, as the engines' OpenMP runtime does, the main
+// thread left out.
+int unnamedThreads()
+{
+    const QByteArray own = TestSupport::readFile(QStringLiteral("/proc/self/comm"));
+    int count = 0;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        if (task.toLongLong() != QCoreApplication::applicationPid()
+            && TestSupport::readFile(QStringLiteral("/proc/self/task/%1/comm").arg(task)) == own)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// A one-thread job decodes on the calling thread alone, so any OpenMP thread that
+// appears during it was started by the voice-activity pass. The runtime keeps its
+// threads once started: the count is taken in a fresh process.
+void TestWhisperVad::passRunsOnTheJobsThreads()
+{
+    const QString vadModel = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
+    if (qEnvironmentVariableIsSet(kChildSwitch)) {
+        WhisperConfig c = config(vadModel);
+        c.maxThreads = 1;
+        const int before = unnamedThreads();
+        const qsizetype mark = logMark();
+        WhisperEngine engine(c);
+        const Run r = run(engine, task(m_audio));
+        QVERIFY2(r.completed(), qPrintable(r.failure));
+        const QString log = logSince(mark);
+        QVERIFY(log.contains(QStringLiteral("vad=on")) && log.contains(QStringLiteral("threads=1")));
+        QVERIFY(r.result.speechSeconds < m_seconds - 3.0);
+        QCOMPARE(unnamedThreads(), before);
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+    QVERIFY(child.waitForFinished(600000));
+    const QByteArray out = child.readAll();
+    // The child's own verdict, without the engines' log around it.
+    const qsizetype failed = out.indexOf("FAIL!");
+    const QByteArray verdict = failed >= 0 ? out.mid(failed, 600) : out.right(600);
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, verdict.constData());
+    QVERIFY2(out.contains("PASS   : TestWhisperVad::passRunsOnTheJobsThreads()"), verdict.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWhisperVad)
