@@ -1,17 +1,20 @@
 // Time from a chat question to the first piece streamed back, against a bare
 // llama.cpp call on the same rendered prompt (load, tokenize, decode, first
 // sample) in a process of its own, started again from this program with the
-// same parameters and threads; the rounds alternate which side goes first. A
+// same parameters, the thread count ours chose for the run and ours' low-priority
+// thread pool; the rounds alternate which side goes first. A
 // generated model, a transcript of about 8,000 tokens answered in full, every
 // run cold (the model loaded anew). Prints both medians with their spread and
 // the load, and our time over the bare call's. Goals: at most 1.1, and the
-// absolute time.
+// absolute time. With --busy the rounds run again while stress-ng keeps half
+// the cores busy.
 //
-// Usage: bench_chat_first_piece [runs]   (5 by default; the model is kept in bench/models)
+// Usage: bench_chat_first_piece [runs] [--busy]   (5 by default; the model is kept in bench/models)
 
 #include "BenchFigures.h"
 #include "Processing/ChatEngine.h"
 #include "Processing/LlamaContext.h"
+#include "Setup/linux/GgmlBackends.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
 #include "Utils/Logger.h"
@@ -24,11 +27,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <ggml-cpu.h>
 #include <llama.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -58,8 +61,23 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
     cp.n_threads = threads;
     cp.n_threads_batch = threads;
     llama_context *ctx = llama_init_from_model(model, cp);
+    // The low-priority pool without polling that ours attaches.
+    ggml_threadpool_t pool = nullptr;
+    using PoolNew = ggml_threadpool_t (*)(ggml_threadpool_params *);
+    using PoolFree = void (*)(ggml_threadpool_t);
+    ggml_backend_reg_t cpu = ggml_backend_reg_by_name("CPU");
+    const auto poolNew = cpu ? reinterpret_cast<PoolNew>(ggml_backend_reg_get_proc_address(cpu, "ggml_threadpool_new")) : nullptr;
+    const auto poolFree = cpu ? reinterpret_cast<PoolFree>(ggml_backend_reg_get_proc_address(cpu, "ggml_threadpool_free")) : nullptr;
+    if (ctx && poolNew && poolFree) {
+        ggml_threadpool_params tp = ggml_threadpool_params_default(threads);
+        tp.prio = GGML_SCHED_PRIO_LOW;
+        tp.poll = 0;
+        pool = poolNew(&tp);
+        if (pool)
+            llama_attach_threadpool(ctx, pool, pool);
+    }
     double seconds = -1;
-    if (ctx) {
+    if (ctx && pool) {
         const llama_vocab *vocab = llama_model_get_vocab(model);
         std::vector<llama_token> tokens(size_t(prompt.size()) + 16);
         const int n = llama_tokenize(vocab, prompt.constData(), int(prompt.size()), tokens.data(), int(tokens.size()),
@@ -80,8 +98,11 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
             seconds = t.nsecsElapsed() / 1e9;
             llama_sampler_free(chain);
         }
-        llama_free(ctx);
     }
+    if (ctx)
+        llama_free(ctx);
+    if (pool)
+        poolFree(pool);
     llama_model_free(model);
     return seconds;
 }
@@ -90,6 +111,8 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
 
 int main(int argc, char *argv[])
 {
+    // Both sides wait as the program does: the OpenMP runtime reads it at load.
+    GgmlBackends::restartWithOpenMpWaiting(argv);
     QCoreApplication app(argc, argv);
     TestSupport::TempHome home;
     TestSupport::setAppNames();
@@ -115,7 +138,9 @@ int main(int argc, char *argv[])
         std::printf("%.6f\n", s);
         return s < 0 ? 1 : 0;
     }
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QStringList rest = args;
+    const bool busy = rest.removeAll(QStringLiteral("--busy")) > 0;
+    const int runs = rest.isEmpty() ? 5 : std::max(1, rest.first().toInt());
 
     TestSupport::TinyGgufOptions o;
     o.embedding = 256;
@@ -161,89 +186,109 @@ int main(int argc, char *argv[])
 
     QTemporaryDir scratch;
     const QString promptPath = scratch.filePath(QStringLiteral("prompt.txt"));
-    std::vector<double> ours;
-    std::vector<double> bare;
-    const auto runBare = [&](const LlamaParams &used, int nCtx) {
+    const auto runBare = [&](const LlamaParams &used, int nCtx, int threads) {
         const QByteArray out = BenchFigures::runSide(
             {QStringLiteral("--bare"), modelPath, promptPath, QString::number(nCtx), QString::number(used.batchSize),
-             QString::number(LlamaContext::effectiveThreads(int(used.threads))), QString::number(used.topK),
-             QString::number(double(used.topP))});
+             QString::number(threads), QString::number(used.topK), QString::number(double(used.topP))});
         return out.isEmpty() ? -1.0 : out.trimmed().split('\n').constLast().toDouble();
     };
-    LlamaParams lastUsed;
-    int lastContext = 0;
-    for (int r = 0; r < runs; ++r) {
-        const QString load = BenchFigures::load();
-        // Odd rounds start with the bare side, on the prompt of the round before.
-        double b = -1;
-        if (r % 2 == 1)
-            b = runBare(lastUsed, lastContext);
-        QByteArray prompt;
-        LlamaParams used;
-        int nCtx = 0;
-        {
-            ChatEngine engine(modelPath);
-            engine.computeDevice = QStringLiteral("cpu");
-            engine.setTranscriptionContext(transcript);
-            QEventLoop loop;
-            QElapsedTimer t;
-            double first = -1;
-            QObject::connect(&engine, &ChatEngine::loadingChanged, &engine, [&] {
-                if (engine.loading() || first >= 0)
-                    return;
-                first = t.nsecsElapsed() / 1e9;
-                engine.stopGeneration();
-            });
-            QObject::connect(&engine, &ChatEngine::generationComplete, &loop, &QEventLoop::quit);
-            QObject::connect(&engine, &ChatEngine::errorOccurred, &loop,
-                             [](const QString &e) { std::fprintf(stderr, "chat failed: %s\n", qPrintable(e)); });
-            QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-            t.start();
-            engine.sendMessage(question);
-            loop.exec();
-            if (first < 0 || engine.contextMode() != QLatin1String("full")) {
-                std::fprintf(stderr, "no first piece in full mode\n");
-                return 1;
+    // Interleaved rounds; the ratio of the medians, or a negative value when a side failed.
+    const auto rounds = [&]() -> double {
+        std::vector<double> ours;
+        std::vector<double> bare;
+        LlamaParams lastUsed;
+        int lastContext = 0;
+        int lastThreads = 0;
+        for (int r = 0; r < runs; ++r) {
+            const QString load = BenchFigures::load();
+            // Odd rounds start with the bare side, on the prompt and threads of the round before.
+            double b = -1;
+            if (r % 2 == 1)
+                b = runBare(lastUsed, lastContext, lastThreads);
+            QByteArray prompt;
+            LlamaParams used;
+            int nCtx = 0;
+            int threads = 0;
+            {
+                ChatEngine engine(modelPath);
+                engine.computeDevice = QStringLiteral("cpu");
+                engine.setTranscriptionContext(transcript);
+                QEventLoop loop;
+                QElapsedTimer t;
+                double first = -1;
+                QObject::connect(&engine, &ChatEngine::loadingChanged, &engine, [&] {
+                    if (engine.loading() || first >= 0)
+                        return;
+                    first = t.nsecsElapsed() / 1e9;
+                    engine.stopGeneration();
+                });
+                QObject::connect(&engine, &ChatEngine::generationComplete, &loop, &QEventLoop::quit);
+                QObject::connect(&engine, &ChatEngine::errorOccurred, &loop,
+                                 [](const QString &e) { std::fprintf(stderr, "chat failed: %s\n", qPrintable(e)); });
+                QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+                t.start();
+                engine.sendMessage(question);
+                loop.exec();
+                if (first < 0 || engine.contextMode() != QLatin1String("full")) {
+                    std::fprintf(stderr, "no first piece in full mode\n");
+                    return -1;
+                }
+                ours.push_back(first);
+                const ChatPrompt::Assembly &a = engine.worker()->lastAssembly();
+                used = a.params;
+                nCtx = a.params.contextSize;
+                threads = engine.worker()->context().threadsUsed;
+                // The same rendered prompt, as generate builds it.
+                LlamaContext render;
+                QString text, error;
+                if (!render.ensureModel(used, error) || !render.buildPrompt(a.messages, true, text, error)) {
+                    std::fprintf(stderr, "could not render the prompt: %s\n", qPrintable(error));
+                    return -1;
+                }
+                render.appendThinkingSuppression(text);
+                prompt = text.toUtf8();
             }
-            ours.push_back(first);
-            const ChatPrompt::Assembly &a = engine.worker()->lastAssembly();
-            used = a.params;
-            nCtx = a.params.contextSize;
-            // The same rendered prompt, as generate builds it.
-            LlamaContext render;
-            QString text, error;
-            if (!render.ensureModel(used, error) || !render.buildPrompt(a.messages, true, text, error)) {
-                std::fprintf(stderr, "could not render the prompt: %s\n", qPrintable(error));
-                return 1;
+            QFile promptFile(promptPath);
+            if (!promptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || promptFile.write(prompt) != prompt.size()) {
+                std::fprintf(stderr, "could not write the prompt\n");
+                return -1;
             }
-            render.appendThinkingSuppression(text);
-            prompt = text.toUtf8();
+            promptFile.close();
+            lastUsed = used;
+            lastContext = nCtx;
+            lastThreads = threads;
+            if (r % 2 == 0)
+                b = runBare(used, nCtx, threads);
+            if (b < 0) {
+                std::fprintf(stderr, "the bare call failed\n");
+                return -1;
+            }
+            bare.push_back(b);
+            std::printf("run %d: chat %.3f s, bare %.3f s, %d threads  (%s)\n", r + 1, ours.back(), b, threads,
+                        qPrintable(load));
+            std::fflush(stdout);
         }
-        QFile promptFile(promptPath);
-        if (!promptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || promptFile.write(prompt) != prompt.size()) {
-            std::fprintf(stderr, "could not write the prompt\n");
+        const BenchFigures::Spread o1 = BenchFigures::spread(ours);
+        const BenchFigures::Spread b1 = BenchFigures::spread(bare);
+        std::printf("sendMessage to first piece: %s s  (%s)\n", qPrintable(BenchFigures::describe(o1)),
+                    qPrintable(BenchFigures::load()));
+        std::printf("bare load, decode, first sample: %s s\n", qPrintable(BenchFigures::describe(b1)));
+        std::printf("ratio chat / bare: %.3f (goal <= 1.1); first piece %.2f s for an 8,000-token prompt\n",
+                    o1.median / b1.median, o1.median);
+        return o1.median / b1.median;
+    };
+
+    std::printf("without added load (%s):\n", qPrintable(BenchFigures::load()));
+    if (rounds() < 0)
+        return 1;
+    if (busy) {
+        const BenchFigures::HalfTheCoresBusy stress;
+        if (!stress.started())
             return 1;
-        }
-        promptFile.close();
-        lastUsed = used;
-        lastContext = nCtx;
-        if (r % 2 == 0)
-            b = runBare(used, nCtx);
-        if (b < 0) {
-            std::fprintf(stderr, "the bare call failed\n");
+        std::printf("with stress-ng on %d cores (%s):\n", stress.cores(), qPrintable(BenchFigures::load()));
+        if (rounds() < 0)
             return 1;
-        }
-        bare.push_back(b);
-        std::printf("run %d: chat %.3f s, bare %.3f s  (%s)\n", r + 1, ours.back(), b, qPrintable(load));
-        std::fflush(stdout);
     }
-    const BenchFigures::Spread o1 = BenchFigures::spread(ours);
-    const BenchFigures::Spread b1 = BenchFigures::spread(bare);
-    std::printf("sendMessage to first piece: %s s  (%s)\n", qPrintable(BenchFigures::describe(o1)),
-                qPrintable(BenchFigures::load()));
-    std::printf("bare load, decode, first sample: %s s\n", qPrintable(BenchFigures::describe(b1)));
-    std::printf("ratio chat / bare: %.3f (goal <= 1.1); first piece %.2f s for an 8,000-token prompt\n",
-                o1.median / b1.median, o1.median);
     LlamaContext::freeBackend();
     return 0;
 }

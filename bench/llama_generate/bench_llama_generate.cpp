@@ -14,6 +14,7 @@
 
 #include "BenchFigures.h"
 #include "Processing/LlamaContext.h"
+#include "Setup/linux/GgmlBackends.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
 #include "Utils/Logger.h"
@@ -24,8 +25,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QProcess>
-#include <QThread>
 
 #include <llama.h>
 
@@ -264,6 +263,8 @@ void report(const QMap<QString, Side> &sides)
 
 int main(int argc, char *argv[])
 {
+    // Every side waits as the program does: the OpenMP runtime reads it at load.
+    GgmlBackends::restartWithOpenMpWaiting(argv);
     QCoreApplication app(argc, argv);
     TestSupport::TempHome home;
     TestSupport::setAppNames();
@@ -316,18 +317,12 @@ int main(int argc, char *argv[])
                 idle[QStringLiteral("ours")].textHash == idle[QStringLiteral("bare-noblas")].textHash ? "yes" : "NO");
 
     if (busy) {
-        QProcess stress;
-        const int half = std::max(1, QThread::idealThreadCount() / 2);
-        stress.start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(half), QStringLiteral("--quiet")});
-        if (!stress.waitForStarted()) {
-            std::fprintf(stderr, "stress-ng did not start\n");
+        const BenchFigures::HalfTheCoresBusy stress;
+        if (!stress.started())
             return 1;
-        }
         QMap<QString, Side> loaded;
-        std::printf("with stress-ng on %d cores (%s):\n", half, qPrintable(BenchFigures::load()));
+        std::printf("with stress-ng on %d cores (%s):\n", stress.cores(), qPrintable(BenchFigures::load()));
         const bool ok = rounds({QStringLiteral("ours"), QStringLiteral("bare-noblas")}, modelPath, threads, count, loaded);
-        stress.terminate();
-        stress.waitForFinished();
         if (!ok)
             return 1;
         report(loaded);

@@ -52,4 +52,29 @@ QByteArray runSide(const QStringList &arguments)
     return side.readAllStandardOutput();
 }
 
+struct HalfTheCoresBusy::Process
+{
+    QProcess stress;
+};
+
+HalfTheCoresBusy::HalfTheCoresBusy()
+    : m_process(new Process)
+    , m_cores(std::max(1, QThread::idealThreadCount() / 2))
+{
+    m_process->stress.start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(m_cores),
+                                                          QStringLiteral("--quiet")});
+    m_started = m_process->stress.waitForStarted();
+    if (!m_started)
+        std::fprintf(stderr, "stress-ng did not start\n");
+}
+
+HalfTheCoresBusy::~HalfTheCoresBusy()
+{
+    if (m_started) {
+        m_process->stress.terminate();
+        m_process->stress.waitForFinished();
+    }
+    delete m_process;
+}
+
 } // namespace BenchFigures

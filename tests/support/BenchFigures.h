@@ -32,4 +32,22 @@ QString load();
 // standard output; empty when it failed (its error output is passed on).
 QByteArray runSide(const QStringList &arguments);
 
+// stress-ng keeping half the cores busy while it lives.
+class HalfTheCoresBusy
+{
+public:
+    HalfTheCoresBusy();
+    ~HalfTheCoresBusy();
+    HalfTheCoresBusy(const HalfTheCoresBusy &) = delete;
+    HalfTheCoresBusy &operator=(const HalfTheCoresBusy &) = delete;
+    bool started() const { return m_started; }
+    int cores() const { return m_cores; }
+
+private:
+    struct Process;
+    Process *m_process;
+    int m_cores = 0;
+    bool m_started = false;
+};
+
 } // namespace BenchFigures
