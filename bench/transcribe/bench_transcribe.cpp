@@ -9,8 +9,8 @@
 //         engine's parameters and VAD, no callbacks, and a second whisper_full
 //         without earlier text when ours ran one; ggml's CPU module loaded as
 //         ours loads it.
-// whisper_full runs its VAD with whisper's default of 4 threads on both sides,
-// whatever the job's thread count: on a busy machine that step dominates.
+// whisper_full runs its VAD on whisper's default of 4 threads on the bare side
+// and on the job's thread count on ours (the count ours chose in its round).
 // Each side runs in a process of its own (this program started again), loads the
 // model, runs a short warm-up job and then the measured one; rounds interleave
 // the sides and the bare side takes the thread count ours chose in its round.
@@ -26,6 +26,7 @@
 #include "Processing/TranscriptionManager.h"
 #include "Processing/WhisperEngine.h"
 #include "Setup/ComputeDevices.h"
+#include "Setup/linux/GgmlBackends.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingManager.h"
@@ -351,6 +352,8 @@ void report(const char *name, const Side &s)
 
 int main(int argc, char **argv)
 {
+    // Every side waits as the program does: the OpenMP runtime reads it at load.
+    GgmlBackends::restartWithOpenMpWaiting(argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--side") && args.size() == 7) {
