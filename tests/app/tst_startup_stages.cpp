@@ -20,6 +20,7 @@
 #include "Utils/CrashReporter.h"
 
 #include "LocalHttpServer.h"
+#include "ChildRun.h"
 #include "TestSupport.h"
 
 namespace {
@@ -339,13 +340,9 @@ void TestStartupStages::stuckWorkerLeavesTheRunUnclean()
     QVERIFY(writeServices(QStringLiteral("http://127.0.0.1:9")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
-    QVERIFY(child.waitForFinished(120000));
-    const QByteArray out = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+    const TestSupport::ChildRun child = TestSupport::runThisFunctionAgain(env, 120000);
+    const QByteArray &out = child.output;
+    QVERIFY2(child.passed, out.constData());
     QVERIFY2(out.contains("Shutdown: a worker thread is still running; ending without the clean-exit mark"),
              out.constData());
     // Ended inside the test function: the test framework never got to its summary.

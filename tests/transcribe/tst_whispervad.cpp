@@ -3,8 +3,9 @@
 #include "EngineFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QProcessEnvironment>
+
+#include "ChildRun.h"
 
 using namespace EngineTest;
 
@@ -154,16 +155,12 @@ void TestWhisperVad::passRunsOnTheJobsThreads()
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
-    QVERIFY(child.waitForFinished(600000));
-    const QByteArray out = child.readAll();
+    const TestSupport::ChildRun child = TestSupport::runThisFunctionAgain(env, 600000);
+    const QByteArray &out = child.output;
     // The child's own verdict, without the engines' log around it.
     const qsizetype failed = out.indexOf("FAIL!");
     const QByteArray verdict = failed >= 0 ? out.mid(failed, 600) : out.right(600);
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, verdict.constData());
+    QVERIFY2(child.passed, verdict.constData());
     QVERIFY2(out.contains("PASS   : TestWhisperVad::passRunsOnTheJobsThreads()"), verdict.constData());
 }
 
