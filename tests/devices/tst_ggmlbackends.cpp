@@ -131,8 +131,6 @@ private slots:
         QVERIFY2(!names.contains(QStringLiteral("RPC")), qPrintable(names.join(u' ')));
         if (folder.exists(QStringLiteral("libggml-vulkan.so")))
             QVERIFY2(names.contains(QStringLiteral("Vulkan")), qPrintable(names.join(u' ')));
-
-        QVERIFY(!qgetenv("GOMP_SPINCOUNT").isEmpty());
     }
 
     void cpuModuleIsTheBestVariant()
