@@ -9,6 +9,7 @@
 
 #include "Setup/ModelSetupManager.h"
 #include "Setup/TrailingHash.h"
+#include "Utils/linux/HeapRetention.h"
 
 class QNetworkReply;
 
@@ -40,6 +41,7 @@ struct ModelSetupManager::Transfer
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
     QByteArray buffer;           // reused for every piece of the body
     std::unique_ptr<TrailingHash> hash; // the file's SHA-256, taken while it is written
+    HeapRetention heap;          // the body's buffers are reused, not faulted in again
 };
 
 namespace ModelSetupDetail {

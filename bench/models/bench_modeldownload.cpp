@@ -1,10 +1,13 @@
 // Model download throughput: a 512 MiB generated file with its SHA-256, served
-// from a local server on its own thread. Rounds interleave our download (the
-// model setup in a process of its own: transfer, then sync, hash and install)
-// and curl (its file synced after it ends, as ours is); the transfer prints apart
-// from what follows it, every figure with its median, spread and the machine's
-// load. Then the hash of a stored file against sha256sum, and a transfer dropped
-// half-way and resumed, counting the bytes sent.
+// by a plain server in a process of its own that hands the file to the socket
+// with sendfile(), so that the server is never what limits a transfer. Rounds
+// interleave our download (the model setup in a process of its own: transfer,
+// then sync, hash and install), curl (its file synced after it ends, as ours
+// is) and curl into /dev/null (the most the server and the loopback give); the
+// transfer prints apart from what follows it, every figure with its median,
+// spread and the machine's load. Then the hash of a stored file against
+// sha256sum, and a transfer dropped half-way and resumed (from the test
+// server on its own thread), counting the bytes sent.
 //
 //   scripts/tolvan shell -- build/bench/bench_modeldownload [MiB] [rounds]
 
@@ -19,9 +22,19 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "BenchFigures.h"
 #include "LocalHttpServer.h"
@@ -112,7 +125,67 @@ int runOurs(const QString &hubBase, const QString &sha256)
     return 0;
 }
 
-// curl's side: its transfer, then the sync of its file.
+// One answer of the sendfile server: the whole file to any GET, nothing after.
+void serveOne(int client, int file, qint64 size)
+{
+    QByteArray request;
+    char buffer[4096];
+    while (!request.contains("\r\n\r\n") && request.size() < 65536) {
+        const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            return;
+        request.append(buffer, qsizetype(got));
+    }
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(size)
+        + "\r\nContent-Type: application/octet-stream\r\nETag: \"bench\"\r\nConnection: close\r\n\r\n";
+    if (::send(client, head.constData(), size_t(head.size()), MSG_NOSIGNAL) != head.size())
+        return;
+    if (request.startsWith("HEAD "))
+        return;
+    off_t offset = 0;
+    while (offset < size) {
+        const ssize_t sent = ::sendfile(client, file, &offset, size_t(size - offset));
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return;
+    }
+}
+
+// The sendfile server's side: prints its port, then answers one connection at
+// a time until it is stopped.
+int runSendfileServer(const QString &path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0)
+        return 1;
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::listen(listener, 16) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return 1;
+    std::printf("%d\n", int(ntohs(address.sin_port)));
+    std::fflush(stdout);
+    for (;;) {
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            if (errno == EINTR)
+                continue;
+            return 1;
+        }
+        serveOne(client, file, qint64(info.st_size));
+        ::shutdown(client, SHUT_WR);
+        while (::recv(client, &length, sizeof length, 0) > 0) {
+        }
+        ::close(client);
+    }
+}
+
+// curl's side: its transfer, then the sync of its file (none for /dev/null).
 Timing runCurl(const QUrl &url, const QString &out)
 {
     Timing t;
@@ -123,12 +196,15 @@ Timing runCurl(const QUrl &url, const QString &out)
     // The server's thread keeps answering while this one waits.
     curl.waitForFinished(-1);
     t.transfer = timer.nsecsElapsed() / 1e9;
-    const bool synced = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0 && FileSync::syncFile(out);
+    const bool toNull = out == QLatin1String("/dev/null");
+    const bool synced = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0
+        && (toNull || FileSync::syncFile(out));
     if (synced)
         t.total = timer.nsecsElapsed() / 1e9;
     else
         std::fprintf(stderr, "curl failed (exit %d)\n", curl.exitCode());
-    QFile::remove(out);
+    if (!toNull)
+        QFile::remove(out);
     return t;
 }
 
@@ -167,6 +243,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--ours") && args.size() == 3)
         return runOurs(args.at(1), args.at(2));
+    if (args.value(0) == QLatin1String("--sendfile-server") && args.size() == 2)
+        return runSendfileServer(args.at(1));
 
     const qint64 mib = args.value(0, QStringLiteral("512")).toLongLong();
     const int rounds = qMax(1, args.value(1, QStringLiteral("5")).toInt());
@@ -191,24 +269,34 @@ int main(int argc, char *argv[])
     auto onServer = [&](const std::function<void()> &f) {
         QMetaObject::invokeMethod(server, f, Qt::BlockingQueuedConnection);
     };
-    const QString hubBase = server->url().toString();
-    auto manager = makeManager(hubBase);
+    auto manager = makeManager(server->url().toString());
     const QByteArray path = QUrl(manager->item(kId)->url).path().toUtf8();
     const QString target = manager->item(kId)->path;
-    onServer([&] { server->serveBytes(path, data); });
-    const QUrl fileUrl = server->url(QString::fromUtf8(path));
+
+    // The rounds' server, in its own process.
+    const QString served = home.filePath(QStringLiteral("served.bin"));
+    TestSupport::writeFile(served, data);
+    QProcess sendfileServer;
+    sendfileServer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sendfile-server"), served});
+    const int port = sendfileServer.waitForReadyRead(30000) ? sendfileServer.readLine().trimmed().toInt() : 0;
+    if (port <= 0) {
+        std::fprintf(stderr, "the sendfile server did not start\n");
+        return 1;
+    }
+    const QString hubBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QUrl fileUrl(hubBase + QString::fromUtf8(path));
     const QString curlOut = home.filePath(QStringLiteral("curl.bin"));
     const bool haveCurl = !QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty();
 
-    std::printf("model download benchmark: %lld MiB with its SHA-256 from 127.0.0.1, %d rounds, ours and curl "
-                "interleaved, each in its own process\n",
+    std::printf("model download benchmark: %lld MiB with its SHA-256 from a sendfile server on 127.0.0.1, %d rounds, "
+                "ours, curl and curl into /dev/null interleaved, each in its own process\n",
                 static_cast<long long>(mib), rounds);
     if (!haveCurl)
         std::printf("  curl is not installed in this root: ours alone\n");
     Series ours, curl;
-    std::vector<double> ratio, ratioTransfer;
+    std::vector<double> ratio, ratioTransfer, ceiling;
     for (int round = 0; round < rounds; ++round) {
-        Timing o, c;
+        Timing o, c, n;
         QString loadOurs, loadCurl;
         auto runOursSide = [&] {
             loadOurs = BenchFigures::load();
@@ -222,6 +310,7 @@ int main(int argc, char *argv[])
         auto runCurlSide = [&] {
             loadCurl = BenchFigures::load();
             c = runCurl(fileUrl, curlOut);
+            n = runCurl(fileUrl, QStringLiteral("/dev/null"));
         };
         // Each side goes first in every other round.
         if (round % 2 == 0 || !haveCurl) {
@@ -234,6 +323,8 @@ int main(int argc, char *argv[])
         }
         if (o.total < 0)
             return 1;
+        if (n.total > 0)
+            ceiling.push_back(n.transfer);
         ours.transfer.push_back(o.transfer);
         ours.after.push_back(o.total - o.transfer);
         ours.total.push_back(o.total);
@@ -247,8 +338,8 @@ int main(int argc, char *argv[])
             curl.loads << loadCurl;
             ratio.push_back(c.total / o.total);
             ratioTransfer.push_back(c.transfer / o.transfer);
-            std::printf("  round %d curl  transfer %.3f s, sync %.3f s  (%s)\n", round + 1, c.transfer,
-                        c.total - c.transfer, qPrintable(loadCurl));
+            std::printf("  round %d curl  transfer %.3f s, sync %.3f s, into /dev/null %.3f s  (%s)\n", round + 1,
+                        c.transfer, c.total - c.transfer, n.transfer, qPrintable(loadCurl));
         }
         std::fflush(stdout);
     }
@@ -258,9 +349,14 @@ int main(int argc, char *argv[])
         printSeries("curl", curl, "sync s", mb);
         std::printf("  ours/curl, whole download (goal >= 0.90)  %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ratio), 2)));
-        std::printf("  ours/curl, transfer alone                  %s\n",
+        std::printf("  ours/curl, transfer alone (goal >= 0.95)   %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ratioTransfer), 2)));
+        std::printf("  curl into /dev/null, transfer s           %s\n",
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(ceiling))));
     }
+    sendfileServer.kill();
+    sendfileServer.waitForFinished();
+    QFile::remove(served);
 
     // The hash of a stored model (the check of an installed file) against sha256sum,
     // interleaved on the same file.
