@@ -431,6 +431,8 @@ QString SummaryPresets::cleanTitle(const QString &reply)
         }
     }
     t.remove(label);
+    // Control characters show as boxes and empty the export's file name field.
+    t.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
 
     for (;;) {
         const QString before = t;

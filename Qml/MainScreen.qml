@@ -127,6 +127,8 @@ ApplicationWindow {
     function pendingStatusText() {
         if (transcriptionModelReady)
             return qsTr("In queue...")
+        if (modelSetupManager && modelSetupManager.speechModelFailed)
+            return qsTr("Waiting for the speech model, whose download failed")
         const pct = Math.round(modelsProgress * 100)
         return modelsDownloading ? qsTr("Waiting for models (%1%)").arg(pct) : qsTr("Waiting for models")
     }

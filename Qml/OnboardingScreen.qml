@@ -25,6 +25,9 @@ Item {
     // The run ended with a model it needs missing.
     readonly property bool downloadStopped: !modelsDownloading && !modelsReady && modelSetupManager !== null
                                             && (modelSetupManager.items ?? []).some(i => i.required && i.status === 4)
+    // A model the run gave up on, even while it goes on with the others.
+    readonly property string failedModelName: modelSetupManager ? (modelSetupManager.failedModelName ?? "") : ""
+    readonly property string failedModelError: modelSetupManager ? (modelSetupManager.failedModelError ?? "") : ""
     // Taken once: the recommendation has no change signal.
     property string recommendedModel: ""
     // A fixed list, so the cards are not rebuilt on each progress step.
@@ -105,6 +108,8 @@ Item {
         case 0:
             if (modelsReady)
                 return qsTr("Recordings, transcripts and summaries are made and kept here.")
+            if (failedModelName.length > 0 || downloadStopped)
+                return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.")
             if (modelsDownloading)
                 return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.")
             return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.")
@@ -121,6 +126,11 @@ Item {
         if (modelsReady)
             return qsTr("AI models are ready")
         // The main window's banner says the same in the same words.
+        if (failedModelName.length > 0) {
+            return failedModelError.length > 0
+                    ? qsTranslate("ModelDownloadBanner", "%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedModelName).arg(failedModelError)
+                    : qsTranslate("ModelDownloadBanner", "%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedModelName)
+        }
         if (downloadStopped)
             return qsTranslate("ModelDownloadBanner", "The AI model download stopped. Check your internet connection and try again.")
         if (retryReason.length > 0)
@@ -430,7 +440,8 @@ Item {
                 Layout.fillWidth: true
                 spacing: 10
                 opacity: onboarding.currentStep === 0
-                         && (onboarding.modelsDownloading || onboarding.modelsReady || onboarding.downloadStopped) ? 1 : 0
+                         && (onboarding.modelsDownloading || onboarding.modelsReady || onboarding.downloadStopped
+                             || onboarding.failedModelName.length > 0) ? 1 : 0
 
                 Rectangle {
                     objectName: "downloadBar"

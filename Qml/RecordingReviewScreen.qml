@@ -113,6 +113,8 @@ Rectangle {
     readonly property int selectedChatTurnCount: chatSidebar.selectedTurnCount
     property int manualDiarizationId: -1
     property string diarizationError: ""
+    // What a run started by hand found, once it ends.
+    property string diarizationNote: ""
     property bool summaryPredatesSpeakers: false
     property var summaryManager: null
     // A question was sent from the panel and its answer has not ended yet.
@@ -151,6 +153,7 @@ Rectangle {
         console.log("Loading recording:", recordingId)
         manualDiarizationId = -1
         diarizationError = ""
+        diarizationNote = ""
         summaryPredatesSpeakers = false
         staleWhileHidden = false
         liveAnchor = null
@@ -509,10 +512,24 @@ Rectangle {
     }
 
     // Speaker identification started by hand from the Speakers tab.
+    // A run that cannot start says why.
     function identifySpeakers(count) {
         diarizationError = ""
-        if (diarizationManager && diarizationManager.diarize(currentRecordingId, count))
+        diarizationNote = ""
+        if (!diarizationManager)
+            return
+        if (diarizationManager.diarize(currentRecordingId, count)) {
             manualDiarizationId = currentRecordingId
+            return
+        }
+        if (diarizationManager.running)
+            diarizationError = qsTr("another recording is being identified; try again when it ends.")
+        else if (diarizationManager.ready === false)
+            diarizationError = qsTr("the speaker models are not installed.")
+        else if ((diarizationManager.lastError ?? "").length > 0)
+            diarizationError = diarizationManager.lastError
+        else
+            diarizationError = qsTr("it could not start.")
     }
 
     function openSpeakerRename(speakerId, name) {
@@ -677,6 +694,8 @@ Rectangle {
 
             TranscriptPane {
                 id: pane
+                // The room the column has, so that its rows choose their lines by it.
+                roomWidth: root.width - 40 - (root.chatPanelVisible ? root.width * 0.35 : 0)
                 Layout.fillHeight: true
                 Layout.fillWidth: true
                 Layout.margins: 20

@@ -345,7 +345,9 @@ Item {
                     id: failureText
                     anchors.centerIn: parent
                     width: parent.width - 24
-                    text: qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
+                    text: setupScreen.isDownloading
+                          ? qsTr("Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.")
+                          : qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     font.family: Typography.fontFamily
@@ -413,7 +415,8 @@ Item {
                     implicitWidth: 180
                     visible: !setupScreen.allComplete
                     clickable: !setupScreen.isDownloading
-                    text: setupScreen.isDownloading ? qsTr("Downloading...") : qsTr("Start Setup")
+                    text: setupScreen.isDownloading ? qsTr("Downloading...")
+                                                    : setupScreen.hasFailedItems ? qsTr("Try again") : qsTr("Start Setup")
                     restColor: clickable ? "#1976D2" : "#1A3A5A"
                     hoverColor: clickable ? "#1565C0" : "#1A3A5A"
                     borderColor: "transparent"

@@ -389,6 +389,36 @@ static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double p
     };
 }
 
+const ModelSetupManager::DownloadItem *ModelSetupManager::failedRequiredItem() const
+{
+    const DownloadItem *speech = item(selectedIdForRole(kWhisper));
+    if (speech && speech->status == Failed)
+        return speech;
+    for (const DownloadItem &entry : m_items) {
+        if (entry.status == Failed && isRequired(entry))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString ModelSetupManager::failedModelName() const
+{
+    const DownloadItem *failed = failedRequiredItem();
+    return failed ? translated(failed->name) : QString();
+}
+
+QString ModelSetupManager::failedModelError() const
+{
+    const DownloadItem *failed = failedRequiredItem();
+    return failed ? failed->error : QString();
+}
+
+bool ModelSetupManager::speechModelFailed() const
+{
+    const DownloadItem *speech = item(selectedIdForRole(kWhisper));
+    return speech && speech->status == Failed;
+}
+
 QVariantList ModelSetupManager::itemsVariant() const
 {
     QVariantList list;
@@ -697,6 +727,7 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
     const QUrl url = ServiceEndpoints::apiUrl(QStringLiteral("/v2/app/config"));
     if (url.isEmpty()) {
         // No web service configured: nothing is sent, the built-in catalogue stays.
+        m_modelListFailure = QStringLiteral("no_service");
         QTimer::singleShot(0, this, [onDone] { onDone(false); });
         return;
     }
@@ -711,6 +742,7 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
         if (reply->error() != QNetworkReply::NoError) {
             log(Logger::INFO, QStringLiteral("ModelSetupManager: config fetch failed (%1) — using built-in defaults")
                                   .arg(BoundedReply::failure(reply)));
+            m_modelListFailure = QStringLiteral("unreachable");
             onDone(false);
             return;
         }
@@ -719,9 +751,11 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
             if (models.isEmpty()) {
                 log(Logger::WARNING,
                     QStringLiteral("ModelSetupManager: /v2/app/config had no models — using built-in defaults"));
+                m_modelListFailure = QStringLiteral("no_models");
                 onDone(false);
                 return;
             }
+            m_modelListFailure.clear();
             applyRemoteConfig(models);
             onDone(true);
         });

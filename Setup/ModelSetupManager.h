@@ -43,6 +43,11 @@ class ModelSetupManager : public QObject
     Q_PROPERTY(QVariantList whisperVariants READ whisperVariants NOTIFY itemsChanged)
     Q_PROPERTY(bool refreshingModelList READ refreshingModelList NOTIFY refreshingModelListChanged)
     Q_PROPERTY(QString activeDownloadName READ activeDownloadName NOTIFY itemsChanged)
+    // A required model whose download failed for good (the speech model first): its name
+    // and why, empty while none has; the speech model's failure on its own.
+    Q_PROPERTY(QString failedModelName READ failedModelName NOTIFY itemsChanged)
+    Q_PROPERTY(QString failedModelError READ failedModelError NOTIFY itemsChanged)
+    Q_PROPERTY(bool speechModelFailed READ speechModelFailed NOTIFY itemsChanged)
     // While a failed transfer waits for its next attempt: why the last one failed.
     Q_PROPERTY(QString retryWaitReason READ retryWaitReason NOTIFY retryWaitChanged)
 
@@ -123,9 +128,13 @@ public:
     bool refreshingModelList() const { return m_refreshingModelList; }
     QString activeDownloadName() const;
     QString retryWaitReason() const { return m_retryWaitReason; }
+    QString failedModelName() const;
+    QString failedModelError() const;
+    bool speechModelFailed() const;
     bool roleReady(const QString &role) const;
     const QList<DownloadItem> &items() const { return m_items; }
     const DownloadItem *item(const QString &id) const;
+    const DownloadItem *failedRequiredItem() const;
 
     QString resolvedWhisperModelPath() const;
     QString resolvedLlamaModelPath() const;
@@ -195,6 +204,10 @@ public:
     Q_INVOKABLE void refreshModelList();
     // Whether a web service to ask for the model list is configured at all.
     Q_INVOKABLE bool hasModelService() const;
+    // Why the last fetch of the model list gave no list: "unreachable" (no answer: network
+    // error or time-out), "no_models" (the service answered without a model list),
+    // "no_service" (none configured), or empty after a list was applied.
+    Q_INVOKABLE QString modelListFailure() const { return m_modelListFailure; }
 
     // Whether the Authorization header may go to this address: only to the hub's
     // own scheme, host and port.
@@ -289,6 +302,7 @@ private:
     bool m_configFetchStarted = false;
     bool m_configFetchInFlight = false;
     bool m_refreshingModelList = false;
+    QString m_modelListFailure;
     bool m_backgroundDownloadStarted = false;
     bool m_autoStarted = false;
     bool m_autoRunDeferred = false;

@@ -679,6 +679,10 @@
         <translation>I kø...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Venter på talemodellen, som ikke kunne downloades</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Venter på modeller (%1&#xa0;%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>AI-modellerne er ikke installeret endnu. Du kan optage nu, men transskriptioner starter først, når de er.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kunne ikke downloades: %2. Optagelser venter på den. Prøv igen, eller vælg en modelfil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kunne ikke downloades. Optagelser venter på den. Prøv igen, eller vælg en modelfil, du allerede har.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Download af AI-modellerne stoppede. Tjek din internetforbindelse, og prøv igen.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vælg en fil</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Optagelser, transskriptioner og resuméer laves og gemmes her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Optagelser, transskriptioner og resuméer laves og opbevares her. Ikke alle AI-modeller kunne downloades; du kan optage nu og prøve igen eller vælge en modelfil fra biblioteket.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Forbereder lyden …</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>en anden optagelse er ved at blive genkendt; prøv igen, når den er færdig.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>talermodellerne er ikke installeret.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>den kunne ikke starte.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Resumé</translation>
     </message>
@@ -1779,6 +1811,13 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Error: %1</source>
         <translation>Fejl: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Genkendelse af talere er færdig: %n taler fundet.</numerusform>
+            <numerusform>Genkendelse af talere er færdig: %n talere fundet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Lydindstillinger</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Den valgte optagetilstand kræver tilladelse til mikrofonen.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Den valgte optagetilstand optager en mikrofon, og der er ingen tilgængelig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Input device for recording</source>
         <translation>Inputenhed til optagelse</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Ingen mikrofon fundet</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Påkrævet for at optage systemlyd</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Mikrofontilladelse</translation>
+        <source>not checked yet</source>
+        <translation>ikke kontrolleret endnu</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ingen fundet</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>ikke tilgængelig</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>No model service is configured.</source>
         <translation>Der er ikke konfigureret nogen modeltjeneste.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Modeltjenesten svarede, men uden en liste over modeller. Dine modeller forbliver, som de er; prøv igen senere.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Samlet fremskridt</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Nogle modeller kunne ikke downloades. De andre downloades videre; derefter kan du prøve igen, eller du kan allerede nu vælge en fil, du har, til en mislykket model.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Nogle modeller kunne ikke downloades. Optagelser venter og transskriberes, når modellerne er her. Prøv igen, eller vælg en fil, du allerede har.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Downloading...</source>
         <translation>Downloader...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transskribering er i gang...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Denne optagelse venter på talemodellen, som ikke kunne downloades. Prøv at downloade igen i biblioteket, eller vælg en modelfil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Denne optagelse venter på, at talemodellen bliver færdig med at downloade.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

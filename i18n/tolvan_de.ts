@@ -679,6 +679,10 @@
         <translation>In der Warteschlange...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Wartet auf das Sprachmodell, dessen Download fehlgeschlagen ist</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Warten auf Modelle (%1&#xa0;%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>Die KI-Modelle sind noch nicht installiert. Sie können schon aufnehmen, aber Transkripte starten erst danach.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 konnte nicht heruntergeladen werden: %2. Aufnahmen warten darauf. Versuchen Sie es erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 konnte nicht heruntergeladen werden. Aufnahmen warten darauf. Versuchen Sie es erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Der Download der KI-Modelle wurde unterbrochen. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Aufnahmen, Transkripte und Zusammenfassungen werden hier erstellt und gespeichert.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Nicht alle KI-Modelle konnten heruntergeladen werden; Sie können schon aufnehmen und es in der Bibliothek erneut versuchen oder eine Modelldatei wählen.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Audio wird vorbereitet …</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>eine andere Aufnahme wird gerade erkannt; versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>die Sprechermodelle sind nicht installiert.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>sie konnte nicht starten.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
@@ -1779,6 +1811,13 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Sprechererkennung abgeschlossen: %n Sprecher gefunden.</numerusform>
+            <numerusform>Sprechererkennung abgeschlossen: %n Sprecher gefunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Audioeinstellungen</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Für den gewählten Aufnahmemodus ist die Mikrofonberechtigung erforderlich.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Der gewählte Aufnahmemodus nimmt ein Mikrofon auf, es ist aber keines verfügbar.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Input device for recording</source>
         <translation>Eingabegerät für die Aufnahme</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Kein Mikrofon gefunden</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Für die Aufnahme von Systemaudio erforderlich</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Mikrofonberechtigung</translation>
+        <source>not checked yet</source>
+        <translation>noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>keines gefunden</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>No model service is configured.</source>
         <translation>Es ist kein Modelldienst eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Der Modelldienst hat geantwortet, aber ohne Liste von Modellen. Ihre Modelle bleiben, wie sie sind; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Gesamtfortschritt</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Einige Modelle konnten nicht heruntergeladen werden. Die anderen werden weiter heruntergeladen; danach können Sie es erneut versuchen, oder Sie wählen schon jetzt für ein fehlgeschlagenes Modell eine Datei, die Sie bereits haben.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Einige Modelle konnten nicht heruntergeladen werden. Aufnahmen warten und werden transkribiert, sobald die Modelle da sind. Versuchen Sie es erneut oder wählen Sie eine Datei, die Sie bereits haben.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Downloading...</source>
         <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transkription läuft...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Download fehlgeschlagen ist. Versuchen Sie den Download in der Bibliothek erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Diese Aufnahme wartet, bis das Sprachmodell heruntergeladen ist.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -101,5 +101,12 @@
             <numerusform>%n segments · %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Speaker identification finished: %n speaker found.</numerusform>
+            <numerusform>Speaker identification finished: %n speakers found.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -679,6 +679,10 @@
         <translation>En cola...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Esperando el modelo de voz, cuya descarga falló</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Esperando a los modelos (%1&#xa0;%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>Los modelos de IA aún no están instalados. Ya puede grabar, pero las transcripciones no empezarán hasta que lo estén.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>No se pudo descargar %1: %2. Las grabaciones lo esperan. Vuelva a intentarlo o elija un archivo de modelo que ya tenga.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>No se pudo descargar %1. Las grabaciones lo esperan. Vuelva a intentarlo o elija un archivo de modelo que ya tenga.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>La descarga de los modelos de IA se detuvo. Compruebe su conexión a internet e inténtelo de nuevo.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Elegir un archivo</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. No se pudieron descargar todos los modelos de IA; ya puede grabar, y volver a intentarlo o elegir un archivo de modelo desde la biblioteca.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Preparando el audio…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>se está identificando otra grabación; vuelva a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>los modelos de hablantes no están instalados.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>no se pudo iniciar.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -1779,6 +1811,13 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Identificación de hablantes terminada: se encontró %n hablante.</numerusform>
+            <numerusform>Identificación de hablantes terminada: se encontraron %n hablantes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Configuración de audio</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>El modo de captura elegido necesita permiso para usar el micrófono.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>El modo de captura elegido graba un micrófono, y no hay ninguno disponible.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Input device for recording</source>
         <translation>Dispositivo de entrada para grabar</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>No se encontró ningún micrófono</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Necesario para capturar el audio del sistema</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Permiso del micrófono</translation>
+        <source>not checked yet</source>
+        <translation>aún no comprobado</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>no se encontró ninguno</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>no disponible</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>No model service is configured.</source>
         <translation>No hay ningún servicio de modelos configurado.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>El servicio de modelos respondió, pero sin una lista de modelos. Sus modelos quedan como están; vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Progreso total</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>No se pudieron descargar algunos modelos. Los demás siguen descargándose; después podrá volver a intentarlo, o ya puede elegir un archivo que tenga para uno que falló.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>No se pudieron descargar algunos modelos. Las grabaciones esperan y se transcribirán cuando los modelos estén disponibles. Vuelva a intentarlo o elija un archivo que ya tenga.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Downloading...</source>
         <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transcripción en curso...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Esta grabación espera el modelo de voz, cuya descarga falló. Vuelva a intentar la descarga desde la biblioteca o elija un archivo de modelo que ya tenga.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Esta grabación espera a que termine la descarga del modelo de voz.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -679,6 +679,10 @@
         <translation>Jonossa…</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Odottaa puhemallia, jonka lataus epäonnistui</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Odotetaan malleja (%1 %)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>AI-malleja ei ole vielä asennettu. Voit nauhoittaa nyt, mutta litterointi alkaa vasta, kun ne on asennettu.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Mallia %1 ei voitu ladata: %2. Tallenteet odottavat sitä. Yritä uudelleen tai valitse mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Mallia %1 ei voitu ladata. Tallenteet odottavat sitä. Yritä uudelleen tai valitse mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>AI-mallin lataus keskeytyi. Tarkista internetyhteys ja yritä uudelleen.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Valitse tiedosto</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä. Kaikkia AI-malleja ei voitu ladata; voit nauhoittaa nyt ja yrittää uudelleen tai valita mallitiedoston kirjastosta.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Valmistellaan ääntä…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>toisen tallenteen puhujia tunnistetaan; yritä uudelleen, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>puhujamalleja ei ole asennettu.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>sitä ei voitu aloittaa.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Yhteenveto</translation>
     </message>
@@ -1779,6 +1811,13 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Error: %1</source>
         <translation>Virhe: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Puhujien tunnistus valmis: löytyi %n puhuja.</numerusform>
+            <numerusform>Puhujien tunnistus valmis: löytyi %n puhujaa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Ääniasetukset</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Valittu nauhoitustila vaatii mikrofonin käyttöluvan.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Valittu tallennustila nauhoittaa mikrofonia, eikä yhtään ole saatavilla.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Input device for recording</source>
         <translation>Nauhoituksen tulolaite</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Mikrofonia ei löytynyt</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Tarvitaan järjestelmän äänen kaappaamiseen</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Mikrofonin käyttölupa</translation>
+        <source>not checked yet</source>
+        <translation>ei vielä tarkistettu</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ei löytynyt</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>ei saatavilla</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>No model service is configured.</source>
         <translation>Mallipalvelua ei ole määritetty.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Mallipalvelu vastasi, mutta ilman malliluetteloa. Mallisi pysyvät ennallaan; yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Kokonaisedistyminen</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Joitakin malleja ei voitu ladata. Muiden lataus jatkuu; sen jälkeen voit yrittää uudelleen, tai voit jo nyt valita epäonnistuneelle mallille tiedoston, joka sinulla on.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Joitakin malleja ei voitu ladata. Tallenteet odottavat ja litteroidaan, kun mallit ovat saatavilla. Yritä uudelleen tai valitse tiedosto, joka sinulla jo on.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Downloading...</source>
         <translation>Ladataan…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Litterointi on käynnissä…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Tämä tallenne odottaa puhemallia, jonka lataus epäonnistui. Yritä latausta uudelleen kirjastossa tai valitse mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Tämä tallenne odottaa, että puhemallin lataus valmistuu.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

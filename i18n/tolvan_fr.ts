@@ -679,6 +679,10 @@
         <translation>En file d&apos;attente...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>En attente du modèle de reconnaissance vocale, dont le téléchargement a échoué</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>En attente des modèles (%1&#xa0;%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>Les modèles d&apos;IA ne sont pas encore installés. Vous pouvez déjà enregistrer, mais les transcriptions ne démarreront qu&apos;une fois installés.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Impossible de télécharger %1&#xa0;: %2. Les enregistrements l’attendent. Réessayez, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Impossible de télécharger %1. Les enregistrements l’attendent. Réessayez, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Le téléchargement des modèles d&apos;IA s&apos;est interrompu. Vérifiez votre connexion Internet et réessayez.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choisir un fichier</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA n’ont pas tous pu être téléchargés&#x202f;; vous pouvez déjà enregistrer, puis réessayer ou choisir un fichier de modèle depuis la bibliothèque.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Préparation de l&apos;audio…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>un autre enregistrement est en cours d’identification&#x202f;; réessayez quand il sera terminé.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>les modèles d’intervenants ne sont pas installés.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>elle n’a pas pu démarrer.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
@@ -1779,6 +1811,13 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Identification des intervenants terminée&#xa0;: %n intervenant trouvé.</numerusform>
+            <numerusform>Identification des intervenants terminée&#xa0;: %n intervenants trouvés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Paramètres audio</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>L&apos;autorisation du microphone est requise pour le mode de capture choisi.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Le mode de capture choisi enregistre un microphone, et aucun n’est disponible.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Input device for recording</source>
         <translation>Périphérique d&apos;entrée pour l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Aucun microphone trouvé</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Requis pour capturer l&apos;audio système</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Autorisation du microphone</translation>
+        <source>not checked yet</source>
+        <translation>pas encore vérifié</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>aucun trouvé</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>non disponible</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>No model service is configured.</source>
         <translation>Aucun service de modèles n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Le service de modèles a répondu, mais sans liste de modèles. Vos modèles restent inchangés&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Progression globale</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Certains modèles n’ont pas pu être téléchargés. Les autres continuent de se télécharger&#x202f;; vous pourrez ensuite réessayer, ou choisir dès maintenant un fichier que vous avez déjà pour un modèle en échec.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Certains modèles n&apos;ont pas pu être téléchargés. Les enregistrements attendent et seront transcrits dès que les modèles seront là. Réessayez, ou choisissez un fichier que vous avez déjà.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Downloading...</source>
         <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transcription en cours...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le téléchargement a échoué. Relancez le téléchargement depuis la bibliothèque, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Cet enregistrement attend la fin du téléchargement du modèle de reconnaissance vocale.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

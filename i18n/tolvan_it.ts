@@ -679,6 +679,10 @@
         <translation>In coda...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>In attesa del modello vocale, il cui download non è riuscito</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>In attesa dei modelli (%1%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>I modelli IA non sono ancora installati. È già possibile registrare, ma le trascrizioni non partiranno finché non lo saranno.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Impossibile scaricare %1: %2. Le registrazioni lo attendono. Riprovare, o scegliere un file di modello già disponibile.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Impossibile scaricare %1. Le registrazioni lo attendono. Riprovare, o scegliere un file di modello già disponibile.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Il download dei modelli IA si è interrotto. Controllare la connessione a internet e riprovare.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Scegli un file</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. Non è stato possibile scaricare tutti i modelli IA; è già possibile registrare, e riprovare o scegliere un file di modello dalla libreria.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Preparazione dell&apos;audio…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>è in corso l’identificazione di un’altra registrazione; riprovare al termine.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>i modelli dei parlanti non sono installati.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>non è stato possibile avviarla.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
@@ -1779,6 +1811,13 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Identificazione dei parlanti completata: trovato %n parlante.</numerusform>
+            <numerusform>Identificazione dei parlanti completata: trovati %n parlanti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Impostazioni audio</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>La modalità di acquisizione selezionata richiede l&apos;autorizzazione al microfono.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>La modalità di acquisizione scelta registra un microfono, ma non ce n’è nessuno disponibile.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Input device for recording</source>
         <translation>Dispositivo di ingresso per la registrazione</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Nessun microfono trovato</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Necessaria per acquisire l&apos;audio di sistema</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Autorizzazione al microfono</translation>
+        <source>not checked yet</source>
+        <translation>non ancora verificato</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>nessuno trovato</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>non disponibile</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>No model service is configured.</source>
         <translation>Nessun servizio di modelli è configurato.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Il servizio dei modelli ha risposto, ma senza un elenco di modelli. I modelli restano come sono; riprovare più tardi.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Avanzamento complessivo</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Non è stato possibile scaricare alcuni modelli. Gli altri continuano a scaricarsi; poi sarà possibile riprovare, oppure scegliere già ora un file disponibile per un modello non riuscito.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Non è stato possibile scaricare alcuni modelli. Le registrazioni restano in attesa e verranno trascritte quando i modelli saranno disponibili. Riprovare, o scegliere un file già disponibile.</translation>
     </message>
@@ -2572,6 +2631,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Downloading...</source>
         <translation>Download...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Trascrizione in corso...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Questa registrazione attende il modello vocale, il cui download non è riuscito. Riprovare il download dalla libreria, o scegliere un file di modello già disponibile.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Questa registrazione attende il termine del download del modello vocale.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -673,6 +673,10 @@
         <translation>キュー待ち…</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>音声モデルを待機中（ダウンロードに失敗しました）</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>モデルを待機中（%1%）</translation>
     </message>
@@ -776,6 +780,14 @@
         <translation>AIモデルがまだインストールされていません。今すぐ録音できますが、インストールされるまで文字起こしは始まりません。</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 をダウンロードできませんでした: %2。録音はこのモデルを待っています。再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 をダウンロードできませんでした。録音はこのモデルを待っています。再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>AIモデルのダウンロードが停止しました。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
@@ -786,6 +798,10 @@
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1001,6 +1017,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>録音、文字起こし、要約はここで作成・保存されます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>録音、文字起こし、要約はこのコンピューターで作成・保存されます。一部のAIモデルをダウンロードできませんでした。今すぐ録音でき、ライブラリから再試行するか、モデルファイルを選択できます。</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1552,6 +1572,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>音声を準備中…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>別の録音の話者を識別中です。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>話者モデルがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>開始できませんでした。</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>要約</translation>
     </message>
@@ -1768,6 +1800,12 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>話者識別が完了しました: %n 人の話者が見つかりました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2028,8 +2066,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>オーディオ設定</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>選択したキャプチャーモードにはマイクの許可が必要です。</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>選択した取り込みモードはマイクを録音しますが、使用できるマイクがありません。</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2042,6 +2080,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Input device for recording</source>
         <translation>録音用の入力デバイス</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>マイクが見つかりません</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2072,8 +2114,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>システム音声のキャプチャーに必要</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>マイクの許可</translation>
+        <source>not checked yet</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>利用できません</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2238,6 +2288,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>No model service is configured.</source>
         <translation>モデルサービスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>モデルサービスから応答はありましたが、モデルの一覧が含まれていませんでした。お使いのモデルはそのままです。後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2539,6 +2593,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>全体の進行状況</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>一部のモデルをダウンロードできませんでした。ほかのモデルのダウンロードは続いています。完了後に再試行するか、失敗したモデルについては今すぐお持ちのファイルを選択できます。</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>一部のモデルをダウンロードできませんでした。録音は待機し、モデルがそろうと文字起こしされます。再試行するか、お持ちのファイルを選択してください。</translation>
     </message>
@@ -2561,6 +2619,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Downloading...</source>
         <translation>ダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2637,6 +2699,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Transcribing is in progress...</source>
         <translation>文字起こし中です…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>この録音は音声モデルを待っていますが、そのダウンロードに失敗しました。ライブラリでダウンロードを再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>この録音は音声モデルのダウンロード完了を待っています。</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

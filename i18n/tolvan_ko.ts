@@ -673,6 +673,10 @@
         <translation>대기열에 있음…</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>음성 모델 대기 중(다운로드 실패)</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>모델 대기 중(%1%)</translation>
     </message>
@@ -776,6 +780,14 @@
         <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수 있지만, 모델이 설치될 때까지 전사는 시작되지 않습니다.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1을(를) 다운로드하지 못했습니다: %2. 녹음이 이 모델을 기다리고 있습니다. 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1을(를) 다운로드하지 못했습니다. 녹음이 이 모델을 기다리고 있습니다. 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>AI 모델 다운로드가 중단되었습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
     </message>
@@ -786,6 +798,10 @@
     <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>파일 선택</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1001,6 +1017,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>녹음, 전사본, 요약이 여기에서 만들어지고 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>녹음, 전사본, 요약은 이 컴퓨터에서 만들어지고 보관됩니다. 일부 AI 모델을 다운로드하지 못했습니다. 지금 녹음할 수 있으며, 라이브러리에서 다시 시도하거나 모델 파일을 선택할 수 있습니다.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1552,6 +1572,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>오디오 준비 중…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>다른 녹음의 화자를 식별하는 중입니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>화자 모델이 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>시작할 수 없었습니다.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>요약</translation>
     </message>
@@ -1768,6 +1800,12 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Error: %1</source>
         <translation>오류: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>화자 식별 완료: 화자 %n명을 찾았습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2028,8 +2066,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>오디오 설정</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>선택한 캡처 모드에는 마이크 권한이 필요합니다.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>선택한 캡처 모드는 마이크를 녹음하지만 사용할 수 있는 마이크가 없습니다.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2042,6 +2080,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Input device for recording</source>
         <translation>녹음용 입력 장치</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>마이크를 찾을 수 없음</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2072,8 +2114,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>시스템 오디오 캡처에 필요</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>마이크 권한</translation>
+        <source>not checked yet</source>
+        <translation>아직 확인 안 됨</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>사용할 수 없음</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2238,6 +2288,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>No model service is configured.</source>
         <translation>모델 서비스가 구성되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>모델 서비스가 응답했지만 모델 목록이 없었습니다. 모델은 그대로 유지됩니다. 나중에 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2539,6 +2593,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>전체 진행률</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>일부 모델을 다운로드하지 못했습니다. 나머지 모델은 계속 다운로드됩니다. 끝난 뒤 다시 시도하거나, 실패한 모델은 지금 이미 있는 파일을 선택할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>일부 모델을 다운로드하지 못했습니다. 녹음은 대기하다가 모델이 준비되면 전사됩니다. 다시 시도하거나 이미 있는 파일을 선택하세요.</translation>
     </message>
@@ -2561,6 +2619,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Downloading...</source>
         <translation>다운로드 중…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2637,6 +2699,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Transcribing is in progress...</source>
         <translation>전사 진행 중…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 다운로드에 실패했습니다. 라이브러리에서 다운로드를 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>이 녹음은 음성 모델 다운로드가 끝나기를 기다리고 있습니다.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

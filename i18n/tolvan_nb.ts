@@ -679,6 +679,10 @@
         <translation>I kø …</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Venter på talemodellen, som ikke kunne lastes ned</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Venter på modeller (%1 %)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>AI-modellene er ikke installert ennå. Du kan ta opp nå, men transkripsjonen starter ikke før de er det.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kunne ikke lastes ned: %2. Opptakene venter på den. Prøv igjen, eller velg en modellfil du allerede har.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kunne ikke lastes ned. Opptakene venter på den. Prøv igjen, eller velg en modellfil du allerede har.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Nedlastingen av AI-modellen stoppet. Sjekk internettforbindelsen og prøv igjen.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Prøv igjen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Velg en fil</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Opptak, transkripsjoner og sammendrag lages og lagres her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. Ikke alle AI-modellene kunne lastes ned; du kan ta opp nå, og prøve igjen eller velge en modellfil fra biblioteket.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Klargjør lyden …</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>et annet opptak gjenkjennes nå; prøv igjen når det er ferdig.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>talermodellene er ikke installert.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>den kunne ikke starte.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Sammendrag</translation>
     </message>
@@ -1779,6 +1811,13 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Error: %1</source>
         <translation>Feil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Talergjenkjenning fullført: %n taler funnet.</numerusform>
+            <numerusform>Talergjenkjenning fullført: %n talere funnet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Lydinnstillinger</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Mikrofontillatelse kreves for den valgte opptaksmodusen.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Den valgte opptaksmodusen tar opp en mikrofon, og ingen er tilgjengelig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Input device for recording</source>
         <translation>Inngangsenhet for opptak</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Fant ingen mikrofon</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Kreves for opptak av systemlyd</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Mikrofontillatelse</translation>
+        <source>not checked yet</source>
+        <translation>ikke sjekket ennå</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ingen funnet</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>ikke tilgjengelig</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>No model service is configured.</source>
         <translation>Ingen modelltjeneste er satt opp.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Modelltjenesten svarte, men uten en liste over modeller. Modellene dine forblir som de er; prøv igjen senere.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Total fremdrift</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Noen modeller kunne ikke lastes ned. De andre lastes fortsatt ned; deretter kan du prøve igjen, eller du kan allerede nå velge en fil du har for en modell som feilet.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Noen modeller kunne ikke lastes ned. Opptakene venter og transkriberes når modellene er på plass. Prøv igjen, eller velg en fil du allerede har.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Downloading...</source>
         <translation>Laster ned …</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transkribering pågår …</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Dette opptaket venter på talemodellen, som ikke kunne lastes ned. Prøv nedlastingen igjen i biblioteket, eller velg en modellfil du allerede har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Dette opptaket venter på at talemodellen er ferdig nedlastet.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -679,6 +679,10 @@
         <translation>In wachtrij...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Wacht op het spraakmodel, waarvan de download is mislukt</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Wachten op modellen (%1%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>De AI-modellen zijn nog niet geïnstalleerd. U kunt nu al opnemen, maar transcripten starten pas als ze dat wel zijn.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kon niet worden gedownload: %2. Opnamen wachten erop. Probeer het opnieuw, of kies een modelbestand dat u al hebt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kon niet worden gedownload. Opnamen wachten erop. Probeer het opnieuw, of kies een modelbestand dat u al hebt.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>De download van de AI-modellen is gestopt. Controleer uw internetverbinding en probeer het opnieuw.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Kies een bestand</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. Niet alle AI-modellen konden worden gedownload; u kunt nu al opnemen, en het in de bibliotheek opnieuw proberen of een modelbestand kiezen.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Audio voorbereiden…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>er wordt al een andere opname herkend; probeer het opnieuw als die klaar is.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>de sprekermodellen zijn niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>deze kon niet starten.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
@@ -1779,6 +1811,13 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Error: %1</source>
         <translation>Fout: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Sprekerherkenning voltooid: %n spreker gevonden.</numerusform>
+            <numerusform>Sprekerherkenning voltooid: %n sprekers gevonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Audio-instellingen</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Voor de gekozen opnamemodus is toestemming voor de microfoon vereist.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>De gekozen opnamemodus neemt een microfoon op, maar er is er geen beschikbaar.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Input device for recording</source>
         <translation>Invoerapparaat voor opnemen</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Geen microfoon gevonden</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Vereist voor het opnemen van systeemaudio</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Toestemming voor microfoon</translation>
+        <source>not checked yet</source>
+        <translation>nog niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>geen gevonden</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>niet beschikbaar</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>No model service is configured.</source>
         <translation>Er is geen modeldienst ingesteld.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>De modeldienst antwoordde, maar zonder lijst met modellen. Uw modellen blijven zoals ze zijn; probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Totale voortgang</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Sommige modellen konden niet worden gedownload. De andere worden verder gedownload; daarna kunt u het opnieuw proberen, of u kiest nu al een bestand dat u hebt voor een mislukt model.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Sommige modellen konden niet worden gedownload. Opnamen wachten en worden getranscribeerd zodra de modellen er zijn. Probeer het opnieuw, of kies een bestand dat u al hebt.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Downloading...</source>
         <translation>Downloaden...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transcriberen is bezig...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Deze opname wacht op het spraakmodel, waarvan de download is mislukt. Probeer de download opnieuw in de bibliotheek, of kies een modelbestand dat u al hebt.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Deze opname wacht tot het spraakmodel is gedownload.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

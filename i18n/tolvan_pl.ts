@@ -685,6 +685,10 @@
         <translation>W kolejce…</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Czeka na model mowy, którego pobieranie się nie powiodło</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Oczekiwanie na modele (%1%)</translation>
     </message>
@@ -788,6 +792,14 @@
         <translation>Modele AI nie są jeszcze zainstalowane. Możesz już nagrywać, ale transkrypcja rozpocznie się dopiero po ich instalacji.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Nie udało się pobrać modelu %1: %2. Nagrania na niego czekają. Spróbuj ponownie lub wybierz plik modelu, który już masz.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Nie udało się pobrać modelu %1. Nagrania na niego czekają. Spróbuj ponownie lub wybierz plik modelu, który już masz.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Pobieranie modelu AI zostało przerwane. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
@@ -798,6 +810,10 @@
     <message>
         <source>Retry</source>
         <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1013,6 +1029,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Nie udało się pobrać wszystkich modeli AI; możesz już nagrywać, a w bibliotece spróbować ponownie lub wybrać plik modelu.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1568,6 +1588,18 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Przygotowywanie dźwięku…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>trwa rozpoznawanie innego nagrania; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>modele mówców nie są zainstalowane.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>nie udało się go uruchomić.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
@@ -1790,6 +1822,14 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Error: %1</source>
         <translation>Błąd: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %n mówcę.</numerusform>
+            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %n mówców.</numerusform>
+            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %n mówców.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2050,8 +2090,8 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Ustawienia dźwięku</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Wybrany tryb przechwytywania wymaga uprawnienia do mikrofonu.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Wybrany tryb przechwytywania nagrywa mikrofon, a żaden nie jest dostępny.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2064,6 +2104,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Input device for recording</source>
         <translation>Urządzenie wejściowe do nagrywania</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Nie znaleziono mikrofonu</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2094,8 +2138,16 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Wymagane do przechwytywania dźwięku systemowego</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Uprawnienie do mikrofonu</translation>
+        <source>not checked yet</source>
+        <translation>jeszcze nie sprawdzono</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>niedostępne</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2260,6 +2312,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>No model service is configured.</source>
         <translation>Nie skonfigurowano żadnej usługi modeli.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Usługa modeli odpowiedziała, ale bez listy modeli. Twoje modele pozostają bez zmian; spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2561,6 +2617,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Postęp ogólny</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Nie udało się pobrać niektórych modeli. Pozostałe nadal się pobierają; potem możesz spróbować ponownie albo już teraz wybrać plik, który masz, dla modelu, którego nie udało się pobrać.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Nie udało się pobrać niektórych modeli. Nagrania czekają i zostaną transkrybowane, gdy modele będą dostępne. Spróbuj ponownie lub wybierz plik, który już masz.</translation>
     </message>
@@ -2583,6 +2643,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Downloading...</source>
         <translation>Pobieranie…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2659,6 +2723,14 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Trwa transkrypcja…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>To nagranie czeka na model mowy, którego pobieranie się nie powiodło. Spróbuj pobrać go ponownie w bibliotece lub wybierz plik modelu, który już masz.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>To nagranie czeka na zakończenie pobierania modelu mowy.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -679,6 +679,10 @@
         <translation>Na fila...</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Aguardando o modelo de fala, cujo download falhou</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Aguardando os modelos (%1%)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>Os modelos de IA ainda não estão instalados. Você já pode gravar, mas as transcrições só começam quando estiverem.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Não foi possível baixar %1: %2. As gravações aguardam por ele. Tente novamente, ou escolha um arquivo de modelo que você já tem.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Não foi possível baixar %1. As gravações aguardam por ele. Tente novamente, ou escolha um arquivo de modelo que você já tem.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>O download dos modelos de IA parou. Verifique sua conexão com a internet e tente novamente.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Escolher um arquivo</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Gravações, transcrições e resumos são criados e mantidos aqui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Gravações, transcrições e resumos são criados e guardados aqui. Nem todos os modelos de IA puderam ser baixados; você já pode gravar, e tentar novamente ou escolher um arquivo de modelo na biblioteca.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Preparando o áudio…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>outra gravação está sendo identificada; tente novamente quando terminar.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>os modelos de oradores não estão instalados.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>não foi possível iniciar.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Resumo</translation>
     </message>
@@ -1779,6 +1811,13 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Error: %1</source>
         <translation>Erro: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Identificação de oradores concluída: %n orador encontrado.</numerusform>
+            <numerusform>Identificação de oradores concluída: %n oradores encontrados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Configurações de áudio</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>O modo de captura selecionado exige permissão de microfone.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>O modo de captura escolhido grava um microfone, e não há nenhum disponível.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Input device for recording</source>
         <translation>Dispositivo de entrada para gravação</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Nenhum microfone encontrado</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Necessária para capturar o áudio do sistema</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Permissão de microfone</translation>
+        <source>not checked yet</source>
+        <translation>ainda não verificado</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>nenhum encontrado</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>indisponível</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>No model service is configured.</source>
         <translation>Não está configurado nenhum serviço de modelos.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>O serviço de modelos respondeu, mas sem uma lista de modelos. Seus modelos continuam como estão; tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Progresso geral</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Não foi possível baixar alguns modelos. Os outros continuam sendo baixados; depois você pode tentar novamente, ou já escolher agora um arquivo que você tem para um modelo que falhou.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Não foi possível baixar alguns modelos. As gravações aguardam e serão transcritas quando os modelos estiverem disponíveis. Tente novamente, ou escolha um arquivo que você já tem.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Downloading...</source>
         <translation>Baixando...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transcrição em andamento...</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Esta gravação aguarda o modelo de fala, cujo download falhou. Tente o download novamente na biblioteca, ou escolha um arquivo de modelo que você já tem.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Esta gravação aguarda o fim do download do modelo de fala.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -685,6 +685,10 @@
         <translation>В очереди…</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Ожидает модель речи, загрузка которой не удалась</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Ожидание моделей (%1%)</translation>
     </message>
@@ -788,6 +792,14 @@
         <translation>Модели ИИ ещё не установлены. Записывать можно уже сейчас, но расшифровка начнётся только после их установки.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Не удалось загрузить %1: %2. Записи ждут эту модель. Повторите попытку или выберите уже имеющийся файл модели.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>Не удалось загрузить %1. Записи ждут эту модель. Повторите попытку или выберите уже имеющийся файл модели.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Загрузка модели ИИ прервалась. Проверьте подключение к интернету и повторите попытку.</translation>
     </message>
@@ -798,6 +810,10 @@
     <message>
         <source>Retry</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выбрать файл</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1013,6 +1029,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Записи, расшифровки и сводки создаются и хранятся здесь.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Не все модели ИИ удалось загрузить; записывать можно уже сейчас, а в библиотеке — повторить попытку или выбрать файл модели.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1568,6 +1588,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Подготовка аудио…</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>сейчас распознаётся другая запись; повторите попытку, когда она закончится.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>модели говорящих не установлены.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>не удалось запустить.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Сводка</translation>
     </message>
@@ -1790,6 +1822,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Распознавание говорящих завершено: найден %n говорящий.</numerusform>
+            <numerusform>Распознавание говорящих завершено: найдено %n говорящих.</numerusform>
+            <numerusform>Распознавание говорящих завершено: найдено %n говорящих.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2050,8 +2090,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Настройки звука</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Для выбранного режима записи нужно разрешение на доступ к микрофону.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Выбранный режим захвата записывает микрофон, но ни одного микрофона нет.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2064,6 +2104,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Input device for recording</source>
         <translation>Устройство ввода для записи</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Микрофон не найден</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2094,8 +2138,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Требуется для записи системного звука</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Разрешение на доступ к микрофону</translation>
+        <source>not checked yet</source>
+        <translation>ещё не проверено</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>недоступно</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2260,6 +2312,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>No model service is configured.</source>
         <translation>Служба моделей не настроена.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Служба моделей ответила, но без списка моделей. Ваши модели остаются без изменений; повторите попытку позже.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2561,6 +2617,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Общий прогресс</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Некоторые модели не удалось загрузить. Остальные продолжают загружаться; затем можно повторить попытку, а для неудавшейся модели уже сейчас выбрать имеющийся файл.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Некоторые модели не удалось загрузить. Записи ожидают и будут расшифрованы, когда модели появятся. Повторите попытку или выберите уже имеющийся файл.</translation>
     </message>
@@ -2583,6 +2643,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Downloading...</source>
         <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить попытку</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2659,6 +2723,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Идёт расшифровка…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Эта запись ждёт модель речи, но её загрузка не удалась. Повторите загрузку в библиотеке или выберите уже имеющийся файл модели.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Эта запись ждёт окончания загрузки модели речи.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

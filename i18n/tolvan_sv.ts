@@ -679,6 +679,10 @@
         <translation>I kö …</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose download failed</source>
+        <translation>Väntar på talmodellen, som inte kunde hämtas</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Väntar på modeller (%1 %)</translation>
     </message>
@@ -782,6 +786,14 @@
         <translation>AI-modellerna är inte installerade än. Du kan spela in nu, men transkriberingen startar inte förrän de är det.</translation>
     </message>
     <message>
+        <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kunde inte hämtas: %2. Inspelningarna väntar på den. Försök igen, eller välj en modellfil du redan har.</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
+        <translation>%1 kunde inte hämtas. Inspelningarna väntar på den. Försök igen, eller välj en modellfil du redan har.</translation>
+    </message>
+    <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
         <translation>Hämtningen av AI-modellen avbröts. Kontrollera internetanslutningen och försök igen.</translation>
     </message>
@@ -792,6 +804,10 @@
     <message>
         <source>Retry</source>
         <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Välj en fil</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1007,6 +1023,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här. Alla AI-modeller kunde inte hämtas; du kan spela in nu och försöka igen eller välja en modellfil från biblioteket.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1560,6 +1580,18 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Förbereder ljudet …</translation>
     </message>
     <message>
+        <source>another recording is being identified; try again when it ends.</source>
+        <translation>en annan inspelning identifieras just nu; försök igen när den är klar.</translation>
+    </message>
+    <message>
+        <source>the speaker models are not installed.</source>
+        <translation>talarmodellerna är inte installerade.</translation>
+    </message>
+    <message>
+        <source>it could not start.</source>
+        <translation>den kunde inte starta.</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Sammanfattning</translation>
     </message>
@@ -1779,6 +1811,13 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Error: %1</source>
         <translation>Fel: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <translation>
+            <numerusform>Talaridentifieringen är klar: %n talare hittades.</numerusform>
+            <numerusform>Talaridentifieringen är klar: %n talare hittades.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2039,8 +2078,8 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Ljudinställningar</translation>
     </message>
     <message>
-        <source>Microphone permission is required for the selected capture mode.</source>
-        <translation>Mikrofonbehörighet krävs för det valda inspelningsläget.</translation>
+        <source>The selected capture mode records a microphone, and none is available.</source>
+        <translation>Det valda inspelningsläget spelar in en mikrofon, och ingen är tillgänglig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2053,6 +2092,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Input device for recording</source>
         <translation>Ingångsenhet för inspelning</translation>
+    </message>
+    <message>
+        <source>No microphone found</source>
+        <translation>Ingen mikrofon hittades</translation>
     </message>
     <message>
         <source>Microphone Gain</source>
@@ -2083,8 +2126,16 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Krävs för inspelning av systemljud</translation>
     </message>
     <message>
-        <source>Microphone permission</source>
-        <translation>Mikrofonbehörighet</translation>
+        <source>not checked yet</source>
+        <translation>inte kontrollerat än</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ingen hittades</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>inte tillgängligt</translation>
     </message>
     <message>
         <source>System audio (%1)</source>
@@ -2249,6 +2300,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>No model service is configured.</source>
         <translation>Ingen modelltjänst är konfigurerad.</translation>
+    </message>
+    <message>
+        <source>The model service answered, but without a list of models. Your models stay as they are; try again later.</source>
+        <translation>Modelltjänsten svarade, men utan en lista över modeller. Dina modeller förblir som de är; försök igen senare.</translation>
     </message>
     <message>
         <source>Updates are available — see the models above.</source>
@@ -2550,6 +2605,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Totalt förlopp</translation>
     </message>
     <message>
+        <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
+        <translation>Vissa modeller kunde inte hämtas. De andra fortsätter att hämtas; sedan kan du försöka igen, eller redan nu välja en fil du har för en modell som misslyckades.</translation>
+    </message>
+    <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>
         <translation>Vissa modeller kunde inte hämtas. Inspelningarna väntar och transkriberas när modellerna finns. Försök igen, eller välj en fil du redan har.</translation>
     </message>
@@ -2572,6 +2631,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Downloading...</source>
         <translation>Hämtar …</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Select Whisper model file</source>
@@ -2648,6 +2711,14 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Transcribing is in progress...</source>
         <translation>Transkribering pågår …</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Den här inspelningen väntar på talmodellen, som inte kunde hämtas. Försök hämta den igen i biblioteket, eller välj en modellfil du redan har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Den här inspelningen väntar på att talmodellen har hämtats klart.</translation>
     </message>
     <message>
         <source>This recording has not been transcribed yet.</source>

@@ -18,6 +18,7 @@ ColumnLayout {
     property string processingStatus: ""
     property bool hasTranscript: false
     property string diarizationError: ""
+    property string diarizationNote: ""
     property bool summaryPredatesSpeakers: false
     // The screen's "m:ss" of a time in milliseconds.
     property var formatTime: ms => String(ms)
@@ -100,6 +101,17 @@ ColumnLayout {
             font.pixelSize: Typography.captionSize
             color: Colors.textSecondary
         }
+    }
+
+    Text {
+        objectName: "speakersNoteText"
+        Layout.fillWidth: true
+        visible: speakersSection.diarizationNote.length > 0 && !speakersSection.busy
+        wrapMode: Text.Wrap
+        text: speakersSection.diarizationNote
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.captionSize
+        color: Colors.textSecondary
     }
 
     Text {

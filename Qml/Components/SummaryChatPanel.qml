@@ -33,6 +33,7 @@ ColumnLayout {
         Qt.callLater(panel.scrollNow)
     }
     function scrollNow() {
+        chatScrollArea.keptContentY = -1
         chatScrollArea.contentY = Math.max(0, chatScrollArea.contentHeight - chatScrollArea.height)
     }
 
@@ -110,10 +111,12 @@ ColumnLayout {
             anchors.fill: parent
             spacing: 0
 
-            // Scope chips.
-            Row {
+            // Scope chips, on two lines when the panel is narrow.
+            Flow {
                 objectName: "scopeRow"
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
+                Layout.rightMargin: 12
                 Layout.topMargin: 10
                 spacing: 6
                 Repeater {
@@ -254,22 +257,58 @@ ColumnLayout {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+                    // Only the user moving the list up (drag, wheel, scroll bar) stops the
+                    // following; the list's own scrolls only go down, to its end.
+                    property real lastContentY: 0
+                    property real lastContentHeight: 0
+                    // Hiding the panel empties its column, and the list with it: the place
+                    // (or being at the end) is kept on hiding and given back once the column
+                    // is as tall again.
+                    property real keptContentY: -1
+                    property real keptContentHeight: 0
+                    property bool keptAtEnd: false
                     onMovementStarted: chatArea.followTail = false
                     onContentYChanged: {
-                        if (atYEnd || contentHeight <= height)
+                        if (!visible)
+                            return
+                        if (keptContentY < 0 && contentY < lastContentY - 1 && contentHeight === lastContentHeight
+                                && !atYEnd)
+                            chatArea.followTail = false
+                        else if (atYEnd || contentHeight <= height)
                             chatArea.followTail = true
+                        lastContentY = contentY
+                        lastContentHeight = contentHeight
                     }
                     onContentHeightChanged: {
+                        if (!visible)
+                            return
+                        if (keptContentY >= 0) {
+                            restoreKept()
+                            return
+                        }
+                        lastContentHeight = contentHeight
                         if (chatArea.followTail && (panel.engineGenerating || panel.engineLoading))
                             panel.scrollChatToEnd()
                     }
-                    // A wheel turn is the user moving the list too.
-                    WheelHandler {
-                        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-                        onWheel: event => {
-                            if (event.angleDelta.y > 0)
-                                chatArea.followTail = false
-                            event.accepted = false
+                    onVisibleChanged: {
+                        if (!visible) {
+                            keptContentY = contentY
+                            keptContentHeight = contentHeight
+                            keptAtEnd = chatArea.followTail
+                        } else if (keptContentY >= 0) {
+                            restoreKept()
+                        } else {
+                            panel.scrollChatToEnd()
+                        }
+                    }
+                    function restoreKept() {
+                        const end = Math.max(0, contentHeight - height)
+                        contentY = keptAtEnd ? end : Math.min(keptContentY, end)
+                        lastContentY = contentY
+                        lastContentHeight = contentHeight
+                        if (contentHeight >= keptContentHeight) {
+                            keptContentY = -1
+                            chatArea.followTail = keptAtEnd || atYEnd
                         }
                     }
 

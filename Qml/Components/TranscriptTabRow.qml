@@ -5,11 +5,19 @@ import QtQuick.Layouts
 import "../UIKit"
 
 // The row above the transcript: tabs, the Cancel link of a queued or running pass, the
-// model caption with its re-run menu, and the search toggle.
-RowLayout {
+// model caption with its re-run menu, and the search toggle. Where the tabs and the caption
+// at its least do not fit side by side, the caption, the link and the toggle go to a second
+// line under the tabs.
+GridLayout {
     id: row
     objectName: "transcriptTabRow"
-    spacing: 12
+    readonly property int spacing: 12
+    columnSpacing: spacing
+    rowSpacing: 8
+    // The room the row gets from its column.
+    property real roomWidth: 0
+    readonly property bool oneLine: roomWidth >= leastWidth
+    columns: oneLine ? 5 : 4
 
     property int activeTab: 0
     property bool processingBusy: false
@@ -44,8 +52,23 @@ RowLayout {
         return qsTr("Processing...")
     }
     readonly property alias rerunMenu: rerunMenu
+    readonly property bool searchShown: activeTab === 0 && !liveActive
+    // The width the row takes on one line with the caption at its least: what is shown of
+    // the row, not whether it is on screen now.
+    readonly property real leastWidth: {
+        const parts = [tabsRow.implicitWidth]
+        if (processingBusy)
+            parts.push(cancelPassText.implicitWidth)
+        if (transcriptModelId.length > 0)
+            parts.push(modelCaption.Layout.minimumWidth)
+        if (searchShown)
+            parts.push(32)
+        return parts.reduce((a, b) => a + b, 0) + spacing * parts.length
+    }
 
     Row {
+        id: tabsRow
+        Layout.columnSpan: row.oneLine ? 1 : 4
         spacing: 8
         Repeater {
             model: [qsTr("Timestamps"), qsTr("Document"), qsTr("Speakers")]
@@ -113,10 +136,12 @@ RowLayout {
         objectName: "modelCaption"
         visible: row.transcriptModelId.length > 0
         enabled: row.captionEnabled
+        // Filling, but never past its content: short of room it gives way down to 150 and
+        // its label elides, so the row never pushes the column past the window.
         Layout.preferredWidth: captionRow.implicitWidth + 20
         Layout.maximumWidth: captionRow.implicitWidth + 20
-        Layout.minimumWidth: 150
-        Layout.fillWidth: false
+        Layout.minimumWidth: Math.min(150, captionRow.implicitWidth + 20)
+        Layout.fillWidth: true
         implicitHeight: 28
         radius: 6
         border.width: 1
@@ -172,8 +197,9 @@ RowLayout {
     }
 
     Rectangle {
+        id: searchToggleBox
         objectName: "searchToggle"
-        visible: row.activeTab === 0 && !row.liveActive
+        visible: row.searchShown
         Layout.preferredWidth: 32
         Layout.preferredHeight: 32
         radius: 6

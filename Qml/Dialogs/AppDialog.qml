@@ -166,16 +166,25 @@ Dialog {
             visible: children.length > 0
         }
 
-        RowLayout {
+        GridLayout {
+            id: buttonRow
+            objectName: "buttonRow"
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: 20
             Layout.bottomMargin: 24
-            spacing: 8
+            columnSpacing: 8
+            rowSpacing: 8
+            // Side by side while both labels fit in half the row, else one above the other,
+            // so that no answer is cut short.
+            readonly property real widestButton: Math.max(cancelButton.visible ? cancelButton.implicitWidth : 0,
+                                                          confirmButton.implicitWidth)
+            columns: !cancelButton.visible || widestButton <= (width - columnSpacing) / 2 ? 2 : 1
 
             // Equal preferred widths: the two buttons share the row equally.
             AppButton {
+                id: cancelButton
                 objectName: "cancelButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -47,7 +47,9 @@ Item {
     ]
 
     readonly property alias importSettings: importSettings
-    readonly property alias addFilesDialog: addFilesDialog
+    // The open file dialog, made afresh for each opening: a dialog kept from one opening
+    // to the next keeps the last name typed, and a path typed then is added to it.
+    property var addFilesDialog: null
     readonly property alias importRefusedDialog: importRefusedDialog
     readonly property alias importKindDialog: importKindDialog
     readonly property alias filesCopiedNotification: filesCopiedNotification
@@ -60,7 +62,31 @@ Item {
     function openImportAudio() {
         if (importBusy || awaitingAnswer)
             return
+        if (addFilesDialog)
+            addFilesDialog.destroy()
+        addFilesDialog = addFilesDialogComponent.createObject(flow, { folder: importStartFolder() })
         addFilesDialog.open()
+    }
+
+    // The folder of the last import, or the home folder: never the program's working folder.
+    function importStartFolder() {
+        const last = importSettings.lastFolder
+        return last.length > 0 ? last : StandardPaths.writableLocation(StandardPaths.HomeLocation)
+    }
+
+    function addFilesChosen(dialog, files) {
+        if (files.length > 0) {
+            const first = String(files[0])
+            importSettings.lastFolder = first.substring(0, first.lastIndexOf("/"))
+        }
+        beginImport(files)
+        dropAddFilesDialog(dialog)
+    }
+
+    function dropAddFilesDialog(dialog) {
+        if (addFilesDialog === dialog)
+            addFilesDialog = null
+        dialog.destroy()
     }
 
     function isImportable(path) {
@@ -233,16 +259,21 @@ Item {
         id: importSettings
         category: "Import"
         property string lastKind: "meeting"
+        property string lastFolder: ""
     }
 
-    Platform.FileDialog {
-        id: addFilesDialog
-        objectName: "addFilesDialog"
-        title: qsTr("Select audio files to add")
-        fileMode: Platform.FileDialog.OpenFiles
-        nameFilters: [qsTr("Audio & video files (%1)").arg(flow.importExtensions.map(e => "*." + e).join(" ")),
-                      qsTr("All files (*)")]
-        onAccepted: flow.beginImport(files)
+    Component {
+        id: addFilesDialogComponent
+        Platform.FileDialog {
+            id: chooser
+            objectName: "addFilesDialog"
+            title: qsTr("Select audio files to add")
+            fileMode: Platform.FileDialog.OpenFiles
+            nameFilters: [qsTr("Audio & video files (%1)").arg(flow.importExtensions.map(e => "*." + e).join(" ")),
+                          qsTr("All files (*)")]
+            onAccepted: flow.addFilesChosen(chooser, files)
+            onRejected: flow.dropAddFilesDialog(chooser)
+        }
     }
 
     DropArea {

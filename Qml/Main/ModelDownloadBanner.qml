@@ -29,8 +29,20 @@ Rectangle {
 
     // Why the last attempt failed, while the next one waits.
     readonly property string retryReason: models ? (models.retryWaitReason ?? "") : ""
+    // A model the run gave up on, and why: said first, the retry being waited for is
+    // another model's.
+    readonly property string failedName: models ? (models.failedModelName ?? "") : ""
+    readonly property string failedError: models ? (models.failedModelError ?? "") : ""
+
+    function failureText() {
+        return failedError.length > 0
+                ? qsTr("%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedName).arg(failedError)
+                : qsTr("%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedName)
+    }
 
     function messageText() {
+        if (failedName.length > 0)
+            return failureText()
         if (downloading && retryReason.length > 0)
             return qsTr("Waiting to retry… (%1)").arg(retryReason)
         if (downloading) {
@@ -90,8 +102,14 @@ Rectangle {
             onActivated: banner.models.startDownloads("")
         }
         BannerLink {
+            objectName: "chooseFileLink"
+            visible: banner.failedName.length > 0
+            text: qsTr("Choose a file")
+            onActivated: banner.window.setupDismissed = false
+        }
+        BannerLink {
             objectName: "setupLink"
-            visible: banner.mode !== "stopped"
+            visible: banner.mode !== "stopped" && banner.failedName.length === 0
             text: banner.downloading ? qsTr("Details") : qsTr("Finish setup")
             onActivated: banner.window.setupDismissed = false
         }

@@ -190,6 +190,7 @@ Rectangle {
             }
 
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 10
                 Text {
                     id: dateText
@@ -205,6 +206,10 @@ Rectangle {
                     objectName: "folderChip"
                     implicitWidth: Math.min(260, folderRow.implicitWidth + 14)
                     implicitHeight: folderRow.implicitHeight + 6
+                    // Narrower when the header is short of room; its name elides.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 60)
                     radius: 6
                     border.width: 1
                     border.color: Colors.borderLight

@@ -141,7 +141,18 @@ Rectangle {
         anchors.centerIn: parent
         visible: view.screen.transcriptSegmentsModel.length === 0 && !view.screen.liveShown
                  && (view.screen.processingStatus === "transcribing" || view.screen.processingStatus === "pending")
-        text: view.screen.liveActive ? view.screen.liveStatusText : qsTr("Transcribing is in progress...")
+        readonly property var models: view.screen.modelSetupManager
+        // A recording that waits in the queue for a speech model says so.
+        readonly property bool waitsForModel: !view.screen.liveActive && view.screen.processingStatus === "pending"
+                                              && models !== null && models.transcriptionModelReady === false
+        width: Math.min(implicitWidth, parent.width - 48)
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        text: view.screen.liveActive ? view.screen.liveStatusText
+                                     : !waitsForModel ? qsTr("Transcribing is in progress...")
+                                     : models.speechModelFailed
+                                       ? qsTr("This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.")
+                                       : qsTr("This recording waits for the speech model to finish downloading.")
         font.family: Typography.fontFamily
         font.pixelSize: Typography.captionSize
         font.italic: true

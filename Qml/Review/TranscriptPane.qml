@@ -15,6 +15,9 @@ ColumnLayout {
     required property var screen
     readonly property alias timestamps: timestampsView
     readonly property alias documentView: documentTabView
+    // The width the pane gets, given by the screen: the tab row's lines follow it, not the
+    // pane's own width, which follows the rows.
+    property real roomWidth: 0
 
     // --- Search ---
     property bool searchActive: false
@@ -209,6 +212,7 @@ ColumnLayout {
     TranscriptTabRow {
         id: transcriptTabRow
         Layout.fillWidth: true
+        roomWidth: pane.roomWidth
         activeTab: pane.screen.activeTab
         processingBusy: pane.screen.processingBusy
         transcriptModelId: pane.screen.transcriptModelId
@@ -282,6 +286,7 @@ ColumnLayout {
         processingStatus: pane.screen.processingStatus
         hasTranscript: pane.screen.transcriptSegmentsModel.length > 0
         diarizationError: pane.screen.diarizationError
+        diarizationNote: pane.screen.diarizationNote
         summaryPredatesSpeakers: pane.screen.summaryPredatesSpeakers
         formatTime: pane.formatTime
         onIdentifyRequested: count => pane.screen.identifySpeakers(count)

@@ -41,7 +41,7 @@ SettingsSection {
         const needsMic = captureMode === AppSettings.ScreenCaptureAndMic
         const needsSystem = captureMode === AppSettings.ScreenCaptureOnly || captureMode === AppSettings.ScreenCaptureAndMic
         if (needsMic && mic !== "authorized")
-            return qsTranslate("SettingsScreen", "Microphone permission is required for the selected capture mode.")
+            return qsTranslate("SettingsScreen", "The selected capture mode records a microphone, and none is available.")
         if (needsSystem && screen === "denied")
             return qsTranslate("SettingsScreen", "Capturing the sound of other apps is not possible. Check the sound settings.")
         if (error === "")
@@ -122,6 +122,8 @@ SettingsSection {
                 Layout.minimumWidth: 320
                 model: inputDeviceModel
                 textRole: "deviceName"
+                // With no microphone at all the chooser says so instead of staying blank.
+                displayText: count > 0 ? currentText : qsTranslate("SettingsScreen", "No microphone found")
                 onCountChanged: section.syncMicrophone()
                 onActivated: index => AppSettings.audioInDeviceId = inputDeviceModel.deviceId(index)
             }
@@ -197,11 +199,16 @@ SettingsSection {
                 PermissionLine {
                     objectName: "micStatusLine"
                     status: section.micStatus
-                    text: qsTranslate("SettingsScreen", "Microphone permission")
+                    text: qsTranslate("SettingsScreen", "Microphone")
+                    // A microphone needs no permission here: the state is whether one is there.
+                    statusText: section.micStatus === "unknown" ? qsTranslate("SettingsScreen", "not checked yet")
+                                                                : qsTranslate("SettingsScreen", "none found")
                 }
                 PermissionLine {
                     objectName: "systemStatusLine"
                     status: section.screenStatus
+                    statusText: section.screenStatus === "unknown" ? qsTranslate("SettingsScreen", "not checked yet")
+                                                                   : qsTranslate("SettingsScreen", "not available")
                     text: section.systemOutputName !== ""
                           ? qsTranslate("SettingsScreen", "System audio (%1)").arg(section.systemOutputName)
                           : qsTranslate("SettingsScreen", "System audio")
@@ -271,6 +278,8 @@ SettingsSection {
         id: line
         property string status: "unknown"
         property string text: ""
+        // What the status means, said while it is not "authorized".
+        property string statusText: ""
         spacing: 8
         Rectangle {
             Layout.preferredWidth: 10
@@ -285,8 +294,9 @@ SettingsSection {
             color: Colors.textPrimary
         }
         Text {
+            objectName: "statusWord"
             visible: line.status !== "authorized"
-            text: "(" + line.status + ")"
+            text: "(" + line.statusText + ")"
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
             color: Colors.textSecondary

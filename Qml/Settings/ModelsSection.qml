@@ -61,8 +61,11 @@ SettingsSection {
         target: section.modelSetupManager
         ignoreUnknownSignals: true
         function onModelListRefreshed(ok) {
-            if (!ok && !section.modelSetupManager.hasModelService())
+            const failure = ok ? "" : section.modelSetupManager.modelListFailure()
+            if (!ok && (failure === "no_service" || !section.modelSetupManager.hasModelService()))
                 modelListStatus.text = qsTranslate("SettingsScreen", "No model service is configured.")
+            else if (failure === "no_models")
+                modelListStatus.text = qsTranslate("SettingsScreen", "The model service answered, but without a list of models. Your models stay as they are; try again later.")
             else if (!ok)
                 modelListStatus.text = qsTranslate("SettingsScreen", "Could not reach the server. Check your connection and try again.")
             else if (section.modelSetupManager.anyModelStale)

@@ -1,13 +1,16 @@
-// The window's texts fit in German, Japanese, Polish and Russian: on the library, the
-// whole settings page, the review screen and each step of the onboarding, no text that
-// shows is cut short (elided, or held to fewer lines than it needs). Found by walking the
-// window's items, each text asked whether it is truncated.
+// The window's texts fit and its controls can be reached, in English, German, Japanese,
+// Polish and Russian: on the library, the whole settings page, the review screen of a
+// recording with its model chip and each step of the onboarding. At the program's first
+// size no text that shows is cut short (elided, or held to fewer lines than it needs); at
+// that size and at the window's minimum, no control that shows lies outside the window.
+// Found by walking the window's items.
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
 #include "App/Translations.h"
+#include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
 
 #include "LibrarySeed.h"
@@ -15,20 +18,27 @@
 
 namespace {
 
-// The showing texts under `item` that are cut short, each as `where: "text"`.
+// An item's named ancestors, outermost first.
+QString whereIs(QQuickItem *item)
+{
+    QStringList path;
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            path.prepend(up->objectName());
+    }
+    return path.join(QLatin1Char('/'));
+}
+
+// The showing texts under `item` that are cut short, each as `where: "text"`. The model
+// caption's label is made to elide: the caption gives way to the tabs beside it.
 void collectCut(QQuickItem *item, const QString &where, QStringList &cut)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
-        // Where it is: its named ancestors, outermost first.
-        QStringList path;
-        for (QQuickItem *up = item; up; up = up->parentItem()) {
-            if (!up->objectName().isEmpty())
-                path.prepend(up->objectName());
-        }
+    if (item->inherits("QQuickText") && item->property("truncated").toBool()
+        && item->objectName() != QLatin1String("captionText")) {
         cut << QStringLiteral("%1: %2 \"%3\" (%4 px for %5)")
-                   .arg(where, path.join(QLatin1Char('/')), item->property("text").toString())
+                   .arg(where, whereIs(item), item->property("text").toString())
                    .arg(item->width())
                    .arg(item->implicitWidth());
     }
@@ -37,65 +47,126 @@ void collectCut(QQuickItem *item, const QString &where, QStringList &cut)
         collectCut(child, where, cut);
 }
 
+// Something the user clicks, types into or drags.
+bool interactive(QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return item->isEnabled();
+    return item->inherits("QQuickControl") || item->inherits("QQuickTextInput");
+}
+
+// The part of `item` its clipping ancestors let show, in window coordinates.
+QRectF shownRect(QQuickItem *item)
+{
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            shown &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return shown;
+}
+
+// The showing controls under `item` that lie (partly) outside the window. One scrolled out
+// of its list or page shows nowhere and counts as inside.
+void collectOutside(QQuickItem *item, const QRectF &window, const QString &where, QStringList &outside)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (interactive(item) && item->width() > 0 && item->height() > 0) {
+        const QRectF shown = shownRect(item);
+        if (!shown.isEmpty() && !window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown)) {
+            const QString text = item->property("text").toString();
+            outside << QStringLiteral("%1: %2%3 at %4,%5 %6x%7")
+                           .arg(where, whereIs(item),
+                                text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text))
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height());
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectOutside(child, window, where, outside);
+}
+
 } // namespace
 
 class TestLabelsFit : public QObject
 {
     Q_OBJECT
 private slots:
-    void textsShowWhole_data()
+    void textsShowWholeAndControlsInside_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"de", "ja", "pl", "ru"})
+        for (const char *language : {"en", "de", "ja", "pl", "ru"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
-    void textsShowWhole()
+    void textsShowWholeAndControlsInside()
     {
         QFETCH(QString, language);
         TestSupport::MainScreenHarness harness;
         QVERIFY(harness.openLibrary());
         QVERIFY(TestSupport::seedLibrary(harness.libraryDir(), 3, 120));
+        // The review screen's model chip, with a long model name.
+        QVERIFY(harness.store()->setResultModel(1, QStringLiteral("transcription"),
+                                                QStringLiteral("whisper-large-v3-turbo-q5")));
         AppSettings::instance()->setAppLanguage(language);
         Translations::installTranslations(language);
         QVERIFY(harness.load());
         QQuickWindow *window = harness.window();
-        // The program's first size.
-        window->resize(1200, 800);
         window->show();
 
         QStringList cut;
-        const auto look = [&](const QString &where) {
-            QVERIFY(harness.waitForFrame());
-            collectCut(window->contentItem(), where, cut);
-        };
-        look(QStringLiteral("library"));
+        QStringList outside;
+        // The program's first size, where every text fits, then the window's minimum.
+        for (const QSize size : {QSize(1200, 800), QSize(900, 640)}) {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+            const bool textsWhole = size == QSize(1200, 800);
+            const QString sizeName = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height());
+            const auto look = [&](const QString &screen) {
+                QVERIFY(harness.waitForFrame());
+                const QString where = sizeName + screen;
+                if (textsWhole)
+                    collectCut(window->contentItem(), where, cut);
+                collectOutside(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(size)), where, outside);
+            };
+            look(QStringLiteral("library"));
 
-        QMetaObject::invokeMethod(window, "showScreen", Q_ARG(QVariant, QStringLiteral("settings")));
-        look(QStringLiteral("settings"));
-        QMetaObject::invokeMethod(window, "showScreen", Q_ARG(QVariant, QStringLiteral("home")));
+            QMetaObject::invokeMethod(window, "showScreen", Q_ARG(QVariant, QStringLiteral("settings")));
+            look(QStringLiteral("settings"));
+            QMetaObject::invokeMethod(window, "showScreen", Q_ARG(QVariant, QStringLiteral("home")));
 
-        QMetaObject::invokeMethod(window, "openRecording", Q_ARG(QVariant, 1));
-        QVERIFY(QTest::qWaitFor([&] {
-            QObject *review = harness.item(QStringLiteral("recordingReviewScreen"));
-            QObject *list = harness.item(QStringLiteral("transcriptListView"));
-            return review && review->property("currentRecordingId").toInt() == 1 && list
-                   && list->property("count").toInt() > 0;
-        }, 30000));
-        look(QStringLiteral("review"));
+            QMetaObject::invokeMethod(window, "openRecording", Q_ARG(QVariant, 1));
+            QVERIFY(QTest::qWaitFor([&] {
+                QObject *review = harness.item(QStringLiteral("recordingReviewScreen"));
+                QObject *list = harness.item(QStringLiteral("transcriptListView"));
+                QObject *chip = harness.item(QStringLiteral("modelCaption"));
+                return review && review->property("currentRecordingId").toInt() == 1 && list
+                       && list->property("count").toInt() > 0 && chip && chip->property("visible").toBool();
+            }, 30000));
+            look(QStringLiteral("review"));
+            QMetaObject::invokeMethod(harness.item(QStringLiteral("recordingReviewScreen")), "closed");
 
-        AppSettings::instance()->setOnboardingCompleted(false);
-        QObject *onboarding = harness.item(QStringLiteral("onboardingScreen"));
-        QVERIFY(onboarding);
-        QTRY_VERIFY(onboarding->property("visible").toBool());
-        for (int step = 0; step < 4; ++step) {
-            onboarding->setProperty("currentStep", step);
-            look(QStringLiteral("onboarding step %1").arg(step + 1));
+            AppSettings::instance()->setOnboardingCompleted(false);
+            QObject *onboarding = harness.item(QStringLiteral("onboardingScreen"));
+            QVERIFY(onboarding);
+            QTRY_VERIFY(onboarding->property("visible").toBool());
+            for (int step = 0; step < 4; ++step) {
+                onboarding->setProperty("currentStep", step);
+                look(QStringLiteral("onboarding step %1").arg(step + 1));
+            }
+            AppSettings::instance()->setOnboardingCompleted(true);
+            QTRY_VERIFY(!onboarding->property("visible").toBool());
         }
-        AppSettings::instance()->setOnboardingCompleted(true);
 
         cut.removeDuplicates();
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        outside.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("Cut short:\n") + cut.join(QLatin1Char('\n'))));
+        QVERIFY2(outside.isEmpty(),
+                 qPrintable(QStringLiteral("Outside the window:\n") + outside.join(QLatin1Char('\n'))));
     }
 };
 

@@ -151,19 +151,26 @@ QStringList TestFileDialog::titles() const
     return list;
 }
 
+// The import's own file dialog once it shows, or null.
+static QFileDialog *shownFileDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// It opens in the home folder with no name in it, the first time; then in the folder of
+// the last import, again with no name, so that a path typed in is the whole name.
 void TestFileDialog::ownDialogTakesTwoTypedNames()
 {
     if (portalMode())
         QSKIP("the portal answers instead");
     QVERIFY(QMetaObject::invokeMethod(m_harness->window(), "openImportAudio"));
     QFileDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = [] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible())
-                return found;
-        }
-        return static_cast<QFileDialog *>(nullptr);
-    }()) != nullptr);
+    QTRY_VERIFY((dialog = shownFileDialog()) != nullptr);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir::home().canonicalPath());
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Select audio files to add"));
     QCOMPARE(dialog->nameFilters(),
@@ -173,6 +180,7 @@ void TestFileDialog::ownDialogTakesTwoTypedNames()
     dialog->setDirectory(m_media);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
+    QCOMPARE(name->text(), QString());
     name->setText(QStringLiteral("\"first take.wav\" \"second #2.wav\""));
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QVERIFY(buttons);
@@ -183,6 +191,15 @@ void TestFileDialog::ownDialogTakesTwoTypedNames()
     QTRY_VERIFY(!dialog->isVisible());
     confirmKind();
     QCOMPARE(titles(), QStringList({QStringLiteral("first take"), QStringLiteral("second #2")}));
+
+    QVERIFY(QMetaObject::invokeMethod(m_harness->window(), "openImportAudio"));
+    QTRY_VERIFY((dialog = shownFileDialog()) != nullptr);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(m_media).canonicalPath());
+    name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QString());
+    dialog->reject();
+    QTRY_VERIFY(!shownFileDialog());
 }
 
 void TestFileDialog::portalAsksForSeveralFiles()

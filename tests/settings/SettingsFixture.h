@@ -209,6 +209,9 @@ public:
         m_hub.offer(id, ModelFixture::blob(size, seed), slow ? Answer::StallHalfOnce : Answer::Whole, name);
     }
 
+    // The catalogue answers 200 with an empty model list while nothing is offered.
+    Q_INVOKABLE void answerWithoutModels() { m_hub.answerWithoutModels = true; }
+
     // Writes a value into the settings file behind AppSettings' back (values no control
     // would write).
     Q_INVOKABLE void setRawSetting(const QString &key, const QVariant &value)
@@ -250,6 +253,22 @@ public:
              QStringLiteral("file=") + m_home + QStringLiteral("/") + name + QStringLiteral(".fifo"),
              QStringLiteral("format=float32le"), QStringLiteral("rate=48000"), QStringLiteral("channels=1"),
              QStringLiteral("source_properties=device.description=") + description});
+    }
+
+    // Every microphone unplugged: the pipe sources taken out of the server.
+    Q_INVOKABLE bool unplugMicrophones()
+    {
+        QByteArray modules;
+        if (!TestSupport::PrivatePulse::pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")},
+                                              &modules))
+            return false;
+        for (const QByteArray &line : modules.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() > 1 && fields.at(1) == "module-pipe-source"
+                && !TestSupport::PrivatePulse::pactl({QStringLiteral("unload-module"), QString::fromLatin1(fields.at(0))}))
+                return false;
+        }
+        return true;
     }
 
     // The previous run died on the GPU in this stage ("whisper-load-vulkan") until the

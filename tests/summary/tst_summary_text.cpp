@@ -235,6 +235,8 @@ private slots:
         QTest::newRow("first non-empty line, heading marks")
             << "\n  ## **Hiring plan**  \nsecond line" << "Hiring plan";
         QTest::newRow("guillemets and label in German") << "Titel：«Neue Preise.»" << "Neue Preise";
+        QTest::newRow("control characters dropped")
+            << QString::fromUtf16(u"\u0001Budget\u0014 plan\u001D for\u007F Q3\u0085") << "Budget plan for Q3";
         QTest::newRow("blank at 75")
             << QString("a").repeated(75) + u' ' + QString("b").repeated(24)
             << QString("a").repeated(75);

@@ -103,7 +103,8 @@ inline bool startServers(std::unique_ptr<LocalHttpServer> &hub, std::unique_ptr<
 
 // A model hub and the web service's catalogue on 127.0.0.1: generated files offered by id
 // with their sums, answered whole or in one of the ways a real server fails. The
-// catalogue answers 503 while nothing is offered. A manager reads it once (at its first
+// catalogue answers 503 while nothing is offered (or, with `answerWithoutModels`, 200 with
+// an empty model list). A manager reads it once (at its first
 // check or run), so files are offered before that.
 class Hub
 {
@@ -122,7 +123,7 @@ public:
         api.start();
         api.route("GET", "/v2/app/config", [this](const LocalHttpServer::Request &) {
             LocalHttpServer::Response r;
-            if (catalogue.isEmpty()) {
+            if (catalogue.isEmpty() && !answerWithoutModels) {
                 r.status = 503;
                 return r;
             }
@@ -136,6 +137,7 @@ public:
     void reset()
     {
         catalogue = {};
+        answerWithoutModels = false;
         urls.clear();
         resetState(&hub, &api);
     }
@@ -222,6 +224,7 @@ public:
     LocalHttpServer hub;
     LocalHttpServer api;
     QJsonObject catalogue;
+    bool answerWithoutModels = false;
     QHash<QString, QString> urls;
 
 private:

@@ -24,6 +24,9 @@ TestCase {
         property bool isDownloading: false
         property real totalProgress: 0
         property bool allComplete: true
+        property bool speechModelFailed: false
+        property string failedModelName: ""
+        property string failedModelError: ""
         property int downloadsStarted: 0
         function startDownloads(token) { downloadsStarted += 1 }
     }

@@ -91,7 +91,7 @@ WindowCase {
         // No second import while this one checks.
         verify(!flow().fileDropArea.enabled)
         flow().openImportAudio()
-        verify(!flow().addFilesDialog.visible)
+        verify(!flow().addFilesDialog || !flow().addFilesDialog.visible)
         const kind = dialog("importKindDialog")
         tryVerify(() => kind.opened, 20000)
         compare(kind.title, "What are these 2 recordings?")

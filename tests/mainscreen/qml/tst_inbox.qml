@@ -158,7 +158,14 @@ WindowCase {
              text: "AI models are not installed yet. You can record now, but transcripts will not start until they are.",
              link: "Finish setup"},
             {tag: "stopped",
-             text: "The AI model download stopped. Check your internet connection and try again.", retry: true}
+             text: "The AI model download stopped. Check your internet connection and try again.", retry: true},
+            {tag: "speech model failed, the others downloading", downloading: true, progress: 0.374,
+             failed: "Whisper Small", error: "Download failed: HTTP 404",
+             text: "Whisper Small could not be downloaded: Download failed: HTTP 404. Recordings wait for it. Try again, or choose a model file you already have.",
+             bar: true, file: true},
+            {tag: "a model failed, run over", failed: "Speaker Model", error: "",
+             text: "Speaker Model could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.",
+             retry: true, file: true}
         ]
     }
 
@@ -170,24 +177,38 @@ WindowCase {
         models.isDownloading = !!data.downloading
         models.transcriptionModelReady = !!data.ready
         models.totalProgress = data.progress || 0
+        models.failedModelName = data.failed ?? ""
+        models.failedModelError = data.error ?? ""
         const banner = find("modelDownloadBanner")
         verify(banner.visible)
-        compare(banner.height, 40)
+        waitForRendering(banner)
+        if (data.failed === undefined)
+            compare(banner.height, 40)
         compare(findChild(banner, "bannerMessage").text, data.text)
         compare(findChild(banner, "bannerProgress").visible, !!data.bar)
         const retry = findChild(banner, "retryLink")
         const setup = findChild(banner, "setupLink")
         compare(retry.visible, !!data.retry)
         compare(setup.visible, data.link !== undefined)
+        const chooseFile = findChild(banner, "chooseFileLink")
+        compare(chooseFile.visible, !!data.file)
         if (data.retry) {
             mouseClick(retry)
             compare(models.downloadsStarted, 1)
-        } else {
+        } else if (data.link !== undefined) {
             window.setupDismissed = true
             compare(setup.text, data.link)
             mouseClick(setup)
             verify(!window.setupDismissed)
             verify(find("setupScreen").visible, "the setup card is back")
+        }
+        // "Choose a file" brings the card, whose failed rows take a file.
+        if (data.file) {
+            window.setupDismissed = true
+            tryVerify(() => !find("setupScreen").visible)
+            mouseClick(chooseFile)
+            verify(!window.setupDismissed)
+            verify(find("setupScreen").visible, "the setup card offers the file")
         }
         AppSettings.offlineMode = false
     }
@@ -246,6 +267,11 @@ WindowCase {
         window.maybeAskAboutSummary()
         tryVerify(() => summary.opened)
         verify(!consent.visible)
+        // Both answers show whole, "No, I'll do it myself" too.
+        for (const name of ["cancelButton", "confirmButton"]) {
+            const button = findChild(summary.contentItem, name)
+            verify(button.visible && !button.contentItem.truncated, name + ": " + button.text)
+        }
         keyClick(Qt.Key_Escape)
         mouseClick(window.contentItem, 5, window.height - 5)
         verify(summary.visible, "not dismissable")

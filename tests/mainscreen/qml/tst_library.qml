@@ -51,6 +51,8 @@ WindowCase {
             {tag: "pending, stopped", status: "pending", transcript: false, ready: false, downloading: false,
              progress: 0.374, text: "Waiting for models"},
             {tag: "pending, model there", status: "pending", transcript: false, ready: true, text: "In queue..."},
+            {tag: "pending, speech model failed", status: "pending", transcript: false, ready: false, downloading: true,
+             failed: true, text: "Waiting for the speech model, whose download failed"},
             {tag: "failed with transcript", status: "failed", transcript: true, text: "Summary failed"},
             {tag: "failed without", status: "failed", transcript: false, text: "Transcription failed"},
             {tag: "suspect", status: "suspect", transcript: true, text: "Check transcript"},
@@ -71,6 +73,7 @@ WindowCase {
         models.isDownloading = !!data.downloading
         models.totalProgress = data.progress || 0
         models.setupRequired = !!data.required
+        models.speechModelFailed = !!data.failed
         AppSettings.autoSummarize = data.autoSummarize === undefined ? true : data.autoSummarize
         compare(window.recordingStatusText(data.status, data.transcript), data.text)
         AppSettings.autoSummarize = true

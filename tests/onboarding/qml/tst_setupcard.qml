@@ -113,8 +113,10 @@ FirstRunCase {
              overall: false, failure: false, done: false},
             {tag: "downloading", m: {items: pending, isDownloading: true, totalProgress: 0.456}, start: "Downloading...",
              cancel: true, dismiss: "Later", overall: true, failure: false, done: false},
-            {tag: "ended with failures", m: {items: failed}, start: "Start Setup", cancel: false, dismiss: "Later",
+            {tag: "ended with failures", m: {items: failed}, start: "Try again", cancel: false, dismiss: "Later",
              overall: false, failure: true, done: false},
+            {tag: "failed, the others still downloading", m: {items: failed, isDownloading: true, totalProgress: 0.5},
+             start: "Downloading...", cancel: true, dismiss: "Later", overall: true, failure: true, done: false},
             {tag: "all present", m: {items: failed, allComplete: true}, start: null, cancel: false, dismiss: "Close",
              overall: false, failure: false, done: true},
             {tag: "all present, another download runs", m: {items: failed, allComplete: true, isDownloading: true},
@@ -288,7 +290,7 @@ FirstRunCase {
         const link = find("browseLink", row("diar_segmentation"))
         verify(link.visible)
         verify(find("failureNote", card).visible)
-        compare(find("startSetupButton", card).text, "Start Setup")
+        compare(find("startSetupButton", card).text, "Try again")
         compare(rowText("whisper_model", "rowStatus"), "Done")
         if (data.kind === "404") {
             verify(testSupport.saveWindowPicture(Window.window, "card-failed-download-local-file-link"))

@@ -112,7 +112,8 @@ FirstRunCase {
     }
 
     // A hub that refuses the speech model: while a retry waits, the banner and the
-    // onboarding say so and why; once the retries are spent, both say the download stopped.
+    // onboarding say so and why; once the retries are spent, both say which model failed
+    // and why, and offer a retry and a file of the user's own, while the others download.
     function test_refusedDownloadIsShown() {
         fixture.resetModels(false)
         fixture.offerModel("whisper_model", 40000, 3, "404")
@@ -134,12 +135,24 @@ FirstRunCase {
         tryVerify(() => banner.visible)
         tryCompare(findChild(banner, "bannerMessage"), "text", waiting, 20000)
         verify(testSupport.saveWindowPicture(window, "retry-wait-banner"))
-        const stopped = "The AI model download stopped. Check your internet connection and try again."
-        tryCompare(findChild(banner, "bannerMessage"), "text", stopped, 30000)
+        tryVerify(() => fixture.models.speechModelFailed, 30000)
+        const failed = fixture.models.failedModelName + " could not be downloaded: Download failed: HTTP 404. "
+                     + "Recordings wait for it. Try again, or choose a model file you already have."
+        verify(fixture.models.failedModelName.length > 0)
+        compare(findChild(banner, "bannerMessage").text, failed)
+        verify(findChild(banner, "chooseFileLink").visible)
+        // The row of a take that waits for it says so.
+        compare(window.pendingStatusText(), "Waiting for the speech model, whose download failed")
+        // Once the run is over (the manager may start it again later), the failure stays
+        // with a retry; the onboarding says the same.
+        tryVerify(() => !fixture.models.isDownloading && fixture.models.speechModelFailed, 60000)
+        compare(findChild(banner, "bannerMessage").text, failed)
         verify(findChild(banner, "retryLink").visible)
         AppSettings.onboardingCompleted = false
-        compare(status.text, stopped)
+        compare(status.text, failed)
+        verify(findChild(overlay, "stepBody").text.indexOf("could not all be downloaded") > 0)
         compare(findChild(overlay, "downloadStatusRow").opacity, 1)
+        verify(testSupport.saveWindowPicture(window, "failed-download-onboarding"))
     }
 
     // The card brings every required model from the hub; once they are all there the

@@ -679,6 +679,61 @@ TestCase {
         finishAnswer([], "Streaming text grows.")
     }
 
+    // The wheel moves the list wherever it turns over it, also over a turn's text; a place
+    // away from the end stays through hiding and showing the panel, with "↓ Latest" shown.
+    function test_wheelAndHiding() {
+        const turns = []
+        for (let i = 0; i < 30; ++i)
+            turns.push({ role: i % 2 === 0 ? "user" : "assistant", content: "Turn number " + i + " with some words to fill a line." })
+        chat.history = turns
+        open({})
+        const list = child("chatScrollArea")
+        tryVerify(() => list.contentHeight > list.height + 400, 2000)
+        waitForRendering(screen)
+        screen.scrollChatToEnd()
+        tryVerify(() => list.atYEnd, 2000)
+        waitForRendering(screen)
+        const lastTurn = turnItems()[29]
+        const drawnAt = () => lastTurn.mapToItem(list, 0, 0).y
+        const endY = drawnAt()
+        // Every click moves the list, over a turn's text as elsewhere.
+        for (let i = 0; i < 5; ++i) {
+            const before = drawnAt()
+            mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+            tryVerify(() => drawnAt() > before, 2000, "wheel click " + i + " moved the turns down")
+        }
+        tryVerify(() => !list.moving)
+        verify(drawnAt() > endY + 50)
+        compare(child("chatArea").followTail, false)
+        tryVerify(() => shown("jumpToLatestChat"))
+        const y = list.contentY
+
+        screen.chatPanelVisible = false
+        tryVerify(() => !list.visible)
+        waitForRendering(screen)
+        screen.chatPanelVisible = true
+        tryVerify(() => list.visible && list.contentHeight > list.height + 400)
+        waitForRendering(screen)
+        tryCompare(list, "contentY", y)
+        verify(shown("jumpToLatestChat"))
+
+        for (let i = 0; i < 40 && !list.atYEnd; ++i) {
+            const before = drawnAt()
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            tryVerify(() => drawnAt() < before || list.atYEnd, 2000, "wheel click down " + i)
+        }
+        tryVerify(() => list.atYEnd, 2000)
+        tryVerify(() => !shown("jumpToLatestChat"))
+        compare(child("chatArea").followTail, true)
+        // At the end it stays at the end, also when shown again.
+        screen.chatPanelVisible = false
+        waitForRendering(screen)
+        screen.chatPanelVisible = true
+        tryVerify(() => list.visible && list.contentHeight > list.height + 400)
+        tryVerify(() => list.atYEnd, 2000)
+        compare(shown("jumpToLatestChat"), false)
+    }
+
     function test_streamedImagesLoadNothing() {
         open({})
         input().forceActiveFocus()

@@ -188,9 +188,11 @@ TestCase {
         compare(child("speakersErrorText").text, "Speaker identification failed: Model broke")
         scripted.accepts = false
         click("identifySpeakersButton")
-        // The click clears the old error; the refusal adds nothing.
-        compare(shown("speakersErrorText"), false)
+        // The click clears the old error; the refusal says why it did not start.
+        compare(child("speakersErrorText").text, "Speaker identification failed: it could not start.")
+        verify(shown("speakersErrorText"))
         compare(screen.manualDiarizationId, -1)
+        scripted.accepts = true
     }
 
     // Which endings of a run raise the offer to write the summary again.
@@ -213,6 +215,11 @@ TestCase {
             click("identifySpeakersButton")
         scripted.finished(id, data.found)
         compare(shown("summaryOfferRow"), data.offer)
+        // A run by hand says what it found, also when the list looks as before.
+        compare(shown("speakersNoteText"), data.byHand)
+        if (data.byHand)
+            verify(/^Speaker identification finished: [0-9]+ speaker/.test(child("speakersNoteText").text)
+                   && child("speakersNoteText").text.indexOf(String(data.found)) > 0, child("speakersNoteText").text)
         compare(screen.manualDiarizationId, -1)
     }
 

@@ -52,6 +52,15 @@ TestCase {
         property int currentRecordingId: -1
     }
 
+    // The speech model's state, as the model manager gives it.
+    QtObject {
+        id: models
+        property bool transcriptionModelReady: true
+        property bool speechModelFailed: false
+        property var whisperVariants: []
+        function variantName(id) { return "" }
+    }
+
     RecordingReviewScreen {
         id: screen
         anchors.fill: parent
@@ -266,6 +275,34 @@ TestCase {
         mouseClick(child("resetToOriginalButton"))
         compare(child("documentTextArea").text, "Base.")
         verify(!testLibrary.hasEditedValue(a))
+    }
+
+    // A take waiting in the queue for the speech model says so, and says when its download
+    // failed, in place of a transcription that is not running.
+    function test_waitsForTheSpeechModel_data() {
+        return [
+            { tag: "downloading", ready: false, failed: false,
+              text: "This recording waits for the speech model to finish downloading." },
+            { tag: "download failed", ready: false, failed: true,
+              text: "This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have." },
+            { tag: "model there", ready: true, failed: false, text: "Transcribing is in progress..." }
+        ]
+    }
+    function test_waitsForTheSpeechModel(data) {
+        models.transcriptionModelReady = data.ready
+        models.speechModelFailed = data.failed
+        screen.modelSetupManager = models
+        const id = testLibrary.add({ title: "Waits", status: "pending" })
+        screen.loadRecording(id)
+        const note = child("inProgressNote")
+        waitForRendering(screen)
+        verify(note.visible)
+        compare(note.text, data.text)
+        // Drawn whole, inside its view.
+        verify(!note.truncated)
+        const box = note.mapToItem(note.parent, 0, 0)
+        verify(box.x >= 0 && box.x + note.width <= note.parent.width, "inside the view")
+        screen.modelSetupManager = null
     }
 
     function test_liveText() {

@@ -80,7 +80,7 @@ SettingsTestCase {
 
     // What the Validation row says for the stored mode, permissions and last error.
     function test_validation_data() {
-        const micRequired = "Microphone permission is required for the selected capture mode."
+        const micRequired = "The selected capture mode records a microphone, and none is available."
         return [
             { tag: "both, all fine", mode: AppSettings.ScreenCaptureAndMic, mic: "authorized", screen: "authorized", error: "", message: "" },
             { tag: "both, no mic", mode: AppSettings.ScreenCaptureAndMic, mic: "denied", screen: "authorized", error: "", message: micRequired },
@@ -113,5 +113,35 @@ SettingsTestCase {
         // The output whose sound is recorded is named; "Re-check" stays available.
         verify(find("systemStatusLine").text.startsWith("System audio ("))
         verify(find("recheckButton").enabled)
+    }
+
+    // No microphone at all: the chooser says so, and the page speaks of a missing
+    // microphone, not of a permission. Runs last: it unplugs the server's microphones.
+    function test_zz_noMicrophone() {
+        verify(fixture.unplugMicrophones())
+        makePage()
+        click(find("recheckButton"))
+        tryCompare(fixture.permissions, "micPermissionStatus", "denied")
+        tryCompare(combo(), "count", 0)
+        compare(combo().displayText, "No microphone found")
+        compare(find("statusWord", find("micStatusLine")).text, "(none found)")
+        verify(find("micHelp").visible)
+        compare(find("validationRow").visible, true)
+        const shown = []
+        const walk = item => {
+            if (!item.visible)
+                return
+            if (item.text !== undefined && typeof item.text === "string" && item.text.length > 0)
+                shown.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(find("audioSection"))
+        verify(shown.length > 5)
+        for (const text of shown)
+            verify(!/permission/i.test(text), text)
+        verify(fixture.addSource("test_mic", "Test-Microphone"))
+        click(find("recheckButton"))
+        tryCompare(fixture.permissions, "micPermissionStatus", "authorized")
     }
 }

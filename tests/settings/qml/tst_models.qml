@@ -75,6 +75,10 @@ SettingsTestCase {
         const status = find("modelListStatus")
         click(find("refreshModelListButton"))
         tryCompare(status, "text", "Could not reach the server. Check your connection and try again.", 8000)
+        // The service answers, but with no models: the line says that, not the connection.
+        fixture.answerWithoutModels()
+        click(find("refreshModelListButton"))
+        tryCompare(status, "text", "The model service answered, but without a list of models. Your models stay as they are; try again later.", 8000)
         verify(fixture.installModel("diar_segmentation", 2048, 3))
         fixture.offerModel("diar_segmentation", 2048, 3, "Segmentation", false)
         click(find("refreshModelListButton"))
