@@ -187,6 +187,10 @@ AppStartup::Stage AppStartup::process()
     Logger::instance();
     qInstallMessageHandler(Logger::messageHandler);
     logMilestone("startup: logger ready at %1 ms");
+    // Settings an earlier version wrote (or a copied home holds) may be open to others.
+    if (const int narrowed = settings->narrowFiles(); narrowed > 0)
+        logInfo(QStringLiteral("startup: %1 settings item(s) were open to other users; now only their owner may use them")
+                    .arg(narrowed));
     if (!m_instance->folderProblem().isEmpty())
         logInfo(QStringLiteral("Single instance: %1; a second program will not be turned away")
                     .arg(m_instance->folderProblem()),
@@ -278,7 +282,8 @@ void AppStartup::banner()
         logInfo(QStringLiteral("startup: the x64 build is running emulated on an ARM64 PC; "
                                "the ARM64 build is recommended"),
                 Logger::WARNING);
-    logInfo(QStringLiteral("Storage directory: %1").arg(AppSettings::instance()->storageDirectory()));
+    const QString storage = AppSettings::instance()->storageDirectory();
+    logInfo(QStringLiteral("Storage directory: %1 (%2)").arg(storage, LibraryPaths::describePlace(storage)));
 }
 
 // A pending move, then the database with its key, then the library's side files.

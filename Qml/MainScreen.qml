@@ -126,7 +126,7 @@ ApplicationWindow {
     // ---- library texts ----------------------------------------------------------------
     function pendingStatusText() {
         if (transcriptionModelReady)
-            return qsTr("In queue...")
+            return qsTr("In queue…")
         if (modelSetupManager && modelSetupManager.speechModelFailed)
             return qsTr("Waiting for the speech model, whose download failed")
         const pct = Math.round(modelsProgress * 100)
@@ -136,11 +136,11 @@ ApplicationWindow {
     function recordingStatusText(status, hasTranscription) {
         switch (status) {
         case "transcribing":
-            return qsTr("Transcribing...")
+            return qsTr("Transcribing…")
         case "summarizing":
-            return qsTr("Summarizing...")
+            return qsTr("Summarizing…")
         case "diarizing":
-            return qsTr("Identifying speakers...")
+            return qsTr("Identifying speakers…")
         case "pending":
             return pendingStatusText()
         case "failed":
@@ -150,7 +150,7 @@ ApplicationWindow {
         case "summary_pending":
             if (!AppSettings.autoSummarize)
                 return ""
-            return modelsSetupRequired ? qsTr("Summary after download") : qsTr("In queue...")
+            return modelsSetupRequired ? qsTr("Summary after download") : qsTr("In queue…")
         default:
             return hasTranscription ? "" : qsTr("Not transcribed")
         }

@@ -42,7 +42,7 @@ Item {
             return formatBytes((entry.progress ?? 0) * entry.sizeMB * 1024 * 1024) + " / "
                     + qsTr("%1 MB").arg(entry.sizeMB)
         case 2:
-            return qsTr("Extracting...")
+            return qsTr("Extracting…")
         case 3:
             return qsTr("Done")
         case 4:
@@ -415,7 +415,7 @@ Item {
                     implicitWidth: 180
                     visible: !setupScreen.allComplete
                     clickable: !setupScreen.isDownloading
-                    text: setupScreen.isDownloading ? qsTr("Downloading...")
+                    text: setupScreen.isDownloading ? qsTr("Downloading…")
                                                     : setupScreen.hasFailedItems ? qsTr("Try again") : qsTr("Start Setup")
                     restColor: clickable ? "#1976D2" : "#1A3A5A"
                     hoverColor: clickable ? "#1565C0" : "#1A3A5A"

@@ -19,6 +19,7 @@
 #include "Setup/EnginePolicy.h"
 #include "Storage/DatabaseManager.h"
 #include "Utils/AppSettings.h"
+#include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/linux/FileManager.h"
@@ -133,6 +134,11 @@ bool DiagnosticsManager::copySettingsWithoutSecrets(const QString &from, const Q
     // vocabulary): only its length goes in.
     static const QStringList freeTextKeys = {QStringLiteral("General/CustomSummaryPrompt"),
                                              QStringLiteral("General/TranscriptionVocabulary")};
+    // A library folder names the user's own folders, or their account outside the home:
+    // support learns only what kind of place it is. Any other path is left out.
+    static const QStringList libraryKeys = {QStringLiteral("General/StorageDirectory"),
+                                            QStringLiteral("General/PendingStorageDirectory"),
+                                            QStringLiteral("General/MoveCleanupDirectory")};
     static const QRegularExpression entry(QStringLiteral(R"(^\s*([^=\s]+)\s*=)"));
     static const QRegularExpression section(QStringLiteral(R"(^\s*\[(.*)\]\s*$)"));
     const QSettings values(from, QSettings::IniFormat);
@@ -158,6 +164,15 @@ bool DiagnosticsManager::copySettingsWithoutSecrets(const QString &from, const Q
             } else if (freeTextKeys.contains(key)) {
                 text = text.left(text.indexOf(QLatin1Char('=')) + 1)
                        + QStringLiteral("[left out: %1 characters]\n").arg(values.value(key).toString().size());
+            } else if (libraryKeys.contains(key)) {
+                const QString folder = values.value(key).toString();
+                text = text.left(text.indexOf(QLatin1Char('=')) + 1)
+                       + (folder.isEmpty() ? QString() : QStringLiteral("[%1]").arg(LibraryPaths::describePlace(folder)))
+                       + QLatin1Char('\n');
+            } else if (const QString value = values.value(key).toString();
+                       value.startsWith(QLatin1Char('/')) || value.startsWith(QLatin1String("~/"))
+                       || value.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+                text = text.left(text.indexOf(QLatin1Char('=')) + 1) + QStringLiteral("[a path, left out]\n");
             }
         }
         if (home.size() >= 4)

@@ -320,9 +320,14 @@ void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, q
     if (status > 399 || (status >= 300 && status < 400))
         return;
     DownloadItem &item = m_items[m_transfer->index];
-    if (received > 0)
+    // Only bytes past the best point so far are progress: a server that cuts every
+    // answer at the same place, with nothing to resume from, must not restart for ever.
+    const qint64 reached = received + m_transfer->resumeOffset;
+    if (reached > item.bestBytes) {
+        item.bestBytes = reached;
         item.retries = 0;
-    item.bytesReceived = received + m_transfer->resumeOffset;
+    }
+    item.bytesReceived = reached;
     item.bytesExpected = total < 1 ? 0 : total + m_transfer->resumeOffset;
     emit itemsChanged();
     emit totalProgressChanged();
@@ -690,6 +695,7 @@ void ModelSetupManager::applyAvailableUpdate(const QString &id)
         item.sizeMB = item.availableSizeMB;
     item.status = Pending;
     item.retries = 0;
+    item.bestBytes = 0;
     item.integrityFailures = 0;
     item.bytesReceived = 0;
     item.bytesExpected = 0;

@@ -50,6 +50,7 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
             item.error.clear();
             item.failureReason.clear();
             item.retries = 0;
+            item.bestBytes = 0;
             item.integrityFailures = 0;
         }
     }
@@ -113,6 +114,7 @@ void ModelSetupManager::startOptionalDownloads(const QString &group)
             item.status = Pending;
             item.error.clear();
             item.retries = 0;
+            item.bestBytes = 0;
         }
         if (item.status != Done)
             ids.append(item.id);
@@ -140,6 +142,7 @@ bool ModelSetupManager::downloadVariant(const QString &id)
         m_variantQueue.removeAll(id);
         item.status = Pending;
         item.retries = 0;
+        item.bestBytes = 0;
         item.integrityFailures = 0;
         item.bytesReceived = 0;
         item.bytesExpected = 0;
@@ -293,7 +296,14 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
     DownloadItem &item = m_items[index];
     const int limit = int(m_timings.itemRetryMs.size());
     if (item.retries >= limit) {
-        markItemFailed(index, reason, message);
+        // Attempts that brought bytes but never got further: the server breaks off,
+        // and what is left of the file is of no use to a later run.
+        const bool brokenOff = item.bestBytes > 0
+                               && (reason == QLatin1String("network") || reason == QLatin1String("stall"));
+        if (brokenOff)
+            removePart(item.path + QStringLiteral(".part"));
+        markItemFailed(index, reason,
+                       brokenOff ? tr("The download keeps breaking off. Try again later.") : message);
         processNextPending();
         return;
     }
@@ -424,6 +434,7 @@ void ModelSetupManager::cancelDownloads()
             item.bytesReceived = item.releaseRepo.isEmpty() && part.exists() ? part.size() : 0;
         }
         item.retries = 0;
+        item.bestBytes = 0;
     }
     m_isDownloading = false;
     m_activeIndex = -1;

@@ -77,6 +77,9 @@ public:
         QString error;
         QString failureReason;
         int retries = 0;
+        // The furthest byte any attempt of this run reached: an attempt that ends
+        // short of it made no progress, however many bytes it brought.
+        qint64 bestBytes = 0;
         int integrityFailures = 0;
         QString serverSha256;
         QString localSha256;

@@ -70,7 +70,7 @@ StartupPrompter::KeyChoice DialogStartupPrompter::askKeyNotFound(const QString &
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(QObject::tr("Encryption Key Not Found"));
-    box.setText(QObject::tr("The database encryption key could not be read from your keychain."));
+    box.setText(QObject::tr("The database encryption key could not be read from your keyring."));
     box.setInformativeText(informativeText);
     QPushButton *retry = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
     QPushButton *plain = allowUnencrypted
@@ -112,7 +112,7 @@ StartupPrompter::MissingChoice DialogStartupPrompter::askLibraryNotFound(const Q
     box.setInformativeText(QObject::tr("If it is on an external drive, connect the drive and click \"Try Again\". If the "
                               "drive now has another name or letter, choose the folder where the library is now."));
     QPushButton *retry = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
-    QPushButton *choose = box.addButton(QObject::tr("Choose Folder..."), QMessageBox::ActionRole);
+    QPushButton *choose = box.addButton(QObject::tr("Choose Folder…"), QMessageBox::ActionRole);
     QPushButton *fresh = box.addButton(QObject::tr("Start a New Library"), QMessageBox::DestructiveRole);
     box.addButton(QObject::tr("Quit"), QMessageBox::RejectRole);
     box.setDefaultButton(retry);
@@ -155,7 +155,7 @@ void DialogStartupPrompter::beginMoveProgress(const QString &newRoot)
     delete m_progress;
     m_progress = new Progress;
     QProgressDialog &d = m_progress->dialog;
-    d.setLabelText(QObject::tr("Moving your library to %1...").arg(native(newRoot)));
+    d.setLabelText(QObject::tr("Moving your library to %1…").arg(native(newRoot)));
     d.setCancelButtonText(QObject::tr("Cancel"));
     d.setRange(0, 1000);
     d.setWindowTitle(QObject::tr("Moving Library"));
@@ -256,9 +256,9 @@ int askForKeychainKey(const QString &message, bool allowUnencrypted, bool mayCre
                       StartupPrompter &prompter, const KeySource &keys)
 {
     const QString hint = allowUnencrypted
-        ? QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake. \"Continue Without "
+        ? QObject::tr("Click \"Try Again\" if you dismissed the system keyring prompt by mistake. \"Continue Without "
              "Encryption\" opens your library unencrypted and turns encryption off in Settings.")
-        : QObject::tr("Click \"Try Again\" if you dismissed the system keychain prompt by mistake, or \"Quit\" to exit.");
+        : QObject::tr("Click \"Try Again\" if you dismissed the system keyring prompt by mistake, or \"Quit\" to exit.");
     for (;;) {
         const StartupPrompter::KeyChoice choice = prompter.askKeyNotFound(message + QStringLiteral("\n\n") + hint,
                                                                           allowUnencrypted);
@@ -311,7 +311,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
                 QStringLiteral("main: encryption enabled in settings — retrieving keychain key for migration"));
         lib.key = keys(true);
         if (lib.key.isEmpty()) {
-            const int choice = askForKeychainKey(QObject::tr("Keychain access may have been revoked or the key deleted."),
+            const int choice = askForKeychainKey(QObject::tr("Keyring access may have been revoked or the key deleted."),
                                                  true, true, lib.key, prompter, keys);
             if (choice == 1)
                 return false;
@@ -340,8 +340,8 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
             logLine(Logger::CRITICAL, QStringLiteral("User cancelled directory selection. Application exiting."));
             return false;
         }
-        logLine(Logger::INFO, QStringLiteral("User selected new storage directory: %1").arg(chosen));
         settings->setStorageDirectory(chosen);
+        logLine(Logger::INFO, QStringLiteral("User selected new storage directory: %1").arg(chosen));
         storageDirectory = chosen;
     }
 
@@ -399,8 +399,8 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
                                       QObject::tr("There is no Tolvan library in %1. Start a new, empty library there?")
                                           .arg(native(chosen))))
                 continue;
-            logLine(Logger::INFO, QStringLiteral("startup: library folder chosen: %1").arg(chosen));
             settings->setStorageDirectory(chosen);
+            logLine(Logger::INFO, QStringLiteral("startup: library folder chosen: %1").arg(chosen));
             storageDirectory = chosen;
             break;
         }

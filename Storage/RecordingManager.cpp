@@ -875,10 +875,10 @@ int RecordingManager::createFolder(const QString &name)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT INTO folders (name) VALUES (?)"));
     query.addBindValue(simplified);
-    if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to create folder '%1'").arg(simplified)))
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to create folder %1").arg(Logger::nameTag(simplified))))
         return -1;
     const int id = query.lastInsertId().toInt();
-    log(Logger::INFO, QStringLiteral("[Folders] created %1 '%2'").arg(QString::number(id), simplified));
+    log(Logger::INFO, QStringLiteral("[Folders] created %1 %2").arg(QString::number(id), Logger::nameTag(simplified)));
     emit foldersChanged();
     return id;
 }

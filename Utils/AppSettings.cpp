@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include "Utils/Logger.h"
+#include "Utils/PrivateFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +26,18 @@ QString appDataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+
+// A library folder the user chose names their folders (or their account, outside
+// the home): the log calls it by its role. The default place names nobody.
+void hideLibraryFolder(const QString &path, const QString &label)
+{
+    if (!path.isEmpty() && QDir::cleanPath(path) != QDir::cleanPath(appDataDir()))
+        Logger::hideFolder(path, label);
+}
+
+const QString kLibraryLabel = QStringLiteral("<library folder>");
+const QString kNewLibraryLabel = QStringLiteral("<new library folder>");
+const QString kOldLibraryLabel = QStringLiteral("<old library folder>");
 
 } // namespace
 
@@ -79,6 +95,9 @@ AppSettings::AppSettings(QObject *parent)
     , m_kTranscriptionVocabulary(kGeneral + QStringLiteral("TranscriptionVocabulary"))
     , m_kTranscriptionLanguage(kGeneral + QStringLiteral("TranscriptionLanguage"))
 {
+    hideLibraryFolder(m_settings->value(m_kStorageDirectory).toString(), kLibraryLabel);
+    hideLibraryFolder(m_settings->value(m_kPendingStorageDirectory).toString(), kNewLibraryLabel);
+    hideLibraryFolder(m_settings->value(m_kMoveCleanupDirectory).toString(), kOldLibraryLabel);
 }
 
 // ---- store access -------------------------------------------------------
@@ -169,6 +188,20 @@ QString AppSettings::fileName() const
     return m_settings->fileName();
 }
 
+int AppSettings::narrowFiles() const
+{
+    // Each folder is the organisation's own; the one above it (~/.config) is not ours,
+    // and without the application's names a file lies right in it.
+    const QString shared = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    int narrowed = 0;
+    for (const QString &file : {fileName(), QSettings().fileName()}) {
+        const QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
+        const bool ownFolder = folder != shared && folder != QDir::cleanPath(QDir::homePath());
+        narrowed += PrivateFiles::narrowTree(ownFolder ? folder : file);
+    }
+    return narrowed;
+}
+
 // ---- properties with rules of their own ---------------------------------
 
 QByteArray AppSettings::audioInDeviceId() const
@@ -227,6 +260,7 @@ QString AppSettings::storageDirectory() const
 
 void AppSettings::setStorageDirectory(const QString &dir)
 {
+    hideLibraryFolder(dir, kLibraryLabel);
     if (changeString(m_kStorageDirectory, storageDirectory(), dir))
         emit storageDirectoryChanged();
 }
@@ -316,6 +350,7 @@ void AppSettings::requestStorageMove(const QString &newStorageDirectory)
     }
     if (newStorageDirectory == pendingStorageDirectory())
         return;
+    hideLibraryFolder(newStorageDirectory, kNewLibraryLabel);
     {
         QWriteLocker lock(&m_lock);
         m_settings->setValue(m_kPendingStorageDirectory, newStorageDirectory);
@@ -366,6 +401,8 @@ bool AppSettings::hasCustomStorageDirectory() const
 
 void AppSettings::finishStorageMove(const QString &newStorageDirectory, const QString &cleanupDirectory)
 {
+    hideLibraryFolder(newStorageDirectory, kLibraryLabel);
+    hideLibraryFolder(cleanupDirectory, kOldLibraryLabel);
     {
         QWriteLocker lock(&m_lock);
         if (!cleanupDirectory.isEmpty())

@@ -136,6 +136,10 @@ public:
 
     // The INI file, for the diagnostics bundle.
     QString fileName() const;
+    // Takes group and other permissions from both settings files (this one and the
+    // framework's own, with the application's names set) and their folders, as the
+    // library's are: what they hold is the user's alone. Returns how many were narrowed.
+    int narrowFiles() const;
 
     // Language rule: trimmed, empty or "system" gives "system", else lower case with "_".
     static QString normalizeLanguage(const QString &language);

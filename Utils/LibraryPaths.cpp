@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <filesystem>
 
@@ -46,6 +47,31 @@ void LibraryPaths::setLibraryDir(const QString &dir)
     const QString cleaned = dir.isEmpty() ? QString() : QDir::cleanPath(dir);
     QMutexLocker lock(&s_mutex);
     s_libraryDir = cleaned;
+}
+
+QString LibraryPaths::describePlace(const QString &folder)
+{
+    const QString clean = folder.isEmpty() ? QDir::cleanPath(appDataDir()) : QDir::cleanPath(folder);
+    const QString home = QDir::cleanPath(QDir::homePath());
+    QString where;
+    if (clean == QDir::cleanPath(appDataDir()))
+        where = QStringLiteral("the default place");
+    else if (clean.startsWith(home + QLatin1Char('/')))
+        where = QStringLiteral("another place in the home");
+    else
+        where = QStringLiteral("another place outside the home");
+    QString probe = clean;
+    while (!QFileInfo::exists(probe)) {
+        const QString parent = QFileInfo(probe).absolutePath();
+        if (parent == probe)
+            break;
+        probe = parent;
+    }
+    const QStorageInfo volume(probe);
+    const QString kind = volume.isValid() && !volume.fileSystemType().isEmpty()
+                             ? QString::fromLatin1(volume.fileSystemType())
+                             : QStringLiteral("unknown");
+    return QStringLiteral("%1, file system %2").arg(where, kind);
 }
 
 QString LibraryPaths::libraryDir()

@@ -11,6 +11,10 @@ public:
     static void setLibraryDir(const QString &dir);
     // The library folder, or the application-data folder while none is set.
     static QString libraryDir();
+    // Where a library folder lies, in words for support that name no folder nor the
+    // account: the default place or another, inside the home or outside it, and the
+    // kind of file system (that of the nearest folder that exists).
+    static QString describePlace(const QString &folder);
 
     static QString sidecarFolderName();
     static QString scratchFolderName();

@@ -44,12 +44,62 @@ const QByteArray &runSalt()
     return salt;
 }
 
-QString pseudonym(const QString &name)
+QString pseudonym(const QString &name, QLatin1StringView kind = QLatin1StringView("file"))
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(runSalt());
     hash.addData(name.toUtf8());
-    return QStringLiteral("<file %1>").arg(QString::fromLatin1(hash.result().toHex().left(8)));
+    return QStringLiteral("<%1 %2>").arg(kind, QString::fromLatin1(hash.result().toHex().left(8)));
+}
+
+struct HiddenFolder
+{
+    QString path;
+    QString label;
+};
+
+QMutex &hiddenMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+// Longest first, so that a folder inside another keeps its own label.
+QList<HiddenFolder> &hiddenFolders()
+{
+    static QList<HiddenFolder> folders;
+    return folders;
+}
+
+bool isPathEnd(const QString &text, qsizetype at)
+{
+    return at >= text.size() || text.at(at) == QLatin1Char('/') || text.at(at) == QLatin1Char('\\')
+           || text.at(at).isSpace() || text.at(at) == QLatin1Char('"') || text.at(at) == QLatin1Char('\'')
+           || text.at(at) == QLatin1Char(':') || text.at(at) == QLatin1Char(')') || text.at(at) == QLatin1Char(',');
+}
+
+void replaceHiddenFolders(QString &text)
+{
+    QList<HiddenFolder> folders;
+    {
+        QMutexLocker lock(&hiddenMutex());
+        folders = hiddenFolders();
+    }
+    for (const HiddenFolder &folder : std::as_const(folders)) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = text.indexOf(folder.path, from);
+            if (at < 0)
+                break;
+            const qsizetype end = at + folder.path.size();
+            if (isPathEnd(text, end)) {
+                text.replace(at, folder.path.size(), folder.label);
+                from = at + folder.label.size();
+            } else {
+                from = end;
+            }
+        }
+    }
 }
 
 QString extensionPattern()
@@ -484,11 +534,43 @@ QString Logger::fileTag(const QString &path)
     return tag;
 }
 
+QString Logger::nameTag(const QString &name)
+{
+    return pseudonym(name, QLatin1StringView("name"));
+}
+
+void Logger::hideFolder(const QString &path, const QString &label)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (path.isEmpty() || clean == QLatin1String("/"))
+        return;
+    QMutexLocker lock(&hiddenMutex());
+    QList<HiddenFolder> &folders = hiddenFolders();
+    for (const HiddenFolder &folder : std::as_const(folders)) {
+        if (folder.path == clean)
+            return;
+    }
+    folders.append({clean, label});
+    // Lines name it below the home as "~/…" once the home is replaced.
+    const QString home = QDir::homePath();
+    if (home.size() >= 4 && clean.startsWith(home + QLatin1Char('/'), Qt::CaseInsensitive))
+        folders.append({QLatin1Char('~') + clean.mid(home.size()), label});
+    std::stable_sort(folders.begin(), folders.end(),
+                     [](const HiddenFolder &a, const HiddenFolder &b) { return a.path.size() > b.path.size(); });
+}
+
 QString Logger::scrub(const QString &text)
 {
     if (text.isEmpty() || (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))))
         return text;
 
+    QString out = scrubPaths(text);
+    replaceHiddenFolders(out);
+    return out;
+}
+
+QString Logger::scrubPaths(const QString &text)
+{
     static const QString home = QDir::homePath();
     QString out = text;
     if (home.size() >= 4) {

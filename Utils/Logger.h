@@ -33,6 +33,11 @@ public:
 
     static QString scrub(const QString &text);
     static QString fileTag(const QString &path);
+    // A name the user gave (a folder of the library), as a pseudonym of this run.
+    static QString nameTag(const QString &name);
+    // From now on this folder reads as `label` in every line: a library folder the
+    // user chose names them (their folders, their account).
+    static void hideFolder(const QString &path, const QString &label);
     static void pruneOldLogs(const QString &folder);
 
     static QString formatMessage(LogLevel level, const QString &message, const QString &source);
@@ -40,6 +45,7 @@ public:
     void writeToFile(const QString &line);
 
 private:
+    static QString scrubPaths(const QString &text);
     void openFile(QIODevice::OpenMode mode);
     void closeFile();
 

@@ -157,18 +157,6 @@
         <translation>Slå notifikationer til?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan kan give dig besked, når en transskription eller et resumé er klar, mens du er i et andet program, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>og når en bedre AI-model er klar </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>til denne computer. Du kan altid ændre det i Indstillinger.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Slå til</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Send mig også tips, nyheder og tilbud</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan kan give dig besked, når en transskription eller et resumé er klar, mens du er i et andet program, og når en bedre AI-model er klar til denne computer. Du kan altid ændre det i Indstillinger.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>Mappen er tom.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Optagelse ikke slettet</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Optagelsens filer kunne ikke flyttes. Intet blev slettet.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Optagelse ikke omdøbt</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Optagelsen kunne ikke omdøbes. Tjek, at der kan skrives i biblioteksmappen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Mappe ikke oprettet</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Mappen kunne ikke oprettes. Tjek, at der kan skrives i biblioteksmappen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Mappe ikke slettet</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Mappen kunne ikke slettes. Dens optagelser bliver i den. Tjek, at der kan skrives i biblioteksmappen, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Ingen mappe</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Ny mappe...</translation>
+        <source>New folder…</source>
+        <translation>Ny mappe…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>Omdøb »%1«...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>Omdøb »%1«…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>Slet »%1«...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>Slet »%1«…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Søg i titler, transskriptioner og resuméer...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Søg i titler, transskriptioner og resuméer…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Ikke transskriberet endnu</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Ingen optagelser i denne mappe endnu. Nye optagelser og importer havner her, så længe den er valgt, og du kan flytte en optagelse hertil fra dens »...«-menu.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Ingen optagelser i denne mappe endnu. Nye optagelser og importer havner her, så længe den er valgt, og du kan flytte en optagelse hertil fra dens »…«-menu.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan - Lokal transskription</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>I kø...</translation>
+        <source>In queue…</source>
+        <translation>I kø…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>Venter på modeller</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Transskriberer...</translation>
+        <source>Transcribing…</source>
+        <translation>Transskriberer…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Laver resumé...</translation>
+        <source>Summarizing…</source>
+        <translation>Laver resumé…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Genkender talere...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Genkender talere…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Modelfilen er beskadiget. Download den igen.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Downloadet bliver ved med at blive afbrudt. Prøv igen senere.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Søg efter titel eller dato...</translation>
+        <source>Search by title or date…</source>
+        <translation>Søg efter titel eller dato…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>Krypteringsnøgle ikke fundet</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Nøglen til databasekrypteringen kunne ikke læses fra din nøglering.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Hvis det ligger på et eksternt drev, så tilslut drevet, og klik på »Prøv igen«. Hvis drevet nu har et andet navn eller bogstav, så vælg den mappe, hvor biblioteket ligger nu.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Vælg mappe...</translation>
+        <source>Choose Folder…</source>
+        <translation>Vælg mappe…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Behold det nuværende bibliotek</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Flytter dit bibliotek til %1...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Flytter dit bibliotek til %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Afslut det andet Tolvan-program, eller giv dette en anden lagermappe, og start så Tolvan igen.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Klik på »Prøv igen«, hvis du ved en fejl lukkede systemets nøgleringsforespørgsel. »Fortsæt uden kryptering« åbner dit bibliotek ukrypteret og slår kryptering fra i Indstillinger.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Klik på »Prøv igen«, hvis du ved en fejl lukkede systemets nøgleringsforespørgsel, eller på »Afslut« for at lukke programmet.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Vil du vælge en anden lagerplacering?</translation>
         <translation>Databasen kunne ikke dekrypteres. Krypteringen forbliver slået til.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Adgangen til nøgleringen er muligvis tilbagekaldt, eller nøglen er slettet.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Optagelser, der er under behandling, fortsætter efter genstarten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Resumeret</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Transskribér igen...</translation>
+        <source>Transcribe again…</source>
+        <translation>Transskribér igen…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Transskribér...</translation>
+        <source>Transcribe…</source>
+        <translation>Transskribér…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Opdateringer</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Tjekker...</translation>
+        <source>Checking…</source>
+        <translation>Tjekker…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Fortæl modellen, hvilken slags noter den skal skrive, for eksempel: »Oplist hver kundeforespørgsel med, hvem der bad om den.« Resuméet skrives på optagelsens sprog.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Beskriv de noter, du ønsker...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Beskriv de noter, du ønsker…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Udpakker...</translation>
+        <source>Extracting…</source>
+        <translation>Udpakker…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Start opsætning</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Downloader...</translation>
+        <source>Downloading…</source>
+        <translation>Downloader…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transskribering er i gang...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Transskribering er i gang…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <source>Rename “%1”…</source>
         <translation>Omdøb »%1« …</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Transskriptionen kunne ikke gemmes i dit bibliotek. Frigør diskplads, eller tjek, at der kan skrives i biblioteksmappen, og transskribér igen.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Gemmer optagelse...</translation>
+        <source>Saving recording…</source>
+        <translation>Gemmer optagelse…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Søg i transskription...</translation>
+        <source>Search transcript…</source>
+        <translation>Søg i transskription…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Transskriberet med %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Transskriberer igen...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Transskriberer igen…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Genkender talere...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Genkender talere…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Skriver resumé...</translation>
+        <source>Writing summary…</source>
+        <translation>Skriver resumé…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Behandler...</translation>
+        <source>Processing…</source>
+        <translation>Behandler…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Tidligere transskriptioner (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Transskribér igen...</translation>
+        <source>Transcribe again…</source>
+        <translation>Transskribér igen…</translation>
     </message>
 </context>
 <context>

@@ -157,18 +157,6 @@
         <translation>Benachrichtigungen einschalten?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan kann Sie benachrichtigen, wenn ein Transkript oder eine Zusammenfassung fertig ist, während Sie in einer anderen App sind, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>und wenn ein besseres KI-Modell </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>für diesen Computer bereitsteht. Sie können dies jederzeit in den Einstellungen ändern.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Einschalten</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Auch Tipps, Neuigkeiten und Angebote senden</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan kann Sie benachrichtigen, wenn ein Transkript oder eine Zusammenfassung fertig ist, während Sie in einer anderen App sind, und wenn ein besseres KI-Modell für diesen Computer bereitsteht. Sie können dies jederzeit in den Einstellungen ändern.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>Der Ordner ist leer.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Aufnahme nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Die Dateien der Aufnahme konnten nicht verschoben werden. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Aufnahme nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Die Aufnahme konnte nicht umbenannt werden. Prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Ordner nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Der Ordner konnte nicht erstellt werden. Prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Ordner nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Der Ordner konnte nicht gelöscht werden. Seine Aufnahmen bleiben darin. Prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Kein Ordner</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Neuer Ordner...</translation>
+        <source>New folder…</source>
+        <translation>Neuer Ordner…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>„%1“ umbenennen...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>„%1“ umbenennen…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>„%1“ löschen...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>„%1“ löschen…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Titel, Transkripte und Zusammenfassungen durchsuchen...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Titel, Transkripte und Zusammenfassungen durchsuchen…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Noch nicht transkribiert</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Noch keine Aufnahmen in diesem Ordner. Neue Aufnahmen und Importe landen hier, solange er ausgewählt ist, und Sie können eine Aufnahme über ihr „...“-Menü hierher verschieben.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Noch keine Aufnahmen in diesem Ordner. Neue Aufnahmen und Importe landen hier, solange er ausgewählt ist, und Sie können eine Aufnahme über ihr „…“-Menü hierher verschieben.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan – Lokale Transkription</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>In der Warteschlange...</translation>
+        <source>In queue…</source>
+        <translation>In der Warteschlange…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>Warten auf Modelle</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Wird transkribiert...</translation>
+        <source>Transcribing…</source>
+        <translation>Wird transkribiert…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Wird zusammengefasst...</translation>
+        <source>Summarizing…</source>
+        <translation>Wird zusammengefasst…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Sprecher werden erkannt...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Sprecher werden erkannt…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Die Modelldatei ist beschädigt. Laden Sie sie erneut herunter.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Der Download bricht immer wieder ab. Versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Nach Titel oder Datum suchen...</translation>
+        <source>Search by title or date…</source>
+        <translation>Nach Titel oder Datum suchen…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>Verschlüsselungsschlüssel nicht gefunden</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Der Schlüssel für die Datenbankverschlüsselung konnte nicht aus Ihrem Schlüsselbund gelesen werden.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und klicken Sie auf „Erneut versuchen“. Hat das Laufwerk jetzt einen anderen Namen oder Buchstaben, wählen Sie den Ordner, in dem die Bibliothek jetzt liegt.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Ordner wählen...</translation>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Aktuelle Bibliothek behalten</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Ihre Bibliothek wird nach %1 verschoben...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Ihre Bibliothek wird nach %1 verschoben…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Beenden Sie das andere Tolvan-Programm oder geben Sie diesem einen anderen Speicherordner, und starten Sie Tolvan dann erneut.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Schlüsselbund-Abfrage des Systems versehentlich geschlossen haben. „Ohne Verschlüsselung fortfahren“ öffnet Ihre Bibliothek unverschlüsselt und schaltet die Verschlüsselung in den Einstellungen aus.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Klicken Sie auf „Erneut versuchen“, wenn Sie die Schlüsselbund-Abfrage des Systems versehentlich geschlossen haben, oder auf „Beenden“, um das Programm zu beenden.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Möchten Sie einen anderen Speicherort wählen?</translation>
         <translation>Die Datenbank konnte nicht entschlüsselt werden. Die Verschlüsselung bleibt aktiviert.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Möglicherweise wurde der Zugriff auf den Schlüsselbund entzogen oder der Schlüssel gelöscht.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Aufnahmen, die gerade verarbeitet werden, laufen nach dem Neustart weiter.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Zusammengefasst</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Erneut transkribieren...</translation>
+        <source>Transcribe again…</source>
+        <translation>Erneut transkribieren…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Transkribieren...</translation>
+        <source>Transcribe…</source>
+        <translation>Transkribieren…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Updates</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Wird geprüft...</translation>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Sagen Sie dem Modell, welche Art von Notizen es schreiben soll, zum Beispiel: „Liste jede Kundenanfrage mit der Person auf, die sie gestellt hat.“ Die Zusammenfassung wird in der Sprache der Aufnahme geschrieben.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Beschreiben Sie die gewünschten Notizen...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Beschreiben Sie die gewünschten Notizen…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Wird entpackt...</translation>
+        <source>Extracting…</source>
+        <translation>Wird entpackt…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Einrichtung starten</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Wird heruntergeladen...</translation>
+        <source>Downloading…</source>
+        <translation>Wird heruntergeladen…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transkription läuft...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Transkription läuft…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <source>Rename “%1”…</source>
         <translation>„%1“ umbenennen …</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Das Transkript konnte nicht in Ihrer Bibliothek gespeichert werden. Schaffen Sie Speicherplatz frei oder prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und transkribieren Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Aufnahme wird gespeichert...</translation>
+        <source>Saving recording…</source>
+        <translation>Aufnahme wird gespeichert…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Transkript durchsuchen...</translation>
+        <source>Search transcript…</source>
+        <translation>Transkript durchsuchen…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Transkribiert mit %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Wird erneut transkribiert...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Wird erneut transkribiert…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Sprecher werden erkannt...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Sprecher werden erkannt…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Zusammenfassung wird geschrieben...</translation>
+        <source>Writing summary…</source>
+        <translation>Zusammenfassung wird geschrieben…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Wird verarbeitet...</translation>
+        <source>Processing…</source>
+        <translation>Wird verarbeitet…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Frühere Transkripte (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Erneut transkribieren...</translation>
+        <source>Transcribe again…</source>
+        <translation>Erneut transkribieren…</translation>
     </message>
 </context>
 <context>

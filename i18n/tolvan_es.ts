@@ -157,18 +157,6 @@
         <translation>¿Activar las notificaciones?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan puede avisarle cuando una transcripción o un resumen esté listo mientras usa otra aplicación, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>y cuando haya un modelo de IA mejor </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>para este equipo. Puede cambiar esto en cualquier momento en Configuración.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Activar</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Enviarme también consejos, novedades y ofertas</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan puede avisarle cuando una transcripción o un resumen esté listo mientras usa otra aplicación, y cuando haya un modelo de IA mejor para este equipo. Puede cambiar esto en cualquier momento en Configuración.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>La carpeta está vacía.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Grabación sin eliminar</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>No se pudieron mover los archivos de la grabación. No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Grabación sin renombrar</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>No se pudo cambiar el nombre de la grabación. Compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Carpeta sin crear</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>No se pudo crear la carpeta. Compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Carpeta sin eliminar</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>No se pudo eliminar la carpeta. Sus grabaciones siguen en ella. Compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Sin carpeta</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Nueva carpeta...</translation>
+        <source>New folder…</source>
+        <translation>Nueva carpeta…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>Cambiar nombre de «%1»...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>Cambiar nombre de «%1»…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>Eliminar «%1»...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>Eliminar «%1»…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Buscar en títulos, transcripciones y resúmenes...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Buscar en títulos, transcripciones y resúmenes…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Aún sin transcribir</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «...».</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «…».</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan - Transcripción local</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>En cola...</translation>
+        <source>In queue…</source>
+        <translation>En cola…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>Esperando a los modelos</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Transcribiendo...</translation>
+        <source>Transcribing…</source>
+        <translation>Transcribiendo…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Resumiendo...</translation>
+        <source>Summarizing…</source>
+        <translation>Resumiendo…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identificando hablantes...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identificando hablantes…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>El archivo del modelo está dañado. Descárguelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>La descarga se interrumpe una y otra vez. Vuelva a intentarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Buscar por título o fecha...</translation>
+        <source>Search by title or date…</source>
+        <translation>Buscar por título o fecha…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>No se encontró la clave de cifrado</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>No se pudo leer la clave de cifrado de la base de datos desde su depósito de claves.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Ruta actual: %1
         <translation>Si está en una unidad externa, conecte la unidad y pulse «Reintentar». Si la unidad tiene ahora otro nombre o letra, elija la carpeta donde está ahora la biblioteca.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Elegir carpeta...</translation>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Ruta actual: %1
         <translation>Conservar la biblioteca actual</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Moviendo su biblioteca a %1...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Moviendo su biblioteca a %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Ruta actual: %1
         <translation>Cierre el otro programa Tolvan o asigne a este otra carpeta de almacenamiento y vuelva a iniciar Tolvan.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Pulse «Reintentar» si cerró por error la solicitud del depósito de claves del sistema. «Continuar sin cifrado» abre su biblioteca sin cifrar y desactiva el cifrado en Configuración.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Pulse «Reintentar» si cerró por error la solicitud del depósito de claves del sistema, o «Salir» para cerrar la aplicación.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Ruta actual: %1
         <translation>No se pudo descifrar la base de datos. El cifrado seguirá activado.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Puede que se haya revocado el acceso al depósito de claves o que se haya eliminado la clave.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Las grabaciones en proceso continúan después del reinicio.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Resumida</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Volver a transcribir...</translation>
+        <source>Transcribe again…</source>
+        <translation>Volver a transcribir…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Transcribir...</translation>
+        <source>Transcribe…</source>
+        <translation>Transcribir…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Actualizaciones</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Comprobando...</translation>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Indique al modelo qué tipo de notas escribir, por ejemplo: «Enumera cada petición de cliente con quién la hizo». El resumen se escribe en el idioma de la grabación.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Describa las notas que quiere...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Describa las notas que quiere…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Extrayendo...</translation>
+        <source>Extracting…</source>
+        <translation>Extrayendo…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Iniciar configuración</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Descargando...</translation>
+        <source>Downloading…</source>
+        <translation>Descargando…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcripción en curso...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcripción en curso…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <source>Rename “%1”…</source>
         <translation>Cambiar nombre de «%1»…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>No se pudo guardar la transcripción en su biblioteca. Libere espacio en el disco o compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a transcribir.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Guardando grabación...</translation>
+        <source>Saving recording…</source>
+        <translation>Guardando grabación…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Buscar en la transcripción...</translation>
+        <source>Search transcript…</source>
+        <translation>Buscar en la transcripción…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Transcrita con %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Volviendo a transcribir...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Volviendo a transcribir…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identificando hablantes...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identificando hablantes…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Escribiendo resumen...</translation>
+        <source>Writing summary…</source>
+        <translation>Escribiendo resumen…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Procesando...</translation>
+        <source>Processing…</source>
+        <translation>Procesando…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Transcripciones anteriores (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Volver a transcribir...</translation>
+        <source>Transcribe again…</source>
+        <translation>Volver a transcribir…</translation>
     </message>
 </context>
 <context>

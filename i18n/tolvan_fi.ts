@@ -157,18 +157,6 @@
         <translation>Otetaanko ilmoitukset käyttöön?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan voi ilmoittaa, kun litterointi tai yhteenveto on valmis sinun käyttäessäsi toista sovellusta, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>ja kun parempi AI-malli on saatavilla </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>tälle tietokoneelle. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Ota käyttöön</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Lähetä minulle myös vinkkejä, uutisia ja tarjouksia</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan voi ilmoittaa, kun litterointi tai yhteenveto on valmis sinun käyttäessäsi toista sovellusta, ja kun tälle tietokoneelle on saatavilla parempi AI-malli. Voit muuttaa tätä milloin tahansa asetuksista.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>Kansio on tyhjä.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Tallennetta ei poistettu</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Tallenteen tiedostoja ei voitu siirtää. Mitään ei poistettu.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Tallennetta ei nimetty uudelleen</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Tallennetta ei voitu nimetä uudelleen. Tarkista, että kirjaston kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Kansiota ei luotu</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Kansiota ei voitu luoda. Tarkista, että kirjaston kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Kansiota ei poistettu</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Kansiota ei voitu poistaa. Sen tallenteet pysyvät siinä. Tarkista, että kirjaston kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,15 +434,15 @@
         <translation>Ei kansiota</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>Uusi kansio…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>Nimeä ”%1” uudelleen…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>Poista ”%1”…</translation>
     </message>
 </context>
@@ -600,7 +624,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>Hae otsikoista, litteroinneista ja yhteenvedoista…</translation>
     </message>
     <message>
@@ -648,8 +672,8 @@
         <translation>Ei vielä litteroitu</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Tässä kansiossa ei ole vielä tallenteita. Uudet tallenteet ja tuonnit tulevat tänne, kun kansio on valittuna, ja voit siirtää tallenteen tänne sen ”...”-valikosta.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Tässä kansiossa ei ole vielä tallenteita. Uudet tallenteet ja tuonnit tulevat tänne, kun kansio on valittuna, ja voit siirtää tallenteen tänne sen ”…”-valikosta.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,7 +699,7 @@
         <translation>Tolvan – paikallinen litterointi</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>Jonossa…</translation>
     </message>
     <message>
@@ -691,15 +715,15 @@
         <translation>Odotetaan malleja</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>Litteroidaan…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>Tehdään yhteenvetoa…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Tunnistetaan puhujia…</translation>
     </message>
     <message>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Mallitiedosto on vioittunut. Lataa se uudelleen.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Lataus katkeaa jatkuvasti. Yritä myöhemmin uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,7 +1197,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>Hae otsikolla tai päivämäärällä…</translation>
     </message>
     <message>
@@ -1200,7 +1228,7 @@
         <translation>Salausavainta ei löytynyt</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Tietokannan salausavainta ei voitu lukea avainnipusta.</translation>
     </message>
     <message>
@@ -1248,7 +1276,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Jos se on ulkoisella asemalla, liitä asema ja napsauta ”Yritä uudelleen”. Jos asemalla on nyt toinen nimi tai kirjain, valitse kansio, jossa kirjasto nyt on.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>Valitse kansio…</translation>
     </message>
     <message>
@@ -1276,7 +1304,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Säilytä nykyinen kirjasto</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>Siirretään kirjastoasi sijaintiin %1…</translation>
     </message>
     <message>
@@ -1296,11 +1324,11 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Lopeta toinen Tolvan-ohjelma tai anna tälle toinen tallennuskansio ja käynnistä sitten Tolvan uudelleen.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Napsauta ”Yritä uudelleen”, jos suljit järjestelmän avainnippukyselyn vahingossa. ”Jatka ilman salausta” avaa kirjastosi salaamattomana ja poistaa salauksen käytöstä asetuksissa.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Napsauta ”Yritä uudelleen”, jos suljit järjestelmän avainnippukyselyn vahingossa, tai ”Lopeta” poistuaksesi.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Haluatko valita toisen tallennussijainnin?</translation>
         <translation>Tietokannan salausta ei voitu purkaa. Salaus pysyy käytössä.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Avainnipun käyttöoikeus on ehkä peruttu tai avain poistettu.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Käsittelyssä olevat tallenteet jatkuvat uudelleenkäynnistyksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,11 +1863,11 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Yhteenveto tehty</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Litteroi uudelleen…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>Litteroi…</translation>
     </message>
     <message>
@@ -2238,7 +2270,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Päivitykset</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>Tarkistetaan…</translation>
     </message>
     <message>
@@ -2518,7 +2550,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Kerro mallille, millaisia muistiinpanoja se kirjoittaa, esimerkiksi: ”Luettele jokainen asiakkaan pyyntö ja kuka sitä pyysi.” Yhteenveto kirjoitetaan tallenteen kielellä.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>Kuvaile haluamasi muistiinpanot…</translation>
     </message>
     <message>
@@ -2573,7 +2605,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>%1 Mt</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>Puretaan…</translation>
     </message>
     <message>
@@ -2629,7 +2661,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Aloita käyttöönotto</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>Ladataan…</translation>
     </message>
     <message>
@@ -2709,7 +2741,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>Litterointi on käynnissä…</translation>
     </message>
     <message>
@@ -2764,11 +2796,15 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <source>Rename “%1”…</source>
         <translation>Nimeä ”%1” uudelleen…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Litterointia ei voitu tallentaa kirjastoosi. Vapauta levytilaa tai tarkista, että kirjaston kansioon voi kirjoittaa, ja litteroi sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>Tallennetaan nauhoitusta…</translation>
     </message>
     <message>
@@ -2897,7 +2933,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>Hae litteroinnista…</translation>
     </message>
 </context>
@@ -2908,19 +2944,19 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Litteroitu mallilla %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>Litteroidaan uudelleen…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Tunnistetaan puhujia…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>Kirjoitetaan yhteenvetoa…</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>Käsitellään…</translation>
     </message>
     <message>
@@ -2948,7 +2984,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Aiemmat litteroinnit (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Litteroi uudelleen…</translation>
     </message>
 </context>

@@ -157,18 +157,6 @@
         <translation>Activer les notifications&#x202f;?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan peut vous prévenir lorsqu&apos;une transcription ou un résumé est prêt pendant que vous êtes dans une autre application, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>et lorsqu&apos;un meilleur modèle d&apos;IA est disponible </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>pour cet ordinateur. Vous pouvez modifier ce choix à tout moment dans les Paramètres.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Activer</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>M&apos;envoyer aussi des conseils, des actualités et des offres</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan peut vous prévenir lorsqu&apos;une transcription ou un résumé est prêt pendant que vous êtes dans une autre application, et lorsqu&apos;un meilleur modèle d&apos;IA est disponible pour cet ordinateur. Vous pouvez modifier ce choix à tout moment dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>Le dossier est vide.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Enregistrement non supprimé</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Les fichiers de l&apos;enregistrement n&apos;ont pas pu être déplacés. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Enregistrement non renommé</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être renommé. Vérifiez que le dossier de la bibliothèque est accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Dossier non créé</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Le dossier n&apos;a pas pu être créé. Vérifiez que le dossier de la bibliothèque est accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Dossier non supprimé</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Le dossier n&apos;a pas pu être supprimé. Ses enregistrements y restent. Vérifiez que le dossier de la bibliothèque est accessible en écriture, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Aucun dossier</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Nouveau dossier...</translation>
+        <source>New folder…</source>
+        <translation>Nouveau dossier…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>Renommer «&#xa0;%1&#xa0;»...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>Supprimer «&#xa0;%1&#xa0;»...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Rechercher dans les titres, transcriptions et résumés...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Rechercher dans les titres, transcriptions et résumés…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Pas encore transcrit</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports arrivent ici tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu «&#xa0;...&#xa0;».</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports arrivent ici tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu «&#xa0;…&#xa0;».</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan - Transcription locale</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>En file d&apos;attente...</translation>
+        <source>In queue…</source>
+        <translation>En file d&apos;attente…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>En attente des modèles</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Transcription...</translation>
+        <source>Transcribing…</source>
+        <translation>Transcription…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Résumé en cours...</translation>
+        <source>Summarizing…</source>
+        <translation>Résumé en cours…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identification des intervenants...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identification des intervenants…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Le fichier du modèle est endommagé. Téléchargez-le à nouveau.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Le téléchargement s&apos;interrompt sans cesse. Réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Rechercher par titre ou par date...</translation>
+        <source>Search by title or date…</source>
+        <translation>Rechercher par titre ou par date…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>Clé de chiffrement introuvable</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>La clé de chiffrement de la base de données n&apos;a pas pu être lue dans votre trousseau.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Voulez-vous choisir un autre emplacement de stockage&#x202f;?</translation>
         <translation>Si elle se trouve sur un disque externe, branchez le disque et cliquez sur «&#xa0;Réessayer&#xa0;». Si le disque porte maintenant un autre nom ou une autre lettre, choisissez le dossier où se trouve maintenant la bibliothèque.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Choisir un dossier...</translation>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Voulez-vous choisir un autre emplacement de stockage&#x202f;?</translation>
         <translation>Garder la bibliothèque actuelle</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Déplacement de votre bibliothèque vers %1...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Déplacement de votre bibliothèque vers %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Voulez-vous choisir un autre emplacement de stockage&#x202f;?</translation>
         <translation>Quittez l&apos;autre programme Tolvan, ou attribuez à celui-ci un autre dossier de stockage, puis relancez Tolvan.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Cliquez sur «&#xa0;Réessayer&#xa0;» si vous avez fermé par erreur la demande du trousseau système. «&#xa0;Continuer sans chiffrement&#xa0;» ouvre votre bibliothèque sans chiffrement et désactive le chiffrement dans les Paramètres.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Cliquez sur «&#xa0;Réessayer&#xa0;» si vous avez fermé par erreur la demande du trousseau système, ou sur «&#xa0;Quitter&#xa0;» pour fermer l&apos;application.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Voulez-vous choisir un autre emplacement de stockage&#x202f;?</translation>
         <translation>Impossible de déchiffrer la base de données. Le chiffrement reste activé.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>L&apos;accès au trousseau a peut-être été révoqué ou la clé supprimée.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Les enregistrements en cours de traitement reprennent après le redémarrage.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Résumé</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Transcrire de nouveau...</translation>
+        <source>Transcribe again…</source>
+        <translation>Transcrire de nouveau…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Transcrire...</translation>
+        <source>Transcribe…</source>
+        <translation>Transcrire…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Vérification...</translation>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Indiquez au modèle quel type de notes rédiger, par exemple&#xa0;: «&#xa0;Liste chaque demande client avec la personne qui l&apos;a faite.&#xa0;» Le résumé est rédigé dans la langue de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Décrivez les notes souhaitées...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Décrivez les notes souhaitées…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>%1 Mo</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Extraction...</translation>
+        <source>Extracting…</source>
+        <translation>Extraction…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Lancer la configuration</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Téléchargement...</translation>
+        <source>Downloading…</source>
+        <translation>Téléchargement…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcription en cours...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcription en cours…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <source>Rename “%1”…</source>
         <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>La transcription n&apos;a pas pu être enregistrée dans votre bibliothèque. Libérez de l&apos;espace disque ou vérifiez que le dossier de la bibliothèque est accessible en écriture, puis relancez la transcription.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Sauvegarde de l&apos;enregistrement...</translation>
+        <source>Saving recording…</source>
+        <translation>Sauvegarde de l&apos;enregistrement…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Rechercher dans la transcription...</translation>
+        <source>Search transcript…</source>
+        <translation>Rechercher dans la transcription…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Transcrit avec %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Nouvelle transcription...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Nouvelle transcription…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identification des intervenants...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identification des intervenants…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Rédaction du résumé...</translation>
+        <source>Writing summary…</source>
+        <translation>Rédaction du résumé…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Traitement...</translation>
+        <source>Processing…</source>
+        <translation>Traitement…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Transcriptions précédentes (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Transcrire de nouveau...</translation>
+        <source>Transcribe again…</source>
+        <translation>Transcrire de nouveau…</translation>
     </message>
 </context>
 <context>

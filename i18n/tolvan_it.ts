@@ -157,18 +157,6 @@
         <translation>Attivare le notifiche?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan può avvisare quando una trascrizione o un riepilogo è pronto mentre si usa un&apos;altra app, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>e quando è disponibile un modello IA migliore </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>per questo computer. Si può cambiare questa scelta in qualsiasi momento nelle Impostazioni.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Attiva</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Inviami anche consigli, novità e offerte</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan può avvisare quando una trascrizione o un riepilogo è pronto mentre si usa un&apos;altra app, e quando è disponibile un modello IA migliore per questo computer. Si può cambiare questa scelta in qualsiasi momento nelle Impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>La cartella è vuota.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Registrazione non eliminata</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Impossibile spostare i file della registrazione. Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Registrazione non rinominata</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Impossibile rinominare la registrazione. Verificare che nella cartella della libreria si possa scrivere, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Cartella non creata</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Impossibile creare la cartella. Verificare che nella cartella della libreria si possa scrivere, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Cartella non eliminata</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Impossibile eliminare la cartella. Le sue registrazioni restano al suo interno. Verificare che nella cartella della libreria si possa scrivere, quindi riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Nessuna cartella</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Nuova cartella...</translation>
+        <source>New folder…</source>
+        <translation>Nuova cartella…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>Rinomina «%1»...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>Rinomina «%1»…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>Elimina «%1»...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>Elimina «%1»…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Cerca in titoli, trascrizioni e riepiloghi...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Cerca in titoli, trascrizioni e riepiloghi…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Non ancora trascritta</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Nessuna registrazione in questa cartella per ora. Le nuove registrazioni e importazioni finiscono qui finché è selezionata, ed è possibile spostarvi una registrazione dal suo menu «...».</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Nessuna registrazione in questa cartella per ora. Le nuove registrazioni e importazioni finiscono qui finché è selezionata, ed è possibile spostarvi una registrazione dal suo menu «…».</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan - Trascrizione locale</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>In coda...</translation>
+        <source>In queue…</source>
+        <translation>In coda…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>In attesa dei modelli</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Trascrizione...</translation>
+        <source>Transcribing…</source>
+        <translation>Trascrizione…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Riepilogo...</translation>
+        <source>Summarizing…</source>
+        <translation>Riepilogo…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identificazione dei parlanti...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identificazione dei parlanti…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Il file del modello è danneggiato. Scaricarlo di nuovo.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Il download continua a interrompersi. Riprovare più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Cerca per titolo o data...</translation>
+        <source>Search by title or date…</source>
+        <translation>Cerca per titolo o data…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>Chiave di crittografia non trovata</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Impossibile leggere la chiave di crittografia del database dal portachiavi.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Se si trova su un&apos;unità esterna, collegare l&apos;unità e fare clic su «Riprova». Se ora l&apos;unità ha un altro nome o un&apos;altra lettera, scegliere la cartella in cui si trova ora la libreria.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Scegli cartella...</translation>
+        <source>Choose Folder…</source>
+        <translation>Scegli cartella…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Mantieni la libreria attuale</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Spostamento della libreria in %1...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Spostamento della libreria in %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Chiudere l&apos;altro programma Tolvan, o assegnare a questo un&apos;altra cartella di archiviazione, quindi riavviare Tolvan.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Fare clic su «Riprova» se la richiesta del portachiavi di sistema è stata chiusa per errore. «Continua senza crittografia» apre la libreria senza crittografia e disattiva la crittografia nelle Impostazioni.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Fare clic su «Riprova» se la richiesta del portachiavi di sistema è stata chiusa per errore, oppure su «Esci» per uscire.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Scegliere un&apos;altra posizione di archiviazione?</translation>
         <translation>Impossibile decrittografare il database. La crittografia resterà attiva.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>L&apos;accesso al portachiavi potrebbe essere stato revocato o la chiave eliminata.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Le registrazioni in elaborazione proseguono dopo il riavvio.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Riepilogata</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Trascrivi di nuovo...</translation>
+        <source>Transcribe again…</source>
+        <translation>Trascrivi di nuovo…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Trascrivi...</translation>
+        <source>Transcribe…</source>
+        <translation>Trascrivi…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Aggiornamenti</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Controllo...</translation>
+        <source>Checking…</source>
+        <translation>Controllo…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Indicare al modello che tipo di note scrivere, ad esempio: «Elenca ogni richiesta dei clienti con chi l&apos;ha fatta.» Il riepilogo viene scritto nella lingua della registrazione.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Descrivere le note desiderate...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Descrivere le note desiderate…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Estrazione...</translation>
+        <source>Extracting…</source>
+        <translation>Estrazione…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Avvia configurazione</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Download...</translation>
+        <source>Downloading…</source>
+        <translation>Download…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Trascrizione in corso...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Trascrizione in corso…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <source>Rename “%1”…</source>
         <translation>Rinomina «%1»…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Impossibile salvare la trascrizione nella libreria. Liberare spazio su disco o verificare che nella cartella della libreria si possa scrivere, quindi trascrivere di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Salvataggio della registrazione...</translation>
+        <source>Saving recording…</source>
+        <translation>Salvataggio della registrazione…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Cerca nella trascrizione...</translation>
+        <source>Search transcript…</source>
+        <translation>Cerca nella trascrizione…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Trascritta con %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Nuova trascrizione...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Nuova trascrizione…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identificazione dei parlanti...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identificazione dei parlanti…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Scrittura del riepilogo...</translation>
+        <source>Writing summary…</source>
+        <translation>Scrittura del riepilogo…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Elaborazione...</translation>
+        <source>Processing…</source>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Trascrizioni precedenti (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Trascrivi di nuovo...</translation>
+        <source>Transcribe again…</source>
+        <translation>Trascrivi di nuovo…</translation>
     </message>
 </context>
 <context>

@@ -156,18 +156,6 @@
         <translation>通知をオンにしますか？</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvanは、ほかのアプリを使用中に文字起こしや要約が完了したときや、</translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>このコンピューターにより適したAIモデルが</translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>用意できたときにお知らせします。この設定は設定画面でいつでも変更できます。</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>オンにする</translation>
     </message>
@@ -178,6 +166,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>ヒント、ニュース、キャンペーン情報も受け取る</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvanは、ほかのアプリを使用中に文字起こしや要約が完了したときや、このコンピューターにより適したAIモデルが用意できたときにお知らせします。この設定は設定画面でいつでも変更できます。</translation>
     </message>
 </context>
 <context>
@@ -395,6 +387,38 @@
         <source>The folder is empty.</source>
         <translation>フォルダーは空です。</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>録音は削除されませんでした</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>録音のファイルを移動できませんでした。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>録音名は変更されませんでした</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>録音の名前を変更できませんでした。ライブラリのフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>フォルダーは作成されませんでした</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>フォルダーを作成できませんでした。ライブラリのフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>フォルダーは削除されませんでした</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>フォルダーを削除できませんでした。フォルダー内の録音はそのまま残ります。ライブラリのフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -407,15 +431,15 @@
         <translation>フォルダーなし</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>新規フォルダー…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>「%1」の名前を変更…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>「%1」を削除…</translation>
     </message>
 </context>
@@ -594,7 +618,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>タイトル、文字起こし、要約を検索…</translation>
     </message>
     <message>
@@ -642,8 +666,8 @@
         <translation>まだ文字起こしされていません</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>このフォルダーにはまだ録音がありません。このフォルダーを選択している間は、新しい録音やインポートがここに入ります。録音は「...」メニューからここへ移動できます。</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>このフォルダーにはまだ録音がありません。このフォルダーを選択している間は、新しい録音やインポートがここに入ります。録音は「…」メニューからここへ移動できます。</translation>
     </message>
     <message>
         <source>Title</source>
@@ -669,7 +693,7 @@
         <translation>Tolvan - ローカル文字起こし</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>キュー待ち…</translation>
     </message>
     <message>
@@ -685,15 +709,15 @@
         <translation>モデルを待機中</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>文字起こし中…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>要約中…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>話者を識別中…</translation>
     </message>
     <message>
@@ -965,6 +989,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>モデルファイルが破損しています。もう一度ダウンロードしてください。</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>ダウンロードが何度も途中で切れてしまいます。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1162,7 +1190,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>タイトルまたは日付で検索…</translation>
     </message>
     <message>
@@ -1193,8 +1221,8 @@
         <translation>暗号化キーが見つかりません</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>データベースの暗号化キーをキーチェーンから読み取れませんでした。</translation>
+        <source>The database encryption key could not be read from your keyring.</source>
+        <translation>データベースの暗号化キーをキーリングから読み取れませんでした。</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -1241,7 +1269,7 @@ Would you like to choose a different storage location?</source>
         <translation>外付けドライブにある場合は、ドライブを接続して「再試行」をクリックしてください。ドライブの名前や文字が変わった場合は、ライブラリが現在ある場所のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>フォルダーを選択…</translation>
     </message>
     <message>
@@ -1269,7 +1297,7 @@ Would you like to choose a different storage location?</source>
         <translation>現在のライブラリを維持</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>ライブラリを%1に移動中…</translation>
     </message>
     <message>
@@ -1289,12 +1317,12 @@ Would you like to choose a different storage location?</source>
         <translation>もう一方のTolvanを終了するか、こちらに別の保存フォルダーを指定してから、Tolvanを再起動してください。</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>システムのキーチェーンの確認を誤って閉じた場合は、「再試行」をクリックしてください。「暗号化せずに続行」を選ぶと、ライブラリを暗号化なしで開き、設定で暗号化をオフにします。</translation>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>システムのキーリングの確認を誤って閉じた場合は、「再試行」をクリックしてください。「暗号化せずに続行」を選ぶと、ライブラリを暗号化なしで開き、設定で暗号化をオフにします。</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>システムのキーチェーンの確認を誤って閉じた場合は「再試行」を、終了するには「終了」をクリックしてください。</translation>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>システムのキーリングの確認を誤って閉じた場合は「再試行」を、終了するには「終了」をクリックしてください。</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
@@ -1309,8 +1337,8 @@ Would you like to choose a different storage location?</source>
         <translation>データベースを復号できませんでした。暗号化は有効のままです。</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>キーチェーンへのアクセスが取り消されたか、キーが削除された可能性があります。</translation>
+        <source>Keyring access may have been revoked or the key deleted.</source>
+        <translation>キーリングへのアクセスが取り消されたか、キーが削除された可能性があります。</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
@@ -1490,6 +1518,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>処理中の録音は再起動後も続行されます。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1819,11 +1851,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>要約済み</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>再度文字起こし…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>文字起こし…</translation>
     </message>
     <message>
@@ -2226,7 +2258,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>アップデート</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>確認中…</translation>
     </message>
     <message>
@@ -2506,7 +2538,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>どのようなメモを作成するかモデルに指示します。例: 「顧客の要望をすべて、誰が求めたかとともに列挙して。」要約は録音の言語で作成されます。</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>作成したいメモを記述…</translation>
     </message>
     <message>
@@ -2561,7 +2593,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>展開中…</translation>
     </message>
     <message>
@@ -2617,7 +2649,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>セットアップを開始</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>ダウンロード中…</translation>
     </message>
     <message>
@@ -2697,7 +2729,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>文字起こし中です…</translation>
     </message>
     <message>
@@ -2752,11 +2784,15 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Rename “%1”…</source>
         <translation>「%1」の名前を変更…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>文字起こしをライブラリに保存できませんでした。ディスクの空き容量を増やすか、ライブラリのフォルダーに書き込めることを確認してから、もう一度文字起こししてください。</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>録音を保存中…</translation>
     </message>
     <message>
@@ -2885,7 +2921,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>文字起こしを検索…</translation>
     </message>
 </context>
@@ -2896,19 +2932,19 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>%1で文字起こし</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>再文字起こし中…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>話者を識別中…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>要約を作成中…</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>処理中…</translation>
     </message>
     <message>
@@ -2936,7 +2972,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>以前の文字起こし（%1）</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>再度文字起こし…</translation>
     </message>
 </context>

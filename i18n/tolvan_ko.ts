@@ -156,18 +156,6 @@
         <translation>알림을 켤까요?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>다른 앱을 사용하는 동안 전사본이나 요약이 준비되면, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>그리고 이 컴퓨터에 더 나은 AI 모델이 준비되면 </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>Tolvan이 알려 드립니다. 이 설정은 언제든지 설정에서 변경할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>켜기</translation>
     </message>
@@ -178,6 +166,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>팁, 소식, 혜택 정보도 받기</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>다른 앱을 사용하는 동안 전사본이나 요약이 준비되거나 이 컴퓨터에 더 나은 AI 모델이 준비되면 Tolvan이 알려 드립니다. 이 설정은 언제든지 설정에서 변경할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +387,38 @@
         <source>The folder is empty.</source>
         <translation>폴더가 비어 있습니다.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>녹음이 삭제되지 않음</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>녹음 파일을 옮길 수 없습니다. 아무것도 삭제되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>녹음 이름이 변경되지 않음</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>녹음 이름을 변경할 수 없습니다. 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>폴더가 만들어지지 않음</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>폴더를 만들 수 없습니다. 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>폴더가 삭제되지 않음</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>폴더를 삭제할 수 없습니다. 폴더 안의 녹음은 그대로 남아 있습니다. 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -407,15 +431,15 @@
         <translation>폴더 없음</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>새 폴더…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>&quot;%1&quot; 이름 변경…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>&quot;%1&quot; 삭제…</translation>
     </message>
 </context>
@@ -594,7 +618,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>제목, 전사본, 요약 검색…</translation>
     </message>
     <message>
@@ -642,8 +666,8 @@
         <translation>아직 전사되지 않음</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>이 폴더에 아직 녹음이 없습니다. 이 폴더를 선택한 동안 새 녹음과 가져온 파일이 여기에 저장되며, 녹음의 &quot;...&quot; 메뉴에서 녹음을 여기로 옮길 수 있습니다.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>이 폴더에 아직 녹음이 없습니다. 이 폴더를 선택한 동안 새 녹음과 가져온 파일이 여기에 저장되며, 녹음의 &quot;…&quot; 메뉴에서 녹음을 여기로 옮길 수 있습니다.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -669,7 +693,7 @@
         <translation>Tolvan - 로컬 전사</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>대기열에 있음…</translation>
     </message>
     <message>
@@ -685,15 +709,15 @@
         <translation>모델 대기 중</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>전사 중…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>요약 중…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>화자 식별 중…</translation>
     </message>
     <message>
@@ -965,6 +989,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>모델 파일이 손상되었습니다. 다시 다운로드하세요.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>다운로드가 계속 중간에 끊깁니다. 나중에 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1162,7 +1190,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>제목 또는 날짜로 검색…</translation>
     </message>
     <message>
@@ -1193,8 +1221,8 @@
         <translation>암호화 키를 찾을 수 없음</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
-        <translation>키체인에서 데이터베이스 암호화 키를 읽을 수 없습니다.</translation>
+        <source>The database encryption key could not be read from your keyring.</source>
+        <translation>키링에서 데이터베이스 암호화 키를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -1241,7 +1269,7 @@ Would you like to choose a different storage location?</source>
         <translation>외장 드라이브에 있다면 드라이브를 연결하고 &quot;다시 시도&quot;를 클릭하세요. 드라이브의 이름이나 문자가 바뀌었다면 라이브러리가 현재 있는 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>폴더 선택…</translation>
     </message>
     <message>
@@ -1269,7 +1297,7 @@ Would you like to choose a different storage location?</source>
         <translation>현재 라이브러리 유지</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>라이브러리를 %1(으)로 이동하는 중…</translation>
     </message>
     <message>
@@ -1289,12 +1317,12 @@ Would you like to choose a different storage location?</source>
         <translation>다른 Tolvan 프로그램을 종료하거나 이 프로그램에 다른 저장 폴더를 지정한 다음, Tolvan을 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
-        <translation>시스템 키체인 요청을 실수로 닫았다면 &quot;다시 시도&quot;를 클릭하세요. &quot;암호화 없이 계속&quot;을 선택하면 라이브러리를 암호화하지 않은 상태로 열고 설정에서 암호화를 끕니다.</translation>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <translation>시스템 키링 요청을 실수로 닫았다면 &quot;다시 시도&quot;를 클릭하세요. &quot;암호화 없이 계속&quot;을 선택하면 라이브러리를 암호화하지 않은 상태로 열고 설정에서 암호화를 끕니다.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
-        <translation>시스템 키체인 요청을 실수로 닫았다면 &quot;다시 시도&quot;를, 끝내려면 &quot;종료&quot;를 클릭하세요.</translation>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <translation>시스템 키링 요청을 실수로 닫았다면 &quot;다시 시도&quot;를, 끝내려면 &quot;종료&quot;를 클릭하세요.</translation>
     </message>
     <message>
         <source>Your database is encrypted and cannot be opened without the key.</source>
@@ -1309,8 +1337,8 @@ Would you like to choose a different storage location?</source>
         <translation>데이터베이스를 복호화할 수 없습니다. 암호화는 계속 켜져 있습니다.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
-        <translation>키체인 접근 권한이 취소되었거나 키가 삭제되었을 수 있습니다.</translation>
+        <source>Keyring access may have been revoked or the key deleted.</source>
+        <translation>키링 접근 권한이 취소되었거나 키가 삭제되었을 수 있습니다.</translation>
     </message>
     <message>
         <source>Select Storage Directory</source>
@@ -1490,6 +1518,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>처리 중인 녹음은 다시 시작한 후에도 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -1819,11 +1851,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>요약됨</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>다시 전사…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>전사…</translation>
     </message>
     <message>
@@ -2226,7 +2258,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>업데이트</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>확인 중…</translation>
     </message>
     <message>
@@ -2506,7 +2538,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>어떤 메모를 작성할지 모델에 알려 주세요. 예: &quot;모든 고객 요청과 요청한 사람을 나열해 줘.&quot; 요약은 녹음의 언어로 작성됩니다.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>원하는 메모를 설명하세요…</translation>
     </message>
     <message>
@@ -2561,7 +2593,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>%1MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>압축 해제 중…</translation>
     </message>
     <message>
@@ -2617,7 +2649,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>설정 시작</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>다운로드 중…</translation>
     </message>
     <message>
@@ -2697,7 +2729,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>전사 진행 중…</translation>
     </message>
     <message>
@@ -2752,11 +2784,15 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Rename “%1”…</source>
         <translation>&quot;%1&quot; 이름 변경…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>전사본을 라이브러리에 저장할 수 없습니다. 디스크 공간을 확보하거나 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 전사하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>녹음 저장 중…</translation>
     </message>
     <message>
@@ -2885,7 +2921,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>전사본 검색…</translation>
     </message>
 </context>
@@ -2896,19 +2932,19 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>%1(으)로 전사됨</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>다시 전사 중…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>화자 식별 중…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>요약 작성 중…</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>처리 중…</translation>
     </message>
     <message>
@@ -2936,7 +2972,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>이전 전사본(%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>다시 전사…</translation>
     </message>
 </context>

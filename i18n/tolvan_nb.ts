@@ -157,18 +157,6 @@
         <translation>Slå på varsler?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan kan gi deg beskjed når en transkripsjon eller et sammendrag er klart mens du er i et annet program, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>og når en bedre AI-modell er klar </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>for denne datamaskinen. Du kan endre dette når som helst i Innstillinger.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Slå på</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Send meg også tips, nyheter og tilbud</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan kan gi deg beskjed når en transkripsjon eller et sammendrag er klart mens du er i et annet program, og når en bedre AI-modell er klar for denne datamaskinen. Du kan endre dette når som helst i Innstillinger.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>Mappen er tom.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Opptaket ble ikke slettet</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Filene til opptaket kunne ikke flyttes. Ingenting ble slettet.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Opptaket fikk ikke nytt navn</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Opptaket kunne ikke få nytt navn. Sjekk at det kan skrives til biblioteksmappen, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Mappen ble ikke opprettet</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Mappen kunne ikke opprettes. Sjekk at det kan skrives til biblioteksmappen, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Mappen ble ikke slettet</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Mappen kunne ikke slettes. Opptakene i den blir liggende der. Sjekk at det kan skrives til biblioteksmappen, og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,15 +434,15 @@
         <translation>Ingen mappe</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>Ny mappe …</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>Gi «%1» nytt navn …</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>Slett «%1» …</translation>
     </message>
 </context>
@@ -600,7 +624,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>Søk i titler, transkripsjoner og sammendrag …</translation>
     </message>
     <message>
@@ -648,8 +672,8 @@
         <translation>Ikke transkribert ennå</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Ingen opptak i denne mappen ennå. Nye opptak og importer havner her mens den er valgt, og du kan flytte et opptak hit fra «...»-menyen.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Ingen opptak i denne mappen ennå. Nye opptak og importer havner her mens den er valgt, og du kan flytte et opptak hit fra «…»-menyen.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,7 +699,7 @@
         <translation>Tolvan – lokal transkribering</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>I kø …</translation>
     </message>
     <message>
@@ -691,15 +715,15 @@
         <translation>Venter på modeller</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>Transkriberer …</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>Oppsummerer …</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Gjenkjenner talere …</translation>
     </message>
     <message>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Modellfilen er skadet. Last den ned på nytt.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Nedlastingen blir stadig avbrutt. Prøv igjen senere.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,7 +1197,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>Søk etter tittel eller dato …</translation>
     </message>
     <message>
@@ -1200,7 +1228,7 @@
         <translation>Fant ikke krypteringsnøkkelen</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Krypteringsnøkkelen til databasen kunne ikke leses fra nøkkelringen.</translation>
     </message>
     <message>
@@ -1248,7 +1276,7 @@ Vil du velge et annet lagringssted?</translation>
         <translation>Hvis det ligger på en ekstern disk, kobler du til disken og klikker «Prøv igjen». Hvis disken nå har et annet navn eller en annen bokstav, velger du mappen der biblioteket ligger nå.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>Velg mappe …</translation>
     </message>
     <message>
@@ -1276,7 +1304,7 @@ Vil du velge et annet lagringssted?</translation>
         <translation>Behold det nåværende biblioteket</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>Flytter biblioteket ditt til %1 …</translation>
     </message>
     <message>
@@ -1296,11 +1324,11 @@ Vil du velge et annet lagringssted?</translation>
         <translation>Avslutt det andre Tolvan-programmet, eller gi dette en annen lagringsmappe, og start så Tolvan på nytt.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Klikk «Prøv igjen» hvis du lukket systemets nøkkelringforespørsel ved et uhell. «Fortsett uten kryptering» åpner biblioteket ukryptert og slår av kryptering i Innstillinger.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Klikk «Prøv igjen» hvis du lukket systemets nøkkelringforespørsel ved et uhell, eller «Avslutt» for å avslutte.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Vil du velge et annet lagringssted?</translation>
         <translation>Kunne ikke dekryptere databasen. Krypteringen forblir slått på.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Tilgangen til nøkkelringen kan være trukket tilbake, eller nøkkelen kan være slettet.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Opptak som behandles, fortsetter etter omstarten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,11 +1863,11 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Oppsummert</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Transkriber på nytt …</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>Transkriber …</translation>
     </message>
     <message>
@@ -2238,7 +2270,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Oppdateringer</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>Sjekker …</translation>
     </message>
     <message>
@@ -2518,7 +2550,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Fortell modellen hva slags notater den skal skrive, for eksempel: «List opp hver kundeforespørsel og hvem som ba om den.» Sammendraget skrives på opptakets språk.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>Beskriv notatene du vil ha …</translation>
     </message>
     <message>
@@ -2573,7 +2605,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>Pakker ut …</translation>
     </message>
     <message>
@@ -2629,7 +2661,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Start oppsettet</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>Laster ned …</translation>
     </message>
     <message>
@@ -2709,7 +2741,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>Transkribering pågår …</translation>
     </message>
     <message>
@@ -2764,11 +2796,15 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <source>Rename “%1”…</source>
         <translation>Gi «%1» nytt navn …</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Transkripsjonen kunne ikke lagres i biblioteket. Frigjør diskplass eller sjekk at det kan skrives til biblioteksmappen, og transkriber på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>Lagrer opptaket …</translation>
     </message>
     <message>
@@ -2897,7 +2933,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>Søk i transkripsjonen …</translation>
     </message>
 </context>
@@ -2908,19 +2944,19 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Transkribert med %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>Transkriberer på nytt …</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Gjenkjenner talere …</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>Skriver sammendrag …</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>Behandler …</translation>
     </message>
     <message>
@@ -2948,7 +2984,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Tidligere transkripsjoner (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Transkriber på nytt …</translation>
     </message>
 </context>

@@ -157,18 +157,6 @@
         <translation>Meldingen inschakelen?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan kan u laten weten wanneer een transcript of samenvatting klaar is terwijl u in een andere app bezig bent, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>en wanneer er een beter AI-model klaarstaat </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>voor deze computer. U kunt dit altijd wijzigen in Instellingen.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Inschakelen</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Stuur mij ook tips, nieuws en aanbiedingen</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan kan u laten weten wanneer een transcript of samenvatting klaar is terwijl u in een andere app bezig bent, en wanneer er een beter AI-model voor deze computer klaarstaat. U kunt dit altijd wijzigen in Instellingen.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>De map is leeg.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Opname niet verwijderd</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>De bestanden van de opname konden niet worden verplaatst. Er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Opname niet hernoemd</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>De opname kon niet worden hernoemd. Controleer of er in de bibliotheekmap kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Map niet aangemaakt</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>De map kon niet worden aangemaakt. Controleer of er in de bibliotheekmap kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Map niet verwijderd</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>De map kon niet worden verwijderd. De opnamen erin blijven staan. Controleer of er in de bibliotheekmap kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Geen map</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Nieuwe map...</translation>
+        <source>New folder…</source>
+        <translation>Nieuwe map…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>‘%1’ hernoemen...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>‘%1’ hernoemen…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>‘%1’ verwijderen...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>‘%1’ verwijderen…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Zoeken in titels, transcripten en samenvattingen...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Zoeken in titels, transcripten en samenvattingen…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Nog niet getranscribeerd</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Nog geen opnamen in deze map. Nieuwe opnamen en imports komen hier terecht zolang de map geselecteerd is, en u kunt een opname hierheen verplaatsen via het ‘...’-menu.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Nog geen opnamen in deze map. Nieuwe opnamen en imports komen hier terecht zolang de map geselecteerd is, en u kunt een opname hierheen verplaatsen via het ‘…’-menu.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan - Lokale transcriptie</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>In wachtrij...</translation>
+        <source>In queue…</source>
+        <translation>In wachtrij…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>Wachten op modellen</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Transcriberen...</translation>
+        <source>Transcribing…</source>
+        <translation>Transcriberen…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Samenvatten...</translation>
+        <source>Summarizing…</source>
+        <translation>Samenvatten…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Sprekers herkennen...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Sprekers herkennen…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Het modelbestand is beschadigd. Download het opnieuw.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>De download wordt steeds afgebroken. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Zoeken op titel of datum...</translation>
+        <source>Search by title or date…</source>
+        <translation>Zoeken op titel of datum…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>Versleutelingssleutel niet gevonden</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>De sleutel voor de databaseversleuteling kon niet uit uw sleutelbos worden gelezen.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Als die op een externe schijf staat, sluit de schijf dan aan en klik op ‘Opnieuw proberen’. Heeft de schijf nu een andere naam of letter, kies dan de map waar de bibliotheek nu staat.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Map kiezen...</translation>
+        <source>Choose Folder…</source>
+        <translation>Map kiezen…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Huidige bibliotheek behouden</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Uw bibliotheek wordt verplaatst naar %1...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Uw bibliotheek wordt verplaatst naar %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Sluit het andere Tolvan-programma af of geef dit programma een andere opslagmap, en start Tolvan daarna opnieuw.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Klik op ‘Opnieuw proberen’ als u de sleutelbosvraag van het systeem per ongeluk hebt gesloten. ‘Doorgaan zonder versleuteling’ opent uw bibliotheek onversleuteld en schakelt versleuteling uit in Instellingen.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Klik op ‘Opnieuw proberen’ als u de sleutelbosvraag van het systeem per ongeluk hebt gesloten, of op ‘Afsluiten’ om te stoppen.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Wilt u een andere opslaglocatie kiezen?</translation>
         <translation>Kon de database niet ontsleutelen. Versleuteling blijft ingeschakeld.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>De toegang tot de sleutelbos is mogelijk ingetrokken of de sleutel is verwijderd.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Opnamen die worden verwerkt, gaan na de herstart verder.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Samengevat</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Opnieuw transcriberen...</translation>
+        <source>Transcribe again…</source>
+        <translation>Opnieuw transcriberen…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Transcriberen...</translation>
+        <source>Transcribe…</source>
+        <translation>Transcriberen…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Updates</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Controleren...</translation>
+        <source>Checking…</source>
+        <translation>Controleren…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Vertel het model wat voor notities het moet schrijven, bijvoorbeeld: ‘Noem elk klantverzoek met wie erom vroeg.’ De samenvatting wordt geschreven in de taal van de opname.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Beschrijf de gewenste notities...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Beschrijf de gewenste notities…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Uitpakken...</translation>
+        <source>Extracting…</source>
+        <translation>Uitpakken…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Installatie starten</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Downloaden...</translation>
+        <source>Downloading…</source>
+        <translation>Downloaden…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcriberen is bezig...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcriberen is bezig…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <source>Rename “%1”…</source>
         <translation>‘%1’ hernoemen…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Het transcript kon niet in uw bibliotheek worden opgeslagen. Maak schijfruimte vrij of controleer of er in de bibliotheekmap kan worden geschreven en transcribeer opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Opname opslaan...</translation>
+        <source>Saving recording…</source>
+        <translation>Opname opslaan…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Transcript doorzoeken...</translation>
+        <source>Search transcript…</source>
+        <translation>Transcript doorzoeken…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Getranscribeerd met %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Opnieuw transcriberen...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Opnieuw transcriberen…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Sprekers herkennen...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Sprekers herkennen…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Samenvatting schrijven...</translation>
+        <source>Writing summary…</source>
+        <translation>Samenvatting schrijven…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Verwerken...</translation>
+        <source>Processing…</source>
+        <translation>Verwerken…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Eerdere transcripten (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Opnieuw transcriberen...</translation>
+        <source>Transcribe again…</source>
+        <translation>Opnieuw transcriberen…</translation>
     </message>
 </context>
 <context>

@@ -158,18 +158,6 @@
         <translation>Włączyć powiadomienia?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan może dać znać, gdy transkrypcja lub podsumowanie jest gotowe, kiedy korzystasz z innej aplikacji, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>a także gdy lepszy model AI jest gotowy </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>dla tego komputera. Możesz to zmienić w dowolnej chwili w ustawieniach.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Włącz</translation>
     </message>
@@ -180,6 +168,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Wysyłaj mi też porady, nowości i oferty</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan może dać znać, gdy transkrypcja lub podsumowanie jest gotowe, kiedy korzystasz z innej aplikacji, a także gdy dla tego komputera jest gotowy lepszy model AI. Możesz to zmienić w dowolnej chwili w ustawieniach.</translation>
     </message>
 </context>
 <context>
@@ -401,6 +393,38 @@
         <source>The folder is empty.</source>
         <translation>Folder jest pusty.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Nie usunięto nagrania</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Nie można przenieść plików nagrania. Nic nie zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Nie zmieniono nazwy nagrania</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Nie można zmienić nazwy nagrania. Sprawdź, czy można zapisywać w folderze biblioteki, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Nie utworzono folderu</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Nie można utworzyć folderu. Sprawdź, czy można zapisywać w folderze biblioteki, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Nie usunięto folderu</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Nie można usunąć folderu. Jego nagrania pozostają w nim. Sprawdź, czy można zapisywać w folderze biblioteki, a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -413,15 +437,15 @@
         <translation>Bez folderu</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>Nowy folder…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>Zmień nazwę „%1”…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>Usuń „%1”…</translation>
     </message>
 </context>
@@ -606,7 +630,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>Szukaj w tytułach, transkrypcjach i podsumowaniach…</translation>
     </message>
     <message>
@@ -654,8 +678,8 @@
         <translation>Jeszcze nie transkrybowano</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>W tym folderze nie ma jeszcze nagrań. Nowe nagrania i importy trafiają tutaj, gdy folder jest zaznaczony, a nagranie można tu przenieść z jego menu „...”.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>W tym folderze nie ma jeszcze nagrań. Nowe nagrania i importy trafiają tutaj, gdy folder jest zaznaczony, a nagranie można tu przenieść z jego menu „…”.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -681,7 +705,7 @@
         <translation>Tolvan – lokalna transkrypcja</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>W kolejce…</translation>
     </message>
     <message>
@@ -697,15 +721,15 @@
         <translation>Oczekiwanie na modele</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>Transkrybowanie…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>Podsumowywanie…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Rozpoznawanie mówców…</translation>
     </message>
     <message>
@@ -977,6 +1001,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Plik modelu jest uszkodzony. Pobierz go ponownie.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Pobieranie wciąż się przerywa. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1176,7 +1204,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>Szukaj według tytułu lub daty…</translation>
     </message>
     <message>
@@ -1207,7 +1235,7 @@
         <translation>Nie znaleziono klucza szyfrowania</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Nie można odczytać klucza szyfrowania bazy danych z pęku kluczy.</translation>
     </message>
     <message>
@@ -1255,7 +1283,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Jeśli znajduje się na dysku zewnętrznym, podłącz dysk i kliknij „Spróbuj ponownie”. Jeśli dysk ma teraz inną nazwę lub literę, wybierz folder, w którym biblioteka znajduje się obecnie.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>Wybierz folder…</translation>
     </message>
     <message>
@@ -1283,7 +1311,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Zachowaj obecną bibliotekę</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>Przenoszenie biblioteki do %1…</translation>
     </message>
     <message>
@@ -1303,11 +1331,11 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Zakończ drugi program Tolvan lub wskaż temu inny folder przechowywania, a następnie uruchom Tolvan ponownie.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Kliknij „Spróbuj ponownie”, jeśli przypadkiem zamknięto systemowe okno pęku kluczy. „Kontynuuj bez szyfrowania” otwiera bibliotekę bez szyfrowania i wyłącza szyfrowanie w ustawieniach.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Kliknij „Spróbuj ponownie”, jeśli przypadkiem zamknięto systemowe okno pęku kluczy, lub „Zakończ”, aby wyjść.</translation>
     </message>
     <message>
@@ -1323,7 +1351,7 @@ Czy chcesz wybrać inne miejsce przechowywania?</translation>
         <translation>Nie udało się odszyfrować bazy danych. Szyfrowanie pozostanie włączone.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Dostęp do pęku kluczy mógł zostać cofnięty lub klucz usunięty.</translation>
     </message>
     <message>
@@ -1506,6 +1534,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Przetwarzanie nagrań będzie kontynuowane po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1843,11 +1875,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Podsumowano</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Transkrybuj ponownie…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>Transkrybuj…</translation>
     </message>
     <message>
@@ -2250,7 +2282,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Aktualizacje</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>Sprawdzanie…</translation>
     </message>
     <message>
@@ -2530,7 +2562,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Powiedz modelowi, jakie notatki ma pisać, na przykład: „Wypisz każdą prośbę klienta wraz z osobą, która o nią prosiła.” Podsumowanie jest pisane w języku nagrania.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>Opisz, jakich notatek potrzebujesz…</translation>
     </message>
     <message>
@@ -2585,7 +2617,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>Rozpakowywanie…</translation>
     </message>
     <message>
@@ -2641,7 +2673,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Rozpocznij konfigurację</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>Pobieranie…</translation>
     </message>
     <message>
@@ -2721,7 +2753,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>Trwa transkrypcja…</translation>
     </message>
     <message>
@@ -2776,11 +2808,15 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <source>Rename “%1”…</source>
         <translation>Zmień nazwę „%1”…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Nie można zapisać transkrypcji w bibliotece. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze biblioteki, a następnie ponownie wykonaj transkrypcję.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>Zapisywanie nagrania…</translation>
     </message>
     <message>
@@ -2909,7 +2945,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>Szukaj w transkrypcji…</translation>
     </message>
 </context>
@@ -2920,19 +2956,19 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Transkrybowano za pomocą %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>Ponowna transkrypcja…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Rozpoznawanie mówców…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>Pisanie podsumowania…</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>Przetwarzanie…</translation>
     </message>
     <message>
@@ -2960,7 +2996,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Poprzednie transkrypcje (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Transkrybuj ponownie…</translation>
     </message>
 </context>

@@ -157,18 +157,6 @@
         <translation>Ativar notificações?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>O Tolvan pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro aplicativo, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>e quando houver um modelo de IA melhor </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Ativar</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Enviar também dicas, novidades e ofertas</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>O Tolvan pode avisar quando uma transcrição ou um resumo estiver pronto enquanto você usa outro aplicativo, e quando houver um modelo de IA melhor para este computador. Você pode mudar isso a qualquer momento nas Configurações.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>A pasta está vazia.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Gravação não excluída</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Não foi possível mover os arquivos da gravação. Nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Gravação não renomeada</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Não foi possível renomear a gravação. Verifique se é possível gravar na pasta da biblioteca e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Pasta não criada</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Não foi possível criar a pasta. Verifique se é possível gravar na pasta da biblioteca e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Pasta não excluída</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Não foi possível excluir a pasta. As gravações continuam nela. Verifique se é possível gravar na pasta da biblioteca e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,16 +434,16 @@
         <translation>Sem pasta</translation>
     </message>
     <message>
-        <source>New folder...</source>
-        <translation>Nova pasta...</translation>
+        <source>New folder…</source>
+        <translation>Nova pasta…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
-        <translation>Renomear “%1”...</translation>
+        <source>Rename &quot;%1&quot;…</source>
+        <translation>Renomear “%1”…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
-        <translation>Excluir “%1”...</translation>
+        <source>Delete &quot;%1&quot;…</source>
+        <translation>Excluir “%1”…</translation>
     </message>
 </context>
 <context>
@@ -600,8 +624,8 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
-        <translation>Pesquisar títulos, transcrições e resumos...</translation>
+        <source>Search titles, transcripts and summaries…</source>
+        <translation>Pesquisar títulos, transcrições e resumos…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -648,8 +672,8 @@
         <translation>Ainda não transcrita</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Ainda não há gravações nesta pasta. Novas gravações e importações vêm para cá enquanto ela estiver selecionada, e você pode mover uma gravação para cá pelo menu “...” dela.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Ainda não há gravações nesta pasta. Novas gravações e importações vêm para cá enquanto ela estiver selecionada, e você pode mover uma gravação para cá pelo menu “…” dela.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,8 +699,8 @@
         <translation>Tolvan - Transcrição local</translation>
     </message>
     <message>
-        <source>In queue...</source>
-        <translation>Na fila...</translation>
+        <source>In queue…</source>
+        <translation>Na fila…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -691,16 +715,16 @@
         <translation>Aguardando os modelos</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
-        <translation>Transcrevendo...</translation>
+        <source>Transcribing…</source>
+        <translation>Transcrevendo…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
-        <translation>Resumindo...</translation>
+        <source>Summarizing…</source>
+        <translation>Resumindo…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identificando oradores...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identificando oradores…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>O arquivo do modelo está danificado. Baixe-o novamente.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>O download continua sendo interrompido. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,8 +1197,8 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
-        <translation>Pesquisar por título ou data...</translation>
+        <source>Search by title or date…</source>
+        <translation>Pesquisar por título ou data…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1200,7 +1228,7 @@
         <translation>Chave de criptografia não encontrada</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Não foi possível ler a chave de criptografia do banco de dados no seu chaveiro.</translation>
     </message>
     <message>
@@ -1248,8 +1276,8 @@ Deseja escolher outro local de armazenamento?</translation>
         <translation>Se ela estiver em uma unidade externa, conecte a unidade e clique em “Tentar novamente”. Se a unidade agora tiver outro nome ou letra, escolha a pasta onde a biblioteca está agora.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
-        <translation>Escolher pasta...</translation>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1276,8 +1304,8 @@ Deseja escolher outro local de armazenamento?</translation>
         <translation>Manter a biblioteca atual</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
-        <translation>Movendo sua biblioteca para %1...</translation>
+        <source>Moving your library to %1…</source>
+        <translation>Movendo sua biblioteca para %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1296,11 +1324,11 @@ Deseja escolher outro local de armazenamento?</translation>
         <translation>Feche o outro programa Tolvan, ou escolha outra pasta de armazenamento para este, e inicie o Tolvan novamente.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Clique em “Tentar novamente” se você fechou sem querer a solicitação do chaveiro do sistema. “Continuar sem criptografia” abre sua biblioteca sem criptografia e desativa a criptografia nas Configurações.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Clique em “Tentar novamente” se você fechou sem querer a solicitação do chaveiro do sistema, ou em “Sair” para fechar o aplicativo.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Deseja escolher outro local de armazenamento?</translation>
         <translation>Não foi possível descriptografar o banco de dados. A criptografia continuará ativada.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>O acesso ao chaveiro pode ter sido revogado ou a chave pode ter sido excluída.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>As gravações em processamento continuam após a reinicialização.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,12 +1863,12 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Resumida</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Transcrever novamente...</translation>
+        <source>Transcribe again…</source>
+        <translation>Transcrever novamente…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
-        <translation>Transcrever...</translation>
+        <source>Transcribe…</source>
+        <translation>Transcrever…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2238,8 +2270,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Atualizações</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation>Verificando...</translation>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2518,8 +2550,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Diga ao modelo que tipo de anotações escrever, por exemplo: “Liste cada pedido de cliente com quem o fez.” O resumo é escrito no idioma da gravação.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
-        <translation>Descreva as anotações que você quer...</translation>
+        <source>Describe the notes you want…</source>
+        <translation>Descreva as anotações que você quer…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2573,8 +2605,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
-        <translation>Extraindo...</translation>
+        <source>Extracting…</source>
+        <translation>Extraindo…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2629,8 +2661,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Iniciar configuração</translation>
     </message>
     <message>
-        <source>Downloading...</source>
-        <translation>Baixando...</translation>
+        <source>Downloading…</source>
+        <translation>Baixando…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2709,8 +2741,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
-        <translation>Transcrição em andamento...</translation>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcrição em andamento…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2764,12 +2796,16 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <source>Rename “%1”…</source>
         <translation>Renomear “%1”…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Não foi possível salvar a transcrição na sua biblioteca. Libere espaço em disco ou verifique se é possível gravar na pasta da biblioteca e transcreva novamente.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
-        <translation>Salvando gravação...</translation>
+        <source>Saving recording…</source>
+        <translation>Salvando gravação…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2897,8 +2933,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
-        <translation>Pesquisar na transcrição...</translation>
+        <source>Search transcript…</source>
+        <translation>Pesquisar na transcrição…</translation>
     </message>
 </context>
 <context>
@@ -2908,20 +2944,20 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Transcrita com %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
-        <translation>Transcrevendo novamente...</translation>
+        <source>Re-transcribing…</source>
+        <translation>Transcrevendo novamente…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
-        <translation>Identificando oradores...</translation>
+        <source>Identifying speakers…</source>
+        <translation>Identificando oradores…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
-        <translation>Escrevendo resumo...</translation>
+        <source>Writing summary…</source>
+        <translation>Escrevendo resumo…</translation>
     </message>
     <message>
-        <source>Processing...</source>
-        <translation>Processando...</translation>
+        <source>Processing…</source>
+        <translation>Processando…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -2948,8 +2984,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Transcrições anteriores (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
-        <translation>Transcrever novamente...</translation>
+        <source>Transcribe again…</source>
+        <translation>Transcrever novamente…</translation>
     </message>
 </context>
 <context>

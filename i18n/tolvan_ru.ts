@@ -158,18 +158,6 @@
         <translation>Включить уведомления?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan может сообщать, когда расшифровка или сводка готова, пока вы работаете в другом приложении, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>а также когда готова более подходящая модель ИИ </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>для этого компьютера. Это можно изменить в любое время в настройках.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Включить</translation>
     </message>
@@ -180,6 +168,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Также присылать мне советы, новости и предложения</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan может сообщать, когда расшифровка или сводка готова, пока вы работаете в другом приложении, а также когда для этого компьютера готова более подходящая модель ИИ. Это можно изменить в любое время в настройках.</translation>
     </message>
 </context>
 <context>
@@ -401,6 +393,38 @@
         <source>The folder is empty.</source>
         <translation>Папка пуста.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Запись не удалена</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Не удалось переместить файлы записи. Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Запись не переименована</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Не удалось переименовать запись. Проверьте, что в папку библиотеки можно записывать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Папка не создана</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Не удалось создать папку. Проверьте, что в папку библиотеки можно записывать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Папка не удалена</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Не удалось удалить папку. Записи в ней остаются на месте. Проверьте, что в папку библиотеки можно записывать, и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -413,15 +437,15 @@
         <translation>Без папки</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>Новая папка…</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>Переименовать «%1»…</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>Удалить «%1»…</translation>
     </message>
 </context>
@@ -606,7 +630,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>Поиск по названиям, расшифровкам и сводкам…</translation>
     </message>
     <message>
@@ -654,8 +678,8 @@
         <translation>Ещё не расшифровано</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>В этой папке пока нет записей. Новые записи и импортированные файлы попадают сюда, пока папка выбрана, а перенести сюда запись можно через её меню «...».</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>В этой папке пока нет записей. Новые записи и импортированные файлы попадают сюда, пока папка выбрана, а перенести сюда запись можно через её меню «…».</translation>
     </message>
     <message>
         <source>Title</source>
@@ -681,7 +705,7 @@
         <translation>Tolvan — локальная расшифровка</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>В очереди…</translation>
     </message>
     <message>
@@ -697,15 +721,15 @@
         <translation>Ожидание моделей</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>Расшифровка…</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>Составление сводки…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Распознавание говорящих…</translation>
     </message>
     <message>
@@ -977,6 +1001,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Файл модели повреждён. Загрузите его заново.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Загрузка постоянно обрывается. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1176,7 +1204,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>Поиск по названию или дате…</translation>
     </message>
     <message>
@@ -1207,7 +1235,7 @@
         <translation>Ключ шифрования не найден</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Не удалось прочитать ключ шифрования базы данных из связки ключей.</translation>
     </message>
     <message>
@@ -1255,7 +1283,7 @@ Would you like to choose a different storage location?</source>
         <translation>Если она на внешнем диске, подключите диск и нажмите «Повторить попытку». Если у диска теперь другое имя или буква, выберите папку, в которой библиотека находится сейчас.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>Выбрать папку…</translation>
     </message>
     <message>
@@ -1283,7 +1311,7 @@ Would you like to choose a different storage location?</source>
         <translation>Оставить текущую библиотеку</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>Перемещение библиотеки в %1…</translation>
     </message>
     <message>
@@ -1303,11 +1331,11 @@ Would you like to choose a different storage location?</source>
         <translation>Закройте другую программу Tolvan или укажите для этой другую папку хранения, затем снова запустите Tolvan.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Нажмите «Повторить попытку», если вы случайно закрыли системный запрос связки ключей. «Продолжить без шифрования» откроет библиотеку без шифрования и отключит шифрование в настройках.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Нажмите «Повторить попытку», если вы случайно закрыли системный запрос связки ключей, или «Выйти», чтобы закрыть программу.</translation>
     </message>
     <message>
@@ -1323,7 +1351,7 @@ Would you like to choose a different storage location?</source>
         <translation>Не удалось снять шифрование с базы данных. Шифрование останется включённым.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Возможно, доступ к связке ключей был отозван или ключ удалён.</translation>
     </message>
     <message>
@@ -1506,6 +1534,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Обработка записей продолжится после перезапуска.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1843,11 +1875,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Сводка готова</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Расшифровать заново…</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>Расшифровать…</translation>
     </message>
     <message>
@@ -2250,7 +2282,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Обновления</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>Проверка…</translation>
     </message>
     <message>
@@ -2530,7 +2562,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Укажите модели, какие заметки писать, например: «Перечисли все запросы клиентов и кто их высказал». Сводка пишется на языке записи.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>Опишите, какие заметки вам нужны…</translation>
     </message>
     <message>
@@ -2585,7 +2617,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>%1 МБ</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>Распаковка…</translation>
     </message>
     <message>
@@ -2641,7 +2673,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Начать настройку</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>Загрузка…</translation>
     </message>
     <message>
@@ -2721,7 +2753,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>Идёт расшифровка…</translation>
     </message>
     <message>
@@ -2776,11 +2808,15 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Rename “%1”…</source>
         <translation>Переименовать «%1»…</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Не удалось сохранить расшифровку в библиотеке. Освободите место на диске или проверьте, что в папку библиотеки можно записывать, и запустите расшифровку снова.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>Сохранение записи…</translation>
     </message>
     <message>
@@ -2909,7 +2945,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>Поиск в расшифровке…</translation>
     </message>
 </context>
@@ -2920,19 +2956,19 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Расшифровано с помощью %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>Повторная расшифровка…</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Распознавание говорящих…</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>Составление сводки…</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>Обработка…</translation>
     </message>
     <message>
@@ -2960,7 +2996,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Предыдущие расшифровки (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Расшифровать заново…</translation>
     </message>
 </context>

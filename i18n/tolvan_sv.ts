@@ -157,18 +157,6 @@
         <translation>Slå på aviseringar?</translation>
     </message>
     <message>
-        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, </source>
-        <translation>Tolvan kan meddela dig när en transkription eller sammanfattning är klar medan du är i ett annat program, </translation>
-    </message>
-    <message>
-        <source>and when a better AI model is ready </source>
-        <translation>och när en bättre AI-modell finns </translation>
-    </message>
-    <message>
-        <source>for this computer. You can change this any time in Settings.</source>
-        <translation>för den här datorn. Du kan ändra detta när som helst i Inställningar.</translation>
-    </message>
-    <message>
         <source>Turn on</source>
         <translation>Slå på</translation>
     </message>
@@ -179,6 +167,10 @@
     <message>
         <source>Also send me tips, news and offers</source>
         <translation>Skicka mig även tips, nyheter och erbjudanden</translation>
+    </message>
+    <message>
+        <source>Tolvan can let you know when a transcript or summary is ready while you&apos;re in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.</source>
+        <translation>Tolvan kan meddela dig när en transkription eller sammanfattning är klar medan du är i ett annat program, och när det finns en bättre AI-modell för den här datorn. Du kan ändra detta när som helst i Inställningar.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +390,38 @@
         <source>The folder is empty.</source>
         <translation>Mappen är tom.</translation>
     </message>
+    <message>
+        <source>Recording Not Deleted</source>
+        <translation>Inspelningen har inte tagits bort</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
+        <translation>Inspelningens filer kunde inte flyttas. Ingenting har tagits bort.</translation>
+    </message>
+    <message>
+        <source>Recording Not Renamed</source>
+        <translation>Inspelningen har inte bytt namn</translation>
+    </message>
+    <message>
+        <source>The recording could not be renamed. Check that the library folder can be written to, then try again.</source>
+        <translation>Det gick inte att byta namn på inspelningen. Kontrollera att det går att skriva i biblioteksmappen och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Created</source>
+        <translation>Mappen har inte skapats</translation>
+    </message>
+    <message>
+        <source>The folder could not be created. Check that the library folder can be written to, then try again.</source>
+        <translation>Det gick inte att skapa mappen. Kontrollera att det går att skriva i biblioteksmappen och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>Folder Not Deleted</source>
+        <translation>Mappen har inte tagits bort</translation>
+    </message>
+    <message>
+        <source>The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again.</source>
+        <translation>Det gick inte att ta bort mappen. Inspelningarna i den ligger kvar. Kontrollera att det går att skriva i biblioteksmappen och försök sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>FolderMenu</name>
@@ -410,15 +434,15 @@
         <translation>Ingen mapp</translation>
     </message>
     <message>
-        <source>New folder...</source>
+        <source>New folder…</source>
         <translation>Ny mapp …</translation>
     </message>
     <message>
-        <source>Rename &quot;%1&quot;...</source>
+        <source>Rename &quot;%1&quot;…</source>
         <translation>Byt namn på ”%1” …</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;...</source>
+        <source>Delete &quot;%1&quot;…</source>
         <translation>Ta bort ”%1” …</translation>
     </message>
 </context>
@@ -600,7 +624,7 @@
         </translation>
     </message>
     <message>
-        <source>Search titles, transcripts and summaries...</source>
+        <source>Search titles, transcripts and summaries…</source>
         <translation>Sök i titlar, transkriptioner och sammanfattningar …</translation>
     </message>
     <message>
@@ -648,8 +672,8 @@
         <translation>Inte transkriberad än</translation>
     </message>
     <message>
-        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;...&quot; menu.</source>
-        <translation>Inga inspelningar i den här mappen än. Nya inspelningar och importer hamnar här medan den är vald, och du kan flytta hit en inspelning från dess ”...”-meny.</translation>
+        <source>No recordings in this folder yet. New recordings and imports go here while it&apos;s selected, and you can move a recording here from its &quot;…&quot; menu.</source>
+        <translation>Inga inspelningar i den här mappen än. Nya inspelningar och importer hamnar här medan den är vald, och du kan flytta hit en inspelning från dess ”…”-meny.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -675,7 +699,7 @@
         <translation>Tolvan – lokal transkribering</translation>
     </message>
     <message>
-        <source>In queue...</source>
+        <source>In queue…</source>
         <translation>I kö …</translation>
     </message>
     <message>
@@ -691,15 +715,15 @@
         <translation>Väntar på modeller</translation>
     </message>
     <message>
-        <source>Transcribing...</source>
+        <source>Transcribing…</source>
         <translation>Transkriberar …</translation>
     </message>
     <message>
-        <source>Summarizing...</source>
+        <source>Summarizing…</source>
         <translation>Sammanfattar …</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Identifierar talare …</translation>
     </message>
     <message>
@@ -971,6 +995,10 @@
         <source>The model file is damaged. Download it again.</source>
         <translation>Modellfilen är skadad. Hämta den igen.</translation>
     </message>
+    <message>
+        <source>The download keeps breaking off. Try again later.</source>
+        <translation>Nedladdningen avbryts hela tiden. Försök igen senare.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -1169,7 +1197,7 @@
         </translation>
     </message>
     <message>
-        <source>Search by title or date...</source>
+        <source>Search by title or date…</source>
         <translation>Sök efter titel eller datum …</translation>
     </message>
     <message>
@@ -1200,7 +1228,7 @@
         <translation>Krypteringsnyckeln hittades inte</translation>
     </message>
     <message>
-        <source>The database encryption key could not be read from your keychain.</source>
+        <source>The database encryption key could not be read from your keyring.</source>
         <translation>Databasens krypteringsnyckel kunde inte läsas från nyckelringen.</translation>
     </message>
     <message>
@@ -1248,7 +1276,7 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Om det finns på en extern enhet ansluter du enheten och klickar på ”Försök igen”. Om enheten nu har ett annat namn eller en annan bokstav väljer du mappen där biblioteket finns nu.</translation>
     </message>
     <message>
-        <source>Choose Folder...</source>
+        <source>Choose Folder…</source>
         <translation>Välj mapp …</translation>
     </message>
     <message>
@@ -1276,7 +1304,7 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Behåll det nuvarande biblioteket</translation>
     </message>
     <message>
-        <source>Moving your library to %1...</source>
+        <source>Moving your library to %1…</source>
         <translation>Flyttar ditt bibliotek till %1 …</translation>
     </message>
     <message>
@@ -1296,11 +1324,11 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Avsluta det andra Tolvan-programmet, eller ge det här en annan lagringsmapp, och starta sedan Tolvan igen.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake. &quot;Continue Without Encryption&quot; opens your library unencrypted and turns encryption off in Settings.</source>
         <translation>Klicka på ”Försök igen” om du stängde systemets fråga om nyckelringen av misstag. ”Fortsätt utan kryptering” öppnar biblioteket okrypterat och stänger av kryptering i Inställningar.</translation>
     </message>
     <message>
-        <source>Click &quot;Try Again&quot; if you dismissed the system keychain prompt by mistake, or &quot;Quit&quot; to exit.</source>
+        <source>Click &quot;Try Again&quot; if you dismissed the system keyring prompt by mistake, or &quot;Quit&quot; to exit.</source>
         <translation>Klicka på ”Försök igen” om du stängde systemets fråga om nyckelringen av misstag, eller på ”Avsluta” för att avsluta.</translation>
     </message>
     <message>
@@ -1316,7 +1344,7 @@ Vill du välja en annan lagringsplats?</translation>
         <translation>Kunde inte dekryptera databasen. Krypteringen förblir på.</translation>
     </message>
     <message>
-        <source>Keychain access may have been revoked or the key deleted.</source>
+        <source>Keyring access may have been revoked or the key deleted.</source>
         <translation>Åtkomsten till nyckelringen kan ha återkallats eller nyckeln tagits bort.</translation>
     </message>
     <message>
@@ -1498,6 +1526,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Recordings being processed continue after the restart.</source>
         <translation>Inspelningar som bearbetas fortsätter efter omstarten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1831,11 +1863,11 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Sammanfattad</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Transkribera igen …</translation>
     </message>
     <message>
-        <source>Transcribe...</source>
+        <source>Transcribe…</source>
         <translation>Transkribera …</translation>
     </message>
     <message>
@@ -2238,7 +2270,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Uppdateringar</translation>
     </message>
     <message>
-        <source>Checking...</source>
+        <source>Checking…</source>
         <translation>Kontrollerar …</translation>
     </message>
     <message>
@@ -2518,7 +2550,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Berätta för modellen vilken sorts anteckningar den ska skriva, till exempel: ”Lista varje kundönskemål och vem som bad om det.” Sammanfattningen skrivs på inspelningens språk.</translation>
     </message>
     <message>
-        <source>Describe the notes you want...</source>
+        <source>Describe the notes you want…</source>
         <translation>Beskriv anteckningarna du vill ha …</translation>
     </message>
     <message>
@@ -2573,7 +2605,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>%1 MB</translation>
     </message>
     <message>
-        <source>Extracting...</source>
+        <source>Extracting…</source>
         <translation>Packar upp …</translation>
     </message>
     <message>
@@ -2629,7 +2661,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Starta konfigurationen</translation>
     </message>
     <message>
-        <source>Downloading...</source>
+        <source>Downloading…</source>
         <translation>Hämtar …</translation>
     </message>
     <message>
@@ -2709,7 +2741,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress...</source>
+        <source>Transcribing is in progress…</source>
         <translation>Transkribering pågår …</translation>
     </message>
     <message>
@@ -2764,11 +2796,15 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <source>Rename “%1”…</source>
         <translation>Byt namn på ”%1” …</translation>
     </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Transkriptionen kunde inte sparas i biblioteket. Frigör diskutrymme eller kontrollera att det går att skriva i biblioteksmappen och transkribera sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
-        <source>Saving recording...</source>
+        <source>Saving recording…</source>
         <translation>Sparar inspelningen …</translation>
     </message>
     <message>
@@ -2897,7 +2933,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
 <context>
     <name>TranscriptSearchBar</name>
     <message>
-        <source>Search transcript...</source>
+        <source>Search transcript…</source>
         <translation>Sök i transkriptionen …</translation>
     </message>
 </context>
@@ -2908,19 +2944,19 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Transkriberad med %1</translation>
     </message>
     <message>
-        <source>Re-transcribing...</source>
+        <source>Re-transcribing…</source>
         <translation>Transkriberar igen …</translation>
     </message>
     <message>
-        <source>Identifying speakers...</source>
+        <source>Identifying speakers…</source>
         <translation>Identifierar talare …</translation>
     </message>
     <message>
-        <source>Writing summary...</source>
+        <source>Writing summary…</source>
         <translation>Skriver sammanfattning …</translation>
     </message>
     <message>
-        <source>Processing...</source>
+        <source>Processing…</source>
         <translation>Bearbetar …</translation>
     </message>
     <message>
@@ -2948,7 +2984,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Tidigare transkriptioner (%1)</translation>
     </message>
     <message>
-        <source>Transcribe again...</source>
+        <source>Transcribe again…</source>
         <translation>Transkribera igen …</translation>
     </message>
 </context>

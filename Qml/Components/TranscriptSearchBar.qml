@@ -102,7 +102,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         visible: searchInput.text.length === 0
-                        text: qsTr("Search transcript...")
+                        text: qsTr("Search transcript…")
                         font: searchInput.font
                         color: Colors.textSecondary
                         Accessible.ignored: true

@@ -44,12 +44,12 @@ GridLayout {
         if (!rerunInFlight)
             return qsTr("Transcribed with %1").arg(shortModelName)
         if (currentStage === "transcription")
-            return qsTr("Re-transcribing...")
+            return qsTr("Re-transcribing…")
         if (currentStage === "diarization")
-            return qsTr("Identifying speakers...")
+            return qsTr("Identifying speakers…")
         if (currentStage === "summary")
-            return qsTr("Writing summary...")
-        return qsTr("Processing...")
+            return qsTr("Writing summary…")
+        return qsTr("Processing…")
     }
     readonly property alias rerunMenu: rerunMenu
     readonly property bool searchShown: activeTab === 0 && !liveActive
@@ -251,7 +251,7 @@ GridLayout {
         }
         MenuItem {
             objectName: "transcribeAgainItem"
-            text: qsTr("Transcribe again...")
+            text: qsTr("Transcribe again…")
             onTriggered: row.transcribeAgainRequested()
         }
         MenuSeparator {}

@@ -60,8 +60,7 @@ Item {
         z: 10
         dismissable: false
         title: qsTr("Turn on notifications?")
-        message: qsTr("Tolvan can let you know when a transcript or summary is ready while you're in another app, ")
-                 + qsTr("and when a better AI model is ready ") + qsTr("for this computer. You can change this any time in Settings.")
+        message: qsTr("Tolvan can let you know when a transcript or summary is ready while you're in another app, and when a better AI model is ready for this computer. You can change this any time in Settings.")
         confirmText: qsTr("Turn on")
         cancelText: qsTr("Not now")
         extraContent: [

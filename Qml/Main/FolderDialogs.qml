@@ -17,6 +17,7 @@ Item {
     readonly property alias folderNameDialog: folderNameDialog
     readonly property alias folderErrorDialog: folderErrorDialog
     readonly property alias deleteFolderDialog: deleteFolderDialog
+    readonly property alias refusalDialog: refusalDialog
 
     // Folder names compare as the store compares them: blanks simplified, ASCII letters
     // without case.
@@ -27,6 +28,13 @@ Item {
     function nameTakenByAnother(folderId, name) {
         const key = folderKey(name)
         return window.folderList.some(f => f.id !== folderId && folderKey(f.name) === key)
+    }
+
+    // The store kept things as they were: say so, and what to check.
+    function tellRefusal(title, message) {
+        refusalDialog.title = title
+        refusalDialog.message = message
+        refusalDialog.open()
     }
 
     function keptRecordingsText(count) {
@@ -56,7 +64,9 @@ Item {
                 }
                 screen.audioRecordingId = -1
             }
-            dialogs.window.recordingManager.deleteRecording(id, true)
+            if (!dialogs.window.recordingManager.deleteRecording(id, true))
+                dialogs.tellRefusal(qsTr("Recording Not Deleted"),
+                                    qsTr("The recording's files could not be moved. Nothing was deleted."))
         }
         onCancelled: pendingId = -1
     }
@@ -73,8 +83,9 @@ Item {
         onConfirmed: text => {
             const id = pendingId
             pendingId = -1
-            if (id !== -1)
-                dialogs.window.recordingManager.updateRecording(id, text)
+            if (id !== -1 && !dialogs.window.recordingManager.updateRecording(id, text))
+                dialogs.tellRefusal(qsTr("Recording Not Renamed"),
+                                    qsTr("The recording could not be renamed. Check that the library folder can be written to, then try again."))
         }
         onCancelled: pendingId = -1
     }
@@ -123,8 +134,11 @@ Item {
                 return
             }
             const id = manager.createFolder(text)
-            if (id <= 0)
+            if (id <= 0) {
+                dialogs.tellRefusal(qsTr("Folder Not Created"),
+                                    qsTr("The folder could not be created. Check that the library folder can be written to, then try again."))
                 return
+            }
             if (moveId > 0)
                 manager.setRecordingFolder(moveId, id)
             else
@@ -140,6 +154,13 @@ Item {
         id: folderErrorDialog
         objectName: "folderErrorDialog"
         title: qsTr("Folder Not Renamed")
+        showCancel: false
+        confirmText: qsTr("OK")
+    }
+
+    AppDialog {
+        id: refusalDialog
+        objectName: "refusalDialog"
         showCancel: false
         confirmText: qsTr("OK")
     }
@@ -163,8 +184,9 @@ Item {
         onConfirmed: {
             const id = folderId
             folderId = -1
-            if (id > 0)
-                dialogs.window.recordingManager.deleteFolder(id)
+            if (id > 0 && !dialogs.window.recordingManager.deleteFolder(id))
+                dialogs.tellRefusal(qsTr("Folder Not Deleted"),
+                                    qsTr("The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again."))
         }
         onCancelled: folderId = -1
     }

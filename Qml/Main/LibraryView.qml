@@ -138,7 +138,7 @@ Rectangle {
                         Layout.column: controlRow.searchOwnRow ? 0 : 1
                         Layout.columnSpan: controlRow.searchOwnRow ? 6 : 1
                         Layout.fillWidth: true
-                        placeholderText: qsTr("Search titles, transcripts and summaries...")
+                        placeholderText: qsTr("Search titles, transcripts and summaries…")
                         onSearchTextChanged: text => library.onSearchText(text)
                     }
 
@@ -500,7 +500,7 @@ Rectangle {
         font.family: Typography.fontFamily
         font.pixelSize: Typography.bodySize
         color: Colors.textSecondary
-        text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"...\" menu.")
+        text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"…\" menu.")
     }
 
     component HeaderText: Text {

@@ -263,7 +263,7 @@ Rectangle {
                     SearchBar {
                         objectName: "queueSearchBar"
                         Layout.fillWidth: true
-                        placeholderText: qsTr("Search by title or date...")
+                        placeholderText: qsTr("Search by title or date…")
                         onSearchTextChanged: text => {
                             if (view.recordingProxyModel)
                                 view.recordingProxyModel.searchText = text

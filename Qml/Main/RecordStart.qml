@@ -163,11 +163,15 @@ Item {
         id: permissionSettingsDialog
         objectName: "permissionSettingsDialog"
         property string settingsTarget: "screen"
+        // Without a sound-settings program the message alone says where to look.
+        readonly property bool canOpen: !!start.window.macAudioSetupManager
+                                        && !!start.window.macAudioSetupManager.canOpenSoundSettings
         title: qsTr("Permission Required")
-        confirmText: qsTr("Open Sound Settings")
+        confirmText: canOpen ? qsTr("Open Sound Settings") : qsTr("OK")
         cancelText: qsTr("Not Now")
+        showCancel: canOpen
         onConfirmed: {
-            if (!start.window.macAudioSetupManager)
+            if (!canOpen)
                 return
             if (settingsTarget === "mic")
                 start.window.macAudioSetupManager.openMicrophoneSettings()

@@ -60,7 +60,7 @@ Rectangle {
             }
             Text {
                 objectName: "recordingCaptionText"
-                text: bar.window.audioManager.isFinalizing ? qsTr("Saving recording...") : qsTr("Ready to record")
+                text: bar.window.audioManager.isFinalizing ? qsTr("Saving recording…") : qsTr("Ready to record")
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: Colors.textSecondary

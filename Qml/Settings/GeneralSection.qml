@@ -85,7 +85,7 @@ SettingsSection {
                     objectName: "checkUpdatesButton"
                     readonly property bool checking: section.updateChecker ? section.updateChecker.checking === true : false
                     buttonType: AppButton.ButtonType.Secondary
-                    text: checking ? qsTranslate("SettingsScreen", "Checking...") : qsTranslate("SettingsScreen", "Check for updates")
+                    text: checking ? qsTranslate("SettingsScreen", "Checking…") : qsTranslate("SettingsScreen", "Check for updates")
                     enabled: !checking
                     onClicked: {
                         updateStatus.text = ""

@@ -294,7 +294,7 @@ SettingsSection {
                     objectName: "refreshModelListButton"
                     readonly property bool refreshing: section.modelSetupManager?.refreshingModelList === true
                     buttonType: AppButton.ButtonType.Secondary
-                    text: refreshing ? qsTranslate("SettingsScreen", "Checking...") : qsTranslate("SettingsScreen", "Update model list")
+                    text: refreshing ? qsTranslate("SettingsScreen", "Checking…") : qsTranslate("SettingsScreen", "Update model list")
                     enabled: !refreshing
                     onClicked: {
                         modelListStatus.text = ""

@@ -66,7 +66,7 @@ SettingsSection {
             GrowingTextField {
                 objectName: "customPromptField"
                 minimumHeight: 110
-                hint: qsTranslate("SettingsScreen", "Describe the notes you want...")
+                hint: qsTranslate("SettingsScreen", "Describe the notes you want…")
                 storedText: AppSettings.customSummaryPrompt
                 onEdited: text => AppSettings.customSummaryPrompt = text
             }

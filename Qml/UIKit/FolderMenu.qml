@@ -85,19 +85,19 @@ Menu {
     MenuSeparator {}
 
     MenuItem {
-        text: qsTranslate("FolderMenu", "New folder...")
+        text: qsTranslate("FolderMenu", "New folder…")
         onTriggered: folderMenu.newFolderRequested()
     }
 
     MenuItem {
-        text: qsTranslate("FolderMenu", "Rename \"%1\"...").arg(folderMenu._literal(folderMenu.currentName))
+        text: qsTranslate("FolderMenu", "Rename \"%1\"…").arg(folderMenu._literal(folderMenu.currentName))
         visible: folderMenu._manageCurrent
         height: visible ? implicitHeight : 0
         onTriggered: folderMenu.renameRequested(folderMenu.currentFolderId)
     }
 
     MenuItem {
-        text: qsTranslate("FolderMenu", "Delete \"%1\"...").arg(folderMenu._literal(folderMenu.currentName))
+        text: qsTranslate("FolderMenu", "Delete \"%1\"…").arg(folderMenu._literal(folderMenu.currentName))
         visible: folderMenu._manageCurrent
         height: visible ? implicitHeight : 0
         onTriggered: folderMenu.deleteRequested(folderMenu.currentFolderId)

@@ -139,7 +139,7 @@ Rectangle {
             maximumLineCount: 1
         }
 
-        // A chip such as "Transcribed" beside "Summarizing..." would contradict it: the label
+        // A chip such as "Transcribed" beside "Summarizing…" would contradict it: the label
         // replaces the chips.
         RowLayout {
             objectName: "statusCell"
@@ -227,8 +227,8 @@ Rectangle {
                     MenuItem {
                         objectName: "transcribeItem"
                         enabled: !row.transcribing
-                        text: row.hasTranscription ? qsTranslate("RecordingRow", "Transcribe again...")
-                                                   : qsTranslate("RecordingRow", "Transcribe...")
+                        text: row.hasTranscription ? qsTranslate("RecordingRow", "Transcribe again…")
+                                                   : qsTranslate("RecordingRow", "Transcribe…")
                         onTriggered: row.transcribeClicked()
                     }
 

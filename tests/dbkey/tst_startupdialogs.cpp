@@ -80,7 +80,7 @@ private slots:
         clicker.clickLater(button);
         QCOMPARE(int(prompter.askKeyNotFound(QStringLiteral("why"), allowUnencrypted)), choice);
         QCOMPARE(clicker.title, QStringLiteral("Encryption Key Not Found"));
-        QCOMPARE(clicker.text, QStringLiteral("The database encryption key could not be read from your keychain."));
+        QCOMPARE(clicker.text, QStringLiteral("The database encryption key could not be read from your keyring."));
         QStringList shown = clicker.buttons;
         QStringList expected = buttons;
         shown.sort();
@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<int>("choice");
         using M = StartupPrompter::MissingChoice;
         QTest::newRow("try again") << "Try Again" << int(M::TryAgain);
-        QTest::newRow("choose folder") << "Choose Folder..." << int(M::ChooseFolder);
+        QTest::newRow("choose folder") << "Choose Folder…" << int(M::ChooseFolder);
         QTest::newRow("new library") << "Start a New Library" << int(M::StartNewLibrary);
         QTest::newRow("quit") << "Quit" << int(M::Quit);
     }

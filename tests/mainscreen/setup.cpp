@@ -131,6 +131,28 @@ public:
         m_model->refresh();
     }
 
+    // The library refuses one kind of change, as a full disk or a damaged database
+    // would: a trigger on the store's own connection aborts it until taken away.
+    Q_INVOKABLE bool refuse(const QString &action, const QString &table, bool on)
+    {
+        const QString name = QStringLiteral("refuse_%1_%2").arg(action.toLower(), table);
+        if (!on)
+            return m_store.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(name));
+        return m_store.exec(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                .arg(name, action, table));
+    }
+
+    // A recording's file that cannot be moved aside: a folder that holds a file stands
+    // where its marked name would go.
+    Q_INVOKABLE bool blockMovingAside(const QString &fileName, bool on)
+    {
+        const QString path = m_store.recordsDir + QLatin1Char('/') + fileName;
+        const QString blocker = path + QStringLiteral(".deleting");
+        if (!on)
+            return QDir(blocker).removeRecursively();
+        return TestSupport::writeFile(path, "audio") && TestSupport::writeFile(blocker + QStringLiteral("/held"), "x");
+    }
+
     // Takes the microphone away: PulseAudio has no source left to record from.
     Q_INVOKABLE bool removeSources()
     {

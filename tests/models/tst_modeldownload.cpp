@@ -202,6 +202,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(*m)));
     }
 
+    // A server that cuts every answer halfway, with nothing to resume from: each
+    // attempt starts from zero and never gets further than the first, so the retries
+    // run out and the item fails with a reason the row shows, leaving no partial file.
+    void cutEveryTimeEnds_data()
+    {
+        QTest::addColumn<bool>("validator");
+        QTest::newRow("no validator") << false;
+        QTest::newRow("validator, range ignored") << true;
+    }
+    void cutEveryTimeEnds()
+    {
+        QFETCH(bool, validator);
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5, 5, 5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        const QByteArray data = blob(60000, 24);
+        LocalHttpServer::FileOptions options;
+        options.dropAfter = data.size() / 2;
+        if (validator)
+            options.ignoreRange = true;
+        else
+            options.lastModified.clear();
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(m->itemsVariant().at(4).toMap().value("error").toString(),
+                 QStringLiteral("The download keeps breaking off. Try again later."));
+        QCOMPARE(m_hub->requestCount(hubPath(*m, kId)), 1 + int(timings.itemRetryMs.size()));
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+    }
+
     // A body without an announced length that ends early looks complete: it is
     // installed only when a SHA-256 vouches for it (here the one the hub names in
     // its redirect, as the public hub does for large files).

@@ -299,7 +299,9 @@ private slots:
 
     // After exports of a recording whose title is private, and with settings holding
     // what the user wrote, neither the log nor the bundle holds any of it: file
-    // names go in as pseudonyms, free text as its length, the home as "~".
+    // names go in as pseudonyms, free text as its length, the home as "~", and a
+    // library folder the user chose (below the home, or outside it under the
+    // account's name) as the kind of place it is.
     void noPrivateWords()
     {
         const QtMessageHandler previous = qInstallMessageHandler(Logger::messageHandler);
@@ -309,8 +311,14 @@ private slots:
             QSettings ini(AppSettings::instance()->fileName(), QSettings::IniFormat);
             ini.setValue(QStringLiteral("General/CustomSummaryPrompt"), QStringLiteral("List what Zanzibarova promised"));
             ini.setValue(QStringLiteral("General/TranscriptionVocabulary"), QStringLiteral("Quokkaline, Brunhildeson"));
-            ini.setValue(QStringLiteral("General/StorageDirectory"), home + QStringLiteral("/Tolvan"));
+            ini.setValue(QStringLiteral("General/StorageDirectory"), home + QStringLiteral("/Clients/Acme Gravelotte"));
         }
+        // A move chosen in the settings: to a stick mounted under the account's name.
+        AppSettings::instance()->setStorageDirectory(home + QStringLiteral("/Clients/Acme Gravelotte"));
+        AppSettings::instance()->requestStorageMove(QStringLiteral("/media/zorbafeld/Stick/Tolvan"));
+        Logger::instance()->log(Logger::INFO, QStringLiteral("library in %1/Clients/Acme Gravelotte/Tolvan, moving to "
+                                                             "/media/zorbafeld/Stick/Tolvan")
+                                                  .arg(home));
         const QString title = QStringLiteral("Marzipanhandel salary talk");
         const QString documents = m_home->makeDir(QStringLiteral("Documents"));
         TextExporter exporter;
@@ -340,11 +348,17 @@ private slots:
             out + QLatin1Char('/') + QFileInfo(archive).completeBaseName() + QStringLiteral("/settings.ini")));
         QVERIFY2(settings.contains(QStringLiteral("CustomSummaryPrompt=[left out: 30 characters]")), qPrintable(settings));
         QVERIFY2(settings.contains(QStringLiteral("TranscriptionVocabulary=[left out: 24 characters]")), qPrintable(settings));
-        QVERIFY2(settings.contains(QStringLiteral("StorageDirectory=~/Tolvan")), qPrintable(settings));
+        QVERIFY2(settings.contains(QStringLiteral("StorageDirectory=[another place in the home, file system ")),
+                 qPrintable(settings));
+        QVERIFY2(settings.contains(QStringLiteral("PendingStorageDirectory=[another place outside the home, file system ")),
+                 qPrintable(settings));
         QVERIFY(!settings.contains(home));
+        QVERIFY(TestSupport::logText().contains("library in <library folder>/Tolvan, moving to <new library folder>"));
 
         const QStringList words = {QStringLiteral("Marzipanhandel"), QStringLiteral("Zanzibarova"),
-                                   QStringLiteral("Quokkaline"), QStringLiteral("Brunhildeson")};
+                                   QStringLiteral("Quokkaline"),     QStringLiteral("Brunhildeson"),
+                                   QStringLiteral("Clients"),        QStringLiteral("Gravelotte"),
+                                   QStringLiteral("zorbafeld")};
         int logs = 0;
         QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
         QStringList files;
@@ -359,6 +373,8 @@ private slots:
                 QVERIFY2(!content.contains(word), qPrintable(file + QStringLiteral(": ") + word));
         }
         QVERIFY(logs >= 2);   // the export lines are there, in the log and in its copy
+        AppSettings::instance()->cancelStorageMove();
+        AppSettings::instance()->setStorageDirectory(QString());
     }
 
     // An application-data folder that cannot hold the bundle: an empty result.

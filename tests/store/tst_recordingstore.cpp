@@ -138,6 +138,7 @@ private slots:
     void queueOrderWithinOneSecond();
     void folders();
     void deleteFolder();
+    void folderNamesNeverLogged();
     void chatHistory();
     void search_data();
     void search();
@@ -945,6 +946,29 @@ void TestRecordingStore::folders()
     f.store->setNewRecordingFolderId(team);
     f.store->setNewRecordingFolderId(team);
     QCOMPARE(log.take(), QStringList{QStringLiteral("newFolderId")});
+}
+
+// A folder's name is the user's words: the log names it by a pseudonym, whether the
+// store made, refused, renamed or deleted it.
+void TestRecordingStore::folderNamesNeverLogged()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const int folder = f.store->createFolder(QStringLiteral("Zorbafeld Kontor"));
+    QVERIFY(folder > 0);
+    QVERIFY(f.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_folders BEFORE INSERT ON folders "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QCOMPARE(f.store->createFolder(QStringLiteral("Quillbrook Payroll")), -1);
+    QVERIFY(f.exec(QStringLiteral("DROP TRIGGER temp.refuse_folders")));
+    QVERIFY(f.store->renameFolder(folder, QStringLiteral("Marzipan Legal")));
+    QVERIFY(!f.store->renameFolder(folder, QStringLiteral("   ")));
+    QVERIFY(f.store->deleteFolder(folder));
+
+    const QByteArray log = TestSupport::logText();
+    QVERIFY(log.contains("[Folders] created " + QByteArray::number(folder) + " <name "));
+    QVERIFY(log.contains("Failed to create folder <name "));
+    for (const char *word : {"Zorbafeld", "Kontor", "Quillbrook", "Payroll", "Marzipan", "Legal"})
+        QVERIFY2(!log.contains(word), word);
 }
 
 void TestRecordingStore::deleteFolder()

@@ -213,4 +213,58 @@ WindowCase {
         compare(dialog("deleteConfirmDialog").pendingId, -1)
         fixture.store.aboutToDeleteRecording.disconnect(spy)
     }
+
+    // A change the library refuses leaves everything as it was and says so, with what to
+    // check; the dialog that asked for it closes.
+    function test_refusalsAreTold_data() {
+        return [
+            {tag: "delete recording", block: "file", asked: "deleteConfirmDialog",
+             title: "Recording Not Deleted", message: "The recording's files could not be moved. Nothing was deleted."},
+            {tag: "rename recording", block: ["UPDATE", "recordings"], asked: "renameDialog", text: "New title",
+             title: "Recording Not Renamed",
+             message: "The recording could not be renamed. Check that the library folder can be written to, then try again."},
+            {tag: "delete folder", block: ["DELETE", "folders"], asked: "deleteFolderDialog",
+             title: "Folder Not Deleted",
+             message: "The folder could not be deleted. Its recordings stay in it. Check that the library folder can be written to, then try again."},
+            {tag: "create folder", block: ["INSERT", "folders"], asked: "folderNameDialog", text: "Clients",
+             title: "Folder Not Created",
+             message: "The folder could not be created. Check that the library folder can be written to, then try again."}
+        ]
+    }
+
+    function test_refusalsAreTold(data) {
+        const work = fixture.store.createFolder("Work")
+        const id = add("Kept")
+        fixture.store.setRecordingFolder(id, work)
+        makeWindow()
+        if (data.block === "file")
+            verify(fixture.blockMovingAside("Kept.flac", true))
+        else
+            verify(fixture.refuse(data.block[0], data.block[1], true))
+        if (data.asked === "deleteConfirmDialog")
+            window.requestDelete(id)
+        else if (data.asked === "renameDialog")
+            window.requestRename(id, "Kept")
+        else if (data.asked === "deleteFolderDialog")
+            window.requestDeleteFolder(work)
+        else
+            window.requestNewFolder(-1)
+        answer(data.asked, data.text)
+        const refusal = dialog("refusalDialog")
+        tryVerify(() => refusal.opened)
+        verify(!dialog(data.asked).visible)
+        compare(refusal.title, data.title)
+        compare(refusal.message, data.message)
+        mouseClick(findChild(refusal.contentItem, "confirmButton"))
+        tryVerify(() => !refusal.visible)
+        if (data.block === "file")
+            verify(fixture.blockMovingAside("Kept.flac", false))
+        else
+            verify(fixture.refuse(data.block[0], data.block[1], false))
+        compare(fixture.store.getRecording(id).title, "Kept")
+        compare(fixture.store.recordingFolder(id), work)
+        compare(folderNames(), ["Work"])
+        if (data.block === "file")
+            verify(fixture.recordsFiles().indexOf("Kept.flac") >= 0, "the file stays")
+    }
 }

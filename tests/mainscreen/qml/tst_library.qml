@@ -41,16 +41,16 @@ WindowCase {
 
     function test_statusText_data() {
         return [
-            {tag: "transcribing", status: "transcribing", transcript: false, text: "Transcribing..."},
-            {tag: "summarizing", status: "summarizing", transcript: true, text: "Summarizing..."},
-            {tag: "diarizing", status: "diarizing", transcript: true, text: "Identifying speakers..."},
+            {tag: "transcribing", status: "transcribing", transcript: false, text: "Transcribing…"},
+            {tag: "summarizing", status: "summarizing", transcript: true, text: "Summarizing…"},
+            {tag: "diarizing", status: "diarizing", transcript: true, text: "Identifying speakers…"},
             {tag: "pending, downloading", status: "pending", transcript: false, ready: false, downloading: true,
              progress: 0.374, text: "Waiting for models (37%)"},
             {tag: "pending, halfway up", status: "pending", transcript: false, ready: false, downloading: true,
              progress: 0.375, text: "Waiting for models (38%)"},
             {tag: "pending, stopped", status: "pending", transcript: false, ready: false, downloading: false,
              progress: 0.374, text: "Waiting for models"},
-            {tag: "pending, model there", status: "pending", transcript: false, ready: true, text: "In queue..."},
+            {tag: "pending, model there", status: "pending", transcript: false, ready: true, text: "In queue…"},
             {tag: "pending, speech model failed", status: "pending", transcript: false, ready: false, downloading: true,
              failed: true, text: "Waiting for the speech model, whose download failed"},
             {tag: "failed with transcript", status: "failed", transcript: true, text: "Summary failed"},
@@ -59,7 +59,7 @@ WindowCase {
             {tag: "summary off", status: "summary_pending", transcript: true, autoSummarize: false, text: ""},
             {tag: "summary after download", status: "summary_pending", transcript: true, required: true,
              text: "Summary after download"},
-            {tag: "summary queued", status: "summary_pending", transcript: true, text: "In queue..."},
+            {tag: "summary queued", status: "summary_pending", transcript: true, text: "In queue…"},
             {tag: "none, untranscribed", status: "none", transcript: false, text: "Not transcribed"},
             {tag: "cancelled, transcribed", status: "cancelled", transcript: true, text: ""},
             {tag: "empty", status: "", transcript: false, text: "Not transcribed"}

@@ -10,6 +10,7 @@ WindowCase {
     property Component permissionsComponent: QtObject {
         property string micPermissionStatus: "authorized"
         property string screenCapturePermission: "authorized"
+        property bool canOpenSoundSettings: true
         property var calls: []
         function note(name) { calls = calls.concat([name]) }
         function recheckSetup() { note("recheck") }
@@ -157,6 +158,32 @@ WindowCase {
         verify(fixture.audio.isActive)
     }
 
+    // A refused microphone offers the sound settings only where a program can open them;
+    // without one the dialog just closes.
+    function test_refusalWithoutSettingsProgram_data() {
+        return [
+            {tag: "settings program", canOpen: true, confirm: "Open Sound Settings", cancel: true,
+             calls: ["recheck", "requestMic", "openMic"]},
+            {tag: "no settings program", canOpen: false, confirm: "OK", cancel: false,
+             calls: ["recheck", "requestMic"]}
+        ]
+    }
+
+    function test_refusalWithoutSettingsProgram(data) {
+        const permissions = withPermissions("denied", "authorized", true)
+        permissions.canOpenSoundSettings = data.canOpen
+        window.handleStartMicRecording()
+        const dialog = find("permissionSettingsDialog")
+        verify(dialog.visible)
+        const confirm = findChild(dialog.contentItem, "confirmButton")
+        verify(confirm.visible)
+        compare(confirm.text, data.confirm)
+        compare(findChild(dialog.contentItem, "cancelButton").visible, data.cancel)
+        mouseClick(confirm)
+        tryVerify(() => !dialog.visible)
+        compare(permissions.calls, data.calls)
+    }
+
     // A take made like a user: the menu, the strip, the caption while it is saved, and its
     // row titled and queued.
     function test_takeThroughNewRecording_data() {
@@ -190,7 +217,7 @@ WindowCase {
         fixture.audio.isActive = false
         tryVerify(() => !fixture.audio.isFinalizing, 10000)
         fixture.audio.isFinalizingChanged.disconnect(onFinalizing)
-        compare(savingCaption, "Saving recording...")
+        compare(savingCaption, "Saving recording…")
         tryCompare(fixture.model, "count", 1)
         const row = fixture.store.getAllRecordings()[0]
         tryVerify(() => fixture.store.getRecording(row.id).title.startsWith("Recording - "))

@@ -74,7 +74,7 @@ FirstRunCase {
             {tag: "downloading half", entry: Object.assign({}, base, {status: 1, progress: 0.5}),
              dot: "#2196f3", status: "233.0 MB / 466 MB", detail: "Fastest.", link: false, bar: true},
             {tag: "extracting", entry: Object.assign({}, base, {status: 2, progress: 1}), dot: "#ff9800",
-             status: "Extracting...", detail: "Fastest.", link: false, bar: true},
+             status: "Extracting…", detail: "Fastest.", link: false, bar: true},
             {tag: "done", entry: Object.assign({}, base, {status: 3, progress: 1}), dot: "#4caf50",
              status: "Done", detail: null, link: false, bar: false},
             {tag: "failed", entry: Object.assign({}, base, {status: 4, error: "Download failed: HTTP 404"}),
@@ -111,7 +111,7 @@ FirstRunCase {
         return [
             {tag: "missing, idle", m: {items: pending}, start: "Start Setup", cancel: false, dismiss: "Later",
              overall: false, failure: false, done: false},
-            {tag: "downloading", m: {items: pending, isDownloading: true, totalProgress: 0.456}, start: "Downloading...",
+            {tag: "downloading", m: {items: pending, isDownloading: true, totalProgress: 0.456}, start: "Downloading…",
              cancel: true, dismiss: "Later", overall: true, failure: false, done: false},
             {tag: "ended with failures", m: {items: failed}, start: "Try again", cancel: false, dismiss: "Later",
              overall: false, failure: true, done: false},
@@ -255,7 +255,7 @@ FirstRunCase {
         makeCard(fixture.models)
         compare(rowText("llama_model", "rowStatus"), "1 MB")
         mouseClick(find("startSetupButton", card))
-        tryCompare(find("startSetupButton", card), "text", "Downloading...")
+        tryCompare(find("startSetupButton", card), "text", "Downloading…")
         verify(find("cancelButton", card).visible)
         tryVerify(() => find("doneNote", card).visible, 20000)
         for (const id of ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding"])

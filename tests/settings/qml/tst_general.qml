@@ -121,7 +121,7 @@ SettingsTestCase {
         const dialogs = fixture.updateDialogs
         click(button)
         compare(status.text, "")
-        compare(button.text, "Checking...")
+        compare(button.text, "Checking…")
         verify(!button.enabled)
         tryVerify(() => button.enabled, 10000)
         compare(status.text, data.text)

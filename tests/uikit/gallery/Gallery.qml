@@ -217,7 +217,7 @@ ApplicationWindow {
                         y: 1
                         width: parent.width - 2
                         RecordingRow { width: rows.width; title: "Weekly sync"; subtitle: "12.11.2026 14:30"; dateText: Dates.day("2026-11-12T14:30:00"); durationText: "32 min"; recordingType: "meeting"; hasTranscription: true; hasSummary: true; folders: window.folderList; folderId: 7 }
-                        RecordingRow { width: rows.width; title: "A very long title of a recording that goes on and on and does not fit in its cell"; subtitle: "…the budget for the next quarter was discussed…"; dateText: Dates.day("2026-11-10T09:00:00"); durationText: "1 h 02 min"; statusText: "Summarizing..." }
+                        RecordingRow { width: rows.width; title: "A very long title of a recording that goes on and on and does not fit in its cell"; subtitle: "…the budget for the next quarter was discussed…"; dateText: Dates.day("2026-11-10T09:00:00"); durationText: "1 h 02 min"; statusText: "Summarizing…" }
                         RecordingRow { width: rows.width; title: ""; subtitle: ""; dateText: ""; durationText: ""; hasSummary: true }
                     }
                 }

@@ -25,7 +25,7 @@ TestCase {
         Row {
             spacing: 20
             RecordingCard { id: emptyCard; width: 360 }
-            RecordingCard { id: meetingCard; width: 420; title: "Sync"; recordingType: "meeting"; statusText: "Summarizing..."; hasTranscription: true; hasSummary: true }
+            RecordingCard { id: meetingCard; width: 420; title: "Sync"; recordingType: "meeting"; statusText: "Summarizing…"; hasTranscription: true; hasSummary: true }
         }
     }
 

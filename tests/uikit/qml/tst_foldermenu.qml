@@ -98,9 +98,9 @@ TestCase {
     }
 
     function test_entriesWithoutAll() {
-        compare(shown(), ["No folder", "-", "New folder..."])
+        compare(shown(), ["No folder", "-", "New folder…"])
         menu.folders = threeFolders
-        compare(shown(), ["Clients", "R&&D", "Team", "No folder", "-", "New folder..."])
+        compare(shown(), ["Clients", "R&&D", "Team", "No folder", "-", "New folder…"])
         // The hidden "All recordings" entry leaves no gap.
         compare(menu.itemAt(0).height, 0)
         // -1 without the all entry: nothing checked.
@@ -117,7 +117,7 @@ TestCase {
         menu.currentFolderId = 7
         compare(menu.currentName, "R&D")
         compare(shown(), ["All recordings  (12)", "Clients  (2)", "R&&D  (3)", "Team  (0)", "No folder  (4)",
-                          "-", "New folder...", "Rename \"R&&D\"...", "Delete \"R&&D\"..."])
+                          "-", "New folder…", "Rename \"R&&D\"…", "Delete \"R&&D\"…"])
         compare(checkedTexts(), ["R&&D  (3)"])
         menu.currentFolderId = -1
         compare(checkedTexts(), ["All recordings  (12)"])
@@ -142,8 +142,8 @@ TestCase {
         menu.folders = threeFolders
         menu.manageable = true
         menu.currentFolderId = data.id
-        const rename = "Rename \"" + data.name + "\"..."
-        const del = "Delete \"" + data.name + "\"..."
+        const rename = "Rename \"" + data.name + "\"…"
+        const del = "Delete \"" + data.name + "\"…"
         compare(shown().indexOf(rename) >= 0, data.shown)
         compare(shown().indexOf(del) >= 0, data.shown)
         if (!data.shown)
@@ -161,7 +161,7 @@ TestCase {
     function test_notManageable() {
         menu.folders = threeFolders
         menu.currentFolderId = 3
-        compare(shown(), ["Clients", "R&&D", "Team", "No folder", "-", "New folder..."])
+        compare(shown(), ["Clients", "R&&D", "Team", "No folder", "-", "New folder…"])
     }
 
     function test_picks() {
@@ -175,7 +175,7 @@ TestCase {
         compare(chosenSpy.signalArguments.map(a => a[0]), [3, 7, -2, -1])
         // Picking the checked entry does not clear its check mark.
         compare(checkedTexts(), ["Clients"])
-        pick("New folder...")
+        pick("New folder…")
         compare(newSpy.count, 1)
         compare(chosenSpy.count, 4)
     }
@@ -183,11 +183,11 @@ TestCase {
     function test_replaceAndRemove() {
         menu.folders = threeFolders
         menu.folders = [threeFolders[2], threeFolders[0], threeFolders[1]]
-        compare(shown(), ["Team", "Clients", "R&&D", "No folder", "-", "New folder..."])
+        compare(shown(), ["Team", "Clients", "R&&D", "No folder", "-", "New folder…"])
         menu.folders = [threeFolders[2], threeFolders[1]]
-        compare(shown(), ["Team", "R&&D", "No folder", "-", "New folder..."])
+        compare(shown(), ["Team", "R&&D", "No folder", "-", "New folder…"])
         menu.folders = []
-        compare(shown(), ["No folder", "-", "New folder..."])
+        compare(shown(), ["No folder", "-", "New folder…"])
     }
 
     function test_font() {

@@ -68,7 +68,7 @@ TestCase {
 
     function test_statusCell() {
         const status = cell(normalRow, "statusCell")
-        normalRow.statusText = "Summarizing..."
+        normalRow.statusText = "Summarizing…"
         verify(!cell(normalRow, "transcribedChip").visible)
         verify(!cell(normalRow, "summarizedChip").visible)
         normalRow.statusText = ""
@@ -141,10 +141,10 @@ TestCase {
         normalRow.hasTranscription = false
         const menu = openMenu(normalRow)
         compare(clickSpy.count, 0)
-        compare(menuTexts(menu), ["Transcribe...", "Rename", "Move to folder", "Delete"])
+        compare(menuTexts(menu), ["Transcribe…", "Rename", "Move to folder", "Delete"])
         // The first entry follows the row while the menu is open.
         normalRow.hasTranscription = true
-        compare(menu.itemAt(0).text, "Transcribe again...")
+        compare(menu.itemAt(0).text, "Transcribe again…")
         menu.close()
     }
 
@@ -205,7 +205,7 @@ TestCase {
             if (sub.itemAt(i).height > 0 && !(sub.itemAt(i) instanceof MenuSeparator))
                 texts.push(sub.itemAt(i).text)
         }
-        compare(texts, ["No folder", "New folder..."])
+        compare(texts, ["No folder", "New folder…"])
         menu.close()
     }
 

@@ -232,9 +232,9 @@ TestCase {
     function test_rerunMenu_data() {
         return [
             { tag: "no earlier transcripts", archived: 0,
-              head: ["Transcribe again...", "—"] },
+              head: ["Transcribe again…", "—"] },
             { tag: "two earlier transcripts", archived: 2,
-              head: ["Previous transcripts (2)", "—", "Transcribe again...", "—"] },
+              head: ["Previous transcripts (2)", "—", "Transcribe again…", "—"] },
         ]
     }
 

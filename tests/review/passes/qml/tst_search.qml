@@ -76,7 +76,7 @@ TestCase {
         openSearch()
         // The hint shows only while the field is empty; the field keeps its name.
         verify(child("searchHint").visible)
-        compare(child("searchInput").Accessible.name, "Search transcript...")
+        compare(child("searchInput").Accessible.name, "Search transcript…")
         typeQuery("budget")
         searchRan()
         verify(!child("searchHint").visible)
