@@ -301,7 +301,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
         const bool brokenOff = item.bestBytes > 0
                                && (reason == QLatin1String("network") || reason == QLatin1String("stall"));
         if (brokenOff)
-            removePart(item.path + QStringLiteral(".part"));
+            ModelSetupDetail::removePart(item.path + QStringLiteral(".part"));
         markItemFailed(index, reason,
                        brokenOff ? tr("The download keeps breaking off. Try again later.") : message);
         processNextPending();
