@@ -139,7 +139,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->value(), 250);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Moving Library"));
-        QCOMPARE(dialog->labelText(), QStringLiteral("Moving your library to /new/Tolvan..."));
+        QCOMPARE(dialog->labelText(), QStringLiteral("Moving your library to /new/Tolvan…"));
         dialog->cancel();
         QVERIFY(!prompter.setMoveProgress(500));
         prompter.endMoveProgress();

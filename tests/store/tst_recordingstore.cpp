@@ -4,6 +4,7 @@
 #include "Storage/FtsRank.h"
 #include "Storage/Recording.h"
 #include "Storage/SearchQuery.h"
+#include "Utils/Logger.h"
 #include "Utils/LibraryPaths.h"
 
 #include <QRandomGenerator>
@@ -954,6 +955,8 @@ void TestRecordingStore::folderNamesNeverLogged()
 {
     StoreFixture f;
     QVERIFY(f.ok());
+    // This home's own log: the file of an earlier fixture's home is gone.
+    Logger::instance()->setLogFilePath(f.home.filePath(QStringLiteral("folders.log")));
     const int folder = f.store->createFolder(QStringLiteral("Zorbafeld Kontor"));
     QVERIFY(folder > 0);
     QVERIFY(f.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_folders BEFORE INSERT ON folders "
