@@ -273,7 +273,7 @@ FirstRunCase {
         return [
             {tag: "wrong sum", kind: "badsum", error: "Error: Downloaded file failed integrity check"},
             {tag: "not found", kind: "404", error: "Error: Download failed: HTTP 404"},
-            {tag: "dropped part way", kind: "drop", error: "Error: Download failed: "}
+            {tag: "dropped part way", kind: "drop", error: "Error: The download keeps breaking off. Try again later."}
         ]
     }
     function test_failedDownload(data) {
