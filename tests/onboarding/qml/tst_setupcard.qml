@@ -116,7 +116,7 @@ FirstRunCase {
             {tag: "ended with failures", m: {items: failed}, start: "Try again", cancel: false, dismiss: "Later",
              overall: false, failure: true, done: false},
             {tag: "failed, the others still downloading", m: {items: failed, isDownloading: true, totalProgress: 0.5},
-             start: "Downloading...", cancel: true, dismiss: "Later", overall: true, failure: true, done: false},
+             start: "Downloading…", cancel: true, dismiss: "Later", overall: true, failure: true, done: false},
             {tag: "all present", m: {items: failed, allComplete: true}, start: null, cancel: false, dismiss: "Close",
              overall: false, failure: false, done: true},
             {tag: "all present, another download runs", m: {items: failed, allComplete: true, isDownloading: true},

@@ -285,7 +285,7 @@ TestCase {
               text: "This recording waits for the speech model to finish downloading." },
             { tag: "download failed", ready: false, failed: true,
               text: "This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have." },
-            { tag: "model there", ready: true, failed: false, text: "Transcribing is in progress..." }
+            { tag: "model there", ready: true, failed: false, text: "Transcribing is in progress…" }
         ]
     }
     function test_waitsForTheSpeechModel(data) {
