@@ -55,6 +55,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include "App/linux/SceneGraphChoice.h"
 #include "App/linux/SingleInstance.h"
 #include "Setup/GpuProbe.h"
 
@@ -560,6 +561,7 @@ AppStartup::Stage AppStartup::interface()
 {
     AppSettings *settings = AppSettings::instance();
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    logInfo(SceneGraphChoice::apply());
     logMilestone("startup: services ready at %1 ms");
 
     m_engine = std::make_unique<QQmlApplicationEngine>();

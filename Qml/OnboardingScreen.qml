@@ -518,12 +518,25 @@ Item {
         readonly property alias player: player
         signal failed()
 
-        VideoOutput {
-            id: video
+        // Qt's software renderer draws no VideoOutput: there the frames come as images.
+        readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
+
+        Item {
             objectName: "mediaVideo"
             anchors.fill: parent
-            fillMode: VideoOutput.PreserveAspectFit
             visible: layer.playing && player.hasVideo && player.playbackState === MediaPlayer.PlayingState
+
+            VideoOutput {
+                id: video
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectFit
+                visible: layer.shaders
+            }
+            VideoFrameView {
+                id: frames
+                anchors.fill: parent
+                visible: !layer.shaders
+            }
         }
 
         // No audio output: the clips are silent and no sound device opens for them.
@@ -531,7 +544,7 @@ Item {
             id: player
             source: layer.source
             loops: MediaPlayer.Infinite
-            videoOutput: video
+            videoOutput: layer.shaders ? video : frames.videoSink
             onSourceChanged: {
                 if (layer.playing)
                     play()

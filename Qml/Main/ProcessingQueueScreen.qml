@@ -131,12 +131,17 @@ Rectangle {
         color: Colors.white
         border.width: 1
         border.color: Colors.borderLight
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: MultiEffect {
             shadowEnabled: true
             shadowColor: Colors.shadowBlack
             shadowBlur: 0.15
             shadowVerticalOffset: 4
+        }
+        PlainShadow {
+            radius: 16
+            color: Colors.shadowBlack
+            verticalOffset: 4
         }
 
         ColumnLayout {

@@ -74,7 +74,7 @@ Button {
                       ? "transparent"
                       : control.hovered ? Colors.green : Colors.border
 
-        layer.enabled: control.hovered && control._hasShadow
+        layer.enabled: control.hovered && control._hasShadow && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: MultiEffect {
             shadowEnabled: true
             shadowColor: control.buttonType === AppButton.ButtonType.Dark ? Colors.shadowDark
@@ -82,6 +82,12 @@ Button {
             shadowBlur: 0.3
             shadowVerticalOffset: 4
             shadowHorizontalOffset: 0
+        }
+        PlainShadow {
+            active: control.hovered && control._hasShadow
+            radius: 8
+            color: control.buttonType === AppButton.ButtonType.Dark ? Colors.shadowDark : Colors.shadowGreen
+            verticalOffset: 4
         }
     }
 }

@@ -31,13 +31,18 @@ Rectangle {
     implicitWidth: 360
     implicitHeight: cardContent.implicitHeight + 40
 
-    layer.enabled: true
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.effect: MultiEffect {
         shadowEnabled: true
         shadowColor: Colors.shadowBlack
         shadowBlur: 0.2
         shadowVerticalOffset: 2
         shadowHorizontalOffset: 0
+    }
+    PlainShadow {
+        radius: card.radius
+        color: Colors.shadowBlack
+        verticalOffset: 2
     }
 
     // Three lines of the description's font: the font metrics' line spacing is a pixel short
