@@ -11,6 +11,7 @@ Item {
     property real verticalOffset: 2
     property bool active: true
 
+    objectName: "plainShadow"
     anchors.fill: parent
     z: -1
     visible: active && GraphicsInfo.api === GraphicsInfo.Software

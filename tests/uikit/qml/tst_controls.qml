@@ -81,9 +81,12 @@ TestCase {
         mouseMove(b, b.width / 2, b.height / 2)
         tryVerify(() => b.hovered)
         compare(b.contentItem.color, data.hoverText)
-        compare(b.background.layer.enabled, data.shadow)
+        // Drawn with shaders the shadow is a layer effect, without them plain rectangles.
+        const shaders = b.background.GraphicsInfo.api !== GraphicsInfo.Software
+        compare(b.background.layer.enabled, data.shadow && shaders)
         if (data.shadow)
             compare(b.background.layer.effect !== null, true)
+        compare(findChild(b.background, "plainShadow").visible, data.shadow && !shaders)
         if (b === secondary)
             compare(b.background.border.color, Colors.green)
         hoverOff()
