@@ -412,6 +412,17 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         } else {
             reason = m_stalled ? QStringLiteral("stall") : QStringLiteral("network");
             message = tr("Download failed: %1").arg(reply->errorString());
+            // The bytes that came with the break itself reach no progress signal.
+            if (status == 0 || status == 200 || status == 206) {
+                if (reply->bytesAvailable() > 0)
+                    onReplyReadyRead(reply);
+                DownloadItem &item = m_items[index];
+                const qint64 reached = t.archive ? t.written : t.resumeOffset + t.written;
+                if (reached > item.bestBytes) {
+                    item.bestBytes = reached;
+                    item.retries = 0;
+                }
+            }
         }
         failTransfer(index, reason, message);
         return;
