@@ -41,6 +41,8 @@ private slots:
             QStringLiteral("share/tolvan/SILERO-VAD-LICENSE"),
             QStringLiteral("share/tolvan/ggml-silero-v6.2.0.bin"),
             QStringLiteral("share/tolvan/ggml-silero-v6.2.0.bin.txt"),
+            QStringLiteral("share/tolvan/known-speech.pcm"),
+            QStringLiteral("share/tolvan/known-speech.pcm.txt"),
         };
         for (int size : {48, 64, 128, 256, 512})
             expected.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/com.havrel.Tolvan.png").arg(size));

@@ -12,6 +12,8 @@
 #include <QXmlStreamWriter>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "App/Translations.h"
 #include "Utils/AppSettings.h"
 
@@ -297,10 +299,18 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // The system language of these cases.
-    qputenv("LANG", "de_DE.UTF-8");
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-        qunsetenv(name);
+    // The system language of these cases. Libraries read the locale as they load
+    // (Qt Multimedia's initialiser already does), so the test starts itself again
+    // with it in place from the beginning.
+    const bool inPlace = qgetenv("LANG") == "de_DE.UTF-8" && !qEnvironmentVariableIsSet("LC_ALL")
+                         && !qEnvironmentVariableIsSet("LC_MESSAGES") && !qEnvironmentVariableIsSet("LANGUAGE");
+    if (!inPlace) {
+        qputenv("LANG", "de_DE.UTF-8");
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            qunsetenv(name);
+        execv("/proc/self/exe", argv);
+        return 127;
+    }
     QApplication app(argc, argv);
     TestTranslations test;
     QTEST_SET_MAIN_SOURCE_PATH
