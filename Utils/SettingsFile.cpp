@@ -117,19 +117,36 @@ int refuseTypedValues(const QString &path, const QString &group)
     QString section;
     QByteArray kept;
     kept.reserve(text.size());
-    bool dropping = false; // inside a refused value that continues on the next line
     int refused = 0;
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        end = end < 0 ? text.size() : end + 1;
-        const QByteArray line = text.mid(start, end - start);
-        start = end;
-        const QByteArray body = line.trimmed();
-        const bool continues = body.endsWith('\\');
-        if (dropping) {
-            dropping = continues;
-            continue;
+        // A line and the lines it runs on to, judged as one as Qt reads them and
+        // kept or dropped whole: a quote left open goes on past the line's end, and
+        // so does a trailing backslash that escapes nothing else.
+        QByteArray line;
+        QByteArray body;
+        bool quoted = false;
+        bool continues = true;
+        while (continues && start < text.size()) {
+            qsizetype end = text.indexOf('\n', start);
+            end = end < 0 ? text.size() : end + 1;
+            const QByteArray piece = text.mid(start, end - start);
+            start = end;
+            line += piece;
+            QByteArray trimmed = piece.trimmed();
+            bool escapes = false;
+            for (qsizetype i = 0; i < trimmed.size(); ++i) {
+                if (trimmed.at(i) == '\\' && i + 1 < trimmed.size())
+                    ++i;
+                else if (trimmed.at(i) == '\\')
+                    escapes = true;
+                else if (trimmed.at(i) == '"')
+                    quoted = !quoted;
+            }
+            continues = quoted || escapes;
+            if (escapes)
+                trimmed.chop(1);
+            body += quoted ? trimmed + '\n' : trimmed;
         }
         if (body.startsWith('[')) {
             const qsizetype close = body.indexOf(']');
@@ -141,7 +158,6 @@ int refuseTypedValues(const QString &path, const QString &group)
             const QString full = section.isEmpty() ? key : section + QLatin1Char('/') + key;
             if (equals > 0 && (full + QLatin1Char('/')).startsWith(prefix) && typedValue(body.mid(equals + 1).trimmed())) {
                 ++refused;
-                dropping = continues;
                 continue;
             }
         }

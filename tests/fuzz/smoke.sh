@@ -24,10 +24,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 for target in fuzz_modelfile fuzz_settings fuzz_text fuzz_network fuzz_transcript; do
-    # New inputs go to a scratch folder; the seeds stay as they are.
+    # New inputs go to a scratch folder; the seeds stay as they are. A fixed seed
+    # makes the suite's run the same each time: a longer hunt is a run of its own.
     mkdir -p "$work/$target"
     echo "fuzz smoke: $target"
-    if ! "$build/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
+    if ! "$build/$target" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
             -artifact_prefix="$work/" "$work/$target" "$src/tests/fuzz/corpus/$target" >"$work/$target.log" 2>&1; then
         tail -n 60 "$work/$target.log"
         status=1

@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("in a list") << QByteArray("f=a, @DateTime(x)") << true;
         QTest::newRow("after spaces") << QByteArray("g=   @Invalid()") << true;
         QTest::newRow("continued") << QByteArray("h=@Variant(\\0\\0\\0\\n\\\n\\0)") << true;
+        QTest::newRow("list after a continued quote") << QByteArray("p=\"x\\\n\", @Rect(1 2 3 4)") << true;
+        QTest::newRow("list after a quote left open") << QByteArray("s=\"x\n\", @Rect(1 2 3 4)") << true;
         QTest::newRow("text beginning with @") << QByteArray("i=@@home") << false;
         QTest::newRow("at sign inside") << QByteArray("j=/home/a@b/model.bin") << false;
         QTest::newRow("number") << QByteArray("k=1048576") << false;
