@@ -185,18 +185,22 @@ int runSendfileServer(const QString &path)
     }
 }
 
-// curl's side: its transfer, then the sync of its file (none for /dev/null).
+// curl's side: its transfer, then the sync of its file. With no file (`out` empty)
+// curl writes to its output, which is discarded: the server's ceiling.
 Timing runCurl(const QUrl &url, const QString &out)
 {
     Timing t;
     QProcess curl;
+    const bool toNull = out.isEmpty();
+    if (toNull)
+        curl.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), out, url.toString()});
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), toNull ? QStringLiteral("-") : out,
+                                        url.toString()});
     // The server's thread keeps answering while this one waits.
     curl.waitForFinished(-1);
     t.transfer = timer.nsecsElapsed() / 1e9;
-    const bool toNull = out == QLatin1String("/dev/null");
     const bool synced = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0
         && (toNull || FileSync::syncFile(out));
     if (synced)
@@ -310,7 +314,7 @@ int main(int argc, char *argv[])
         auto runCurlSide = [&] {
             loadCurl = BenchFigures::load();
             c = runCurl(fileUrl, curlOut);
-            n = runCurl(fileUrl, QStringLiteral("/dev/null"));
+            n = runCurl(fileUrl, QString());
         };
         // Each side goes first in every other round.
         if (round % 2 == 0 || !haveCurl) {
