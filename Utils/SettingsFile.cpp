@@ -11,7 +11,7 @@
 
 namespace {
 
-int hexValue(char c)
+int hexValue(char16_t c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -22,83 +22,164 @@ int hexValue(char c)
     return -1;
 }
 
-// Whether Qt would read the raw value (after "=") as a typed value: one of its
-// comma-separated texts, once quotes and backslash escapes are undone, begins
-// with "@" and not "@@". Escapes are read generously (any hex or octal run), so
-// a value counts as typed whenever Qt could read it so.
-bool typedValue(const QByteArray &raw)
+bool iniSpace(char c)
 {
-    bool quoted = false;
-    int first = -1;  // the current text's first two characters, -1 while missing
-    int second = -1;
-    auto typedText = [&] { return first == '@' && second != '@'; };
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        char c = raw.at(i);
-        int code = uchar(c);
-        if (c == '"') {
-            quoted = !quoted;
-            continue;
-        }
-        if (c == ',' && !quoted) {
-            if (typedText())
-                return true;
-            first = second = -1;
-            continue;
-        }
-        if (c == '\\' && i + 1 < raw.size()) {
-            c = raw.at(++i);
-            if (c == 'x' || c == 'X') {
-                code = 0;
-                while (i + 1 < raw.size() && hexValue(raw.at(i + 1)) >= 0)
-                    code = (code * 16 + hexValue(raw.at(++i))) & 0xffff;
-            } else if (c >= '0' && c <= '7') {
-                code = c - '0';
-                while (i + 1 < raw.size() && raw.at(i + 1) >= '0' && raw.at(i + 1) <= '7')
-                    code = (code * 8 + (raw.at(++i) - '0')) & 0xffff;
-            } else {
-                code = 0x100; // another escaped character: never '@'
-            }
-        }
-        if (first < 0 && !quoted && (code == ' ' || code == '\t'))
-            continue;
-        if (first < 0)
-            first = code;
-        else if (second < 0)
-            second = code;
-    }
-    return typedText();
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// A section name or key as Qt reads it: %XX and %UXXXX decoded, a backslash a
-// group separator; "General" alone is the top level.
-QString iniKey(const QByteArray &raw, bool section)
+// One logical line of the file, split where Qt's reader splits it: a quote
+// carries it past a line's end, a backslash escapes the next character (a line
+// break too), an unquoted ';' ends it, and a ';' that begins a line makes that
+// line a comment, which is skipped. [start, end) is the line without its break;
+// equals is the first unquoted '=' or -1.
+struct IniLine
 {
-    QString key;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char c = raw.at(i);
-        if (c == '%' && i + 1 < raw.size()) {
-            const bool wide = raw.at(i + 1) == 'U';
-            const int digits = wide ? 4 : 2;
-            const qsizetype from = i + (wide ? 2 : 1);
-            int code = 0;
-            bool ok = from + digits <= raw.size();
-            for (int d = 0; ok && d < digits; ++d) {
-                const int v = hexValue(raw.at(from + d));
-                ok = v >= 0;
-                code = code * 16 + v;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype equals = -1;
+};
+
+bool nextIniLine(const QByteArray &data, qsizetype &pos, IniLine &line)
+{
+    const qsizetype size = data.size();
+    qsizetype start = pos;
+    while (start < size && iniSpace(data.at(start)))
+        ++start;
+    qsizetype equals = -1;
+    bool quoted = false;
+    bool ended = false;
+    qsizetype i = start;
+    while (i < size && !ended) {
+        const char c = data.at(i++);
+        if (c == '=') {
+            if (!quoted && equals < 0)
+                equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == start + 1)
+                ++start;
+            else if (!quoted)
+                ended = true;
+        } else if (c == '\\') {
+            if (i < size) {
+                const char escaped = data.at(i++);
+                if (i < size && ((escaped == '\n' && data.at(i) == '\r') || (escaped == '\r' && data.at(i) == '\n')))
+                    ++i;
             }
-            if (ok) {
-                key += QChar(char16_t(code));
-                i = from + digits - 1;
-                continue;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';') {
+            if (i == start + 1) {
+                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                while (i < size && iniSpace(data.at(i)))
+                    ++i;
+                start = i;
+            } else if (!quoted) {
+                ended = true;
             }
         }
-        key += c == '\\' ? QLatin1Char('/') : QLatin1Char(c);
     }
-    key = key.trimmed();
-    if (section && key == QLatin1String("General") && !raw.trimmed().startsWith('%'))
-        return {};
+    if (ended)
+        --i; // the break or ';' that ended the line is not part of it
+    pos = i;
+    line = {start, i, equals < 0 ? -1 : equals};
+    return i > start;
+}
+
+// A section name or key as Qt decodes it: UTF-8, %XX and %UXXXX escapes, a
+// backslash a group separator. certain turns false at an escape that is not
+// plain hexadecimal digits, which Qt's number reading might still take.
+QString iniKey(QByteArrayView raw, bool *certain)
+{
+    const QString text = QString::fromUtf8(raw);
+    QString key;
+    key.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\') {
+            key += u'/';
+            continue;
+        }
+        if (c != u'%' || i == text.size() - 1) {
+            key += c;
+            continue;
+        }
+        const bool wide = text.at(i + 1) == u'U';
+        const qsizetype from = i + (wide ? 2 : 1);
+        const int digits = wide ? 4 : 2;
+        if (from + digits > text.size()) {
+            key += c;
+            continue;
+        }
+        char16_t code = 0;
+        bool hex = true;
+        for (int d = 0; d < digits && hex; ++d) {
+            const int v = hexValue(text.at(from + d).unicode());
+            hex = v >= 0;
+            code = char16_t(code * 16 + v);
+        }
+        if (!hex) {
+            *certain = false;
+            key += c;
+            continue;
+        }
+        key += QChar(code);
+        i = from + digits - 1;
+    }
     return key;
+}
+
+// The group prefix ("" or "name/") a section header gives its keys.
+QString iniSection(QByteArrayView header, bool *certain)
+{
+    const qsizetype close = header.indexOf(']');
+    const QByteArrayView name = header.sliced(1, (close < 0 ? header.size() : close) - 1).trimmed();
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return {};
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(name.sliced(1)) + u'/';
+    return iniKey(name, certain) + u'/';
+}
+
+// Whether the raw value (after "=") is one the group keeps: bare text, or one
+// quoted text, with no escape but \" and \\, no control character, no unquoted
+// comma and no "@" first unless doubled. Qt reads such a value as exactly that
+// text, never as a list or a typed value; anything else is refused.
+bool plainText(QByteArrayView raw)
+{
+    qsizetype i = 0;
+    while (i < raw.size() && (raw.at(i) == ' ' || raw.at(i) == '\t'))
+        ++i;
+    const bool quoted = i < raw.size() && raw.at(i) == '"';
+    if (quoted)
+        ++i;
+    const qsizetype first = i;
+    bool closed = false;
+    for (; i < raw.size() && !closed; ++i) {
+        const char c = raw.at(i);
+        if (uchar(c) < 0x20 && c != '\t')
+            return false;
+        if (c == '\\') {
+            if (i + 1 >= raw.size() || (raw.at(i + 1) != '"' && raw.at(i + 1) != '\\'))
+                return false;
+            ++i;
+        } else if (c == '"') {
+            if (!quoted)
+                return false;
+            closed = true;
+        } else if (c == ',' && !quoted) {
+            return false;
+        }
+    }
+    if (quoted && !closed)
+        return false;
+    for (; quoted && i < raw.size(); ++i) {
+        if (raw.at(i) != ' ' && raw.at(i) != '\t')
+            return false;
+    }
+    if (first < raw.size() && raw.at(first) == '@')
+        return first + 1 < raw.size() && raw.at(first + 1) == '@';
+    return true;
 }
 
 } // namespace
@@ -113,56 +194,42 @@ int refuseTypedValues(const QString &path, const QString &group)
     const QByteArray text = file.readAll();
     file.close();
 
+    // The file is split into lines and sections as Qt splits it, so a line left
+    // in the group is read by Qt as the text this reader took it for.
     const QString prefix = group + QLatin1Char('/');
     QString section;
+    bool sectionCertain = true;
     QByteArray kept;
     kept.reserve(text.size());
     int refused = 0;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        // A line and the lines it runs on to, judged as one as Qt reads them and
-        // kept or dropped whole: a quote left open goes on past the line's end, and
-        // so does a trailing backslash that escapes nothing else.
-        QByteArray line;
-        QByteArray body;
-        bool quoted = false;
-        bool continues = true;
-        while (continues && start < text.size()) {
-            qsizetype end = text.indexOf('\n', start);
-            end = end < 0 ? text.size() : end + 1;
-            const QByteArray piece = text.mid(start, end - start);
-            start = end;
-            line += piece;
-            QByteArray trimmed = piece.trimmed();
-            bool escapes = false;
-            for (qsizetype i = 0; i < trimmed.size(); ++i) {
-                if (trimmed.at(i) == '\\' && i + 1 < trimmed.size())
-                    ++i;
-                else if (trimmed.at(i) == '\\')
-                    escapes = true;
-                else if (trimmed.at(i) == '"')
-                    quoted = !quoted;
-            }
-            continues = quoted || escapes;
-            if (escapes)
-                trimmed.chop(1);
-            body += quoted ? trimmed + '\n' : trimmed;
+    qsizetype copied = 0;
+    qsizetype pos = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const QByteArrayView all(text);
+    IniLine line;
+    while (nextIniLine(text, pos, line)) {
+        if (text.at(line.start) == '[') {
+            sectionCertain = true;
+            section = iniSection(all.sliced(line.start, line.end - line.start), &sectionCertain);
+            continue;
         }
-        if (body.startsWith('[')) {
-            const qsizetype close = body.indexOf(']');
-            section = iniKey(body.mid(1, close < 0 ? -1 : close - 1), true);
-        } else if (!body.startsWith(';') && !body.startsWith('#')) {
-            // A key of any section can land in the group ("[General]" with "models\\x").
-            const qsizetype equals = body.indexOf('=');
-            const QString key = equals > 0 ? iniKey(body.left(equals), false) : QString();
-            const QString full = section.isEmpty() ? key : section + QLatin1Char('/') + key;
-            if (equals > 0 && (full + QLatin1Char('/')).startsWith(prefix) && typedValue(body.mid(equals + 1).trimmed())) {
-                ++refused;
-                continue;
-            }
+        if (line.equals < 0)
+            continue; // Qt reads no value from it
+        // A key whose escapes Qt might read otherwise is judged as if in the group.
+        bool certain = sectionCertain;
+        const QString key = section + iniKey(all.sliced(line.start, line.equals - line.start).trimmed(), &certain);
+        if ((certain && !key.startsWith(prefix)) || plainText(all.sliced(line.equals + 1, line.end - line.equals - 1)))
+            continue;
+        // The line goes with the break that ends it.
+        ++refused;
+        kept += all.sliced(copied, line.start - copied);
+        copied = line.end;
+        if (copied < text.size() && (text.at(copied) == '\n' || text.at(copied) == '\r')) {
+            const char first = text.at(copied++);
+            if (copied < text.size() && (text.at(copied) == '\n' || text.at(copied) == '\r') && text.at(copied) != first)
+                ++copied;
         }
-        kept += line;
     }
+    kept += all.sliced(copied);
     if (refused == 0)
         return 0;
 

@@ -9,11 +9,15 @@ class QSettings;
 // edit. Qt turns a value written as "@Variant(...)" (or another "@" type) into
 // the object it describes whenever any key of its group is first read: a
 // crafted one can make it allocate gigabytes. The groups the program keeps only
-// text and numbers in are cleaned of such values before anything reads them.
+// text and numbers in are read first by a reader of our own, which splits the
+// file into lines and sections as Qt does and keeps only values that are plain
+// text, so Qt never meets a typed value there.
 namespace SettingsFile {
 
-// Removes from the group's section of the settings file at path every value Qt
-// would read as a typed "@" value; the rest of the file stays byte for byte.
+// Removes from the settings file at path every value of the group that is not
+// plain text (bare, or one quoted text with only \" and \\ escaped, and "@"
+// first only doubled): typed "@" values, lists, other escapes, values running
+// over several lines. The rest of the file stays byte for byte.
 // Gives how many values went (0 when none, the file then untouched), or -1
 // when the file could not be rewritten.
 int refuseTypedValues(const QString &path, const QString &group);

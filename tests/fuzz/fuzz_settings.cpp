@@ -1,7 +1,10 @@
 // The settings file's model group over any bytes: once the guard has removed
-// its typed values, Qt reads every key of the group without building an object
-// the file describes (libFuzzer's memory limit catches a huge one), and the
-// maps the program keeps there read as text or not at all.
+// what is not plain text, Qt reads every key of the group, and of every section
+// the file names under it, as text, without building an object the file
+// describes (libFuzzer's memory limit catches a huge one), and the maps the
+// program keeps there read as text or not at all. Lines of other sections that
+// name the group ("[General]" with "models\x") are read by Qt only with the
+// whole file, typed values of other groups too, so they are not read here.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +15,42 @@
 
 #include "Utils/Logger.h"
 #include "Utils/SettingsFile.h"
+
+namespace {
+
+void checkGroup(QSettings &settings, int depth)
+{
+    for (const QString &key : settings.childKeys()) {
+        const QVariant value = settings.value(key);
+        if (value.isValid() && value.typeId() != QMetaType::QString)
+            __builtin_trap(); // a typed value or a list got through
+    }
+    if (depth == 4)
+        return;
+    for (const QString &group : settings.childGroups()) {
+        settings.beginGroup(group);
+        checkGroup(settings, depth + 1);
+        settings.endGroup();
+    }
+}
+
+// The sections the file names under the group, roughly as Qt decodes their names.
+QStringList groupSections(const QByteArray &text)
+{
+    QStringList names;
+    for (qsizetype open = text.indexOf('['); open >= 0 && names.size() < 16; open = text.indexOf('[', open + 1)) {
+        const qsizetype close = text.indexOf(']', open);
+        if (close < 0)
+            break;
+        QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(text.mid(open + 1, close - open - 1).trimmed()));
+        name.replace(u'\\', u'/');
+        if (name.startsWith(QLatin1String("models/")))
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -24,22 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)logged;
     // A new name each round: Qt keeps the files it read in a cache.
     const QString path = dir.filePath(QStringLiteral("settings-%1.conf").arg(++round));
+    const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
+        file.write(text);
     }
     SettingsFile::refuseTypedValues(path, QStringLiteral("models"));
     {
         QSettings settings(path, QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("models"));
-        for (const QString &key : settings.childKeys()) {
-            const QVariant value = settings.value(key);
-            if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QStringList && value.isValid())
-                __builtin_trap(); // a typed value got through
+        QStringList groups = groupSections(text);
+        groups.prepend(QStringLiteral("models"));
+        for (const QString &group : groups) {
+            settings.beginGroup(group);
+            checkGroup(settings, 0);
+            settings.endGroup();
         }
-        settings.endGroup();
         (void)SettingsFile::readTextMap(settings, QStringLiteral("models/damaged_files"));
     }
     QFile::remove(path);

@@ -35,12 +35,19 @@ private slots:
         QTest::newRow("continued") << QByteArray("h=@Variant(\\0\\0\\0\\n\\\n\\0)") << true;
         QTest::newRow("list after a continued quote") << QByteArray("p=\"x\\\n\", @Rect(1 2 3 4)") << true;
         QTest::newRow("list after a quote left open") << QByteArray("s=\"x\n\", @Rect(1 2 3 4)") << true;
+        // Only plain text stays: a list of texts, or an escape Qt would undo, goes too.
+        QTest::newRow("list of texts") << QByteArray("t=a, b") << true;
+        QTest::newRow("hexadecimal escape") << QByteArray("u=\\x41bc") << true;
+        // "#" begins no comment for Qt: the key is "#v".
+        QTest::newRow("hash") << QByteArray("#v=@ByteArray(x)") << true;
         QTest::newRow("text beginning with @") << QByteArray("i=@@home") << false;
         QTest::newRow("at sign inside") << QByteArray("j=/home/a@b/model.bin") << false;
         QTest::newRow("number") << QByteArray("k=1048576") << false;
         QTest::newRow("quoted text") << QByteArray("l=\"a, b\"") << false;
+        QTest::newRow("map as JSON text") << QByteArray("m={\\\"/m/a.bin\\\":\\\"12:34\\\"}") << false;
         // The group reached from another section, or named in escapes.
         QTest::newRow("from the top level") << QByteArray("[General]\nmodels\\m=@ByteArray(x)") << true;
+        QTest::newRow("top level in lower case") << QByteArray("[general]\nmodels\\m=@ByteArray(x)") << true;
         QTest::newRow("escaped section name") << QByteArray("[%6Dodels]\nn=@ByteArray(x)") << true;
         QTest::newRow("another group") << QByteArray("[modelsx]\no=@ByteArray(x)") << false;
     }
