@@ -23,7 +23,7 @@ cmake --build "$build" -j "${TOLVAN_JOBS:-2}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for target in fuzz_modelfile fuzz_settings fuzz_text fuzz_network fuzz_transcript; do
+for target in fuzz_modelfile fuzz_settings fuzz_text fuzz_network fuzz_transcript fuzz_part; do
     # New inputs go to a scratch folder; the seeds stay as they are. A fixed seed
     # makes the suite's run the same each time: a longer hunt is a run of its own.
     mkdir -p "$work/$target"
