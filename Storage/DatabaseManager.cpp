@@ -440,6 +440,7 @@ bool DatabaseManager::createTables()
     if (!runMigrations())
         return false;
     createListIndex();
+    createQueueIndexes();
     createSearchIndex();
     logLine(Logger::INFO, QStringLiteral("DatabaseManager: schema ready"));
     return true;
@@ -606,13 +607,11 @@ bool DatabaseManager::applyMigration(int version)
                                    QStringLiteral("TEXT DEFAULT ''"), &error)
             || !execSql(m_db,
                         QStringLiteral("UPDATE recordings SET transcription_model = 'whisper_model' "
-                                       "WHERE transcription IS NOT NULL AND transcription != '' "
-                                       "AND COALESCE(transcription_model, '') = ''"),
+                                       "WHERE COALESCE(transcription_model, '') = '' AND octet_length(transcription) > 0"),
                         &error)
             || !execSql(m_db,
                         QStringLiteral("UPDATE recordings SET summary_model = 'llama_model' "
-                                       "WHERE summary IS NOT NULL AND summary != '' "
-                                       "AND COALESCE(summary_model, '') = ''"),
+                                       "WHERE COALESCE(summary_model, '') = '' AND octet_length(summary) > 0"),
                         &error)
             || !execSql(m_db,
                         QStringLiteral(
@@ -767,6 +766,22 @@ bool DatabaseManager::removeEmoji(QString *error)
     if (updated > 0)
         logLine(Logger::INFO, QStringLiteral("DatabaseManager: migration 5 cleaned emoji from %1 row(s)").arg(updated));
     return true;
+}
+
+// The queue's look-ups at start (rows left mid-processing, rows queued) find their rows
+// here: a scan of the table would walk every long transcript to reach these columns.
+// Like the list's index, a missing one only makes them slower.
+void DatabaseManager::createQueueIndexes()
+{
+    static constexpr const char *kStatements[] = {
+        "CREATE INDEX IF NOT EXISTS idx_recordings_status ON recordings(processing_status)",
+        "CREATE INDEX IF NOT EXISTS idx_recordings_queued ON recordings(needs_processing)",
+    };
+    for (const char *statement : kStatements) {
+        QString error;
+        if (!execSql(m_db, QString::fromLatin1(statement), &error))
+            logLine(Logger::WARNING, QStringLiteral("DatabaseManager: queue index unavailable: %1").arg(error));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -68,6 +68,7 @@ private:
     bool runMigrations();
     bool applyMigration(int version);
     void createListIndex();
+    void createQueueIndexes();
     void createSearchIndex();
     QString searchIndexDamage();
     void rebuildSearchIndex(const QString &why);

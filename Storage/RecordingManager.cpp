@@ -424,8 +424,10 @@ QList<Recording *> RecordingManager::getAllRecordings()
 
 QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
 {
+    // octet_length() reads a text's size from the row's header, so the scan skips the
+    // transcripts' pages: comparing with '' would read every transcript in the library.
     return readRecordingList(QStringLiteral("SELECT %1 FROM recordings WHERE transcription IS NULL OR "
-                                            "transcription = '' ORDER BY created_at DESC")
+                                            "octet_length(transcription) = 0 ORDER BY created_at DESC")
                                  .arg(kRecordingColumns),
                              "Failed to get recordings without transcription:");
 }
@@ -433,8 +435,8 @@ QList<Recording *> RecordingManager::getRecordingsWithoutTranscription()
 QList<Recording *> RecordingManager::getRecordingsWithoutSummary()
 {
     return readRecordingList(
-        QStringLiteral("SELECT %1 FROM recordings WHERE (transcription IS NOT NULL AND transcription != '') "
-                       "AND (summary IS NULL OR summary = '') ORDER BY created_at DESC")
+        QStringLiteral("SELECT %1 FROM recordings WHERE octet_length(transcription) > 0 "
+                       "AND (summary IS NULL OR octet_length(summary) = 0) ORDER BY created_at DESC")
             .arg(kRecordingColumns),
         "Failed to get recordings without summary:");
 }
