@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -170,12 +171,16 @@ bool asciiMatches(const char *token, int size, const QByteArray &phrase, bool pr
 // The column's tokens. Of plain ASCII text the tokenizer makes a token of each run of
 // letters and digits, folded to lower case; that is found here without it, many times
 // faster. Other text goes through the tokenizer.
+bool isAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 bool scanColumn(const Fts5TableTokenizer &tokenizer, QByteArrayView text, const QByteArrayList &phrases,
                 ColumnTokens *tokens)
 {
     Scan scan{text, &phrases, tokens};
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii) {
+    if (!isAscii(text)) {
         return tokenizer.tokenize(&scan, FTS5_TOKENIZE_DOCUMENT, text.data(), int(text.size()), tokenFound)
             == SQLITE_OK;
     }
@@ -305,6 +310,62 @@ struct Cuts
     std::array<bool, 3> after{};
 };
 
+// One row on its way to its passages: its texts, the window of each column that has a
+// hit, and where the windows cut the column.
+struct RowWindows
+{
+    int id = 0;
+    std::array<QByteArray, 3> texts;
+    std::array<QString, 3> copies;
+    Cuts cut;
+    bool scanned = false;
+    bool any = false;
+};
+
+void pickWindows(const Fts5TableTokenizer &tokenizer, const QByteArrayList &phrases, RowWindows *row)
+{
+    row->scanned = true;
+    for (int column = 0; column < 3 && row->scanned; ++column) {
+        const QByteArrayView text(row->texts[column]);
+        ColumnTokens tokens;
+        Window window;
+        row->scanned = scanColumn(tokenizer, text, phrases, &tokens);
+        if (row->scanned && chooseWindow(tokens, int(phrases.size()), int(text.size()), &window)) {
+            row->copies[column] = QString::fromUtf8(text.sliced(window.from, window.to - window.from));
+            row->cut.before[column] = window.cutBefore;
+            row->cut.after[column] = window.cutAfter;
+            row->any = true;
+        }
+    }
+}
+
+// Below this many bytes of text the rows are scanned on the calling thread: handing them
+// to other threads would cost more than it saves.
+constexpr qsizetype kParallelBytes = 256 * 1024;
+
+// Picks every row's windows. Plain ASCII rows are scanned on the pool's threads, as the
+// view waits for the passages of the transcripts it shows; the tokenizer holds state of
+// its own, so the rows that need it are scanned here, one after the other.
+void pickAllWindows(const Fts5TableTokenizer &tokenizer, const QByteArrayList &phrases, std::vector<RowWindows> *rows)
+{
+    qsizetype bytes = 0;
+    for (const RowWindows &row : *rows) {
+        for (const QByteArray &text : row.texts)
+            bytes += text.size();
+    }
+    std::vector<RowWindows *> ascii;
+    std::vector<RowWindows *> other;
+    for (RowWindows &row : *rows) {
+        const bool plain = std::all_of(row.texts.cbegin(), row.texts.cend(),
+                                       [](const QByteArray &text) { return isAscii(text); });
+        (plain && bytes >= kParallelBytes ? ascii : other).push_back(&row);
+    }
+    if (!ascii.empty())
+        QtConcurrent::blockingMap(ascii, [&](RowWindows *row) { pickWindows(tokenizer, phrases, row); });
+    for (RowWindows *row : other)
+        pickWindows(tokenizer, phrases, row);
+}
+
 } // namespace
 
 namespace FtsSnippets {
@@ -342,41 +403,37 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
             *error = insert.lastError().text();
             return false;
         }
-        RowReader reader(handle);
-        QHash<int, Cuts> cuts;
-        for (int id : ids) {
-            std::array<QByteArrayView, 3> texts;
-            if (!reader.read(id, &texts)) {
-                whole.append(id);
-                continue;
-            }
-            std::array<QString, 3> copies;
-            Cuts cut;
-            bool scanned = true;
-            bool any = false;
-            for (int column = 0; column < 3 && scanned; ++column) {
-                ColumnTokens tokens;
-                Window window;
-                scanned = scanColumn(tokenizer, texts[column], phrases, &tokens);
-                if (scanned && chooseWindow(tokens, int(phrases.size()), int(texts[column].size()), &window)) {
-                    copies[column] = QString::fromUtf8(texts[column].sliced(window.from, window.to - window.from));
-                    cut.before[column] = window.cutBefore;
-                    cut.after[column] = window.cutAfter;
-                    any = true;
+        std::vector<RowWindows> rows;
+        rows.reserve(std::size_t(ids.size()));
+        {
+            RowReader reader(handle);
+            for (int id : ids) {
+                std::array<QByteArrayView, 3> texts;
+                if (!reader.read(id, &texts)) {
+                    whole.append(id);
+                    continue;
                 }
+                RowWindows &row = rows.emplace_back();
+                row.id = id;
+                for (int column = 0; column < 3; ++column)
+                    row.texts[column] = texts[column].toByteArray();
             }
-            if (!scanned || !any) {
-                whole.append(id);
+        }
+        pickAllWindows(tokenizer, phrases, &rows);
+        QHash<int, Cuts> cuts;
+        for (const RowWindows &row : rows) {
+            if (!row.scanned || !row.any) {
+                whole.append(row.id);
                 continue;
             }
-            insert.bindValue(0, id);
+            insert.bindValue(0, row.id);
             for (int column = 0; column < 3; ++column)
-                insert.bindValue(column + 1, copies[column]);
+                insert.bindValue(column + 1, row.copies[column]);
             if (!insert.exec()) {
                 *error = insert.lastError().text();
                 return false;
             }
-            cuts.insert(id, cut);
+            cuts.insert(row.id, row.cut);
         }
         insert.finish();
 
