@@ -1,7 +1,7 @@
-// The readers of the maker's service answers, each driven with the input as
-// the answer a local HTTP server gives: the model list (configuration), the
-// update status, the update feed, the notices, the usage events' answer and the
-// crash upload's. The bytes take the program's own way: Qt's HTTP reading, the
+// The readers of the network answers, each driven with the input as the
+// answer a local HTTP server gives: the model list (configuration), the update
+// status, the update feed, the notices, the usage events' answer, the crash
+// upload's and the release a tool archive is looked up in. The bytes take the program's own way: Qt's HTTP reading, the
 // size and time watch, the JSON parse on a worker thread and the reader's
 // handler with the status it got. The first byte picks the reader, the second
 // the status, the third how the body is sent (without a length, cut short, as
@@ -157,6 +157,28 @@ bool readUsage()
     return runUntil(settled(harness->usage.get(), "/v2/analytics/events", before));
 }
 
+bool readRelease()
+{
+    ModelSetupManager *models = harness->models.get();
+    const QByteArray path = "/repos/maker/tool/releases/latest";
+    // The answer is handled once the item changes after the request came in: it
+    // failed, or the download of the asset it names began.
+    int changes = 0;
+    bool asked = false;
+    const auto a = QObject::connect(&harness->server, &LocalHttpServer::requestReceived,
+                                    [&](const QByteArray &, const QByteArray &p) { asked = asked || p == path; });
+    const auto b = QObject::connect(models, &ModelSetupManager::itemsChanged, [&] { changes += asked ? 1 : 0; });
+    models->startOptionalDownloads(QStringLiteral("fuzz_tools"));
+    const bool ok = runUntil([&] { return changes > 0; });
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    models->cancelDownloads();
+    // The cancelled transfer's end is delivered before the next input.
+    int ticks = 0;
+    runUntil([&] { return ++ticks > 3; });
+    return ok;
+}
+
 bool readCrashUpload()
 {
     const QString dir = CrashReporter::crashDirectory();
@@ -194,7 +216,8 @@ void setUp()
     if (!server.start())
         __builtin_trap();
     const auto answer = [](const LocalHttpServer::Request &) { return harness->answer; };
-    for (const char *path : {"/v2/app/config", "/v2/app/status", "/feed", "/v2/notifications"})
+    for (const char *path : {"/v2/app/config", "/v2/app/status", "/feed", "/v2/notifications",
+                             "/repos/maker/tool/releases/latest"})
         server.route("GET", path, answer);
     for (const char *path : {"/v2/analytics/events", "/v2/crashes"})
         server.route("POST", path, answer);
@@ -202,6 +225,23 @@ void setUp()
     QSettings().sync();
 
     harness->models = std::make_unique<ModelSetupManager>();
+    // No retry of its own between inputs.
+    ModelSetupManager::Timings timings;
+    timings.itemRetryMs = {1 << 30};
+    timings.runRetryMs = {1 << 30};
+    harness->models->setTimings(timings);
+    harness->models->setReleaseApiBase(server.url());
+    ModelSetupManager::DownloadItem tool;
+    tool.id = QStringLiteral("fuzz_tool");
+    tool.name = QStringLiteral("Tool");
+    tool.releaseRepo = QStringLiteral("maker/tool");
+    tool.assetPattern = QStringLiteral("tool-linux");
+    tool.binaryName = QStringLiteral("tool");
+    tool.path = home + QStringLiteral("/tools/tool");
+    tool.executable = true;
+    tool.optional = true;
+    tool.group = QStringLiteral("fuzz_tools");
+    harness->models->setExtraItems({tool});
     harness->models->checkStatus();
     harness->checker = std::make_unique<UpdateChecker>(QStringLiteral("1.2.0"));
     UpdateKit::getInstance()->setPresenter(&harness->presenter);
@@ -249,7 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         answer.truncateAt = int(body.size() / 2);
     answer.headers = {{"Content-Type", (data[2] & 4) ? "text/html" : "application/json"}};
 
-    static bool (*const readers[])() = {readConfig, readStatus, readFeed, readNotices, readUsage, readCrashUpload};
+    static bool (*const readers[])() = {readConfig, readStatus, readFeed, readNotices, readUsage, readCrashUpload,
+                                        readRelease};
     if (!readers[data[0] % std::size(readers)]())
         __builtin_trap(); // the reader did not finish
     return 0;
