@@ -66,6 +66,7 @@ Item {
             addFilesDialog.destroy()
         addFilesDialog = addFilesDialogComponent.createObject(flow, { folder: importStartFolder() })
         addFilesDialog.open()
+        FileDialogFit.fitShown()
     }
 
     // The folder of the last import, or the home folder: never the program's working folder.

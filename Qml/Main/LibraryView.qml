@@ -334,17 +334,23 @@ Rectangle {
             reuseItems: visible
             ScrollBar.vertical: ScrollBar {}
 
-            header: Column {
+            // Its height is bound from the start, not laid out later by a positioner, and
+            // the column titles keep their place while no row shows: a header that grows
+            // after the list has placed itself at its top leaves it scrolled down by the
+            // growth.
+            header: Item {
                 width: listView.width
-                spacing: 20
-                topPadding: 20
-                bottomPadding: 20
+                height: columnTitles.y + columnTitles.height + 20
                 EmptyFolderText {
+                    id: emptyFolderText
+                    y: 20
                     width: parent.width
                 }
                 ListHeader {
+                    id: columnTitles
+                    y: emptyFolderText.visible ? emptyFolderText.y + emptyFolderText.height + 20 : 20
                     width: parent.width
-                    visible: library.proxy.count > 0
+                    titlesShown: library.proxy.count > 0
                 }
             }
             footer: Item {
@@ -513,10 +519,12 @@ Rectangle {
 
     // The list's column header: the widths and title sizing of RecordingRow.
     component ListHeader: Item {
+        property bool titlesShown: true
         objectName: "listColumnHeader"
         height: 20
 
         RowLayout {
+            visible: parent.titlesShown
             anchors.fill: parent
             anchors.leftMargin: 56
             anchors.rightMargin: 56

@@ -36,6 +36,7 @@ Item {
         dialog.folder = ReviewText.localFileUrl(ReviewText.exportFolder())
         dialog.currentFile = defaultExportUrl(suffix)
         dialog.open()
+        FileDialogFit.fitShown()
     }
 
     // The accepted dialog's file, with the format's extension when the typed name has

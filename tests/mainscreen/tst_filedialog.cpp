@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QQuickWindow>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QUrl>
 #include <QtTest>
 
@@ -161,6 +164,35 @@ static QFileDialog *shownFileDialog()
     return nullptr;
 }
 
+// Every size and date the detail view shows is drawn whole: its cell lies inside the view
+// and is wide enough for the text, which the view would otherwise cut in the middle.
+static void checkSizesAndDatesShowWhole(QFileDialog *dialog, const QString &picture)
+{
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    QVERIFY(tree->isVisible());
+    QAbstractItemModel *model = tree->model();
+    QTRY_VERIFY(model->rowCount(tree->rootIndex()) >= 2);
+    QTRY_VERIFY(!model->index(0, 3, tree->rootIndex()).data().toString().isEmpty());
+    QTest::qWait(0);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const QFontMetrics metrics(tree->font());
+    for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
+        for (const int column : {1, 3}) {
+            const QModelIndex index = model->index(row, column, tree->rootIndex());
+            const QString text = index.data().toString();
+            const QRect cell = tree->visualRect(index);
+            QVERIFY2(cell.left() >= 0 && cell.right() < tree->viewport()->width(),
+                     qPrintable(QStringLiteral("column %1 lies outside the view: %2..%3 of %4")
+                                    .arg(column).arg(cell.left()).arg(cell.right()).arg(tree->viewport()->width())));
+            QCOMPARE(metrics.elidedText(text, Qt::ElideMiddle, cell.width() - 2 * margin), text);
+        }
+    }
+    const QString dir = QStringLiteral(TOLVAN_SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(dialog->grab().save(dir + QLatin1Char('/') + picture + QStringLiteral(".png")));
+}
+
 // It opens in the home folder with no name in it, the first time; then in the folder of
 // the last import, again with no name, so that a path typed in is the whole name.
 void TestFileDialog::ownDialogTakesTwoTypedNames()
@@ -178,6 +210,9 @@ void TestFileDialog::ownDialogTakesTwoTypedNames()
                                          "*.aiff *.aif *.mp4 *.mov *.m4v *.3gp *.amr *.webm *.mkv)"),
                           QStringLiteral("All files (*)")}));
     dialog->setDirectory(m_media);
+    checkSizesAndDatesShowWhole(dialog, QStringLiteral("import-file-dialog"));
+    if (QTest::currentTestFailed())
+        return;
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
     QCOMPARE(name->text(), QString());

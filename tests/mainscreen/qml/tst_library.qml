@@ -6,6 +6,7 @@ import Havrel
 // The library: its texts, search, sort and header, and views that build only what is in
 // sight and keep their place while the library changes.
 WindowCase {
+    id: libraryCase
     name: "Library"
 
     function init() {
@@ -216,7 +217,7 @@ WindowCase {
         const list = find("libraryList")
         tryVerify(() => list.headerItem !== null)
         const text = findChild(list.headerItem, "emptyFolderText")
-        const columns = findChild(list.headerItem, "listColumnHeader")
+        const columns = findChild(list.headerItem, "titleHeader")
         verify(text.visible)
         verify(!columns.visible)
         window.mainProxyModel.searchText = "x"
@@ -419,5 +420,64 @@ WindowCase {
         const title = findChild(list.itemAtIndex(0), "titleText")
         compare(title.textFormat, Text.PlainText)
         compare(title.text, "<b>bold</b> &amp; <img src='http://127.0.0.1:9/x.png'>")
+    }
+
+    // The list opens at its top, as drawn: the column header just under the list's top
+    // edge and the first row under it; with a few recordings or many, at the first and
+    // the smallest window size, with a banner above the library from the start, one that
+    // comes a moment later, or none.
+    function test_listOpensAtItsTop_data() {
+        const cases = []
+        for (const rows of [3, 300]) {
+            for (const size of [[1200, 800], [900, 640]]) {
+                for (const banner of ["none", "at start", "later"]) {
+                    cases.push({tag: rows + " rows, " + size[0] + "x" + size[1] + ", banner " + banner,
+                                rows: rows, width: size[0], height: size[1], banner: banner})
+                }
+            }
+        }
+        cases.push({tag: "300 rows, after a search that found none", rows: 300, width: 1200, height: 800,
+                    banner: "none", emptySearch: true})
+        return cases
+    }
+
+    function test_listOpensAtItsTop(data) {
+        if (data.rows > 3) {
+            verify(fixture.seed(data.rows))
+        } else {
+            for (let i = 0; i < data.rows; ++i)
+                add("Row " + i, i)
+        }
+        const models = createTemporaryObject(modelsComponent, libraryCase,
+                                             {"setupRequired": data.banner === "at start",
+                                              "isDownloading": data.banner === "at start",
+                                              "transcriptionModelReady": data.banner !== "at start"})
+        makeWindow({"modelSetupManager": models, "width": data.width, "height": data.height})
+        const list = find("libraryList")
+        tryCompare(list, "count", data.rows)
+        if (data.banner === "later") {
+            waitForRendering(list)
+            models.setupRequired = true
+            models.isDownloading = true
+            models.transcriptionModelReady = false
+        }
+        if (data.emptySearch) {
+            window.mainProxyModel.searchText = "nothing is called this"
+            tryCompare(list, "count", 0)
+            waitForRendering(list)
+            window.mainProxyModel.searchText = ""
+            tryCompare(list, "count", data.rows)
+        }
+        tryVerify(() => find("modelDownloadBanner").visible === (data.banner !== "none"))
+        waitForRendering(list)
+        const header = findChild(list.headerItem, "listColumnHeader")
+        const row = list.itemAtIndex(0)
+        verify(row !== null)
+        const headerTop = header.mapToItem(list, 0, 0).y
+        const rowTop = row.mapToItem(list, 0, 0).y
+        verify(testSupport.saveWindowPicture(window, "list-at-open-" + data.rows + "-" + data.width + "-"
+                                             + data.banner.replace(" ", "-")))
+        compare(headerTop, 20, "the column header sits 20 px under the list's top")
+        compare(rowTop, 60, "the first row sits under the column header")
     }
 }

@@ -1,0 +1,112 @@
+#include "Qml/FileDialogFit.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+// The dialog's detail view and its Size and Date Modified columns.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+QTreeView *detailView(const QFileDialog *dialog)
+{
+    return dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+}
+
+} // namespace
+
+FileDialogFit::FileDialogFit(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void FileDialogFit::fitShown()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
+            fit(dialog);
+    }
+}
+
+// The width a column needs for the widest of these texts: the item's text margins on
+// both sides, as the style draws them, and a little room; never less than its title.
+static int columnWidth(const QTreeView *tree, int column, const QStringList &texts)
+{
+    const QFontMetrics metrics(tree->font());
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    return std::max(widest + 2 * margin + 8, tree->header()->sectionSizeHint(column));
+}
+
+int FileDialogFit::dateColumnWidth(const QFileDialog *dialog)
+{
+    const QTreeView *tree = detailView(dialog);
+    if (!tree)
+        return 0;
+    // The file model writes the time in the system locale's short format; month names and
+    // twelve-hour times vary in width, so every month at a late morning and a late evening.
+    const QLocale locale = QLocale::system();
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QTime time : {QTime(10, 58), QTime(23, 58)})
+            dates.append(locale.toString(QDateTime(QDate(2028, month, 28), time), QLocale::ShortFormat));
+    }
+    return columnWidth(tree, kDateColumn, dates);
+}
+
+// Sizes as the file model writes them: the system locale's data sizes, up to four
+// digits with two decimals.
+static int sizeColumnWidth(const QTreeView *tree)
+{
+    const QLocale locale = QLocale::system();
+    QStringList sizes;
+    for (qint64 unit = 1024; unit <= qint64(1) << 40; unit *= 1024)
+        sizes.append(locale.formattedDataSize(qint64(1023.88 * double(unit))));
+    return columnWidth(tree, kSizeColumn, sizes);
+}
+
+void FileDialogFit::fit(QFileDialog *dialog)
+{
+    QTreeView *tree = detailView(dialog);
+    if (!tree || tree->header()->count() <= kDateColumn)
+        return;
+    QHeaderView *header = tree->header();
+    for (const auto &[column, width] : {std::pair(kSizeColumn, sizeColumnWidth(tree)),
+                                        std::pair(kDateColumn, dateColumnWidth(dialog))}) {
+        if (!header->isSectionHidden(column))
+            header->resizeSection(column, std::max(header->sectionSize(column), width));
+    }
+
+    // Room for every shown column beside the vertical scroll bar, within the screen.
+    const int wanted = header->length() + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+    const int missing = wanted - tree->width();
+    if (missing <= 0)
+        return;
+    QScreen *screen = dialog->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    int width = dialog->width() + missing;
+    if (room.isValid())
+        width = std::min(width, room.width());
+    QRect frame = dialog->geometry();
+    frame.setLeft(frame.left() - (width - frame.width()) / 2);
+    frame.setWidth(width);
+    if (room.isValid()) {
+        if (frame.right() > room.right())
+            frame.moveRight(room.right());
+        if (frame.left() < room.left())
+            frame.moveLeft(room.left());
+    }
+    dialog->setGeometry(frame);
+}
