@@ -6,12 +6,12 @@
 #include "Storage/FtsRank.h"
 #include "Storage/FtsSnippets.h"
 #include "Storage/ImportDate.h"
+#include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/AudioProbe.h"
 #include "Utils/FileSync.h"
 #include "Utils/LibraryPaths.h"
-#include "Utils/LocalTimes.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
 
@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -129,8 +130,13 @@ bool RecordingManager::init(const QString &connectionName)
 
 QDateTime RecordingManager::fromDbDateTime(const QVariant &value)
 {
+    return RecordingListRow::localTime(dbTimeMsecs(value));
+}
+
+qint64 RecordingManager::dbTimeMsecs(const QVariant &value)
+{
     if (!value.isValid() || value.isNull())
-        return {};
+        return RecordingListRow::kNoTime;
     QDate date;
     QTime time;
     if (value.metaType().id() == QMetaType::QDateTime) {
@@ -148,10 +154,8 @@ QDateTime RecordingManager::fromDbDateTime(const QVariant &value)
         }
     }
     if (!date.isValid() || !time.isValid())
-        return {};
-    // Listing a large library converts four times a row.
-    thread_local LocalTimes local;
-    return local.fromUtc(QDateTime(date, time, QTimeZone::UTC));
+        return RecordingListRow::kNoTime;
+    return QDateTime(date, time, QTimeZone::UTC).toMSecsSinceEpoch();
 }
 
 QString RecordingManager::toDbDateTime(const QDateTime &when)
@@ -460,23 +464,217 @@ QString RecordingManager::listStatement()
     return listSelect() + QStringLiteral(" ORDER BY created_at DESC");
 }
 
-QList<Recording *> RecordingManager::getAllRecordingsForList()
+namespace {
+
+// Reads the list's rows straight from SQLite: the values are copied out once, as the
+// list keeps them, with no QVariant, no object and no date-time per value. A value of
+// an unusual storage class takes the path the Qt driver's value would, so every row
+// reads as it did through QSqlQuery.
+class ListRowReader
 {
-    return readRecordingList(listStatement(), "Failed to get recordings for list:");
+public:
+    explicit ListRowReader(sqlite3_stmt *statement)
+        : m_statement(statement)
+    {
+    }
+
+    RecordingListRow row()
+    {
+        RecordingListRow row;
+        row.id = integer(0);
+        row.title = text(1);
+        row.filePath = utf8Text(2);
+        row.createdAt = time(3);
+        row.transcription = firstCharacter(4);
+        row.transcriptionCreatedAt = time(5);
+        row.summary = firstCharacter(6);
+        row.summaryCreatedAt = time(7);
+        row.editedTranscription = firstCharacter(8);
+        row.needsProcessing = sqlite3_column_type(m_statement, 9) == SQLITE_INTEGER
+                                  ? sqlite3_column_int64(m_statement, 9) != 0
+                                  : value(9).toLongLong() != 0;
+        row.queuedAt = time(10);
+        row.processingStatus = status(11);
+        row.durationSeconds = integer(12);
+        row.folderId = integer(13);
+        return row;
+    }
+
+private:
+    // The value as the library's Qt driver gives it.
+    QVariant value(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER: return qint64(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(m_statement, column);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column));
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        default: return text(column);
+        }
+    }
+
+    QByteArrayView utf8(int column) const
+    {
+        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QByteArrayView(chars, sqlite3_column_bytes(m_statement, column));
+    }
+
+    QString text(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_TEXT: return QString::fromUtf8(utf8(column));
+        case SQLITE_NULL: return QString();
+        default: return value(column).toString();
+        }
+    }
+
+    int integer(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_INTEGER)
+            return int(sqlite3_column_int64(m_statement, column));
+        return value(column).toInt();
+    }
+
+    // The first character of a long text (the statement reads one); 0 for none.
+    char32_t firstCharacter(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+            const QByteArrayView bytes = utf8(column);
+            if (bytes.size() == 1 && uchar(bytes.front()) < 0x80)
+                return char32_t(uchar(bytes.front()));
+        }
+        const QString value = text(column);
+        if (value.isEmpty())
+            return 0;
+        return value.size() > 1 && value.at(0).isHighSurrogate() && value.at(1).isLowSurrogate()
+                   ? QChar::surrogateToUcs4(value.at(0), value.at(1))
+                   : char32_t(value.at(0).unicode());
+    }
+
+    QByteArray utf8Text(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT)
+            return utf8(column).toByteArray();
+        return text(column).toUtf8();
+    }
+
+    // The status is one of a few words: each is made once.
+    QString status(int column)
+    {
+        if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+            return text(column);
+        const QByteArrayView bytes = utf8(column);
+        for (const auto &[utf8Text, kept] : m_statuses) {
+            if (utf8Text == bytes)
+                return kept;
+        }
+        const QString made = QString::fromUtf8(bytes);
+        if (m_statuses.size() < 16)
+            m_statuses.append({bytes.toByteArray(), made});
+        return made;
+    }
+
+    qint64 time(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL: return RecordingListRow::kNoTime;
+        case SQLITE_TEXT: {
+            const qint64 msecs = storedTime(utf8(column));
+            if (msecs != RecordingListRow::kNoTime)
+                return msecs;
+            break;
+        }
+        default: break;
+        }
+        return RecordingManager::dbTimeMsecs(value(column));
+    }
+
+    // The stored form "yyyy-MM-dd HH:mm:ss" (or with 'T'), UTC; kNoTime for any other.
+    static qint64 storedTime(QByteArrayView text)
+    {
+        if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':'
+            || (text[10] != ' ' && text[10] != 'T'))
+            return RecordingListRow::kNoTime;
+        bool ok = true;
+        auto number = [&text, &ok](int from, int length) {
+            int value = 0;
+            for (int i = from; i < from + length; ++i) {
+                const char c = text[i];
+                if (c < '0' || c > '9')
+                    ok = false;
+                value = value * 10 + (c - '0');
+            }
+            return value;
+        };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+        if (!ok || !date.isValid() || !QTime::isValid(hour, minute, second))
+            return RecordingListRow::kNoTime;
+        constexpr qint64 kUnixEpochJulianDay = 2440588;
+        return ((date.toJulianDay() - kUnixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second) * 1000;
+    }
+
+    sqlite3_stmt *m_statement;
+    QList<std::pair<QByteArray, QString>> m_statuses;
+};
+
+} // namespace
+
+bool RecordingManager::readListRows(const QString &where, int id, QList<RecordingListRow> &rows) const
+{
+    sqlite3 *handle = m_db.driver() && m_db.isOpen() ? m_db.driver()->handle().value<sqlite3 *>() : nullptr;
+    if (!handle) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to get recordings for list: the library is not open"));
+        return false;
+    }
+    const QByteArray sql = (listSelect() + where).toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr);
+    if (rc == SQLITE_OK && id >= 0)
+        rc = sqlite3_bind_int(statement, 1, id);
+    ListRowReader reader(statement);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        rows.append(reader.row());
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) {
+        log(Logger::CRITICAL, QStringLiteral("Failed to get recordings for list: [%1] %2")
+                                  .arg(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(handle))));
+        rows.clear();
+        return false;
+    }
+    return true;
 }
 
-std::unique_ptr<Recording> RecordingManager::getRecordingForList(int id, bool *ok)
+QList<RecordingListRow> RecordingManager::listRows(bool *ok) const
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(listSelect() + QStringLiteral(" WHERE id = ?"));
-    query.addBindValue(id);
-    *ok = query.exec();
-    if (!*ok) {
-        qCritical() << "Failed to get recording" << id << "for list:" << errorText(query);
-        return {};
-    }
-    return query.next() ? std::unique_ptr<Recording>(readRecordingRow(query)) : nullptr;
+    QList<RecordingListRow> rows;
+    const bool read = readListRows(QStringLiteral(" ORDER BY created_at DESC"), -1, rows);
+    if (ok)
+        *ok = read;
+    return rows;
+}
+
+std::optional<RecordingListRow> RecordingManager::listRow(int id, bool *ok) const
+{
+    QList<RecordingListRow> rows;
+    *ok = readListRows(QStringLiteral(" WHERE id = ?"), id, rows);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return std::move(rows.first());
+}
+
+QList<Recording *> RecordingManager::getAllRecordingsForList()
+{
+    QList<Recording *> list;
+    const QList<RecordingListRow> rows = listRows();
+    list.reserve(rows.size());
+    for (const RecordingListRow &row : rows)
+        list.append(row.toRecording());
+    return list;
 }
 
 QHash<int, QString> RecordingManager::listPreviews(const QList<int> &ids, bool *ok) const

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "Storage/Recording.h"
+#include "Storage/RecordingListRow.h"
 #include "Storage/TranscriptionRecords.h"
 #include "Utils/Logger.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
@@ -43,6 +45,9 @@ public:
     // The one way the store reads a stored time: UTC text in, local time out;
     // invalid for an absent or unreadable value.
     static QDateTime fromDbDateTime(const QVariant &value);
+    // The same time as UTC milliseconds since the epoch; RecordingListRow::kNoTime for an
+    // absent or unreadable value.
+    static qint64 dbTimeMsecs(const QVariant &value);
     // UTC text "yyyy-MM-dd HH:mm:ss" as the store writes times.
     static QString toDbDateTime(const QDateTime &when);
 
@@ -73,11 +78,14 @@ public:
     // The light snapshot for the library list: of each long text only its first
     // character (enough to tell whether there is one).
     QList<Recording *> getAllRecordingsForList();
+    // The same list as plain rows, as the list model keeps it. A failed query logs,
+    // gives no rows and sets *ok false.
+    QList<RecordingListRow> listRows(bool *ok = nullptr) const;
     // Its statement, which the list index covers.
     static QString listStatement();
-    // One row of that list; null when the recording is gone. *ok is false when the
+    // One row of that list; none when the recording is gone. *ok is false when the
     // query failed, so that a failure is never taken for a deletion.
-    std::unique_ptr<Recording> getRecordingForList(int id, bool *ok);
+    std::optional<RecordingListRow> listRow(int id, bool *ok) const;
     // The library list's previews of these recordings, by id: the start of the edited
     // transcript, else of the transcript, simplified and cut at a word ("" when there
     // is neither). Read when a view shows the rows, not with the list. *ok is false
@@ -255,6 +263,8 @@ signals:
 private:
     Recording *readRecordingRow(const QSqlQuery &query) const;
     QList<Recording *> readRecordingList(const QString &sql, const char *diagnostic);
+    // The list's rows with this clause after its columns (and `id` bound, when not negative).
+    bool readListRows(const QString &where, int id, QList<RecordingListRow> &rows) const;
     int idForFilePath(const QString &filePath) const;
     // Whether the side files named after this audio file belong to it: another
     // file or row with the same base name may own them instead.

@@ -1,6 +1,5 @@
 #include "Storage/RecordingModel.h"
 
-#include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 
 #include <QHash>
@@ -25,38 +24,35 @@ RecordingModel::RecordingModel(RecordingManager *manager, QObject *parent)
     refresh();
 }
 
-RecordingModel::~RecordingModel()
-{
-    qDeleteAll(m_recordings);
-}
+RecordingModel::~RecordingModel() = default;
 
 int RecordingModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_recordings.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant RecordingModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_recordings.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
         return {};
-    const Recording *r = m_recordings.at(index.row());
+    const RecordingListRow &r = m_rows.at(index.row());
     switch (role) {
-    case IdRole: return r->id();
-    case TitleRole: return r->title();
-    case FilePathRole: return r->filePath();
-    case CreatedAtRole: return r->createdAt();
-    case TranscriptionRole: return r->transcription();
-    case TranscriptionCreatedAtRole: return r->transcriptionCreatedAt();
-    case SummaryRole: return r->summary();
-    case SummaryCreatedAtRole: return r->summaryCreatedAt();
-    case NeedsProcessingRole: return r->needsProcessing();
-    case QueuedAtRole: return r->queuedAt();
-    case ProcessingStatusRole: return r->processingStatus();
-    case HasTranscriptionRole: return r->hasTranscription();
-    case HasSummaryRole: return r->hasSummary();
-    case DurationSecondsRole: return r->durationSeconds();
-    case FolderIdRole: return r->folderId();
-    case PreviewRole: return preview(r->id());
+    case IdRole: return r.id;
+    case TitleRole: return r.title;
+    case FilePathRole: return QString::fromUtf8(r.filePath);
+    case CreatedAtRole: return RecordingListRow::localTime(r.createdAt);
+    case TranscriptionRole: return RecordingListRow::character(r.transcription);
+    case TranscriptionCreatedAtRole: return RecordingListRow::localTime(r.transcriptionCreatedAt);
+    case SummaryRole: return RecordingListRow::character(r.summary);
+    case SummaryCreatedAtRole: return RecordingListRow::localTime(r.summaryCreatedAt);
+    case NeedsProcessingRole: return r.needsProcessing;
+    case QueuedAtRole: return RecordingListRow::localTime(r.queuedAt);
+    case ProcessingStatusRole: return r.processingStatus;
+    case HasTranscriptionRole: return r.hasTranscription();
+    case HasSummaryRole: return r.hasSummary();
+    case DurationSecondsRole: return r.durationSeconds;
+    case FolderIdRole: return r.folderId;
+    case PreviewRole: return preview(r.id);
     default: return {};
     }
 }
@@ -83,104 +79,97 @@ QHash<int, QByteArray> RecordingModel::roleNames() const
     };
 }
 
-namespace {
-
-// Whether two snapshots of one recording show the same in every role.
-bool sameRow(const Recording *a, const Recording *b)
-{
-    return a->title() == b->title() && a->filePath() == b->filePath() && a->createdAt() == b->createdAt()
-           && a->transcription() == b->transcription() && a->transcriptionCreatedAt() == b->transcriptionCreatedAt()
-           && a->summary() == b->summary() && a->summaryCreatedAt() == b->summaryCreatedAt()
-           && a->needsProcessing() == b->needsProcessing() && a->queuedAt() == b->queuedAt()
-           && a->processingStatus() == b->processingStatus() && a->durationSeconds() == b->durationSeconds()
-           && a->folderId() == b->folderId();
-}
-
-} // namespace
-
 // The new list replaces the old one row by row: rows that went are removed, new rows
 // inserted, rows that changed place moved and rows that changed otherwise announced,
 // so views keep their place, their delegates and whatever a delegate has open.
 void RecordingModel::refresh()
 {
     m_refreshPending = false;
-    QList<Recording *> fresh = m_manager ? m_manager->getAllRecordingsForList() : QList<Recording *>();
-    const int before = int(m_recordings.size());
+    QList<RecordingListRow> fresh = m_manager ? m_manager->listRows() : QList<RecordingListRow>();
+    const int before = int(m_rows.size());
+    if (m_rows.isEmpty()) {
+        // The first list (or one after an empty library) is one run of new rows.
+        if (!fresh.isEmpty()) {
+            beginInsertRows(QModelIndex(), 0, int(fresh.size()) - 1);
+            m_rows = std::move(fresh);
+            endInsertRows();
+        }
+        m_previews.clear();
+        if (int(m_rows.size()) != before)
+            emit countChanged();
+        return;
+    }
 
     QSet<int> freshIds;
     freshIds.reserve(fresh.size());
-    for (const Recording *r : std::as_const(fresh))
-        freshIds.insert(r->id());
+    for (const RecordingListRow &r : std::as_const(fresh))
+        freshIds.insert(r.id);
 
     // Removals, in runs from the end so the earlier rows keep their numbers.
-    for (int row = int(m_recordings.size()) - 1; row >= 0;) {
-        if (freshIds.contains(m_recordings.at(row)->id())) {
+    for (int row = int(m_rows.size()) - 1; row >= 0;) {
+        if (freshIds.contains(m_rows.at(row).id)) {
             --row;
             continue;
         }
         int first = row;
-        while (first > 0 && !freshIds.contains(m_recordings.at(first - 1)->id()))
+        while (first > 0 && !freshIds.contains(m_rows.at(first - 1).id))
             --first;
         beginRemoveRows(QModelIndex(), first, row);
-        for (int i = row; i >= first; --i)
-            delete m_recordings.takeAt(i);
+        m_rows.remove(first, row - first + 1);
         endRemoveRows();
         row = first - 1;
     }
 
     QSet<int> currentIds;
-    currentIds.reserve(m_recordings.size());
-    for (const Recording *r : std::as_const(m_recordings))
-        currentIds.insert(r->id());
+    currentIds.reserve(m_rows.size());
+    for (const RecordingListRow &r : std::as_const(m_rows))
+        currentIds.insert(r.id);
 
     QHash<int, int> freshRow;
     freshRow.reserve(fresh.size());
     for (int row = 0; row < fresh.size(); ++row)
-        freshRow.insert(fresh.at(row)->id(), row);
+        freshRow.insert(fresh.at(row).id, row);
 
     // Walk the new order: keep, move or insert each row at its place.
     for (int row = 0; row < fresh.size(); ++row) {
-        Recording *incoming = fresh.at(row);
-        if (row < m_recordings.size() && m_recordings.at(row)->id() != incoming->id()
-            && currentIds.contains(incoming->id())) {
+        const int incoming = fresh.at(row).id;
+        if (row < m_rows.size() && m_rows.at(row).id != incoming && currentIds.contains(incoming)) {
             // One row that went further down (its date changed) is one move, not a
             // move of every row it passed.
-            const int target = freshRow.value(m_recordings.at(row)->id());
-            bool slidDown = target > row && target < m_recordings.size();
+            const int target = freshRow.value(m_rows.at(row).id);
+            bool slidDown = target > row && target < m_rows.size();
             for (int i = row; slidDown && i < target; ++i)
-                slidDown = m_recordings.at(i + 1)->id() == fresh.at(i)->id();
+                slidDown = m_rows.at(i + 1).id == fresh.at(i).id;
             if (slidDown) {
                 beginMoveRows(QModelIndex(), row, row, QModelIndex(), target + 1);
-                m_recordings.move(row, target);
+                m_rows.move(row, target);
                 endMoveRows();
             } else {
                 int from = row + 1;
-                while (m_recordings.at(from)->id() != incoming->id())
+                while (m_rows.at(from).id != incoming)
                     ++from;
                 beginMoveRows(QModelIndex(), from, from, QModelIndex(), row);
-                m_recordings.move(from, row);
+                m_rows.move(from, row);
                 endMoveRows();
             }
         }
-        if (row < m_recordings.size() && m_recordings.at(row)->id() == incoming->id()) {
-            Recording *old = m_recordings.at(row);
-            if (sameRow(old, incoming)) {
-                delete incoming;
-            } else {
-                m_recordings[row] = incoming;
-                delete old;
-                m_previews.remove(incoming->id());
+        if (row < m_rows.size() && m_rows.at(row).id == incoming) {
+            const bool same = m_rows.at(row).sameAs(fresh.at(row));
+            m_rows[row] = std::move(fresh[row]);
+            if (!same) {
+                m_previews.remove(incoming);
                 emit dataChanged(index(row), index(row));
             }
             continue;
         }
         // A run of new rows goes in at once.
         int last = row;
-        while (last + 1 < fresh.size() && !currentIds.contains(fresh.at(last + 1)->id()))
+        while (last + 1 < fresh.size() && !currentIds.contains(fresh.at(last + 1).id))
             ++last;
         beginInsertRows(QModelIndex(), row, last);
+        m_rows.insert(row, last - row + 1, RecordingListRow());
         for (int i = row; i <= last; ++i)
-            m_recordings.insert(i, fresh.at(i));
+            m_rows[i] = std::move(fresh[i]);
         endInsertRows();
         row = last;
     }
@@ -192,7 +181,7 @@ void RecordingModel::refresh()
     }
     m_previews.removeIf([&freshIds](const auto &entry) { return !freshIds.contains(entry.key()); });
     refreshPreviews(shown);
-    if (int(m_recordings.size()) != before)
+    if (int(m_rows.size()) != before)
         emit countChanged();
 }
 
@@ -281,7 +270,7 @@ void RecordingModel::applyChanges()
         refresh();
         return;
     }
-    const int before = int(m_recordings.size());
+    const int before = int(m_rows.size());
     bool read = true;
     for (int id : ids)
         read = updateRow(id) && read;
@@ -292,28 +281,28 @@ void RecordingModel::applyChanges()
         refresh();
         return;
     }
-    if (int(m_recordings.size()) != before)
+    if (int(m_rows.size()) != before)
         emit countChanged();
 }
 
 int RecordingModel::rowOf(int id) const
 {
-    for (int row = 0; row < m_recordings.size(); ++row) {
-        if (m_recordings.at(row)->id() == id)
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).id == id)
             return row;
     }
     return -1;
 }
 
-int RecordingModel::placeFor(const QDateTime &createdAt, int skip) const
+int RecordingModel::placeFor(qint64 createdAt, int skip) const
 {
     // The list is newest first; a row goes before the first that is not newer, as the
-    // store's order puts it (an invalid time is older than every valid one).
+    // store's order puts it (no time is older than every time).
     int place = 0;
-    for (int row = 0; row < m_recordings.size(); ++row) {
+    for (int row = 0; row < m_rows.size(); ++row) {
         if (row == skip)
             continue;
-        if (!(m_recordings.at(row)->createdAt() > createdAt))
+        if (!(m_rows.at(row).createdAt > createdAt))
             break;
         ++place;
     }
@@ -323,7 +312,7 @@ int RecordingModel::placeFor(const QDateTime &createdAt, int skip) const
 bool RecordingModel::updateRow(int id)
 {
     bool ok = false;
-    std::unique_ptr<Recording> fresh = m_manager ? m_manager->getRecordingForList(id, &ok) : nullptr;
+    std::optional<RecordingListRow> fresh = m_manager ? m_manager->listRow(id, &ok) : std::nullopt;
     if (!ok)
         return false;
     const int row = rowOf(id);
@@ -331,30 +320,31 @@ bool RecordingModel::updateRow(int id)
         m_previews.remove(id);
         if (row >= 0) {
             beginRemoveRows(QModelIndex(), row, row);
-            delete m_recordings.takeAt(row);
+            m_rows.removeAt(row);
             endRemoveRows();
         }
         return true;
     }
     if (row < 0) {
-        const int place = placeFor(fresh->createdAt(), -1);
+        const int place = placeFor(fresh->createdAt, -1);
         beginInsertRows(QModelIndex(), place, place);
-        m_recordings.insert(place, fresh.release());
+        m_rows.insert(place, std::move(*fresh));
         endInsertRows();
         return true;
     }
     int at = row;
-    if (fresh->createdAt() != m_recordings.at(row)->createdAt()) {
-        const int place = placeFor(fresh->createdAt(), row);
+    if (fresh->createdAt != m_rows.at(row).createdAt) {
+        const int place = placeFor(fresh->createdAt, row);
         if (place != row) {
             beginMoveRows(QModelIndex(), row, row, QModelIndex(), place > row ? place + 1 : place);
-            m_recordings.move(row, place);
+            m_rows.move(row, place);
             endMoveRows();
             at = place;
         }
     }
-    if (!sameRow(m_recordings.at(at), fresh.get())) {
-        delete std::exchange(m_recordings[at], fresh.release());
+    const bool same = m_rows.at(at).sameAs(*fresh);
+    m_rows[at] = std::move(*fresh);
+    if (!same) {
         // The preview is read again when a view asks.
         m_previews.remove(id);
         emit dataChanged(index(at), index(at));
@@ -369,15 +359,15 @@ bool RecordingModel::updateFolders()
 {
     bool ok = false;
     const QHash<int, int> folders = m_manager ? m_manager->folderOfEveryRecording(&ok) : QHash<int, int>();
-    if (!ok || folders.size() != m_recordings.size())
+    if (!ok || folders.size() != m_rows.size())
         return false;
-    for (int row = 0; row < m_recordings.size(); ++row) {
-        Recording *recording = m_recordings.at(row);
-        const auto folder = folders.constFind(recording->id());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        RecordingListRow &recording = m_rows[row];
+        const auto folder = folders.constFind(recording.id);
         if (folder == folders.cend())
             return false;
-        if (*folder != recording->folderId()) {
-            recording->setFolderId(*folder);
+        if (*folder != recording.folderId) {
+            recording.folderId = *folder;
             emit dataChanged(index(row), index(row), {FolderIdRole});
         }
     }

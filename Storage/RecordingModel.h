@@ -5,7 +5,8 @@
 #include <QHash>
 #include <QList>
 
-class Recording;
+#include "Storage/RecordingListRow.h"
+
 class RecordingManager;
 
 // Every recording of the library, newest first, as the library views read it. A store
@@ -54,6 +55,12 @@ public:
     // Reloads the whole list at once, reporting what changed row by row.
     Q_INVOKABLE void refresh();
 
+    // The plain values of a row, for the library views' keys; null outside the list.
+    const RecordingListRow *rowAt(int row) const
+    {
+        return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
+    }
+
 public slots:
     // Asks for one whole reload on the next turn of the event loop.
     void scheduleRefresh();
@@ -76,10 +83,10 @@ private:
     // Reads the kept previews of these rows again and announces those that changed.
     void refreshPreviews(const QList<int> &ids);
     // Where a row with this creation time goes, newest first, counting without `skip`.
-    int placeFor(const QDateTime &createdAt, int skip) const;
+    int placeFor(qint64 createdAt, int skip) const;
 
     RecordingManager *m_manager = nullptr;
-    QList<Recording *> m_recordings; // owned
+    QList<RecordingListRow> m_rows;
     // Previews of the rows shown last, by id; about a hundred at most.
     mutable QHash<int, QString> m_previews;
     QList<int> m_changedIds;

@@ -12,6 +12,14 @@ namespace {
 const char *const kDatesContext = "Dates";
 const char *const kDayPattern = "MMM d, yyyy";
 
+// The list model's own values of a row, read without a QVariant per role; null for
+// another model, which is read through its roles.
+const RecordingListRow *plainRow(const QAbstractItemModel &model, int row)
+{
+    const auto *list = qobject_cast<const RecordingModel *>(&model);
+    return list ? list->rowAt(row) : nullptr;
+}
+
 void appendTwoDigits(QString &out, int value)
 {
     out.append(QChar(u'0' + value / 10));
@@ -119,9 +127,16 @@ QString RecordingRowKeyMaker::isoText(const QDateTime &at)
 
 void RecordingRowKeyMaker::makeSearchable(const QAbstractItemModel &model, int row, RecordingRowKeys &keys)
 {
-    const QModelIndex index = model.index(row, 0);
-    const QString title = index.data(RecordingModel::TitleRole).toString();
-    const QDateTime created = index.data(RecordingModel::CreatedAtRole).toDateTime();
+    QString title;
+    QDateTime created;
+    if (const RecordingListRow *plain = plainRow(model, row)) {
+        title = plain->title;
+        created = RecordingListRow::localTime(plain->createdAt);
+    } else {
+        const QModelIndex index = model.index(row, 0);
+        title = index.data(RecordingModel::TitleRole).toString();
+        created = index.data(RecordingModel::CreatedAtRole).toDateTime();
+    }
     QString text = folded(title);
     text.append(RecordingRowKeys::kSeparator);
     if (created.isValid()) {
@@ -141,16 +156,25 @@ void RecordingRowKeyMaker::makeSearchable(const QAbstractItemModel &model, int r
 
 RecordingRowKeys RecordingRowKeyMaker::keys(const QAbstractItemModel &model, int row, bool searchable)
 {
-    const QModelIndex index = model.index(row, 0);
     RecordingRowKeys keys;
-    keys.id = index.data(RecordingModel::IdRole).toInt();
-    keys.folderId = index.data(RecordingModel::FolderIdRole).toInt();
-    const QDateTime created = index.data(RecordingModel::CreatedAtRole).toDateTime();
-    if (created.isValid())
-        keys.createdAt = created.toMSecsSinceEpoch();
-    keys.queued = index.data(RecordingModel::NeedsProcessingRole).toBool();
-    keys.hasTranscription = index.data(RecordingModel::HasTranscriptionRole).toBool();
-    keys.hasSummary = index.data(RecordingModel::HasSummaryRole).toBool();
+    if (const RecordingListRow *plain = plainRow(model, row)) {
+        keys.id = plain->id;
+        keys.folderId = plain->folderId;
+        keys.createdAt = plain->createdAt == RecordingListRow::kNoTime ? RecordingRowKeys::kNoTime : plain->createdAt;
+        keys.queued = plain->needsProcessing;
+        keys.hasTranscription = plain->hasTranscription();
+        keys.hasSummary = plain->hasSummary();
+    } else {
+        const QModelIndex index = model.index(row, 0);
+        keys.id = index.data(RecordingModel::IdRole).toInt();
+        keys.folderId = index.data(RecordingModel::FolderIdRole).toInt();
+        const QDateTime created = index.data(RecordingModel::CreatedAtRole).toDateTime();
+        if (created.isValid())
+            keys.createdAt = created.toMSecsSinceEpoch();
+        keys.queued = index.data(RecordingModel::NeedsProcessingRole).toBool();
+        keys.hasTranscription = index.data(RecordingModel::HasTranscriptionRole).toBool();
+        keys.hasSummary = index.data(RecordingModel::HasSummaryRole).toBool();
+    }
     if (searchable)
         makeSearchable(model, row, keys);
     return keys;

@@ -2,7 +2,9 @@
 // of a minute, a few minutes and an hour (8,000 words). The list is read by the store and
 // by bare SQLite (the same statement, each value copied out once), each side in a process
 // of its own, rounds interleaved: warm, and first after a reopen with the file's pages
-// dropped from the system's cache.
+// dropped from the system's cache. The list model's load (the store's list and the model's
+// rows) and the library view's over it (its keys and its sort, newest first) are timed in
+// their own processes too.
 // Usage: bench_recordingstore [recordings (10000)] [words per transcript (all three)]
 //        [--grown: the full-text index grown one recording at a time]
 // Goals: the list snapshot under 50 ms at 10,000 and under 60 ms at 50,000, a search
@@ -11,8 +13,9 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
-#include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
+#include "Storage/RecordingModel.h"
+#include "Storage/RecordingProxyModel.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 
@@ -73,6 +76,8 @@ struct Figures
     BenchFigures::Spread bareList;
     BenchFigures::Spread coldList;
     BenchFigures::Spread bareColdList;
+    BenchFigures::Spread model;
+    BenchFigures::Spread view;
     BenchFigures::Spread commonSearch;
     BenchFigures::Spread commonViewSearch;
     int commonHits = 0;
@@ -188,11 +193,19 @@ int runListSide(const QString &side, const QString &library)
         store.init();
         dropFileCache(path);
         for (int run = 0; run <= kRuns; ++run) {
-            timed([&] {
-                const QList<Recording *> list = store.getAllRecordingsForList();
-                qDeleteAll(list);
-                return int(list.size());
-            });
+            if (side == QLatin1StringView("model")) {
+                timed([&] { return RecordingModel(&store).count(); });
+            } else if (side == QLatin1StringView("view")) {
+                timed([&] {
+                    RecordingModel model(&store);
+                    RecordingProxyModel view;
+                    view.setSourceModel(&model);
+                    view.setSortByField(QStringLiteral("createdAt"), false);
+                    return view.count();
+                });
+            } else {
+                timed([&] { return int(store.listRows().size()); });
+            }
         }
     }
     out << rows;
@@ -205,11 +218,13 @@ int runListSide(const QString &side, const QString &library)
 // The list figures of both sides, kListRounds rounds of one process per side.
 bool listFigures(const QString &library, Figures *figures, QTextStream &out)
 {
-    std::vector<double> warm[2], cold[2];
-    int rows[2] = {0, 0};
-    const QString sides[2] = {QStringLiteral("store"), QStringLiteral("bare")};
+    constexpr int kSides = 4;
+    std::vector<double> warm[kSides], cold[kSides];
+    int rows[kSides] = {0, 0, 0, 0};
+    const QString sides[kSides] = {QStringLiteral("store"), QStringLiteral("bare"), QStringLiteral("model"),
+                                   QStringLiteral("view")};
     for (int round = 0; round < kListRounds; ++round) {
-        for (int side = 0; side < 2; ++side) {
+        for (int side = 0; side < kSides; ++side) {
             const QList<QByteArray> fields
                 = BenchFigures::runSide({QStringLiteral("--list-side"), sides[side], library}).trimmed().split(' ');
             if (fields.size() < 3)
@@ -224,11 +239,15 @@ bool listFigures(const QString &library, Figures *figures, QTextStream &out)
     figures->bareList = BenchFigures::spread(warm[1]);
     figures->coldList = BenchFigures::spread(cold[0]);
     figures->bareColdList = BenchFigures::spread(cold[1]);
+    figures->model = BenchFigures::spread(warm[2]);
+    figures->view = BenchFigures::spread(warm[3]);
     out << "  list, " << rows[0] << " rows (bare SQLite " << rows[1] << "), " << BenchFigures::load() << ":\n"
         << "    store " << ms(figures->list) << ", bare SQLite " << ms(figures->bareList) << " (goal < 50 ms at 10,000, < 60 ms at 50,000)\n"
         << "    first after a reopen, file cache dropped: store " << ms(figures->coldList) << ", bare SQLite "
-        << ms(figures->bareColdList) << "\n";
-    return rows[0] == rows[1];
+        << ms(figures->bareColdList) << "\n"
+        << "    the list model's load " << ms(figures->model) << "; with the library view over it, newest first "
+        << ms(figures->view) << "\n";
+    return rows[0] == rows[1] && rows[2] == rows[1] && rows[3] == rows[1];
 }
 
 } // namespace
@@ -328,7 +347,8 @@ int main(int argc, char **argv)
     out << "\nSide by side (" << s_recordings << " recordings), " << BenchFigures::load() << ":\n";
     for (const Figures &f : std::as_const(all)) {
         out << "  " << f.words << "-word transcripts: list " << ms(f.list) << " (bare SQLite " << ms(f.bareList)
-            << "; cold " << ms(f.coldList) << ", bare " << ms(f.bareColdList) << "); common word, "
+            << "; cold " << ms(f.coldList) << ", bare " << ms(f.bareColdList) << "; model " << ms(f.model)
+            << ", with the view " << ms(f.view) << "); common word, "
             << f.commonHits << " hits, as the view searches " << ms(f.commonViewSearch)
             << " (goal < 20), with all snippets " << ms(f.commonSearch) << "\n";
     }

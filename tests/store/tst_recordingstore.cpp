@@ -126,6 +126,7 @@ private slots:
     void listPreview_data();
     void listPreview();
     void listSnapshotTexts();
+    void listRowsReadAsStored();
     void textUpdates();
     void unknownIdsFail();
     void writesCommitOnceWithTheirIndexEntry();
@@ -464,6 +465,83 @@ void TestRecordingStore::listSnapshotTexts()
     QCOMPARE(idsOf(f.store->getRecordingsWithoutSummary()), QList<int>());
     QVERIFY(f.store->updateTranscription(newer, QStringLiteral("x")));
     QCOMPARE(idsOf(f.store->getRecordingsWithoutSummary()), QList<int>{newer});
+}
+
+// The list reads its rows straight from SQLite: every stored form of a value (the
+// store's own, other time texts, other storage classes, NULL, characters beyond ASCII
+// and beyond the basic plane) reads as the full snapshot reads it through Qt's driver.
+void TestRecordingStore::listRowsReadAsStored()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QVariant null(QMetaType::fromType<QString>());
+    const QList<std::pair<QString, QVariant>> cases = {
+        {QStringLiteral("created_at"), QStringLiteral("2024-03-01T10:00:00")},
+        {QStringLiteral("created_at"), QStringLiteral("2024-03-01T10:00:00.250")},
+        {QStringLiteral("created_at"), QStringLiteral(" 2024-07-01 22:30:05 ")},
+        {QStringLiteral("created_at"), QStringLiteral("2024-02-30 10:00:00")},
+        {QStringLiteral("created_at"), QStringLiteral("not a time")},
+        {QStringLiteral("created_at"), null},
+        {QStringLiteral("created_at"), 20240301},
+        {QStringLiteral("queued_at"), QStringLiteral("2025-10-26 00:59:59")},
+        {QStringLiteral("summary_created_at"), QStringLiteral("2025-03-30 01:00:00")},
+        {QStringLiteral("transcription"), QStringLiteral("\u00c4rger im B\u00fcro")},
+        {QStringLiteral("transcription"), QStringLiteral("\U0001F600 smile")},
+        {QStringLiteral("transcription"), QString(QLatin1StringView(""))},
+        {QStringLiteral("summary"), QStringLiteral("\u6458\u8981")},
+        {QStringLiteral("edited_transcription"), QStringLiteral("e")},
+        {QStringLiteral("title"), QStringLiteral("Caf\u00e9 \U0001F600")},
+        {QStringLiteral("title"), QString(QLatin1StringView(""))},
+        {QStringLiteral("file_path"), QStringLiteral("/tmp/\u00e4/r.flac")},
+        {QStringLiteral("processing_status"), null},
+        {QStringLiteral("processing_status"), QStringLiteral("queued")},
+        {QStringLiteral("needs_processing"), QStringLiteral("1")},
+        {QStringLiteral("needs_processing"), 2},
+        {QStringLiteral("audio_duration_seconds"), 12.6},
+        {QStringLiteral("audio_duration_seconds"), QStringLiteral("42")},
+        {QStringLiteral("folder_id"), null},
+    };
+    for (int i = 0; i < cases.size(); ++i) {
+        const int id = f.store->addRecording(QStringLiteral("R%1").arg(i), f.touch(QStringLiteral("r%1.flac").arg(i)), 3,
+                                             false, QDateTime(QDate(2024, 1, 1), QTime(10, 0)).addSecs(i));
+        QVERIFY(id > 0);
+        QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET %1 = ? WHERE id = ?").arg(cases.at(i).first),
+                       {cases.at(i).second, id}));
+    }
+
+    auto first = [](const QString &text) {
+        return text.left(text.size() > 1 && text.at(0).isHighSurrogate() ? 2 : 1);
+    };
+    auto sameTime = [](const QDateTime &a, const QDateTime &b) {
+        return a == b && a.isValid() == b.isValid() && a.toString(Qt::ISODateWithMs) == b.toString(Qt::ISODateWithMs);
+    };
+    bool ok = false;
+    const QList<RecordingListRow> rows = f.store->listRows(&ok);
+    QVERIFY(ok);
+    QList<Recording *> list = f.store->getAllRecordingsForList();
+    QCOMPARE(list.size(), cases.size());
+    QCOMPARE(rows.size(), cases.size());
+    for (int row = 0; row < list.size(); ++row) {
+        const Recording *r = list.at(row);
+        QCOMPARE(rows.at(row).id, r->id());
+        std::unique_ptr<Recording> full(f.store->getRecording(r->id()));
+        QVERIFY(full);
+        QCOMPARE(r->title(), full->title());
+        QCOMPARE(r->filePath(), full->filePath());
+        QVERIFY2(sameTime(r->createdAt(), full->createdAt()), qPrintable(full->createdAt().toString()));
+        QCOMPARE(r->transcription(), first(full->transcription()));
+        QVERIFY(sameTime(r->transcriptionCreatedAt(), full->transcriptionCreatedAt()));
+        QCOMPARE(r->summary(), first(full->summary()));
+        QVERIFY(sameTime(r->summaryCreatedAt(), full->summaryCreatedAt()));
+        QCOMPARE(r->editedTranscription(), first(full->editedTranscription()));
+        QCOMPARE(r->needsProcessing(), full->needsProcessing());
+        QVERIFY(sameTime(r->queuedAt(), full->queuedAt()));
+        QCOMPARE(r->processingStatus(), full->processingStatus());
+        QVERIFY(r->processingStatus().isNull() == full->processingStatus().isNull());
+        QCOMPARE(r->durationSeconds(), full->durationSeconds());
+        QCOMPARE(r->folderId(), full->folderId());
+    }
+    qDeleteAll(list);
 }
 
 void TestRecordingStore::textUpdates()
