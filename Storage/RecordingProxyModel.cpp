@@ -347,11 +347,20 @@ const RecordingRowKeys &RecordingProxyModel::keysOfSorted(int sortedRow) const
     return keysOf(m_sorted.mapToSource(m_sorted.index(sortedRow, 0)).row());
 }
 
+bool RecordingProxyModel::passesEveryRow() const
+{
+    const bool stateFilter = m_filterMode >= ShowQueuedForProcessing && m_filterMode <= ShowComplete;
+    return !stateFilter && m_folderFilter == AllFolders && m_searchText.isEmpty();
+}
+
 bool RecordingProxyModel::accepts(int sortedRow) const
 {
     const QAbstractItemModel *source = sourceModel();
     if (!source)
         return false;
+    // No filter reads a row: a view that shows the whole library makes no keys for it.
+    if (passesEveryRow())
+        return true;
     const int sourceRow = m_sorted.mapToSource(m_sorted.index(sortedRow, 0)).row();
     const RecordingRowKeys &row = keysOf(sourceRow);
 

@@ -111,6 +111,8 @@ private:
     // Filtering the sorted rows.
     void watchSorted();
     bool accepts(int sortedRow) const;
+    // No filter is set: every row passes.
+    bool passesEveryRow() const;
     const RecordingRowKeys &keysOfSorted(int sortedRow) const;
     int sortedRowOf(int row) const { return m_rows[size_t(row)]; }
     // The first of this model's rows showing a sorted row at or after `sortedRow`.
