@@ -33,6 +33,9 @@ constexpr int kRate = SharedAudio::kSampleRate;
 constexpr int kPromptTokens = 192;
 constexpr double kBeamLimitSeconds = 120.0;
 constexpr int kBeamSize = 5;
+// Share of a decode's percent range that its voice-activity pass covers, before the
+// decoding's own share: the pass reads the whole audio, one small graph per 32 ms.
+constexpr int kVadPercentShare = 10;
 
 QMutex &loadMutex()
 {
@@ -617,9 +620,10 @@ int WhisperEngine::runFull(const whisper_full_params &params, const float *sampl
         m_abortThisDecode = ++gpuDecodeCount() == faultPlan().abortDecode;
     }
     CrashReporter::setStage(crashStage("run").constData());
-    const WhisperVadThreads::JobGuard vadThreads(params.vad && params.vad_model_path ? QByteArray(params.vad_model_path)
-                                                                                      : QByteArray(),
-                                                 params.n_threads);
+    const bool vad = params.vad && params.vad_model_path;
+    m_vadShare = vad ? kVadPercentShare : 0;
+    const WhisperVadThreads::JobGuard vadThreads(vad ? QByteArray(params.vad_model_path) : QByteArray(), params.n_threads,
+                                                 [this](int done, int total) { onVadProgress(done, total); });
     int rc = -100;
     try {
         rc = whisper_full(m_ctx, params, samples, count);
@@ -745,19 +749,30 @@ void WhisperEngine::onNewSegment(whisper_context *ctx, whisper_state *, int coun
 void WhisperEngine::onProgress(whisper_context *, whisper_state *, int progress, void *user)
 {
     auto *self = static_cast<WhisperEngine *>(user);
-    const int base = self->m_progressBase;
-    const int percent = qBound(0, base + (100 - base) * progress / 100, 100);
+    // The decoding takes the range after the voice-activity pass's share.
+    const int share = self->m_vadShare;
+    self->reportPercent(share * 100 + (100 - share) * progress);
+}
+
+void WhisperEngine::onVadProgress(int done, int total)
+{
+    if (total > 0)
+        reportPercent(m_vadShare * qBound(0, done, total) * 100 / total);
+}
+
+void WhisperEngine::reportPercent(int hundredths)
+{
+    const int base = m_progressBase;
+    const int percent = qBound(0, base + (100 - base) * hundredths / 10000, 100);
     // Forward only: the loop-repair decodes of short stretches would pull it back.
-    if (percent > self->m_lastPercent) {
-        self->m_lastPercent = percent;
-        emit self->progressUpdated(self->m_task.id, percent);
+    if (percent > m_lastPercent) {
+        m_lastPercent = percent;
+        emit progressUpdated(m_task.id, percent);
     }
     const int decile = percent / 10;
-    if (decile > self->m_lastDecile) {
-        self->m_lastDecile = decile;
-        self->log(Logger::INFO, QStringLiteral("whisper: %1% after %2 s")
-                                    .arg(decile * 10)
-                                    .arg(oneDecimal(self->m_runTimer.elapsed() / 1000.0)));
+    if (decile > m_lastDecile) {
+        m_lastDecile = decile;
+        log(Logger::INFO, QStringLiteral("whisper: %1% after %2 s").arg(decile * 10).arg(oneDecimal(m_runTimer.elapsed() / 1000.0)));
     }
 }
 

@@ -149,6 +149,11 @@ protected:
 private:
     static void onNewSegment(whisper_context *ctx, whisper_state *state, int count, void *user);
     static void onProgress(whisper_context *ctx, whisper_state *state, int progress, void *user);
+    // The voice-activity pass has read `done` of its `total` windows.
+    void onVadProgress(int done, int total);
+    // The current decode is `hundredths` / 100 percent done (its pass and its decoding):
+    // the job's percent, reported when it grew, and the log line of each tenth.
+    void reportPercent(int hundredths);
     static bool onAbort(void *user);
 
     void runJob(QString *failure, TranscriptionResult *result);
@@ -199,6 +204,7 @@ private:
     double m_offset = 0.0;
     double m_audioSeconds = 0; // the job's audio: no time reported past its end
     int m_progressBase = 0;
+    int m_vadShare = 0;         // percent of the current decode's range its voice-activity pass covers
     bool m_decoded = false;
     QString m_fingerprint;
     QString m_language;

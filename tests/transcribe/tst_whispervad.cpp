@@ -17,6 +17,7 @@ private slots:
     void initTestCase();
     void bundledModelLimitsDecodingToSpeech();
     void damagedModelRunsWithout();
+    void passReportsProgress();
     void passRunsOnTheJobsThreads();
 
 private:
@@ -108,6 +109,40 @@ void TestWhisperVad::damagedModelRunsWithout()
     QVERIFY(log.contains(QStringLiteral("could not be loaded; transcribing without it")));
     QVERIFY(log.contains(QStringLiteral("vad=off")));
     QCOMPARE(r.result.speechSeconds, m_seconds);
+}
+
+// The pass reads the whole take before whisper decodes a word, one window after
+// another: the percent moves on through it, up to its share, and never goes back.
+void TestWhisperVad::passReportsProgress()
+{
+    const QString vadModel = QDir(QStringLiteral(TOLVAN_SOURCE_DIR)).filePath(QStringLiteral("resources/ggml-silero-v6.2.0.bin"));
+    WhisperEngine engine(config(vadModel));
+    const Run r = run(engine, task(m_audio));
+    QVERIFY2(r.completed(), qPrintable(r.failure));
+
+    QList<int> beforeWords;
+    int reported = 0;
+    for (const QString &event : r.events) {
+        if (event == QLatin1String("segments"))
+            break;
+        if (event == QLatin1String("progress"))
+            beforeWords << r.progress.at(reported++);
+    }
+    const auto listed = [](const QList<int> &values) {
+        QStringList out;
+        for (int v : values)
+            out << QString::number(v);
+        return out.join(u' ');
+    };
+    const QString seen = QStringLiteral("before the first words: %1; in all: %2").arg(listed(beforeWords), listed(r.progress));
+    // The pass's share is a tenth of the range; each of its percents is reported.
+    QVERIFY2(beforeWords.size() >= 8, qPrintable(seen));
+    QVERIFY2(beforeWords.last() <= 10, qPrintable(seen));
+    for (qsizetype i = 1; i < beforeWords.size(); ++i)
+        QVERIFY2(beforeWords.at(i) > beforeWords.at(i - 1), qPrintable(seen));
+    for (qsizetype i = 1; i < r.progress.size(); ++i)
+        QVERIFY2(r.progress.at(i) >= r.progress.at(i - 1), qPrintable(seen));
+    QCOMPARE(r.progress.last(), 100);
 }
 
 namespace {
