@@ -639,6 +639,8 @@ AppStartup::Stage AppStartup::interface()
                                            logMilestone("startup: first frame at %1 ms");
                                            QObject::disconnect(*firstFrame);
                                            *firstFrame = {};
+                                           // The full check of the search index, too long for the open.
+                                           m_recordings->checkSearchIndex(m_library.databasePath, m_library.key);
                                        },
                                        Qt::QueuedConnection);
     }

@@ -530,6 +530,13 @@ ApplicationWindow {
                     Layout.preferredHeight: implicitHeight
                 }
 
+                SearchIndexBanner {
+                    objectName: "searchIndexBanner"
+                    window: mainWindow
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                }
+
                 RecordingToolbar {
                     id: recordingToolbar
                     objectName: "recordingToolbar"

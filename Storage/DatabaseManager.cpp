@@ -837,6 +837,7 @@ void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QStri
                                      .arg(reason));
     }
     s_ftsAvailable = false;
+    ++s_ftsDamageCount;
     QSqlQuery mark(db);
     mark.prepare(QStringLiteral("INSERT INTO search_index_rebuild (reason) SELECT ? "
                                 "WHERE NOT EXISTS (SELECT 1 FROM search_index_rebuild)"));
@@ -844,6 +845,81 @@ void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QStri
     if (!mark.exec())
         logLine(Logger::WARNING, QStringLiteral("DatabaseManager: cannot mark the search index for a rebuild: %1")
                                      .arg(mark.lastError().text()));
+}
+
+bool DatabaseManager::emptySearchIndex(const QSqlDatabase &db, QString *error)
+{
+    // The old table goes with its pages unread, so no damage in them can stop it.
+    QSqlDatabase connection = db;
+    if (!connection.transaction()) {
+        *error = connection.lastError().text();
+        return false;
+    }
+    if (execSql(connection, QStringLiteral("DROP TABLE recordings_fts"), error)
+        && execSql(connection, kSearchIndexTable, error) && connection.commit())
+        return true;
+    if (error->isEmpty())
+        *error = connection.lastError().text();
+    connection.rollback();
+    return false;
+}
+
+bool DatabaseManager::fillSearchIndexAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count,
+                                           QString *error)
+{
+    QSqlDatabase connection = db;
+    *count = 0;
+    if (!connection.transaction()) {
+        *error = connection.lastError().text();
+        return false;
+    }
+    const auto failed = [&](const QSqlQuery &query) {
+        *error = query.lastError().text();
+        connection.rollback();
+        return false;
+    };
+    QSqlQuery range(connection);
+    range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)"));
+    range.addBindValue(after);
+    range.addBindValue(rows);
+    if (!range.exec() || !range.next())
+        return failed(range);
+    if (range.value(0).isNull()) {
+        QSqlQuery done(connection);
+        if (!done.exec(QStringLiteral("DELETE FROM search_index_rebuild")))
+            return failed(done);
+    } else {
+        *last = range.value(0).toLongLong();
+        QSqlQuery fill(connection);
+        fill.prepare(kSearchIndexFill + QStringLiteral(" WHERE id > ? AND id <= ?"));
+        fill.addBindValue(after);
+        fill.addBindValue(*last);
+        if (!fill.exec())
+            return failed(fill);
+        *count = fill.numRowsAffected();
+    }
+    if (connection.commit())
+        return true;
+    *error = connection.lastError().text();
+    connection.rollback();
+    return false;
+}
+
+QSqlDatabase DatabaseManager::openConnection(const QString &name, const QString &path, const QString &key,
+                                             QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        *error = db.lastError().text();
+        return QSqlDatabase();
+    }
+    if ((!key.isEmpty() && !applyKey(db, key)) || !probe(db)) {
+        *error = QStringLiteral("the library cannot be read on a second connection");
+        db.close();
+        return QSqlDatabase();
+    }
+    return db;
 }
 
 void DatabaseManager::createSearchIndex()

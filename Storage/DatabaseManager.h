@@ -34,6 +34,11 @@ public:
     static inline bool s_ftsAvailable = false;
     // True while the search ranks with FtsRank's function on the application connection.
     static inline bool s_ftsRankInstalled = false;
+    // While the index is made anew during a run (searches scan the texts meanwhile): the
+    // highest recording id it holds so far, whose entries changes keep up; -1 otherwise.
+    static inline qint64 s_ftsRebuiltUpTo = -1;
+    // How many times the index was found damaged in this run.
+    static inline int s_ftsDamageCount = 0;
 
     DatabaseManager() = default;
     ~DatabaseManager();
@@ -51,6 +56,19 @@ public:
     // rest of the run, and the next open makes the index anew. The mark is written in
     // db's open transaction, if there is one.
     static void markSearchIndexDamaged(const QSqlDatabase &db, const QString &reason);
+    // Whether a change of recording id writes its entry in the full-text index.
+    static bool searchIndexTakes(qint64 id) { return s_ftsAvailable || (s_ftsRebuiltUpTo >= 0 && id <= s_ftsRebuiltUpTo); }
+    // An empty full-text table in place of the one there was, in one transaction.
+    static bool emptySearchIndex(const QSqlDatabase &db, QString *error);
+    // Indexes up to `rows` recordings with ids above `after`, lowest first, in one
+    // transaction; *last is the highest id indexed and *count how many (0 when none was
+    // left). With none left, the same transaction drops the rebuild mark.
+    static bool fillSearchIndexAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count,
+                                     QString *error);
+
+    // Another connection to the library's database, for the calling thread's use, opened
+    // with the key (empty: plaintext); invalid with *error set when it cannot read it.
+    static QSqlDatabase openConnection(const QString &name, const QString &path, const QString &key, QString *error);
 
     // Replaces the encrypted database at path by a proven plaintext copy.
     // Runs while the main connection is closed.

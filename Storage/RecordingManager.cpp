@@ -8,6 +8,7 @@
 #include "Storage/ImportDate.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
+#include "Storage/SearchIndexRepair.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/AudioProbe.h"
 #include "Utils/FileSync.h"
@@ -1251,20 +1252,21 @@ void searchFailed(const QSqlDatabase &db, const QSqlQuery &query)
 bool RecordingManager::writeIndexed(const int &id, const QString &failure, const std::function<bool()> &writes,
                                     IndexEntry entry)
 {
-    const bool indexed = DatabaseManager::s_ftsAvailable;
     if (!beginLogged(m_db, Logger::CRITICAL, failure))
         return false;
     if (!writes()) {
         m_db.rollback();
         return false;
     }
-    if (indexed && id >= 0)
+    // Read after the writes, which give a new recording its id.
+    const bool indexed = id >= 0 && DatabaseManager::searchIndexTakes(id);
+    if (indexed)
         writeIndexEntry(id, entry);
     if (m_db.commit())
         return true;
     const QString error = m_db.lastError().text();
     m_db.rollback();
-    if (!indexed || id < 0) {
+    if (!indexed) {
         log(Logger::CRITICAL, QStringLiteral("%1: %2").arg(failure, error));
         return false;
     }
@@ -1316,14 +1318,34 @@ void RecordingManager::writeIndexEntry(int id, IndexEntry entry)
 
 void RecordingManager::reindex(int id)
 {
-    if (DatabaseManager::s_ftsAvailable)
+    if (DatabaseManager::searchIndexTakes(id))
         writeIndexEntry(id, IndexEntry::Write);
 }
 
 void RecordingManager::unindex(int id)
 {
-    if (DatabaseManager::s_ftsAvailable)
+    if (DatabaseManager::searchIndexTakes(id))
         writeIndexEntry(id, IndexEntry::Remove);
+}
+
+void RecordingManager::checkSearchIndex(const QString &databasePath, const QString &key)
+{
+    if (!m_indexRepair) {
+        m_indexRepair = std::make_unique<SearchIndexRepair>(m_db.connectionName());
+        connect(m_indexRepair.get(), &SearchIndexRepair::progressChanged, this,
+                &RecordingManager::searchIndexRepairProgressChanged);
+    }
+    m_indexRepair->check(databasePath, key);
+}
+
+int RecordingManager::searchIndexRepairProgress() const
+{
+    return m_indexRepair ? m_indexRepair->progress() : -1;
+}
+
+bool RecordingManager::searchIndexRepairBusy() const
+{
+    return m_indexRepair && m_indexRepair->busy();
 }
 
 QVariantList RecordingManager::searchRecordings(const QString &queryText, int limit)

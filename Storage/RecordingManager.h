@@ -22,6 +22,7 @@
 #include <optional>
 
 class QSqlQuery;
+class SearchIndexRepair;
 
 // The recording library's store: every read and write of a recording goes through
 // it, on the main thread, over the one library connection. Nothing is cached;
@@ -33,6 +34,7 @@ class RecordingManager : public QObject
     QML_UNCREATABLE("The program makes the one recording manager at start-up.")
     Q_PROPERTY(int newRecordingFolderId READ newRecordingFolderId WRITE setNewRecordingFolderId
                    NOTIFY newRecordingFolderIdChanged)
+    Q_PROPERTY(int searchIndexRepairProgress READ searchIndexRepairProgress NOTIFY searchIndexRepairProgressChanged)
 
 public:
     explicit RecordingManager(QObject *parent = nullptr);
@@ -156,6 +158,13 @@ public:
     QHash<int, SearchHit> searchHits(const QString &query, const QList<int> &ids, bool fullText);
     QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
     QList<int> recentTranscribedIds(int limit, int folderId) const;
+    // Checks the index in full in the background (see SearchIndexRepair), for the library
+    // at databasePath opened with key; the index is made anew when damaged.
+    void checkSearchIndex(const QString &databasePath, const QString &key);
+    // Percent of the index made anew so far; -1 while none is being made.
+    int searchIndexRepairProgress() const;
+    // The check or the rebuild it called for is under way.
+    bool searchIndexRepairBusy() const;
 
     // --- Transcript segments and speakers ---
     Q_INVOKABLE bool addTimecode(int recordingId, double startTime, double endTime, const QString &text);
@@ -256,6 +265,7 @@ signals:
     void speakersUpdated(int recordingId);
     void foldersChanged();
     void newRecordingFolderIdChanged();
+    void searchIndexRepairProgressChanged();
     void importChecked(int requestId, QVariantList checks);
     void importFileCopied(int requestId, int index, QString sourcePath, QString copiedPath);
     void importCopiesFinished(int requestId);
@@ -309,4 +319,5 @@ private:
     QString m_converterPath;
     qint32 m_importRequestCounter = 0;
     qint32 m_newRecordingFolderId = 0;
+    std::unique_ptr<SearchIndexRepair> m_indexRepair;
 };

@@ -2053,6 +2053,17 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
 </context>
 <context>
+    <name>SearchIndexBanner</name>
+    <message>
+        <source>Repairing the search index… %1%</source>
+        <translation>Reparando el índice de búsqueda… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording meanwhile, only more slowly.</source>
+        <translation>Mientras tanto, la búsqueda sigue encontrando todas las grabaciones, solo que más despacio.</translation>
+    </message>
+</context>
+<context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>

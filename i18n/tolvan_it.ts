@@ -2053,6 +2053,17 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     </message>
 </context>
 <context>
+    <name>SearchIndexBanner</name>
+    <message>
+        <source>Repairing the search index… %1%</source>
+        <translation>Riparazione dell’indice di ricerca… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording meanwhile, only more slowly.</source>
+        <translation>Nel frattempo la ricerca trova comunque tutte le registrazioni, solo più lentamente.</translation>
+    </message>
+</context>
+<context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>

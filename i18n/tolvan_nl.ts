@@ -2053,6 +2053,17 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     </message>
 </context>
 <context>
+    <name>SearchIndexBanner</name>
+    <message>
+        <source>Repairing the search index… %1%</source>
+        <translation>Zoekindex wordt hersteld… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording meanwhile, only more slowly.</source>
+        <translation>Zoeken vindt intussen nog steeds alle opnamen, alleen langzamer.</translation>
+    </message>
+</context>
+<context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>

@@ -2065,6 +2065,17 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
 </context>
 <context>
+    <name>SearchIndexBanner</name>
+    <message>
+        <source>Repairing the search index… %1%</source>
+        <translation>Naprawianie indeksu wyszukiwania… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording meanwhile, only more slowly.</source>
+        <translation>W tym czasie wyszukiwanie nadal znajduje wszystkie nagrania, tylko wolniej.</translation>
+    </message>
+</context>
+<context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>

@@ -2053,6 +2053,17 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
 </context>
 <context>
+    <name>SearchIndexBanner</name>
+    <message>
+        <source>Repairing the search index… %1%</source>
+        <translation>Reparando o índice de pesquisa… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording meanwhile, only more slowly.</source>
+        <translation>Enquanto isso, a pesquisa continua encontrando todas as gravações, só que mais devagar.</translation>
+    </message>
+</context>
+<context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>

@@ -2053,6 +2053,17 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
 </context>
 <context>
+    <name>SearchIndexBanner</name>
+    <message>
+        <source>Repairing the search index… %1%</source>
+        <translation>Reparerar sökindexet … %1 %</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording meanwhile, only more slowly.</source>
+        <translation>Sökningen hittar fortfarande alla inspelningar under tiden, bara långsammare.</translation>
+    </message>
+</context>
+<context>
     <name>SegmentRow</name>
     <message>
         <source>Me</source>

@@ -131,6 +131,7 @@ private slots:
     void unknownIdsFail();
     void writesCommitOnceWithTheirIndexEntry();
     void damagedIndexKeepsEveryChange();
+    void fullCheckRepairsIndexWhileRunning();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -795,6 +796,94 @@ void TestRecordingStore::damagedIndexKeepsEveryChange()
         }
     }
 }
+// Damage the open's cheap check cannot see: a stored text changed behind the index, so
+// the words indexed for it are not its words. The full check after the open finds it
+// without holding up the store's writes, and the index is made anew while the store
+// takes changes, with its progress reported; then the searches find by full text again.
+void TestRecordingStore::fullCheckRepairsIndexWhileRunning()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(400));
+    const int harbour = f.store->addRecording(QStringLiteral("Harbour plans"), f.touch(QStringLiteral("h.flac")), 3);
+    QVERIFY(f.store->updateTranscription(harbour, QStringLiteral("We walked along the harbour at dawn.")));
+    const int visit = f.store->addRecording(QStringLiteral("Lighthouse visit"), f.touch(QStringLiteral("v.flac")), 3);
+    const int first = f.value(QStringLiteral("SELECT min(id) FROM recordings")).toInt();
+    const int second = f.value(QStringLiteral("SELECT min(id) FROM recordings WHERE id > ?"), {first}).toInt();
+    const QString path = f.libraryDir + QStringLiteral("/.tolvan.sqlite3");
+
+    QList<int> reported;
+    const auto follow = [&] {
+        QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(),
+                         [&] { reported << f.store->searchIndexRepairProgress(); });
+    };
+    // A sound index is checked and left as it is.
+    follow();
+    f.store->checkSearchIndex(path, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.store->searchIndexRepairBusy(), 120000);
+    QVERIFY2(reported.isEmpty(), qPrintable(QString::number(reported.size())));
+
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("damage"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        query.prepare(QStringLiteral("UPDATE recordings_fts_content SET c1 = ? WHERE id = ?"));
+        query.addBindValue(QStringLiteral("We talked along the meadow at dusk."));
+        query.addBindValue(harbour);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    f.reopen();
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+
+    // Changes while the index is made: to a recording it already holds, to one it does
+    // not hold yet, and a deletion of one it holds.
+    bool changed = false;
+    follow();
+    QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(), [&] {
+        const int percent = f.store->searchIndexRepairProgress();
+        if (changed || percent <= 0 || percent >= 100)
+            return;
+        changed = true;
+        QVERIFY(f.store->updateRecording(first, QStringLiteral("Zephyr early")));
+        QVERIFY(f.store->updateRecording(visit, QStringLiteral("Zephyr late")));
+        QVERIFY(f.store->deleteRecording(second, false));
+    });
+    f.store->checkSearchIndex(path, QString());
+    // A change while the check reads: stored at once, the check gives way.
+    QVERIFY(f.store->updateTranscription(visit, QStringLiteral("The lighthouse keeper showed us the lamp.")));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.store->searchIndexRepairBusy(), 120000);
+
+    const auto listed = [&] {
+        QStringList out;
+        for (int p : reported)
+            out << QString::number(p);
+        return out.join(u' ');
+    };
+    QVERIFY2(changed, qPrintable(listed()));
+    QVERIFY2(reported.size() >= 4 && reported.first() == 0 && reported.last() == -1, qPrintable(listed()));
+    for (qsizetype i = 1; i + 1 < reported.size(); ++i)
+        QVERIFY2(reported.at(i) > reported.at(i - 1), qPrintable(listed()));
+    QCOMPARE(reported.at(reported.size() - 2), 100);
+
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    bool fullText = false;
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(fullText);
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("meadow"), 10, &fullText), QList<int>());
+    QList<int> zephyr = f.store->searchRecordingIds(QStringLiteral("zephyr"), 10, &fullText);
+    std::sort(zephyr.begin(), zephyr.end());
+    QCOMPARE(zephyr, (QList<int>{first, visit}));
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("keeper"), 10, &fullText), QList<int>{visit});
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts WHERE rowid = ?"), {second}).toInt(), 0);
+}
+
 void TestRecordingStore::failureReasonAndImported()
 {
     StoreFixture f;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+// The full-text index checked in full once the window is up, and made anew while the
+// program runs when the check finds it damaged.
+//
+// The open checks the index cheaply (sizes, definition, one probe), which misses damage
+// inside its word lists. FTS5's full check reads every entry against the stored texts:
+// too long for the open of a large library, so it runs after, on a thread and a
+// connection of its own, reading only. Its read would hold up the commits of the
+// application's connection; while it runs, a commit that finds the database busy stops
+// it at once and it runs again later, so no change of the user's waits on it.
+//
+// A damaged index is marked (the searches scan the texts from then on) and made anew
+// on the application's connection a few hundred recordings at a time, each batch its
+// own short transaction, so the window stays responsive. Changes during the rebuild
+// keep the entries already made up to date; the mark goes with the last batch, so a
+// rebuild cut short by a quit is done at the next open. Main thread, but for the check.
+class SearchIndexRepair : public QObject
+{
+    Q_OBJECT
+
+public:
+    // connectionName: the application's connection, open.
+    explicit SearchIndexRepair(const QString &connectionName, QObject *parent = nullptr);
+    ~SearchIndexRepair() override;
+
+    // Starts the full check of the database at path (key empty: plaintext).
+    void check(const QString &path, const QString &key);
+    // Percent of a rebuild under way; -1 when none runs.
+    int progress() const { return m_progress; }
+    // A check or a rebuild is under way, or a check is waiting to run again.
+    bool busy() const;
+
+    enum class Verdict { Sound, Damaged, Interrupted, Failed };
+    struct Outcome
+    {
+        Verdict verdict = Verdict::Failed;
+        QString detail; // FTS5's finding, or the error
+    };
+    // What the check's thread is told while it runs.
+    struct Checker;
+
+signals:
+    void progressChanged();
+    // The check and any rebuild it called for have ended.
+    void finished();
+
+private:
+    void runCheck();
+    void checkEnded();
+    void startRebuild();
+    void rebuildStep();
+    void endRebuild(bool made, const QString &error);
+    void setProgress(int percent);
+    // While the check runs, a commit that finds the database busy stops it.
+    void yieldToCommits(bool yield);
+    static int onBusy(void *self, int count);
+
+    QSqlDatabase m_db;
+    QString m_path;
+    QString m_key;
+    QFutureWatcher<Outcome> m_check;
+    bool m_checking = false; // until its outcome is taken on this thread
+    QElapsedTimer m_checkTimer;
+    QTimer m_retry;
+    int m_retryMs = 0;
+    bool m_yielding = false;
+    std::shared_ptr<Checker> m_checker;
+
+    QTimer m_step;
+    QElapsedTimer m_rebuildTimer;
+    qint64 m_total = 0;
+    qint64 m_done = 0;
+    int m_batch = 0;
+    int m_damageAtStart = 0;
+    int m_restarts = 0;
+    int m_progress = -1;
+};
