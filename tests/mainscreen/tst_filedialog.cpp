@@ -174,9 +174,23 @@ static void checkSizesAndDatesShowWhole(QFileDialog *dialog, const QString &pict
     QAbstractItemModel *model = tree->model();
     QTRY_VERIFY(model->rowCount(tree->rootIndex()) >= 2);
     QTRY_VERIFY(!model->index(0, 3, tree->rootIndex()).data().toString().isEmpty());
-    QTest::qWait(0);
     const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
     const QFontMetrics metrics(tree->font());
+    // The dialog takes its new width through the event loop: wait until the cells show whole.
+    const auto allWhole = [&] {
+        for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
+            for (const int column : {1, 3}) {
+                const QModelIndex index = model->index(row, column, tree->rootIndex());
+                const QRect cell = tree->visualRect(index);
+                const QString text = index.data().toString();
+                if (cell.left() < 0 || cell.right() >= tree->viewport()->width()
+                    || metrics.elidedText(text, Qt::ElideMiddle, cell.width() - 2 * margin) != text)
+                    return false;
+            }
+        }
+        return true;
+    };
+    QTest::qWaitFor(allWhole, 10000); // the checks below say which cell is not
     for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
         for (const int column : {1, 3}) {
             const QModelIndex index = model->index(row, column, tree->rootIndex());
