@@ -356,9 +356,10 @@ void pickAllWindows(const Fts5TableTokenizer &tokenizer, const QByteArrayList &p
     std::vector<RowWindows *> ascii;
     std::vector<RowWindows *> other;
     for (RowWindows &row : *rows) {
-        const bool plain = std::all_of(row.texts.cbegin(), row.texts.cend(),
-                                       [](const QByteArray &text) { return isAscii(text); });
-        (plain && bytes >= kParallelBytes ? ascii : other).push_back(&row);
+        const bool plain = bytes >= kParallelBytes
+                           && std::all_of(row.texts.cbegin(), row.texts.cend(),
+                                          [](const QByteArray &text) { return isAscii(text); });
+        (plain ? ascii : other).push_back(&row);
     }
     if (!ascii.empty())
         QtConcurrent::blockingMap(ascii, [&](RowWindows *row) { pickWindows(tokenizer, phrases, row); });

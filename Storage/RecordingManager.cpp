@@ -54,29 +54,49 @@ const QString kIndexedText = QStringLiteral(
     "(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') || ' ' || "
     "COALESCE(summary, ''))");
 
-// Fast path for the stored form "yyyy-MM-dd HH:mm:ss"; listing a large library
-// reads four times per row.
-bool parseDbDateTime(const QString &text, QDate &date, QTime &time)
+char16_t codeUnit(QChar c)
 {
-    if (text.size() != 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(13) != u':'
-        || text.at(16) != u':' || (text.at(10) != u' ' && text.at(10) != u'T'))
+    return c.unicode();
+}
+
+char16_t codeUnit(char c)
+{
+    return uchar(c);
+}
+
+// The stored form "yyyy-MM-dd HH:mm:ss" (or with 'T'), read without Qt's date parser:
+// listing a large library reads four per row. False for any other text.
+template <typename Text>
+bool parseStoredForm(const Text &text, QDate &date, int &hour, int &minute, int &second)
+{
+    if (text.size() != 19 || codeUnit(text[4]) != u'-' || codeUnit(text[7]) != u'-' || codeUnit(text[13]) != u':'
+        || codeUnit(text[16]) != u':' || (codeUnit(text[10]) != u' ' && codeUnit(text[10]) != u'T'))
         return false;
-    auto number = [&text](int from, int length, bool &ok) {
+    bool ok = true;
+    auto number = [&text, &ok](int from, int length) {
         int value = 0;
         for (int i = from; i < from + length; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9') {
+            const char16_t c = codeUnit(text[i]);
+            if (c < u'0' || c > u'9')
                 ok = false;
-                return 0;
-            }
             value = value * 10 + (c - u'0');
         }
         return value;
     };
-    bool ok = true;
-    date = QDate(number(0, 4, ok), number(5, 2, ok), number(8, 2, ok));
-    time = QTime(number(11, 2, ok), number(14, 2, ok), number(17, 2, ok));
-    return ok && date.isValid() && time.isValid();
+    date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    hour = number(11, 2);
+    minute = number(14, 2);
+    second = number(17, 2);
+    return ok && date.isValid() && QTime::isValid(hour, minute, second);
+}
+
+bool parseDbDateTime(const QString &text, QDate &date, QTime &time)
+{
+    int hour = 0, minute = 0, second = 0;
+    if (!parseStoredForm(text, date, hour, minute, second))
+        return false;
+    time = QTime(hour, minute, second);
+    return true;
 }
 
 // Whether a file lies inside the library folder; only such files are ever
@@ -592,26 +612,12 @@ private:
         return RecordingManager::dbTimeMsecs(value(column));
     }
 
-    // The stored form "yyyy-MM-dd HH:mm:ss" (or with 'T'), UTC; kNoTime for any other.
+    // The stored form, UTC; kNoTime for any other.
     static qint64 storedTime(QByteArrayView text)
     {
-        if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':'
-            || (text[10] != ' ' && text[10] != 'T'))
-            return RecordingListRow::kNoTime;
-        bool ok = true;
-        auto number = [&text, &ok](int from, int length) {
-            int value = 0;
-            for (int i = from; i < from + length; ++i) {
-                const char c = text[i];
-                if (c < '0' || c > '9')
-                    ok = false;
-                value = value * 10 + (c - '0');
-            }
-            return value;
-        };
-        const QDate date(number(0, 4), number(5, 2), number(8, 2));
-        const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-        if (!ok || !date.isValid() || !QTime::isValid(hour, minute, second))
+        QDate date;
+        int hour = 0, minute = 0, second = 0;
+        if (!parseStoredForm(text, date, hour, minute, second))
             return RecordingListRow::kNoTime;
         constexpr qint64 kUnixEpochJulianDay = 2440588;
         return ((date.toJulianDay() - kUnixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second) * 1000;
