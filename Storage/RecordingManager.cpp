@@ -15,6 +15,7 @@
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
+#include "Utils/linux/HeapRetention.h"
 
 #include <QDebug>
 #include <QFile>
@@ -140,6 +141,8 @@ bool RecordingManager::init(const QString &connectionName)
 {
     m_db = QSqlDatabase::database(connectionName, true);
     if (m_db.isOpen()) {
+        if (!m_heapRetention)
+            m_heapRetention = std::make_unique<HeapRetention>();
         log(Logger::INFO, QStringLiteral("RecordingManager initialized"));
         return true;
     }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class HeapRetention;
 class QSqlQuery;
 class SearchIndexRepair;
 
@@ -320,4 +321,7 @@ private:
     qint32 m_importRequestCounter = 0;
     qint32 m_newRecordingFolderId = 0;
     std::unique_ptr<SearchIndexRepair> m_indexRepair;
+    // Held while a library is open: the list and the searches go over every row, and
+    // memory handed back to the system after one would be faulted in again by the next.
+    std::unique_ptr<HeapRetention> m_heapRetention;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // A long transfer streams through short-lived buffers of a few hundred KiB
-// that the network thread allocates and another thread frees. By default the
+// that the network thread allocates and another thread frees; the library's
+// list and searches make megabytes of rows and keys each time. By default the
 // C library hands such memory back to the kernel as soon as the top of a heap
 // is free, and the next buffer faults its pages in again: at a local link's
 // pace that costs more than the copying. While a HeapRetention lives, freed

@@ -37,6 +37,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -149,8 +150,17 @@ int bareList(sqlite3 *db, std::vector<BareRow> &rows)
     return int(rows.size());
 }
 
+// The page faults this process has taken that needed no disk: memory handed back to the
+// system and touched again.
+long minorFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // One side of the list figures: opens the library with a cold file cache, reads the
-// list once cold and kRuns times warm, and prints "rows cold warm...".
+// list once cold and kRuns times warm, and prints "rows cold warm... | faults of each".
 int runListSide(const QString &side, const QString &library)
 {
     Logger::instance()->enableConsoleOutput(false);
@@ -158,12 +168,15 @@ int runListSide(const QString &side, const QString &library)
     QTextStream out(stdout);
     const QString path = databasePath(library);
     std::vector<double> times;
+    std::vector<long> faults;
     int rows = 0;
     auto timed = [&](auto &&read) {
+        const long faultsBefore = minorFaults();
         QElapsedTimer timer;
         timer.start();
         rows = read();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        faults.push_back(minorFaults() - faultsBefore);
     };
     if (side == QLatin1StringView("bare")) {
         sqlite3 *db = nullptr;
@@ -211,6 +224,9 @@ int runListSide(const QString &side, const QString &library)
     out << rows;
     for (double t : times)
         out << ' ' << t;
+    out << " |";
+    for (long f : faults)
+        out << ' ' << f;
     out << '\n';
     return rows > 0 ? 0 : 1;
 }
@@ -219,20 +235,26 @@ int runListSide(const QString &side, const QString &library)
 bool listFigures(const QString &library, Figures *figures, QTextStream &out)
 {
     constexpr int kSides = 4;
-    std::vector<double> warm[kSides], cold[kSides];
+    std::vector<double> warm[kSides], cold[kSides], warmFaults[kSides], coldFaults[kSides];
     int rows[kSides] = {0, 0, 0, 0};
     const QString sides[kSides] = {QStringLiteral("store"), QStringLiteral("bare"), QStringLiteral("model"),
                                    QStringLiteral("view")};
     for (int round = 0; round < kListRounds; ++round) {
         for (int side = 0; side < kSides; ++side) {
-            const QList<QByteArray> fields
-                = BenchFigures::runSide({QStringLiteral("--list-side"), sides[side], library}).trimmed().split(' ');
-            if (fields.size() < 3)
+            const QList<QByteArray> parts = BenchFigures::runSide({QStringLiteral("--list-side"), sides[side], library})
+                                                .trimmed()
+                                                .split('|');
+            const QList<QByteArray> fields = parts.at(0).trimmed().split(' ');
+            const QList<QByteArray> faults = parts.value(1).trimmed().split(' ');
+            if (fields.size() < 3 || faults.size() + 1 != fields.size())
                 return false;
             rows[side] = fields.at(0).toInt();
             cold[side].push_back(fields.at(1).toDouble());
-            for (qsizetype f = 2; f < fields.size(); ++f)
+            coldFaults[side].push_back(faults.at(0).toDouble());
+            for (qsizetype f = 2; f < fields.size(); ++f) {
                 warm[side].push_back(fields.at(f).toDouble());
+                warmFaults[side].push_back(faults.at(f - 1).toDouble());
+            }
         }
     }
     figures->list = BenchFigures::spread(warm[0]);
@@ -247,6 +269,15 @@ bool listFigures(const QString &library, Figures *figures, QTextStream &out)
         << ms(figures->bareColdList) << "\n"
         << "    the list model's load " << ms(figures->model) << "; with the library view over it, newest first "
         << ms(figures->view) << "\n";
+    // Memory the process touches for the first time, or again after handing it back.
+    const char *const labels[kSides] = {"store", "bare SQLite", "the model's load", "with the view"};
+    for (const auto &[faults, when] : {std::pair{coldFaults, "the first list in a process"},
+                                       std::pair{warmFaults, "a warm list"}}) {
+        out << "    page faults of " << when << ":";
+        for (int side = 0; side < kSides; ++side)
+            out << (side ? ", " : " ") << labels[side] << ' ' << BenchFigures::describe(BenchFigures::spread(faults[side]), 0);
+        out << "\n";
+    }
     return rows[0] == rows[1] && rows[2] == rows[1] && rows[3] == rows[1];
 }
 
