@@ -15,8 +15,10 @@ public:
     static constexpr const char *CONNECTION_NAME = "tolvan";
     // Current schema version ("PRAGMA user_version").
     static constexpr int SCHEMA_VERSION = 12;
-    // Most memory the connection's page cache may hold once the library is searched, in KiB.
-    static constexpr int PAGE_CACHE_KIB = 32768;
+    // Most memory the connection's page cache may hold once the library is searched, in KiB:
+    // the hit lists of three common words at 50,000 hour-long transcripts, about 11 MB each.
+    // It fills only as far as searches read.
+    static constexpr int PAGE_CACHE_KIB = 65536;
     // Copies an encryption change makes beside the database file (path + suffix).
     static constexpr const char *SWAP_SUFFIXES[] = {".bak", ".enc.tmp", ".plain.tmp"};
     // The index the library list reads instead of the table: it is ordered like the list

@@ -79,11 +79,31 @@ Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords)
     Search search{SearchQuery::ftsExpression(terms), QString(), false};
     sqlite3 *handle = db.driver() && db.isOpen() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
     fts5_api *api = handle ? fts5ApiOf(handle) : nullptr;
-    if (terms.isEmpty() || !api || maxWords < 1)
+    if (terms.isEmpty() || !api)
         return search;
+    QStringList pieces;
+    bool oneTokenEach = true;
+    for (qsizetype i = 0; i + 1 < terms.size(); ++i) {
+        pieces.append(SearchQuery::quoteFtsTerm(terms.at(i)));
+        oneTokenEach = oneTokenEach && !singleToken(api, terms.at(i), FTS5_TOKENIZE_QUERY).isEmpty();
+    }
+    // The alternatives form of the search whose last term is spelled as `last`.
+    const auto anyForm = [&](const QStringList &last) {
+        if (!oneTokenEach)
+            return;
+        QStringList numbers;
+        for (qsizetype i = 0; i + 1 < terms.size(); ++i)
+            numbers.append(QString::number(i));
+        for (qsizetype i = 0; i < last.size(); ++i)
+            numbers.append(QString::number(terms.size() - 1));
+        search.anyMatch = (pieces + last).join(QStringLiteral(" OR "));
+        search.anyWords = numbers.join(QLatin1Char(' '));
+    };
     const QByteArray prefix = singleToken(api, terms.last(), FTS5_TOKENIZE_QUERY | FTS5_TOKENIZE_PREFIX);
+    if (!prefix.isEmpty())
+        anyForm({SearchQuery::quoteFtsTerm(terms.last()) + QLatin1Char('*')});
     QByteArrayList words;
-    if (prefix.isEmpty() || !wordsWithPrefix(db, prefix, maxWords + 1, &words))
+    if (prefix.isEmpty() || maxWords < 1 || !wordsWithPrefix(db, prefix, maxWords + 1, &words))
         return search;
     if (words.isEmpty()) {
         search.none = true;
@@ -100,24 +120,22 @@ Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords)
             return search;
         alternatives.append(SearchQuery::quoteFtsTerm(text));
     }
-    QStringList pieces;
     QStringList numbers;
     for (qsizetype i = 0; i + 1 < terms.size(); ++i) {
         Tokens tokens;
         if (words.size() > 1 && (!tokenize(api, terms.at(i), FTS5_TOKENIZE_QUERY, &tokens) || tokens.list.isEmpty()))
             return search;
-        pieces.append(SearchQuery::quoteFtsTerm(terms.at(i)));
         numbers.append(QString::number(i));
     }
+    anyForm(alternatives);
     if (alternatives.size() == 1) {
-        pieces.append(alternatives.first());
-        search.match = pieces.join(QLatin1Char(' '));
+        search.match = (pieces + alternatives).join(QLatin1Char(' '));
         return search;
     }
-    pieces.append(QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
     for (qsizetype i = 0; i < alternatives.size(); ++i)
         numbers.append(QString::number(terms.size() - 1));
-    search.match = pieces.join(QStringLiteral(" AND "));
+    search.match = (pieces + QStringList{QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')')})
+                       .join(QStringLiteral(" AND "));
     search.words = numbers.join(QLatin1Char(' '));
     return search;
 }

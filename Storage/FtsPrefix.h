@@ -19,6 +19,10 @@ struct Search
     QString match; // the full-text expression
     QString words; // for FtsRank::wordsExpression when the prefix became several words
     bool none = false; // no indexed word begins with the prefix: no hits
+    // The same phrases as alternatives, and the term each stands for, for FtsRank::best;
+    // empty unless every term is one token, as only then the two find the same rows.
+    QString anyMatch;
+    QString anyWords;
 };
 
 // The full-text search for the terms: every term required, the last as a prefix

@@ -106,11 +106,28 @@ struct QueryFigures
     bool lengthsChecked = false;
 };
 
-// The function's own data: the connection, and whether it takes the word groups.
+// The function's own data: the connection, and which of the functions it is.
+enum class Form { Plain, Grouped, Tally };
+
 struct FunctionData
 {
     sqlite3 *db;
-    bool grouped;
+    Form form;
+};
+
+// What the tallying function leaves for FtsRank::best: per word the rows that hold it,
+// and per row that holds every word its frequencies and length.
+struct Tally
+{
+    static constexpr const char *PointerType = "tolvan_bm25_tally";
+    QueryFigures figures;
+    sqlite3_int64 tableRows = 0;
+    std::vector<sqlite3_int64> rowsWith; // per word
+    std::vector<sqlite3_int64> rowids;   // per row holding every word, in the order read
+    std::vector<double> frequencies;     // per such row, per word
+    std::vector<sqlite3_int64> lengths;  // per such row
+    std::vector<char> found;             // per word, of the row at hand
+    bool started = false;
 };
 
 int countRow(const Fts5ExtensionApi *, Fts5Context *, void *count)
@@ -169,18 +186,26 @@ int wordRows(const Fts5ExtensionApi *api, Fts5Context *fts, const std::vector<in
     return SQLITE_OK;
 }
 
-// As bm25() computes them: tokens over rows of the whole table, and per word
-// log((N - n + 0.5) / (n + 0.5)) over the rows n that hold it, never below 1e-6.
-int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const char *groups, QueryFigures *figures)
+// As bm25() computes it: log((N - n + 0.5) / (n + 0.5)) over the rows n that hold the
+// word among the table's N, never below 1e-6.
+double inverseFrequency(sqlite3_int64 tableRows, sqlite3_int64 rowsWith)
 {
-    sqlite3_int64 rows = 0;
+    const double idf = std::log((double(tableRows) - double(rowsWith) + 0.5) / (double(rowsWith) + 0.5));
+    return idf <= 0.0 ? 1e-6 : idf;
+}
+
+// What bm25() works out once per query but the IDF: tokens over rows of the whole table,
+// and the words of the phrases.
+int computeTableFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const char *groups, QueryFigures *figures,
+                        sqlite3_int64 *rows)
+{
     sqlite3_int64 tokens = 0;
-    int rc = api->xRowCount(fts, &rows);
+    int rc = api->xRowCount(fts, rows);
     if (rc == SQLITE_OK)
         rc = api->xColumnTotalSize(fts, -1, &tokens);
     if (rc != SQLITE_OK)
         return rc;
-    figures->averageLength = double(tokens) / double(rows);
+    figures->averageLength = double(tokens) / double(*rows);
     const int phrases = api->xPhraseCount(fts);
     if (groups) {
         if (!parseWords(groups, phrases, &figures->wordOf))
@@ -195,15 +220,20 @@ int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const cha
     figures->frequency.assign(words, 0.0);
     figures->weight.assign(columns, 1.0);
     figures->hits.assign(words, std::vector<sqlite3_int64>(columns, 0));
-    for (int word = 0; word < words; ++word) {
-        sqlite3_int64 hits = 0;
-        rc = wordRows(api, fts, figures->wordOf, word, &hits);
-        if (rc != SQLITE_OK)
-            return rc;
-        const double idf = std::log((double(rows) - double(hits) + 0.5) / (double(hits) + 0.5));
-        figures->idf[word] = idf <= 0.0 ? 1e-6 : idf;
-    }
     return SQLITE_OK;
+}
+
+// The table's figures and each word's IDF over the rows its phrases find on their own.
+int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const char *groups, QueryFigures *figures)
+{
+    sqlite3_int64 rows = 0;
+    int rc = computeTableFigures(api, fts, groups, figures, &rows);
+    for (std::size_t word = 0; rc == SQLITE_OK && word < figures->idf.size(); ++word) {
+        sqlite3_int64 hits = 0;
+        rc = wordRows(api, fts, figures->wordOf, int(word), &hits);
+        figures->idf[word] = inverseFrequency(rows, hits);
+    }
+    return rc;
 }
 
 // The bytes below 0x80 in [at, end): a varint's last byte is the only one below 0x80,
@@ -240,14 +270,18 @@ const unsigned char *nextColumnMarker(const unsigned char *from, const unsigned 
 
 // Counts the phrase's hits in the row per column. The hits are read straight from the
 // phrase's position list, which xPhraseFirstColumn() leaves in the iterator: varints,
-// each a hit, except the column marker 0x01 with the column number after it.
-int countPhraseHits(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase, std::vector<sqlite3_int64> *hits)
+// each a hit, except the column marker 0x01 with the column number after it. *found
+// tells whether the row has the phrase at all.
+int countPhraseHits(const Fts5ExtensionApi *api, Fts5Context *fts, int phrase, std::vector<sqlite3_int64> *hits,
+                    bool *found = nullptr)
 {
     Fts5PhraseIter iterator;
     int column = -1;
     const int rc = api->xPhraseFirstColumn(fts, phrase, &iterator, &column);
     if (rc != SQLITE_OK)
         return rc;
+    if (found)
+        *found = column >= 0;
     if (column < 0 || !iterator.a)
         return SQLITE_OK;
     const unsigned char *at = iterator.a;
@@ -311,17 +345,60 @@ int rowLength(const Fts5ExtensionApi *api, Fts5Context *fts, QueryFigures *figur
     return SQLITE_OK;
 }
 
+// The row's hits of each word, weighted by column, into figures->frequency, after the
+// weights from args; per word whether the row holds it, when `found` is given.
+int readRowHits(const Fts5ExtensionApi *api, Fts5Context *fts, QueryFigures *figures, int weights,
+                sqlite3_value **args, std::vector<char> *found = nullptr)
+{
+    for (std::size_t column = 0; column < figures->weight.size(); ++column)
+        figures->weight[column] = int(column) < weights ? sqlite3_value_double(args[column]) : 1.0;
+    for (auto &hits : figures->hits)
+        std::fill(hits.begin(), hits.end(), 0);
+    if (found)
+        found->assign(figures->hits.size(), 0);
+    for (std::size_t phrase = 0; phrase < figures->wordOf.size(); ++phrase) {
+        const int word = figures->wordOf[phrase];
+        bool has = false;
+        if (const int rc = countPhraseHits(api, fts, int(phrase), &figures->hits[word], &has); rc != SQLITE_OK)
+            return rc;
+        if (found && has)
+            (*found)[word] = 1;
+    }
+    for (std::size_t word = 0; word < figures->frequency.size(); ++word)
+        figures->frequency[word] = weightedHits(figures->hits[word], figures->weight);
+    return SQLITE_OK;
+}
+
+// bm25()'s score of a row of the given length whose words have the given frequencies.
+double rowScore(const QueryFigures &figures, const double *frequency, sqlite3_int64 rowTokens)
+{
+    constexpr double k1 = 1.2;
+    constexpr double b = 0.75;
+    const double length = double(rowTokens);
+    double score = 0.0;
+    for (std::size_t word = 0; word < figures.idf.size(); ++word) {
+        const double f = frequency[word];
+        score += figures.idf[word] * ((f * (k1 + 1.0)) / (f + k1 * (1 - b + b * length / figures.averageLength)));
+    }
+    return -1.0 * score;
+}
+
+// The row sizes' scan, when the first argument names the table.
+void scanLengths(sqlite3 *db, sqlite3_value *table, QueryFigures *figures)
+{
+    if (sqlite3_value_type(table) == SQLITE_TEXT)
+        figures->lengths = std::make_unique<RowLengths>(db, reinterpret_cast<const char *>(sqlite3_value_text(table)));
+}
+
 // tolvan_bm25(table, 'table', weights...): bm25(table, weights...), the same score.
 // tolvan_bm25_words(table, 'table', 'words', weights...): the same, with the phrases of
 // one word counted as one phrase, as bm25() counts the prefix they were made from.
 void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *context, int argCount,
              sqlite3_value **args)
 {
-    constexpr double k1 = 1.2;
-    constexpr double b = 0.75;
-
     const auto *data = static_cast<const FunctionData *>(api->xUserData(fts));
-    const int before = data->grouped ? 2 : 1; // the table's name, and the words
+    const bool grouped = data->form == Form::Grouped;
+    const int before = grouped ? 2 : 1; // the table's name, and the words
     if (argCount < before) {
         sqlite3_result_error(context, "missing arguments", -1);
         return;
@@ -329,12 +406,10 @@ void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *con
     auto *figures = static_cast<QueryFigures *>(api->xGetAuxdata(fts, 0));
     if (!figures) {
         figures = new QueryFigures;
-        const char *groups = data->grouped ? reinterpret_cast<const char *>(sqlite3_value_text(args[1])) : nullptr;
-        int rc = computeQueryFigures(api, fts, data->grouped ? (groups ? groups : "") : nullptr, figures);
-        if (rc == SQLITE_OK && sqlite3_value_type(args[0]) == SQLITE_TEXT) {
-            figures->lengths = std::make_unique<RowLengths>(
-                data->db, reinterpret_cast<const char *>(sqlite3_value_text(args[0])));
-        }
+        const char *groups = grouped ? reinterpret_cast<const char *>(sqlite3_value_text(args[1])) : nullptr;
+        int rc = computeQueryFigures(api, fts, grouped ? (groups ? groups : "") : nullptr, figures);
+        if (rc == SQLITE_OK)
+            scanLengths(data->db, args[0], figures);
         if (rc == SQLITE_OK)
             rc = api->xSetAuxdata(fts, figures, [](void *p) { delete static_cast<QueryFigures *>(p); });
         else
@@ -345,33 +420,61 @@ void rankRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *con
         }
     }
 
-    const int weights = argCount - before;
-    for (std::size_t column = 0; column < figures->weight.size(); ++column)
-        figures->weight[column] = int(column) < weights ? sqlite3_value_double(args[before + column]) : 1.0;
-    for (auto &hits : figures->hits)
-        std::fill(hits.begin(), hits.end(), 0);
-    for (std::size_t phrase = 0; phrase < figures->wordOf.size(); ++phrase) {
-        if (const int rc = countPhraseHits(api, fts, int(phrase), &figures->hits[figures->wordOf[phrase]]);
-            rc != SQLITE_OK) {
-            sqlite3_result_error_code(context, rc);
-            return;
-        }
-    }
-    for (std::size_t word = 0; word < figures->frequency.size(); ++word)
-        figures->frequency[word] = weightedHits(figures->hits[word], figures->weight);
     sqlite3_int64 rowTokens = 0;
-    if (const int rc = rowLength(api, fts, figures, &rowTokens); rc != SQLITE_OK) {
+    int rc = readRowHits(api, fts, figures, argCount - before, args + before);
+    if (rc == SQLITE_OK)
+        rc = rowLength(api, fts, figures, &rowTokens);
+    if (rc != SQLITE_OK) {
         sqlite3_result_error_code(context, rc);
         return;
     }
+    sqlite3_result_double(context, rowScore(*figures, figures->frequency.data(), rowTokens));
+}
 
-    const double length = double(rowTokens);
-    double score = 0.0;
-    for (std::size_t word = 0; word < figures->idf.size(); ++word) {
-        const double f = figures->frequency[word];
-        score += figures->idf[word] * ((f * (k1 + 1.0)) / (f + k1 * (1 - b + b * length / figures->averageLength)));
+// tolvan_bm25_tally(table, 'table', 'words', tally, weights...), over the rows that hold
+// any phrase of the search: counts per word the rows that hold it and keeps, for each row
+// that holds every word, what its score needs, into the tally bound as a pointer.
+void tallyRow(const Fts5ExtensionApi *api, Fts5Context *fts, sqlite3_context *context, int argCount,
+              sqlite3_value **args)
+{
+    constexpr int before = 3;
+    auto *tally = argCount >= before ? static_cast<Tally *>(sqlite3_value_pointer(args[2], Tally::PointerType))
+                                     : nullptr;
+    if (!tally) {
+        sqlite3_result_error(context, "missing arguments", -1);
+        return;
     }
-    sqlite3_result_double(context, -1.0 * score);
+    QueryFigures &figures = tally->figures;
+    int rc = SQLITE_OK;
+    if (!tally->started) {
+        tally->started = true;
+        const char *groups = reinterpret_cast<const char *>(sqlite3_value_text(args[1]));
+        rc = computeTableFigures(api, fts, groups ? groups : "", &figures, &tally->tableRows);
+        tally->rowsWith.assign(figures.idf.size(), 0);
+        scanLengths(static_cast<const FunctionData *>(api->xUserData(fts))->db, args[0], &figures);
+    }
+    std::vector<char> &found = tally->found;
+    if (rc == SQLITE_OK)
+        rc = readRowHits(api, fts, &figures, argCount - before, args + before, &found);
+    if (rc != SQLITE_OK) {
+        sqlite3_result_error_code(context, rc);
+        return;
+    }
+    bool every = true;
+    for (std::size_t word = 0; word < found.size(); ++word) {
+        tally->rowsWith[word] += found[word];
+        every = every && found[word];
+    }
+    if (!every)
+        return;
+    sqlite3_int64 rowTokens = 0;
+    if (rc = rowLength(api, fts, &figures, &rowTokens); rc != SQLITE_OK) {
+        sqlite3_result_error_code(context, rc);
+        return;
+    }
+    tally->rowids.push_back(api->xRowid(fts));
+    tally->frequencies.insert(tally->frequencies.end(), figures.frequency.cbegin(), figures.frequency.cend());
+    tally->lengths.push_back(rowTokens);
 }
 
 // The function reads FTS5's position lists and row sizes itself: before it is used,
@@ -438,6 +541,25 @@ bool ranksLikeBm25(const QSqlDatabase &db, QString *error)
         return fail(query.lastError().text());
     if (prefixed.isEmpty() || prefixed != grouped)
         return fail(QStringLiteral("its scores of a prefix's words differ from bm25()'s of the prefix"));
+    // Counted in one pass, the best rows come in bm25()'s order.
+    query.prepare(QStringLiteral("SELECT rowid FROM temp.tolvan_rank_probe WHERE tolvan_rank_probe MATCH ? "
+                                 "ORDER BY bm25(tolvan_rank_probe, 5.0, 1.0, 2.0) LIMIT 3"));
+    query.addBindValue(QStringLiteral("\"week\" \"plan\"*"));
+    QList<int> ordered;
+    if (!query.exec())
+        return fail(query.lastError().text());
+    while (query.next())
+        ordered.append(query.value(0).toInt());
+    QString failure;
+    for (const auto &[any, words] : {std::pair{"\"week\" OR \"plan\"*", "0 1"},
+                                     std::pair{"\"week\" OR \"plan\" OR \"planning\" OR \"plans\"", "0 1 1 1"}}) {
+        QList<int> best;
+        if (!FtsRank::best(db, QStringLiteral("tolvan_rank_probe"), QString::fromLatin1(any), QString::fromLatin1(words),
+                           QStringLiteral("5.0, 1.0, 2.0"), 3, &best, &failure))
+            return fail(failure);
+        if (ordered.size() != 3 || best != ordered)
+            return fail(QStringLiteral("its best rows counted in one pass differ from bm25()'s"));
+    }
     query.finish();
     query.exec(QStringLiteral("DROP TABLE temp.tolvan_rank_probe"));
     return true;
@@ -490,9 +612,11 @@ bool install(const QSqlDatabase &db, QString *error)
         *error = QStringLiteral("FTS5 offers no extension interface");
         return false;
     }
-    for (const bool grouped : {false, true}) {
-        const int rc = api->xCreateFunction(api, grouped ? WordsFunctionName : FunctionName,
-                                            new FunctionData{handle, grouped}, rankRow,
+    const std::pair<const char *, Form> functions[] = {
+        {FunctionName, Form::Plain}, {WordsFunctionName, Form::Grouped}, {TallyFunctionName, Form::Tally}};
+    for (const auto &[name, form] : functions) {
+        const int rc = api->xCreateFunction(api, name, new FunctionData{handle, form},
+                                            form == Form::Tally ? tallyRow : rankRow,
                                             [](void *data) { delete static_cast<FunctionData *>(data); });
         if (rc != SQLITE_OK) {
             *error = QString::fromUtf8(sqlite3_errstr(rc));
@@ -500,6 +624,67 @@ bool install(const QSqlDatabase &db, QString *error)
         }
     }
     return ranksLikeBm25(db, error);
+}
+
+bool best(const QSqlDatabase &db, const QString &table, const QString &anyMatch, const QString &words,
+          const QString &weights, int limit, QList<int> *ids, QString *error)
+{
+    ids->clear();
+    sqlite3 *handle = db.driver() && db.isOpen() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+    if (!handle) {
+        *error = QStringLiteral("the connection is not open");
+        return false;
+    }
+    // The tally orders nothing; as a sort key it keeps the rows inside SQLite, where handing
+    // each back would cost more than its tally.
+    const QByteArray sql
+        = QStringLiteral("SELECT rowid FROM %2 WHERE %2 MATCH ?2 ORDER BY %1(%2, '%2', '%3', ?1, %4) LIMIT 1")
+              .arg(QLatin1StringView(TallyFunctionName), table, words, weights)
+              .toUtf8();
+    const QByteArray match = anyMatch.toUtf8();
+    Tally tally;
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_pointer(statement, 1, &tally, Tally::PointerType, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(statement, 2, match.constData(), int(match.size()), SQLITE_STATIC);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+        rc = SQLITE_OK;
+    if (rc != SQLITE_DONE) {
+        *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(statement);
+        return false;
+    }
+    sqlite3_finalize(statement);
+
+    QueryFigures &figures = tally.figures;
+    for (std::size_t word = 0; word < figures.idf.size(); ++word)
+        figures.idf[word] = inverseFrequency(tally.tableRows, tally.rowsWith[word]);
+    // ORDER BY with a LIMIT keeps equal scores in the order the rows came, by rowid.
+    struct Ranked
+    {
+        double score;
+        sqlite3_int64 rowid;
+    };
+    std::vector<Ranked> ranked(tally.rowids.size());
+    for (std::size_t row = 0; row < ranked.size(); ++row) {
+        ranked[row] = {rowScore(figures, tally.frequencies.data() + row * figures.idf.size(), tally.lengths[row]),
+                       tally.rowids[row]};
+        if (std::isnan(ranked[row].score)) {
+            *error = QStringLiteral("a score that is not a number");
+            return false;
+        }
+    }
+    // A negative limit, as SQLite reads it, is none.
+    const auto kept = ranked.begin()
+        + (limit < 0 ? std::ptrdiff_t(ranked.size()) : std::min<std::ptrdiff_t>(limit, std::ptrdiff_t(ranked.size())));
+    std::partial_sort(ranked.begin(), kept, ranked.end(), [](const Ranked &a, const Ranked &b) {
+        return a.score < b.score || (a.score == b.score && a.rowid < b.rowid);
+    });
+    for (auto at = ranked.begin(); at != kept; ++at)
+        ids->append(int(at->rowid));
+    return true;
 }
 
 QString wordsExpression(const QString &table, const QString &words, const QString &weights)

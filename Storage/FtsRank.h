@@ -26,6 +26,9 @@ constexpr const char *FunctionName = "tolvan_bm25";
 // term and a prefix spelled as two words); the phrases of one term count together as
 // bm25() counts the prefix's hits, so the scores are the prefix query's.
 constexpr const char *WordsFunctionName = "tolvan_bm25_words";
+// The same scores, worked out in one pass over the rows that hold any phrase of the
+// search (FtsRank::best): tolvan_bm25_tally(table, 'table', 'words', tally, weights...).
+constexpr const char *TallyFunctionName = "tolvan_bm25_tally";
 
 // The tokens of a row, from its "%_docsize" blob [at, end): the sum of its sizes, one per
 // column; -1 when the blob holds other than `columns` sizes (any number when negative) or
@@ -46,5 +49,15 @@ QString expression(bool installed, const QString &table, const QString &weights)
 
 // The grouped ranking expression for ORDER BY; only with the functions installed.
 QString wordsExpression(const QString &table, const QString &words, const QString &weights);
+
+// The ids of the `limit` best rows that hold every word, in the order "ORDER BY
+// wordsExpression(table, words, weights) LIMIT limit" gives them, equal scores by rowid.
+// `anyMatch` names the same phrases as alternatives, one of which suffices, and `words`
+// numbers them as the grouped ranking does. Where bm25() reads each word's rows once more
+// to count them, and the search reads the rows of every word together, this reads them
+// all once and counts them on the way. False with *error set when the search fails; only
+// with the functions installed.
+bool best(const QSqlDatabase &db, const QString &table, const QString &anyMatch, const QString &words,
+          const QString &weights, int limit, QList<int> *ids, QString *error);
 
 } // namespace FtsRank

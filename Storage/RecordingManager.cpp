@@ -1390,6 +1390,16 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
             *fullText = true;
             return ids;
         }
+        // Counted in one pass where the words allow; else (or should it fail) ranked by SQLite.
+        QString error;
+        if (DatabaseManager::s_ftsRankInstalled && !search.anyMatch.isEmpty()) {
+            if (FtsRank::best(m_db, QStringLiteral("recordings_fts"), search.anyMatch, search.anyWords, kRankWeights,
+                              limit, &ids, &error)) {
+                *fullText = true;
+                return ids;
+            }
+            log(Logger::DEBUG, QStringLiteral("Search counted in one pass failed: %1").arg(error));
+        }
         const QString rank = search.words.isEmpty()
             ? rankExpression()
             : FtsRank::wordsExpression(QStringLiteral("recordings_fts"), search.words, kRankWeights);

@@ -1584,6 +1584,16 @@ void TestRecordingStore::searchRanksAsBm25()
                                      : f.store->searchRecordingIds(QString::fromLatin1(c.text), c.limit, &fullText);
         QVERIFY(c.any || fullText);
         QCOMPARE(got, want);
+        // Counted in one pass over the rows with any of the words, as the store searches.
+        if (!c.any) {
+            QVERIFY2(!search.anyMatch.isEmpty(), c.text);
+            QList<int> best;
+            QString error;
+            QVERIFY2(FtsRank::best(f.db(), QStringLiteral("recordings_fts"), search.anyMatch, search.anyWords,
+                                   QStringLiteral("5.0, 1.0, 2.0"), c.limit, &best, &error),
+                     qPrintable(error));
+            QCOMPARE(best, want);
+        }
     }
     // Within a folder too.
     const QStringList terms = {QStringLiteral("budget"), QStringLiteral("zeppelin")};
