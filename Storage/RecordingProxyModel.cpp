@@ -471,6 +471,41 @@ void RecordingProxyModel::applyFilter()
             next.push_back(row);
     }
     m_applying = true;
+    if (runsBetween(m_rows, next) > kMostRuns)
+        announceTail(next);
+    else
+        announceRuns(next);
+    m_applying = false;
+}
+
+int RecordingProxyModel::runsBetween(const std::vector<int> &shown, const std::vector<int> &next)
+{
+    // Both ascending: one walk. A kept row ends a run of removed rows and a run of new
+    // ones; a new row does not end a removed run, nor a removed row a new one, as the
+    // removals are announced before the insertions.
+    int runs = 0;
+    bool removing = false, inserting = false;
+    size_t a = 0, b = 0;
+    while (a < shown.size() || b < next.size()) {
+        if (b == next.size() || (a < shown.size() && shown[a] < next[b])) {
+            runs += removing ? 0 : 1;
+            removing = true;
+            ++a;
+        } else if (a == shown.size() || next[b] < shown[a]) {
+            runs += inserting ? 0 : 1;
+            inserting = true;
+            ++b;
+        } else {
+            removing = inserting = false;
+            ++a;
+            ++b;
+        }
+    }
+    return runs;
+}
+
+void RecordingProxyModel::announceRuns(const std::vector<int> &next)
+{
     // The rows that went, in runs from the end, so the earlier rows keep their numbers.
     for (int row = int(m_rows.size()) - 1; row >= 0;) {
         if (std::binary_search(next.cbegin(), next.cend(), m_rows[size_t(row)])) {
@@ -500,7 +535,22 @@ void RecordingProxyModel::applyFilter()
         endInsertRows();
         at = last + 1;
     }
-    m_applying = false;
+}
+
+void RecordingProxyModel::announceTail(const std::vector<int> &next)
+{
+    const auto differ = std::mismatch(m_rows.cbegin(), m_rows.cend(), next.cbegin(), next.cend());
+    const int first = int(differ.first - m_rows.cbegin());
+    if (first < int(m_rows.size())) {
+        beginRemoveRows(QModelIndex(), first, int(m_rows.size()) - 1);
+        m_rows.resize(size_t(first));
+        endRemoveRows();
+    }
+    if (first < int(next.size())) {
+        beginInsertRows(QModelIndex(), first, int(next.size()) - 1);
+        m_rows.insert(m_rows.end(), next.begin() + first, next.end());
+        endInsertRows();
+    }
 }
 
 void RecordingProxyModel::sortedInserted(int first, int last)

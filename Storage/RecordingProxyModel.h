@@ -117,8 +117,18 @@ private:
     int sortedRowOf(int row) const { return m_rows[size_t(row)]; }
     // The first of this model's rows showing a sorted row at or after `sortedRow`.
     int lowerBound(int sortedRow) const;
-    // Filters every sorted row again and announces the rows that went and came.
+    // Filters every sorted row again and announces the rows that went and came: as their
+    // runs, so the views keep their place, unless there are more than kMostRuns of them.
+    // A view merges each run into the changes it has not laid out yet, so thousands of
+    // scattered runs (a common word's hits among tens of thousands of rows) would cost it
+    // quadratic time; then the rows from the first difference on go and come as one run
+    // each.
     void applyFilter();
+    static constexpr int kMostRuns = 64;
+    // How many runs announcing the change from `shown` to `next` takes (both ascending).
+    static int runsBetween(const std::vector<int> &shown, const std::vector<int> &next);
+    void announceRuns(const std::vector<int> &next);
+    void announceTail(const std::vector<int> &next);
     void refilterAll();
     void sortedInserted(int first, int last);
     void sortedAboutToBeRemoved(int first, int last);

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopeGuard>
@@ -298,6 +299,60 @@ private slots:
         proxy.setSearchText(QStringLiteral("review"));
         QCOMPARE(proxy.index(95, 0).data(356).toString(), QString());
         QTRY_VERIFY(proxy.index(95, 0).data(356).toString().startsWith(QStringLiteral("Item 4 of the orbit [review]")));
+    }
+
+    void scatteredRowsGoAndComeAsOneRun()
+    {
+        // A library of its own; the later tests get theirs again below.
+        m_lib.reset();
+        auto restore = qScopeGuard([this] { m_lib = std::make_unique<Library>(); });
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 1, 1), QTime(9, 0));
+        for (int i = 0; i < 150; ++i) {
+            const QString title = QStringLiteral("Call %1%2").arg(i).arg(i % 2 ? QString() : QStringLiteral(" orbit"));
+            QVERIFY(f.store->addRecording(title, f.touch(QStringLiteral("c%1.flac").arg(i)), 10, false, day.addDays(i))
+                    > 0);
+        }
+        RecordingModel model(f.store.get());
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(f.store.get());
+        proxy.setSortByField(QStringLiteral("createdAt"), false);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+        auto expected = [](auto keep) {
+            QStringList out;
+            for (int i = 149; i >= 0; --i) {
+                if (keep(i))
+                    out << QStringLiteral("Call %1%2").arg(i).arg(i % 2 ? QString() : QStringLiteral(" orbit"));
+            }
+            return out;
+        };
+
+        // Every other row goes: 75 runs, announced as the rows from the first difference on.
+        proxy.setSearchText(QStringLiteral("orbit"));
+        QCOMPARE(titles(proxy, false), expected([](int i) { return i % 2 == 0; }));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 0);
+
+        // A few runs are announced each on its own, so a row that stays keeps its index.
+        const QPersistentModelIndex held = proxy.index(0, 0);
+        QCOMPARE(held.data(RecordingModel::TitleRole).toString(), QStringLiteral("Call 148 orbit"));
+        removed.clear();
+        inserted.clear();
+        proxy.setSearchText(QStringLiteral("call 14"));
+        QCOMPARE(titles(proxy, false), expected([](int i) { return i == 14 || i >= 140; }));
+        QVERIFY(held.isValid());
+        QCOMPARE(held.data(RecordingModel::TitleRole).toString(), QStringLiteral("Call 148 orbit"));
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(inserted.size(), 5);
+
+        proxy.setSearchText(QString());
+        QCOMPARE(titles(proxy, false), expected([](int) { return true; }));
+        QVERIFY(held.isValid());
     }
 
     void sorting_data()
