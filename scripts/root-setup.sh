@@ -18,3 +18,5 @@ apt-get install -y -q $(grep -v '^\s*#' /packages.txt | grep -v '^\s*$')
 apt-get clean
 # A machine id for D-Bus.
 [ -s /etc/machine-id ] || dbus-uuidgen >/etc/machine-id
+# Qt Network with the fixes of scripts/qt, while the installed Qt still needs them.
+bash /tolvan-qt/qtnetwork.sh
