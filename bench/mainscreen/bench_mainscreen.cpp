@@ -41,7 +41,9 @@ int s_recordings = 10000;
 int s_words = 8000;
 TestSupport::SeedIndex s_index = TestSupport::SeedIndex::Bulk;
 constexpr int kFrames = 240;
-constexpr int kSearchRounds = 5;
+// Enough rounds for a steady median: a round is a fraction of a second, and single
+// rounds vary by tens of ms with what else the machine does.
+constexpr int kSearchRounds = 15;
 
 // Scrolls the view down by one step per frame and collects the frame times.
 QList<double> scrollFrames(QQuickWindow *window, QObject *view, double step)
