@@ -21,7 +21,7 @@ QDateTime RecordingListRow::localTime(qint64 utcMsecs)
 
 bool RecordingListRow::sameAs(const RecordingListRow &other) const
 {
-    return title == other.title && filePath == other.filePath && createdAt == other.createdAt
+    return title == other.title && filePathHash == other.filePathHash && createdAt == other.createdAt
            && transcription == other.transcription && transcriptionCreatedAt == other.transcriptionCreatedAt
            && summary == other.summary && summaryCreatedAt == other.summaryCreatedAt
            && needsProcessing == other.needsProcessing
@@ -29,12 +29,12 @@ bool RecordingListRow::sameAs(const RecordingListRow &other) const
            && durationSeconds == other.durationSeconds && folderId == other.folderId;
 }
 
-Recording *RecordingListRow::toRecording() const
+Recording *RecordingListRow::toRecording(const QString &filePath) const
 {
     auto *recording = new Recording;
     recording->setId(id);
     recording->setTitle(title);
-    recording->setFilePath(QString::fromUtf8(filePath));
+    recording->setFilePath(filePath);
     recording->setCreatedAt(localTime(createdAt));
     recording->setTranscription(character(transcription));
     recording->setTranscriptionCreatedAt(localTime(transcriptionCreatedAt));

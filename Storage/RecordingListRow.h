@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -19,7 +18,9 @@ struct RecordingListRow
 
     int id = -1;
     QString title;
-    QByteArray filePath; // UTF-8, made a string when asked: only the rows shown read it
+    // Only the stored path's hash, to tell a changed path: the path is read from the store
+    // when asked, so tens of thousands of rows keep none of their paths' bytes.
+    size_t filePathHash = 0;
     qint64 createdAt = kNoTime;
     qint64 transcriptionCreatedAt = kNoTime;
     qint64 summaryCreatedAt = kNoTime;
@@ -45,8 +46,9 @@ struct RecordingListRow
     // first character is none of them).
     bool sameAs(const RecordingListRow &other) const;
 
-    // The snapshot object of this row, for callers that need one; the caller owns it.
-    Recording *toRecording() const;
+    // The snapshot object of this row with its stored path, for callers that need one; the
+    // caller owns it.
+    Recording *toRecording(const QString &filePath) const;
 };
 
 // Every member moves with its bytes: a growing list of rows is moved by memcpy.

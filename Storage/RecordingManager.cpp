@@ -507,7 +507,7 @@ public:
         RecordingListRow row;
         row.id = integer(0);
         row.title = text(1);
-        row.filePath = utf8Text(2);
+        row.filePathHash = textHash(2);
         row.createdAt = time(3);
         row.transcription = firstCharacter(4);
         row.transcriptionCreatedAt = time(5);
@@ -575,6 +575,13 @@ private:
         return value.size() > 1 && value.at(0).isHighSurrogate() && value.at(1).isLowSurrogate()
                    ? QChar::surrogateToUcs4(value.at(0), value.at(1))
                    : char32_t(value.at(0).unicode());
+    }
+
+    size_t textHash(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT)
+            return qHash(utf8(column));
+        return qHash(text(column));
     }
 
     QByteArray utf8Text(int column) const
@@ -681,10 +688,29 @@ QList<Recording *> RecordingManager::getAllRecordingsForList()
 {
     QList<Recording *> list;
     const QList<RecordingListRow> rows = listRows();
+    QHash<int, QString> paths;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, file_path FROM recordings"));
+    if (!rows.isEmpty() && execLogged(query, QStringLiteral("Failed to read the recordings' paths"))) {
+        while (query.next())
+            paths.insert(query.value(0).toInt(), query.value(1).toString());
+    }
     list.reserve(rows.size());
     for (const RecordingListRow &row : rows)
-        list.append(row.toRecording());
+        list.append(row.toRecording(paths.value(row.id)));
     return list;
+}
+
+QString RecordingManager::listFilePath(int id) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT file_path FROM recordings WHERE id = ?"));
+    query.addBindValue(id);
+    if (!execLogged(query, QStringLiteral("Failed to read the path of recording %1").arg(id)) || !query.next())
+        return {};
+    return query.value(0).toString();
 }
 
 QHash<int, QString> RecordingManager::listPreviews(const QList<int> &ids, bool *ok) const

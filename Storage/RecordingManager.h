@@ -89,6 +89,9 @@ public:
     // One row of that list; none when the recording is gone. *ok is false when the
     // query failed, so that a failure is never taken for a deletion.
     std::optional<RecordingListRow> listRow(int id, bool *ok) const;
+    // The stored path of one recording as the list serves it; "" when it is gone or the
+    // query failed (logged).
+    QString listFilePath(int id) const;
     // The library list's previews of these recordings, by id: the start of the edited
     // transcript, else of the transcript, simplified and cut at a word ("" when there
     // is neither). Read when a view shows the rows, not with the list. *ok is false

@@ -39,7 +39,7 @@ QVariant RecordingModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case IdRole: return r.id;
     case TitleRole: return r.title;
-    case FilePathRole: return QString::fromUtf8(r.filePath);
+    case FilePathRole: return m_manager ? m_manager->listFilePath(r.id) : QString();
     case CreatedAtRole: return RecordingListRow::localTime(r.createdAt);
     case TranscriptionRole: return RecordingListRow::character(r.transcription);
     case TranscriptionCreatedAtRole: return RecordingListRow::localTime(r.transcriptionCreatedAt);

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "Storage/Recording.h"
@@ -240,12 +241,43 @@ private slots:
             const Recording *r = truth.at(row);
             QCOMPARE(index.data(RecordingModel::IdRole).toInt(), r->id());
             QCOMPARE(index.data(RecordingModel::TitleRole).toString(), r->title());
+            QCOMPARE(index.data(RecordingModel::FilePathRole).toString(), r->filePath());
             QCOMPARE(index.data(RecordingModel::NeedsProcessingRole).toBool(), r->needsProcessing());
             QCOMPARE(index.data(RecordingModel::ProcessingStatusRole).toString(), r->processingStatus());
             QCOMPARE(index.data(RecordingModel::HasTranscriptionRole).toBool(), r->hasTranscription());
             QCOMPARE(index.data(RecordingModel::FolderIdRole).toInt(), r->folderId());
         }
         qDeleteAll(truth);
+    }
+
+    // The list keeps no paths: a path is read from the store when asked, and a path the
+    // store changes (a relinked file) reaches the view as a change of its row.
+    void pathIsReadAndItsChangeAnnounced()
+    {
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 3, 1), QTime(9, 0));
+        const int first = add(f, QStringLiteral("First"), day);
+        const int second = add(f, QStringLiteral("Second"), day.addSecs(60));
+        QVERIFY(first > 0 && second > 0);
+        RecordingModel model(f.store.get());
+        QCOMPARE(model.rowCount(), 2);
+        const QModelIndex firstRow = model.index(1, 0);
+        QCOMPARE(firstRow.data(RecordingModel::IdRole).toInt(), first);
+        QVERIFY(firstRow.data(RecordingModel::FilePathRole).toString().endsWith(QStringLiteral("/First.flac")));
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const QString moved = f.touch(QStringLiteral("Moved.flac"));
+        QSqlQuery update(f.db());
+        QVERIFY(update.prepare(QStringLiteral("UPDATE recordings SET file_path = ? WHERE id = ?")));
+        update.addBindValue(moved);
+        update.addBindValue(first);
+        QVERIFY(update.exec());
+        emit f.store->recordingUpdated(first);
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(firstRow.data(RecordingModel::FilePathRole).toString(), moved);
+        QVERIFY(model.index(0, 0).data(RecordingModel::FilePathRole).toString().endsWith(QStringLiteral("/Second.flac")));
     }
 
     // A preview is read when a view asks for its row, whichever rows were asked before;
