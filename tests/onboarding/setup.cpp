@@ -70,6 +70,15 @@ public:
         emit modelsChanged();
     }
 
+    // No new run after a failed one, so a test sees the failure of the first run, whose
+    // wait before the next run is shorter than a poll.
+    Q_INVOKABLE void withoutRunRetries()
+    {
+        ModelSetupManager::Timings timings = ModelFixture::fastTimings();
+        timings.runRetryMs.clear();
+        m_models->setTimings(timings);
+    }
+
     // The manager's first check with the offers made; a longer stall limit when given.
     Q_INVOKABLE bool checkOffers(int stallMs = 0)
     {

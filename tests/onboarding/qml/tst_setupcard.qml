@@ -281,6 +281,7 @@ FirstRunCase {
         fixture.offerModel("diar_segmentation", 40000, 9, data.kind)
         fixture.offerAll(3000)
         verify(fixture.checkOffers())
+        fixture.withoutRunRetries()
         makeCard(fixture.models)
         mouseClick(find("startSetupButton", card))
         tryVerify(() => !fixture.models.isDownloading && rowText("diar_segmentation", "rowStatus") === "Failed", 30000)
