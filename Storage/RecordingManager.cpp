@@ -584,13 +584,6 @@ private:
         return qHash(text(column));
     }
 
-    QByteArray utf8Text(int column) const
-    {
-        if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT)
-            return utf8(column).toByteArray();
-        return text(column).toUtf8();
-    }
-
     // The status is one of a few words: each is made once.
     QString status(int column)
     {
@@ -704,13 +697,7 @@ QList<Recording *> RecordingManager::getAllRecordingsForList()
 
 QString RecordingManager::listFilePath(int id) const
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT file_path FROM recordings WHERE id = ?"));
-    query.addBindValue(id);
-    if (!execLogged(query, QStringLiteral("Failed to read the path of recording %1").arg(id)) || !query.next())
-        return {};
-    return query.value(0).toString();
+    return readTextColumn(QStringLiteral("file_path"), id);
 }
 
 QHash<int, QString> RecordingManager::listPreviews(const QList<int> &ids, bool *ok) const

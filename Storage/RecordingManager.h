@@ -90,7 +90,7 @@ public:
     // query failed, so that a failure is never taken for a deletion.
     std::optional<RecordingListRow> listRow(int id, bool *ok) const;
     // The stored path of one recording as the list serves it; "" when it is gone or the
-    // query failed (logged).
+    // query failed.
     QString listFilePath(int id) const;
     // The library list's previews of these recordings, by id: the start of the edited
     // transcript, else of the transcript, simplified and cut at a word ("" when there
