@@ -259,6 +259,8 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
         return false;
     }
     m_model = model;
+    if (!m_processorWatch)
+        m_processorWatch = std::make_unique<SystemInfo::ProcessorWatch>();
     m_loadedPath = params.modelPath;
     m_loadedGpuLayers = params.gpuLayers;
     m_loadedBackend = params.backend;
@@ -461,6 +463,7 @@ void LlamaContext::freeModel()
     m_sampler = nullptr;
     m_ctx = nullptr;
     m_model = nullptr;
+    m_processorWatch.reset();
     if (m_threadpool && threadpoolApi().destroy)
         threadpoolApi().destroy(m_threadpool);
     m_threadpool = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Processing/LlamaRecords.h"
 #include "Processing/TokenBudget.h"
+#include "Utils/SystemInfo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct llama_model;
@@ -157,6 +159,8 @@ private:
     llama_sampler *m_sampler = nullptr;
     ggml_threadpool *m_threadpool = nullptr;
     int m_threadpoolThreads = 0;
+    // While a model is loaded each request's thread count is ready without a wait.
+    std::unique_ptr<SystemInfo::ProcessorWatch> m_processorWatch;
 
     QString m_loadedPath;
     int m_loadedGpuLayers = 0;

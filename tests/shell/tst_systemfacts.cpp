@@ -166,6 +166,70 @@ private slots:
         QCOMPARE(threads, 1);
     }
 
+    // Work on processors this process may not use leaves its own free, and work
+    // on its own processors counts however idle the others are.
+    void freeProcessorsAreTheUsableOnes()
+    {
+        cpu_set_t all;
+        QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+        if (CPU_COUNT(&all) < 3)
+            QSKIP("needs three processors");
+        int first = 0;
+        while (!CPU_ISSET(first, &all))
+            ++first;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        QCOMPARE(sched_setaffinity(0, sizeof(one), &one), 0);
+        QCOMPARE(SystemInfo::usableProcessors(), 1);
+        // Started now, the spinners inherit the one processor.
+        std::vector<std::unique_ptr<QProcess>> spinners;
+        for (int i = 0; i < 2; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            QVERIFY(p->waitForStarted());
+            spinners.push_back(std::move(p));
+        }
+        const int threads = SystemInfo::threadsBesideOtherWork(4);
+        for (auto &p : spinners) {
+            p->kill();
+            p->waitForFinished();
+        }
+        sched_setaffinity(0, sizeof(all), &all);
+        QCOMPARE(threads, 1);
+    }
+
+    // While a watch lives the load is measured ahead, and a request is answered
+    // from those readings.
+    void watchMeasuresAhead()
+    {
+        QVERIFY(!SystemInfo::processorUseMeasured());
+        const int processors = SystemInfo::usableProcessors();
+        std::vector<std::unique_ptr<QProcess>> spinners;
+        for (int i = 0; i < processors + 1; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            QVERIFY(p->waitForStarted());
+            spinners.push_back(std::move(p));
+        }
+        int threads = 0;
+        bool measured = false;
+        {
+            SystemInfo::ProcessorWatch watch;
+            QTRY_VERIFY_WITH_TIMEOUT(SystemInfo::processorUseMeasured(), 10000);
+            measured = SystemInfo::processorUseMeasured();
+            threads = SystemInfo::threadsBesideOtherWork(processors);
+        }
+        const bool stillMeasured = SystemInfo::processorUseMeasured();
+        for (auto &p : spinners) {
+            p->kill();
+            p->waitForFinished();
+        }
+        QVERIFY(measured);
+        QCOMPARE(threads, 1);
+        QVERIFY(!stillMeasured);
+    }
+
     void memoryAndFixedAnswers()
     {
         QFile meminfo(QStringLiteral("/proc/meminfo"));
