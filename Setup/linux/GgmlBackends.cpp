@@ -103,24 +103,53 @@ namespace {
 constexpr char kSpinCountName[] = "GOMP_SPINCOUNT";
 constexpr char kSpinCount[] = "10000";
 constexpr char kWaitPolicyName[] = "OMP_WAIT_POLICY";
+// Set with the spin count for the restart: this image's spin count is the program's, not the user's.
+constexpr char kRestartName[] = "TOLVAN_OPENMP_RESTART";
+// The spin count the restart gave the runtime, once it is gone from the environment.
+const char *s_restartSpinCount = nullptr;
+
+bool openMpRuntimeLoaded()
+{
+    void *runtime = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (runtime)
+        dlclose(runtime);
+    return runtime != nullptr;
+}
 } // namespace
 
 void restartWithOpenMpWaiting(char **argv)
 {
+    if (getenv(kRestartName)) {
+        // The restarted image. The runtime has read the spin count; the programs this one
+        // starts (a file manager, xdg-open, ffmpeg) get the environment the user started it
+        // with, where the variable was absent. A runtime not loaded yet reads it later:
+        // then it stays.
+        if (openMpRuntimeLoaded()) {
+            s_restartSpinCount = kSpinCount;
+            unsetenv(kSpinCountName);
+            unsetenv(kRestartName);
+        }
+        return;
+    }
     if (!argv || !argv[0] || getenv(kWaitPolicyName) || getenv(kSpinCountName))
         return;
-    if (setenv(kSpinCountName, kSpinCount, 0) != 0)
+    if (setenv(kSpinCountName, kSpinCount, 0) != 0 || setenv(kRestartName, "1", 1) != 0) {
+        unsetenv(kSpinCountName);
         return;
+    }
     execv("/proc/self/exe", argv);
     // Not restarted (no /proc, or the program file was replaced): the runtime
     // keeps its default, and the environment says so.
     unsetenv(kSpinCountName);
+    unsetenv(kRestartName);
 }
 
 QString openMpWaiting()
 {
     if (const char *policy = getenv(kWaitPolicyName))
         return QStringLiteral("%1=%2, as set").arg(QLatin1String(kWaitPolicyName), QString::fromLocal8Bit(policy));
+    if (s_restartSpinCount)
+        return QStringLiteral("%1=%2").arg(QLatin1String(kSpinCountName), QLatin1String(s_restartSpinCount));
     if (const char *spins = getenv(kSpinCountName))
         return QStringLiteral("%1=%2").arg(QLatin1String(kSpinCountName), QString::fromLocal8Bit(spins));
     return QStringLiteral("the runtime's default (long spins: the program was not started through its own restart)");

@@ -25,6 +25,8 @@ QString moduleFolder();
 // nor the spin count is in the environment, this sets the spin count and starts
 // the program again in place (same process, same arguments) so that the runtime
 // reads it; it returns only when nothing is to be done or the restart failed.
+// In the restarted image it takes the spin count out of the environment again,
+// so that the programs this one starts inherit the user's own environment.
 // Call it first thing in main(), before any thread exists.
 void restartWithOpenMpWaiting(char **argv);
 

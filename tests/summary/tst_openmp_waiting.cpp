@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -16,6 +17,8 @@ private slots:
     void initTestCase() { QVERIFY(m_home.isValid()); }
     void policySeenByTheRunningProgram_data();
     void policySeenByTheRunningProgram();
+    void programsStartedGetTheUsersEnvironment_data();
+    void programsStartedGetTheUsersEnvironment();
 
 private:
     TestSupport::TempHome m_home;
@@ -69,6 +72,52 @@ void TestOpenMpWaiting::policySeenByTheRunningProgram()
         QCOMPARE(parsed(QStringLiteral("GOMP_SPINCOUNT")), spinCount);
     if (!waitPolicy.isEmpty())
         QCOMPARE(parsed(QStringLiteral("OMP_WAIT_POLICY")), waitPolicy);
+}
+
+void TestOpenMpWaiting::programsStartedGetTheUsersEnvironment_data()
+{
+    QTest::addColumn<QString>("spinCount"); // the user's, or none
+    QTest::newRow("none: the restart's own is not passed on") << QString();
+    QTest::newRow("the user's is passed on") << QStringLiteral("77");
+}
+
+// The program starts ffmpeg at start-up (its version for the log): a stand-in
+// first on the path tells what environment it got.
+void TestOpenMpWaiting::programsStartedGetTheUsersEnvironment()
+{
+    QFETCH(QString, spinCount);
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString seen = tools.filePath(QStringLiteral("environment"));
+    QVERIFY(TestSupport::writeScript(tools.filePath(QStringLiteral("ffmpeg")),
+                                     QStringLiteral("#!/bin/sh\nenv > '%1.part' && mv '%1.part' '%1'\n"
+                                                    "echo 'ffmpeg version stand-in'\n")
+                                         .arg(seen)));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("GOMP_SPINCOUNT"));
+    env.remove(QStringLiteral("OMP_WAIT_POLICY"));
+    if (!spinCount.isEmpty())
+        env.insert(QStringLiteral("GOMP_SPINCOUNT"), spinCount);
+    env.insert(QStringLiteral("PATH"), tools.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TOLVAN_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(seen) || program.state() == QProcess::NotRunning, 120000);
+    program.terminate();
+    if (!program.waitForFinished(60000))
+        program.kill();
+    QVERIFY2(QFileInfo::exists(seen), program.readAll().constData());
+
+    QStringList spinLines;
+    for (const QString &line : QString::fromLocal8Bit(TestSupport::readFile(seen)).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("GOMP_SPINCOUNT=")) || line.startsWith(QLatin1String("TOLVAN_OPENMP")))
+            spinLines << line;
+    }
+    QCOMPARE(spinLines, spinCount.isEmpty() ? QStringList() : QStringList{QStringLiteral("GOMP_SPINCOUNT=") + spinCount});
 }
 
 QTEST_GUILESS_MAIN(TestOpenMpWaiting)
