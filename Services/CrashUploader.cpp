@@ -88,13 +88,19 @@ void CrashUploader::start()
     sendNext();
 }
 
-bool CrashUploader::readRecord(const QString &path, QString *text) const
+CrashUploader::RecordRead CrashUploader::readRecord(const QString &path, QString *text) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *text = QString::fromUtf8(file.readAll());
-    return true;
+    QByteArray bytes;
+    bool tooLarge = false;
+    if (!CrashReporter::readBounded(path, CrashReporter::kRecordLimitBytes, &bytes, &tooLarge))
+        return RecordRead::Unreadable;
+    if (tooLarge) {
+        // No record of ours is that large: kept, unread, where nothing reads it again.
+        CrashReporter::setAside(path, QStringLiteral("larger than a crash record"));
+        return RecordRead::TooLarge;
+    }
+    *text = QString::fromUtf8(bytes);
+    return RecordRead::Read;
 }
 
 void CrashUploader::sendNext()
@@ -102,10 +108,13 @@ void CrashUploader::sendNext()
     while (!m_queue.isEmpty()) {
         const QString path = m_queue.takeFirst();
         QString text;
-        if (!readRecord(path, &text)) {
+        const RecordRead read = readRecord(path, &text);
+        if (read == RecordRead::Unreadable)
             discard(path, QStringLiteral("unreadable"));
+        else if (read == RecordRead::TooLarge)
+            ++m_kept;
+        if (read != RecordRead::Read)
             continue;
-        }
         post(path, buildBody(text, path, deviceId, appVersion), false);
         return;
     }
@@ -157,8 +166,12 @@ void CrashUploader::handleReply(QNetworkReply *reply, const QString &path, bool 
         return;
     case 413: {
         QString text;
-        if (withoutRaw || !readRecord(path, &text)) {
-            discard(path, QStringLiteral("too large even without raw text"));
+        const RecordRead read = withoutRaw ? RecordRead::Unreadable : readRecord(path, &text);
+        if (read != RecordRead::Read) {
+            if (read == RecordRead::Unreadable)
+                discard(path, QStringLiteral("too large even without raw text"));
+            else
+                ++m_kept;
             sendNext();
             return;
         }

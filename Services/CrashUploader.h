@@ -46,7 +46,8 @@ private:
     void handleReply(QNetworkReply *reply, const QString &path, bool withoutRaw);
     void discard(const QString &path, const QString &reason);
     void stopBatch(const QString &reason);
-    bool readRecord(const QString &path, QString *text) const;
+    enum class RecordRead { Read, Unreadable, TooLarge };
+    RecordRead readRecord(const QString &path, QString *text) const;
 
     QNetworkAccessManager m_network;
     QUrl m_endpoint;

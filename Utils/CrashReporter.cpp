@@ -94,9 +94,17 @@ CrashReporter::PreviousSession readPreviousSession()
     previous.markerFound = true;
     previous.unclean = true;
 
-    if (marker.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    bool tooLarge = false;
+    if (CrashReporter::readBounded(marker.fileName(), CrashReporter::kMarkerLimitBytes, &bytes, &tooLarge)
+        && tooLarge) {
+        // Not a marker this program wrote: the run before is unclean, with nothing known of it.
+        CrashReporter::setAside(marker.fileName(), QStringLiteral("larger than a session marker"));
+        bytes.clear();
+    }
+    {
         bool crashStageSeen = false;
-        const QStringList lines = QString::fromUtf8(marker.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             if (eq < 1)
@@ -325,6 +333,43 @@ QString CrashReporter::writeReport(const QString &crashName, const QString &stag
     }
     file.write(text.toUtf8());
     return path;
+}
+
+bool CrashReporter::readBounded(const QString &path, qint64 limit, QByteArray *bytes, bool *tooLarge)
+{
+    QFile file(path);
+    *tooLarge = false;
+    bytes->clear();
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.read(limit + 1);
+    if (bytes->size() > limit) {
+        *tooLarge = true;
+        bytes->truncate(limit);
+    }
+    return true;
+}
+
+QString CrashReporter::setAside(const QString &path, const QString &reason)
+{
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QString folder = file.absolutePath() + QStringLiteral("/set-aside");
+    QString target = folder + QLatin1Char('/') + file.fileName();
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = folder + QLatin1Char('/') + file.fileName() + QLatin1Char('.') + QString::number(n);
+    if (!QDir().mkpath(folder) || !QFile::rename(path, target)) {
+        logLine(Logger::WARNING, QStringLiteral("[CrashReporter] %1 (%2 bytes) is %3, and could not be set aside")
+                                     .arg(file.fileName())
+                                     .arg(size)
+                                     .arg(reason));
+        return QString();
+    }
+    logLine(Logger::WARNING, QStringLiteral("[CrashReporter] %1 (%2 bytes) is %3: set aside unread as %4")
+                                 .arg(file.fileName())
+                                 .arg(size)
+                                 .arg(reason, target));
+    return target;
 }
 
 int CrashReporter::removeMemoryDumps()

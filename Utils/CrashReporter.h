@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,18 @@ public:
     static QString writeReport(const QString &crashName, const QString &stage,
                                const QList<QString> &lines);
     static int removeMemoryDumps();
+
+    // The most a session marker holds (a few lines) and the most a crash record holds
+    // (a few entries, each a header and a 64-frame backtrace), with room to spare.
+    // A larger file is none of ours: it is read no further and set aside.
+    static constexpr qint64 kMarkerLimitBytes = 4 * 1024;
+    static constexpr qint64 kRecordLimitBytes = 64 * 1024;
+    // The file's first limit + 1 bytes at most; tooLarge tells when there were more.
+    // False when it cannot be opened.
+    static bool readBounded(const QString &path, qint64 limit, QByteArray *bytes, bool *tooLarge);
+    // Moves a file out of the way, unread and whole, into the "set-aside" folder beside
+    // it under a free name, and logs it with the reason; where it went, or empty.
+    static QString setAside(const QString &path, const QString &reason);
 
     // The compute device an engine loads its model on ("cpu" for the processor).
     static void setGpu(const char *description);

@@ -414,6 +414,28 @@ private slots:
         QCOMPARE(QFileInfo(p.value(QStringLiteral("reportPath")).toString()).fileName(), reportName);
     }
 
+    // A marker far larger than any this program writes is read no further than a
+    // marker's size and set aside whole, with a line in the log; the next start
+    // finds none.
+    void oversizedMarkerIsSetAside()
+    {
+        const QByteArray marker = "version=1.0.0\npid=42\nstarted=1700000000000\nstage=llama-run-cpu\n"
+                                  + QByteArray(8 * 1024 * 1024, 'x') + '\n';
+        writeFile(CrashReporter::sessionMarkerPath(), marker);
+        const Child c = runChild({QStringLiteral("read")});
+        QVERIFY(!c.crashed);
+        QCOMPARE(c.code, 0);
+        const QJsonObject p = QJsonDocument::fromJson(c.out.trimmed().split('\n').last()).object();
+        QCOMPARE(p.value(QStringLiteral("markerFound")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("unclean")).toBool(), true);
+        QCOMPARE(p.value(QStringLiteral("stage")).toString(), QString());
+        const QString aside =
+            QFileInfo(CrashReporter::sessionMarkerPath()).absolutePath() + QStringLiteral("/set-aside/session.lock");
+        QVERIFY(readFile(aside) == marker);
+        QVERIFY2(c.err.contains("set aside"), c.err.constData());
+        QCOMPARE(readPrevious().value(QStringLiteral("markerFound")).toBool(), false);
+    }
+
     void unreadableStartTakesNewestRecord()
     {
         const QString dir = CrashReporter::crashDirectory();

@@ -195,6 +195,24 @@ private slots:
         QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 
+    // A record far larger than any this program writes is read no further than a
+    // record's size: it is set aside whole, with a line in the log, and the
+    // records around it are sent.
+    void oversizedRecordIsSetAside()
+    {
+        Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
+        writeRecord(1);
+        const QString large = writeRecord(2, QByteArray(8 * 1024 * 1024, 'x') + '\n');
+        const QByteArray content = TestSupport::readFile(large);
+        writeRecord(3);
+        QCOMPARE(runOnce(), qMakePair(2, 1));
+        QCOMPARE(stagesSent(), QStringList({"rec-1", "rec-3"}));
+        QVERIFY(!QFileInfo::exists(large));
+        QVERIFY(TestSupport::readFile(dir() + QStringLiteral("/set-aside/") + QFileInfo(large).fileName()) == content);
+        QVERIFY(TestSupport::logText().contains("set aside"));
+        QVERIFY(remaining().isEmpty());
+    }
+
     // Failing runs and the runs after them: every record reaches a 202 exactly
     // once, none is lost to a failure, and a run never starts twice.
     void failingThenGood()
