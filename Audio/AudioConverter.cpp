@@ -90,17 +90,18 @@ bool AudioConverter::isSupported(const QString &path)
 bool AudioConverter::readableAsIs(const QString &path)
 {
     if (!isSupported(path)) {
-        logInfo(QStringLiteral("Audio file requires conversion: %1").arg(path));
+        logInfo(QStringLiteral("Audio file requires conversion: %1").arg(Logger::pathTag(path)));
         return false;
     }
     SF_INFO info{};
     SNDFILE *file = sf_open(path.toUtf8().constData(), SFM_READ, &info);
     if (file) {
         sf_close(file);
-        logInfo(QStringLiteral("Audio file format is natively supported, no conversion needed: %1").arg(path));
+        logInfo(QStringLiteral("Audio file format is natively supported, no conversion needed: %1")
+                    .arg(Logger::pathTag(path)));
         return true;
     }
-    logInfo(QStringLiteral("libsndfile cannot read %1, converting it with ffmpeg").arg(path));
+    logInfo(QStringLiteral("libsndfile cannot read %1, converting it with ffmpeg").arg(Logger::pathTag(path)));
     return false;
 }
 
@@ -226,7 +227,7 @@ void AudioConverter::finishAsync(const QString &code)
         emit prepareFailed();
         return;
     }
-    logInfo(QStringLiteral("Audio conversion successful: %1 -> %2").arg(input, output));
+    logInfo(QStringLiteral("Audio conversion successful: %1 -> %2").arg(Logger::pathTag(input), Logger::pathTag(output)));
     emit prepared(output);
 }
 
@@ -234,7 +235,7 @@ bool AudioConverter::planConversion(const QString &input, const QString &outputF
                                     QString &outputPath)
 {
     if (!QFileInfo(input).isFile()) {
-        logCritical(QStringLiteral("Audio conversion failed: input file does not exist: %1").arg(input));
+        logCritical(QStringLiteral("Audio conversion failed: input file does not exist: %1").arg(Logger::pathTag(input)));
         m_lastError = QStringLiteral("missing");
         return false;
     }
@@ -255,7 +256,9 @@ bool AudioConverter::planConversion(const QString &input, const QString &outputF
                  QStringLiteral("-c:a"),
                  QStringLiteral("pcm_s16le"),
                  QFileInfo(outputFolder).absoluteFilePath() + QLatin1Char('/') + fileName};
-    logInfo(QStringLiteral("Running ffmpeg: %1 %2").arg(m_ffmpegPath, arguments.join(QLatin1Char(' '))));
+    QStringList shown = arguments;
+    shown[2] = QStringLiteral("file:") + Logger::pathTag(input);
+    logInfo(QStringLiteral("Running ffmpeg: %1 %2").arg(m_ffmpegPath, shown.join(QLatin1Char(' '))));
     return true;
 }
 
@@ -288,7 +291,7 @@ QString AudioConverter::convertToWav(const QString &input, const QString &output
         QFile::remove(outputPath);
         return QString();
     }
-    logInfo(QStringLiteral("Audio conversion successful: %1 -> %2").arg(input, outputPath));
+    logInfo(QStringLiteral("Audio conversion successful: %1 -> %2").arg(Logger::pathTag(input), Logger::pathTag(outputPath)));
     return outputPath;
 }
 

@@ -16,6 +16,7 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
+#include "Utils/Logger.h"
 #include "Utils/SuspendClock.h"
 
 namespace {
@@ -219,7 +220,7 @@ void ProcessingQueueManager::processNextInQueue()
 
     const QString path = chosen->filePath();
     if (!QFileInfo(path).isFile()) {
-        qCritical() << "Audio file does not exist:" << path;
+        qCritical() << "Audio file does not exist:" << Logger::pathTag(path);
         failCurrentRecording(QStringLiteral("Audio file not found: ") + path, QStringLiteral("audio_missing"),
                              QStringLiteral("failed"));
         return;

@@ -23,6 +23,7 @@
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
 #include "Utils/SystemInfo.h"
 
 namespace {
@@ -93,8 +94,8 @@ void ProcessingQueueManager::onAudioPrepared(const QString &path)
     const QString outputPath = input.absolutePath() + QLatin1Char('/') + input.completeBaseName()
                                + QStringLiteral("_transcription.json");
     qDebug() << "Starting transcription for recording ID:" << id;
-    qDebug() << "Input:" << path;
-    qDebug() << "Output JSON:" << outputPath;
+    qDebug() << "Input:" << Logger::pathTag(path);
+    qDebug() << "Output JSON:" << Logger::pathTag(outputPath);
     m_transcriptionTaskId = m_transcriber->transcribe(path, outputPath, TranscriptionTask::JSON,
                                                       modelPathForRole(kWhisper),
                                                       m_rerunOverrides.value(QStringLiteral("language")).toString(),
@@ -353,7 +354,7 @@ void ProcessingQueueManager::removeScratchFile(const QString &path)
     const QFileInfo file(path);
     if (scratch.isEmpty() || !file.exists() || QFileInfo(file.absolutePath()).canonicalFilePath() != scratch) {
         if (file.exists())
-            qWarning() << "[Queue] not deleting" << path << "outside the scratch folder";
+            qWarning() << "[Queue] not deleting" << Logger::pathTag(path) << "outside the scratch folder";
         return;
     }
     QFile::remove(path);

@@ -124,8 +124,8 @@ QString TranscriptionManager::transcribe(const QString &inputPath, const QString
     task.languageOverride = languageOverride;
     task.checkpoint = checkpoint;
     addTask(task.id);
-    qDebug() << "Creating transcription task:" << "ID:" << task.id << "Input:" << inputPath
-             << "Output:" << outputPath << "Format:" << format;
+    qDebug() << "Creating transcription task:" << "ID:" << task.id << "Input:" << Logger::pathTag(inputPath)
+             << "Output:" << Logger::pathTag(outputPath) << "Format:" << format;
     m_worker.post([worker = m_worker.get(), task] { worker->enqueueTask(task); });
     return task.id;
 }

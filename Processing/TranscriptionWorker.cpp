@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 
 #include "Processing/WhisperEngine.h"
+#include "Utils/Logger.h"
 
 void TranscriptionWorker::setEngineFactory(EngineFactory factory)
 {
@@ -81,7 +82,7 @@ void TranscriptionWorker::runTask(const TranscriptionTask &task)
     if (!task.modelPathOverride.isEmpty())
         config.modelPath = task.modelPathOverride;
     m_engine->setConfig(config);
-    qDebug() << "Processing task:" << task.id << "Input:" << task.inputPath << "Output:" << task.outputPath
+    qDebug() << "Processing task:" << task.id << "Input:" << Logger::pathTag(task.inputPath) << "Output:" << Logger::pathTag(task.outputPath)
              << "Model:" << config.modelPath;
     m_engine->transcribe(task);
 }

@@ -281,7 +281,7 @@ int RecordingManager::addRecording(const QString &title, const QString &filePath
     if (withDate)
         query.addBindValue(toDbDateTime(createdAt));
 
-    const QString failure = QStringLiteral("Failed to add recording (path='%1')").arg(filePath);
+    const QString failure = QStringLiteral("Failed to add recording (path='%1')").arg(Logger::pathTag(filePath));
     int id = -1;
     if (!writeIndexed(id, failure, [&] {
             if (!execLogged(query, failure))
@@ -333,7 +333,7 @@ bool RecordingManager::updateRecording(int id, const QString &title)
 bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, const QString &title,
                                                       bool generated)
 {
-    const QString failure = QStringLiteral("Failed to update recording title for file_path='%1'").arg(filePath);
+    const QString failure = QStringLiteral("Failed to update recording title for file_path='%1'").arg(Logger::pathTag(filePath));
     int id = -1;
     if (!writeIndexed(id, failure, [&] {
             QSqlQuery query = RecordingStore::prepared(
@@ -343,7 +343,7 @@ bool RecordingManager::updateRecordingTitleByFilePath(const QString &filePath, c
                 return false;
             if (query.numRowsAffected() <= 0) {
                 log(Logger::WARNING,
-                    QStringLiteral("No recording found for file_path when updating title: %1").arg(filePath));
+                    QStringLiteral("No recording found for file_path when updating title: %1").arg(Logger::pathTag(filePath)));
                 return false;
             }
             id = idForFilePath(filePath);
@@ -888,7 +888,7 @@ bool RecordingManager::setFilesAside(const QString &filePath, QStringList &setAs
         if (insideLibrary(filePath))
             files << filePath;
         else
-            log(Logger::WARNING, QStringLiteral("RecordingManager: audio file outside the library kept: %1").arg(filePath));
+            log(Logger::WARNING, QStringLiteral("RecordingManager: audio file outside the library kept: %1").arg(Logger::pathTag(filePath)));
     }
     if (ownsSideFiles(filePath)) {
         for (const QString &side : {LibraryPaths::sidecarPathFor(filePath), LibraryPaths::systemTrackPathFor(filePath)}) {

@@ -11,7 +11,6 @@
 #include "Utils/FileSync.h"
 #include "Utils/PrivateFiles.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,11 +103,11 @@ QString RecordingManager::copyIntoRecordsDir(const QString &sourcePath, const QS
 {
     const QFileInfo source(sourcePath);
     if (!source.exists() || !source.isFile()) {
-        qCritical() << "Source file does not exist:" << sourcePath;
+        log(Logger::CRITICAL, QStringLiteral("Source file does not exist: %1").arg(Logger::pathTag(sourcePath)));
         return {};
     }
     if (!QDir().mkpath(recordsDir)) {
-        qCritical() << "Failed to create Records directory:" << recordsDir;
+        log(Logger::CRITICAL, QStringLiteral("Failed to create Records directory: %1").arg(recordsDir));
         return {};
     }
 
@@ -128,23 +127,27 @@ QString RecordingManager::copyIntoRecordsDir(const QString &sourcePath, const QS
                 PrivateFiles::narrowFile(target);
                 // The row that names the copy comes next: the copy is on the disk first.
                 if (!FileSync::syncFile(target) || !FileSync::syncDirectory(recordsDir)) {
-                    qCritical() << "Failed to write the copy of" << sourcePath << "to the disk:" << target;
+                    log(Logger::CRITICAL, QStringLiteral("Failed to write the copy of %1 to the disk: %2")
+                                               .arg(Logger::pathTag(sourcePath), Logger::pathTag(target)));
                     QFile::remove(target);
                     return {};
                 }
-                qDebug() << "File copied successfully:" << sourcePath << "->" << target;
+                log(Logger::DEBUG, QStringLiteral("File copied successfully: %1 -> %2")
+                                       .arg(Logger::pathTag(sourcePath), Logger::pathTag(target)));
                 return target;
             }
             if (!QFileInfo::exists(target) || !QFileInfo::exists(sourcePath)) {
-                qCritical() << "Failed to copy file from" << sourcePath << "to" << target;
+                log(Logger::CRITICAL, QStringLiteral("Failed to copy file from %1 to %2")
+                                          .arg(Logger::pathTag(sourcePath), Logger::pathTag(target)));
                 return {};
             }
         }
         if (n == INT_MAX) {
-            qCritical() << "Failed to copy file from" << sourcePath << "to" << target;
+            log(Logger::CRITICAL, QStringLiteral("Failed to copy file from %1 to %2")
+                                          .arg(Logger::pathTag(sourcePath), Logger::pathTag(target)));
             return {};
         }
-        target = dir.filePath(QStringLiteral("%1_%2.%3").arg(baseName).arg(n).arg(suffix));
+        target = dir.filePath(QStringLiteral("%1_%2.%3").arg(baseName, QString::number(n), suffix));
     }
 }
 

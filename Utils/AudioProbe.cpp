@@ -146,14 +146,14 @@ AudioProbe::CheckResult AudioProbe::checkTranscribable(const QString &path, cons
                                QStringLiteral("pcm_s16le"), QStringLiteral("-f"), QStringLiteral("wav"),
                                QStringLiteral("-y"), QStringLiteral("/dev/null")});
     if (!process.waitForStarted(5000)) {
-        logWarning(QStringLiteral("[AudioProbe] ffmpeg did not start for %1").arg(path));
+        logWarning(QStringLiteral("[AudioProbe] ffmpeg did not start for %1").arg(Logger::pathTag(path)));
         result.problem = QStringLiteral("no_ffmpeg");
         return result;
     }
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished(1000);
-        logWarning(QStringLiteral("[AudioProbe] ffmpeg timed out checking %1").arg(path));
+        logWarning(QStringLiteral("[AudioProbe] ffmpeg timed out checking %1").arg(Logger::pathTag(path)));
         result.problem = QStringLiteral("timeout");
         return result;
     }
@@ -192,13 +192,13 @@ int AudioProbe::durationSeconds(const QString &path, const QString &ffmpegPath, 
     QProcess process;
     process.start(ffmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), ffmpegInputArgument(path)});
     if (!process.waitForStarted(3000)) {
-        logWarning(QStringLiteral("[AudioProbe] ffmpeg did not start for %1").arg(path));
+        logWarning(QStringLiteral("[AudioProbe] ffmpeg did not start for %1").arg(Logger::pathTag(path)));
         return 0;
     }
     if (!process.waitForFinished(15000)) {
         process.kill();
         process.waitForFinished(1000);
-        logWarning(QStringLiteral("[AudioProbe] ffmpeg timed out on %1").arg(path));
+        logWarning(QStringLiteral("[AudioProbe] ffmpeg timed out on %1").arg(Logger::pathTag(path)));
         return 0;
     }
     return qMax(0, parseDuration(QString::fromUtf8(process.readAllStandardError()), roundUp));

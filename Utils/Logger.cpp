@@ -127,6 +127,10 @@ void writeConsole(Logger::LogLevel level, const QString &line)
 // overlapping. A path is a start (drive letter, "~", "\\server" or one of the
 // system roots), a folder part, a separator, a base name and one of the known
 // endings. Among the folder parts the shortest wins, then the shortest base name.
+// A name may hold any character but a separator: quotes, apostrophes and line
+// breaks are a file's own name as much as letters are, and a path cut at them
+// would leave the rest of the name in the clear. The folder part ends only where
+// another path begins after a blank, quoted or not.
 // A hand-written scan rather than one regular expression: a long line full of
 // separators must cost linear time, never a backtracking blow-up that ends
 // without a match and leaves the path in the clear.
@@ -162,15 +166,7 @@ public:
 
 private:
     static bool isSep(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }
-    static bool isForbidden(QChar c)
-    {
-        switch (c.unicode()) {
-        case '"': case '\'': case '\r': case '\n': case '<': case '>': case '|': case '*': case '?':
-            return true;
-        default:
-            return false;
-        }
-    }
+    static bool isQuote(QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); }
     static bool isBlank(QChar c)
     {
         switch (c.unicode()) {
@@ -214,9 +210,12 @@ private:
         return 0;
     }
 
-    // Whether another path begins at pos (ends the folder part after a blank).
+    // Whether another path begins at pos, quoted or not (ends the folder part
+    // after a blank).
     bool pathBeginsAt(qsizetype pos) const
     {
+        if (pos < m_n && isQuote(m_s.at(pos)))
+            ++pos;
         if (pos + 2 < m_n && isLetter(m_s.at(pos)) && m_s.at(pos + 1) == QLatin1Char(':') && isSep(m_s.at(pos + 2)))
             return true;
         if (pos + 1 < m_n && m_s.at(pos) == QLatin1Char('~') && isSep(m_s.at(pos + 1)))
@@ -294,8 +293,7 @@ private:
     bool nameAfter(qsizetype sep, Match *match) const
     {
         for (qsizetype e = sep + 2; e <= m_n; ++e) {
-            const QChar prev = m_s.at(e - 1);
-            if (isSep(prev) || isForbidden(prev))
+            if (isSep(m_s.at(e - 1)))
                 return false;
             if (e < m_n && (m_s.at(e) == QLatin1Char('.') || m_s.at(e) == QLatin1Char('_'))) {
                 if (const qsizetype len = extensionAt(e)) {
@@ -319,7 +317,7 @@ private:
                 match->folderEnd = i;
                 return true;
             }
-            if (isForbidden(c) || (isBlank(c) && pathBeginsAt(i + 1)))
+            if (isBlank(c) && pathBeginsAt(i + 1))
                 break;
         }
         m_failedFrom = q;
@@ -520,8 +518,10 @@ void Logger::pruneOldLogs(const QString &folder)
 
 QString Logger::fileTag(const QString &path)
 {
+    // A line break is part of a name like any other character.
     static const QRegularExpression nameExpr(QStringLiteral("^(.+?)") + extensionPattern() + QStringLiteral("$"),
-                                             QRegularExpression::CaseInsensitiveOption);
+                                             QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::DotMatchesEverythingOption);
     const QString name = lastPathPart(path);
     const QRegularExpressionMatch m = nameExpr.match(name);
     if (m.hasMatch())
@@ -532,6 +532,20 @@ QString Logger::fileTag(const QString &path)
     if (!suffix.isEmpty())
         tag += QLatin1Char('.') + suffix;
     return tag;
+}
+
+QString Logger::pathTag(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString name = lastPathPart(path);
+    const QString folder = lastPathPart(path.chopped(name.size()).chopped(path.size() > name.size() ? 1 : 0));
+    QString tag;
+    if (folder.compare(QLatin1String("Records"), Qt::CaseInsensitive) == 0
+        || folder.compare(QLatin1String("sidecars"), Qt::CaseInsensitive) == 0
+        || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
+        tag = folder + QLatin1Char('/');
+    return tag + fileTag(name);
 }
 
 QString Logger::nameTag(const QString &name)

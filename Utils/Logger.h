@@ -33,6 +33,10 @@ public:
 
     static QString scrub(const QString &text);
     static QString fileTag(const QString &path);
+    // A whole path, whatever its characters, reduced as scrub reduces a media path it
+    // finds in a line: the library's own folder names (Records, sidecars, tmp) kept,
+    // the file's name a pseudonym with its ending. For a path known to be one.
+    static QString pathTag(const QString &path);
     // A name the user gave (a folder of the library), as a pseudonym of this run.
     static QString nameTag(const QString &name);
     // From now on this folder reads as `label` in every line: a library folder the

@@ -34,7 +34,7 @@ QString referenceScrubAfterHome(const QString &text)
         return text;
     const QString roots = QStringLiteral("/(?:Users|Volumes|home|private|var|tmp|mnt|media)/");
     QString pattern = QStringLiteral(
-        "(?:(?<![A-Za-z])[A-Za-z]:(?=[\\\\/])|~(?=[\\\\/])|\\\\\\\\[^\\\\/\\s]+|(?=%1))((?:(?!\\s(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1))[^\"'\\r\\n<>|*?])*?)[\\\\/]([^\\\\/\"'\\r\\n<>|*?]+?)");
+        "(?:(?<![A-Za-z])[A-Za-z]:(?=[\\\\/])|~(?=[\\\\/])|\\\\\\\\[^\\\\/\\s]+|(?=%1))((?:(?!\\s[\"']?(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1))[\\s\\S])*?)[\\\\/]([^\\\\/]+?)");
     pattern.replace(QStringLiteral("%1"), roots);
     pattern += QStringLiteral(
         "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\\.part|\\.moving|\\.deleting)?|_transcription\\.json|_input\\.txt|_record\\.part)(?![A-Za-z0-9])");
@@ -133,6 +133,45 @@ private slots:
         QTest::newRow("no dot") << h + QStringLiteral("/Music/x") << QStringLiteral("~/Music/x");
         QTest::newRow("home in other case") << h.toUpper() + QStringLiteral("/notes") << QStringLiteral("~/notes");
         QTest::newRow("unknown ending") << QStringLiteral("/tmp/a.flacx") << QStringLiteral("/tmp/a.flacx");
+        // A name holds any character but a separator.
+        QTest::newRow("apostrophes") << QStringLiteral("copy of '") + h + QStringLiteral("/O'Brien/Ann's notes.mp3' done")
+                                     << QStringLiteral("copy of '{Ann's notes}.mp3' done");
+        QTest::newRow("double quotes") << QStringLiteral("Exporting to \"") + h
+                                              + QStringLiteral("/Say \"hi\"/The \"plan\".pdf\"")
+                                       << QStringLiteral("Exporting to \"{The \"plan\"}.pdf\"");
+        QTest::newRow("line breaks") << h + QStringLiteral("/Board\nminutes/Budget\ncuts.flac")
+                                     << QStringLiteral("{Budget\ncuts}.flac");
+        QTest::newRow("other systems' forbidden marks") << QStringLiteral("/tmp/what? <draft> | *.wav ok")
+                                                        << QStringLiteral("tmp/{what? <draft> | *}.wav ok");
+        QTest::newRow("quoted paths side by side") << QStringLiteral("copy '/tmp/a b' to '/tmp/c'd.wav'")
+                                                   << QStringLiteral("copy '/tmp/a b' to 'tmp/{c'd}.wav'");
+        QTest::newRow("non-Latin letters") << h + QStringLiteral("/Совещание/会議.m4a: read")
+                                           << QStringLiteral("{会議}.m4a: read");
+    }
+
+    // A path known to be one is reduced as a line names it, whatever it holds.
+    void pathTag_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const QString h = QDir::homePath();
+        QTest::newRow("library copy") << h + QStringLiteral("/Tolvan/Records/Ann's \"x\".flac")
+                                      << QStringLiteral("Records/{Ann's \"x\"}.flac");
+        QTest::newRow("source") << h + QStringLiteral("/O'Brien \"b\"/two\nlines.mp3")
+                                << QStringLiteral("{two\nlines}.mp3");
+        QTest::newRow("scratch copy") << QStringLiteral("/var/x/tmp/会議 'a'.wav") << QStringLiteral("tmp/{会議 'a'}.wav");
+        QTest::newRow("side file") << h + QStringLiteral("/L/sidecars/it's.sys.flac")
+                                   << QStringLiteral("sidecars/{it's}.sys.flac");
+        QTest::newRow("a name alone") << QStringLiteral("a\"b.ogg") << QStringLiteral("{a\"b}.ogg");
+    }
+
+    void pathTag()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(Logger::pathTag(path), expand(expected));
+        if (path.contains(QLatin1Char('/')))
+            QCOMPARE(Logger::scrub(path), Logger::pathTag(path));
     }
 
     void scrub()
@@ -148,7 +187,7 @@ private slots:
     {
         static const char *const pieces[] = {"/", "\\", " ", "a", "b.c", ".flac", ".sys", ".part", ".wave", "~",
                                              "C:", "x:", "/tmp/", "/Users/", "/HOME/", "Records", "sidecars", "\"",
-                                             "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n",
+                                             "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n", "'",
                                              ".pdf", ".md", "_record.part", ".deleting"};
         QRandomGenerator rng(20251213);
         for (int round = 0; round < 4000; ++round) {

@@ -1,0 +1,203 @@
+// Files with awkward names go through import and export; neither the log nor the
+// diagnostics bundle may then name them, their folders or the titles made from them.
+#include <QDirIterator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include "Audio/AudioConverter.h"
+#include "Services/DiagnosticsManager.h"
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/Recording.h"
+#include "Storage/RecordingManager.h"
+#include "Storage/TextExporter.h"
+#include "Utils/AppSettings.h"
+#include "Utils/AudioProbe.h"
+#include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+QString textOf(const QString &path)
+{
+    return QString::fromUtf8(TestSupport::readFile(path));
+}
+
+} // namespace
+
+class TestLogNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void importAndExport_data();
+    void importAndExport();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    std::unique_ptr<DatabaseManager> m_database;
+    std::unique_ptr<RecordingManager> m_store;
+    QString m_records;
+    QTemporaryDir m_fixtures;
+    QHash<QString, QString> m_tones; // an ending and a short tone of that kind
+    QStringList m_words;             // every name's telling words, for the bundle
+};
+
+void TestLogNames::initTestCase()
+{
+    if (!TestSupport::haveTool(QStringLiteral("ffmpeg")) || !TestSupport::haveTool(QStringLiteral("sox")))
+        QSKIP("ffmpeg and sox are needed for the audio fixtures");
+    registerQSQLCipherDriver();
+    m_home = std::make_unique<TestSupport::TempHome>();
+    TestSupport::setAppNames();
+    // The program's own log: the daily file in the application-data folder, Qt's
+    // messages included.
+    Logger::instance();
+    qInstallMessageHandler(Logger::messageHandler);
+    QVERIFY(Logger::instance()->logFilePath().startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+
+    const QString library = m_home->makeDir(QStringLiteral("Tolvan"));
+    m_records = library + QStringLiteral("/Records");
+    QVERIFY(QDir().mkpath(m_records));
+    QVERIFY(QDir().mkpath(library + QStringLiteral("/sidecars")));
+    LibraryPaths::setLibraryDir(library);
+    m_database = std::make_unique<DatabaseManager>();
+    QVERIFY(m_database->init(library + QStringLiteral("/.tolvan.sqlite3"), QString()));
+    m_store = std::make_unique<RecordingManager>();
+    QVERIFY(m_store->init(QString(DatabaseManager::CONNECTION_NAME)));
+
+    const QString wav = m_fixtures.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(TestSupport::makeTone(wav, 1.0));
+    m_tones.insert(QStringLiteral("wav"), wav);
+    QVERIFY(TestSupport::makeTone(m_fixtures.filePath(QStringLiteral("tone.flac")), 1.0));
+    m_tones.insert(QStringLiteral("flac"), m_fixtures.filePath(QStringLiteral("tone.flac")));
+    for (const QString &ending : {QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("ogg")}) {
+        const QString path = m_fixtures.filePath(QStringLiteral("tone.") + ending);
+        QVERIFY(TestSupport::ffmpegConvert(wav, path));
+        m_tones.insert(ending, path);
+    }
+}
+
+void TestLogNames::importAndExport_data()
+{
+    QTest::addColumn<QString>("folder"); // the folder the file is imported from and exported to
+    QTest::addColumn<QString>("name");   // its base name, which becomes the recording's title
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("words"); // what neither the log nor the bundle may hold
+    QTest::newRow("apostrophes") << QStringLiteral("O'Brien's papers") << QStringLiteral("Ann's salary review")
+                                 << QStringLiteral("mp3") << QStringList{"Brien", "papers", "salary"};
+    QTest::newRow("double quotes") << QStringLiteral("The \"Falcon\" deal") << QStringLiteral("Say \"merger\" twice")
+                                   << QStringLiteral("wav") << QStringList{"Falcon", "merger", "twice"};
+    QTest::newRow("both, at the ends") << QStringLiteral("\"Quarter'") << QStringLiteral("'Layoffs\"")
+                                       << QStringLiteral("m4a") << QStringList{"Quarter", "Layoffs"};
+    QTest::newRow("non-Latin letters") << QStringLiteral("Совещание отдела") << QStringLiteral("会議の記録 Квартал")
+                                       << QStringLiteral("ogg")
+                                       << QStringList{"Совещание", "отдела", "会議", "記録", "Квартал"};
+    QTest::newRow("line breaks") << QStringLiteral("Boardroom\nZephyr") << QStringLiteral("Budget\nQuokka")
+                                 << QStringLiteral("flac") << QStringList{"Boardroom", "Zephyr", "Budget", "Quokka"};
+    QTest::newRow("spaces only") << QStringLiteral("Hiring plans") << QStringLiteral("Candidate Jensen")
+                                 << QStringLiteral("wav") << QStringList{"Hiring", "Candidate", "Jensen"};
+    QTest::newRow("what other systems forbid") << QStringLiteral("Draft <v2> | final?")
+                                               << QStringLiteral("Pricing * Northwind?") << QStringLiteral("mp3")
+                                               << QStringList{"Draft", "Pricing", "Northwind"};
+    QTest::newRow("path marks in names") << QStringLiteral("Kestrel\\Osprey ~ D:") << QStringLiteral("Heron\\Egret C:")
+                                         << QStringLiteral("wav") << QStringList{"Kestrel", "Osprey", "Heron", "Egret"};
+}
+
+void TestLogNames::importAndExport()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, ending);
+    QFETCH(QStringList, words);
+    m_words += words;
+
+    const QString sourceFolder = m_home->filePath(QStringLiteral("Imports/") + folder);
+    QVERIFY(QDir().mkpath(sourceFolder));
+    const QString source = sourceFolder + QLatin1Char('/') + name + QLatin1Char('.') + ending;
+    QVERIFY(QFile::copy(m_tones.value(ending), source));
+
+    // Import: the check, the copy, the row, then what processing does with the file first.
+    const QVariantMap check = m_store->checkImport(QUrl::fromLocalFile(source));
+    QVERIFY2(!check.value(QStringLiteral("refuse")).toBool(), qPrintable(check.value(QStringLiteral("problem")).toString()));
+    const QString copy = m_store->copyFileToRecordsDir(source, m_records);
+    QVERIFY(!copy.isEmpty());
+    // A copy that cannot be made is told too, naming its source.
+    QVERIFY(m_store->copyFileToRecordsDir(source + QStringLiteral(".gone.") + ending, m_records).isEmpty());
+    const int id = m_store->addImportedRecording(copy, QStringLiteral("Meeting"), source);
+    QVERIFY(id > 0);
+    const std::unique_ptr<Recording> recording(m_store->getRecording(id));
+    QVERIFY(recording);
+    const QString title = recording->title();
+    QVERIFY(title.startsWith(name.trimmed()));
+    QVERIFY(AudioProbe::durationSeconds(copy, AudioConverter::defaultFfmpegPath(), true) > 0);
+    AudioConverter converter;
+    const QString readable = converter.prepare(copy);
+    QVERIFY(!readable.isEmpty());
+    if (readable != copy)
+        QFile::remove(readable);
+
+    // Export: named after the title, into the same folder.
+    const QString exportFolder = m_home->filePath(QStringLiteral("Exports/") + folder);
+    QVERIFY(QDir().mkpath(exportFolder));
+    const QString date = QStringLiteral("2026-12-15");
+    const QString text = QStringLiteral("Transcript of ") + title;
+    QVERIFY(TextExporter::doExportPdf(exportFolder + QLatin1Char('/') + title + QStringLiteral(".pdf"), title, date,
+                                      text, text, QString()));
+    QVERIFY(TextExporter::doExportTxt(exportFolder + QLatin1Char('/') + title + QStringLiteral(".txt"), title, date,
+                                      text, text, QString()));
+    QVERIFY(TextExporter::doExportMd(exportFolder + QLatin1Char('/') + title + QStringLiteral(".md"), title, date,
+                                     text, text, QString()));
+    QVERIFY(TextExporter::doExportDocx(exportFolder + QLatin1Char('/') + title + QStringLiteral(".docx"), title, date,
+                                       text, text, QString()));
+    // An export that cannot be written names its target as well.
+    QVERIFY(!TextExporter::doExportTxt(exportFolder + QStringLiteral("/missing/") + title + QStringLiteral(".txt"),
+                                       title, date, text, text, QString()));
+
+    const QString log = textOf(Logger::instance()->logFilePath());
+    // The lines were written, with the file under a pseudonym.
+    QVERIFY(log.contains(QStringLiteral("File copied successfully: ")));
+    QVERIFY(log.contains(Logger::fileTag(copy)));
+    for (const QString &word : words)
+        QVERIFY2(!log.contains(word, Qt::CaseInsensitive), qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
+}
+
+// The bundle made after all of them names none of them, in any of its files.
+void TestLogNames::cleanupTestCase()
+{
+    if (!m_store)
+        return;
+    // The import dialog remembers its last folder in the settings.
+    {
+        QSettings settings(AppSettings::instance()->fileName(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Import/lastFolder"),
+                          QUrl::fromLocalFile(m_home->filePath(QStringLiteral("Imports/O'Brien's papers"))).toString());
+        settings.sync();
+    }
+    DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+    const QString archive = diagnostics.exportDiagnostics();
+    QVERIFY(!archive.isEmpty());
+    const QString bundle = archive.endsWith(QLatin1String(".zip")) ? archive.chopped(4) : archive;
+    int files = 0;
+    for (QDirIterator it(bundle, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        ++files;
+        const QString text = textOf(path);
+        for (const QString &word : std::as_const(m_words))
+            QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("%1 names \"%2\"").arg(QFileInfo(path).fileName(), word)));
+    }
+    QVERIFY(files >= 3); // a log, the system summary, the settings
+    m_store.reset();
+    m_database.reset();
+}
+
+QTEST_MAIN(TestLogNames)
+#include "tst_lognames.moc"
