@@ -1,6 +1,7 @@
 #include "Audio/AudioMixUtils.h"
 
 #include "Audio/StreamingResampler.h"
+#include "Utils/AudioProbe.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -200,6 +201,14 @@ bool AudioMixUtils::readMonoResampled(const QString &path, int targetRate, std::
     }
     if (targetRate < 1 || info.channels < 1 || info.samplerate < 1) {
         setError(error, QStringLiteral("Read invalid audio buffer from: %1").arg(path));
+        return false;
+    }
+    // A chunk holds every channel: a header that declares a thousand would cost
+    // hundreds of MB before one sample is read.
+    if (info.channels > AudioProbe::kMaxChannels) {
+        setError(error, QStringLiteral("%1 has %2 channels; at most %3 can be read")
+                            .arg(path, QString::number(info.channels),
+                                 QString::number(AudioProbe::kMaxChannels)));
         return false;
     }
 

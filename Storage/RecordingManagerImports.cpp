@@ -61,11 +61,14 @@ QVariantMap RecordingManager::importCheck(const QUrl &url, const QString &conver
         probe = AudioProbe::checkTranscribable(path, converterPath);
     }
     static const QStringList refused = {QStringLiteral("unreadable"), QStringLiteral("no_audio"),
-                                        QStringLiteral("no_decoder"), QStringLiteral("missing")};
+                                        QStringLiteral("no_decoder"), QStringLiteral("missing"),
+                                        QStringLiteral("too_many_channels")};
     return QVariantMap{{QStringLiteral("seconds"), probe.seconds},
                        {QStringLiteral("problem"), probe.problem},
                        {QStringLiteral("refuse"), refused.contains(probe.problem)},
                        {QStringLiteral("codec"), probe.codec},
+                       {QStringLiteral("channels"), probe.channels},
+                       {QStringLiteral("maxChannels"), AudioProbe::kMaxChannels},
                        {QStringLiteral("name"), info.fileName()}};
 }
 

@@ -33,6 +33,13 @@ const QRegularExpression &audioStreamPattern()
     return re;
 }
 
+// The channel count of an audio stream line that names none of ffmpeg's layouts.
+const QRegularExpression &channelCountPattern()
+{
+    static const QRegularExpression re(QStringLiteral("Stream #\\d+:\\d+[^:\\n]*: Audio: [^\\n]*?, (\\d+) channels\\b"));
+    return re;
+}
+
 const QRegularExpression &durationPattern()
 {
     static const QRegularExpression re(QStringLiteral("Duration:\\s*(\\d+):(\\d{2}):(\\d{2})(?:\\.(\\d+))?"));
@@ -126,6 +133,19 @@ AudioProbe::CheckResult AudioProbe::checkTranscribable(const QString &path, cons
         result.problem = QStringLiteral("missing");
         return result;
     }
+    SF_INFO info{};
+    if (SNDFILE *file = sf_open(path.toUtf8().constData(), SFM_READ, &info)) {
+        sf_close(file);
+        result.channels = info.channels;
+        if (info.channels > kMaxChannels) {
+            result.problem = QStringLiteral("too_many_channels");
+            logWarning(QStringLiteral("[AudioProbe] cannot transcribe %1: %2 channels, at most %3")
+                           .arg(Logger::pathTag(path))
+                           .arg(info.channels)
+                           .arg(kMaxChannels));
+            return result;
+        }
+    }
     const int known = sndfileSeconds(path, true);
     if (known > 0) {
         result.seconds = known;
@@ -164,7 +184,15 @@ AudioProbe::CheckResult AudioProbe::checkTranscribable(const QString &path, cons
         result.codec = stream.captured(1);
     result.seconds = qMax(0, parseDuration(output, true));
 
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (const QRegularExpressionMatch count = channelCountPattern().match(output); count.hasMatch())
+        result.channels = count.captured(1).toInt();
+    if (result.channels > kMaxChannels) {
+        result.problem = QStringLiteral("too_many_channels");
+        logWarning(QStringLiteral("[AudioProbe] cannot transcribe %1: %2 channels, at most %3")
+                       .arg(Logger::pathTag(path))
+                       .arg(result.channels)
+                       .arg(kMaxChannels));
+    } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         QString missingCodec;
         result.problem = classifyFfmpegError(output, &missingCodec);
         if (!missingCodec.isEmpty())

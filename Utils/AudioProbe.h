@@ -14,14 +14,21 @@ public:
         int seconds = 0;   // whole seconds, 0 when unknown
         QString problem;   // empty when the file can be transcribed, else a problem code
         QString codec;     // first audio stream's codec, or the codec ffmpeg has no decoder for
+        int channels = 0;  // the sound's channel count, 0 when unknown
     };
+
+    // The most channels a recording can have here: the converter's resampler
+    // (ffmpeg's) mixes no more, and decoding reads a chunk of every channel at
+    // once. A file that declares more is refused ("too_many_channels").
+    static constexpr int kMaxChannels = 64;
 
     // Maps ffmpeg's output to a problem code: "missing", "no_access", "no_decoder",
     // "no_audio", "unreadable" or "other". Writes the codec of a missing decoder to
     // `codec` when given.
     static QString classifyFfmpegError(const QString &output, QString *codec);
 
-    // Whether the file's audio can be decoded, and its length (rounded up).
+    // Whether the file's audio can be decoded, and its length (rounded up); a file
+    // with more than kMaxChannels channels cannot.
     // Blocks for up to 5 s + 30 s + 1 s when ffmpeg has to be asked.
     static CheckResult checkTranscribable(const QString &path, const QString &ffmpegPath);
 

@@ -516,6 +516,10 @@
         <translation>filen findes ikke længere</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>den har %1 lydkanaler; Tolvan læser højst %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>den er ikke en lyd- eller videofil, Tolvan kan læse, eller den er beskadiget</translation>
     </message>

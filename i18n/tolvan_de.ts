@@ -516,6 +516,10 @@
         <translation>die Datei ist nicht mehr vorhanden</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>sie hat %1 Tonkanäle; Tolvan liest höchstens %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>sie ist keine Audio- oder Videodatei, die Tolvan lesen kann, oder sie ist beschädigt</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>el archivo ya no existe</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>tiene %1 canales de sonido; Tolvan lee como máximo %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>no es un archivo de audio o vídeo que Tolvan pueda leer, o está dañado</translation>
     </message>

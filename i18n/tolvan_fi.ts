@@ -516,6 +516,10 @@
         <translation>tiedostoa ei ole enää olemassa</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>siinä on %1 äänikanavaa; Tolvan lukee enintään %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>se ei ole ääni- tai videotiedosto, jota Tolvan osaa lukea, tai se on vioittunut</translation>
     </message>

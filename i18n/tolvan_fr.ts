@@ -516,6 +516,10 @@
         <translation>le fichier n&apos;existe plus</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>il a %1 canaux audio, alors que Tolvan en lit au plus %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>ce n&apos;est pas un fichier audio ou vidéo que Tolvan peut lire, ou il est endommagé</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>il file non esiste più</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>ha %1 canali audio; Tolvan ne legge al massimo %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>non è un file audio o video che Tolvan può leggere, oppure è danneggiato</translation>
     </message>

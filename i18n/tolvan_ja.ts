@@ -513,6 +513,10 @@
         <translation>ファイルがもう存在しません</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>音声チャンネルが%1個あります（Tolvanが読み込めるのは最大%2個です）</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>Tolvanが読み込める音声・動画ファイルではないか、破損しています</translation>
     </message>

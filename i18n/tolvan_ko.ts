@@ -513,6 +513,10 @@
         <translation>파일이 더 이상 없습니다</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>오디오 채널이 %1개입니다(Tolvan은 최대 %2개까지 읽을 수 있습니다)</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>Tolvan이 읽을 수 있는 오디오 또는 비디오 파일이 아니거나 손상되었습니다</translation>
     </message>

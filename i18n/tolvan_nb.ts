@@ -516,6 +516,10 @@
         <translation>filen finnes ikke lenger</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>den har %1 lydkanaler; Tolvan leser høyst %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>det er ikke en lyd- eller videofil Tolvan kan lese, eller den er skadet</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>het bestand is er niet meer</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>het heeft %1 geluidskanalen; Tolvan leest er hoogstens %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>het is geen audio- of videobestand dat Tolvan kan lezen, of het is beschadigd</translation>
     </message>

@@ -519,6 +519,10 @@
         <translation>plik już nie istnieje</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>ma kanały dźwięku w liczbie %1, a Tolvan odczytuje najwyżej %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>nie jest plikiem audio ani wideo, który Tolvan potrafi odczytać, lub jest uszkodzony</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>o arquivo não existe mais</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>ele tem %1 canais de som; o Tolvan lê no máximo %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>não é um arquivo de áudio ou vídeo que o Tolvan consiga ler, ou está danificado</translation>
     </message>

@@ -519,6 +519,10 @@
         <translation>файл больше не существует</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>в нём звуковых каналов: %1, а Tolvan читает не больше %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>это не аудио- или видеофайл, который может прочитать Tolvan, или он повреждён</translation>
     </message>

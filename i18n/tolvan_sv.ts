@@ -516,6 +516,10 @@
         <translation>filen finns inte längre</translation>
     </message>
     <message>
+        <source>it has %1 sound channels; Tolvan reads at most %2</source>
+        <translation>den har %1 ljudkanaler; Tolvan läser högst %2</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>det är ingen ljud- eller videofil som Tolvan kan läsa, eller så är den skadad</translation>
     </message>

@@ -173,6 +173,8 @@ Item {
             return qsTr("its sound is in a format Tolvan can't decode (%1)").arg(check.codec || "")
         case "missing":
             return qsTr("the file is no longer there")
+        case "too_many_channels":
+            return qsTr("it has %1 sound channels; Tolvan reads at most %2").arg(check.channels).arg(check.maxChannels)
         default:
             return qsTr("it isn't an audio or video file Tolvan can read, or it is damaged")
         }

@@ -1,8 +1,10 @@
 #include "StoreFixture.h"
 
 #include "Audio/AudioConverter.h"
+#include "Audio/AudioMixUtils.h"
 #include "Utils/Logger.h"
 
+#include <QDataStream>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -12,6 +14,23 @@ QString readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A 16-bit PCM WAV of silence whose header declares `channels` channels.
+QByteArray silentWav(int channels, int frames)
+{
+    const quint32 dataBytes = quint32(frames) * quint32(channels) * 2;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(16000) << quint32(16000 * 2 * channels)
+        << quint16(2 * channels) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    return bytes + QByteArray(qsizetype(dataBytes), '\0');
 }
 
 QVariantMap checkOf(const QVariantList &checks, int index)
@@ -29,6 +48,8 @@ private slots:
     void initTestCase();
     void requestIdsAcrossKinds();
     void checks();
+    void channelCounts_data();
+    void channelCounts();
     void checkSeventeenKinds_data();
     void checkSeventeenKinds();
     void cleanupTestCase();
@@ -45,6 +66,47 @@ private:
     QString m_wav, m_flac, m_short, m_m4a;
     std::unique_ptr<StoreFixture> m_kinds;
 };
+
+void TestImportStore::channelCounts_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("stereo") << 2 << false;
+    QTest::newRow("as many as the converter mixes") << 64 << false;
+    QTest::newRow("one more") << 65 << true;
+    QTest::newRow("1,024 in 4 KiB") << 1024 << true;
+}
+
+// A header can declare any channel count; a recording has a handful. A file that
+// declares more than the converter mixes is refused at the check with its count,
+// and decoding it fails before it allocates a chunk of every channel (256 MiB for
+// 1,024).
+void TestImportStore::channelCounts()
+{
+    QFETCH(int, channels);
+    QFETCH(bool, refused);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QString path = f.touch(f.home.makeDir(QStringLiteral("Downloads")) + QStringLiteral("/many.wav"),
+                                 silentWav(channels, 2048 / channels));
+    QVERIFY(QFileInfo(path).size() <= 4096 + 44);
+
+    const QVariantMap check = f.store->checkImport(QUrl::fromLocalFile(path));
+    QCOMPARE(check.value("refuse").toBool(), refused);
+    QCOMPARE(check.value("problem").toString(), refused ? QStringLiteral("too_many_channels") : QString());
+    QCOMPARE(check.value("channels").toInt(), channels);
+    QCOMPARE(check.value("maxChannels").toInt(), 64);
+
+    TestSupport::resetPeakMemory();
+    const double before = TestSupport::peakMemoryMiB();
+    std::vector<float> samples;
+    QString error;
+    QCOMPARE(AudioMixUtils::readMonoResampled(path, 16000, samples, &error), !refused);
+    if (refused)
+        QVERIFY2(error.contains(QStringLiteral("%1 channels").arg(channels)), qPrintable(error));
+    const double growth = TestSupport::peakMemoryMiB() - before;
+    QVERIFY2(growth < 32, qPrintable(QString::number(growth)));
+}
 
 void TestImportStore::initTestCase()
 {
@@ -100,7 +162,7 @@ void TestImportStore::checks()
     QVariantList result = checked.at(0).at(1).toList();
     QCOMPARE(result.size(), files.size());
     QCOMPARE(checkOf(result, 0), (QVariantMap{{"seconds", 2}, {"problem", ""}, {"refuse", false}, {"codec", ""},
-                                              {"name", "two.wav"}}));
+                                              {"channels", 1}, {"maxChannels", 64}, {"name", "two.wav"}}));
     QCOMPARE(checkOf(result, 1).value("seconds").toInt(), 1); // 0.5 s, rounded up
     QCOMPARE(checkOf(result, 2).value("problem").toString(), QStringLiteral("no_ffmpeg"));
     QCOMPARE(checkOf(result, 2).value("refuse").toBool(), false);
