@@ -245,6 +245,23 @@ Item {
                                     color: row.status === 4 ? Colors.error : "#666666"
                                 }
                                 Text {
+                                    objectName: "retryLink"
+                                    // Offered as soon as the model has failed, while a run goes on.
+                                    visible: row.status === 4
+                                    text: qsTr("Retry")
+                                    font.family: Typography.fontFamily
+                                    font.pixelSize: 11
+                                    font.underline: true
+                                    color: retryArea.containsMouse ? "#EEEEEE" : "#AAAAAA"
+                                    MouseArea {
+                                        id: retryArea
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: setupScreen.modelSetupManager.retryDownload(row.modelData.id)
+                                    }
+                                }
+                                Text {
                                     id: browseLink
                                     objectName: "browseLink"
                                     visible: row.status === 0 || row.status === 4

@@ -250,6 +250,7 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
             t.refused = true;
             return;
         }
+        m_items[t.index].rangeIgnored = false;
         t.total = range.total >= 0 ? range.total : t.announced >= 0 ? t.resumeOffset + t.announced : -1;
         startHash(t);
         return;
@@ -257,6 +258,8 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
     if (t.resumeOffset > 0) {
         log(Logger::WARNING,
             QStringLiteral("ModelSetupManager: server ignored Range (HTTP %1) — restarting from scratch").arg(status));
+        // The same version sent whole: this server does not resume it.
+        m_items[t.index].rangeIgnored = validatorOf(reply) == t.ifRange;
         t.file->resize(0);
         t.file->seek(0);
         t.resumeOffset = 0;
@@ -326,6 +329,12 @@ void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, q
     if (reached > item.bestBytes) {
         item.bestBytes = reached;
         item.retries = 0;
+    }
+    // Bytes arrive again: the failure an automatic run took up is overcome.
+    if (received > 0 && item.failureStands) {
+        item.failureStands = false;
+        item.error.clear();
+        item.failureReason.clear();
     }
     item.bytesReceived = reached;
     item.bytesExpected = total < 1 ? 0 : total + m_transfer->resumeOffset;
@@ -447,12 +456,19 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
 
 void ModelSetupManager::failTransfer(int index, const QString &reason, const QString &message)
 {
+    m_items[index].lastAttemptCut = m_transfer && m_transfer->written > 0;
     if (m_transfer) {
         m_transfer->file->close();
         m_transfer.reset();
     }
     m_stalled = false;
     retryOrFail(index, reason, message);
+}
+
+bool ModelSetupManager::partResumable(const DownloadItem &item) const
+{
+    const QString part = item.path + QStringLiteral(".part");
+    return item.releaseRepo.isEmpty() && !item.rangeIgnored && QFileInfo(part).size() > 0 && !readEtag(part).isEmpty();
 }
 
 // A complete body: close it durably, then check and install it.

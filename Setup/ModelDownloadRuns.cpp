@@ -45,10 +45,16 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
         m_runRetries = 0;
     m_runGroup.clear();
     for (DownloadItem &item : m_items) {
-        if (item.status == Failed) {
-            item.status = Pending;
-            item.error.clear();
-            item.failureReason.clear();
+        if (item.status == Failed || item.failureStands) {
+            if (item.status == Failed)
+                item.status = Pending;
+            // A run the program starts by itself leaves a failure in view until it
+            // has overcome it; the user's start clears it.
+            item.failureStands = m_startingAutomatically;
+            if (!item.failureStands) {
+                item.error.clear();
+                item.failureReason.clear();
+            }
             item.retries = 0;
             item.bestBytes = 0;
             item.integrityFailures = 0;
@@ -89,6 +95,43 @@ void ModelSetupManager::autoStartDownloads()
         beginAutoRun();
 }
 
+void ModelSetupManager::retryDownload(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0 || m_items[index].status == Done)
+        return;
+    DownloadItem &item = m_items[index];
+    if (!m_isDownloading) {
+        if (isRequired(item))
+            startDownloads(QString());
+        else
+            downloadVariant(id);
+        return;
+    }
+    // The item being fetched right now needs nothing.
+    if (index == m_activeIndex && m_retryIndex != index && item.status != Failed)
+        return;
+    m_runRetries = 0;
+    if (item.status == Failed)
+        item.status = Pending;
+    item.error.clear();
+    item.failureReason.clear();
+    item.failureStands = false;
+    item.retries = 0;
+    item.bestBytes = 0;
+    item.integrityFailures = 0;
+    emit itemsChanged();
+    emit totalProgressChanged();
+    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] retry asked for").arg(id));
+    if (m_retryIndex == index) {
+        // Waiting for its next attempt: that attempt is now.
+        m_retryTimer.start(m_timings.networkBackMs);
+    } else if (!inCurrentRun(item) && !m_variantQueue.contains(id)) {
+        // Another run's model: it follows this run.
+        m_variantQueue.append(id);
+    }
+}
+
 void ModelSetupManager::beginAutoRun()
 {
     if (!m_networkAllowed || m_isDownloading || allRequiredDone())
@@ -113,6 +156,7 @@ void ModelSetupManager::startOptionalDownloads(const QString &group)
         if (item.status == Failed) {
             item.status = Pending;
             item.error.clear();
+            item.failureStands = false;
             item.retries = 0;
             item.bestBytes = 0;
         }
@@ -147,6 +191,7 @@ bool ModelSetupManager::downloadVariant(const QString &id)
         item.bytesReceived = 0;
         item.bytesExpected = 0;
         item.error.clear();
+        item.failureStands = false;
         m_cancelled = false;
         beginRun(QStringLiteral("model"), {id}, false);
         m_isDownloading = true;
@@ -296,14 +341,22 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
     DownloadItem &item = m_items[index];
     const int limit = int(m_timings.itemRetryMs.size());
     if (item.retries >= limit) {
-        // Attempts that brought bytes but never got further: the server breaks off,
-        // and what is left of the file is of no use to a later run.
-        const bool brokenOff = item.bestBytes > 0
-                               && (reason == QLatin1String("network") || reason == QLatin1String("stall"));
-        if (brokenOff)
-            ModelSetupDetail::removePart(item.path + QStringLiteral(".part"));
-        markItemFailed(index, reason,
-                       brokenOff ? tr("The download keeps breaking off. Try again later.") : message);
+        QString text = message;
+        if (reason == QLatin1String("network") || reason == QLatin1String("stall")) {
+            // The bytes fetched so far stay for the next run to resume from; only a
+            // part no server will resume is of no use to it.
+            const bool kept = partResumable(item);
+            if (!kept)
+                ModelSetupDetail::removePart(item.path + QStringLiteral(".part"));
+            // Attempts that each brought bytes but never got further: the server
+            // breaks off. Attempts that brought none: the network is down.
+            if (item.lastAttemptCut && item.bestBytes > 0)
+                text = tr("The download keeps breaking off. Try again later.");
+            else if (kept)
+                text = tr("%1. What was downloaded so far is kept, and the next try continues from there.")
+                           .arg(message);
+        }
+        markItemFailed(index, reason, text);
         processNextPending();
         return;
     }
@@ -357,6 +410,7 @@ void ModelSetupManager::markItemDone(int index)
     const bool wasRequired = setupRequired();
     DownloadItem &item = m_items[index];
     item.status = Done;
+    item.failureStands = false;
     item.bytesReceived = item.bytesExpected >= 1 ? item.bytesExpected : 1;
     log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] ready at %2").arg(item.id, item.path));
     if (item.role == QLatin1String("whisper") && item.id == selectedIdForRole(item.role)

@@ -383,7 +383,7 @@ static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double p
         {QStringLiteral("name"), translated(item.name)},
         {QStringLiteral("description"), translated(item.description)},
         {QStringLiteral("sizeMB"), item.sizeMB},
-        {QStringLiteral("status"), int(item.status)},
+        {QStringLiteral("status"), int(item.showsFailure() ? ModelSetupManager::Failed : item.status)},
         {QStringLiteral("progress"), progress},
         {QStringLiteral("error"), item.error},
     };
@@ -392,10 +392,10 @@ static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double p
 const ModelSetupManager::DownloadItem *ModelSetupManager::failedRequiredItem() const
 {
     const DownloadItem *speech = item(selectedIdForRole(kWhisper));
-    if (speech && speech->status == Failed)
+    if (speech && speech->showsFailure())
         return speech;
     for (const DownloadItem &entry : m_items) {
-        if (entry.status == Failed && isRequired(entry))
+        if (entry.showsFailure() && isRequired(entry))
             return &entry;
     }
     return nullptr;
@@ -413,10 +413,16 @@ QString ModelSetupManager::failedModelError() const
     return failed ? failed->error : QString();
 }
 
+QString ModelSetupManager::failedModelId() const
+{
+    const DownloadItem *failed = failedRequiredItem();
+    return failed ? failed->id : QString();
+}
+
 bool ModelSetupManager::speechModelFailed() const
 {
     const DownloadItem *speech = item(selectedIdForRole(kWhisper));
-    return speech && speech->status == Failed;
+    return speech && speech->showsFailure();
 }
 
 QVariantList ModelSetupManager::itemsVariant() const
@@ -427,7 +433,7 @@ QVariantList ModelSetupManager::itemsVariant() const
         if (item.bytesExpected > 0)
             progress = double(item.bytesReceived) / double(item.bytesExpected);
         QVariantMap row = itemRow(item, progress);
-        row.insert(QStringLiteral("failureReason"), item.status == Failed ? item.failureReason : QString());
+        row.insert(QStringLiteral("failureReason"), item.showsFailure() ? item.failureReason : QString());
         row.insert(QStringLiteral("isStale"), item.isStale);
         row.insert(QStringLiteral("availableName"), item.availableName);
         row.insert(QStringLiteral("availableSizeMB"), item.availableSizeMB);

@@ -47,6 +47,7 @@ class ModelSetupManager : public QObject
     // and why, empty while none has; the speech model's failure on its own.
     Q_PROPERTY(QString failedModelName READ failedModelName NOTIFY itemsChanged)
     Q_PROPERTY(QString failedModelError READ failedModelError NOTIFY itemsChanged)
+    Q_PROPERTY(QString failedModelId READ failedModelId NOTIFY itemsChanged)
     Q_PROPERTY(bool speechModelFailed READ speechModelFailed NOTIFY itemsChanged)
     // While a failed transfer waits for its next attempt: why the last one failed.
     Q_PROPERTY(QString retryWaitReason READ retryWaitReason NOTIFY retryWaitChanged)
@@ -80,6 +81,15 @@ public:
         // The furthest byte any attempt of this run reached: an attempt that ends
         // short of it made no progress, however many bytes it brought.
         qint64 bestBytes = 0;
+        // The last attempt brought bytes before it ended: the server cuts its
+        // answers, where an outage refuses or ends them before any byte.
+        bool lastAttemptCut = false;
+        // The server last answered a resume of the same version with the whole file.
+        bool rangeIgnored = false;
+        // A failure that an automatic run took up again and has not overcome yet:
+        // it stays shown until bytes arrive again or the model is in.
+        bool failureStands = false;
+        bool showsFailure() const { return status == Failed || (failureStands && status != Done); }
         int integrityFailures = 0;
         QString serverSha256;
         QString localSha256;
@@ -133,6 +143,7 @@ public:
     QString retryWaitReason() const { return m_retryWaitReason; }
     QString failedModelName() const;
     QString failedModelError() const;
+    QString failedModelId() const;
     bool speechModelFailed() const;
     bool roleReady(const QString &role) const;
     const QList<DownloadItem> &items() const { return m_items; }
@@ -193,6 +204,8 @@ public:
     Q_INVOKABLE void startDownloads(const QString &hfToken);
     Q_INVOKABLE void startDownloads() { startDownloads(QString()); }
     Q_INVOKABLE void autoStartDownloads();
+    // The user's retry of one model, also while a run goes on.
+    Q_INVOKABLE void retryDownload(const QString &id);
     Q_INVOKABLE void cancelDownloads();
     Q_INVOKABLE void useLocalFile(const QString &id, const QString &filePath);
     Q_INVOKABLE double itemProgress(const QString &id) const;
@@ -274,6 +287,9 @@ private:
     void onReplyFinished(QNetworkReply *reply);
     void onStallTimeout();
     void failTransfer(int index, const QString &reason, const QString &message);
+    // Whether a later run can resume the item's partial file: it has the validator
+    // of its version and the server has not refused to resume that version.
+    bool partResumable(const DownloadItem &item) const;
     void finishTransfer(int index);
     void startHash(Transfer &t);
     void verifyDownloadedFile(int index, const QString &file, const QString &expected, bool archive,

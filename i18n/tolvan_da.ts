@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Downloadet bliver ved med at blive afbrudt. Prøv igen senere.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Det, der allerede er downloadet, bevares, og næste forsøg fortsætter derfra.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Error: </source>
         <translation>Fejl: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Der Download bricht immer wieder ab. Versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Was bisher heruntergeladen wurde, bleibt erhalten; der nächste Versuch setzt dort fort.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Error: </source>
         <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>La descarga se interrumpe una y otra vez. Vuelva a intentarlo más tarde.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Lo descargado hasta ahora se conserva y el próximo intento continúa desde ahí.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Error: </source>
         <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>or choose local file</source>

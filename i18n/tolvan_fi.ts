@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Lataus katkeaa jatkuvasti. Yritä myöhemmin uudelleen.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Tähän mennessä ladattu osa säilyy, ja seuraava yritys jatkaa siitä.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Error: </source>
         <translation>Virhe: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
     </message>
     <message>
         <source>or choose local file</source>

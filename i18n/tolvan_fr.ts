@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Le téléchargement s&apos;interrompt sans cesse. Réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Ce qui a déjà été téléchargé est conservé, et la prochaine tentative reprend à partir de là.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Error: </source>
         <translation>Erreur&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>or choose local file</source>

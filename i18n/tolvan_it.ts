@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Il download continua a interrompersi. Riprovare più tardi.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Quanto scaricato finora viene conservato e il prossimo tentativo riprende da lì.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Error: </source>
         <translation>Errore: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>or choose local file</source>

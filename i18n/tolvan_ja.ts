@@ -997,6 +997,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>ダウンロードが何度も途中で切れてしまいます。しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1。ここまでにダウンロードした分は保持され、次回はその続きから再開します。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2630,6 +2634,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Error: </source>
         <translation>エラー: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>or choose local file</source>

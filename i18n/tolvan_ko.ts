@@ -997,6 +997,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>다운로드가 계속 중간에 끊깁니다. 나중에 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. 지금까지 다운로드한 부분은 유지되며, 다음 시도에서 그 지점부터 이어서 받습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2630,6 +2634,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Error: </source>
         <translation>오류: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Nedlastingen blir stadig avbrutt. Prøv igjen senere.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Det som allerede er lastet ned, beholdes, og neste forsøk fortsetter derfra.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Error: </source>
         <translation>Feil: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>De download wordt steeds afgebroken. Probeer het later opnieuw.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Wat al is gedownload, blijft bewaard en de volgende poging gaat daar verder.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Error: </source>
         <translation>Fout: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1009,6 +1009,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Pobieranie wciąż się przerywa. Spróbuj ponownie później.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Pobrana dotąd część zostaje zachowana, a następna próba wznowi pobieranie od tego miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2654,6 +2658,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Error: </source>
         <translation>Błąd: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>O download continua sendo interrompido. Tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. O que já foi baixado é mantido, e a próxima tentativa continua a partir daí.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Error: </source>
         <translation>Erro: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -1009,6 +1009,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Загрузка постоянно обрывается. Повторите попытку позже.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Уже загруженная часть сохраняется, и следующая попытка продолжит загрузку с этого места.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2654,6 +2658,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Error: </source>
         <translation>Ошибка: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>or choose local file</source>

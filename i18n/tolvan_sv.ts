@@ -1003,6 +1003,10 @@
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Nedladdningen avbryts hela tiden. Försök igen senare.</translation>
     </message>
+    <message>
+        <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
+        <translation>%1. Det som redan har laddats ned sparas, och nästa försök fortsätter därifrån.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationManager</name>
@@ -2642,6 +2646,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Error: </source>
         <translation>Fel: </translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -97,9 +97,15 @@ Rectangle {
         }
         BannerLink {
             objectName: "retryLink"
-            visible: banner.mode === "stopped"
+            // A failed model is offered again at once, while the others go on.
+            visible: banner.mode === "stopped" || banner.failedName.length > 0
             text: qsTr("Retry")
-            onActivated: banner.models.startDownloads("")
+            onActivated: {
+                if (banner.downloading)
+                    banner.models.retryDownload(banner.models.failedModelId)
+                else
+                    banner.models.startDownloads("")
+            }
         }
         BannerLink {
             objectName: "chooseFileLink"

@@ -236,6 +236,53 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
     }
 
+    // An outage longer than every retry: the hub serves part of the file, then
+    // refuses connections. Each run that gives up keeps what was fetched and
+    // says so in the same words, and once the hub is back the file is resumed:
+    // no byte is sent twice.
+    void outageKeepsThePart()
+    {
+        auto m = manager();
+        const QByteArray data = blob(80000, 25);
+        const int cut = 30000;
+        LocalHttpServer::FileOptions options;
+        options.dropAfter = cut;
+        options.dropTimes = 1;
+        m_hub->serveBytes(hubPath(*m, kId), data, options);
+        giveSum(*m, sha(data));
+        // The outage begins with the first answer, which still delivers its bytes.
+        connect(m_hub.get(), &LocalHttpServer::requestReceived, this, [this] { m_hub->setRefusing(true); });
+        QStringList endings;
+        QList<qint64> partSizes;
+        connect(m.get(), &ModelSetupManager::isDownloadingChanged, this, [&] {
+            if (m->isDownloading())
+                return;
+            endings << m->itemError(kId);
+            partSizes << QFileInfo(path(*m) + ".part").size();
+        });
+        QVERIFY(m->downloadVariant(kId));
+        // The first run fails, then the automatic runs that follow it.
+        QTRY_VERIFY_WITH_TIMEOUT(endings.size() >= 3, 30000);
+        m->setNetworkAllowed(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading(), 10000);
+        QCOMPARE(reason(*m), QStringLiteral("network"));
+        QVERIFY2(endings.first().endsWith(
+                     QStringLiteral(". What was downloaded so far is kept, and the next try continues from there.")),
+                 qPrintable(endings.first()));
+        for (int i = 0; i < endings.size(); ++i) {
+            QCOMPARE(endings.at(i), endings.first());
+            QCOMPARE(partSizes.at(i), qint64(cut));
+        }
+
+        m_hub->disconnect(this);
+        QVERIFY(m_hub->setRefusing(false));
+        download(*m);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(rangesAsked(hubPath(*m, kId)).last(), QByteArray("bytes=30000-"));
+        QCOMPARE(m_hub->bodyBytesSent(), qint64(data.size()));
+    }
+
     // A body without an announced length that ends early looks complete: it is
     // installed only when a SHA-256 vouches for it (here the one the hub names in
     // its redirect, as the public hub does for large files).

@@ -518,6 +518,100 @@ private slots:
         QCOMPARE(TestSupport::readFile(m->item("diar_segmentation")->path), data);
     }
 
+    // A run the program starts again by itself leaves the failure in view (the row,
+    // the banner's model) until bytes of the model arrive again.
+    void automaticRunKeepsTheFailure()
+    {
+        auto m = checkedManager();
+        const QHash<QString, QByteArray> files = serveAll(*m);
+        for (const QString &id : requiredIds(*m)) {
+            if (id != "diar_segmentation")
+                installFile(*m, id);
+        }
+        m->checkStatus();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        timings.runRetryMs = {30, 30};
+        m->setTimings(timings);
+        // The user's run and the first automatic one fail; the second gets the file.
+        const QByteArray data = files.value("diar_segmentation");
+        auto asked = std::make_shared<int>(0);
+        m_hub->route("GET", hubPath(*m, "diar_segmentation"), [data, asked](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            if ((*asked)++ < 4)
+                r.status = 503;
+            else
+                r.body = data;
+            return r;
+        });
+        struct Seen
+        {
+            int status;
+            QString failedModel;
+        };
+        QList<Seen> seenBeforeBytes;
+        connect(m.get(), &ModelSetupManager::itemsChanged, this, [&] {
+            if (!m->isDownloading() || !m->runAutoStarted() || m->item("diar_segmentation")->bytesReceived > 0)
+                return;
+            seenBeforeBytes.append({m->itemsVariant().at(4).toMap().value("status").toInt(), m->failedModelError()});
+        });
+        m->startDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(m->allComplete() && !m->isDownloading(), 10000);
+        QCOMPARE(*asked, 5);
+        QVERIFY(!seenBeforeBytes.isEmpty());
+        for (const Seen &seen : seenBeforeBytes) {
+            QCOMPARE(seen.status, int(ModelSetupManager::Failed));
+            QCOMPARE(seen.failedModel, QStringLiteral("Download failed: HTTP 503"));
+        }
+        QVERIFY(m->failedModelName().isEmpty());
+        QCOMPARE(m->itemsVariant().at(4).toMap().value("error").toString(), QString());
+    }
+
+    // Retry of a failed model while the run goes on with another: the model is
+    // taken again by the same run, without waiting for its end.
+    void retryDuringRun()
+    {
+        auto m = checkedManager();
+        const QHash<QString, QByteArray> files = serveAll(*m);
+        for (const QString &id : requiredIds(*m)) {
+            if (id != "diar_segmentation" && id != "llama_model")
+                installFile(*m, id);
+        }
+        m->checkStatus();
+        m->setNetworkAllowed(false);   // no run retry here
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        timings.stallMs = 1500;
+        m->setTimings(timings);
+        const QByteArray data = files.value("diar_segmentation");
+        auto asked = std::make_shared<int>(0);
+        m_hub->route("GET", hubPath(*m, "diar_segmentation"), [data, asked](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            if ((*asked)++ < 2)
+                r.status = 503;
+            else
+                r.body = data;
+            return r;
+        });
+        // The language model, fetched last, stalls once half way: the run is still on.
+        LocalHttpServer::FileOptions stallOnce;
+        stallOnce.stallAfter = files.value("llama_model").size() / 2;
+        stallOnce.dropTimes = 1;
+        m_hub->serveBytes(hubPath(*m, "llama_model"), files.value("llama_model"), stallOnce);
+        QSignalSpy downloading(m.get(), &ModelSetupManager::isDownloadingChanged);
+        m->startDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(m->itemStatus("diar_segmentation") == ModelSetupManager::Failed, 10000);
+        QVERIFY(m->isDownloading());
+        QCOMPARE(m->failedModelId(), QStringLiteral("diar_segmentation"));
+        m->retryDownload(m->failedModelId());
+        QCOMPARE(m->itemStatus("diar_segmentation"), int(ModelSetupManager::Pending));
+        QVERIFY(m->failedModelName().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading(), 10000);
+        QVERIFY(m->allComplete());
+        QCOMPARE(downloading.count(), 2);   // one run
+        QCOMPARE(TestSupport::readFile(m->item("diar_segmentation")->path), data);
+    }
+
     void runRetries_data()
     {
         QTest::addColumn<int>("status");

@@ -11,7 +11,19 @@ LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent)
 
 bool LocalHttpServer::start()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        return false;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+bool LocalHttpServer::setRefusing(bool refusing)
+{
+    if (refusing) {
+        m_server.close();
+        return true;
+    }
+    return m_server.isListening() || m_server.listen(QHostAddress::LocalHost, m_port);
 }
 
 QUrl LocalHttpServer::url(const QString &path) const

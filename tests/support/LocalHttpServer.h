@@ -63,7 +63,10 @@ public:
 
     explicit LocalHttpServer(QObject *parent = nullptr);
     bool start();   // listens on 127.0.0.1, any free port
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_port; }
+    // An outage: new connections are refused (answers under way go on) until it
+    // is turned off again, when the server listens on its port once more.
+    bool setRefusing(bool refusing);
     QUrl url(const QString &path = QString()) const;
 
     void route(const QByteArray &method, const QByteArray &path, Handler handler);
@@ -103,6 +106,7 @@ private:
     static QByteArray reasonPhrase(int status);
 
     QTcpServer m_server;
+    quint16 m_port = 0;
     QHash<QByteArray, Handler> m_routes;   // "METHOD path"
     QList<Request> m_requests;
     qint64 m_bodyBytesSent = 0;

@@ -27,8 +27,11 @@ TestCase {
         property bool speechModelFailed: false
         property string failedModelName: ""
         property string failedModelError: ""
+        property string failedModelId: ""
         property int downloadsStarted: 0
+        property var retried: []
         function startDownloads(token) { downloadsStarted += 1 }
+        function retryDownload(id) { retried = retried.concat([id]) }
     }
     property Component analyticsComponent: QtObject {
         property var events: []

@@ -162,7 +162,7 @@ WindowCase {
             {tag: "speech model failed, the others downloading", downloading: true, progress: 0.374,
              failed: "Whisper Small", error: "Download failed: HTTP 404",
              text: "Whisper Small could not be downloaded: Download failed: HTTP 404. Recordings wait for it. Try again, or choose a model file you already have.",
-             bar: true, file: true},
+             bar: true, retry: true, file: true},
             {tag: "a model failed, run over", failed: "Speaker Model", error: "",
              text: "Speaker Model could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.",
              retry: true, file: true}
@@ -179,6 +179,7 @@ WindowCase {
         models.totalProgress = data.progress || 0
         models.failedModelName = data.failed ?? ""
         models.failedModelError = data.error ?? ""
+        models.failedModelId = data.failed ? "whisper_model" : ""
         const banner = find("modelDownloadBanner")
         verify(banner.visible)
         waitForRendering(banner)
@@ -194,7 +195,9 @@ WindowCase {
         compare(chooseFile.visible, !!data.file)
         if (data.retry) {
             mouseClick(retry)
-            compare(models.downloadsStarted, 1)
+            // While the others download, the failed model is taken up again in that run.
+            compare(models.downloadsStarted, data.downloading ? 0 : 1)
+            compare(models.retried, data.downloading ? ["whisper_model"] : [])
         } else if (data.link !== undefined) {
             window.setupDismissed = true
             compare(setup.text, data.link)

@@ -273,7 +273,7 @@ FirstRunCase {
         return [
             {tag: "wrong sum", kind: "badsum", error: "Error: Downloaded file failed integrity check"},
             {tag: "not found", kind: "404", error: "Error: Download failed: HTTP 404"},
-            {tag: "dropped part way", kind: "drop", error: "Error: The download keeps breaking off. Try again later."}
+            {tag: "dropped part way, then refused", kind: "drop", error: "Error: Download failed: Connection closed"}
         ]
     }
     function test_failedDownload(data) {
@@ -296,6 +296,32 @@ FirstRunCase {
         if (data.kind === "404") {
             verify(testSupport.saveWindowPicture(Window.window, "card-failed-download-local-file-link"))
         }
+    }
+
+    // A failed row offers Retry and its file at once, while the run goes on with the
+    // other models; Retry puts it back in that run.
+    function test_retryWhileTheRunGoesOn() {
+        fixture.resetModels(false)
+        fixture.offerModel("diar_segmentation", 40000, 9, "404")
+        fixture.offerModel("llama_model", 400000, 4, "slow")
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers(5000))
+        makeCard(fixture.models)
+        mouseClick(find("startSetupButton", card))
+        tryVerify(() => rowText("diar_segmentation", "rowStatus") === "Failed", 20000)
+        verify(fixture.models.isDownloading, "the language model is still on its way")
+        const retry = find("retryLink", row("diar_segmentation"))
+        verify(retry.visible)
+        verify(find("browseLink", row("diar_segmentation")).visible)
+        const asked = fixture.requestsFor("diar_segmentation")
+        mouseClick(retry)
+        compare(rowText("diar_segmentation", "rowStatus"), "1 MB")
+        verify(!retry.visible)
+        // Taken again by the same run, with no new start: the language model, last and
+        // slow, is still to come.
+        tryVerify(() => fixture.requestsFor("diar_segmentation") > asked, 20000)
+        verify(fixture.models.isDownloading)
+        verify(rowText("llama_model", "rowStatus") !== "Done")
     }
 
     // "Cancel" leaves the entry Pending with its part file; starting again resumes it.
