@@ -2130,7 +2130,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
     <message>
         <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Valittu tallennustila nauhoittaa mikrofonia, eikä yhtään ole saatavilla.</translation>
+        <translation>Valittu nauhoitustila nauhoittaa myös mikrofonia, mutta yhtään mikrofonia ei löydy.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

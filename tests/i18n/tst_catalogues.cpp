@@ -192,15 +192,27 @@ private slots:
               {"nb", "lydfil"}, {"nl", "audiobestand"}, {"pl", "plik\\w* dźwiękow"}, {"pt", "arquivos? de áudio"},
               {"ru", "звуков\\w* файл"}, {"sv", "ljudfil"}}},
         };
-        static const QHash<QString, QStringList> wrongWords = {
-            {"de", {"Toneinstellung"}},
-            {"fr", {"réglages"}},
-            {"ja", {"オーディオファイル"}},
-            {"ko", {"소리 설정"}},
-            {"fi", {"\\btallennus(ta)?\\b"}}, // saving, where the catalogue records with "nauhoittaa"
-            {"pt", {"ficheiro", "arranque", "\\bliberte\\b", "definiç", "controlo", "ecrã", "utilizador",
-                    "\\bregisto", "\\b(está|estão|estava|estavam) a \\w+r\\b"}},
+        // A wrong word, and the English a translation holding it may stand for (empty: none).
+        struct Wrong
+        {
+            QString word;
+            QString unlessSource;
         };
+        static const QHash<QString, QList<Wrong>> wrongWords = {
+            {"de", {{"Toneinstellung"}}},
+            {"fr", {{"réglages"}}},
+            {"ja", {{"オーディオファイル"}}},
+            {"ko", {{"소리 설정"}}},
+            // Saving or storage ("tallennuskansio"), never recording, which the catalogue
+            // says with "nauhoittaa" and "tallenne".
+            {"fi", {{"tallennus", "\\b(sav|stor)"}}},
+            {"pt", {{"ficheiro"}, {"arranque"}, {"\\bliberte\\b"}, {"definiç"}, {"controlo"}, {"ecrã"},
+                    {"utilizador"}, {"\\bregisto"}, {"\\b(está|estão|estava|estavam) a \\w+r\\b"}}},
+        };
+        // These languages join words into compounds ("tallennustila"), and Japanese runs
+        // them together, so a wrong word is looked for inside words too; elsewhere from a
+        // word's start.
+        static const QStringList compounding = {"da", "de", "fi", "ja", "nb", "nl", "sv"};
         const auto pattern = [](const QString &p) {
             return QRegularExpression(p, QRegularExpression::CaseInsensitiveOption
                                              | QRegularExpression::UseUnicodePropertiesOption);
@@ -210,9 +222,11 @@ private slots:
             QVERIFY2(term.translated.contains(language), qPrintable("no glossary word for " + term.english));
             required.append({pattern(term.english), pattern(term.translated.value(language))});
         }
-        QList<QRegularExpression> wrong;
-        for (const QString &word : wrongWords.value(language))
-            wrong.append(pattern(word));
+        QList<std::pair<QRegularExpression, QRegularExpression>> wrong; // the word, unless the source says
+        for (const Wrong &w : wrongWords.value(language)) {
+            const QString word = compounding.contains(language) ? w.word : QStringLiteral("\\b") + w.word;
+            wrong.append({pattern(word), pattern(w.unlessSource.isEmpty() ? QStringLiteral("(?!)") : w.unlessSource)});
+        }
 
         QStringList problems;
         for (const TsMessage &m : catalogue(language)) {
@@ -221,8 +235,8 @@ private slots:
                 for (const auto &[english, word] : required)
                     if (m.source.contains(english) && !t.contains(word))
                         problems.append(word.pattern() + QStringLiteral(" missing: ") + text);
-                for (const QRegularExpression &word : wrong)
-                    if (t.contains(word))
+                for (const auto &[word, unlessSource] : wrong)
+                    if (t.contains(word) && !m.source.contains(unlessSource))
                         problems.append(word.pattern() + QStringLiteral(" used: ") + text);
             }
         }
