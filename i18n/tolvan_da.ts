@@ -256,7 +256,7 @@
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation>Eksporterer …</translation>
+        <translation>Eksporterer…</translation>
     </message>
     <message>
         <source>Export</source>
@@ -450,7 +450,7 @@
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation>Importerer …</translation>
+        <translation>Importerer…</translation>
     </message>
 </context>
 <context>
@@ -1605,11 +1605,11 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Transskriberer igen… %1%</translation>
+        <translation>Transskriberer igen… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Transskriberer … %1&#xa0;%</translation>
+        <translation>Transskriberer… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -1617,7 +1617,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation>Forbereder lyden …</translation>
+        <translation>Forbereder lyden…</translation>
     </message>
     <message>
         <source>another recording is being identified; try again when it ends.</source>
@@ -1728,11 +1728,11 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation>Spørg om dette møde …</translation>
+        <translation>Spørg om dette møde…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation>Du kan spørge, når transskriptionen er klar …</translation>
+        <translation>Du kan spørge, når transskriptionen er klar…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
@@ -1903,7 +1903,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation>Gemmer optagelse …</translation>
+        <translation>Gemmer optagelse…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
@@ -2064,7 +2064,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <name>SearchIndexBanner</name>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Reparerer søgeindekset … %1&#xa0;%</translation>
+        <translation>Reparerer søgeindekset… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>
@@ -2406,7 +2406,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Updating…</source>
-        <translation>Opdaterer …</translation>
+        <translation>Opdaterer…</translation>
     </message>
     <message>
         <source>Apply Update</source>
@@ -2817,7 +2817,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Omdøb »%1« …</translation>
+        <translation>Omdøb »%1«…</translation>
     </message>
     <message>
         <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>

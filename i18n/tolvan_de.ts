@@ -256,7 +256,7 @@
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation>Wird exportiert …</translation>
+        <translation>Wird exportiert…</translation>
     </message>
     <message>
         <source>Export</source>
@@ -450,7 +450,7 @@
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation>Wird importiert …</translation>
+        <translation>Wird importiert…</translation>
     </message>
 </context>
 <context>
@@ -1605,11 +1605,11 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Erneute Transkription… %1%</translation>
+        <translation>Erneute Transkription… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Wird transkribiert … %1&#xa0;%</translation>
+        <translation>Wird transkribiert… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -1617,7 +1617,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation>Audio wird vorbereitet …</translation>
+        <translation>Audio wird vorbereitet…</translation>
     </message>
     <message>
         <source>another recording is being identified; try again when it ends.</source>
@@ -1728,11 +1728,11 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation>Fragen Sie etwas zu dieser Besprechung …</translation>
+        <translation>Fragen Sie etwas zu dieser Besprechung…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation>Sie können fragen, sobald das Transkript fertig ist …</translation>
+        <translation>Sie können fragen, sobald das Transkript fertig ist…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
@@ -1903,7 +1903,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation>Aufnahme wird gespeichert …</translation>
+        <translation>Aufnahme wird gespeichert…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
@@ -2064,11 +2064,11 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <name>SearchIndexBanner</name>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Suchindex wird repariert … %1&#xa0;%</translation>
+        <translation>Suchindex wird repariert… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>
-        <translation>Die Suche findet solange weiterhin alle Aufnahmen, nur langsamer.</translation>
+        <translation>Die Suche findet in der Zwischenzeit weiterhin alle Aufnahmen, nur langsamer.</translation>
     </message>
 </context>
 <context>
@@ -2406,7 +2406,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Updating…</source>
-        <translation>Wird aktualisiert …</translation>
+        <translation>Wird aktualisiert…</translation>
     </message>
     <message>
         <source>Apply Update</source>
@@ -2817,7 +2817,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>„%1“ umbenennen …</translation>
+        <translation>„%1“ umbenennen…</translation>
     </message>
     <message>
         <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>

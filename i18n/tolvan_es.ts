@@ -1605,7 +1605,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Transcribiendo de nuevo… %1%</translation>
+        <translation>Transcribiendo de nuevo… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>

@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation>Odotetaan malleja (%1 %)</translation>
+        <translation>Odotetaan malleja (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
@@ -803,11 +803,11 @@
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Litteroinnit ovat valmiita. AI-latausta viimeistellään (%1 %); yhteenvedot lisätään, kun se on valmis.</translation>
+        <translation>Litteroinnit ovat valmiita. AI-latausta viimeistellään (%1&#xa0;%); yhteenvedot lisätään, kun se on valmis.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Ladataan puhemallia (%1 %). Voit nauhoittaa nyt; litterointi alkaa automaattisesti.</translation>
+        <translation>Ladataan puhemallia (%1&#xa0;%). Voit nauhoittaa nyt; litterointi alkaa automaattisesti.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -850,7 +850,7 @@
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation>%1 %  ·  %2 / %3 Mt</translation>
+        <translation>%1&#xa0;%  ·  %2 / %3 Mt</translation>
     </message>
     <message>
         <source>Could not download %1</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Ladataan AI-malleja, %1 %</translation>
+        <translation>Ladataan AI-malleja, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
@@ -1605,11 +1605,11 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Litteroidaan uudelleen… %1%</translation>
+        <translation>Litteroidaan uudelleen… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Litteroidaan… %1 %</translation>
+        <translation>Litteroidaan… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -1645,7 +1645,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation>Tunnistetaan puhujia %1 %</translation>
+        <translation>Tunnistetaan puhujia %1&#xa0;%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
@@ -2064,7 +2064,7 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <name>SearchIndexBanner</name>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Korjataan hakuhakemistoa… %1 %</translation>
+        <translation>Korjataan hakuhakemistoa… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

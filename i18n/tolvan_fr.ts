@@ -298,7 +298,7 @@
     <name>ExportSaved</name>
     <message>
         <source>Saved “%1”</source>
-        <translation>Enregistré : « %1 »</translation>
+        <translation>Enregistré&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -573,8 +573,8 @@
     <message numerus="yes">
         <source>What are these %n recordings?</source>
         <translation>
-            <numerusform>Que sont ces %n enregistrements ?</numerusform>
-            <numerusform>Que sont ces %n enregistrements ?</numerusform>
+            <numerusform>Que sont ces %n enregistrements&#x202f;?</numerusform>
+            <numerusform>Que sont ces %n enregistrements&#x202f;?</numerusform>
         </translation>
     </message>
     <message>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation>En attente des modèles (%1&#xa0;%)</translation>
+        <translation>En attente des modèles (%1&#x202f;%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
@@ -803,11 +803,11 @@
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l&apos;IA (%1&#xa0;%)&#x202f;; les résumés seront ajoutés ensuite.</translation>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l&apos;IA (%1&#x202f;%)&#x202f;; les résumés seront ajoutés ensuite.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Téléchargement du modèle de reconnaissance vocale (%1&#xa0;%). Vous pouvez déjà enregistrer&#x202f;; les transcriptions démarreront automatiquement.</translation>
+        <translation>Téléchargement du modèle de reconnaissance vocale (%1&#x202f;%). Vous pouvez déjà enregistrer&#x202f;; les transcriptions démarreront automatiquement.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.</source>
-        <translation>Impossible de télécharger %1&#xa0;: %2. Les enregistrements l’attendent. Réessayez, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+        <translation>Impossible de télécharger %1&#xa0;: %2. Les enregistrements l&apos;attendent. Réessayez, ou choisissez un fichier de modèle que vous avez déjà.</translation>
     </message>
     <message>
         <source>%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.</source>
-        <translation>Impossible de télécharger %1. Les enregistrements l’attendent. Réessayez, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+        <translation>Impossible de télécharger %1. Les enregistrements l&apos;attendent. Réessayez, ou choisissez un fichier de modèle que vous avez déjà.</translation>
     </message>
     <message>
         <source>The AI model download stopped. Check your internet connection and try again.</source>
@@ -850,7 +850,7 @@
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation>%1&#xa0;%  ·  %2 sur %3 Mo</translation>
+        <translation>%1&#x202f;%  ·  %2 sur %3 Mo</translation>
     </message>
     <message>
         <source>Could not download %1</source>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d’IA n’ont pas tous pu être téléchargés&#x202f;; vous pouvez déjà enregistrer, puis réessayer ou choisir un fichier de modèle depuis la bibliothèque.</translation>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d&apos;IA n&apos;ont pas tous pu être téléchargés&#x202f;; vous pouvez déjà enregistrer, puis réessayer ou choisir un fichier de modèle depuis la bibliothèque.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Téléchargement des modèles d&apos;IA, %1&#xa0;%</translation>
+        <translation>Téléchargement des modèles d&apos;IA, %1&#x202f;%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
@@ -1559,11 +1559,11 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
-        <translation>Tolvan n&apos;a pas pu démarrer l&apos;enregistrement : le dossier des enregistrements %1 ne peut pas être créé. Vérifiez que le disque est connecté et que le dossier est accessible en écriture, ou choisissez un autre dossier dans les Paramètres.</translation>
+        <translation>Tolvan n&apos;a pas pu démarrer l&apos;enregistrement&#xa0;: le dossier des enregistrements %1 ne peut pas être créé. Vérifiez que le disque est connecté et que le dossier est accessible en écriture, ou choisissez un autre dossier dans les Paramètres.</translation>
     </message>
     <message>
         <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
-        <translation>Tolvan n&apos;a pas pu démarrer l&apos;enregistrement : impossible d&apos;écrire dans %1. Libérez de l&apos;espace disque ou vérifiez que le dossier est accessible en écriture, puis réessayez.</translation>
+        <translation>Tolvan n&apos;a pas pu démarrer l&apos;enregistrement&#xa0;: impossible d&apos;écrire dans %1. Libérez de l&apos;espace disque ou vérifiez que le dossier est accessible en écriture, puis réessayez.</translation>
     </message>
     <message>
         <source>The recording could not be saved as an audio file. What was recorded is kept in %1, and Tolvan tries to save it again the next time it starts. Free some disk space or check that the folder can be written to.</source>
@@ -1571,11 +1571,11 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Recording stopped: Tolvan could not write to the disk (%1). What was recorded until then is kept in %2 and saved to your library. Free some disk space, then record again.</source>
-        <translation>Enregistrement arrêté : Tolvan n&apos;a pas pu écrire sur le disque (%1). Ce qui a été enregistré jusque-là est conservé dans %2 et sauvegardé dans votre bibliothèque. Libérez de l&apos;espace disque, puis enregistrez à nouveau.</translation>
+        <translation>Enregistrement arrêté&#xa0;: Tolvan n&apos;a pas pu écrire sur le disque (%1). Ce qui a été enregistré jusque-là est conservé dans %2 et sauvegardé dans votre bibliothèque. Libérez de l&apos;espace disque, puis enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>Recording stopped: the computer&apos;s sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.</source>
-        <translation>Enregistrement arrêté : le son de l&apos;ordinateur ne pouvait plus être enregistré. Ce qui a été enregistré jusque-là est sauvegardé dans votre bibliothèque. Vérifiez qu&apos;une sortie audio est disponible, puis enregistrez à nouveau.</translation>
+        <translation>Enregistrement arrêté&#xa0;: le son de l&apos;ordinateur ne pouvait plus être enregistré. Ce qui a été enregistré jusque-là est sauvegardé dans votre bibliothèque. Vérifiez qu&apos;une sortie audio est disponible, puis enregistrez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1605,11 +1605,11 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Nouvelle transcription… %1%</translation>
+        <translation>Nouvelle transcription… %1&#x202f;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Transcription… %1&#xa0;%</translation>
+        <translation>Transcription… %1&#x202f;%</translation>
     </message>
     <message>
         <source>Transcribing…</source>
@@ -1621,15 +1621,15 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>another recording is being identified; try again when it ends.</source>
-        <translation>un autre enregistrement est en cours d’identification&#x202f;; réessayez quand il sera terminé.</translation>
+        <translation>un autre enregistrement est en cours d&apos;identification&#x202f;; réessayez quand il sera terminé.</translation>
     </message>
     <message>
         <source>the speaker models are not installed.</source>
-        <translation>les modèles d’intervenants ne sont pas installés.</translation>
+        <translation>les modèles d&apos;intervenants ne sont pas installés.</translation>
     </message>
     <message>
         <source>it could not start.</source>
-        <translation>elle n’a pas pu démarrer.</translation>
+        <translation>elle n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -1645,7 +1645,7 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation>Identification des intervenants %1&#xa0;%</translation>
+        <translation>Identification des intervenants %1&#x202f;%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
@@ -2064,7 +2064,7 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <name>SearchIndexBanner</name>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Réparation de l’index de recherche… %1&#xa0;%</translation>
+        <translation>Réparation de l&apos;index de recherche… %1&#x202f;%</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>
@@ -2130,7 +2130,7 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Le mode de capture choisi enregistre un microphone, et aucun n’est disponible.</translation>
+        <translation>Le mode de capture choisi enregistre un microphone, et aucun n&apos;est disponible.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2661,7 +2661,7 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
-        <translation>Certains modèles n’ont pas pu être téléchargés. Les autres continuent de se télécharger&#x202f;; vous pourrez ensuite réessayer, ou choisir dès maintenant un fichier que vous avez déjà pour un modèle en échec.</translation>
+        <translation>Certains modèles n&apos;ont pas pu être téléchargés. Les autres continuent de se télécharger&#x202f;; vous pourrez ensuite réessayer, ou choisir dès maintenant un fichier que vous avez déjà pour un modèle en échec.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.</source>

@@ -1844,7 +1844,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message numerus="yes">
         <source>Speaker identification finished: %n speaker(s) found.</source>
         <translation>
-            <numerusform>話者識別が完了しました: %n 人の話者が見つかりました。</numerusform>
+            <numerusform>話者識別が完了しました: %n人の話者が見つかりました。</numerusform>
         </translation>
     </message>
 </context>
@@ -2194,7 +2194,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>No mic captured</source>
-        <translation>マイクの音声を取得できません</translation>
+        <translation>マイクの音声をキャプチャーできません</translation>
     </message>
     <message>
         <source>Connect a microphone or switch one on in the sound settings, then click Re-check.</source>
@@ -2202,7 +2202,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>No system audio captured</source>
-        <translation>システム音声を取得できません</translation>
+        <translation>システム音声をキャプチャーできません</translation>
     </message>
     <message>
         <source>Check that an output device is active in the sound settings, then click Re-check.</source>

@@ -256,7 +256,7 @@
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation>Eksporterer …</translation>
+        <translation>Eksporterer&#xa0;…</translation>
     </message>
     <message>
         <source>Export</source>
@@ -435,22 +435,22 @@
     </message>
     <message>
         <source>New folder…</source>
-        <translation>Ny mappe …</translation>
+        <translation>Ny mappe&#xa0;…</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;…</source>
-        <translation>Gi «%1» nytt navn …</translation>
+        <translation>Gi «%1» nytt navn&#xa0;…</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;…</source>
-        <translation>Slett «%1» …</translation>
+        <translation>Slett «%1»&#xa0;…</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation>Importerer …</translation>
+        <translation>Importerer&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
-        <translation>Søk i titler, transkripsjoner og sammendrag …</translation>
+        <translation>Søk i titler, transkripsjoner og sammendrag&#xa0;…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>In queue…</source>
-        <translation>I kø …</translation>
+        <translation>I kø&#xa0;…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation>Venter på modeller (%1 %)</translation>
+        <translation>Venter på modeller (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
@@ -720,15 +720,15 @@
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation>Transkriberer …</translation>
+        <translation>Transkriberer&#xa0;…</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation>Oppsummerer …</translation>
+        <translation>Oppsummerer&#xa0;…</translation>
     </message>
     <message>
         <source>Identifying speakers…</source>
-        <translation>Gjenkjenner talere …</translation>
+        <translation>Gjenkjenner talere&#xa0;…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -803,11 +803,11 @@
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Transkripsjonene er klare. AI-nedlastingen fullføres (%1 %); sammendrag legges til når den er ferdig.</translation>
+        <translation>Transkripsjonene er klare. AI-nedlastingen fullføres (%1&#xa0;%); sammendrag legges til når den er ferdig.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Laster ned talemodellen (%1 %). Du kan ta opp nå; transkripsjonen starter automatisk.</translation>
+        <translation>Laster ned talemodellen (%1&#xa0;%). Du kan ta opp nå; transkripsjonen starter automatisk.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>Waiting to retry… (%1)</source>
-        <translation>Venter på å prøve igjen… (%1)</translation>
+        <translation>Venter på å prøve igjen&#xa0;… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -850,7 +850,7 @@
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation>%1 %  ·  %2 av %3 MB</translation>
+        <translation>%1&#xa0;%  ·  %2 av %3 MB</translation>
     </message>
     <message>
         <source>Could not download %1</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Laster ned AI-modeller, %1 %</translation>
+        <translation>Laster ned AI-modeller, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Search by title or date…</source>
-        <translation>Søk etter tittel eller dato …</translation>
+        <translation>Søk etter tittel eller dato&#xa0;…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1285,7 +1285,7 @@ Vil du velge et annet lagringssted?</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation>Velg mappe …</translation>
+        <translation>Velg mappe&#xa0;…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1313,7 +1313,7 @@ Vil du velge et annet lagringssted?</translation>
     </message>
     <message>
         <source>Moving your library to %1…</source>
-        <translation>Flytter biblioteket ditt til %1 …</translation>
+        <translation>Flytter biblioteket ditt til %1&#xa0;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1597,27 +1597,27 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <name>RecordingReviewScreen</name>
     <message>
         <source>Loading the speech model…</source>
-        <translation>Laster inn talemodellen…</translation>
+        <translation>Laster inn talemodellen&#xa0;…</translation>
     </message>
     <message>
         <source>Detecting the language…</source>
-        <translation>Finner språket…</translation>
+        <translation>Finner språket&#xa0;…</translation>
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Transkriberer på nytt… %1%</translation>
+        <translation>Transkriberer på nytt&#xa0;… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Transkriberer … %1 %</translation>
+        <translation>Transkriberer&#xa0;… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation>Transkriberer…</translation>
+        <translation>Transkriberer&#xa0;…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation>Klargjør lyden …</translation>
+        <translation>Klargjør lyden&#xa0;…</translation>
     </message>
     <message>
         <source>another recording is being identified; try again when it ends.</source>
@@ -1645,7 +1645,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation>Gjenkjenner talere %1 %</translation>
+        <translation>Gjenkjenner talere %1&#xa0;%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
@@ -1728,11 +1728,11 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation>Spør om dette møtet …</translation>
+        <translation>Spør om dette møtet&#xa0;…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation>Du kan spørre når transkripsjonen er klar …</translation>
+        <translation>Du kan spørre når transkripsjonen er klar&#xa0;…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
@@ -1872,11 +1872,11 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Transcribe again…</source>
-        <translation>Transkriber på nytt …</translation>
+        <translation>Transkriber på nytt&#xa0;…</translation>
     </message>
     <message>
         <source>Transcribe…</source>
-        <translation>Transkriber …</translation>
+        <translation>Transkriber&#xa0;…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1903,7 +1903,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation>Lagrer opptaket …</translation>
+        <translation>Lagrer opptaket&#xa0;…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
@@ -2064,7 +2064,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <name>SearchIndexBanner</name>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Reparerer søkeindeksen … %1 %</translation>
+        <translation>Reparerer søkeindeksen&#xa0;… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>
@@ -2290,7 +2290,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Sjekker …</translation>
+        <translation>Sjekker&#xa0;…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2406,7 +2406,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Updating…</source>
-        <translation>Oppdaterer …</translation>
+        <translation>Oppdaterer&#xa0;…</translation>
     </message>
     <message>
         <source>Apply Update</source>
@@ -2570,7 +2570,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Describe the notes you want…</source>
-        <translation>Beskriv notatene du vil ha …</translation>
+        <translation>Beskriv notatene du vil ha&#xa0;…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2625,7 +2625,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Extracting…</source>
-        <translation>Pakker ut …</translation>
+        <translation>Pakker ut&#xa0;…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2685,7 +2685,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Downloading…</source>
-        <translation>Laster ned …</translation>
+        <translation>Laster ned&#xa0;…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2765,7 +2765,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <name>TimestampsView</name>
     <message>
         <source>Transcribing is in progress…</source>
-        <translation>Transkribering pågår …</translation>
+        <translation>Transkribering pågår&#xa0;…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2817,7 +2817,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Gi «%1» nytt navn …</translation>
+        <translation>Gi «%1» nytt navn&#xa0;…</translation>
     </message>
     <message>
         <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
@@ -2828,7 +2828,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <name>TopBar</name>
     <message>
         <source>Saving recording…</source>
-        <translation>Lagrer opptaket …</translation>
+        <translation>Lagrer opptaket&#xa0;…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2957,7 +2957,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript…</source>
-        <translation>Søk i transkripsjonen …</translation>
+        <translation>Søk i transkripsjonen&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -2968,19 +2968,19 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Re-transcribing…</source>
-        <translation>Transkriberer på nytt …</translation>
+        <translation>Transkriberer på nytt&#xa0;…</translation>
     </message>
     <message>
         <source>Identifying speakers…</source>
-        <translation>Gjenkjenner talere …</translation>
+        <translation>Gjenkjenner talere&#xa0;…</translation>
     </message>
     <message>
         <source>Writing summary…</source>
-        <translation>Skriver sammendrag …</translation>
+        <translation>Skriver sammendrag&#xa0;…</translation>
     </message>
     <message>
         <source>Processing…</source>
-        <translation>Behandler …</translation>
+        <translation>Behandler&#xa0;…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -3008,7 +3008,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Transcribe again…</source>
-        <translation>Transkriber på nytt …</translation>
+        <translation>Transkriber på nytt&#xa0;…</translation>
     </message>
 </context>
 <context>

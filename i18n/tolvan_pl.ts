@@ -1567,7 +1567,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>Tolvan could not start the recording: the recordings folder %1 cannot be created. Check that the disk is connected and the folder can be written to, or choose another folder in Settings.</source>
-        <translation>Tolvan nie mógł rozpocząć nagrania: nie można utworzyć folderu nagrań %1. Sprawdź, czy dysk jest podłączony i czy można zapisywać w folderze, lub wybierz inny folder w Ustawieniach.</translation>
+        <translation>Tolvan nie mógł rozpocząć nagrania: nie można utworzyć folderu nagrań %1. Sprawdź, czy dysk jest podłączony i czy można zapisywać w folderze, lub wybierz inny folder w ustawieniach.</translation>
     </message>
     <message>
         <source>Tolvan could not start the recording: it cannot write to %1. Free some disk space or check that the folder can be written to, then try again.</source>
@@ -2198,7 +2198,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>not available</source>
-        <translation>niedostępne</translation>
+        <translation>niedostępny</translation>
     </message>
     <message>
         <source>System audio (%1)</source>

@@ -2190,7 +2190,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>not checked yet</source>
-        <translation>ещё не проверено</translation>
+        <translation>ещё не проверен</translation>
     </message>
     <message>
         <source>none found</source>
@@ -2198,7 +2198,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>not available</source>
-        <translation>недоступно</translation>
+        <translation>недоступен</translation>
     </message>
     <message>
         <source>System audio (%1)</source>

@@ -256,7 +256,7 @@
     <name>ExportChip</name>
     <message>
         <source>Exporting…</source>
-        <translation>Exporterar …</translation>
+        <translation>Exporterar&#xa0;…</translation>
     </message>
     <message>
         <source>Export</source>
@@ -435,22 +435,22 @@
     </message>
     <message>
         <source>New folder…</source>
-        <translation>Ny mapp …</translation>
+        <translation>Ny mapp&#xa0;…</translation>
     </message>
     <message>
         <source>Rename &quot;%1&quot;…</source>
-        <translation>Byt namn på ”%1” …</translation>
+        <translation>Byt namn på ”%1”&#xa0;…</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;…</source>
-        <translation>Ta bort ”%1” …</translation>
+        <translation>Ta bort ”%1”&#xa0;…</translation>
     </message>
 </context>
 <context>
     <name>ImportBanner</name>
     <message>
         <source>Importing…</source>
-        <translation>Importerar …</translation>
+        <translation>Importerar&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
-        <translation>Sök i titlar, transkriptioner och sammanfattningar …</translation>
+        <translation>Sök i titlar, transkriptioner och sammanfattningar&#xa0;…</translation>
     </message>
     <message>
         <source>List view</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>In queue…</source>
-        <translation>I kö …</translation>
+        <translation>I kö&#xa0;…</translation>
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
-        <translation>Väntar på modeller (%1 %)</translation>
+        <translation>Väntar på modeller (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Waiting for models</source>
@@ -720,15 +720,15 @@
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation>Transkriberar …</translation>
+        <translation>Transkriberar&#xa0;…</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation>Sammanfattar …</translation>
+        <translation>Sammanfattar&#xa0;…</translation>
     </message>
     <message>
         <source>Identifying speakers…</source>
-        <translation>Identifierar talare …</translation>
+        <translation>Identifierar talare&#xa0;…</translation>
     </message>
     <message>
         <source>Summary failed</source>
@@ -803,11 +803,11 @@
     <name>ModelDownloadBanner</name>
     <message>
         <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it&apos;s done.</source>
-        <translation>Transkriptionerna är klara. AI-hämtningen slutförs (%1 %); sammanfattningar läggs till när den är klar.</translation>
+        <translation>Transkriptionerna är klara. AI-hämtningen slutförs (%1&#xa0;%); sammanfattningar läggs till när den är klar.</translation>
     </message>
     <message>
         <source>Downloading the speech model (%1%). You can record now; transcripts start automatically.</source>
-        <translation>Hämtar talmodellen (%1 %). Du kan spela in nu; transkriberingen startar automatiskt.</translation>
+        <translation>Hämtar talmodellen (%1&#xa0;%). Du kan spela in nu; transkriberingen startar automatiskt.</translation>
     </message>
     <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>Waiting to retry… (%1)</source>
-        <translation>Väntar på att försöka igen… (%1)</translation>
+        <translation>Väntar på att försöka igen&#xa0;… (%1)</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -850,7 +850,7 @@
     <name>ModelDownloadDialog</name>
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
-        <translation>%1 %  ·  %2 av %3 MB</translation>
+        <translation>%1&#xa0;%  ·  %2 av %3 MB</translation>
     </message>
     <message>
         <source>Could not download %1</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Downloading AI models, %1%</source>
-        <translation>Hämtar AI-modeller, %1 %</translation>
+        <translation>Hämtar AI-modeller, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Tolvan gets useful in one recording</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Search by title or date…</source>
-        <translation>Sök efter titel eller datum …</translation>
+        <translation>Sök efter titel eller datum&#xa0;…</translation>
     </message>
     <message>
         <source>Oldest First</source>
@@ -1285,7 +1285,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Choose Folder…</source>
-        <translation>Välj mapp …</translation>
+        <translation>Välj mapp&#xa0;…</translation>
     </message>
     <message>
         <source>Start a New Library</source>
@@ -1313,7 +1313,7 @@ Vill du välja en annan lagringsplats?</translation>
     </message>
     <message>
         <source>Moving your library to %1…</source>
-        <translation>Flyttar ditt bibliotek till %1 …</translation>
+        <translation>Flyttar ditt bibliotek till %1&#xa0;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1597,27 +1597,27 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <name>RecordingReviewScreen</name>
     <message>
         <source>Loading the speech model…</source>
-        <translation>Läser in talmodellen…</translation>
+        <translation>Läser in talmodellen&#xa0;…</translation>
     </message>
     <message>
         <source>Detecting the language…</source>
-        <translation>Känner av språket…</translation>
+        <translation>Känner av språket&#xa0;…</translation>
     </message>
     <message>
         <source>Transcribing again… %1%</source>
-        <translation>Transkriberar igen… %1%</translation>
+        <translation>Transkriberar igen&#xa0;… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing… %1%</source>
-        <translation>Transkriberar … %1 %</translation>
+        <translation>Transkriberar&#xa0;… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation>Transkriberar…</translation>
+        <translation>Transkriberar&#xa0;…</translation>
     </message>
     <message>
         <source>Preparing the audio…</source>
-        <translation>Förbereder ljudet …</translation>
+        <translation>Förbereder ljudet&#xa0;…</translation>
     </message>
     <message>
         <source>another recording is being identified; try again when it ends.</source>
@@ -1645,7 +1645,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Identifying speakers %1%</source>
-        <translation>Identifierar talare %1 %</translation>
+        <translation>Identifierar talare %1&#xa0;%</translation>
     </message>
     <message>
         <source>This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.</source>
@@ -1728,11 +1728,11 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Ask about this meeting…</source>
-        <translation>Fråga om det här mötet …</translation>
+        <translation>Fråga om det här mötet&#xa0;…</translation>
     </message>
     <message>
         <source>You can ask once the transcript is ready…</source>
-        <translation>Du kan fråga när transkriptionen är klar …</translation>
+        <translation>Du kan fråga när transkriptionen är klar&#xa0;…</translation>
     </message>
     <message>
         <source>Transcribe this recording to ask about it</source>
@@ -1872,11 +1872,11 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Transcribe again…</source>
-        <translation>Transkribera igen …</translation>
+        <translation>Transkribera igen&#xa0;…</translation>
     </message>
     <message>
         <source>Transcribe…</source>
-        <translation>Transkribera …</translation>
+        <translation>Transkribera&#xa0;…</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1903,7 +1903,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Saving recording…</source>
-        <translation>Sparar inspelningen …</translation>
+        <translation>Sparar inspelningen&#xa0;…</translation>
     </message>
     <message>
         <source>Ready to Record</source>
@@ -2064,7 +2064,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <name>SearchIndexBanner</name>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Reparerar sökindexet … %1 %</translation>
+        <translation>Reparerar sökindexet&#xa0;… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>
@@ -2290,7 +2290,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Checking…</source>
-        <translation>Kontrollerar …</translation>
+        <translation>Kontrollerar&#xa0;…</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2406,7 +2406,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Updating…</source>
-        <translation>Uppdaterar …</translation>
+        <translation>Uppdaterar&#xa0;…</translation>
     </message>
     <message>
         <source>Apply Update</source>
@@ -2570,7 +2570,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Describe the notes you want…</source>
-        <translation>Beskriv anteckningarna du vill ha …</translation>
+        <translation>Beskriv anteckningarna du vill ha&#xa0;…</translation>
     </message>
     <message>
         <source>Name recordings automatically</source>
@@ -2625,7 +2625,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Extracting…</source>
-        <translation>Packar upp …</translation>
+        <translation>Packar upp&#xa0;…</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2685,7 +2685,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Downloading…</source>
-        <translation>Hämtar …</translation>
+        <translation>Hämtar&#xa0;…</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2765,7 +2765,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <name>TimestampsView</name>
     <message>
         <source>Transcribing is in progress…</source>
-        <translation>Transkribering pågår …</translation>
+        <translation>Transkribering pågår&#xa0;…</translation>
     </message>
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
@@ -2817,7 +2817,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Rename “%1”…</source>
-        <translation>Byt namn på ”%1” …</translation>
+        <translation>Byt namn på ”%1”&#xa0;…</translation>
     </message>
     <message>
         <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
@@ -2828,7 +2828,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <name>TopBar</name>
     <message>
         <source>Saving recording…</source>
-        <translation>Sparar inspelningen …</translation>
+        <translation>Sparar inspelningen&#xa0;…</translation>
     </message>
     <message>
         <source>Ready to record</source>
@@ -2957,7 +2957,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <name>TranscriptSearchBar</name>
     <message>
         <source>Search transcript…</source>
-        <translation>Sök i transkriptionen …</translation>
+        <translation>Sök i transkriptionen&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -2968,19 +2968,19 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Re-transcribing…</source>
-        <translation>Transkriberar igen …</translation>
+        <translation>Transkriberar igen&#xa0;…</translation>
     </message>
     <message>
         <source>Identifying speakers…</source>
-        <translation>Identifierar talare …</translation>
+        <translation>Identifierar talare&#xa0;…</translation>
     </message>
     <message>
         <source>Writing summary…</source>
-        <translation>Skriver sammanfattning …</translation>
+        <translation>Skriver sammanfattning&#xa0;…</translation>
     </message>
     <message>
         <source>Processing…</source>
-        <translation>Bearbetar …</translation>
+        <translation>Bearbetar&#xa0;…</translation>
     </message>
     <message>
         <source>Timestamps</source>
@@ -3008,7 +3008,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Transcribe again…</source>
-        <translation>Transkribera igen …</translation>
+        <translation>Transkribera igen&#xa0;…</translation>
     </message>
 </context>
 <context>
