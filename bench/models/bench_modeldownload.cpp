@@ -2,8 +2,10 @@
 // by a plain server in a process of its own that hands the file to the socket
 // with sendfile(), so that the server is never what limits a transfer. Rounds
 // interleave our download (the model setup in a process of its own: transfer,
-// then sync, hash and install), curl (its file synced after it ends, as ours
-// is) and curl into /dev/null (the most the server and the loopback give); the
+// then sync, hash and install), a plain client (one thread reading 256 KiB at a
+// time into a file, then syncing it: the ceiling for a client that writes its
+// file), curl (its file synced after it ends, as ours is; curl writes in small
+// pieces) and curl into /dev/null (the most the server and the loopback give); the
 // transfer prints apart from what follows it, every figure with its median,
 // spread and the machine's load. Then the hash of a stored file against
 // sha256sum, and a transfer dropped half-way and resumed (from the test
@@ -185,6 +187,76 @@ int runSendfileServer(const QString &path)
     }
 }
 
+// The plain client's side, in its own process: one thread, one connection, the
+// body read 256 KiB at a time and written to the file as it comes, then synced.
+// Prints the transfer and the whole time, as ours does.
+int runPlain(quint16 port, const QByteArray &path, const QString &out)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        return 1;
+    const QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    if (::send(socket, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
+        return 1;
+    const int file = ::open(QFile::encodeName(out).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return 1;
+    constexpr size_t kPiece = 256 * 1024;
+    std::vector<char> buffer(kPiece);
+    QByteArray head;
+    qint64 length = -1;
+    qint64 body = 0;
+    for (;;) {
+        const ssize_t got = ::recv(socket, buffer.data(), kPiece, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        const char *piece = buffer.data();
+        size_t size = size_t(got);
+        if (length < 0) {
+            head.append(piece, qsizetype(size));
+            const qsizetype end = head.indexOf("\r\n\r\n");
+            if (end < 0)
+                continue;
+            const qsizetype at = head.toLower().indexOf("content-length:");
+            length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+            const qsizetype rest = head.size() - (end + 4);
+            piece = buffer.data() + (qsizetype(size) - rest);
+            size = size_t(rest);
+        }
+        if (size > 0 && ::write(file, piece, size) != ssize_t(size))
+            return 1;
+        body += qint64(size);
+        if (length >= 0 && body >= length)
+            break;
+    }
+    const double transfer = timer.nsecsElapsed() / 1e9;
+    const bool synced = ::fsync(file) == 0;
+    ::close(file);
+    ::close(socket);
+    if (!synced || length <= 0 || body != length) {
+        std::fprintf(stderr, "plain client: %lld of %lld bytes\n", static_cast<long long>(body),
+                     static_cast<long long>(length));
+        return 1;
+    }
+    std::printf("%.6f %.6f\n", transfer, timer.nsecsElapsed() / 1e9);
+    return 0;
+}
+
+// The plain client's file is the served one, byte for byte.
+bool sameBytes(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data;
+}
+
 // curl's side: its transfer, then the sync of its file. With no file (`out` empty)
 // curl writes to its output, which is discarded: the server's ceiling.
 Timing runCurl(const QUrl &url, const QString &out)
@@ -223,7 +295,15 @@ double timeProgram(const std::function<bool()> &run)
 struct Series
 {
     std::vector<double> transfer, after, total;
-    QStringList loads;
+    std::vector<double> loads;
+    void add(const Timing &t, const QString &load)
+    {
+        transfer.push_back(t.transfer);
+        after.push_back(t.total - t.transfer);
+        total.push_back(t.total);
+        // "load 12.3 on 8 cores": the number.
+        loads.push_back(load.section(QLatin1Char(' '), 1, 1).toDouble());
+    }
 };
 
 void printSeries(const char *name, const Series &s, const char *after, double mb)
@@ -234,6 +314,7 @@ void printSeries(const char *name, const Series &s, const char *after, double mb
     std::printf("  %-5s transfer s            %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.transfer))));
     std::printf("  %-5s %-22s %s\n", name, after, qPrintable(BenchFigures::describe(BenchFigures::spread(s.after))));
     std::printf("  %-5s whole MB/s            %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(rate), 1)));
+    std::printf("  %-5s load at its rounds    %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.loads), 1)));
 }
 
 } // namespace
@@ -249,6 +330,8 @@ int main(int argc, char *argv[])
         return runOurs(args.at(1), args.at(2));
     if (args.value(0) == QLatin1String("--sendfile-server") && args.size() == 2)
         return runSendfileServer(args.at(1));
+    if (args.value(0) == QLatin1String("--plain") && args.size() == 4)
+        return runPlain(quint16(args.at(1).toUInt()), args.at(2).toUtf8(), args.at(3));
 
     const qint64 mib = args.value(0, QStringLiteral("512")).toLongLong();
     const int rounds = qMax(1, args.value(1, QStringLiteral("5")).toInt());
@@ -292,16 +375,18 @@ int main(int argc, char *argv[])
     const QString curlOut = home.filePath(QStringLiteral("curl.bin"));
     const bool haveCurl = !QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty();
 
-    std::printf("model download benchmark: %lld MiB with its SHA-256 from a sendfile server on 127.0.0.1, %d rounds, "
-                "ours, curl and curl into /dev/null interleaved, each in its own process\n",
+    std::printf("model download benchmark: %lld MiB with its SHA-256 from a sendfile server on 127.0.0.1, %d rounds; "
+                "ours, a plain client (one thread, 256 KiB reads into a file), curl and curl into /dev/null "
+                "interleaved, each in its own process\n",
                 static_cast<long long>(mib), rounds);
     if (!haveCurl)
-        std::printf("  curl is not installed in this root: ours alone\n");
-    Series ours, curl;
-    std::vector<double> ratio, ratioTransfer, ceiling;
+        std::printf("  curl is not installed in this root: no curl figures\n");
+    const QString plainOut = home.filePath(QStringLiteral("plain.bin"));
+    Series ours, curl, plain;
+    std::vector<double> ratio, ratioTransfer, ceiling, plainRatio, plainRatioTransfer;
     for (int round = 0; round < rounds; ++round) {
-        Timing o, c, n;
-        QString loadOurs, loadCurl;
+        Timing o, c, n, p;
+        QString loadOurs, loadCurl, loadPlain;
         auto runOursSide = [&] {
             loadOurs = BenchFigures::load();
             const QList<QByteArray> fields =
@@ -312,50 +397,65 @@ int main(int argc, char *argv[])
             }
         };
         auto runCurlSide = [&] {
+            if (!haveCurl)
+                return;
             loadCurl = BenchFigures::load();
             c = runCurl(fileUrl, curlOut);
             n = runCurl(fileUrl, QString());
         };
-        // Each side goes first in every other round.
-        if (round % 2 == 0 || !haveCurl) {
-            runOursSide();
-            if (haveCurl)
-                runCurlSide();
-        } else {
-            runCurlSide();
-            runOursSide();
-        }
-        if (o.total < 0)
+        auto runPlainSide = [&] {
+            loadPlain = BenchFigures::load();
+            const QList<QByteArray> fields =
+                BenchFigures::runSide({QStringLiteral("--plain"), QString::number(port), QString::fromUtf8(path), plainOut})
+                    .trimmed()
+                    .split(' ');
+            if (fields.size() == 2 && sameBytes(plainOut, data)) {
+                p.transfer = fields.at(0).toDouble();
+                p.total = fields.at(1).toDouble();
+            } else {
+                std::fprintf(stderr, "the plain client's file is not the served one\n");
+            }
+            QFile::remove(plainOut);
+        };
+        // Each side takes each place in turn.
+        const std::function<void()> sides[] = {runOursSide, runPlainSide, runCurlSide};
+        for (int i = 0; i < 3; ++i)
+            sides[(round + i) % 3]();
+        if (o.total < 0 || p.total < 0)
             return 1;
         if (n.total > 0)
             ceiling.push_back(n.transfer);
-        ours.transfer.push_back(o.transfer);
-        ours.after.push_back(o.total - o.transfer);
-        ours.total.push_back(o.total);
-        ours.loads << loadOurs;
-        std::printf("  round %d ours  transfer %.3f s, sync, hash and install %.3f s  (%s)\n", round + 1, o.transfer,
+        ours.add(o, loadOurs);
+        plain.add(p, loadPlain);
+        plainRatio.push_back(p.total / o.total);
+        plainRatioTransfer.push_back(p.transfer / o.transfer);
+        std::printf("  round %d ours   transfer %.3f s, sync, hash and install %.3f s  (%s)\n", round + 1, o.transfer,
                     o.total - o.transfer, qPrintable(loadOurs));
+        std::printf("  round %d plain  transfer %.3f s, sync %.3f s  (%s)\n", round + 1, p.transfer,
+                    p.total - p.transfer, qPrintable(loadPlain));
         if (c.total > 0) {
-            curl.transfer.push_back(c.transfer);
-            curl.after.push_back(c.total - c.transfer);
-            curl.total.push_back(c.total);
-            curl.loads << loadCurl;
+            curl.add(c, loadCurl);
             ratio.push_back(c.total / o.total);
             ratioTransfer.push_back(c.transfer / o.transfer);
-            std::printf("  round %d curl  transfer %.3f s, sync %.3f s, into /dev/null %.3f s  (%s)\n", round + 1,
+            std::printf("  round %d curl   transfer %.3f s, sync %.3f s, into /dev/null %.3f s  (%s)\n", round + 1,
                         c.transfer, c.total - c.transfer, n.transfer, qPrintable(loadCurl));
         }
         std::fflush(stdout);
     }
     std::printf("figures (%s):\n", qPrintable(BenchFigures::load()));
     printSeries("ours", ours, "sync, hash, install s", mb);
+    printSeries("plain", plain, "sync s", mb);
+    std::printf("  ours/plain client, transfer (goal >= 0.95)  %s\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(plainRatioTransfer), 2)));
+    std::printf("  ours/plain client, whole download           %s\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(plainRatio), 2)));
     if (!curl.total.empty()) {
         printSeries("curl", curl, "sync s", mb);
-        std::printf("  ours/curl, whole download (goal >= 0.90)  %s\n",
+        std::printf("  ours/curl, whole download (goal >= 0.90)    %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ratio), 2)));
-        std::printf("  ours/curl, transfer alone (goal >= 0.95)   %s\n",
+        std::printf("  ours/curl, transfer alone (goal >= 0.95)    %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ratioTransfer), 2)));
-        std::printf("  curl into /dev/null, transfer s           %s\n",
+        std::printf("  curl into /dev/null, transfer s             %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ceiling))));
     }
     sendfileServer.kill();
