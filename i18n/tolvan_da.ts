@@ -3115,12 +3115,20 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Transskriptioner venter</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AI-modellerne downloades</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan downloader stadig sine AI-modeller. Optagelser, der venter på dem, transskriberes, så snart downloadet er færdigt. Hvis du afslutter nu, sættes downloadet på pause og fortsætter, næste gang du åbner Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Nogle optagelser venter på AI-modellerne. De transskriberes, når modellerne er installeret, næste gang du åbner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan downloader stadig sine AI-modeller. Hvis du afslutter nu, sættes downloadet på pause og fortsætter, næste gang du åbner Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3115,12 +3115,20 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Transkripte stehen aus</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>KI-Modelle werden heruntergeladen</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan lädt noch seine KI-Modelle herunter. Aufnahmen, die darauf warten, werden transkribiert, sobald der Download abgeschlossen ist. Wenn Sie jetzt beenden, wird der Download pausiert und beim nächsten Öffnen von Tolvan fortgesetzt.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Einige Aufnahmen warten auf die KI-Modelle. Sie werden transkribiert, sobald die Modelle installiert sind, beim nächsten Öffnen von Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan lädt noch seine KI-Modelle herunter. Wenn Sie jetzt beenden, wird der Download pausiert und beim nächsten Öffnen von Tolvan fortgesetzt.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3115,12 +3115,20 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Hay transcripciones pendientes</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>Se están descargando los modelos de IA</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan aún está descargando sus modelos de IA. Las grabaciones que los esperan se transcribirán en cuanto termine la descarga. Si sale ahora, la descarga se pausa y continúa la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Algunas grabaciones esperan a los modelos de IA. Se transcribirán cuando los modelos estén instalados, la próxima vez que abra Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan aún está descargando sus modelos de IA. Si sale ahora, la descarga se pausa y continúa la próxima vez que abra Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3115,12 +3115,20 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Litterointeja odottaa</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AI-malleja ladataan</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan lataa vielä AI-mallejaan. Niitä odottavat tallenteet litteroidaan heti, kun lataus on valmis. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun seuraavan kerran avaat Tolvanin.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Jotkin tallenteet odottavat AI-malleja. Ne litteroidaan, kun mallit on asennettu, seuraavan kerran kun avaat Tolvanin.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan lataa vielä AI-mallejaan. Jos lopetat nyt, lataus keskeytyy ja jatkuu, kun seuraavan kerran avaat Tolvanin.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3115,12 +3115,20 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Des transcriptions sont en attente</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>Téléchargement des modèles d&apos;IA en cours</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan télécharge encore ses modèles d&apos;IA. Les enregistrements qui les attendent seront transcrits dès la fin du téléchargement. Si vous quittez maintenant, le téléchargement est mis en pause et reprend au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Certains enregistrements attendent les modèles d&apos;IA. Ils seront transcrits une fois les modèles installés, au prochain lancement de Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan télécharge encore ses modèles d&apos;IA. Si vous quittez maintenant, le téléchargement est mis en pause et reprend au prochain lancement de Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

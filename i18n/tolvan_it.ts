@@ -3115,12 +3115,20 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Trascrizioni in attesa</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>Download dei modelli IA in corso</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan sta ancora scaricando i modelli IA. Le registrazioni in attesa verranno trascritte appena il download sarà completato. Uscendo ora, il download viene messo in pausa e riprende alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Alcune registrazioni sono in attesa dei modelli IA. Verranno trascritte una volta installati i modelli, alla prossima apertura di Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan sta ancora scaricando i modelli IA. Uscendo ora, il download viene messo in pausa e riprende alla prossima apertura di Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3103,12 +3103,20 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>文字起こしが待機中です</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AIモデルをダウンロード中です</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>TolvanはまだAIモデルをダウンロードしています。モデルを待っている録音は、ダウンロードが完了しだい文字起こしされます。今終了するとダウンロードは一時停止し、次回Tolvanを開いたときに再開されます。</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>一部の録音がAIモデルを待っています。次回Tolvanを開いてモデルがインストールされると、文字起こしされます。</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>TolvanはまだAIモデルをダウンロードしています。今終了するとダウンロードは一時停止し、次回Tolvanを開いたときに再開されます。</translation>
     </message>
     <message>
         <source>Quit</source>

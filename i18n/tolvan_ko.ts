@@ -3103,12 +3103,20 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>전사 대기 중</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AI 모델 다운로드 중</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan이 아직 AI 모델을 다운로드하고 있습니다. 모델을 기다리는 녹음은 다운로드가 끝나는 즉시 전사됩니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Tolvan을 열 때 계속됩니다.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>일부 녹음이 AI 모델을 기다리고 있습니다. 다음에 Tolvan을 열어 모델이 설치되면 전사됩니다.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan이 아직 AI 모델을 다운로드하고 있습니다. 지금 종료하면 다운로드가 일시 중지되고 다음에 Tolvan을 열 때 계속됩니다.</translation>
     </message>
     <message>
         <source>Quit</source>

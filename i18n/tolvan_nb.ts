@@ -3115,12 +3115,20 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Transkripsjoner venter</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AI-modellene lastes ned</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan laster fortsatt ned AI-modellene sine. Opptak som venter på dem, transkriberes så snart nedlastingen er ferdig. Hvis du avslutter nå, settes nedlastingen på pause og fortsetter neste gang du åpner Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Noen opptak venter på AI-modellene. De transkriberes når modellene er installert, neste gang du åpner Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan laster fortsatt ned AI-modellene sine. Hvis du avslutter nå, settes nedlastingen på pause og fortsetter neste gang du åpner Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

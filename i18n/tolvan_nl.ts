@@ -3115,12 +3115,20 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Transcripten wachten</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AI-modellen worden gedownload</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan downloadt nog de AI-modellen. Opnamen die erop wachten, worden getranscribeerd zodra de download klaar is. Als u nu afsluit, wordt de download gepauzeerd en gaat die verder wanneer u Tolvan de volgende keer opent.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Sommige opnamen wachten op de AI-modellen. Ze worden getranscribeerd zodra de modellen geïnstalleerd zijn, wanneer u Tolvan de volgende keer opent.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan downloadt nog de AI-modellen. Als u nu afsluit, wordt de download gepauzeerd en gaat die verder wanneer u Tolvan de volgende keer opent.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3127,12 +3127,20 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Transkrypcje czekają</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>Trwa pobieranie modeli AI</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan nadal pobiera modele AI. Czekające na nie nagrania zostaną transkrybowane, gdy tylko pobieranie się zakończy. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowione przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Niektóre nagrania czekają na modele AI. Zostaną transkrybowane po zainstalowaniu modeli, przy następnym otwarciu Tolvana.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan nadal pobiera modele AI. Jeśli zakończysz teraz, pobieranie zostanie wstrzymane i wznowione przy następnym otwarciu Tolvana.</translation>
     </message>
     <message>
         <source>Quit</source>

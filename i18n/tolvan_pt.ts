@@ -3115,12 +3115,20 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Há transcrições aguardando</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>Os modelos de IA estão sendo baixados</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>O Tolvan ainda está baixando os modelos de IA. As gravações que aguardam por eles serão transcritas assim que o download terminar. Se você sair agora, o download é pausado e continua na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Algumas gravações aguardam os modelos de IA. Elas serão transcritas quando os modelos estiverem instalados, na próxima vez que abrir o Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>O Tolvan ainda está baixando os modelos de IA. Se você sair agora, o download é pausado e continua na próxima vez que abrir o Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -3127,12 +3127,20 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Расшифровки ожидают</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>Загружаются модели ИИ</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan ещё загружает модели ИИ. Ожидающие их записи будут расшифрованы, как только загрузка завершится. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Некоторые записи ожидают модели ИИ. Они будут расшифрованы после установки моделей, при следующем запуске Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan ещё загружает модели ИИ. Если выйти сейчас, загрузка приостановится и продолжится при следующем запуске Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

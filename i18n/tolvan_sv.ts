@@ -3115,12 +3115,20 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Transkriptioner väntar</translation>
     </message>
     <message>
+        <source>AI models are downloading</source>
+        <translation>AI-modellerna hämtas</translation>
+    </message>
+    <message>
         <source>Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
         <translation>Tolvan hämtar fortfarande sina AI-modeller. Inspelningar som väntar på dem transkriberas så snart hämtningen är klar. Om du avslutar nu pausas hämtningen och fortsätter nästa gång du öppnar Tolvan.</translation>
     </message>
     <message>
         <source>Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.</source>
         <translation>Några inspelningar väntar på AI-modellerna. De transkriberas när modellerna är installerade, nästa gång du öppnar Tolvan.</translation>
+    </message>
+    <message>
+        <source>Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.</source>
+        <translation>Tolvan hämtar fortfarande sina AI-modeller. Om du avslutar nu pausas hämtningen och fortsätter nästa gång du öppnar Tolvan.</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -50,10 +50,26 @@ Item {
     AppDialog {
         id: pendingQuitDialog
         objectName: "pendingQuitDialog"
-        title: qsTr("Transcripts are waiting")
-        message: dialogs.window.modelsDownloading
-                 ? qsTr("Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.")
-                 : qsTr("Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.")
+        // Read as the dialog opens and as the download ends: a download with no recording
+        // waiting for it speaks of the download alone.
+        property bool recordingsWaiting: false
+        function readWaiting() {
+            recordingsWaiting = dialogs.window.recordingManager.pendingProcessingCount() > 0
+        }
+        onAboutToShow: readWaiting()
+        Connections {
+            target: dialogs.window
+            function onModelsDownloadingChanged() {
+                if (pendingQuitDialog.visible)
+                    pendingQuitDialog.readWaiting()
+            }
+        }
+        title: recordingsWaiting ? qsTr("Transcripts are waiting") : qsTr("AI models are downloading")
+        message: !dialogs.window.modelsDownloading
+                 ? qsTr("Some recordings are waiting for the AI models. They are transcribed once the models are installed, the next time you open Tolvan.")
+                 : recordingsWaiting
+                   ? qsTr("Tolvan is still downloading its AI models. Recordings waiting for them are transcribed as soon as the download finishes. If you quit now, the download pauses and continues the next time you open Tolvan.")
+                   : qsTr("Tolvan is still downloading its AI models. If you quit now, the download pauses and continues the next time you open Tolvan.")
         confirmText: qsTr("Quit")
         cancelText: qsTr("Keep Tolvan open")
         onConfirmed: {

@@ -44,8 +44,12 @@ WindowCase {
              message: "start it again from the recording.", event: true, eventStage: "speakers"},
             {tag: "pending", pending: true, dialog: "pendingQuitDialog", title: "Transcripts are waiting",
              message: "Some recordings are waiting", event: false, eventStage: ""},
-            {tag: "download", downloading: true, dialog: "pendingQuitDialog", title: "Transcripts are waiting",
-             message: "still downloading its AI models", event: false, eventStage: ""}
+            {tag: "download", downloading: true, dialog: "pendingQuitDialog", title: "AI models are downloading",
+             message: "still downloading its AI models. If you quit now, the download pauses", event: false,
+             eventStage: ""},
+            {tag: "download and pending", downloading: true, pending: true, dialog: "pendingQuitDialog",
+             title: "Transcripts are waiting", message: "Recordings waiting for them are transcribed", event: false,
+             eventStage: ""}
         ]
     }
 
@@ -69,8 +73,13 @@ WindowCase {
             }
             compare(dialogs(), [data.dialog])
             const dialog = find(data.dialog)
-            compare(dialog.title, data.title)
-            verify(dialog.message.indexOf(data.message) >= 0, dialog.message)
+            // What the dialog draws says only what is so.
+            tryVerify(() => dialog.opened)
+            compare(dialog.header.text, data.title)
+            const drawn = findChild(dialog.contentItem, "messageText")
+            verify(drawn.visible && drawn.text.indexOf(data.message) >= 0, drawn.text)
+            if (!data.pending)
+                verify(drawn.text.indexOf("Recordings waiting") < 0, drawn.text)
             compare(quitSpy.count, 0)
             if (confirmed)
                 dialog.confirmed("")
