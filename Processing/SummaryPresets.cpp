@@ -419,20 +419,40 @@ QString SummaryPresets::cleanTitle(const QString &reply)
     static const QString leading = QStringLiteral("#*_\"'\u00AB\u00BB\u201C\u201D\u201E`\u300C\u300E");
     static const QString trailing = QStringLiteral("*_\"'\u00AB\u00BB\u201C\u201D\u201E`\u300D\u300F");
 
+    // The turn's role name a model writes when it begins its reply as a new chat turn: a
+    // line of its own, or with a colon; lower case in the template's spelling before a title.
+    static const QRegularExpression roleLine(
+        QStringLiteral("^\\W*(?:assistant|model)\\W*(?:[:：]\\W*)?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression rolePrefix(
+        QStringLiteral("^(?:(?i:assistant|model)\\s*[:：]|assistant(?=\\s))\\s*"),
+        QRegularExpression::UseUnicodePropertiesOption);
+
     QString t = reply;
     t.remove(think);
     t.remove(QStringLiteral("<think>"));
     t.remove(QStringLiteral("</think>"));
+    // Control characters show as boxes and empty the export's file name field; U+FFFD
+    // stands for bytes a reply cut inside a character and says nothing either.
+    t.removeIf([](QChar c) {
+        return (c.category() == QChar::Other_Control && !c.isSpace()) || c == QChar::ReplacementCharacter;
+    });
 
-    for (const QString &line : t.split(u'\n')) {
-        if (!blank(line)) {
+    bool roleOnly = false;
+    const QStringList lines = t.split(u'\n');
+    for (const QString &line : lines) {
+        if (blank(line))
+            continue;
+        roleOnly = roleLine.match(line.trimmed()).hasMatch();
+        if (!roleOnly) {
             t = line.trimmed();
             break;
         }
     }
+    if (roleOnly)
+        t.clear();
+    t.remove(rolePrefix);
     t.remove(label);
-    // Control characters show as boxes and empty the export's file name field.
-    t.removeIf([](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
 
     for (;;) {
         const QString before = t;

@@ -258,12 +258,21 @@ QString ReviewText::highlightedText(const QString &text, const QString &query, c
 QString ReviewText::exportFileName(const QString &title, const QString &suffix)
 {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    QString name = title;
-    for (QChar &c : name) {
-        if (forbidden.contains(c))
-            c = u'_';
+    QString name;
+    name.reserve(title.size());
+    // What a file name cannot carry goes: control characters, U+FFFD (bytes a model's
+    // reply cut inside a character) and a surrogate without its pair.
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar c = title.at(i);
+        if (c.isHighSurrogate() && i + 1 < title.size() && title.at(i + 1).isLowSurrogate()) {
+            name += c;
+            name += title.at(++i);
+        } else if (!c.isSurrogate() && c.category() != QChar::Other_Control && c != QChar::ReplacementCharacter) {
+            name += forbidden.contains(c) ? QChar(u'_') : c;
+        }
     }
-    if (name.trimmed().isEmpty())
+    // Only blanks and dots would name no file, or a hidden one.
+    if (name.count(u'.') + name.count(u' ') == name.size() || name.trimmed().isEmpty())
         name = QStringLiteral("Recording");
     // At least one character of the title stays, whatever the suffix.
     const qsizetype room = qMax<qsizetype>(255 - 1 - suffix.toUtf8().size(), 1);

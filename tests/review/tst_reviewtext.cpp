@@ -132,6 +132,11 @@ private slots:
         QTest::newRow("all of them") << "a\\b/c:d*e?f\"g<h>i|j" << "md" << "a_b_c_d_e_f_g_h_i_j.md";
         QTest::newRow("hash, percent, dots stay") << "#1 100% v2.0" << "txt" << "#1 100% v2.0.txt";
         QTest::newRow("blank") << "   " << "docx" << "Recording.docx";
+        QTest::newRow("replacement characters") << QString::fromUtf16(u"\uFFFDBudget\uFFFD plan\u0007") << "pdf"
+                                                << "Budget plan.pdf";
+        QTest::newRow("only replacement characters") << QString::fromUtf16(u"\uFFFD\uFFFD") << "pdf" << "Recording.pdf";
+        QTest::newRow("lone surrogate") << QString(u"Plan") + QChar(0xD83D) << "md" << "Plan.md";
+        QTest::newRow("only dots") << " .. " << "txt" << "Recording.txt";
         QTest::newRow("long ascii") << QString(300, u'a') << "pdf" << QString(251, u'a') + ".pdf";
         // Two bytes a letter: cut on a letter, never inside one.
         QTest::newRow("long two-byte letters") << QString(200, QChar(0xE9)) << "docx" << QString(125, QChar(0xE9)) + ".docx";

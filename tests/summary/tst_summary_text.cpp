@@ -237,6 +237,17 @@ private slots:
         QTest::newRow("guillemets and label in German") << "Titel：«Neue Preise.»" << "Neue Preise";
         QTest::newRow("control characters dropped")
             << QString::fromUtf16(u"\u0001Budget\u0014 plan\u001D for\u007F Q3\u0085") << "Budget plan for Q3";
+        QTest::newRow("replacement characters dropped")
+            << QString::fromUtf16(u"\uFFFDBudget \uFFFDplan\uFFFD\uFFFD") << "Budget plan";
+        QTest::newRow("role line before the title") << "assistant\n\nQuarterly Budget" << "Quarterly Budget";
+        QTest::newRow("role word before the title") << "assistant Quarterly Budget" << "Quarterly Budget";
+        QTest::newRow("role with colon, then label")
+            << "Assistant: Title: \"Quarterly Budget\"" << "Quarterly Budget";
+        QTest::newRow("role in template marks") << "<|assistant|>\n**Hiring plan**" << "Hiring plan";
+        QTest::newRow("role alone") << "\uFFFDassistant\n" << "";
+        QTest::newRow("title that starts with the word")
+            << "Assistant hiring plan" << "Assistant hiring plan";
+        QTest::newRow("model as a word") << "Model training review" << "Model training review";
         QTest::newRow("blank at 75")
             << QString("a").repeated(75) + u' ' + QString("b").repeated(24)
             << QString("a").repeated(75);
