@@ -1,6 +1,7 @@
 #include "Processing/linux/SpeakerDiarizer.h"
 
 #include "Processing/linux/OnnxRuntimeLibrary.h"
+#include "Processing/linux/OnnxRuntimeLog.h"
 #include "Processing/linux/SpeakerMath.h"
 #include "Setup/DamagedModels.h"
 
@@ -41,7 +42,7 @@ bool ortReady(QString *reason)
 // One environment for the whole process, made on first use.
 Ort::Env &ortEnv()
 {
-    static Ort::Env env(ORT_LOGGING_LEVEL_WARNING, "speakers");
+    static Ort::Env env = OnnxRuntimeLog::makeEnv("speakers");
     return env;
 }
 
@@ -143,7 +144,7 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         options.SetInterOpNumThreads(1);
         options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
         const QByteArray file = QFile::encodeName(path);
-        return std::make_unique<Ort::Session>(ortEnv(), file.constData(), options);
+        return OnnxRuntimeLog::makeSession(ortEnv(), file.constData(), options);
     } catch (const Ort::Exception &e) {
         *reason = QStringLiteral("%1 is not a usable ONNX model: %2").arg(path, QString::fromUtf8(e.what()));
         DamagedModels::mark(path, QString::fromUtf8(e.what()), DamagedModels::Finding::LibraryFailed);

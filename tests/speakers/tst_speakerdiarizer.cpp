@@ -7,6 +7,9 @@
 #include "Processing/linux/SpeakerDiarizer.h"
 #include "Processing/linux/SpeakerMath.h"
 
+#include "Utils/Logger.h"
+
+#include "tests/support/ChildRun.h"
 #include "tests/support/SpeakerModels.h"
 #include "tests/support/TestSupport.h"
 
@@ -34,6 +37,7 @@ private slots:
     void badModels_data();
     void badModels();
     void clusteringCuts();
+    void runtimeMessagesInTheLog();
 
 private:
     SpeakerDiarizer::Config config() const
@@ -278,6 +282,38 @@ void TestSpeakerDiarizer::clusteringCuts()
     const std::vector<int> labels = SpeakerMath::clusterCompleteLinkage(chain, 2, -1, 0.2f, 1);
     QVERIFY(labels.front() != labels.back());
     QVERIFY(SpeakerMath::clusterCompleteLinkage({}, 2, -1, 1.0f, 1).empty());
+}
+
+// The runtime starts once per process: a fresh one, whose terminal output is read whole.
+// Nothing of it reaches the terminal; its messages are in the program's log.
+void TestSpeakerDiarizer::runtimeMessagesInTheLog()
+{
+    static const char kChild[] = "TOLVAN_TEST_ORT_CHILD";
+    if (qEnvironmentVariableIsSet(kChild)) {
+        Logger::instance()->enableConsoleOutput(false);
+        const qsizetype mark = logText().size();
+        auto diarizer = SpeakerDiarizer::create(config(), nullptr);
+        QVERIFY(diarizer);
+        QVERIFY(process(*diarizer, {{3, kLowVoice}, {2, 0}, {3, kHighVoice}}));
+        // Debian's runtime registers the ONNX schemas its ONNX library holds already.
+        const QByteArray log = logText().mid(mark);
+        QVERIFY2(log.contains("[onnxruntime]") && log.contains("operator schemas were registered already"),
+                 log.right(2000).constData());
+        QCOMPARE(log.count("Schema error:"), 1); // hundreds of them, told in one line
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
+    const ChildRun child = runThisFunctionAgain(env, 300000);
+    QVERIFY2(child.passed, child.output.right(2000).constData());
+    QVERIFY2(child.output.contains("PASS   : TestSpeakerDiarizer::runtimeMessagesInTheLog()"), child.output.right(2000).constData());
+    // Only the test's own lines: the runtime wrote nothing there.
+    for (const QByteArray &line : child.output.split('\n')) {
+        const QByteArray l = line.trimmed();
+        QVERIFY2(l.isEmpty() || l.startsWith("PASS") || l.startsWith("QINFO") || l.startsWith("QDEBUG")
+                     || l.startsWith("*********") || l.startsWith("Config:") || l.startsWith("Totals:"),
+                 l.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpeakerDiarizer)
