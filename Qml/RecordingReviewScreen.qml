@@ -645,11 +645,12 @@ Rectangle {
         title: header.title
         dateLabel: header.dateLabel
         onExportStarted: exportSavedNote.path = ""
-        onExportSaved: path => exportSavedNote.path = path
+        onExportSaved: (path, recordingId) => exportSavedNote.show(path, recordingId)
     }
 
     ExportSaved {
         id: exportSavedNote
+        shownRecordingId: root.currentRecordingId
         z: 60
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -685,6 +686,7 @@ Rectangle {
             onExportFormatChosen: suffix => dialogs.chooseExportFile(suffix)
             onChatPanelToggled: root.chatPanelVisible = !root.chatPanelVisible
             onNewFolderRequested: root.newFolderRequested(root.currentRecordingId)
+            onTitleRefused: dialogs.tellTitleRefused()
         }
 
         RowLayout {

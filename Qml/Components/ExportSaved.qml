@@ -4,15 +4,24 @@ import Havrel
 import "../UIKit"
 
 // The short note after an export was written: the file's name and "Show in Folder".
-// It stays until the user closes it, opens the folder, or the next export starts.
+// It stays until the user closes it, opens the folder, or the next export starts, and
+// shows only with the recording it was made of.
 Rectangle {
     id: note
     objectName: "exportSavedNote"
 
     // The written file's local path; empty hides the note.
     property string path: ""
+    // The recording the file was made of, and the one the screen shows.
+    property int recordingId: -1
+    property int shownRecordingId: -1
 
-    visible: path.length > 0
+    function show(savedPath, savedRecordingId) {
+        path = savedPath
+        recordingId = savedRecordingId
+    }
+
+    visible: path.length > 0 && recordingId === shownRecordingId
     implicitWidth: row.implicitWidth + 32
     implicitHeight: row.implicitHeight + 20
     radius: 10

@@ -17,14 +17,15 @@ Item {
     property string title: ""
     property string dateLabel: ""
 
-    // An export began; it ended with a file at path.
+    // An export began; it ended with a file at path, made of the recording with that id.
     signal exportStarted()
-    signal exportSaved(string path)
+    signal exportSaved(string path, int recordingId)
 
     // ===================== Export =====================
 
     property string exportFormatRunning: ""
     property string exportRunningPath: ""
+    property int exportRunningRecordingId: -1
 
     // The save dialog's first file: the title as a file name in the documents folder.
     function defaultExportUrl(ext) {
@@ -61,6 +62,7 @@ Item {
         const args = [path, title, dateLabel, screen.summaryContent, screen.collectTranscriptMarkdown(), chat]
         exportFormatRunning = suffix.toUpperCase()
         exportRunningPath = path
+        exportRunningRecordingId = screen.currentRecordingId
         exportStarted()
         const operation = { pdf: "exportToPdf", docx: "exportToDocx", txt: "exportToTxt", md: "exportToMd" }[suffix]
         exporter[operation](...args)
@@ -74,7 +76,7 @@ Item {
             const format = dialogs.exportFormatRunning
             dialogs.exportFormatRunning = ""
             if (success) {
-                dialogs.exportSaved(dialogs.exportRunningPath)
+                dialogs.exportSaved(dialogs.exportRunningPath, dialogs.exportRunningRecordingId)
                 return
             }
             console.error("[RecordingReviewScreen] " + (format.length > 0 ? format : "PDF") + " export failed")
@@ -163,6 +165,21 @@ Item {
         speakerRenameDialog.pendingSpeakerId = speakerId
         speakerRenameDialog.inputValue = name
         speakerRenameDialog.open()
+    }
+
+    // A title typed in the header that the library refused: the words of the library's
+    // own rename.
+    function tellTitleRefused() {
+        titleRefusedDialog.open()
+    }
+
+    AppDialog {
+        id: titleRefusedDialog
+        objectName: "titleRefusedDialog"
+        title: qsTranslate("FolderDialogs", "Recording Not Renamed")
+        message: qsTranslate("FolderDialogs", "The recording could not be renamed. Check that the library folder can be written to, then try again.")
+        confirmText: qsTr("OK")
+        showCancel: false
     }
 
     AppDialog {

@@ -39,6 +39,8 @@ Rectangle {
     signal exportFormatChosen(string suffix)
     signal chatPanelToggled()
     signal newFolderRequested()
+    // The library refused a title typed here; the title it holds is shown again.
+    signal titleRefused()
 
     // The recording's title, unless an edit is under way: its title shows once that ends.
     function showTitle(title) {
@@ -64,19 +66,24 @@ Rectangle {
         if (id === recordingId) {
             if (newTitle.length === 0 || newTitle === titleText.text)
                 return
-            // A failed store shows what the library holds.
-            if (recordingManager.updateRecording(id, newTitle))
+            // A failed store shows what the library holds, and says so.
+            if (recordingManager.updateRecording(id, newTitle)) {
                 titleText.text = newTitle
-            else if (recording)
+                return
+            }
+            if (recording)
                 titleText.text = recordingManager.getRecording(id)?.title ?? recording.title
+            titleRefused()
             return
         }
         // Started on a recording that is no longer shown: stored there, never here.
         const original = id >= 0 ? recordingManager.getRecording(id) : null
-        if (original && newTitle.length > 0 && newTitle !== original.title)
-            recordingManager.updateRecording(id, newTitle)
+        const refused = original !== null && newTitle.length > 0 && newTitle !== original.title
+                        && !recordingManager.updateRecording(id, newTitle)
         if (recording)
             titleText.text = recording.title
+        if (refused)
+            titleRefused()
     }
 
     function cancelTitleEdit() {

@@ -676,21 +676,47 @@ TestCase {
         testLibrary.repair("title")
         compare(child("titleText").text, data.shown)
         compare(testLibrary.storedTitle(id), data.stored)
+        verifyRefusalTold(!!data.broken)
     }
 
-    function test_titleEditGoesToItsOwnRecording() {
+    // A refused title is told in the library rename's words, on the screen; nothing else is.
+    function verifyRefusalTold(told) {
+        const dialog = child("titleRefusedDialog")
+        if (!told) {
+            verify(!dialog.visible)
+            return
+        }
+        tryVerify(() => dialog.opened)
+        compare(dialog.header.text, "Recording Not Renamed")
+        const message = findChild(dialog.contentItem, "messageText")
+        verify(message.visible)
+        compare(message.text, "The recording could not be renamed. Check that the library folder can be written to, then try again.")
+        mouseClick(findChild(dialog.contentItem, "confirmButton"))
+        tryVerify(() => !dialog.visible)
+    }
+
+    function test_titleEditGoesToItsOwnRecording_data() {
+        return [ { tag: "stored" }, { tag: "refused", broken: true } ]
+    }
+
+    function test_titleEditGoesToItsOwnRecording(data) {
         const a = testLibrary.add({ title: "A", segments: [seg(0, 1, "t")] })
         const b = testLibrary.add({ title: "B", segments: [seg(0, 1, "t")] })
         screen.loadRecording(a)
         mouseClick(child("titleText"))
         tryCompare(child("titleField"), "activeFocus", true)
         typeText("2")
+        if (data.broken)
+            verify(testLibrary.breakColumn("title"))
         screen.loadRecording(b)                     // a citation chip, while the field has the focus
+        compare(child("titleField").text, "2", "the edit goes on over the other recording")
         child("documentTextArea").forceActiveFocus()
+        testLibrary.repair("title")
         // The edit selected the whole title, so the typed text replaced it.
-        compare(testLibrary.storedTitle(a), "2")
+        compare(testLibrary.storedTitle(a), data.broken ? "A" : "2")
         compare(testLibrary.storedTitle(b), "B")
         compare(child("titleText").text, "B")
+        verifyRefusalTold(!!data.broken)
     }
 
     function test_chatHistoryAndMenu() {

@@ -232,6 +232,39 @@ TestCase {
         verify(!note.visible)
     }
 
+    // The note belongs to the recording it was made of: it leaves with it, also when the
+    // export ends after another recording came up, and comes back with it.
+    function test_savedNoteStaysWithItsRecording() {
+        const first = rig.add({ title: "Budget call", segments: [seg(0, 2, "We agreed on the budget.")] })
+        const second = rig.add({ title: "Hiring", segments: [seg(0, 2, "Two people start in May.")] })
+        const note = child("exportSavedNote")
+        verify(screen.loadRecording(first))
+        exportVia("exportTxtItem", "exportTxtDialog", rig.home + "/Budget call.txt")
+        verify(note.visible)
+        verify(screen.loadRecording(second))
+        verify(!note.visible, "another recording's screen shows no note")
+        verify(screen.loadRecording(first))
+        verify(note.visible)
+        compare(findChild(note, "exportSavedText").text, "Saved “Budget call.txt”")
+
+        // Another recording comes up while the file is written.
+        openMenu()
+        mouseClick(child("exportMdItem"))
+        const dialog = child("exportMdDialog")
+        tryCompare(dialog, "visible", true)
+        answer(dialog, rig.home + "/Budget call.md")
+        verify(screen.loadRecording(second))
+        tryCompare(finishedSpy, "count", 1, 20000)
+        finishedSpy.clear()
+        verify(!note.visible, "the note of a file made of another recording")
+        verify(rig.exists(rig.home + "/Budget call.md"))
+        verify(screen.loadRecording(first))
+        verify(note.visible)
+        compare(findChild(note, "exportSavedText").text, "Saved “Budget call.md”")
+        mouseClick(child("exportSavedClose"))
+        verify(!note.visible)
+    }
+
     function shoot(name) {
         mouseMove(screen, screen.width - 5, 5)
         wait(250)
