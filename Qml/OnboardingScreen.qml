@@ -252,7 +252,12 @@ Item {
                 readonly property string stillSource: onboarding.stillFor(onboarding.currentStep)
                 readonly property string clipSource: onboarding.clipFor(onboarding.currentStep)
                 property bool clipFailed: false
-                readonly property bool playing: onboarding.visible && clipSource !== "" && !clipFailed
+                // Nobody sees a clip in a window that is hidden (closed to the tray) or
+                // minimised: it does not play there.
+                readonly property bool windowShown: onboarding.Window.visibility !== Window.Hidden
+                                                   && onboarding.Window.visibility !== Window.Minimized
+                readonly property bool playing: onboarding.visible && windowShown && clipSource !== ""
+                                                && !clipFailed
 
                 Layout.topMargin: 20
                 Layout.fillWidth: true

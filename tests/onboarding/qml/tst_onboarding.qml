@@ -160,6 +160,23 @@ FirstRunCase {
         compare(overlay.player.playbackState, MediaPlayer.StoppedState)
     }
 
+    // A window closed to the tray or minimised shows nobody the clip: it does not play
+    // there, and plays again when the window comes back.
+    function test_noClipInAHiddenWindow() {
+        makeOverlay(standIn())
+        const frame = overlay.mediaFrame
+        const window = overlay.Window.window
+        forward()
+        tryCompare(overlay.player, "playbackState", MediaPlayer.PlayingState, 10000)
+        window.hide()
+        tryVerify(() => !frame.playing)
+        compare(overlay.player.playbackState, MediaPlayer.StoppedState)
+        window.show()
+        tryVerify(() => frame.playing, 5000)
+        tryCompare(overlay.player, "playbackState", MediaPlayer.PlayingState, 10000)
+        waitForRendering(overlay)
+    }
+
     // A clip that cannot play keeps the still; it is tried again when the step is entered again.
     function test_brokenClipKeepsTheStill() {
         makeOverlay(standIn(), {mediaRoot: fixture.mediaWithBrokenClip("en", "record")})
