@@ -58,6 +58,7 @@
 #include "App/linux/SceneGraphChoice.h"
 #include "App/linux/SingleInstance.h"
 #include "Setup/GpuProbe.h"
+#include "Utils/NativeSettings.h"
 
 namespace {
 
@@ -162,7 +163,9 @@ AppStartup::Stage AppStartup::role()
     QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
     QCoreApplication::setApplicationVersion(version());
     // Before anything reads the settings: the model group holds only text and numbers.
-    SettingsFile::refuseTypedValues(QSettings().fileName(), QStringLiteral("models"));
+    const QString settingsFile = NativeSettings().fileName();
+    if (SettingsFile::guardDefaultStore(QStringLiteral("models")) == SettingsFile::StoreGuard::Unsaved)
+        m_unsavedSettingsFile = settingsFile;
     // Window and desktop entry meet under one id on Wayland and X11.
     DesktopIdentity::apply();
 
@@ -202,6 +205,14 @@ AppStartup::Stage AppStartup::process()
     if (!m_options.prompter)
         m_ownPrompter = std::make_unique<DialogStartupPrompter>();
     m_prompter = m_options.prompter ? m_options.prompter : m_ownPrompter.get();
+    if (!m_unsavedSettingsFile.isEmpty())
+        m_prompter->showMessage(
+            StartupPrompter::Severity::Warning, QObject::tr("Settings Cannot Be Saved"),
+            QObject::tr("Tolvan's settings file holds values it cannot use, and the file cannot be changed. Tolvan "
+                        "starts without those values, and changes to the settings kept in that file last only until "
+                        "it quits."),
+            QObject::tr("Check that %1 can be written to and that the disk has free space, then start Tolvan again.")
+                .arg(QDir::toNativeSeparators(m_unsavedSettingsFile)));
     m_libraryLock = std::make_unique<LibraryLock>();
     if (!LibraryStartup::claimLibrary(*m_libraryLock, LibraryStartup::libraryRootFor(settings->storageDirectory()),
                                       *m_prompter))
@@ -212,7 +223,7 @@ AppStartup::Stage AppStartup::process()
 
     m_previous = CrashReporter::install(version());
     // Dumps written by versions before 1.1.7 are removed once per installation.
-    QSettings native;
+    NativeSettings native;
     const QString dumpsRemoved = QStringLiteral("crash/dumpsBefore117Removed");
     if (!native.value(dumpsRemoved).toBool()) {
         CrashReporter::removeMemoryDumps();
@@ -570,7 +581,7 @@ AppStartup::Stage AppStartup::interface()
     LocalOnlyNetworkFactory::install(m_engine.get());
     // Crash records upload by themselves only where there is a service to take them.
     const bool crashUploadAvailable =
-        !QSettings().value(QStringLiteral("service/api_base")).toString().trimmed().isEmpty();
+        !NativeSettings().value(QStringLiteral("service/api_base")).toString().trimmed().isEmpty();
     const QString recordsDir = m_library.recordsDir;
     const QList<std::pair<const char *, QVariant>> contextProperties = {
         {"appVersion", version()},

@@ -112,6 +112,9 @@ private:
     QElapsedTimer m_startupTimer;
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<SingleInstance> m_instance;
+    // The settings file when it could not be cleaned: this run reads a cleaned copy
+    // and saves nothing to it.
+    QString m_unsavedSettingsFile;
     std::unique_ptr<StartupPrompter> m_ownPrompter;
     StartupPrompter *m_prompter = nullptr;
     std::unique_ptr<LibraryLock> m_libraryLock;

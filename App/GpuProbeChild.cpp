@@ -139,7 +139,7 @@ int run(int argc, char **argv)
         QCoreApplication::setApplicationName(profile);
     if (!probeLog.isEmpty())
         Logger::useFile(probeLog);
-    SettingsFile::refuseTypedValues(QSettings().fileName(), QStringLiteral("models"));
+    SettingsFile::guardDefaultStore(QStringLiteral("models"));
     WhisperEngine::installLogHandler();
     LlamaContext::installLogHandler();
 

@@ -431,6 +431,8 @@ ApplicationWindow {
     Settings {
         id: librarySettings
         category: "Library"
+        // The program's own file only, never Qt's fallback files.
+        location: AppSettings.nativeStoreLocation
         property bool listMode: true
         property int folderId: -1
     }
@@ -438,6 +440,8 @@ ApplicationWindow {
     Settings {
         id: permissionSettings
         category: "Permissions"
+        // The program's own file only, never Qt's fallback files.
+        location: AppSettings.nativeStoreLocation
         property bool screenRecordingExplained: false
     }
 

@@ -617,6 +617,8 @@ Rectangle {
     Settings {
         id: reviewSettings
         category: "ReviewScreen"
+        // The program's own file only, never Qt's fallback files.
+        location: AppSettings.nativeStoreLocation
         property bool chatPanelVisible: true
         property bool includeChatInExport: false
     }

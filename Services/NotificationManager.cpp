@@ -19,6 +19,7 @@
 #include "Setup/ModelSetupManager.h"
 #include "Utils/BoundedReply.h"
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 #include "Utils/ServiceEndpoints.h"
 
 namespace {
@@ -54,7 +55,7 @@ QJsonObject boundedEntry(QJsonObject entry)
 QList<int> readSeen()
 {
     QList<int> seen;
-    const QVariantList stored = QSettings().value(kSeenKey).toList();
+    const QVariantList stored = NativeSettings().value(kSeenKey).toList();
     for (const QVariant &v : stored) {
         bool ok = false;
         const int id = v.toInt(&ok);
@@ -69,7 +70,7 @@ void writeSeen(const QList<int> &seen)
     QVariantList list;
     for (int id : seen)
         list.append(id);
-    QSettings().setValue(kSeenKey, list);
+    NativeSettings().setValue(kSeenKey, list);
 }
 
 } // namespace
@@ -110,7 +111,7 @@ void NotificationManager::setTimings(int firstPollMs, int pollMinMs, int pollSpr
 
 void NotificationManager::loadState()
 {
-    QSettings settings;
+    NativeSettings settings;
     const QJsonArray stored = QJsonDocument::fromJson(settings.value(kInboxKey).toByteArray()).array();
     m_inbox = QJsonArray();
     for (qsizetype i = 0; i < stored.size() && m_inbox.size() < kInboxSize; ++i)
@@ -120,7 +121,7 @@ void NotificationManager::loadState()
 
 void NotificationManager::saveState()
 {
-    QSettings settings;
+    NativeSettings settings;
     settings.setValue(kInboxKey, QJsonDocument(m_inbox).toJson(QJsonDocument::Compact));
     settings.setValue(kLastIdKey, m_lastId);
 }

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 #include "Utils/SettingsFile.h"
 
 namespace {
@@ -26,7 +27,7 @@ QMutex &mutex()
 // path -> stamp of the file when it was found damaged.
 QVariantMap marks()
 {
-    return SettingsFile::readTextMap(QSettings(), kKey);
+    return SettingsFile::readTextMap(NativeSettings(), kKey);
 }
 
 QString stampOf(const QString &path)
@@ -39,7 +40,7 @@ QString stampOf(const QString &path)
 
 void store(const QVariantMap &map)
 {
-    QSettings settings;
+    NativeSettings settings;
     SettingsFile::writeTextMap(settings, kKey, map);
 }
 

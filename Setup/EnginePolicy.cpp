@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
 
 private:
     bool readable() const { return m_settings.status() == QSettings::NoError; }
-    mutable QSettings m_settings;
+    mutable NativeSettings m_settings;
 };
 
 void warn(const QString &message)

@@ -22,6 +22,7 @@
 #include "Setup/EnginePolicy.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 #include "Utils/SettingsFile.h"
 #include "Utils/SystemInfo.h"
 
@@ -355,7 +356,7 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
         return FirstLoad::Known;
     QMutexLocker lock(&probeMutex());
     const QString stamp = fileStamp(model);
-    QSettings settings;
+    NativeSettings settings;
     QVariantMap loaded = SettingsFile::readTextMap(settings, kLoadedFilesKey);
     if (loaded.value(model).toString() == stamp)
         return FirstLoad::Known;

@@ -22,6 +22,7 @@
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/BoundedReply.h"
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 #include "Utils/ServiceEndpoints.h"
 #include "Utils/Sha256.h"
 
@@ -276,7 +277,7 @@ void ModelSetupManager::checkStatus()
     }
     const QList<DownloadItem> previous = m_items;
     m_items = builtInItems();
-    QSettings settings;
+    NativeSettings settings;
     for (int i = 0; i < m_items.size(); ++i) {
         DownloadItem &item = m_items[i];
         for (const DownloadItem &old : previous) {
@@ -635,7 +636,7 @@ void ModelSetupManager::cacheLocalHash(int index, const QString &sha256)
         return;
     const DownloadItem &item = m_items[index];
     const QFileInfo info(item.path);
-    QSettings settings;
+    NativeSettings settings;
     settings.setValue(settingKey(item.id, "local_sha256"), sha256);
     settings.setValue(settingKey(item.id, "local_sha256_size"), info.size());
     settings.setValue(settingKey(item.id, "local_sha256_mtime"), info.lastModified().toSecsSinceEpoch());
@@ -646,7 +647,7 @@ QString ModelSetupManager::cachedLocalHash(int index) const
     if (index < 0 || index >= m_items.size())
         return {};
     const DownloadItem &item = m_items[index];
-    QSettings settings;
+    NativeSettings settings;
     const QString hash = settings.value(settingKey(item.id, "local_sha256")).toString();
     if (hash.isEmpty())
         return {};
@@ -773,7 +774,7 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
     const bool hasNewLlamaKey = models.contains(QStringLiteral("qwen-35-2b"));
     const QUrl hub = ServiceEndpoints::hubBase();
     bool changed = false;
-    QSettings settings;
+    NativeSettings settings;
     for (auto it = models.constBegin(); it != models.constEnd(); ++it) {
         const QString key = it.key();
         if (hasNewLlamaKey && key == QLatin1String("qwen"))
@@ -956,7 +957,7 @@ void ModelSetupManager::refreshModelList()
 
 QString ModelSetupManager::selectedIdForRole(const QString &role) const
 {
-    const QString stored = QSettings().value(QStringLiteral("models/selected/%1").arg(role)).toString();
+    const QString stored = NativeSettings().value(QStringLiteral("models/selected/%1").arg(role)).toString();
     if (!stored.isEmpty()) {
         const DownloadItem *it = item(stored);
         if (it && it->role == role)
@@ -1001,7 +1002,7 @@ QVariantList ModelSetupManager::variantsForRole(const QString &role) const
 
 bool ModelSetupManager::whisperSelectionStored()
 {
-    return !QSettings().value(QStringLiteral("models/selected/whisper")).toString().isEmpty();
+    return !NativeSettings().value(QStringLiteral("models/selected/whisper")).toString().isEmpty();
 }
 
 QString ModelSetupManager::applyInitialWhisperSelection(bool existingInstall, const QString &recommendedId)
@@ -1010,7 +1011,7 @@ QString ModelSetupManager::applyInitialWhisperSelection(bool existingInstall, co
         return {};
     const bool existing = existingInstall || fileExists(appDataDir() + QStringLiteral("/models/ggml-small.bin"));
     const QString choice = !existing && !recommendedId.isEmpty() ? recommendedId : QStringLiteral("whisper_model");
-    QSettings().setValue(QStringLiteral("models/selected/whisper"), choice);
+    NativeSettings().setValue(QStringLiteral("models/selected/whisper"), choice);
     Logger::instance()->log(Logger::INFO,
                             QStringLiteral("[ModelSetup] first whisper choice: %1 (%2)")
                                 .arg(choice, existing ? QStringLiteral("existing install")
@@ -1040,7 +1041,7 @@ void ModelSetupManager::selectVariant(const QString &role, const QString &id)
     }
     if (id == selectedIdForRole(role))
         return;
-    QSettings().setValue(QStringLiteral("models/selected/%1").arg(role), id);
+    NativeSettings().setValue(QStringLiteral("models/selected/%1").arg(role), id);
     log(Logger::INFO, QStringLiteral("[ModelSetup] %1 model switched to %2").arg(role, id));
     emitSelectionSignals(index);
     if (fileInstalled(m_items[index]))
@@ -1059,7 +1060,7 @@ void ModelSetupManager::chooseWhisperDuringSetup(const QString &id)
         return;
     }
     cancelDownloads();
-    QSettings().setValue(QStringLiteral("models/selected/whisper"), id);
+    NativeSettings().setValue(QStringLiteral("models/selected/whisper"), id);
     log(Logger::INFO, QStringLiteral("[ModelSetup] whisper model chosen during setup: %1").arg(id));
     emitSelectionSignals(index);
     if (fileInstalled(m_items[index]))

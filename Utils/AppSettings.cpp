@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 #include "Utils/PrivateFiles.h"
 
 #include <algorithm>
@@ -95,6 +96,8 @@ AppSettings::AppSettings(QObject *parent)
     , m_kTranscriptionVocabulary(kGeneral + QStringLiteral("TranscriptionVocabulary"))
     , m_kTranscriptionLanguage(kGeneral + QStringLiteral("TranscriptionLanguage"))
 {
+    // Only this file: Qt would also read the organisation's and the system's files.
+    m_settings->setFallbacksEnabled(false);
     hideLibraryFolder(m_settings->value(m_kStorageDirectory).toString(), kLibraryLabel);
     hideLibraryFolder(m_settings->value(m_kPendingStorageDirectory).toString(), kNewLibraryLabel);
     hideLibraryFolder(m_settings->value(m_kMoveCleanupDirectory).toString(), kOldLibraryLabel);
@@ -188,13 +191,18 @@ QString AppSettings::fileName() const
     return m_settings->fileName();
 }
 
+QUrl AppSettings::nativeStoreLocation() const
+{
+    return QUrl::fromLocalFile(NativeSettings().fileName());
+}
+
 int AppSettings::narrowFiles() const
 {
     // Each folder is the organisation's own; the one above it (~/.config) is not ours,
     // and without the application's names a file lies right in it.
     const QString shared = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     int narrowed = 0;
-    for (const QString &file : {fileName(), QSettings().fileName()}) {
+    for (const QString &file : {fileName(), NativeSettings().fileName()}) {
         const QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
         const bool ownFolder = folder != shared && folder != QDir::cleanPath(QDir::homePath());
         narrowed += PrivateFiles::narrowTree(ownFolder ? folder : file);
@@ -309,7 +317,7 @@ void AppSettings::setSystemAudioGain(double gain)
 
 bool AppSettings::dbEncryptionEnabled() const
 {
-    QSettings native;
+    NativeSettings native;
     return native.value(kEncryptionConsent, false).toBool();
 }
 
@@ -318,7 +326,7 @@ void AppSettings::setDbEncryptionEnabled(bool enabled)
     if (dbEncryptionEnabled() == enabled)
         return;
     {
-        QSettings native;
+        NativeSettings native;
         native.setValue(kEncryptionConsent, enabled);
         native.sync();
     }

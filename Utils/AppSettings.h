@@ -49,6 +49,7 @@ class AppSettings : public QObject
     Q_PROPERTY(bool autoTitles READ autoTitles WRITE setAutoTitles NOTIFY autoTitlesChanged)
     Q_PROPERTY(QString transcriptionVocabulary READ transcriptionVocabulary WRITE setTranscriptionVocabulary NOTIFY transcriptionVocabularyChanged)
     Q_PROPERTY(QString transcriptionLanguage READ transcriptionLanguage WRITE setTranscriptionLanguage NOTIFY transcriptionLanguageChanged)
+    Q_PROPERTY(QUrl nativeStoreLocation READ nativeStoreLocation CONSTANT)
 
 public:
     enum CaptureMode { MicOnly = 0, ScreenCaptureOnly = 3, ScreenCaptureAndMic = 4 };
@@ -136,6 +137,9 @@ public:
 
     // The INI file, for the diagnostics bundle.
     QString fileName() const;
+    // The application's default store's own file, for the interface's stored
+    // preferences: given as their location, Qt reads no other file for them.
+    QUrl nativeStoreLocation() const;
     // Takes group and other permissions from both settings files (this one and the
     // framework's own, with the application's names set) and their folders, as the
     // library's are: what they hold is the user's alone. Returns how many were narrowed.

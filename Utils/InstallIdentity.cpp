@@ -1,6 +1,7 @@
 #include "Utils/InstallIdentity.h"
 
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,7 +26,7 @@ void initialise(bool estimated)
 {
     int count = 0;
     {
-        QSettings store;
+        NativeSettings store;
         if (!store.contains(kFirstSeenAt)) {
             store.setValue(kFirstSeenAt, QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate));
             store.setValue(kFirstSeenEstimated, estimated);
@@ -49,12 +50,12 @@ void initialise(bool estimated)
 
 QString firstSeenDate()
 {
-    return QSettings().value(kFirstSeenAt).toString();
+    return NativeSettings().value(kFirstSeenAt).toString();
 }
 
 bool firstSeenEstimated()
 {
-    return QSettings().value(kFirstSeenEstimated, false).toBool();
+    return NativeSettings().value(kFirstSeenEstimated, false).toBool();
 }
 
 int daysSinceInstall()
@@ -68,13 +69,13 @@ int daysSinceInstall()
 int launchCount()
 {
     bool ok = false;
-    const int count = QSettings().value(kLaunchCount).toInt(&ok);
+    const int count = NativeSettings().value(kLaunchCount).toInt(&ok);
     return ok && count > 0 ? count : 0;
 }
 
 bool markActivated()
 {
-    QSettings store;
+    NativeSettings store;
     if (store.contains(kActivatedAt))
         return false;
     store.setValue(kActivatedAt, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
@@ -84,7 +85,7 @@ bool markActivated()
 
 QString deviceId()
 {
-    QSettings store;
+    NativeSettings store;
     QString id = store.value(kDeviceId).toString();
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 
 namespace ServiceEndpoints {
 
@@ -19,7 +20,7 @@ int effectivePort(const QUrl &url)
 
 QString apiBase()
 {
-    QString base = QSettings().value(QStringLiteral("service/api_base")).toString().trimmed();
+    QString base = NativeSettings().value(QStringLiteral("service/api_base")).toString().trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base;
@@ -57,7 +58,7 @@ bool acceptableHubBase(const QUrl &url)
 
 QUrl hubBase()
 {
-    const QString text = QSettings().value(QStringLiteral("models/hub_base")).toString().trimmed();
+    const QString text = NativeSettings().value(QStringLiteral("models/hub_base")).toString().trimmed();
     if (text.isEmpty())
         return defaultHubBase();
     QUrl url(text);

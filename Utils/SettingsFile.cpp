@@ -1,26 +1,20 @@
 #include "Utils/SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 
 namespace {
-
-int hexValue(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool iniSpace(char c)
 {
@@ -86,10 +80,10 @@ bool nextIniLine(const QByteArray &data, qsizetype &pos, IniLine &line)
     return i > start;
 }
 
-// A section name or key as Qt decodes it: UTF-8, %XX and %UXXXX escapes, a
-// backslash a group separator. certain turns false at an escape that is not
-// plain hexadecimal digits, which Qt's number reading might still take.
-QString iniKey(QByteArrayView raw, bool *certain)
+// A section name or key as Qt decodes it: UTF-8, a backslash a group separator,
+// and %XX and %UXXXX read with the number parsing Qt's own reader uses, so that a
+// key lands in the group Qt puts it in whatever its escapes hold.
+QString iniKey(QByteArrayView raw)
 {
     const QString text = QString::fromUtf8(raw);
     QString key;
@@ -111,15 +105,9 @@ QString iniKey(QByteArrayView raw, bool *certain)
             key += c;
             continue;
         }
-        char16_t code = 0;
-        bool hex = true;
-        for (int d = 0; d < digits && hex; ++d) {
-            const int v = hexValue(text.at(from + d).unicode());
-            hex = v >= 0;
-            code = char16_t(code * 16 + v);
-        }
-        if (!hex) {
-            *certain = false;
+        bool ok = false;
+        const ushort code = QStringView(text).sliced(from, digits).toUShort(&ok, 16);
+        if (!ok) {
             key += c;
             continue;
         }
@@ -130,7 +118,7 @@ QString iniKey(QByteArrayView raw, bool *certain)
 }
 
 // The group prefix ("" or "name/") a section header gives its keys.
-QString iniSection(QByteArrayView header, bool *certain)
+QString iniSection(QByteArrayView header)
 {
     const qsizetype close = header.indexOf(']');
     const QByteArrayView name = header.sliced(1, (close < 0 ? header.size() : close) - 1).trimmed();
@@ -138,7 +126,7 @@ QString iniSection(QByteArrayView header, bool *certain)
         return {};
     if (name.compare("%general", Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(name.sliced(1)) + u'/';
-    return iniKey(name, certain) + u'/';
+    return iniKey(name) + u'/';
 }
 
 // Whether the raw value (after "=") is one the group keeps: bare text, or one
@@ -182,45 +170,36 @@ bool plainText(QByteArrayView raw)
     return true;
 }
 
-} // namespace
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
 
-namespace SettingsFile {
-
-int refuseTypedValues(const QString &path, const QString &group)
+// One pass over the file: the file without the group's values that are not plain
+// text, each with the break that ends its line; refused counts them.
+QByteArray withoutTypedValues(const QByteArray &text, const QString &group, int *refused)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = file.readAll();
-    file.close();
-
     // The file is split into lines and sections as Qt splits it, so a line left
     // in the group is read by Qt as the text this reader took it for.
     const QString prefix = group + QLatin1Char('/');
     QString section;
-    bool sectionCertain = true;
     QByteArray kept;
     kept.reserve(text.size());
-    int refused = 0;
+    *refused = 0;
     qsizetype copied = 0;
-    qsizetype pos = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    // Qt skips a byte-order mark only at the very start of the file.
+    const bool marked = text.startsWith(kByteOrderMark);
+    qsizetype pos = marked ? kByteOrderMark.size() : 0;
     const QByteArrayView all(text);
     IniLine line;
     while (nextIniLine(text, pos, line)) {
         if (text.at(line.start) == '[') {
-            sectionCertain = true;
-            section = iniSection(all.sliced(line.start, line.end - line.start), &sectionCertain);
+            section = iniSection(all.sliced(line.start, line.end - line.start));
             continue;
         }
         if (line.equals < 0)
             continue; // Qt reads no value from it
-        // A key whose escapes Qt might read otherwise is judged as if in the group.
-        bool certain = sectionCertain;
-        const QString key = section + iniKey(all.sliced(line.start, line.equals - line.start).trimmed(), &certain);
-        if ((certain && !key.startsWith(prefix)) || plainText(all.sliced(line.equals + 1, line.end - line.equals - 1)))
+        const QString key = section + iniKey(all.sliced(line.start, line.equals - line.start).trimmed());
+        if (!key.startsWith(prefix) || plainText(all.sliced(line.equals + 1, line.end - line.equals - 1)))
             continue;
-        // The line goes with the break that ends it.
-        ++refused;
+        ++*refused;
         kept += all.sliced(copied, line.start - copied);
         copied = line.end;
         if (copied < text.size() && (text.at(copied) == '\n' || text.at(copied) == '\r')) {
@@ -230,26 +209,120 @@ int refuseTypedValues(const QString &path, const QString &group)
         }
     }
     kept += all.sliced(copied);
-    if (refused == 0)
-        return 0;
+    // A mark that removed lines bring to the start would be skipped there, and the
+    // line it began would become a section or key of its own: a line break in front
+    // keeps it where Qt read it.
+    if (!marked && kept.startsWith(kByteOrderMark))
+        kept.prepend('\n');
+    return kept;
+}
 
+// The file as the guard leaves it, read again until a pass removes nothing, so
+// that what is written holds nothing typed in the group; refused counts every
+// value removed, -1 when passes keep finding some (the file is then unusable).
+QByteArray cleaned(const QByteArray &text, const QString &group, int *refused)
+{
+    QByteArray kept = text;
+    *refused = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        int removed = 0;
+        kept = withoutTypedValues(kept, group, &removed);
+        if (removed == 0)
+            return kept;
+        *refused += removed;
+    }
+    *refused = -1;
+    return {};
+}
+
+void logWarning(const QString &text)
+{
+    Logger::instance()->log(Logger::WARNING, text, QStringLiteral("Utils/SettingsFile"));
+}
+
+// Replaces the file; false with the reason when it cannot.
+bool rewrite(const QString &path, const QByteArray &data, QString *error)
+{
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.tryLock(2000);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(kept) != kept.size() || !out.commit()) {
-        Logger::instance()->log(Logger::WARNING,
-                                QStringLiteral("Settings: %1 typed value(s) under [%2] could not be removed: %3")
-                                    .arg(refused)
-                                    .arg(group, out.errorString()),
-                                QStringLiteral("Utils/SettingsFile"));
+    if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit())
+        return true;
+    *error = out.errorString();
+    return false;
+}
+
+// Cleans the file at path; kept is what the file should hold. Gives how many
+// values went, or -1 when the file could not be rewritten.
+int clean(const QString &path, const QString &group, QByteArray *kept)
+{
+    QFile file(path);
+    // A file that cannot be read is not read by Qt either.
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = file.readAll();
+    file.close();
+
+    int refused = 0;
+    *kept = cleaned(text, group, &refused);
+    if (refused == 0)
+        return 0;
+    QString error = QStringLiteral("values keep appearing");
+    if (refused < 0 || !rewrite(path, *kept, &error)) {
+        logWarning(QStringLiteral("Settings: typed value(s) under [%1] could not be removed: %2").arg(group, error));
         return -1;
     }
-    Logger::instance()->log(Logger::WARNING,
-                            QStringLiteral("Settings: removed %1 value(s) under [%2] that were not text or numbers")
-                                .arg(refused)
-                                .arg(group),
-                            QStringLiteral("Utils/SettingsFile"));
+    logWarning(QStringLiteral("Settings: removed %1 value(s) under [%2] that were not text or numbers")
+                   .arg(refused)
+                   .arg(group));
     return refused;
+}
+
+QString copyFolderBase()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return (runtime.isEmpty() ? QDir::tempPath() : runtime) + QStringLiteral("/tolvan-settings-XXXXXX");
+}
+
+// From now on this process's default store is a copy of what the guard kept, in a
+// folder of its own that goes with the process: Qt reads only that, and nothing
+// the program writes reaches the user's file. A copy that cannot be written leaves
+// the store empty.
+void useCopy(const QByteArray &kept)
+{
+    static QTemporaryDir folder(copyFolderBase());
+    // An empty path would send Qt back to the user's file: a folder that is never
+    // made stands in for one that could not be.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       folder.isValid() ? folder.path() : QDir::tempPath() + QStringLiteral("/tolvan-settings-unavailable"));
+    const QString copy = NativeSettings().fileName();
+    QString error;
+    if (!folder.isValid() || !QDir().mkpath(QFileInfo(copy).absolutePath()) || !rewrite(copy, kept, &error))
+        logWarning(QStringLiteral("Settings: no copy of the settings could be made; this run starts from their defaults"));
+    else
+        logWarning(QStringLiteral("Settings: read from a cleaned copy this run; changes are not saved"));
+}
+
+} // namespace
+
+namespace SettingsFile {
+
+int refuseTypedValues(const QString &path, const QString &group)
+{
+    QByteArray kept;
+    return clean(path, group, &kept);
+}
+
+StoreGuard guardDefaultStore(const QString &group)
+{
+    QByteArray kept;
+    const int refused = clean(NativeSettings().fileName(), group, &kept);
+    if (refused == 0)
+        return StoreGuard::Clean;
+    if (refused > 0)
+        return StoreGuard::Cleaned;
+    useCopy(kept);
+    return StoreGuard::Unsaved;
 }
 
 QVariantMap readTextMap(const QSettings &settings, const QString &key)

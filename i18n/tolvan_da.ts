@@ -1418,6 +1418,18 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <source>Recording</source>
         <translation>Optagelse</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Indstillingerne kan ikke gemmes</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Tolvans indstillingsfil indeholder værdier, som Tolvan ikke kan bruge, og filen kan ikke ændres. Tolvan starter uden de værdier, og ændringer af indstillingerne i den fil gælder kun, indtil Tolvan lukkes.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Tjek, at der kan skrives til %1, og at der er ledig plads på disken, og start derefter Tolvan igen.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

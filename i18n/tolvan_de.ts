@@ -1418,6 +1418,18 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Die Einstellungsdatei von Tolvan enthält Werte, die Tolvan nicht verwenden kann, und die Datei lässt sich nicht ändern. Tolvan startet ohne diese Werte, und Änderungen an den Einstellungen in dieser Datei gelten nur, bis Tolvan beendet wird.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Prüfen Sie, ob in %1 geschrieben werden kann und ob auf dem Datenträger Speicherplatz frei ist, und starten Sie Tolvan dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

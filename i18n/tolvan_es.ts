@@ -1418,6 +1418,18 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <source>Recording</source>
         <translation>Grabación</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>No se puede guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>El archivo de configuración de Tolvan contiene valores que no puede usar, y el archivo no se puede modificar. Tolvan se inicia sin esos valores, y los cambios en la configuración guardada en ese archivo solo duran hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Compruebe que se puede escribir en %1 y que el disco tiene espacio libre, y vuelva a iniciar Tolvan.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1418,6 +1418,18 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <source>Recording</source>
         <translation>Tallenne</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Asetuksia ei voi tallentaa</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Tolvanin asetustiedostossa on arvoja, joita Tolvan ei voi käyttää, eikä tiedostoa voi muuttaa. Tolvan käynnistyy ilman niitä arvoja, ja tiedoston asetuksiin tehdyt muutokset ovat voimassa vain, kunnes Tolvan suljetaan.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Tarkista, että kohteeseen %1 voi kirjoittaa ja että levyllä on vapaata tilaa, ja käynnistä Tolvan sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1418,6 +1418,18 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <source>Recording</source>
         <translation>Enregistrement</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Impossible d&apos;enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Le fichier de paramètres de Tolvan contient des valeurs inutilisables, et ce fichier ne peut pas être modifié. Tolvan démarre sans ces valeurs, et les modifications des paramètres enregistrés dans ce fichier ne sont conservées que jusqu&apos;à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Vérifiez que %1 est accessible en écriture et que le disque dispose d&apos;espace libre, puis redémarrez Tolvan.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

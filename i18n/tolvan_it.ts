@@ -1418,6 +1418,18 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <source>Recording</source>
         <translation>Registrazione</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Il file delle impostazioni di Tolvan contiene valori che non può usare, e il file non può essere modificato. Tolvan si avvia senza quei valori, e le modifiche alle impostazioni salvate in quel file restano valide solo fino alla sua chiusura.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Verificare che in %1 si possa scrivere e che sul disco ci sia spazio libero, quindi riavviare Tolvan.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1410,6 +1410,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Recording</source>
         <translation>録音</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>設定を保存できません</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Tolvanの設定ファイルに使用できない値が含まれていますが、ファイルを変更できません。Tolvanはそれらの値を使わずに起動し、このファイルに保存される設定の変更はTolvanを終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>%1 に書き込めること、ディスクに空き容量があることを確認してから、Tolvanをもう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1410,6 +1410,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Recording</source>
         <translation>녹음</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>설정을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Tolvan 설정 파일에 사용할 수 없는 값이 들어 있지만 파일을 변경할 수 없습니다. Tolvan은 해당 값 없이 시작되며, 이 파일에 저장되는 설정의 변경 사항은 Tolvan을 종료할 때까지만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>%1에 쓸 수 있는지, 디스크에 여유 공간이 있는지 확인한 다음 Tolvan을 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1418,6 +1418,18 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <source>Recording</source>
         <translation>Opptak</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Innstillingene kan ikke lagres</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Innstillingsfilen til Tolvan inneholder verdier Tolvan ikke kan bruke, og filen kan ikke endres. Tolvan starter uten disse verdiene, og endringer i innstillingene i den filen gjelder bare til Tolvan avsluttes.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Sjekk at det kan skrives til %1 og at det er ledig plass på disken, og start deretter Tolvan på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1418,6 +1418,18 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <source>Recording</source>
         <translation>Opname</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Instellingen kunnen niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Het instellingenbestand van Tolvan bevat waarden die Tolvan niet kan gebruiken, en het bestand kan niet worden gewijzigd. Tolvan start zonder die waarden, en wijzigingen in de instellingen in dat bestand gelden alleen tot Tolvan wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Controleer of er naar %1 kan worden geschreven en of de schijf vrije ruimte heeft, en start Tolvan daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1426,6 +1426,18 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <source>Recording</source>
         <translation>Nagranie</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Nie można zapisać ustawień</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Plik ustawień Tolvana zawiera wartości, których Tolvan nie może użyć, a pliku nie można zmienić. Tolvan uruchamia się bez tych wartości, a zmiany ustawień zapisanych w tym pliku obowiązują tylko do jego zamknięcia.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Sprawdź, czy można zapisywać w %1 i czy na dysku jest wolne miejsce, a następnie uruchom Tolvan ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

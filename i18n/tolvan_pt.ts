@@ -1418,6 +1418,18 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <source>Recording</source>
         <translation>Gravação</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Não é possível salvar as configurações</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>O arquivo de configurações do Tolvan contém valores que ele não pode usar, e o arquivo não pode ser alterado. O Tolvan inicia sem esses valores, e as alterações nas configurações guardadas nesse arquivo valem apenas até ele ser fechado.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Verifique se %1 tem permissão de escrita e se há espaço livre no disco e inicie o Tolvan novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1426,6 +1426,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Не удаётся сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Файл настроек Tolvan содержит значения, которые Tolvan не может использовать, а сам файл невозможно изменить. Tolvan запускается без этих значений, а изменения настроек из этого файла действуют только до его закрытия.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Проверьте, что в %1 можно записывать и что на диске есть свободное место, затем снова запустите Tolvan.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

@@ -1418,6 +1418,18 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <source>Recording</source>
         <translation>Inspelning</translation>
     </message>
+    <message>
+        <source>Settings Cannot Be Saved</source>
+        <translation>Inställningarna kan inte sparas</translation>
+    </message>
+    <message>
+        <source>Tolvan&apos;s settings file holds values it cannot use, and the file cannot be changed. Tolvan starts without those values, and changes to the settings kept in that file last only until it quits.</source>
+        <translation>Tolvans inställningsfil innehåller värden som Tolvan inte kan använda, och filen kan inte ändras. Tolvan startar utan de värdena, och ändringar av inställningarna i den filen gäller bara tills Tolvan avslutas.</translation>
+    </message>
+    <message>
+        <source>Check that %1 can be written to and that the disk has free space, then start Tolvan again.</source>
+        <translation>Kontrollera att det går att skriva till %1 och att det finns ledigt utrymme på disken, och starta sedan Tolvan igen.</translation>
+    </message>
 </context>
 <context>
     <name>QSQLCipherDriver</name>

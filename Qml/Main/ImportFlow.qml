@@ -261,6 +261,8 @@ Item {
     Settings {
         id: importSettings
         category: "Import"
+        // The program's own file only, never Qt's fallback files.
+        location: AppSettings.nativeStoreLocation
         property string lastKind: "meeting"
         property string lastFolder: ""
     }

@@ -4,7 +4,8 @@
 // describes (libFuzzer's memory limit catches a huge one), and the maps the
 // program keeps there read as text or not at all. Lines of other sections that
 // name the group ("[General]" with "models\x") are read by Qt only with the
-// whole file, typed values of other groups too, so they are not read here.
+// whole file, typed values of other groups too, so they are not read here. The
+// file the guard wrote is guarded again, and must need nothing removed.
 #include <cstddef>
 #include <cstdint>
 
@@ -71,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(text);
     }
     SettingsFile::refuseTypedValues(path, QStringLiteral("models"));
+    // What the guard wrote holds nothing it would remove: no line its removals
+    // turned into one of the group (a byte-order mark brought to the start).
+    if (SettingsFile::refuseTypedValues(path, QStringLiteral("models")) != 0)
+        __builtin_trap();
     {
         QSettings settings(path, QSettings::IniFormat);
         QStringList groups = groupSections(text);

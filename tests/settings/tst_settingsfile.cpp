@@ -50,6 +50,13 @@ private slots:
         QTest::newRow("top level in lower case") << QByteArray("[general]\nmodels\\m=@ByteArray(x)") << true;
         QTest::newRow("escaped section name") << QByteArray("[%6Dodels]\nn=@ByteArray(x)") << true;
         QTest::newRow("another group") << QByteArray("[modelsx]\no=@ByteArray(x)") << false;
+        // Escapes are read as Qt reads them: other groups' keys are never the guard's,
+        // whatever their names hold, and an escape Qt reads leniently still counts.
+        QTest::newRow("undecodable escape in another group") << QByteArray("[other%zz]\nq=@ByteArray(x)") << false;
+        QTest::newRow("undecodable escape at the top level") << QByteArray("[General]\nq%-1=a, b") << false;
+        QTest::newRow("undecodable wide escape in another group") << QByteArray("[other%U00zz]\nr=@ByteArray(x)") << false;
+        QTest::newRow("escape with a sign naming the group") << QByteArray("[%U+06Dodels]\nv=@ByteArray(x)") << true;
+        QTest::newRow("escape with 0x naming the group") << QByteArray("[%U0x6Dodels]\nw=@ByteArray(x)") << true;
     }
     void typedValuesRefused()
     {
@@ -72,6 +79,41 @@ private slots:
         if (!refused && !line.startsWith('['))
             QCOMPARE(settings.value(QStringLiteral("models/") + QString::fromLatin1(line.left(1))).typeId(),
                      int(QMetaType::QString));
+    }
+
+    // Removing lines keeps what the rest of the file means to Qt: a byte-order mark
+    // that a removed first line would bring to the start (where Qt skips it, making
+    // the next line a section of the group) stays behind a line break.
+    void rewriteKeepsMeaning_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray mark("\xef\xbb\xbf");
+        QTest::newRow("mark brought to the start")
+            << "models\\a=@ByteArray(x)\n" + mark + "[models]\nb=@ByteArray(y)\n"
+            << "\n" + mark + "[models]\nb=@ByteArray(y)\n";
+        QTest::newRow("carriage returns")
+            << "models\\a=@ByteArray(x)\r\n" + mark + "[models]\r\nb=@ByteArray(y)\r\n"
+            << "\n" + mark + "[models]\r\nb=@ByteArray(y)\r\n";
+        QTest::newRow("file that starts with a mark")
+            << mark + "models\\a=@ByteArray(x)\n" + mark + "[models]\nb=@ByteArray(y)\n"
+            << mark + mark + "[models]\nb=@ByteArray(y)\n";
+    }
+    void rewriteKeepsMeaning()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, kept);
+        const QString path = m_home.filePath(QStringLiteral("mark-%1.conf").arg(QTest::currentDataTag()));
+        QVERIFY(TestSupport::writeFile(path, text));
+        QCOMPARE(SettingsFile::refuseTypedValues(path, QStringLiteral("models")), 1);
+        QCOMPARE(TestSupport::readFile(path), kept);
+        QCOMPARE(SettingsFile::refuseTypedValues(path, QStringLiteral("models")), 0);
+        // Qt agrees: nothing in the group, the value where it was.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("models"));
+        QCOMPARE(settings.childKeys(), QStringList());
+        settings.endGroup();
+        QCOMPARE(settings.value(QStringLiteral("b")).toByteArray(), QByteArray("y"));
     }
 
     // The maps of damaged and loaded files are JSON text: a map stored the old way
