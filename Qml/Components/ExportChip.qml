@@ -66,7 +66,7 @@ Rectangle {
     ToolTip.delay: 600
     ToolTip.text: qsTr("Export to TXT, PDF, MD")
 
-    Menu {
+    AppMenu {
         id: exportMenu
         objectName: "exportMenu"
         font.family: Typography.fontFamily

@@ -146,7 +146,7 @@ Item {
                 }
             }
 
-            Menu {
+            AppMenu {
                 id: summaryPresetMenu
                 objectName: "summaryPresetMenu"
                 property string currentPreset: "meeting"

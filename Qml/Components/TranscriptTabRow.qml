@@ -222,7 +222,7 @@ GridLayout {
         }
     }
 
-    Menu {
+    AppMenu {
         id: rerunMenu
         objectName: "rerunMenu"
         font.family: Typography.fontFamily

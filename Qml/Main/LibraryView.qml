@@ -576,7 +576,7 @@ Rectangle {
         onDeleteRequested: folderId => library.window.requestDeleteFolder(folderId)
     }
 
-    Menu {
+    AppMenu {
         id: filterMenu
         objectName: "filterMenu"
         component FilterEntry: MenuItem {
@@ -601,7 +601,7 @@ Rectangle {
         }
     }
 
-    Menu {
+    AppMenu {
         id: sortMenu
         objectName: "sortMenu"
         MenuItem {

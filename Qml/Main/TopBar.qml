@@ -166,7 +166,7 @@ Rectangle {
         }
     }
 
-    Menu {
+    AppMenu {
         id: newRecordingMenu
         objectName: "newRecordingMenu"
         width: 320

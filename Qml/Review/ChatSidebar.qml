@@ -230,7 +230,7 @@ Rectangle {
         }
     }
 
-    Menu {
+    AppMenu {
         id: chatMessageMenu
         objectName: "chatMessageMenu"
         property int turnIndex: sidebar.noAnchor

@@ -318,7 +318,7 @@ Rectangle {
         }
     }
 
-    Menu {
+    AppMenu {
         id: segmentSpeakerMenu
         objectName: "segmentSpeakerMenu"
         property int timecodeId: -1

@@ -30,26 +30,9 @@ ComboBox {
         return entry[textRole]
     }
 
-    // The style's list has a shadow made by a layer effect, which Qt's software renderer
-    // cannot draw: it leaves the list's whole background out. There it has an outline instead.
-    readonly property bool withoutShaders: GraphicsInfo.api === GraphicsInfo.Software
-    Binding {
-        target: control.popup.background
-        property: "layer.enabled"
-        value: false
-        when: control.withoutShaders
-    }
-    Binding {
-        target: control.popup.background
-        property: "border.width"
-        value: 1
-        when: control.withoutShaders
-    }
-    Binding {
-        target: control.popup.background
-        property: "border.color"
-        value: Colors.border
-        when: control.withoutShaders
+    // Drawn whole where the window has no shaders.
+    readonly property ShaderlessPopup shaderless: ShaderlessPopup {
+        background: control.popup.background
     }
 
     delegate: ItemDelegate {

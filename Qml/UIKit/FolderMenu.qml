@@ -5,7 +5,7 @@ import QtQuick.Controls
 // The library's folders as a menu: picks the folder the library shows, or the folder a
 // recording moves to. It only reports choices; hosts change the library and refill it.
 // Ids: > 0 a folder, -1 all recordings, -2 recordings in no folder.
-Menu {
+AppMenu {
     id: folderMenu
 
     property var folders: []

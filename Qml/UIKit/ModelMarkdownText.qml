@@ -45,7 +45,8 @@ Text {
             wrapMode: Text.WrapAnywhere
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
-            color: Colors.textPrimary
+            // Light on the style's dark tool tip, as every other tool tip's text.
+            color: Colors.white
         }
     }
 }

@@ -219,7 +219,7 @@ Rectangle {
             Component {
                 id: rowMenu
 
-                Menu {
+                AppMenu {
                     objectName: "recordingRowMenu"
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.captionSize

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import QtMultimedia
 import QtTest
 import Havrel
 
-// Without shaders every card, button, menu, drop-down list and clip is still drawn: a
-// card, a hovered button or a list's background whose layer effect the renderer cannot
-// draw would vanish, and a VideoOutput shows nothing.
+// Without shaders every card, button and clip is still drawn: a card or a hovered button
+// whose layer effect the renderer cannot draw would vanish, and a VideoOutput shows
+// nothing. Popups are checked on both renderers by tst_popups.
 TestCase {
     id: tc
     name: "SoftwareRenderer"
@@ -30,16 +29,6 @@ TestCase {
             id: button
             x: 400; y: 40; width: 160
             text: "Add Files"
-        }
-        AppComboBox {
-            id: combo
-            x: 20; y: 200; width: 200
-            model: ["One", "Two", "Three"]
-        }
-        Menu {
-            id: menu
-            MenuItem { text: "Rename" }
-            MenuItem { text: "Delete" }
         }
         VideoFrameView {
             id: frames
@@ -77,27 +66,6 @@ TestCase {
         const inside = image.pixel(button.x + 6, button.y + button.height / 2)
         compare(String(inside), String(Colors.green))
         mouseMove(page, 1, 1)
-    }
-
-    // The open list and menu cover the page with their own white, near their left edge
-    // where no entry's text is.
-    function test_popupBackgroundsDrawn_data() {
-        return [
-            {tag: "drop-down list", popup: combo.popup, open: () => combo.popup.open()},
-            {tag: "menu", popup: menu, open: () => menu.popup(page, 20, 60)}
-        ]
-    }
-
-    function test_popupBackgroundsDrawn(data) {
-        data.open()
-        tryCompare(data.popup, "opened", true)
-        waitForRendering(page)
-        const image = grabImage(Overlay.overlay.parent)
-        const at = data.popup.background.mapToItem(Overlay.overlay.parent, 4, data.popup.background.height / 2)
-        const inside = image.pixel(at.x, at.y)
-        data.popup.close()
-        tryCompare(data.popup, "visible", false)
-        compare(String(inside), String(Colors.white), "the background at " + at.x + "," + at.y)
     }
 
     function test_videoFramesShown() {
