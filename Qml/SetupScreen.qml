@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Havrel
@@ -133,320 +134,355 @@ Item {
         objectName: "setupCard"
         anchors.centerIn: parent
         width: 560
-        height: column.implicitHeight + 48
+        // As high as its content, but never past the window less a margin: then the text
+        // and the list scroll above the buttons, which stay in view.
+        height: Math.min(column.implicitHeight + buttonRow.implicitHeight + 20 + 4 + 48,
+                         setupScreen.height - 2 * 24)
         radius: 14
         color: "#1A1A1A"
         border.width: 1
         border.color: "#333333"
 
-        ColumnLayout {
-            id: column
+        Flickable {
+            id: scroller
+            objectName: "setupScroll"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.leftMargin: 28
-            anchors.rightMargin: 28
+            anchors.bottom: buttonRow.top
             anchors.topMargin: 28
-            spacing: 0
-
-            Text {
-                Layout.topMargin: 4
-                Layout.fillWidth: true
-                text: qsTr("Prepare local AI")
-                font.family: Typography.fontFamily
-                font.pixelSize: Typography.sectionHeadingSize
-                font.weight: Font.DemiBold
-                color: "#FFFFFF"
-            }
-
-            Text {
-                Layout.topMargin: 8
-                Layout.fillWidth: true
-                text: qsTr("Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.")
-                wrapMode: Text.WordWrap
-                font.family: Typography.fontFamily
-                font.pixelSize: 13
-                color: "#999999"
+            anchors.bottomMargin: 20
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                objectName: "setupScrollBar"
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    radius: 3
+                    color: "#555555"
+                }
             }
 
             ColumnLayout {
-                objectName: "modelRows"
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                spacing: 2
+                id: column
+                x: 28
+                width: scroller.width - 56
+                spacing: 0
 
-                Repeater {
-                    id: rows
-                    model: setupScreen.items
+                Text {
+                    objectName: "setupTitle"
+                    Layout.topMargin: 4
+                    Layout.fillWidth: true
+                    text: qsTr("Prepare local AI")
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.sectionHeadingSize
+                    font.weight: Font.DemiBold
+                    color: "#FFFFFF"
+                }
 
-                    delegate: Rectangle {
-                        id: row
-                        required property var modelData
-                        required property int index
-                        readonly property int status: modelData.status
-                        objectName: "modelRow_" + modelData.id
+                Text {
+                    Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    text: qsTr("Tolvan needs local models to transcribe and summarize on this computer. Setup runs once, and your recordings stay local.")
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: 13
+                    color: "#999999"
+                }
 
-                        Layout.fillWidth: true
-                        implicitHeight: rowColumn.implicitHeight + 20
-                        radius: 8
-                        color: index % 2 === 0 ? "#1E1E1E" : "#222222"
+                ColumnLayout {
+                    objectName: "modelRows"
+                    Layout.topMargin: 20
+                    Layout.fillWidth: true
+                    spacing: 2
 
-                        ColumnLayout {
-                            id: rowColumn
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.leftMargin: 14
-                            anchors.rightMargin: 14
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
+                    Repeater {
+                        id: rows
+                        model: setupScreen.items
 
-                            RowLayout {
-                                Layout.fillWidth: true
-                                spacing: 8
-                                Rectangle {
-                                    objectName: "statusDot"
-                                    implicitWidth: 8
-                                    implicitHeight: 8
-                                    radius: 4
-                                    color: setupScreen.dotColor(row.status)
-                                }
-                                Text {
-                                    objectName: "rowName"
+                        delegate: Rectangle {
+                            id: row
+                            required property var modelData
+                            required property int index
+                            readonly property int status: modelData.status
+                            objectName: "modelRow_" + modelData.id
+
+                            Layout.fillWidth: true
+                            implicitHeight: rowColumn.implicitHeight + 20
+                            radius: 8
+                            color: index % 2 === 0 ? "#1E1E1E" : "#222222"
+
+                            ColumnLayout {
+                                id: rowColumn
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.leftMargin: 14
+                                anchors.rightMargin: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+
+                                RowLayout {
                                     Layout.fillWidth: true
-                                    text: row.modelData.name ?? ""
-                                    elide: Text.ElideRight
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: 13
-                                    font.weight: Font.Medium
-                                    color: "#EEEEEE"
+                                    spacing: 8
+                                    Rectangle {
+                                        objectName: "statusDot"
+                                        implicitWidth: 8
+                                        implicitHeight: 8
+                                        radius: 4
+                                        color: setupScreen.dotColor(row.status)
+                                    }
+                                    Text {
+                                        objectName: "rowName"
+                                        Layout.fillWidth: true
+                                        text: row.modelData.name ?? ""
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 13
+                                        font.weight: Font.Medium
+                                        color: "#EEEEEE"
+                                    }
+                                    Text {
+                                        objectName: "rowStatus"
+                                        text: setupScreen.statusText(row.modelData)
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        color: "#777777"
+                                    }
                                 }
-                                Text {
-                                    objectName: "rowStatus"
-                                    text: setupScreen.statusText(row.modelData)
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: 11
-                                    color: "#777777"
-                                }
-                            }
 
-                            RowLayout {
-                                objectName: "detailLine"
-                                Layout.fillWidth: true
-                                visible: row.status !== 3
-                                spacing: 8
-                                Text {
-                                    objectName: "rowDetail"
+                                RowLayout {
+                                    objectName: "detailLine"
                                     Layout.fillWidth: true
-                                    text: row.status === 4 ? qsTr("Error: ") + (row.modelData.error ?? "")
-                                                           : (row.modelData.description ?? "")
-                                    elide: Text.ElideRight
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: 11
-                                    color: row.status === 4 ? Colors.error : "#666666"
-                                }
-                                Text {
-                                    objectName: "retryLink"
-                                    // Offered as soon as the model has failed, while a run goes on.
-                                    visible: row.status === 4
-                                    text: qsTr("Retry")
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: 11
-                                    font.underline: true
-                                    color: retryArea.containsMouse ? "#EEEEEE" : "#AAAAAA"
-                                    MouseArea {
-                                        id: retryArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: setupScreen.modelSetupManager.retryDownload(row.modelData.id)
+                                    visible: row.status !== 3
+                                    spacing: 8
+                                    Text {
+                                        objectName: "rowDetail"
+                                        Layout.fillWidth: true
+                                        text: row.status === 4 ? qsTr("Error: ") + (row.modelData.error ?? "")
+                                                               : (row.modelData.description ?? "")
+                                        elide: Text.ElideRight
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        color: row.status === 4 ? Colors.error : "#666666"
+                                    }
+                                    Text {
+                                        objectName: "retryLink"
+                                        // Offered as soon as the model has failed, while a run goes on.
+                                        visible: row.status === 4
+                                        text: qsTr("Retry")
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        font.underline: true
+                                        color: retryArea.containsMouse ? "#EEEEEE" : "#AAAAAA"
+                                        MouseArea {
+                                            id: retryArea
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                            onClicked: setupScreen.modelSetupManager.retryDownload(row.modelData.id)
+                                        }
+                                    }
+                                    Text {
+                                        id: browseLink
+                                        objectName: "browseLink"
+                                        visible: row.status === 0 || row.status === 4
+                                        text: qsTr("or choose local file")
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: 11
+                                        font.underline: true
+                                        // Light enough to read on the card's dark rows.
+                                        color: browseArea.containsMouse ? "#EEEEEE" : "#AAAAAA"
+                                        Behavior on color {
+                                            ColorAnimation { duration: 100 }
+                                        }
+                                        MouseArea {
+                                            id: browseArea
+                                            anchors.fill: parent
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                            onClicked: setupScreen.browse(row.modelData.id)
+                                        }
                                     }
                                 }
-                                Text {
-                                    id: browseLink
-                                    objectName: "browseLink"
-                                    visible: row.status === 0 || row.status === 4
-                                    text: qsTr("or choose local file")
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: 11
-                                    font.underline: true
-                                    // Light enough to read on the card's dark rows.
-                                    color: browseArea.containsMouse ? "#EEEEEE" : "#AAAAAA"
-                                    Behavior on color {
-                                        ColorAnimation { duration: 100 }
-                                    }
-                                    MouseArea {
-                                        id: browseArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: setupScreen.browse(row.modelData.id)
-                                    }
-                                }
-                            }
 
-                            Rectangle {
-                                objectName: "rowProgress"
-                                Layout.fillWidth: true
-                                visible: row.status === 1 || row.status === 2
-                                implicitHeight: 3
-                                radius: 1.5
-                                color: "#333333"
                                 Rectangle {
-                                    width: parent.width * Math.max(0, Math.min(1, row.modelData.progress ?? 0))
-                                    height: parent.height
+                                    objectName: "rowProgress"
+                                    Layout.fillWidth: true
+                                    visible: row.status === 1 || row.status === 2
+                                    implicitHeight: 3
                                     radius: 1.5
-                                    color: Colors.info
+                                    color: "#333333"
+                                    Rectangle {
+                                        width: parent.width * Math.max(0, Math.min(1, row.modelData.progress ?? 0))
+                                        height: parent.height
+                                        radius: 1.5
+                                        color: Colors.info
+                                    }
                                 }
                             }
                         }
                     }
                 }
-            }
 
-            ColumnLayout {
-                objectName: "overallProgress"
-                Layout.topMargin: 16
-                Layout.fillWidth: true
-                visible: setupScreen.isDownloading
-                spacing: 6
-                RowLayout {
+                ColumnLayout {
+                    objectName: "overallProgress"
+                    Layout.topMargin: 16
                     Layout.fillWidth: true
-                    Text {
+                    visible: setupScreen.isDownloading
+                    spacing: 6
+                    RowLayout {
                         Layout.fillWidth: true
-                        text: qsTr("Overall progress")
-                        font.family: Typography.fontFamily
-                        font.pixelSize: Typography.captionSize
-                        color: "#777777"
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Overall progress")
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: "#777777"
+                        }
+                        Text {
+                            objectName: "overallPercent"
+                            text: setupScreen.percent(setupScreen.totalProgress) + "%"
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: "#AAAAAA"
+                        }
                     }
-                    Text {
-                        objectName: "overallPercent"
-                        text: setupScreen.percent(setupScreen.totalProgress) + "%"
-                        font.family: Typography.fontFamily
-                        font.pixelSize: Typography.captionSize
-                        color: "#AAAAAA"
-                    }
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 4
-                    radius: 2
-                    color: "#333333"
-                    clip: true
                     Rectangle {
-                        objectName: "overallFill"
-                        height: parent.height
-                        width: parent.width * Math.max(0, Math.min(1, setupScreen.totalProgress))
+                        Layout.fillWidth: true
+                        implicitHeight: 4
                         radius: 2
-                        color: Colors.info
-                        NumberAnimation on x {
-                            from: -20
-                            to: 0
-                            duration: 1200
-                            loops: Animation.Infinite
-                            running: setupScreen.isDownloading && setupScreen.visible
+                        color: "#333333"
+                        clip: true
+                        Rectangle {
+                            objectName: "overallFill"
+                            height: parent.height
+                            width: parent.width * Math.max(0, Math.min(1, setupScreen.totalProgress))
+                            radius: 2
+                            color: Colors.info
+                            NumberAnimation on x {
+                                from: -20
+                                to: 0
+                                duration: 1200
+                                loops: Animation.Infinite
+                                running: setupScreen.isDownloading && setupScreen.visible
+                            }
                         }
                     }
                 }
-            }
 
-            Rectangle {
-                objectName: "failureNote"
-                Layout.topMargin: 16
-                Layout.fillWidth: true
-                visible: setupScreen.hasFailedItems && !setupScreen.allComplete
-                // 44 px, or more when the text needs a third line: it never spills out.
-                implicitHeight: Math.max(44, failureText.implicitHeight + 16)
-                radius: 8
-                color: Colors.warningBg
-                Text {
-                    id: failureText
-                    anchors.centerIn: parent
-                    width: parent.width - 24
-                    text: setupScreen.isDownloading
-                          ? qsTr("Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.")
-                          : qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: Typography.fontFamily
-                    font.pixelSize: 13
-                    color: Colors.warningText
-                }
-            }
-
-            Rectangle {
-                objectName: "doneNote"
-                Layout.topMargin: 16
-                Layout.fillWidth: true
-                visible: setupScreen.allComplete
-                implicitHeight: Math.max(44, doneText.implicitHeight + 16)
-                radius: 8
-                color: "#1B3A1B"
-                Text {
-                    id: doneText
-                    anchors.centerIn: parent
-                    width: parent.width - 24
-                    text: qsTr("All downloads complete - Tolvan is fully ready!")
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: Typography.fontFamily
-                    font.pixelSize: 13
-                    color: Colors.success
-                }
-            }
-
-            RowLayout {
-                Layout.topMargin: 20
-                Layout.bottomMargin: 4
-                Layout.fillWidth: true
-                spacing: 12
-
-                CardButton {
-                    objectName: "setupLaterButton"
-                    implicitWidth: 140
-                    text: setupScreen.allComplete ? qsTr("Close") : qsTr("Later")
-                    restColor: "#222222"
-                    hoverColor: "#2A2A2A"
-                    borderColor: "#3A3A3A"
-                    labelColor: "#AAAAAA"
-                    onClicked: setupScreen.dismiss()
-                }
-                Item {
+                Rectangle {
+                    objectName: "failureNote"
+                    Layout.topMargin: 16
                     Layout.fillWidth: true
-                }
-                CardButton {
-                    objectName: "cancelButton"
-                    implicitWidth: 120
-                    visible: setupScreen.isDownloading
-                    text: qsTr("Cancel")
-                    restColor: "#2A2222"
-                    hoverColor: "#3A2A2A"
-                    borderColor: "#5A3A3A"
-                    labelColor: "#E0A0A0"
-                    onClicked: {
-                        if (setupScreen.modelSetupManager)
-                            setupScreen.modelSetupManager.cancelDownloads()
+                    visible: setupScreen.hasFailedItems && !setupScreen.allComplete
+                    // 44 px, or more when the text needs a third line: it never spills out.
+                    implicitHeight: Math.max(44, failureText.implicitHeight + 16)
+                    radius: 8
+                    color: Colors.warningBg
+                    Text {
+                        id: failureText
+                        anchors.centerIn: parent
+                        width: parent.width - 24
+                        text: setupScreen.isDownloading
+                              ? qsTr("Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.")
+                              : qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 13
+                        color: Colors.warningText
                     }
                 }
-                CardButton {
-                    objectName: "startSetupButton"
-                    implicitWidth: 180
-                    visible: !setupScreen.allComplete
-                    clickable: !setupScreen.isDownloading
-                    text: setupScreen.isDownloading ? qsTr("Downloading…")
-                                                    : setupScreen.hasFailedItems ? qsTr("Try again") : qsTr("Start Setup")
-                    restColor: clickable ? "#1976D2" : "#1A3A5A"
-                    hoverColor: clickable ? "#1565C0" : "#1A3A5A"
-                    borderColor: "transparent"
-                    borderWidth: 0
-                    labelColor: "#FFFFFF"
-                    labelWeight: Font.Medium
-                    onClicked: {
-                        if (setupScreen.modelSetupManager)
-                            setupScreen.modelSetupManager.startDownloads("")
+
+                Rectangle {
+                    objectName: "doneNote"
+                    Layout.topMargin: 16
+                    Layout.fillWidth: true
+                    visible: setupScreen.allComplete
+                    implicitHeight: Math.max(44, doneText.implicitHeight + 16)
+                    radius: 8
+                    color: "#1B3A1B"
+                    Text {
+                        id: doneText
+                        anchors.centerIn: parent
+                        width: parent.width - 24
+                        text: qsTr("All downloads complete - Tolvan is fully ready!")
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: Typography.fontFamily
+                        font.pixelSize: 13
+                        color: Colors.success
                     }
                 }
             }
         }
+
+        RowLayout {
+            id: buttonRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
+            anchors.bottomMargin: 24
+            spacing: 12
+
+            CardButton {
+                objectName: "setupLaterButton"
+                implicitWidth: 140
+                text: setupScreen.allComplete ? qsTr("Close") : qsTr("Later")
+                restColor: "#222222"
+                hoverColor: "#2A2A2A"
+                borderColor: "#3A3A3A"
+                labelColor: "#AAAAAA"
+                onClicked: setupScreen.dismiss()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            CardButton {
+                objectName: "cancelButton"
+                implicitWidth: 120
+                visible: setupScreen.isDownloading
+                text: qsTr("Cancel")
+                restColor: "#2A2222"
+                hoverColor: "#3A2A2A"
+                borderColor: "#5A3A3A"
+                labelColor: "#E0A0A0"
+                onClicked: {
+                    if (setupScreen.modelSetupManager)
+                        setupScreen.modelSetupManager.cancelDownloads()
+                }
+            }
+            CardButton {
+                objectName: "startSetupButton"
+                implicitWidth: 180
+                visible: !setupScreen.allComplete
+                clickable: !setupScreen.isDownloading
+                text: setupScreen.isDownloading ? qsTr("Downloading…")
+                                                : setupScreen.hasFailedItems ? qsTr("Try again") : qsTr("Start Setup")
+                restColor: clickable ? "#1976D2" : "#1A3A5A"
+                hoverColor: clickable ? "#1565C0" : "#1A3A5A"
+                borderColor: "transparent"
+                borderWidth: 0
+                labelColor: "#FFFFFF"
+                labelWeight: Font.Medium
+                onClicked: {
+                    if (setupScreen.modelSetupManager)
+                        setupScreen.modelSetupManager.startDownloads("")
+                }
+            }
+        }
+    }
+
+    // Escape puts the card away as "Later" does; over the file dialog it is the dialog's.
+    Shortcut {
+        sequence: "Escape"
+        enabled: setupScreen.visible && !fileDialog.visible
+        onActivated: setupScreen.dismiss()
     }
 
     // One dialog serves every row; its wording follows the row being chosen for.

@@ -10,6 +10,7 @@ FirstRunCase {
 
     property var card: null
     property var events: null
+    property bool switchedLanguage: false
 
     Component {
         id: cardComponent
@@ -17,14 +18,20 @@ FirstRunCase {
             anchors.fill: parent
         }
     }
+    // The main window at its least size.
+    Item {
+        id: smallestWindow
+        width: 900
+        height: 640
+    }
     SignalSpy {
         id: dismissedSpy
         signalName: "dismissed"
     }
 
-    function makeCard(manager, shown) {
+    function makeCard(manager, shown, parent) {
         events = recorder()
-        card = createTemporaryObject(cardComponent, tc, {
+        card = createTemporaryObject(cardComponent, parent || tc, {
             modelSetupManager: manager,
             analyticsManager: events,
             visible: shown === undefined ? true : shown
@@ -47,6 +54,10 @@ FirstRunCase {
     function cleanup() {
         if (fixture.models)
             fixture.models.cancelDownloads()
+        if (switchedLanguage) {
+            testSupport.setLanguage("en")
+            switchedLanguage = false
+        }
     }
 
     function test_formatBytes_data() {
@@ -193,6 +204,69 @@ FirstRunCase {
         compare(events.named("setup_dismissed").map(e => e.properties), [{"progress_pct": data.pct}])
         compare(dismissedSpy.count, 1)
         verify(card.visible, "the host hides the card, not the card itself")
+    }
+
+    // At the window's least size, in every language and at its tallest (every model failed
+    // while another downloads), the card is drawn whole: its title and buttons show inside
+    // the window, the wheel scrolls the list to the failure note, and Escape does what
+    // "Later" does.
+    function test_fitsTheSmallestWindow_data() {
+        return ["da", "de", "en", "es", "fi", "fr", "it", "ja", "ko", "nb", "nl", "pl", "pt", "ru", "sv"]
+                .map(language => ({tag: language, language: language}))
+    }
+    function test_fitsTheSmallestWindow(data) {
+        testSupport.setLanguage(data.language)
+        switchedLanguage = true
+        fixture.resetModels()
+        const failed = fixture.models.items.map(entry => Object.assign({}, entry, {
+            status: 4, error: "Not enough free disk space: 1280 MB needed, 20 MB free."}))
+        makeCard(standIn({items: failed, isDownloading: true, totalProgress: 0.3}), true, smallestWindow)
+        const box = find("setupCard", card)
+        const boxAt = box.mapToItem(smallestWindow, 0, 0)
+        verify(boxAt.y >= 0 && boxAt.y + box.height <= smallestWindow.height,
+               "the card spans " + boxAt.y + " to " + (boxAt.y + box.height))
+
+        // Whether any pixel of `item` drawn in the window is as light as the title's white.
+        function lightPixelIn(image, item) {
+            const at = item.mapToItem(smallestWindow, 0, 0)
+            for (let x = Math.max(0, at.x); x < Math.min(smallestWindow.width, at.x + item.width); x += 2) {
+                for (let y = Math.max(0, at.y); y < Math.min(smallestWindow.height, at.y + item.height); ++y) {
+                    if (image.pixel(x, y).hslLightness > 0.8)
+                        return true
+                }
+            }
+            return false
+        }
+        function pixelAt(image, item, x, y) {
+            const at = item.mapToItem(smallestWindow, x, y)
+            return String(image.pixel(at.x, at.y))
+        }
+        waitForRendering(card)
+        let image = grabImage(smallestWindow)
+        verify(lightPixelIn(image, find("setupTitle", card)), "the title is drawn")
+        const later = find("setupLaterButton", card)
+        compare(pixelAt(image, later, 6, later.height / 2), "#222222", "Later is drawn")
+        const start = find("startSetupButton", card)
+        compare(pixelAt(image, start, 6, start.height / 2), "#1a3a5a", "the start button is drawn")
+
+        const scroll = find("setupScroll", card)
+        const note = find("failureNote", card)
+        // Scrolled to its end (to the pixel: the content's height need not be whole).
+        const atEnd = () => scroll.contentY + scroll.height >= scroll.contentHeight - 1
+        if (!atEnd()) {
+            const centre = box.mapToItem(smallestWindow, box.width / 2, box.height / 2)
+            for (let i = 0; i < 20 && !atEnd(); ++i)
+                mouseWheel(smallestWindow, centre.x, centre.y, 0, -120, Qt.NoButton, Qt.NoModifier, 30)
+            tryVerify(atEnd, 5000, "the wheel scrolls the card to its end: " + scroll.contentY + " of "
+                      + (scroll.contentHeight - scroll.height))
+        }
+        waitForRendering(card)
+        image = grabImage(smallestWindow)
+        compare(pixelAt(image, note, 4, note.height / 2), String(Colors.warningBg), "the failure note is drawn")
+
+        keyClick(Qt.Key_Escape)
+        compare(dismissedSpy.count, 1)
+        compare(events.named("setup_dismissed").map(e => e.properties), [{"progress_pct": 30}])
     }
 
     // The dialog's wording follows the row it was opened for.
