@@ -408,10 +408,13 @@ private:
 
     // The warm-up of the segment starting at `from`: the chunks of the
     // `warmup` frames before it and, while those hold less far-side talk than
-    // `talkWindows`, earlier chunks where the far side talks for most of the
-    // chunk. Each such chunk comes with the chunk before it, so the canceller
-    // meets it with the reference history it really had. Only talking chunks
-    // and their lead-ins are run, so a long quiet stretch costs nothing.
+    // `talkWindows`, earlier chunks where the far side talks at all: a single
+    // pass adapts on every word, also when the far side only puts one in now
+    // and then. Each such chunk comes with the chunk before it, so the
+    // canceller meets it with the reference history it really had. Only
+    // talking chunks and their lead-ins are run, so a long quiet stretch costs
+    // nothing, and no more of them than four times the chunks the wanted talk
+    // fills, so sparse talk costs no more than talk through whole chunks.
     std::vector<qint64> warmupChunks(qint64 from, qint64 warmup, qint64 talkWindows) const
     {
         const qint64 near = std::max<qint64>(0, from - warmup);
@@ -422,14 +425,19 @@ private:
             talk += farTalk(c);
         }
         const qint64 windowsPerChunk = std::max<qint64>(1, m_chunk / m_window);
+        const qint64 budget = 4 * ((talkWindows + windowsPerChunk - 1) / windowsPerChunk);
+        qint64 taken = 0;
         qint64 needsLeadIn = near; // the earliest chunk taken so far
-        for (qint64 c = near - m_chunk; c >= 0 && talk < talkWindows; c -= m_chunk) {
+        for (qint64 c = near - m_chunk; c >= 0 && talk < talkWindows && taken < budget; c -= m_chunk) {
             const qint64 t = farTalk(c);
-            if (2 * t < windowsPerChunk)
+            if (t == 0)
                 continue;
-            if (c + m_chunk != needsLeadIn)
+            if (c + m_chunk != needsLeadIn) {
                 chunks.push_back(needsLeadIn - m_chunk);
+                ++taken;
+            }
             chunks.push_back(c);
+            ++taken;
             talk += t;
             needsLeadIn = c;
         }

@@ -71,10 +71,12 @@ struct Take
 // waveform (another noise with the same bursts), which no canceller can remove.
 // From farQuietFrom to farQuietTo seconds the far side says nothing, and in the
 // second after it talks throughout. roomNoise is the peak of a steady noise the
-// microphone also hears.
+// microphone also hears. Before farBriefTo seconds the far side only puts in a
+// word now and then: 100 ms every 400 ms, never half of the pass's chunks.
 Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1, bool coherentEcho = true,
-              double farQuietFrom = 0.0, double farQuietTo = 0.0, double roomNoise = 0.0)
+              double farQuietFrom = 0.0, double farQuietTo = 0.0, double roomNoise = 0.0, double farBriefTo = 0.0)
 {
+    const size_t briefTo = size_t(farBriefTo * kRate);
     const size_t quietFrom = size_t(farQuietFrom * kRate);
     const size_t quietTo = size_t(farQuietTo * kRate);
     const size_t talkTo = farQuietTo > 0.0 ? quietTo + kRate : 0;
@@ -91,16 +93,20 @@ Take makeTake(double seconds, int echoLagMs, int systemLateMs, unsigned seed = 1
             const int w = who(rng);
             farAmp = w < 6 ? level(rng) : 0.0;   // far side 60 % of the time
             localAmp = w >= 7 ? 0.1 : 0.0;       // local speaker while the far side is quiet
-            if (t >= quietFrom && t < quietTo) {
+            if (t < briefTo) {
+                farAmp = (t / block) % 2 == 0 ? 0.1 + 0.2 * double(w) / 9.0 : 0.0;
+                localAmp = 0.0;
+            } else if (t >= quietFrom && t < quietTo) {
                 farAmp = 0.0;
             } else if (t >= quietTo && t < talkTo && farAmp == 0.0) {
                 farAmp = 0.2;
                 localAmp = 0.0;
             }
         }
-        far[t] = farAmp * noise(rng);
+        const bool wordOver = t < briefTo && t % block >= block / 2;
+        far[t] = wordOver ? 0.0 : farAmp * noise(rng);
         local[t] = localAmp * noise(rng);
-        heard[t] = coherentEcho ? far[t] : farAmp * noise(rng);
+        heard[t] = coherentEcho ? far[t] : (wordOver ? 0.0 : farAmp) * noise(rng);
     }
     const size_t echoLag = size_t(echoLagMs) * kRate / 1000;
     const size_t sysLate = size_t(systemLateMs) * kRate / 1000;
@@ -321,10 +327,12 @@ void TestAudioFinalizer::echoAtSegmentEdges_data()
     QTest::addColumn<double>("quietFrom"); // the far side says nothing from here ...
     QTest::addColumn<double>("quietTo");   // ... to here
     QTest::addColumn<double>("measureFrom");
-    QTest::newRow("far side silent through the warm-up") << 44.0 << 40 << 12.0 << 40.0 << 40.0;
-    QTest::newRow("far side talking across the edge") << 44.0 << 40 << 40.0 << 40.0 << 40.0;
-    QTest::newRow("last segment under a second") << 40.9 << 40 << 12.0 << 40.0 << 40.0;
-    QTest::newRow("take under 20 s") << 16.0 << 10 << 4.0 << 10.0 << 10.0;
+    QTest::addColumn<double>("briefTo"); // before this the far side only puts in a word now and then
+    QTest::newRow("far side silent through the warm-up") << 44.0 << 40 << 12.0 << 40.0 << 40.0 << 0.0;
+    QTest::newRow("far side talking across the edge") << 44.0 << 40 << 40.0 << 40.0 << 40.0 << 0.0;
+    QTest::newRow("last segment under a second") << 40.9 << 40 << 12.0 << 40.0 << 40.0 << 0.0;
+    QTest::newRow("take under 20 s") << 16.0 << 10 << 4.0 << 10.0 << 10.0 << 0.0;
+    QTest::newRow("a few words, then silence past the edge") << 52.0 << 40 << 16.0 << 42.0 << 42.0 << 16.0;
 }
 
 // Every segment of the echo pass has a canceller of its own. After an edge the
@@ -339,8 +347,9 @@ void TestAudioFinalizer::echoAtSegmentEdges()
     QFETCH(double, quietFrom);
     QFETCH(double, quietTo);
     QFETCH(double, measureFrom);
+    QFETCH(double, briefTo);
     // A quiet room's noise, 45 dB under the echo, is the floor a canceller can reach.
-    const Take take = makeTake(seconds, 40, 0, 11, true, quietFrom, quietTo, 0.0005);
+    const Take take = makeTake(seconds, 40, 0, 11, true, quietFrom, quietTo, 0.0005, briefTo);
     const QString part = m_records + QStringLiteral("/edges_record.part");
     QVERIFY(PartFiles::write(part, kRate, 2, take.interleaved));
     const AudioFinalizer::EchoPassLayout defaults = AudioFinalizer::echoPassLayout();
