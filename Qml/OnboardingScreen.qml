@@ -109,7 +109,7 @@ Item {
             if (modelsReady)
                 return qsTr("Recordings, transcripts and summaries are made and kept here.")
             if (failedModelName.length > 0 || downloadStopped)
-                return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.")
+                return qsTr("Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.")
             if (modelsDownloading)
                 return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.")
             return qsTr("Recordings, transcripts and summaries are made and kept here. The AI models download when you start setup.")
@@ -126,11 +126,8 @@ Item {
         if (modelsReady)
             return qsTr("AI models are ready")
         // The main window's banner says the same in the same words.
-        if (failedModelName.length > 0) {
-            return failedModelError.length > 0
-                    ? qsTranslate("ModelDownloadBanner", "%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedModelName).arg(failedModelError)
-                    : qsTranslate("ModelDownloadBanner", "%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedModelName)
-        }
+        if (failedModelName.length > 0)
+            return ModelFailureText.text(failedModelName, failedModelError)
         if (downloadStopped)
             return qsTranslate("ModelDownloadBanner", "The AI model download stopped. Check your internet connection and try again.")
         if (retryReason.length > 0)

@@ -523,13 +523,13 @@ Rectangle {
             return
         }
         if (diarizationManager.running)
-            diarizationError = qsTr("another recording is being identified; try again when it ends.")
+            diarizationError = qsTr("Another recording's speakers are being identified. Try again when that is done.")
         else if (diarizationManager.ready === false)
-            diarizationError = qsTr("the speaker models are not installed.")
+            diarizationError = qsTr("The speaker models are not installed.")
         else if ((diarizationManager.lastError ?? "").length > 0)
             diarizationError = diarizationManager.lastError
         else
-            diarizationError = qsTr("it could not start.")
+            diarizationError = qsTr("It could not be started.")
     }
 
     function openSpeakerRename(speakerId, name) {

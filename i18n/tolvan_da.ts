@@ -395,8 +395,8 @@
         <translation>Optagelse ikke slettet</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Optagelsens filer kunne ikke flyttes. Intet blev slettet.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Optagelsens filer kunne ikke lægges til side til sletning, så intet blev slettet. Tjek, at der kan skrives i biblioteksmappen, og prøv igen.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Optagelser, transskriptioner og resuméer laves og gemmes her.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Optagelser, transskriptioner og resuméer laves og opbevares her. Ikke alle AI-modeller kunne downloades; du kan optage nu og prøve igen eller vælge en modelfil fra biblioteket.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Optagelser, transskriptioner og resuméer laves og opbevares her. Nogle AI-modeller kunne ikke downloades; du kan optage nu og senere prøve igen eller vælge en modelfil, du allerede har.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Forbereder lyden…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>en anden optagelse er ved at blive genkendt; prøv igen, når den er færdig.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>En anden optagelses talere er ved at blive genkendt. Prøv igen, når det er færdigt.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>talermodellerne er ikke installeret.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Talermodellerne er ikke installeret.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>den kunne ikke starte.</translation>
+        <source>It could not be started.</source>
+        <translation>Den kunne ikke startes.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Lydindstillinger</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Den valgte optagetilstand optager en mikrofon, og der er ingen tilgængelig.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Optagelser omfatter en mikrofon, og der er ingen tilgængelig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -395,8 +395,8 @@
         <translation>Aufnahme nicht gelöscht</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Die Dateien der Aufnahme konnten nicht verschoben werden. Es wurde nichts gelöscht.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Die Dateien der Aufnahme konnten nicht zum Löschen beiseitegelegt werden, daher wurde nichts gelöscht. Prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Choose a file</source>
@@ -1061,8 +1061,8 @@
         <translation>Aufnahmen, Transkripte und Zusammenfassungen werden hier erstellt und gespeichert.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Nicht alle KI-Modelle konnten heruntergeladen werden; Sie können schon aufnehmen und es in der Bibliothek erneut versuchen oder eine Modelldatei wählen.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Aufnahmen, Transkripte und Zusammenfassungen entstehen und bleiben hier. Einige KI-Modelle konnten nicht heruntergeladen werden; Sie können schon aufnehmen und es später erneut versuchen oder eine Modelldatei wählen, die Sie bereits haben.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Audio wird vorbereitet…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>eine andere Aufnahme wird gerade erkannt; versuchen Sie es erneut, wenn sie fertig ist.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Die Sprecher einer anderen Aufnahme werden gerade erkannt. Versuchen Sie es erneut, wenn das abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>die Sprechermodelle sind nicht installiert.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Die Sprechermodelle sind nicht installiert.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>sie konnte nicht starten.</translation>
+        <source>It could not be started.</source>
+        <translation>Sie konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Audioeinstellungen</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Der gewählte Aufnahmemodus nimmt ein Mikrofon auf, es ist aber keines verfügbar.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Aufnahmen schließen ein Mikrofon ein, aber es ist keines verfügbar.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2661,7 +2661,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Retry</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>or choose local file</source>

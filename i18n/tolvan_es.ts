@@ -395,8 +395,8 @@
         <translation>Grabación sin eliminar</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>No se pudieron mover los archivos de la grabación. No se eliminó nada.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>No se pudieron apartar los archivos de la grabación para eliminarlos, así que no se eliminó nada. Compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. No se pudieron descargar todos los modelos de IA; ya puede grabar, y volver a intentarlo o elegir un archivo de modelo desde la biblioteca.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Algunos modelos de IA no se pudieron descargar; ya puede grabar, y más tarde volver a intentarlo o elegir un archivo de modelo que ya tenga.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Preparando el audio…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>se está identificando otra grabación; vuelva a intentarlo cuando termine.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Se están identificando los hablantes de otra grabación. Vuelva a intentarlo cuando termine.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>los modelos de hablantes no están instalados.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Los modelos de hablantes no están instalados.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>no se pudo iniciar.</translation>
+        <source>It could not be started.</source>
+        <translation>No se pudo iniciar.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Configuración de audio</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>El modo de captura elegido graba un micrófono, y no hay ninguno disponible.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Las grabaciones incluyen un micrófono y no hay ninguno disponible.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -395,8 +395,8 @@
         <translation>Tallennetta ei poistettu</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Tallenteen tiedostoja ei voitu siirtää. Mitään ei poistettu.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Tallenteen tiedostoja ei voitu siirtää sivuun poistettaviksi, joten mitään ei poistettu. Tarkista, että kirjaston kansioon voi kirjoittaa, ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä. Kaikkia AI-malleja ei voitu ladata; voit nauhoittaa nyt ja yrittää uudelleen tai valita mallitiedoston kirjastosta.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Tallenteet, litteroinnit ja yhteenvedot tehdään ja säilytetään täällä. Joitakin AI-malleja ei voitu ladata; voit nauhoittaa nyt ja myöhemmin yrittää uudelleen tai valita mallitiedoston, joka sinulla jo on.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Valmistellaan ääntä…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>toisen tallenteen puhujia tunnistetaan; yritä uudelleen, kun se on valmis.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Toisen tallenteen puhujia tunnistetaan. Yritä uudelleen, kun se on valmis.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>puhujamalleja ei ole asennettu.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Puhujamalleja ei ole asennettu.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>sitä ei voitu aloittaa.</translation>
+        <source>It could not be started.</source>
+        <translation>Sitä ei voitu aloittaa.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Ääniasetukset</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Valittu nauhoitustila nauhoittaa myös mikrofonia, mutta yhtään mikrofonia ei löydy.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Tallenteisiin nauhoitetaan myös mikrofoni, mutta yhtään mikrofonia ei löydy.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -395,8 +395,8 @@
         <translation>Enregistrement non supprimé</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Les fichiers de l&apos;enregistrement n&apos;ont pas pu être déplacés. Rien n&apos;a été supprimé.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Les fichiers de l&apos;enregistrement n&apos;ont pas pu être mis de côté pour la suppression, donc rien n&apos;a été supprimé. Vérifiez que le dossier de la bibliothèque est accessible en écriture, puis réessayez.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Les modèles d&apos;IA n&apos;ont pas tous pu être téléchargés&#x202f;; vous pouvez déjà enregistrer, puis réessayer ou choisir un fichier de modèle depuis la bibliothèque.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Les enregistrements, transcriptions et résumés sont créés et conservés ici. Certains modèles d&apos;IA n&apos;ont pas pu être téléchargés&#x202f;; vous pouvez déjà enregistrer, puis réessayer plus tard ou choisir un fichier de modèle que vous avez déjà.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Préparation de l&apos;audio…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>un autre enregistrement est en cours d&apos;identification&#x202f;; réessayez quand il sera terminé.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Les intervenants d&apos;un autre enregistrement sont en cours d&apos;identification. Réessayez quand ce sera terminé.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>les modèles d&apos;intervenants ne sont pas installés.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Les modèles d&apos;intervenants ne sont pas installés.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>elle n&apos;a pas pu démarrer.</translation>
+        <source>It could not be started.</source>
+        <translation>Elle n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Paramètres audio</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Le mode de capture choisi enregistre un microphone, et aucun n&apos;est disponible.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Les enregistrements incluent un microphone, et aucun n&apos;est disponible.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -395,8 +395,8 @@
         <translation>Registrazione non eliminata</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Impossibile spostare i file della registrazione. Non è stato eliminato nulla.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Impossibile mettere da parte i file della registrazione per eliminarli, quindi non è stato eliminato nulla. Verificare che nella cartella della libreria si possa scrivere, quindi riprovare.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. Non è stato possibile scaricare tutti i modelli IA; è già possibile registrare, e riprovare o scegliere un file di modello dalla libreria.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. Non è stato possibile scaricare alcuni modelli IA; è già possibile registrare, e più tardi riprovare o scegliere un file di modello che si ha già.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Preparazione dell&apos;audio…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>è in corso l’identificazione di un’altra registrazione; riprovare al termine.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>È in corso l&apos;identificazione dei parlanti di un&apos;altra registrazione. Riprovare al termine.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>i modelli dei parlanti non sono installati.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>I modelli dei parlanti non sono installati.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>non è stato possibile avviarla.</translation>
+        <source>It could not be started.</source>
+        <translation>Non è stato possibile avviarla.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Impostazioni audio</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>La modalità di acquisizione scelta registra un microfono, ma non ce n’è nessuno disponibile.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Le registrazioni includono un microfono, ma non ne è disponibile nessuno.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -392,8 +392,8 @@
         <translation>録音は削除されませんでした</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>録音のファイルを移動できませんでした。何も削除されていません。</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>削除のために録音のファイルを移動できなかったため、何も削除されていません。ライブラリのフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1055,8 +1055,8 @@
         <translation>録音、文字起こし、要約はここで作成・保存されます。</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>録音、文字起こし、要約はこのコンピューターで作成・保存されます。一部のAIモデルをダウンロードできませんでした。今すぐ録音でき、ライブラリから再試行するか、モデルファイルを選択できます。</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>録音、文字起こし、要約はこのコンピューターで作成・保存されます。一部のAIモデルをダウンロードできませんでした。今すぐ録音でき、あとで再試行するか、お持ちのモデルファイルを選択できます。</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1624,15 +1624,15 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>音声を準備中…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
         <translation>別の録音の話者を識別中です。終わってからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
+        <source>The speaker models are not installed.</source>
         <translation>話者モデルがインストールされていません。</translation>
     </message>
     <message>
-        <source>it could not start.</source>
+        <source>It could not be started.</source>
         <translation>開始できませんでした。</translation>
     </message>
     <message>
@@ -2129,8 +2129,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>オーディオ設定</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>選択した取り込みモードはマイクを録音しますが、使用できるマイクがありません。</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>録音にはマイクの音声が含まれますが、使用できるマイクがありません。</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -392,8 +392,8 @@
         <translation>녹음이 삭제되지 않음</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>녹음 파일을 옮길 수 없습니다. 아무것도 삭제되지 않았습니다.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>삭제를 위해 녹음 파일을 옮겨 둘 수 없어 아무것도 삭제되지 않았습니다. 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1055,8 +1055,8 @@
         <translation>녹음, 전사본, 요약이 여기에서 만들어지고 보관됩니다.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>녹음, 전사본, 요약은 이 컴퓨터에서 만들어지고 보관됩니다. 일부 AI 모델을 다운로드하지 못했습니다. 지금 녹음할 수 있으며, 라이브러리에서 다시 시도하거나 모델 파일을 선택할 수 있습니다.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>녹음, 전사본, 요약은 이 컴퓨터에서 만들어지고 보관됩니다. 일부 AI 모델을 다운로드하지 못했습니다. 지금 녹음할 수 있으며, 나중에 다시 시도하거나 이미 있는 모델 파일을 선택할 수 있습니다.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1624,15 +1624,15 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>오디오 준비 중…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
         <translation>다른 녹음의 화자를 식별하는 중입니다. 끝난 뒤 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
+        <source>The speaker models are not installed.</source>
         <translation>화자 모델이 설치되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
+        <source>It could not be started.</source>
         <translation>시작할 수 없었습니다.</translation>
     </message>
     <message>
@@ -2129,8 +2129,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>오디오 설정</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>선택한 캡처 모드는 마이크를 녹음하지만 사용할 수 있는 마이크가 없습니다.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>녹음에는 마이크 음성이 포함되지만 사용할 수 있는 마이크가 없습니다.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

@@ -395,8 +395,8 @@
         <translation>Opptaket ble ikke slettet</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Filene til opptaket kunne ikke flyttes. Ingenting ble slettet.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Filene til opptaket kunne ikke legges til side for sletting, så ingenting ble slettet. Sjekk at det kan skrives til biblioteksmappen, og prøv igjen.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Opptak, transkripsjoner og sammendrag lages og lagres her.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. Ikke alle AI-modellene kunne lastes ned; du kan ta opp nå, og prøve igjen eller velge en modellfil fra biblioteket.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. Noen AI-modeller kunne ikke lastes ned; du kan ta opp nå, og senere prøve igjen eller velge en modellfil du allerede har.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Klargjør lyden&#xa0;…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>et annet opptak gjenkjennes nå; prøv igjen når det er ferdig.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Talerne i et annet opptak gjenkjennes nå. Prøv igjen når det er ferdig.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>talermodellene er ikke installert.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Talermodellene er ikke installert.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>den kunne ikke starte.</translation>
+        <source>It could not be started.</source>
+        <translation>Den kunne ikke startes.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Lydinnstillinger</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Den valgte opptaksmodusen tar opp en mikrofon, og ingen er tilgjengelig.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Opptak omfatter en mikrofon, og ingen er tilgjengelig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

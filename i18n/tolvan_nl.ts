@@ -395,8 +395,8 @@
         <translation>Opname niet verwijderd</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>De bestanden van de opname konden niet worden verplaatst. Er is niets verwijderd.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>De bestanden van de opname konden niet apart worden gezet om te verwijderen, dus er is niets verwijderd. Controleer of er in de bibliotheekmap kan worden geschreven en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Choose a file</source>
@@ -1061,8 +1061,8 @@
         <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. Niet alle AI-modellen konden worden gedownload; u kunt nu al opnemen, en het in de bibliotheek opnieuw proberen of een modelbestand kiezen.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Opnamen, transcripten en samenvattingen worden hier gemaakt en bewaard. Sommige AI-modellen konden niet worden gedownload; u kunt nu al opnemen, en het later opnieuw proberen of een modelbestand kiezen dat u al hebt.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Audio voorbereiden…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>er wordt al een andere opname herkend; probeer het opnieuw als die klaar is.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>De sprekers van een andere opname worden al herkend. Probeer het opnieuw als dat klaar is.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>de sprekermodellen zijn niet geïnstalleerd.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>De sprekermodellen zijn niet geïnstalleerd.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>deze kon niet starten.</translation>
+        <source>It could not be started.</source>
+        <translation>Deze kon niet worden gestart.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Audio-instellingen</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>De gekozen opnamemodus neemt een microfoon op, maar er is er geen beschikbaar.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Opnamen bevatten een microfoon, maar er is er geen beschikbaar.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2661,7 +2661,7 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     </message>
     <message>
         <source>Retry</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>or choose local file</source>

@@ -398,8 +398,8 @@
         <translation>Nie usunięto nagrania</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Nie można przenieść plików nagrania. Nic nie zostało usunięte.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Nie można odłożyć plików nagrania do usunięcia, więc nic nie zostało usunięte. Sprawdź, czy można zapisywać w folderze biblioteki, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Ponów</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Choose a file</source>
@@ -1067,8 +1067,8 @@
         <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Nie udało się pobrać wszystkich modeli AI; możesz już nagrywać, a w bibliotece spróbować ponownie lub wybrać plik modelu.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Nie udało się pobrać niektórych modeli AI; możesz już nagrywać, a później spróbować ponownie lub wybrać plik modelu, który już masz.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1640,16 +1640,16 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Przygotowywanie dźwięku…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>trwa rozpoznawanie innego nagrania; spróbuj ponownie, gdy się zakończy.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Trwa rozpoznawanie mówców innego nagrania. Spróbuj ponownie, gdy się zakończy.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>modele mówców nie są zainstalowane.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Modele mówców nie są zainstalowane.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>nie udało się go uruchomić.</translation>
+        <source>It could not be started.</source>
+        <translation>Nie udało się go uruchomić.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2153,8 +2153,8 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Ustawienia dźwięku</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Wybrany tryb przechwytywania nagrywa mikrofon, a żaden nie jest dostępny.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Nagrania obejmują mikrofon, a żaden nie jest dostępny.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2673,7 +2673,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>Retry</source>
-        <translation>Ponów</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>or choose local file</source>

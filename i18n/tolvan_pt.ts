@@ -395,8 +395,8 @@
         <translation>Gravação não excluída</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Não foi possível mover os arquivos da gravação. Nada foi excluído.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Não foi possível separar os arquivos da gravação para exclusão, então nada foi excluído. Verifique se é possível gravar na pasta da biblioteca e tente novamente.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Gravações, transcrições e resumos são criados e mantidos aqui.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Gravações, transcrições e resumos são criados e guardados aqui. Nem todos os modelos de IA puderam ser baixados; você já pode gravar, e tentar novamente ou escolher um arquivo de modelo na biblioteca.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Gravações, transcrições e resumos são criados e mantidos aqui. Alguns modelos de IA não puderam ser baixados; você já pode gravar, e depois tentar novamente ou escolher um arquivo de modelo que você já tem.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Preparando o áudio…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>outra gravação está sendo identificada; tente novamente quando terminar.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Os oradores de outra gravação estão sendo identificados. Tente novamente quando terminar.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>os modelos de oradores não estão instalados.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Os modelos de oradores não estão instalados.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>não foi possível iniciar.</translation>
+        <source>It could not be started.</source>
+        <translation>Não foi possível iniciá-la.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Configurações de áudio</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>O modo de captura escolhido grava um microfone, e não há nenhum disponível.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>As gravações incluem um microfone, e nenhum está disponível.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

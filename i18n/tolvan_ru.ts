@@ -398,8 +398,8 @@
         <translation>Запись не удалена</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Не удалось переместить файлы записи. Ничего не удалено.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Не удалось отложить файлы записи для удаления, поэтому ничего не удалено. Проверьте, что в папку библиотеки можно записывать, и повторите попытку.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Повторить</translation>
+        <translation>Повторить попытку</translation>
     </message>
     <message>
         <source>Choose a file</source>
@@ -1067,8 +1067,8 @@
         <translation>Записи, расшифровки и сводки создаются и хранятся здесь.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Не все модели ИИ удалось загрузить; записывать можно уже сейчас, а в библиотеке — повторить попытку или выбрать файл модели.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Некоторые модели ИИ не удалось загрузить; записывать можно уже сейчас, а позже — повторить попытку или выбрать файл модели, который у вас уже есть.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1640,16 +1640,16 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Подготовка аудио…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>сейчас распознаётся другая запись; повторите попытку, когда она закончится.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Сейчас распознаются говорящие другой записи. Повторите попытку, когда это закончится.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>модели говорящих не установлены.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Модели говорящих не установлены.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>не удалось запустить.</translation>
+        <source>It could not be started.</source>
+        <translation>Не удалось её запустить.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2153,8 +2153,8 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Настройки звука</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Выбранный режим захвата записывает микрофон, но ни одного микрофона нет.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>В записи входит микрофон, но ни одного микрофона не найдено.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>
@@ -2673,7 +2673,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Retry</source>
-        <translation>Повторить</translation>
+        <translation>Повторить попытку</translation>
     </message>
     <message>
         <source>or choose local file</source>

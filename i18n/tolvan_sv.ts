@@ -395,8 +395,8 @@
         <translation>Inspelningen har inte tagits bort</translation>
     </message>
     <message>
-        <source>The recording&apos;s files could not be moved. Nothing was deleted.</source>
-        <translation>Inspelningens filer kunde inte flyttas. Ingenting har tagits bort.</translation>
+        <source>The recording&apos;s files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again.</source>
+        <translation>Inspelningens filer kunde inte läggas åt sidan för borttagning, så ingenting har tagits bort. Kontrollera att det går att skriva i biblioteksmappen och försök sedan igen.</translation>
     </message>
     <message>
         <source>Recording Not Renamed</source>
@@ -1061,8 +1061,8 @@
         <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här.</translation>
     </message>
     <message>
-        <source>Recordings, transcripts and summaries are made and kept here. The AI models could not all be downloaded; you can record now, and try again or choose a model file from the library.</source>
-        <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här. Alla AI-modeller kunde inte hämtas; du kan spela in nu och försöka igen eller välja en modellfil från biblioteket.</translation>
+        <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här. Några AI-modeller kunde inte hämtas; du kan spela in nu och senare försöka igen eller välja en modellfil som du redan har.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. The AI models are downloading now; you can record while they do.</source>
@@ -1632,16 +1632,16 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Förbereder ljudet&#xa0;…</translation>
     </message>
     <message>
-        <source>another recording is being identified; try again when it ends.</source>
-        <translation>en annan inspelning identifieras just nu; försök igen när den är klar.</translation>
+        <source>Another recording&apos;s speakers are being identified. Try again when that is done.</source>
+        <translation>Talarna i en annan inspelning identifieras just nu. Försök igen när det är klart.</translation>
     </message>
     <message>
-        <source>the speaker models are not installed.</source>
-        <translation>talarmodellerna är inte installerade.</translation>
+        <source>The speaker models are not installed.</source>
+        <translation>Talarmodellerna är inte installerade.</translation>
     </message>
     <message>
-        <source>it could not start.</source>
-        <translation>den kunde inte starta.</translation>
+        <source>It could not be started.</source>
+        <translation>Den kunde inte startas.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -2141,8 +2141,8 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Ljudinställningar</translation>
     </message>
     <message>
-        <source>The selected capture mode records a microphone, and none is available.</source>
-        <translation>Det valda inspelningsläget spelar in en mikrofon, och ingen är tillgänglig.</translation>
+        <source>Recordings include a microphone, and none is available.</source>
+        <translation>Inspelningar omfattar en mikrofon, och ingen är tillgänglig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

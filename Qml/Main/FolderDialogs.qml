@@ -66,7 +66,7 @@ Item {
             }
             if (!dialogs.window.recordingManager.deleteRecording(id, true))
                 dialogs.tellRefusal(qsTr("Recording Not Deleted"),
-                                    qsTr("The recording's files could not be moved. Nothing was deleted."))
+                                    qsTr("The recording's files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again."))
         }
         onCancelled: pendingId = -1
     }

@@ -34,15 +34,9 @@ Rectangle {
     readonly property string failedName: models ? (models.failedModelName ?? "") : ""
     readonly property string failedError: models ? (models.failedModelError ?? "") : ""
 
-    function failureText() {
-        return failedError.length > 0
-                ? qsTr("%1 could not be downloaded: %2. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedName).arg(failedError)
-                : qsTr("%1 could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.").arg(failedName)
-    }
-
     function messageText() {
         if (failedName.length > 0)
-            return failureText()
+            return ModelFailureText.text(failedName, failedError)
         if (downloading && retryReason.length > 0)
             return qsTr("Waiting to retry… (%1)").arg(retryReason)
         if (downloading) {

@@ -41,7 +41,7 @@ SettingsSection {
         const needsMic = captureMode === AppSettings.ScreenCaptureAndMic
         const needsSystem = captureMode === AppSettings.ScreenCaptureOnly || captureMode === AppSettings.ScreenCaptureAndMic
         if (needsMic && mic !== "authorized")
-            return qsTranslate("SettingsScreen", "The selected capture mode records a microphone, and none is available.")
+            return qsTranslate("SettingsScreen", "Recordings include a microphone, and none is available.")
         if (needsSystem && screen === "denied")
             return qsTranslate("SettingsScreen", "Capturing the sound of other apps is not possible. Check the sound settings.")
         if (error === "")

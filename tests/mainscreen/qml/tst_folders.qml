@@ -219,7 +219,7 @@ WindowCase {
     function test_refusalsAreTold_data() {
         return [
             {tag: "delete recording", block: "file", asked: "deleteConfirmDialog",
-             title: "Recording Not Deleted", message: "The recording's files could not be moved. Nothing was deleted."},
+             title: "Recording Not Deleted", message: "The recording's files could not be set aside for deletion, so nothing was deleted. Check that the library folder can be written to, then try again."},
             {tag: "rename recording", block: ["UPDATE", "recordings"], asked: "renameDialog", text: "New title",
              title: "Recording Not Renamed",
              message: "The recording could not be renamed. Check that the library folder can be written to, then try again."},

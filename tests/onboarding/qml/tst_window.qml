@@ -150,7 +150,7 @@ FirstRunCase {
         verify(findChild(banner, "retryLink").visible)
         AppSettings.onboardingCompleted = false
         compare(status.text, failed)
-        verify(findChild(overlay, "stepBody").text.indexOf("could not all be downloaded") > 0)
+        verify(findChild(overlay, "stepBody").text.indexOf("Some AI models could not be downloaded") > 0)
         compare(findChild(overlay, "downloadStatusRow").opacity, 1)
         verify(testSupport.saveWindowPicture(window, "failed-download-onboarding"))
     }

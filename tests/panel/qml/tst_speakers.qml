@@ -189,7 +189,7 @@ TestCase {
         scripted.accepts = false
         click("identifySpeakersButton")
         // The click clears the old error; the refusal says why it did not start.
-        compare(child("speakersErrorText").text, "Speaker identification failed: it could not start.")
+        compare(child("speakersErrorText").text, "Speaker identification failed: It could not be started.")
         verify(shown("speakersErrorText"))
         compare(screen.manualDiarizationId, -1)
         scripted.accepts = true

@@ -80,7 +80,7 @@ SettingsTestCase {
 
     // What the Validation row says for the stored mode, permissions and last error.
     function test_validation_data() {
-        const micRequired = "The selected capture mode records a microphone, and none is available."
+        const micRequired = "Recordings include a microphone, and none is available."
         return [
             { tag: "both, all fine", mode: AppSettings.ScreenCaptureAndMic, mic: "authorized", screen: "authorized", error: "", message: "" },
             { tag: "both, no mic", mode: AppSettings.ScreenCaptureAndMic, mic: "denied", screen: "authorized", error: "", message: micRequired },
