@@ -23,6 +23,7 @@
 #include "Audio/MacAudioSetupManager.h"
 #include "Processing/ChatEngine.h"
 #include "Processing/DiarizationManager.h"
+#include "Processing/EngineLibraries.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/ProcessingQueueManager.h"
 #include "Processing/SummaryManager.h"
@@ -267,6 +268,8 @@ void AppStartup::engines()
         SummaryWorker::setEngineFactory(m_options.llamaEngines);
     WhisperEngine::installLogHandler();
     LlamaContext::installLogHandler();
+    // A model file a library failed on is judged under that library's versions.
+    EngineLibraries::registerWithDamagedModels();
     // The language-model backend, once, on the main thread.
     LlamaContext::initBackend();
     logMilestone("startup: engines initialised at %1 ms");

@@ -14,6 +14,7 @@
 #include "Processing/LlamaContext.h"
 #include "Processing/WhisperEngine.h"
 #include "Setup/ComputeDevices.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/GpuProbe.h"
 #include "Utils/Logger.h"
 #include "Utils/SettingsFile.h"
@@ -29,10 +30,14 @@ void log(Logger::LogLevel level, const QString &message)
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
 }
 
-// On the CPU the trial decodes a token of a second of silence on a short encoder
-// window, then detects the language (on that window, which whisper keeps) and
-// decodes again: a vocabulary that does not match the model aborts there. On a
-// GPU it runs the full window, as a job does.
+// LlamaContext::failureKind of a prompt the chat template could not build.
+constexpr int kPromptFailure = 2;
+
+// On the CPU the trial decodes the known speech, which must give text (a
+// vocabulary of empty words gives none, and so would every job), then detects
+// the language of a second of silence on a short encoder window and decodes
+// again: a vocabulary that does not match the model aborts there. On a GPU it
+// runs the full window, as a job does.
 int runWhisper(const Request &request)
 {
     const bool cpu = request.backend == kCpuTrial;
@@ -52,14 +57,27 @@ int runWhisper(const Request &request)
     full.no_context = true;
     full.single_segment = true;
     full.language = "en";
+    int status = 0;
     if (cpu) {
         full.n_threads = 2;
+        full.suppress_nst = true;
+        full.max_tokens = 32;
+        const std::vector<float> speech = WhisperEngine::knownSpeech();
+        status = whisper_full(context, full, speech.data(), static_cast<int>(speech.size()));
+        QString text;
+        for (int i = 0; status == 0 && i < whisper_full_n_segments(context); ++i)
+            text += QString::fromUtf8(whisper_full_get_segment_text(context, i));
+        if (status == 0 && text.trimmed().isEmpty()) {
+            log(Logger::WARNING, QStringLiteral("probe: the speech model gives no text for the known speech"));
+            status = -1;
+        }
         full.audio_ctx = std::min(64, whisper_n_audio_ctx(context));
         full.max_tokens = 1;
-    }
-    int status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
-    if (status == 0 && cpu && whisper_is_multilingual(context)) {
-        full.language = "auto";
+        if (status == 0 && whisper_is_multilingual(context)) {
+            full.language = "auto";
+            status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
+        }
+    } else {
         status = whisper_full(context, full, silence.data(), static_cast<int>(silence.size()));
     }
     whisper_free(context);
@@ -109,10 +127,23 @@ int runLlama(const Request &request)
         params.retryOnCpuAfterOutput = !cpu;
         QString answer;
         QString error;
-        if (context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, error))
+        if (context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, error)) {
             code = kExitPassed;
-        else
+        } else if (context.failureKind == kPromptFailure) {
+            // A chat template llama.cpp cannot apply fails every request with its
+            // own message, and the file is sound: it is kept. What a request
+            // still runs of the model, a token count, must work.
+            log(Logger::WARNING, QStringLiteral("probe: llama cannot apply the model's chat template (%1); every request "
+                                                "will fail so, the file itself is not damaged")
+                                     .arg(error));
+            QString countError;
+            if (context.countTokens(QStringLiteral("Hi"), params, &countError) >= 0)
+                code = kExitPassed;
+            else
+                log(Logger::WARNING, QStringLiteral("probe: llama cannot count tokens: %1").arg(countError));
+        } else {
             log(Logger::WARNING, QStringLiteral("probe: llama did not run: %1").arg(error));
+        }
     }
     LlamaContext::freeBackend();
     return code;
@@ -150,6 +181,7 @@ int run(int argc, char **argv)
                           .arg(QFileInfo(request.model).fileName()));
 
     int code = kExitLoadFailed;
+    const quint64 allocationFailures = DamagedModels::allocationFailures();
     try {
         ComputeDevices::loadDeviceBackends();
         if (request.engine == QLatin1String("whisper"))
@@ -160,11 +192,16 @@ int run(int argc, char **argv)
             code = runLlama(request);
     } catch (const std::exception &e) {
         log(Logger::WARNING, QStringLiteral("probe: %1").arg(QString::fromLocal8Bit(e.what())));
+        DamagedModels::noteLibraryLogLine(QString::fromLocal8Bit(e.what()));
         code = kExitLoadFailed;
     } catch (...) {
         log(Logger::WARNING, QStringLiteral("probe: failed"));
         code = kExitLoadFailed;
     }
+    // Only the file's own fault is a refusal: not memory that ran out, nor a
+    // file that cannot be read to its end.
+    if (code == kExitLoadFailed && !DamagedModels::refusalIsTheFiles(request.model, allocationFailures))
+        code = kExitNoVerdict;
     log(Logger::INFO, QStringLiteral("probe: done, exit %1").arg(code));
     return code;
 }

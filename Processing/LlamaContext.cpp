@@ -1,5 +1,6 @@
 #include "Processing/LlamaContext.h"
 
+#include "Processing/EngineLibraries.h"
 #include "Processing/Utf8Assembler.h"
 #include "Setup/ComputeDevices.h"
 #include "Setup/DamagedModels.h"
@@ -114,6 +115,7 @@ void llamaLog(ggml_log_level level, const char *text, void *)
         ours = Logger::WARNING;
     else if (level == GGML_LOG_LEVEL_ERROR)
         ours = Logger::CRITICAL;
+    DamagedModels::noteLibraryLogLine(line);
     logLine(ours, QStringLiteral("[llama] ") + line);
 }
 
@@ -195,6 +197,7 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
         DamagedModels::mark(params.modelPath, QStringLiteral("smaller than 1 MiB"));
         return false;
     }
+    EngineLibraries::registerWithDamagedModels();
     const ModelFileCheck::Result checked = DamagedModels::check(params.modelPath, ModelFileCheck::Format::Gguf);
     if (!checked.ok) {
         error = QStringLiteral("Llama model is damaged (%1): %2").arg(checked.reason, params.modelPath);
@@ -236,12 +239,14 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     CrashReporter::setGpu(backend.isEmpty() ? "cpu" : ComputeDevices::describe(backend).toUtf8().constData());
     CrashReporter::setStage(stageName("load", params).constData());
     llama_model *model = nullptr;
+    const quint64 allocationFailures = DamagedModels::allocationFailures();
     const bool injected = faultHook && faultHook("load", backend);
     if (!injected) {
         try {
             model = llama_model_load_from_file(params.modelPath.toUtf8().constData(), mp);
         } catch (const std::exception &e) {
             logLine(Logger::CRITICAL, QStringLiteral("llama: loading the model failed: %1").arg(QString::fromUtf8(e.what())));
+            DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
             model = nullptr;
         } catch (...) {
             logLine(Logger::CRITICAL, QStringLiteral("llama: loading the model failed"));
@@ -253,9 +258,11 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     if (!model) {
         error = QStringLiteral("Failed to load llama model: %1").arg(params.modelPath);
         m_engineFailed = true;
-        // On the CPU only the file explains a refusal; a GPU may fail for its own reasons.
-        if (devices.size() == 1 && !injected)
-            DamagedModels::mark(params.modelPath, QStringLiteral("llama.cpp refused it"), DamagedModels::Finding::LibraryFailed);
+        // On the CPU only the file explains a refusal, unless memory ran out or the
+        // file could not be read; a GPU may fail for its own reasons.
+        if (devices.size() == 1 && !injected && DamagedModels::refusalIsTheFiles(params.modelPath, allocationFailures))
+            DamagedModels::markLibraryFailure(params.modelPath, QStringLiteral("llama.cpp refused it"),
+                                              DamagedModels::Library::Llama);
         return false;
     }
     m_model = model;

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "Audio/SharedAudio.h"
+#include "Processing/EngineLibraries.h"
 #include "Processing/SegmentMerge.h"
 #include "Processing/TranscriptQuality.h"
 #include "Processing/linux/WhisperVadThreads.h"
@@ -163,6 +164,7 @@ WhisperEngine::LoadInfo WhisperEngine::lastLoad()
 // is loaded in the trial child first, like the speech model.
 bool WhisperEngine::vadModelLoads(const QString &path)
 {
+    EngineLibraries::registerWithDamagedModels();
     if (!DamagedModels::check(path, ModelFileCheck::Format::WhisperVad).ok)
         return false;
     QString why;
@@ -172,6 +174,7 @@ bool WhisperEngine::vadModelLoads(const QString &path)
     params.n_threads = 1;
     params.use_gpu = false;
     const char *failure = "whisper refused it";
+    const quint64 allocationFailures = DamagedModels::allocationFailures();
     try {
         whisper_vad_context *vad = whisper_vad_init_from_file_with_params(QFile::encodeName(path).constData(), params);
         if (vad) {
@@ -181,17 +184,20 @@ bool WhisperEngine::vadModelLoads(const QString &path)
                 return true;
             failure = "it finds no speech in a known second of speech";
         }
+    } catch (const std::exception &e) {
+        DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
     } catch (...) {
     }
-    DamagedModels::mark(path, QLatin1String(failure), DamagedModels::Finding::LibraryFailed);
+    if (DamagedModels::refusalIsTheFiles(path, allocationFailures))
+        DamagedModels::markLibraryFailure(path, QLatin1String(failure), DamagedModels::Library::Whisper);
     return false;
 }
 
-bool WhisperEngine::vadFindsKnownSpeech(whisper_vad_context *vad)
+std::vector<float> WhisperEngine::knownSpeech()
 {
     QFile file(QStringLiteral(":/speech/known-speech.pcm"));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray pcm = file.readAll();
     std::vector<float> samples(size_t(pcm.size()) / 2);
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -199,7 +205,13 @@ bool WhisperEngine::vadFindsKnownSpeech(whisper_vad_context *vad)
         std::memcpy(&v, pcm.constData() + 2 * i, 2);
         samples[i] = float(v) / 32768.0f;
     }
-    if (!whisper_vad_detect_speech(vad, samples.data(), int(samples.size())))
+    return samples;
+}
+
+bool WhisperEngine::vadFindsKnownSpeech(whisper_vad_context *vad)
+{
+    std::vector<float> samples = knownSpeech();
+    if (samples.empty() || !whisper_vad_detect_speech(vad, samples.data(), int(samples.size())))
         return false;
     whisper_vad_segments *segments = whisper_vad_segments_from_probs(vad, whisper_vad_default_params());
     if (!segments)
@@ -239,6 +251,7 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
         DamagedModels::mark(m_config.modelPath, QStringLiteral("smaller than 1 MiB"));
         return false;
     }
+    EngineLibraries::registerWithDamagedModels();
     const ModelFileCheck::Result checked = DamagedModels::check(m_config.modelPath, ModelFileCheck::Format::Whisper);
     if (!checked.ok) {
         *error = QStringLiteral("Whisper model is damaged (%1): %2").arg(checked.reason, m_config.modelPath);
@@ -279,6 +292,7 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     CrashReporter::setGpu(device.constData());
     CrashReporter::setStage(crashStage("load").constData());
     bool injected = false;
+    const quint64 allocationFailures = DamagedModels::allocationFailures();
     if (cp.use_gpu) {
         QMutexLocker lock(&faultMutex());
         injected = faultPlan().failNextLoad;
@@ -289,6 +303,7 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
             m_ctx = whisper_init_from_file_with_params(m_config.modelPath.toUtf8().constData(), cp);
         } catch (const std::exception &e) {
             log(Logger::CRITICAL, QStringLiteral("whisper: loading the model failed: %1").arg(QString::fromUtf8(e.what())));
+            DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
             m_ctx = nullptr;
         } catch (...) {
             log(Logger::CRITICAL, QStringLiteral("whisper: loading the model failed"));
@@ -299,9 +314,11 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
 
     if (!m_ctx) {
         *error = QStringLiteral("Failed to load whisper model: %1").arg(m_config.modelPath);
-        // On the CPU only the file explains a refusal; a GPU may fail for its own reasons.
-        if (!cp.use_gpu)
-            DamagedModels::mark(m_config.modelPath, QStringLiteral("whisper refused it"), DamagedModels::Finding::LibraryFailed);
+        // On the CPU only the file explains a refusal, unless memory ran out or the
+        // file could not be read; a GPU may fail for its own reasons.
+        if (!cp.use_gpu && DamagedModels::refusalIsTheFiles(m_config.modelPath, allocationFailures))
+            DamagedModels::markLibraryFailure(m_config.modelPath, QStringLiteral("whisper refused it"),
+                                              DamagedModels::Library::Whisper);
         return false;
     }
     m_loadedModelPath = m_config.modelPath;
@@ -407,6 +424,7 @@ void WhisperEngine::installLogHandler()
                 to = Logger::WARNING;
             else if (level == GGML_LOG_LEVEL_ERROR)
                 to = Logger::CRITICAL;
+            DamagedModels::noteLibraryLogLine(line);
             Logger::instance()->log(to, QStringLiteral("[whisper] ") + line, kSource);
         },
         nullptr);

@@ -81,6 +81,8 @@ public:
     // speech the program carries. A model that finds none would make every job
     // end with "No speech found".
     static bool vadFindsKnownSpeech(whisper_vad_context *vad);
+    // The known speech ("Good morning everyone", 1.4 s) as 16 kHz samples.
+    static std::vector<float> knownSpeech();
     // After a GPU failure during a job: loads the model again on the devices
     // that are left, at last on the CPU. True when a model is loaded again.
     bool recoverFromGpuFailure(const QString &step, const QString &reason, QString *error);

@@ -1,12 +1,16 @@
 #include "Setup/DamagedModels.h"
 
 #include <QDateTime>
-#include <QTimeZone>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QStringList>
+#include <QTimeZone>
 #include <QVariantMap>
+
+#include <atomic>
 
 #include "Utils/Logger.h"
 #include "Utils/NativeSettings.h"
@@ -15,8 +19,7 @@
 namespace {
 
 const QString kKey = QStringLiteral("models/damaged_files");
-// Appended to the stamp of a file a library crashed on or refused.
-const QString kLibraryFailed = QStringLiteral("|trial");
+const char *const kLibraryNames[] = {"whisper", "llama", "onnxruntime"};
 
 QMutex &mutex()
 {
@@ -24,7 +27,10 @@ QMutex &mutex()
     return m;
 }
 
-// path -> stamp of the file when it was found damaged.
+std::atomic<DamagedModels::VersionSource> s_sources[3] = {nullptr, nullptr, nullptr};
+std::atomic<quint64> s_allocationFailures{0};
+
+// path -> the stored mark.
 QVariantMap marks()
 {
     return SettingsFile::readTextMap(NativeSettings(), kKey);
@@ -44,6 +50,55 @@ void store(const QVariantMap &map)
     SettingsFile::writeTextMap(settings, kKey, map);
 }
 
+void log(Logger::LogLevel level, const QString &message)
+{
+    Logger::instance()->log(level, message, QStringLiteral("Setup/DamagedModels"));
+}
+
+// A stored mark: the file's stamp when it was found damaged; for a library's
+// finding "|trial|", the library's name, "|" and its versions. Marks made
+// before the versions were kept end at "|trial".
+struct Stored
+{
+    QString stamp;
+    bool library = false;
+    int which = -1; // the library; -1 for a mark without versions
+    QString versions;
+};
+
+Stored parse(const QString &text)
+{
+    const QStringList parts = text.split(u'|');
+    Stored stored;
+    stored.stamp = parts.value(0);
+    stored.library = parts.size() > 1;
+    if (parts.size() >= 4) {
+        for (int i = 0; i < 3; ++i) {
+            if (parts.at(2) == QLatin1String(kLibraryNames[i]))
+                stored.which = i;
+        }
+        stored.versions = parts.at(3);
+    }
+    return stored;
+}
+
+// What a stored mark says about the file as it is now.
+enum class Standing { None, Checks, Library, LibraryElsewhere };
+
+Standing standing(const Stored &stored, const QString &stamp)
+{
+    if (stored.stamp.isEmpty() || stamp.isEmpty() || stored.stamp != stamp)
+        return Standing::None;
+    if (!stored.library)
+        return Standing::Checks;
+    // A mark without versions is tried once under the present ones.
+    if (stored.which < 0)
+        return Standing::LibraryElsewhere;
+    return stored.versions == DamagedModels::libraryVersions(DamagedModels::Library(stored.which))
+               ? Standing::Library
+               : Standing::LibraryElsewhere;
+}
+
 } // namespace
 
 namespace DamagedModels {
@@ -54,14 +109,39 @@ Notifier *notifier()
     return &n;
 }
 
+void setVersionSource(Library library, VersionSource source)
+{
+    s_sources[int(library)].store(source);
+}
+
+QString libraryVersions(Library library)
+{
+    const VersionSource source = s_sources[int(library)].load();
+    // The mark's separator never appears inside.
+    return source ? source().replace(u'|', u'/') : QString();
+}
+
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
 {
-    // A file a library failed on stays refused until it changes: it passes these
-    // checks.
+    // A file a library failed on passes these checks: it stays refused until it
+    // changes, or is tried again under other versions of that library.
     {
         QMutexLocker lock(&mutex());
-        if (marks().value(path).toString() == stampOf(path) + kLibraryFailed)
+        QVariantMap map = marks();
+        const Stored stored = parse(map.value(path).toString());
+        const Standing found = standing(stored, stampOf(path));
+        if (found == Standing::Library)
             return {false, QStringLiteral("found damaged before")};
+        if (found == Standing::LibraryElsewhere) {
+            map.remove(path);
+            store(map);
+            lock.unlock();
+            log(Logger::INFO, QStringLiteral("Model file found damaged under %1 is tried again under %2: %3")
+                                  .arg(stored.which < 0 ? QStringLiteral("earlier library versions") : stored.versions,
+                                       stored.which < 0 ? QStringLiteral("the present ones")
+                                                        : libraryVersions(Library(stored.which)),
+                                       Logger::scrub(path)));
+        }
     }
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
     if (!result.ok) {
@@ -75,15 +155,29 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
     return result;
 }
 
-void mark(const QString &path, const QString &reason, Finding finding)
+void mark(const QString &path, const QString &reason)
 {
-    Logger::instance()->log(Logger::WARNING,
-                            QStringLiteral("Model file is damaged (%1): %2").arg(reason, Logger::scrub(path)),
-                            QStringLiteral("Setup/DamagedModels"));
+    log(Logger::WARNING, QStringLiteral("Model file is damaged (%1): %2").arg(reason, Logger::scrub(path)));
     {
         QMutexLocker lock(&mutex());
         QVariantMap map = marks();
-        map.insert(path, stampOf(path) + (finding == Finding::LibraryFailed ? kLibraryFailed : QString()));
+        map.insert(path, stampOf(path));
+        store(map);
+    }
+    emit notifier()->marked(path);
+}
+
+void markLibraryFailure(const QString &path, const QString &reason, Library library)
+{
+    const QString versions = libraryVersions(library);
+    log(Logger::WARNING, QStringLiteral("Model file is damaged (%1, under %2): %3")
+                             .arg(reason, versions.isEmpty() ? QStringLiteral("unknown library versions") : versions,
+                                  Logger::scrub(path)));
+    {
+        QMutexLocker lock(&mutex());
+        QVariantMap map = marks();
+        map.insert(path, QStringLiteral("%1|trial|%2|%3")
+                             .arg(stampOf(path), QLatin1String(kLibraryNames[int(library)]), versions));
         store(map);
     }
     emit notifier()->marked(path);
@@ -91,9 +185,52 @@ void mark(const QString &path, const QString &reason, Finding finding)
 
 bool isMarked(const QString &path)
 {
-    QMutexLocker lock(&mutex());
-    const QVariant stamp = marks().value(path);
-    return stamp.isValid() && stamp.toString().section(u'|', 0, 0) == stampOf(path);
+    Stored stored;
+    QString stamp;
+    {
+        QMutexLocker lock(&mutex());
+        stored = parse(marks().value(path).toString());
+        stamp = stampOf(path);
+    }
+    // Outside the lock: a library's versions may have to open it.
+    const Standing found = standing(stored, stamp);
+    return found == Standing::Checks || found == Standing::Library;
+}
+
+bool refusalIsTheFiles(const QString &path, quint64 before)
+{
+    if (allocationFailures() > before) {
+        log(Logger::WARNING,
+            QStringLiteral("Model file not marked damaged: the library ran out of memory: %1").arg(Logger::scrub(path)));
+        return false;
+    }
+    QFile file(path);
+    const qint64 size = file.size();
+    qint64 read = 0;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (qint64 n = 0; (n = file.read(chunk.data(), chunk.size())) > 0;)
+            read += n;
+    }
+    if (read != size || file.error() != QFileDevice::NoError) {
+        log(Logger::WARNING, QStringLiteral("Model file not marked damaged: it cannot be read to its end (%1): %2")
+                                 .arg(file.errorString(), Logger::scrub(path)));
+        return false;
+    }
+    return true;
+}
+
+quint64 allocationFailures()
+{
+    return s_allocationFailures.load();
+}
+
+void noteLibraryLogLine(const QString &line)
+{
+    if (line.contains(QLatin1String("failed to allocate"), Qt::CaseInsensitive)
+        || line.contains(QLatin1String("out of memory"), Qt::CaseInsensitive)
+        || line.contains(QLatin1String("bad_alloc"), Qt::CaseInsensitive))
+        s_allocationFailures.fetch_add(1);
 }
 
 } // namespace DamagedModels

@@ -20,20 +20,43 @@ signals:
 };
 Notifier *notifier();
 
-// How a file was found damaged.
-enum class Finding {
-    Refused,     // a check refused it, or it failed in one role: a later check that passes clears the mark
-    LibraryFailed, // a library crashed on it or refused it (in the trial child or here), which the checks cannot see
+// The library that reads a kind of model file. A file a library failed on is
+// judged under that library's version: a newer one may read it.
+enum class Library {
+    Whisper,     // whisper.cpp and ggml: speech and voice-activity models
+    Llama,       // llama.cpp and ggml: the language model
+    OnnxRuntime, // the speaker models
 };
+// The versions a library runs with, as one line ("whisper 1.9.5, ggml 0.9.4").
+using VersionSource = QString (*)();
+// Set by the engines' side, which links the libraries; until then a library's
+// versions read as empty.
+void setVersionSource(Library library, VersionSource source);
+QString libraryVersions(Library library);
 
 // Checks the file before a library loads it; a damaged one is recorded,
 // logged and announced. A file a library failed on is refused until it
-// changes; any other marked file that passes loses its mark (it may have been
-// refused only in the wrong role).
+// changes or the library's versions do; any other marked file that passes
+// loses its mark (it may have been refused only in the wrong role).
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);
-// Records a file as damaged (a loader failed in a way only a bad file explains).
-void mark(const QString &path, const QString &reason, Finding finding = Finding::Refused);
-// Whether the file as it is now was found damaged.
+// Records a file our checks refused (a loader found it cut short or malformed).
+void mark(const QString &path, const QString &reason);
+// Records a file a library crashed on or refused, with the library's versions:
+// the file is tried again when they change.
+void markLibraryFailure(const QString &path, const QString &reason, Library library);
+// Whether the file as it is now was found damaged (a library's finding only
+// under that library's present versions).
 bool isMarked(const QString &path);
+
+// Whether a library's refusal can be the file's fault: not when the library
+// ran out of memory meanwhile (`allocationFailures` rose past `before`), nor
+// when the file cannot be read to its end (a disk or network error).
+bool refusalIsTheFiles(const QString &path, quint64 before);
+// Allocation failures the libraries have reported in this process; their log
+// handlers count them.
+quint64 allocationFailures();
+// Called by a library's log handler for each line; counts the lines that say
+// an allocation failed.
+void noteLibraryLogLine(const QString &line);
 
 } // namespace DamagedModels

@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 #include "Setup/ComputeDevices.h"
@@ -179,6 +180,7 @@ Outcome classify(bool started, bool timedOut, bool crashed, int exitCode)
         return Passed;
     case kExitBadArguments:
         return NotStarted;
+    case kExitNoVerdict:
     case kExitLoadFailed:
         return LoadFailed;
     default:
@@ -366,8 +368,16 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
     request.engine = engine;
     request.backend = kCpuTrial;
     request.model = model;
-    const Outcome outcome = runTrial(arguments(request, QString()));
+    int exitCode = 0;
+    const Outcome outcome = runTrial(arguments(request, QString()), &exitCode);
     log(Logger::INFO, QStringLiteral("probe: first load of the %1 model: %2").arg(engine, outcomeName(outcome)));
+    // Out of memory, the file unreadable, or killed from outside (the kernel
+    // kills for memory with SIGKILL; a crash of the library is another signal).
+    if ((outcome == LoadFailed && exitCode == kExitNoVerdict) || (outcome == Crashed && exitCode == SIGKILL)) {
+        log(Logger::WARNING, QStringLiteral("probe: the trial of the %1 model gave no verdict (%2); the file is not judged")
+                                 .arg(engine, exitCode == SIGKILL ? QStringLiteral("killed") : QStringLiteral("out of memory or unreadable")));
+        return FirstLoad::Known;
+    }
     switch (outcome) {
     case Passed:
         // Only files that loaded are remembered; a stale entry of an old file goes.
@@ -399,7 +409,9 @@ bool firstLoadPasses(const QString &engine, const QString &model, QString *why)
     const QString library = engine == QLatin1String("llama") ? QStringLiteral("llama.cpp") : QStringLiteral("whisper");
     *why = outcome == FirstLoad::Crashed ? QStringLiteral("%1 crashed on it in a trial").arg(library)
                                          : QStringLiteral("%1 refused it in a trial").arg(library);
-    DamagedModels::mark(model, *why, DamagedModels::Finding::LibraryFailed);
+    DamagedModels::markLibraryFailure(model, *why,
+                                      engine == QLatin1String("llama") ? DamagedModels::Library::Llama
+                                                                       : DamagedModels::Library::Whisper);
     return false;
 }
 

@@ -31,6 +31,9 @@ constexpr QLatin1StringView kCpuTrial("cpu");
 constexpr int kExitPassed = 0;
 constexpr int kExitLoadFailed = 64;
 constexpr int kExitBadArguments = 65;
+// The trial could not judge the file: the machine ran out of memory or the file
+// could not be read to its end.
+constexpr int kExitNoVerdict = 66;
 
 // Reports each probe that ran; emitted on the thread that ran it.
 class Notifier : public QObject
@@ -79,8 +82,12 @@ void setLaunch(const Launch &launch);
 // that loads but aborts at first use fails there too.
 enum class FirstLoad { Known, Passed, Refused, Crashed };
 FirstLoad firstLoad(const QString &engine, const QString &model);
+// A child that gives no verdict (it did not start, ran too long, was killed
+// from outside as the kernel kills for memory, or said it could not judge) is
+// Known: nothing is remembered, and the load goes on as before.
 // firstLoad, with a file the child crashed on or refused marked damaged (until
-// it changes): false then, with why ("crashed"/"refused" and what did).
+// it changes, or the library's versions do): false then, with why
+// ("crashed"/"refused" and what did).
 bool firstLoadPasses(const QString &engine, const QString &model, QString *why);
 void setFirstLoadTrials(bool on);
 

@@ -1,12 +1,18 @@
 #include "Processing/linux/SpeakerDiarizer.h"
 
+#include "Processing/EngineLibraries.h"
+#include "Processing/WhisperEngine.h"
 #include "Processing/linux/OnnxRuntimeLibrary.h"
 #include "Processing/linux/OnnxRuntimeLog.h"
 #include "Processing/linux/SpeakerMath.h"
 #include "Setup/DamagedModels.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QTimeZone>
 #include <QtDebug>
 
 // The runtime is opened by the first job (OnnxRuntimeLibrary), not at load.
@@ -138,6 +144,7 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         *reason = QStringLiteral("%1 is damaged: %2").arg(path, checked.reason);
         return nullptr;
     }
+    const quint64 allocationFailures = DamagedModels::allocationFailures();
     try {
         Ort::SessionOptions options;
         options.SetIntraOpNumThreads(std::max(1, threads));
@@ -147,7 +154,9 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         return OnnxRuntimeLog::makeSession(ortEnv(), file.constData(), options);
     } catch (const Ort::Exception &e) {
         *reason = QStringLiteral("%1 is not a usable ONNX model: %2").arg(path, QString::fromUtf8(e.what()));
-        DamagedModels::mark(path, QString::fromUtf8(e.what()), DamagedModels::Finding::LibraryFailed);
+        DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
+        if (DamagedModels::refusalIsTheFiles(path, allocationFailures))
+            DamagedModels::markLibraryFailure(path, QString::fromUtf8(e.what()), DamagedModels::Library::OnnxRuntime);
     } catch (const std::exception &e) {
         *reason = QStringLiteral("%1 could not be loaded: %2").arg(path, QString::fromUtf8(e.what()));
     }
@@ -198,6 +207,10 @@ struct SpeakerDiarizer::Private
 
     bool checkSegmentation(QString *reason);
     bool checkEmbedding(QString *reason);
+    // A job's first steps on the known speech: one window through the
+    // segmentation model, its voice vector through the embedding model. A model
+    // that fails there would fail every job, and is marked damaged.
+    bool firstRunPasses(QString *reason);
     // Per window, per frame: the bit mask of active local speakers.
     bool segment(const float *samples, std::size_t count, int windows, std::vector<std::vector<unsigned char>> &activity,
                  ProgressCallback callback, void *user, bool *stopped);
@@ -292,6 +305,63 @@ bool SpeakerDiarizer::Private::checkEmbedding(QString *reason)
     return true;
 }
 
+namespace {
+
+QString fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1:%2:%3")
+        .arg(path)
+        .arg(info.size())
+        .arg(info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch());
+}
+
+// Pairs of files whose first run passed in this process: each pair is tried once.
+QMutex s_passedMutex;
+QSet<QString> s_passedPairs;
+
+} // namespace
+
+bool SpeakerDiarizer::Private::firstRunPasses(QString *reason)
+{
+    const QString pair = fileStamp(config.segmentationModel) + u'|' + fileStamp(config.embeddingModel);
+    {
+        QMutexLocker lock(&s_passedMutex);
+        if (s_passedPairs.contains(pair))
+            return true;
+    }
+    std::vector<float> speech = WhisperEngine::knownSpeech();
+    if (speech.empty())
+        return true; // nothing to try with proves nothing about the files
+    const Timing kept = timing;
+    const auto refused = [&](const QString &path, const QString &what, quint64 before) {
+        *reason = QStringLiteral("%1 is damaged: %2").arg(path, what);
+        if (DamagedModels::refusalIsTheFiles(path, before))
+            DamagedModels::markLibraryFailure(path, what, DamagedModels::Library::OnnxRuntime);
+        timing = kept;
+        return false;
+    };
+
+    quint64 before = DamagedModels::allocationFailures();
+    std::vector<std::vector<unsigned char>> activity;
+    bool stopped = false;
+    if (!segment(speech.data(), speech.size(), 1, activity, nullptr, nullptr, &stopped))
+        return refused(config.segmentationModel, QStringLiteral("its first window does not run"), before);
+
+    before = DamagedModels::allocationFailures();
+    const std::vector<float> features = SpeakerMath::fbank(speech.data(), speech.size(), sampleScale, config.threads);
+    std::vector<std::size_t> frames(SpeakerMath::fbankFrames(speech.size()));
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = i;
+    if (frames.size() >= kMinVectorFrames && embed(features, frames).empty())
+        return refused(config.embeddingModel, QStringLiteral("it gives no voice vector for known speech"), before);
+
+    timing = kept;
+    QMutexLocker lock(&s_passedMutex);
+    s_passedPairs.insert(pair);
+    return true;
+}
+
 bool SpeakerDiarizer::Private::segment(const float *samples, std::size_t count, int windows,
                                        std::vector<std::vector<unsigned char>> &activity, ProgressCallback callback,
                                        void *user, bool *stopped)
@@ -318,6 +388,7 @@ bool SpeakerDiarizer::Private::segment(const float *samples, std::size_t count, 
             output = segmentation->Run(Ort::RunOptions{nullptr}, inputNames, &input, 1, outputNames, 1);
         } catch (const Ort::Exception &e) {
             qWarning().noquote() << "[SpeakerDiarizer] segmentation run failed:" << e.what();
+            DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
             return false;
         }
         timing.segmentationRunSeconds += secondsSince(started);
@@ -407,6 +478,7 @@ std::vector<float> SpeakerDiarizer::Private::embed(const std::vector<float> &fea
         vector.assign(data, data + info.GetElementCount());
     } catch (const Ort::Exception &e) {
         qWarning().noquote() << "[SpeakerDiarizer] embedding run failed:" << e.what();
+        DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
         timing.embeddingRunSeconds += secondsSince(started);
         return {};
     }
@@ -433,6 +505,7 @@ SpeakerDiarizer::~SpeakerDiarizer() = default;
 
 std::unique_ptr<SpeakerDiarizer> SpeakerDiarizer::create(const Config &config, QString *reason)
 {
+    EngineLibraries::registerWithDamagedModels();
     QString why;
     if (!ortReady(&why)) {
         if (reason)
@@ -463,6 +536,18 @@ std::unique_ptr<SpeakerDiarizer> SpeakerDiarizer::create(const Config &config, Q
     }
     const float fraction = config.windowStep > 0.0f ? config.windowStep : 0.1f;
     p->step = std::max(1, int(std::lround(double(fraction) * p->window)));
+    bool ran = false;
+    try {
+        ran = p->firstRunPasses(&why);
+    } catch (const std::exception &e) {
+        // Out of memory here says nothing about the files.
+        why = QString::fromUtf8(e.what());
+    }
+    if (!ran) {
+        if (reason)
+            *reason = why;
+        return nullptr;
+    }
     return std::unique_ptr<SpeakerDiarizer>(new SpeakerDiarizer(std::move(p)));
 }
 

@@ -27,6 +27,9 @@
 #include "Setup/ModelFileCheck.h"
 #include "Setup/ModelSetupManager.h"
 #include "Utils/Logger.h"
+#include "Utils/SettingsFile.h"
+
+#include <whisper.h>
 
 using Mutation = std::function<QByteArray(QByteArray)>;
 Q_DECLARE_METATYPE(Mutation)
@@ -207,6 +210,30 @@ QByteArray vocabularyPastNVocab(const QByteArray &data)
     return patched(data.left(end) + extra + data.mid(end), countAt, nVocab + 1);
 }
 
+// Every token of the vocabulary an empty word: the file loads and decodes, and
+// no decode gives text.
+QByteArray emptyVocabularyWords(const QByteArray &data)
+{
+    const qsizetype countAt = whisperFirstToken(data) - 4;
+    const qint32 words = qFromLittleEndian<qint32>(data.constData() + countAt);
+    return data.left(countAt + 4) + QByteArray(4 * qsizetype(words), '\0') + data.mid(whisperVocabularyEnd(data));
+}
+
+// The stored damaged mark of a file (its stamp, then for a library's finding
+// "|trial|", the library and its versions).
+QString storedMark(const QString &path)
+{
+    return SettingsFile::readTextMap(QSettings(), QStringLiteral("models/damaged_files")).value(path).toString();
+}
+
+void storeMark(const QString &path, const QString &mark)
+{
+    QSettings settings;
+    QVariantMap map = SettingsFile::readTextMap(settings, QStringLiteral("models/damaged_files"));
+    map.insert(path, mark);
+    SettingsFile::writeTextMap(settings, QStringLiteral("models/damaged_files"), map);
+}
+
 } // namespace
 
 class TestModelFiles : public QObject
@@ -232,6 +259,12 @@ private slots:
     void rowOffersTheDownload();
     void firstLoadRunsInTheChild();
     void vadFirstLoadRunsInTheChild();
+    void trialWithoutVerdictMarksNothing_data();
+    void trialWithoutVerdictMarksNothing();
+    void trialRunsWhatJobsRunFirst_data();
+    void trialRunsWhatJobsRunFirst();
+    void speakerModelsFailingAtRunMarked_data();
+    void speakerModelsFailingAtRunMarked();
 
 private:
     QString write(const QString &name, const QByteArray &data) const;
@@ -528,6 +561,26 @@ void TestModelFiles::libraryRefusalMarks()
     QVERIFY(!load(&error));
     QVERIFY2(error.contains(QStringLiteral("found damaged before")), qPrintable(error));
     QVERIFY(DamagedModels::isMarked(path));
+
+    // The mark names the library versions it was made under; under others (the
+    // library updated) the file counts as sound and is tried again, and a mark
+    // kept before versions were (it ends at "|trial") is tried once.
+    const QString mark = storedMark(path);
+    const QString stamp = mark.section(u'|', 0, 0);
+    if (engine == QLatin1String("whisper"))
+        QVERIFY2(mark.contains(QString::fromUtf8(whisper_version())), qPrintable(mark));
+    const QString library = engine == QLatin1String("whisper") ? QStringLiteral("whisper")
+                            : engine == QLatin1String("gguf")  ? QStringLiteral("llama")
+                                                               : QStringLiteral("onnxruntime");
+    for (const QString &earlier : {QStringLiteral("%1|trial|%2|%2 0.0.1, ggml 0.0.1").arg(stamp, library),
+                                   stamp + QStringLiteral("|trial")}) {
+        storeMark(path, earlier);
+        QVERIFY2(!DamagedModels::isMarked(path), qPrintable(earlier));
+        QVERIFY(!load(&error));
+        QVERIFY2(!error.contains(QStringLiteral("found damaged before")), qPrintable(error));
+        QVERIFY(DamagedModels::isMarked(path));
+        QCOMPARE(storedMark(path), mark);
+    }
 }
 
 // A damaged file found by an engine turns its row to the damaged error, offering the
@@ -673,6 +726,173 @@ void TestModelFiles::vadFirstLoadRunsInTheChild()
     QVERIFY(WhisperEngine::vadModelLoads(path));
     QVERIFY(!DamagedModels::isMarked(path));
     QCOMPARE(TestSupport::readFile(calls), QByteArray("crash vad\npass vad\n"));
+}
+
+// A trial child that gives no verdict on the file marks nothing: one that says
+// memory ran out or the file could not be read, one the kernel kills (as it
+// does for memory). The load goes on, and the next one tries the file again.
+void TestModelFiles::trialWithoutVerdictMarksNothing_data()
+{
+    QTest::addColumn<QString>("child");
+    QTest::newRow("no verdict") << QStringLiteral("exit 66");
+    QTest::newRow("killed") << QStringLiteral("kill -KILL $$");
+}
+
+void TestModelFiles::trialWithoutVerdictMarksNothing()
+{
+    QFETCH(QString, child);
+    const QString calls = m_home.filePath(QStringLiteral("unjudged-calls"));
+    QFile::remove(calls);
+    const QString script = m_home.filePath(QStringLiteral("unjudged-child"));
+    QVERIFY(TestSupport::writeScript(script, QStringLiteral("#!/bin/sh\necho trial >> '%1'\n%2\n").arg(calls, child)));
+    GpuProbe::setFirstLoadTrials(true);
+    GpuProbe::setLaunch({script, 15000, 120000, 5000});
+    auto restore = qScopeGuard([] {
+        GpuProbe::setFirstLoadTrials(false);
+        GpuProbe::setLaunch({});
+    });
+
+    const QString path = m_home.filePath(QStringLiteral("models/unjudged.bin"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_whisper, path));
+    WhisperConfig config;
+    config.modelPath = path;
+    config.useGpu = false;
+    for (int round = 0; round < 2; ++round) {
+        WhisperEngine engine(config);
+        QString error;
+        QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
+        QVERIFY(!DamagedModels::isMarked(path));
+    }
+    QCOMPARE(TestSupport::readFile(calls), QByteArray("trial\ntrial\n"));
+}
+
+// The trial runs in the program's own child what a job runs first, so a file
+// that loads but fails every job is marked: a speech model whose words are all
+// empty gives no text for the known speech. A language model whose chat
+// template llama.cpp cannot apply is sound: it is kept (its row stays
+// installed) and each request says why it fails.
+void TestModelFiles::trialRunsWhatJobsRunFirst_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("whisper") << "whisper" << m_whisper << false << QString();
+    const QString words = m_home.filePath(QStringLiteral("source/empty-words.bin"));
+    QVERIFY(TestSupport::writeFile(words, emptyVocabularyWords(TestSupport::readFile(m_whisper))));
+    QTest::newRow("whisper with empty words") << "whisper" << words << true << "refused it in a trial";
+    QTest::newRow("gguf") << "llama" << m_gguf << false << QString();
+    TestSupport::TinyGgufOptions unknown;
+    unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+    QTest::newRow("gguf with a template llama.cpp cannot apply")
+        << "llama" << TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")), unknown) << false
+        << "Failed to apply chat template";
+}
+
+void TestModelFiles::trialRunsWhatJobsRunFirst()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, source);
+    QFETCH(bool, marked);
+    QFETCH(QString, error);
+    QVERIFY(ModelFileCheck::checkFile(source, role == QLatin1String("whisper") ? ModelFileCheck::Format::Whisper
+                                                                              : ModelFileCheck::Format::Gguf)
+                .ok);
+    GpuProbe::setFirstLoadTrials(true);
+    GpuProbe::setLaunch({QStringLiteral(TOLVAN_EXECUTABLE), 15000, 240000, 5000});
+    auto restore = qScopeGuard([] {
+        GpuProbe::setFirstLoadTrials(false);
+        GpuProbe::setLaunch({});
+    });
+    ModelFixture::resetState(nullptr);
+    auto manager = ModelFixture::makeManager();
+    manager->setNetworkAllowed(false);
+    manager->checkStatus();
+    const QString id = role == QLatin1String("whisper") ? manager->selectedWhisperId() : manager->selectedLlamaId();
+    const QString path = manager->item(id)->path;
+    QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(source)));
+    manager->checkStatus();
+    QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Done));
+
+    QString failure;
+    bool ran = false;
+    if (role == QLatin1String("whisper")) {
+        WhisperConfig config;
+        config.modelPath = path;
+        config.useGpu = false;
+        WhisperEngine engine(config);
+        ran = engine.ensureModelLoaded(&failure);
+    } else {
+        LlamaParams params;
+        params.modelPath = path;
+        params.gpuLayers = 0;
+        params.lockMemory = false;
+        params.maxTokens = 2;
+        LlamaContext context;
+        QString answer;
+        ran = context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, failure);
+    }
+    QCOMPARE(ran, error.isEmpty());
+    QVERIFY2(failure.contains(error), qPrintable(failure));
+    QCOMPARE(DamagedModels::isMarked(path), marked);
+    QTRY_COMPARE(manager->itemStatus(id), int(marked ? ModelSetupManager::Failed : ModelSetupManager::Done));
+    QCOMPARE(manager->variantInstalled(id), !marked);
+}
+
+// Speaker models that load, declare what the diarizer needs and fail when
+// run: the diarizer runs one window of the known speech through both first,
+// refuses the pair and marks the model at fault, never the other one.
+void TestModelFiles::speakerModelsFailingAtRunMarked_data()
+{
+    using TestSupport::SpeakerModel;
+    using TestSupport::SpeakerModelFault;
+    QTest::addColumn<QString>("segmentation");
+    QTest::addColumn<QString>("embedding");
+    QTest::addColumn<bool>("segmentationAtFault");
+    const QString dir = m_home.filePath(QStringLiteral("source"));
+    const auto make = [&](SpeakerModel kind, SpeakerModelFault fault) {
+        return TestSupport::makeSpeakerModel(dir, kind, fault);
+    };
+    QTest::newRow("segmentation run fails") << make(SpeakerModel::Segmentation, SpeakerModelFault::RunFails)
+                                            << m_embedding << true;
+    QTest::newRow("segmentation of 5 classes") << make(SpeakerModel::Segmentation, SpeakerModelFault::FiveClasses)
+                                               << m_embedding << true;
+    QTest::newRow("embedding run fails") << m_segmentation << make(SpeakerModel::Embedding, SpeakerModelFault::RunFails)
+                                         << false;
+    QTest::newRow("embedding as long as its input") << m_segmentation
+                                                << make(SpeakerModel::Embedding, SpeakerModelFault::VectorPerFrame) << false;
+    QTest::newRow("embedding of NaN") << m_segmentation << make(SpeakerModel::Embedding, SpeakerModelFault::NotANumber)
+                                      << false;
+    QTest::newRow("call embedding run fails") << m_segmentation << make(SpeakerModel::Nemo, SpeakerModelFault::RunFails)
+                                              << false;
+}
+
+void TestModelFiles::speakerModelsFailingAtRunMarked()
+{
+    QFETCH(QString, segmentation);
+    QFETCH(QString, embedding);
+    QFETCH(bool, segmentationAtFault);
+    QVERIFY(!segmentation.isEmpty() && !embedding.isEmpty());
+    for (const QString &file : {segmentation, embedding})
+        QVERIFY(ModelFileCheck::checkFile(file, ModelFileCheck::Format::Onnx).ok);
+
+    SpeakerDiarizer::Config config;
+    config.segmentationModel = segmentation;
+    config.embeddingModel = embedding;
+    QString reason;
+    QVERIFY(!SpeakerDiarizer::create(config, &reason));
+    const QString faulty = segmentationAtFault ? segmentation : embedding;
+    QVERIFY2(reason.contains(faulty), qPrintable(reason));
+    QVERIFY(DamagedModels::isMarked(faulty));
+    QVERIFY(!DamagedModels::isMarked(segmentationAtFault ? embedding : segmentation));
+    QVERIFY(!SpeakerDiarizer::create(config, &reason));
+    QVERIFY2(reason.contains(QStringLiteral("found damaged before")), qPrintable(reason));
+
+    // The good pair passes the same run.
+    config.segmentationModel = m_segmentation;
+    config.embeddingModel = m_embedding;
+    QVERIFY2(SpeakerDiarizer::create(config, &reason), qPrintable(reason));
 }
 
 QTEST_MAIN(TestModelFiles)

@@ -17,9 +17,13 @@ QString makeSpeakerModel(const QString &dir, SpeakerModel kind, SpeakerModelFaul
     const char *kindName = kind == SpeakerModel::Segmentation ? "segmentation"
                            : kind == SpeakerModel::Embedding  ? "embedding"
                                                               : "nemo";
-    const char *faultName = fault == SpeakerModelFault::NoMetadata   ? "metadata"
-                            : fault == SpeakerModelFault::WrongNames ? "names"
-                                                                     : "none";
+    const char *faultName = fault == SpeakerModelFault::NoMetadata    ? "metadata"
+                            : fault == SpeakerModelFault::WrongNames  ? "names"
+                            : fault == SpeakerModelFault::RunFails    ? "run"
+                            : fault == SpeakerModelFault::FiveClasses ? "classes"
+                            : fault == SpeakerModelFault::VectorPerFrame  ? "dim"
+                            : fault == SpeakerModelFault::NotANumber  ? "nan"
+                                                                      : "none";
     const QString name = QStringLiteral("speaker-%1-%2-w%3.onnx")
                              .arg(QLatin1String(kindName), QLatin1String(faultName))
                              .arg(windowSamples);

@@ -12,7 +12,10 @@ namespace TestSupport {
 // output names, shapes and metadata; segmentation follows loudness, the voice
 // vector follows pitch (a low and a high voice lie far apart).
 enum class SpeakerModel { Segmentation, Embedding, Nemo };
-enum class SpeakerModelFault { None, NoMetadata, WrongNames };
+// The first two are refused at load; the others load and fail when run: a
+// reshape no input fits, 5 segmentation classes, a voice vector as long as the
+// input has frames, a vector of NaN.
+enum class SpeakerModelFault { None, NoMetadata, WrongNames, RunFails, FiveClasses, VectorPerFrame, NotANumber };
 
 // Writes the model into dir (reused when already there) and returns its path;
 // empty on failure. windowSamples applies to the segmentation model.

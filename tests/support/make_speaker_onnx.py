@@ -15,7 +15,10 @@ downloads, so the diarizer loads and runs them as it runs those:
                 cosine distance near 2 and one voice near 0.
 
 --break writes a model the diarizer must refuse: "metadata" leaves out the
-metadata, "names" renames the input.
+metadata, "names" renames the input. The others load and declare what a good
+model declares, and fail when run: "run" reshapes to a fixed size no input
+has, "classes" gives 5 segmentation classes, "dim" a voice vector as long as
+the input has frames, "nan" a vector of NaN.
 """
 
 import argparse
@@ -34,8 +37,9 @@ def segmentation(window, broken):
     weight = np.full((1, 1, FRAME_SIZE), 1.0 / FRAME_SIZE, dtype=np.float32)
     # Score per class: 0 "none" falls with loudness, 1 (first local speaker)
     # rises; the others never win.
-    gain = np.array([-SLOPE, SLOPE, 0, 0, 0, 0, 0], dtype=np.float32)
-    bias = np.array([SLOPE * LOUD_FLOOR, -SLOPE * LOUD_FLOOR, -50, -50, -50, -50, -50], dtype=np.float32)
+    classes = 5 if broken == "classes" else 7
+    gain = np.array([-SLOPE, SLOPE, 0, 0, 0, 0, 0][:classes], dtype=np.float32)
+    bias = np.array([SLOPE * LOUD_FLOOR, -SLOPE * LOUD_FLOOR, -50, -50, -50, -50, -50][:classes], dtype=np.float32)
     inits = [numpy_helper.from_array(weight, "w"),
              numpy_helper.from_array(np.array([1e-10], dtype=np.float32), "eps"),
              numpy_helper.from_array(gain, "gain"),
@@ -45,7 +49,14 @@ def segmentation(window, broken):
         helper.make_node("Mul", [input_name, input_name], ["energy"]),
         helper.make_node("Conv", ["energy", "w"], ["mean"], strides=[FRAME_SHIFT]),
         helper.make_node("Add", ["mean", "eps"], ["floored"]),
-        helper.make_node("Log", ["floored"], ["level"]),
+    ]
+    level_input = "floored"
+    if broken == "run":
+        inits.append(numpy_helper.from_array(np.array([1, 1, 7], dtype=np.int64), "fixed"))
+        nodes.append(helper.make_node("Reshape", ["floored", "fixed"], ["floored_fixed"]))
+        level_input = "floored_fixed"
+    nodes += [
+        helper.make_node("Log", [level_input], ["level"]),
         helper.make_node("Transpose", ["level"], ["frames"], perm=[0, 2, 1]),
         helper.make_node("Mul", ["frames", "gain"], ["scaled"]),
         helper.make_node("Add", ["scaled", "bias"], ["scores"]),
@@ -81,12 +92,40 @@ def spread_nodes(features):
     ]
 
 
+def broken_vector(broken, dim, inits, nodes):
+    """The name of the voice vector, after what a broken model does to it."""
+    if broken == "dim":
+        # As many numbers as the input has frames: no size a shape check can see.
+        inits.append(numpy_helper.from_array(np.array([0], dtype=np.int64), "zero_start"))
+        nodes += [helper.make_node("Shape", ["features"], ["feature_shape"]),
+                  helper.make_node("Gather", ["feature_shape", "time_axis"], ["frame_count"]),
+                  helper.make_node("Slice", ["vector", "zero_start", "frame_count", "time_axis"], ["vector_cut"])]
+        return "vector_cut"
+    elif broken == "nan":
+        inits.append(numpy_helper.from_array(np.array([-1.0], dtype=np.float32), "minus_one"))
+        nodes += [helper.make_node("Sqrt", ["minus_one"], ["nan"]),
+                  helper.make_node("Mul", ["vector", "nan"], ["vector_nan"])]
+        return "vector_nan"
+    return "vector"
+
+
+def fixed_features(broken, features, inits, nodes):
+    """For "run": the features reshaped to a fixed number of frames no input has."""
+    if broken != "run":
+        return features
+    inits.append(numpy_helper.from_array(np.array([1, 7, 80], dtype=np.int64), "fixed"))
+    nodes.append(helper.make_node("Reshape", [features, "fixed"], ["fixed_features"]))
+    return "fixed_features"
+
+
 def embedding(dim, broken):
     inits = [numpy_helper.from_array(pitch_weights(dim), "pitch"),
              numpy_helper.from_array(np.array([1], dtype=np.int64), "time_axis")]
     input_name = "feats" if broken == "names" else "x"
-    nodes = [helper.make_node("Identity", [input_name], ["features"])] + spread_nodes("features")
-    nodes.append(helper.make_node("Identity", ["vector"], ["embedding"]))
+    nodes = [helper.make_node("Identity", [input_name], ["features"])]
+    nodes += spread_nodes(fixed_features(broken, "features", inits, nodes))
+    vector = broken_vector(broken, dim, inits, nodes)
+    nodes.append(helper.make_node("Identity", [vector], ["embedding"]))
     graph = helper.make_graph(
         nodes, "embedding",
         [helper.make_tensor_value_info(input_name, TensorProto.FLOAT, ["N", "T", 80])],
@@ -104,9 +143,10 @@ def nemo(dim, broken):
              numpy_helper.from_array(np.array([0.0], dtype=np.float32), "zero")]
     input_name = "signal" if broken == "names" else "audio_signal"
     nodes = [helper.make_node("Transpose", [input_name], ["features"], perm=[0, 2, 1])]
-    nodes += spread_nodes("features")
+    nodes += spread_nodes(fixed_features(broken, "features", inits, nodes))
+    vector = broken_vector(broken, dim, inits, nodes)
     nodes += [
-        helper.make_node("Identity", ["vector"], ["embs"]),
+        helper.make_node("Identity", [vector], ["embs"]),
         # The lengths take part (times zero), as the real model reads them.
         helper.make_node("Cast", ["length"], ["length_f"], to=TensorProto.FLOAT),
         helper.make_node("Unsqueeze", ["length_f", "time_axis"], ["length_col"]),
@@ -132,7 +172,8 @@ def main():
     parser.add_argument("--kind", choices=["segmentation", "embedding", "nemo"], required=True)
     parser.add_argument("--window", type=int, default=32000, help="segmentation window in samples")
     parser.add_argument("--dim", type=int, default=192)
-    parser.add_argument("--break", dest="broken", choices=["none", "metadata", "names"], default="none")
+    parser.add_argument("--break", dest="broken", choices=["none", "metadata", "names", "run", "classes", "dim", "nan"],
+                        default="none")
     args = parser.parse_args()
 
     if args.kind == "segmentation":
