@@ -833,7 +833,7 @@ void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QStri
 {
     if (s_ftsAvailable) {
         logLine(Logger::WARNING, QStringLiteral("DatabaseManager: search index damaged, searches scan the texts until "
-                                                "the next start makes it anew: %1")
+                                                "it is made anew: %1")
                                      .arg(reason));
     }
     s_ftsAvailable = false;
@@ -847,39 +847,49 @@ void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QStri
                                      .arg(mark.lastError().text()));
 }
 
-bool DatabaseManager::emptySearchIndex(const QSqlDatabase &db, QString *error)
+bool DatabaseManager::emptySearchIndex(const QSqlDatabase &db, QSqlError *error)
 {
-    // The old table goes with its pages unread, so no damage in them can stop it.
+    // The old table goes with its pages unread, so no damage in them can stop it. The
+    // mark goes in with the empty table, so that a run cut short leaves it for the next.
     QSqlDatabase connection = db;
     if (!connection.transaction()) {
-        *error = connection.lastError().text();
+        *error = connection.lastError();
         return false;
     }
-    if (execSql(connection, QStringLiteral("DROP TABLE recordings_fts"), error)
-        && execSql(connection, kSearchIndexTable, error) && connection.commit())
+    QSqlQuery query(connection);
+    for (const QString &sql : {QStringLiteral("DROP TABLE IF EXISTS recordings_fts"), kSearchIndexTable,
+                               QStringLiteral("INSERT INTO search_index_rebuild (reason) SELECT 'made anew' "
+                                              "WHERE NOT EXISTS (SELECT 1 FROM search_index_rebuild)")}) {
+        if (!query.exec(sql)) {
+            *error = query.lastError();
+            connection.rollback();
+            return false;
+        }
+    }
+    if (connection.commit())
         return true;
-    if (error->isEmpty())
-        *error = connection.lastError().text();
+    *error = connection.lastError();
     connection.rollback();
     return false;
 }
 
 bool DatabaseManager::fillSearchIndexAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count,
-                                           QString *error)
+                                           QSqlError *error)
 {
     QSqlDatabase connection = db;
     *count = 0;
     if (!connection.transaction()) {
-        *error = connection.lastError().text();
+        *error = connection.lastError();
         return false;
     }
     const auto failed = [&](const QSqlQuery &query) {
-        *error = query.lastError().text();
+        *error = query.lastError();
         connection.rollback();
         return false;
     };
     QSqlQuery range(connection);
-    range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)"));
+    if (!range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)")))
+        return failed(range);
     range.addBindValue(after);
     range.addBindValue(rows);
     if (!range.exec() || !range.next())
@@ -891,7 +901,8 @@ bool DatabaseManager::fillSearchIndexAfter(const QSqlDatabase &db, qint64 after,
     } else {
         *last = range.value(0).toLongLong();
         QSqlQuery fill(connection);
-        fill.prepare(kSearchIndexFill + QStringLiteral(" WHERE id > ? AND id <= ?"));
+        if (!fill.prepare(kSearchIndexFill + QStringLiteral(" WHERE id > ? AND id <= ?")))
+            return failed(fill);
         fill.addBindValue(after);
         fill.addBindValue(*last);
         if (!fill.exec())
@@ -900,7 +911,7 @@ bool DatabaseManager::fillSearchIndexAfter(const QSqlDatabase &db, qint64 after,
     }
     if (connection.commit())
         return true;
-    *error = connection.lastError().text();
+    *error = connection.lastError();
     connection.rollback();
     return false;
 }
@@ -924,6 +935,7 @@ QSqlDatabase DatabaseManager::openConnection(const QString &name, const QString 
 
 void DatabaseManager::createSearchIndex()
 {
+    s_ftsRepairDue = false;
     bool existed = false;
     {
         QSqlQuery query(m_db);
@@ -953,10 +965,16 @@ void DatabaseManager::createSearchIndex()
         timer.start();
         const QString damage = searchIndexDamage();
         logLine(Logger::DEBUG, QStringLiteral("DatabaseManager: search index checked in %1 ms").arg(timer.elapsed()));
-        if (damage.isEmpty())
+        if (damage.isEmpty()) {
             logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index ready"));
-        else
-            rebuildSearchIndex(damage);
+            return;
+        }
+        // Made anew after the first frame, a batch at a time (SearchIndexRepair): at the
+        // open it would hold the window for as long as reading every recording takes.
+        logLine(Logger::WARNING,
+                QStringLiteral("DatabaseManager: the search index is made anew once the window is up: %1").arg(damage));
+        markSearchIndexDamaged(m_db, damage);
+        s_ftsRepairDue = true;
         return;
     }
 
@@ -1034,32 +1052,4 @@ QString DatabaseManager::searchIndexDamage()
     if (!probe.next())
         return QStringLiteral("row %1 is not found by its title").arg(id);
     return {};
-}
-
-// The index made anew from the recordings in one transaction: the old table goes with
-// its pages unread, so no damage in them can stop it; a failure keeps the old one, and
-// the searches scan the texts.
-void DatabaseManager::rebuildSearchIndex(const QString &why)
-{
-    logLine(Logger::WARNING, QStringLiteral("DatabaseManager: making the search index anew: %1").arg(why));
-    QElapsedTimer timer;
-    timer.start();
-    QString error;
-    QSqlQuery fill(m_db);
-    const bool rebuilt = m_db.transaction() && execSql(m_db, QStringLiteral("DROP TABLE recordings_fts"), &error)
-                         && execSql(m_db, kSearchIndexTable, &error) && (fill.exec(kSearchIndexFill) || queryFailed(fill, &error))
-                         && execSql(m_db, QStringLiteral("DELETE FROM search_index_rebuild"), &error) && m_db.commit();
-    if (!rebuilt) {
-        if (error.isEmpty())
-            error = m_db.lastError().text();
-        m_db.rollback();
-        s_ftsAvailable = false;
-        logLine(Logger::WARNING,
-                QStringLiteral("DatabaseManager: the search index cannot be made anew, searches scan the texts: %1")
-                    .arg(error));
-        return;
-    }
-    logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index made anew for %1 recording(s) in %2 ms")
-                              .arg(fill.numRowsAffected())
-                              .arg(timer.elapsed()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 class QSqlQuery;
@@ -41,6 +42,9 @@ public:
     static inline qint64 s_ftsRebuiltUpTo = -1;
     // How many times the index was found damaged in this run.
     static inline int s_ftsDamageCount = 0;
+    // The open found the index damaged, marked for a rebuild or new beside recordings:
+    // SearchIndexRepair makes it anew once the window is up, without a full check first.
+    static inline bool s_ftsRepairDue = false;
 
     DatabaseManager() = default;
     ~DatabaseManager();
@@ -54,19 +58,20 @@ public:
     bool isOpen() const;
     // Gives db's connection the page cache a search wants (PAGE_CACHE_KIB); a no-op once it has it.
     static void holdSearchPages(const QSqlDatabase &db);
-    // The full-text index failed (`reason`, the error): searches scan the texts for the
-    // rest of the run, and the next open makes the index anew. The mark is written in
-    // db's open transaction, if there is one.
+    // The full-text index failed (`reason`, the error): searches scan the texts until it
+    // is made anew, by the next start at the latest. The mark is written in db's open
+    // transaction, if there is one.
     static void markSearchIndexDamaged(const QSqlDatabase &db, const QString &reason);
     // Whether a change of recording id writes its entry in the full-text index.
     static bool searchIndexTakes(qint64 id) { return s_ftsAvailable || (s_ftsRebuiltUpTo >= 0 && id <= s_ftsRebuiltUpTo); }
-    // An empty full-text table in place of the one there was, in one transaction.
-    static bool emptySearchIndex(const QSqlDatabase &db, QString *error);
+    // An empty full-text table in place of the one there was, marked for a rebuild, in
+    // one transaction.
+    static bool emptySearchIndex(const QSqlDatabase &db, QSqlError *error);
     // Indexes up to `rows` recordings with ids above `after`, lowest first, in one
     // transaction; *last is the highest id indexed and *count how many (0 when none was
     // left). With none left, the same transaction drops the rebuild mark.
     static bool fillSearchIndexAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count,
-                                     QString *error);
+                                     QSqlError *error);
 
     // Another connection to the library's database, for the calling thread's use, opened
     // with the key (empty: plaintext); invalid with *error set when it cannot read it.
@@ -91,7 +96,6 @@ private:
     void createQueueIndexes();
     void createSearchIndex();
     QString searchIndexDamage();
-    void rebuildSearchIndex(const QString &why);
     bool hasColumn(const QString &table, const QString &column);
     bool addColumnIfMissing(const QString &table, const QString &column, const QString &declaration,
                             QString *error);

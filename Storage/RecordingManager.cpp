@@ -1,6 +1,7 @@
 #include "Storage/RecordingManager.h"
 
 #include "Storage/DatabaseManager.h"
+#include "Storage/Fts5Api.h"
 #include "Storage/FileTitle.h"
 #include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
@@ -9,6 +10,8 @@
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchIndexRepair.h"
+#include "Storage/SearchScan.h"
+#include "Storage/SearchScanner.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/AudioProbe.h"
 #include "Utils/FileSync.h"
@@ -1260,6 +1263,26 @@ QString rankExpression()
     return FtsRank::expression(DatabaseManager::s_ftsRankInstalled, QStringLiteral("recordings_fts"), kRankWeights);
 }
 
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+}
+
+// The texts scanned by the index's rules where the index cannot answer; nullopt where
+// the scan cannot run (a build without FTS5), and LIKE answers instead.
+std::optional<QList<int>> scanTexts(const QSqlDatabase &db, const SearchScan::Query &query)
+{
+    if (!fts5ApiOf(handleOf(db)))
+        return std::nullopt;
+    bool ok = false;
+    QString error;
+    QList<int> ids = SearchScan::run(handleOf(db), query, {}, &ok, &error);
+    if (ok)
+        return ids;
+    log(Logger::WARNING, QStringLiteral("Search by scanning the texts failed, falling back to LIKE: %1").arg(error));
+    return std::nullopt;
+}
+
 // A full-text search that fails on a damaged index is logged and marks the index for a
 // rebuild; until then the searches scan the texts.
 void searchFailed(const QSqlDatabase &db, const QSqlQuery &query)
@@ -1356,13 +1379,54 @@ void RecordingManager::checkSearchIndex(const QString &databasePath, const QStri
         m_indexRepair = std::make_unique<SearchIndexRepair>(m_db.connectionName());
         connect(m_indexRepair.get(), &SearchIndexRepair::progressChanged, this,
                 &RecordingManager::searchIndexRepairProgressChanged);
+        connect(m_indexRepair.get(), &SearchIndexRepair::failureChanged, this,
+                &RecordingManager::searchIndexRepairFailureChanged);
     }
     m_indexRepair->check(databasePath, key);
+    scanner()->setLibrary(databasePath, key);
+}
+
+SearchScanner *RecordingManager::scanner()
+{
+    if (!m_scanner) {
+        m_scanner = std::make_unique<SearchScanner>();
+        connect(m_scanner.get(), &SearchScanner::scanned, this, &RecordingManager::searchScanned);
+    }
+    return m_scanner.get();
+}
+
+bool RecordingManager::searchScansTexts() const
+{
+    return !DatabaseManager::s_ftsAvailable;
+}
+
+int RecordingManager::scanSearch(const QString &queryText, int limit)
+{
+    SearchScan::Query query;
+    query.terms = SearchQuery::terms(queryText);
+    query.limit = limit;
+    SearchScanner *scan = scanner();
+    if (!query.terms.isEmpty() && scan->hasLibrary() && fts5ApiOf(handleOf(m_db)))
+        return scan->scan(query);
+    // Nothing to read, no connection of its own to read on, or no tokenizer to scan with:
+    // here, delivered the same way.
+    static int request = 0;
+    const int here = --request;
+    bool fullText = false;
+    const QList<int> ids = searchRecordingIds(queryText, limit, &fullText);
+    QMetaObject::invokeMethod(this, [this, here, ids] { emit searchScanned(here, ids); }, Qt::QueuedConnection);
+    return here;
 }
 
 int RecordingManager::searchIndexRepairProgress() const
 {
     return m_indexRepair ? m_indexRepair->progress() : -1;
+}
+
+RecordingManager::SearchIndexFailure RecordingManager::searchIndexRepairFailure() const
+{
+    static_assert(int(SearchIndexRepair::Failure::Other) == OtherFailure);
+    return m_indexRepair ? SearchIndexFailure(m_indexRepair->failure()) : NoFailure;
 }
 
 bool RecordingManager::searchIndexRepairBusy() const
@@ -1431,6 +1495,12 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
         searchFailed(m_db, query);
     }
 
+    SearchScan::Query scan;
+    scan.terms = terms;
+    scan.limit = limit;
+    if (const std::optional<QList<int>> scanned = scanTexts(m_db, scan))
+        return *scanned;
+
     QStringList clauses;
     for (qsizetype i = 0; i < terms.size(); ++i)
         clauses.append(kIndexedText + QStringLiteral(" LIKE ? ESCAPE '\\'"));
@@ -1492,10 +1562,20 @@ QHash<int, RecordingManager::SearchHit> RecordingManager::searchHits(const QStri
         query.addBindValue(id);
     if (!execLogged(query, Logger::WARNING, QStringLiteral("Search snippets failed")))
         return hits;
+    // Around the first word the first term finds, as the scan finds words; by LIKE's
+    // rules where it cannot.
+    sqlite3 *handle = handleOf(m_db);
+    const bool words = fts5ApiOf(handle) != nullptr;
+    const auto snippet = [&](const QString &text) {
+        if (!words)
+            return SearchQuery::makeSnippet(text, terms.first(), 60);
+        const auto [at, length] = SearchScan::firstOccurrence(handle, text, terms.first(), terms.size() == 1);
+        return at < 0 ? QString() : SearchQuery::snippetAt(text, at, length, 60);
+    };
     while (query.next()) {
         SearchHit hit;
         for (int column = 0; column < 3; ++column) {
-            const QString text = SearchQuery::makeSnippet(query.value(column + 1).toString(), terms.first(), 60);
+            const QString text = snippet(query.value(column + 1).toString());
             if (!text.isEmpty()) {
                 hit = {fields[column], text};
                 break;
@@ -1532,6 +1612,14 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
         }
         searchFailed(m_db, query);
     }
+
+    SearchScan::Query scan;
+    scan.terms = terms;
+    scan.match = SearchScan::Match::Any;
+    scan.limit = limit;
+    scan.folderId = folderId;
+    if (const std::optional<QList<int>> scanned = scanTexts(m_db, scan))
+        return *scanned;
 
     QStringList clauses;
     for (qsizetype i = 0; i < terms.size(); ++i)

@@ -24,6 +24,7 @@
 class HeapRetention;
 class QSqlQuery;
 class SearchIndexRepair;
+class SearchScanner;
 
 // The recording library's store: every read and write of a recording goes through
 // it, on the main thread, over the one library connection. Nothing is cached;
@@ -36,8 +37,15 @@ class RecordingManager : public QObject
     Q_PROPERTY(int newRecordingFolderId READ newRecordingFolderId WRITE setNewRecordingFolderId
                    NOTIFY newRecordingFolderIdChanged)
     Q_PROPERTY(int searchIndexRepairProgress READ searchIndexRepairProgress NOTIFY searchIndexRepairProgressChanged)
+    Q_PROPERTY(SearchIndexFailure searchIndexRepairFailure READ searchIndexRepairFailure
+                   NOTIFY searchIndexRepairFailureChanged)
 
 public:
+    // Why the search index could not be made anew in this run (it is tried again at the
+    // next start); NoFailure when it was not, or has not failed.
+    enum SearchIndexFailure { NoFailure, DiskFull, NotWritable, DiskError, Busy, OtherFailure };
+    Q_ENUM(SearchIndexFailure)
+
     explicit RecordingManager(QObject *parent = nullptr);
     ~RecordingManager() override;
 
@@ -163,10 +171,19 @@ public:
     QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
     QList<int> recentTranscribedIds(int limit, int folderId) const;
     // Checks the index in full in the background (see SearchIndexRepair), for the library
-    // at databasePath opened with key; the index is made anew when damaged.
+    // at databasePath opened with key; the index is made anew when damaged, or at once
+    // when the open found it damaged or marked for a rebuild.
     void checkSearchIndex(const QString &databasePath, const QString &key);
+    // While the index cannot answer, searchRecordingIds scans the texts (SearchScan) on
+    // this thread; the search box scans them with scanSearch instead.
+    bool searchScansTexts() const;
+    // The scan of searchRecordingIds on a thread and connection of its own (for the
+    // library checkSearchIndex was given), stopping the scan this started before; its
+    // ids come with searchScanned, with the request number returned here.
+    int scanSearch(const QString &query, int limit);
     // Percent of the index made anew so far; -1 while none is being made.
     int searchIndexRepairProgress() const;
+    SearchIndexFailure searchIndexRepairFailure() const;
     // The check or the rebuild it called for is under way.
     bool searchIndexRepairBusy() const;
 
@@ -270,6 +287,8 @@ signals:
     void foldersChanged();
     void newRecordingFolderIdChanged();
     void searchIndexRepairProgressChanged();
+    void searchIndexRepairFailureChanged();
+    void searchScanned(int request, const QList<int> &ids);
     void importChecked(int requestId, QVariantList checks);
     void importFileCopied(int requestId, int index, QString sourcePath, QString copiedPath);
     void importCopiesFinished(int requestId);
@@ -318,12 +337,14 @@ private:
                                    const QHash<QString, QString> &names, QList<TranscriptionSegment> segments,
                                    const QList<QString> &segmentLabels);
     int nextImportRequestId() { return ++m_importRequestCounter; }
+    SearchScanner *scanner();
 
     QSqlDatabase m_db;
     QString m_converterPath;
     qint32 m_importRequestCounter = 0;
     qint32 m_newRecordingFolderId = 0;
     std::unique_ptr<SearchIndexRepair> m_indexRepair;
+    std::unique_ptr<SearchScanner> m_scanner;
     // Held while a library is open: the list and the searches go over every row, and
     // memory handed back to the system after one would be faulted in again by the next.
     std::unique_ptr<HeapRetention> m_heapRetention;

@@ -97,6 +97,7 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
         connect(manager, &RecordingManager::transcriptionUpdated, this, &RecordingProxyModel::onStoreChanged);
         connect(manager, &RecordingManager::summaryUpdated, this, &RecordingProxyModel::onStoreChanged);
         connect(manager, &RecordingManager::recordingUpdated, this, &RecordingProxyModel::onStoreChanged);
+        connect(manager, &RecordingManager::searchScanned, this, &RecordingProxyModel::onScanned);
     }
     refreshMatches();
     emit recordingManagerChanged();
@@ -255,10 +256,33 @@ void RecordingProxyModel::refreshMatches()
     m_snippets.clear();
     m_wanted.clear();
     m_fullText = false;
+    m_scanRequest = 0;
     if (m_manager && !m_searchText.trimmed().isEmpty()) {
-        const QList<int> ids = m_manager->searchRecordingIds(m_searchText, 500, &m_fullText);
-        m_matches = QSet<int>(ids.cbegin(), ids.cend());
+        // The scan that stands in for the index runs off this thread: its hits join the
+        // titles and dates matched here when they come.
+        if (m_manager->searchScansTexts()) {
+            m_scanRequest = m_manager->scanSearch(m_searchText, 500);
+        } else {
+            const QList<int> ids = m_manager->searchRecordingIds(m_searchText, 500, &m_fullText);
+            m_matches = QSet<int>(ids.cbegin(), ids.cend());
+        }
     }
+    showMatches();
+}
+
+void RecordingProxyModel::onScanned(int request, const QList<int> &ids)
+{
+    if (request == 0 || request != m_scanRequest)
+        return;
+    m_scanRequest = 0;
+    m_matches = QSet<int>(ids.cbegin(), ids.cend());
+    m_snippets.clear();
+    m_wanted.clear();
+    showMatches();
+}
+
+void RecordingProxyModel::showMatches()
+{
     applyFilter();
     const int rows = rowCount();
     // The first rows' passages at once, so a new search shows them in its first frame.

@@ -93,6 +93,9 @@ signals:
 
 private:
     void refreshMatches();
+    void onScanned(int request, const QList<int> &ids);
+    // Filters by the matches and reads the first rows' passages.
+    void showMatches();
     void onStoreChanged();
     // Reads the passages of the hits in `ids` from the store.
     void loadSnippets(const QList<int> &ids);
@@ -151,6 +154,7 @@ private:
     QSet<int> m_matches;
     QHash<int, QString> m_snippets;
     bool m_fullText = false;
+    int m_scanRequest = 0; // the scan whose hits are awaited; 0: none
     mutable QList<int> m_wanted; // hits a view asked for, not read yet
     mutable bool m_wantedPending = false;
     FilterMode m_filterMode = ShowAll;

@@ -141,13 +141,19 @@ bool SearchIndexRepair::busy() const
 
 void SearchIndexRepair::check(const QString &path, const QString &key)
 {
-    // An index the open found damaged is scanned around until the next open.
-    if (busy() || !DatabaseManager::s_ftsAvailable || !m_db.isOpen())
+    if (busy() || !m_db.isOpen())
         return;
     m_path = path;
     m_key = key;
     m_retryMs = kFirstRetryMs;
-    runCheck();
+    if (DatabaseManager::s_ftsRepairDue) {
+        m_restarts = 0;
+        startRebuild();
+        return;
+    }
+    // An index that failed in this run is made anew at the next start.
+    if (DatabaseManager::s_ftsAvailable)
+        runCheck();
 }
 
 void SearchIndexRepair::runCheck()
@@ -211,9 +217,9 @@ void SearchIndexRepair::startRebuild()
             ? count.value(0).toLongLong()
             : 0;
     }
-    QString error;
+    QSqlError error;
     if (!DatabaseManager::emptySearchIndex(m_db, &error)) {
-        endRebuild(false, error);
+        rebuildFailed(error);
         return;
     }
     log(Logger::INFO, QStringLiteral("Making the search index anew for %1 recording(s)").arg(m_total));
@@ -230,7 +236,7 @@ void SearchIndexRepair::rebuildStep()
     // An entry that failed since the start is missing from what is made: start over.
     if (DatabaseManager::s_ftsDamageCount != m_damageAtStart) {
         if (++m_restarts > kMostRestarts) {
-            endRebuild(false, QStringLiteral("the index keeps failing while it is made"));
+            endRebuild(false, QStringLiteral("the index keeps failing while it is made"), Failure::Other);
             return;
         }
         startRebuild();
@@ -240,9 +246,9 @@ void SearchIndexRepair::rebuildStep()
     batch.start();
     qint64 last = DatabaseManager::s_ftsRebuiltUpTo;
     int count = 0;
-    QString error;
+    QSqlError error;
     if (!DatabaseManager::fillSearchIndexAfter(m_db, last, m_batch, &last, &count, &error)) {
-        endRebuild(false, error);
+        rebuildFailed(error);
         return;
     }
     if (count == 0) {
@@ -261,10 +267,40 @@ void SearchIndexRepair::rebuildStep()
     m_step.start(0);
 }
 
-void SearchIndexRepair::endRebuild(bool made, const QString &error)
+// What the user is told of a failed rebuild: the cause as the database names it.
+void SearchIndexRepair::rebuildFailed(const QSqlError &error)
+{
+    Failure kind = Failure::Other;
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_FULL:
+        kind = Failure::DiskFull;
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        kind = Failure::NotWritable;
+        break;
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        kind = Failure::DiskError;
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        kind = Failure::Busy;
+        break;
+    default:
+        break;
+    }
+    endRebuild(false, QStringLiteral("[%1] %2").arg(error.nativeErrorCode(), error.text()), kind);
+}
+
+void SearchIndexRepair::endRebuild(bool made, const QString &error, Failure why)
 {
     m_step.stop();
     DatabaseManager::s_ftsRebuiltUpTo = -1;
+    DatabaseManager::s_ftsRepairDue = false;
     if (made) {
         DatabaseManager::s_ftsAvailable = true;
         setProgress(100);
@@ -272,10 +308,14 @@ void SearchIndexRepair::endRebuild(bool made, const QString &error)
                               .arg(m_done)
                               .arg(m_rebuildTimer.elapsed()));
     } else {
-        // The mark stays: the next open makes it anew in one transaction.
+        // The mark stays: the next start makes it anew.
         log(Logger::WARNING, QStringLiteral("The search index cannot be made anew now, searches scan the texts until "
                                             "the next start: %1")
                                  .arg(error));
+        if (m_failure != why) {
+            m_failure = why;
+            emit failureChanged();
+        }
     }
     setProgress(-1);
     emit finished();

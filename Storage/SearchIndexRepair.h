@@ -4,6 +4,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QTimer>
 
@@ -23,7 +24,9 @@
 // on the application's connection a few hundred recordings at a time, each batch its
 // own short transaction, so the window stays responsive. Changes during the rebuild
 // keep the entries already made up to date; the mark goes with the last batch, so a
-// rebuild cut short by a quit is done at the next open. Main thread, but for the check.
+// rebuild cut short by a quit or a failure is done again at the next start. An index
+// the open found damaged, marked or missing is made anew the same way, without a full
+// check first. Main thread, but for the check.
 class SearchIndexRepair : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,9 @@ public:
     int progress() const { return m_progress; }
     // A check or a rebuild is under way, or a check is waiting to run again.
     bool busy() const;
+    // Why the last rebuild of this run failed; None when none did.
+    enum class Failure { None, DiskFull, NotWritable, DiskError, Busy, Other };
+    Failure failure() const { return m_failure; }
 
     enum class Verdict { Sound, Damaged, Interrupted, Failed };
     struct Outcome
@@ -51,6 +57,7 @@ public:
 
 signals:
     void progressChanged();
+    void failureChanged();
     // The check and any rebuild it called for have ended.
     void finished();
 
@@ -59,7 +66,8 @@ private:
     void checkEnded();
     void startRebuild();
     void rebuildStep();
-    void endRebuild(bool made, const QString &error);
+    void endRebuild(bool made, const QString &error, Failure why = Failure::None);
+    void rebuildFailed(const QSqlError &error);
     void setProgress(int percent);
     // While the check runs, a commit that finds the database busy stops it.
     void yieldToCommits(bool yield);
@@ -84,4 +92,5 @@ private:
     int m_damageAtStart = 0;
     int m_restarts = 0;
     int m_progress = -1;
+    Failure m_failure = Failure::None;
 };

@@ -96,8 +96,12 @@ QString makeSnippet(const QString &text, const QString &term, int radius)
     const qsizetype pos = text.indexOf(term, 0, Qt::CaseInsensitive);
     if (pos < 0)
         return {};
+    return snippetAt(text, pos, term.size(), radius);
+}
+
+QString snippetAt(const QString &text, qsizetype pos, qsizetype len, int radius)
+{
     radius = qMax(0, radius);
-    const qsizetype len = term.size();
     const qsizetype beforeStart = qMax<qsizetype>(0, pos - radius);
     const QString before = text.mid(beforeStart, qMin<qsizetype>(pos, radius));
     const qsizetype end = qMin<qsizetype>(pos + len + radius, text.size());

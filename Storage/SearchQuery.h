@@ -33,6 +33,8 @@ QString escapeLike(const QString &text);
 // The passage around the first case-insensitive occurrence of the term, the hit
 // in square brackets and "…" where text was cut; empty when there is no hit.
 QString makeSnippet(const QString &text, const QString &term, int radius);
+// The same passage around the len characters of text at pos.
+QString snippetAt(const QString &text, qsizetype pos, qsizetype len, int radius);
 
 // Recording ids cited as "[#12]" or "[#3, #4]" in an answer, in order of first
 // appearance, each once.

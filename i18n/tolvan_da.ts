@@ -2075,8 +2075,36 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Der kan ikke skrives til biblioteksmappen.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Biblioteksfilen kunne ikke læses eller skrives.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Et andet program holdt biblioteket optaget.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>En uventet fejl afbrød reparationen.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Søgeindekset kunne ikke repareres.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Reparerer søgeindekset… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Søgningen finder stadig alle optagelser, bare langsommere. Tolvan prøver igen ved næste start.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2075,8 +2075,36 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>In den Bibliotheksordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Die Bibliotheksdatei konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Ein anderes Programm hat die Bibliothek blockiert.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Ein unerwarteter Fehler hat sie abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Der Suchindex konnte nicht repariert werden.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Suchindex wird repariert… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Die Suche findet weiterhin alle Aufnahmen, nur langsamer. Tolvan versucht es beim nächsten Start erneut.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

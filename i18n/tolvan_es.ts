@@ -2075,8 +2075,36 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>No se pudo leer o escribir el archivo de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Otro programa mantuvo ocupada la biblioteca.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Un error inesperado la interrumpió.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>No se pudo reparar el índice de búsqueda.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Reparando el índice de búsqueda… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>La búsqueda sigue encontrando todas las grabaciones, solo que más despacio. Tolvan lo volverá a intentar en el próximo inicio.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

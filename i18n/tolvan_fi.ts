@@ -2075,8 +2075,36 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Kirjaston kansioon ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Kirjaston tiedostoa ei voitu lukea tai kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Toinen ohjelma piti kirjastoa varattuna.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Odottamaton virhe keskeytti korjauksen.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Hakuhakemistoa ei voitu korjata.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Korjataan hakuhakemistoa… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Haku löytää edelleen kaikki tallenteet, vain hitaammin. Tolvan yrittää uudelleen seuraavalla käynnistyskerralla.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

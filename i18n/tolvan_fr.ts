@@ -2075,8 +2075,36 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Impossible d’écrire dans le dossier de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Le fichier de la bibliothèque n’a pas pu être lu ou écrit.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Un autre programme a bloqué la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Une erreur inattendue l’a interrompue.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>L’index de recherche n’a pas pu être réparé.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Réparation de l&apos;index de recherche… %1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>La recherche trouve toujours tous les enregistrements, mais plus lentement. Tolvan réessaiera au prochain démarrage.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2075,8 +2075,36 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Non è possibile scrivere nella cartella della libreria.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Non è stato possibile leggere o scrivere il file della libreria.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Un altro programma ha tenuto occupata la libreria.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Un errore imprevisto l’ha interrotta.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Non è stato possibile riparare l’indice di ricerca.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Riparazione dell’indice di ricerca… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>La ricerca trova comunque tutte le registrazioni, solo più lentamente. Tolvan riproverà al prossimo avvio.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2063,8 +2063,36 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>ライブラリのフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>ライブラリのファイルを読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>別のプログラムがライブラリを使用中でした。</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>予期しないエラーで中断されました。</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>検索インデックスを修復できませんでした。</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>検索インデックスを修復中… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>検索ではすべての録音が引き続き見つかりますが、時間がかかります。Tolvan は次回の起動時に再試行します。</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

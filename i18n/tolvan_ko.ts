@@ -2063,8 +2063,36 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>라이브러리 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>라이브러리 파일을 읽거나 쓸 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>다른 프로그램이 라이브러리를 사용하고 있었습니다.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>예기치 않은 오류로 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>검색 색인을 복구하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>검색 색인 복구 중… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>검색으로 모든 녹음을 계속 찾을 수 있지만 더 느립니다. Tolvan이 다음 시작 때 다시 시도합니다.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

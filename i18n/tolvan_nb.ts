@@ -2075,8 +2075,36 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Disken er full.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Det kan ikke skrives til bibliotekmappen.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Bibliotekfilen kunne ikke leses eller skrives.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Et annet program holdt biblioteket opptatt.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>En uventet feil avbrøt reparasjonen.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Søkeindeksen kunne ikke repareres.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Reparerer søkeindeksen&#xa0;… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Søket finner fortsatt alle opptak, bare langsommere. Tolvan prøver igjen ved neste oppstart.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2075,8 +2075,36 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Er kan niet naar de bibliotheekmap worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Het bibliotheekbestand kon niet worden gelezen of geschreven.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Een ander programma hield de bibliotheek bezet.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Een onverwachte fout heeft het herstel onderbroken.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>De zoekindex kon niet worden hersteld.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Zoekindex wordt hersteld… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Zoeken vindt nog steeds alle opnamen, alleen langzamer. Tolvan probeert het opnieuw bij de volgende start.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2087,8 +2087,36 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Nie można zapisywać w folderze biblioteki.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Nie udało się odczytać ani zapisać pliku biblioteki.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Inny program blokował bibliotekę.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Przerwał ją nieoczekiwany błąd.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Nie udało się naprawić indeksu wyszukiwania.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Naprawianie indeksu wyszukiwania… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Wyszukiwanie nadal znajduje wszystkie nagrania, tylko wolniej. Tolvan spróbuje ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2075,8 +2075,36 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Não é possível gravar na pasta da biblioteca.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Não foi possível ler ou gravar o arquivo da biblioteca.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Outro programa manteve a biblioteca ocupada.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Um erro inesperado a interrompeu.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Não foi possível reparar o índice de pesquisa.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Reparando o índice de pesquisa… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>A pesquisa continua encontrando todas as gravações, só que mais devagar. O Tolvan tentará de novo na próxima inicialização.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

@@ -2087,8 +2087,36 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>В папку библиотеки нельзя записывать.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Не удалось прочитать или записать файл библиотеки.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Другая программа занимала библиотеку.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Восстановление прервала непредвиденная ошибка.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Не удалось восстановить поисковый индекс.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Восстановление поискового индекса… %1%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Поиск по-прежнему находит все записи, только медленнее. Tolvan попробует снова при следующем запуске.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

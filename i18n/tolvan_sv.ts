@@ -2075,8 +2075,36 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
 <context>
     <name>SearchIndexBanner</name>
     <message>
+        <source>The disk is full.</source>
+        <translation>Disken är full.</translation>
+    </message>
+    <message>
+        <source>The library folder cannot be written to.</source>
+        <translation>Det går inte att skriva till biblioteksmappen.</translation>
+    </message>
+    <message>
+        <source>The library file could not be read or written.</source>
+        <translation>Biblioteksfilen kunde inte läsas eller skrivas.</translation>
+    </message>
+    <message>
+        <source>Another program kept the library busy.</source>
+        <translation>Ett annat program höll biblioteket upptaget.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped it.</source>
+        <translation>Ett oväntat fel avbröt reparationen.</translation>
+    </message>
+    <message>
+        <source>The search index could not be repaired.</source>
+        <translation>Sökindexet kunde inte repareras.</translation>
+    </message>
+    <message>
         <source>Repairing the search index… %1%</source>
         <translation>Reparerar sökindexet&#xa0;… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>
+        <translation>Sökningen hittar fortfarande alla inspelningar, bara långsammare. Tolvan försöker igen vid nästa start.</translation>
     </message>
     <message>
         <source>Search still finds every recording meanwhile, only more slowly.</source>

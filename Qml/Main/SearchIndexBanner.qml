@@ -1,20 +1,40 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Havrel
 import "../UIKit"
 
 // The strip that shows the search index being made anew after damage was found: how
-// far it is, and that searching goes on meanwhile. It takes no height while hidden.
+// far it is, and that searching goes on meanwhile; or, when that failed, why search
+// stays slower until the next start tries again. It takes no height while hidden.
 Rectangle {
     id: banner
 
     required property var window
 
-    readonly property int progress: window.recordingManager ? window.recordingManager.searchIndexRepairProgress : -1
+    readonly property var manager: window.recordingManager
+    readonly property int progress: manager ? manager.searchIndexRepairProgress : -1
+    readonly property int failure: manager ? manager.searchIndexRepairFailure : RecordingManager.NoFailure
+    readonly property bool failed: progress < 0 && failure !== RecordingManager.NoFailure
 
-    visible: window.currentScreen === "home" && progress >= 0
+    function failureText(failure: int): string {
+        switch (failure) {
+        case RecordingManager.DiskFull:
+            return qsTr("The disk is full.")
+        case RecordingManager.NotWritable:
+            return qsTr("The library folder cannot be written to.")
+        case RecordingManager.DiskError:
+            return qsTr("The library file could not be read or written.")
+        case RecordingManager.Busy:
+            return qsTr("Another program kept the library busy.")
+        default:
+            return qsTr("An unexpected error stopped it.")
+        }
+    }
+
+    visible: window.currentScreen === "home" && (progress >= 0 || failed)
     implicitHeight: visible ? row.implicitHeight + 16 : 0
-    color: Colors.blueBg
+    color: failed ? Colors.orangeBg : Colors.blueBg
 
     RowLayout {
         id: row
@@ -27,19 +47,22 @@ Rectangle {
 
         Text {
             objectName: "searchIndexProgress"
-            text: qsTr("Repairing the search index\u2026 %1%").arg(banner.progress)
+            text: banner.failed ? qsTr("The search index could not be repaired.") + " " + banner.failureText(banner.failure)
+                                : qsTr("Repairing the search index\u2026 %1%").arg(banner.progress)
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             font.weight: Font.DemiBold
-            color: Colors.blue
+            color: banner.failed ? Colors.orange : Colors.blue
         }
         Text {
+            objectName: "searchIndexNote"
             Layout.fillWidth: true
-            text: qsTr("Search still finds every recording meanwhile, only more slowly.")
+            text: banner.failed ? qsTr("Search still finds every recording, only more slowly. Tolvan tries again at its next start.")
+                                : qsTr("Search still finds every recording meanwhile, only more slowly.")
             elide: Text.ElideRight
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
-            color: Colors.blue
+            color: banner.failed ? Colors.orange : Colors.blue
         }
     }
 }

@@ -12,8 +12,10 @@
 // --offscreen runs it on Qt's offscreen platform instead, which loads no GL driver.
 //
 // Run: scripts/tolvan shell -- build/bench/bench_startup [recordings (10000)] [words per
-// transcript (8000)] [--grown] [--offscreen] [--log] (--grown grows the full-text index one
-// recording at a time; --log prints the last run's log).
+// transcript (8000)] [--grown] [--offscreen] [--log] [--marked] (--grown grows the full-text
+// index one recording at a time; --log prints the last run's log; --marked starts each round
+// a second time with the search index marked for a rebuild, as a quit during a repair
+// leaves it, and prints its first frame beside the unmarked one's; goal: within 300 ms).
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,6 +24,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -286,6 +290,28 @@ std::map<QString, double> startOnce(QTextStream &out, bool offscreen, QByteArray
     return figures;
 }
 
+// Marks the library's search index for a rebuild, as a quit during a repair leaves it.
+bool markSearchIndex(const QString &databasePath)
+{
+    bool marked = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("bench-mark"));
+        db.setDatabaseName(databasePath);
+        marked = db.open()
+                 && QSqlQuery(db).exec(QStringLiteral("INSERT INTO search_index_rebuild (reason) VALUES ('benchmark')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-mark"));
+    return marked;
+}
+
+// Puts the library's database back as it was seeded: a marked start makes its index anew.
+bool restoreDatabase(const QString &databasePath, const QString &copy)
+{
+    QFile::remove(databasePath + QStringLiteral("-journal"));
+    return QFile::remove(databasePath) && QFile::copy(copy, databasePath);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -295,6 +321,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     const bool printLog = args.removeAll(QStringLiteral("--log")) > 0;
     const bool offscreen = args.removeAll(QStringLiteral("--offscreen")) > 0;
+    const bool marked = args.removeAll(QStringLiteral("--marked")) > 0;
     const TestSupport::SeedIndex index =
         args.removeAll(QStringLiteral("--grown")) > 0 ? TestSupport::SeedIndex::Grown : TestSupport::SeedIndex::Bulk;
     const int recordings = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 10000;
@@ -335,6 +362,13 @@ int main(int argc, char **argv)
         }
     }
 
+    const QString databasePath = library + QStringLiteral("/.tolvan.sqlite3");
+    const QString seeded = home.filePath(QStringLiteral("seeded.sqlite3"));
+    if (marked && !QFile::copy(databasePath, seeded)) {
+        out << "cannot keep a copy of the library database\n";
+        return 1;
+    }
+
     const QString platform = offscreen ? QStringLiteral("Qt's offscreen platform")
                                        : QStringLiteral("the X display %1").arg(qEnvironmentVariable("DISPLAY"));
     out << "Start-up of the program on a library of " << recordings << " recordings (" << words
@@ -346,12 +380,26 @@ int main(int argc, char **argv)
     std::map<QString, std::vector<double>> runs;
     QStringList loads;
     QByteArray lastLog;
+    std::vector<double> markedFirstFrames;
+    std::vector<double> markedLater;
     for (int run = 0; run < kRuns; ++run) {
         const std::map<QString, double> figures = startOnce(out, offscreen, &lastLog);
         if (figures.empty())
             return 1;
         for (const auto &[name, value] : figures)
             runs[name].push_back(value);
+        loads << BenchFigures::load();
+        if (!marked)
+            continue;
+        if (!markSearchIndex(databasePath)) {
+            out << "cannot mark the search index\n";
+            return 1;
+        }
+        const std::map<QString, double> markedFigures = startOnce(out, offscreen);
+        if (markedFigures.empty() || !restoreDatabase(databasePath, seeded))
+            return 1;
+        markedFirstFrames.push_back(markedFigures.at(QStringLiteral("FF")));
+        markedLater.push_back(markedFigures.at(QStringLiteral("FF")) - figures.at(QStringLiteral("FF")));
         loads << BenchFigures::load();
     }
     if (printLog)
@@ -367,6 +415,12 @@ int main(int argc, char **argv)
         << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("M11")]), 0) << " ms\n";
     out << "  first frame from the process start (goal <= 1500 ms warm): "
         << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("FF")]), 0) << " ms\n";
+    if (marked) {
+        out << "  first frame from the process start with the search index marked for a rebuild: "
+            << BenchFigures::describe(BenchFigures::spread(markedFirstFrames), 0) << " ms; later than the same start "
+            << "unmarked, round by round (goal <= 300 ms): "
+            << BenchFigures::describe(BenchFigures::spread(markedLater), 0) << " ms, n = " << markedLater.size() << "\n";
+    }
     // The goal is in MB (10^6 bytes); MiB beside it for smaps and top.
     std::vector<double> megabytes;
     std::vector<double> mebibytes;

@@ -9,7 +9,9 @@
 //        [--grown: the full-text index grown one recording at a time]
 // Goals: the list snapshot under 50 ms at 10,000 and under 60 ms at 50,000, a search
 // (500 hits with the snippets of the rows a view shows) under 20 ms, whatever the length
-// of the transcripts. Each figure prints with its median, spread and the machine's load.
+// of the transcripts. The same searches with the index marked for a rebuild scan the
+// texts (on the window's thread here; the search box scans on a thread of its own). Each
+// figure prints with its median, spread and the machine's load.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -339,7 +341,7 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
                 figures->commonViewSearch = view;
                 figures->commonHits = hits;
             }
-            out << "  search (" << (fts ? "full text" : "LIKE") << ", " << query.label << "), " << hits
+            out << "  search (" << (fts ? "full text" : "index marked: scan of the texts") << ", " << query.label << "), " << hits
                 << " hits: as the view runs it (snippets of " << kShownRows << ") " << ms(view)
                 << (fts ? " (goal < 20 ms)" : "") << "; searchRecordings with every snippet " << ms(all) << "\n";
         }

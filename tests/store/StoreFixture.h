@@ -57,6 +57,14 @@ struct StoreFixture
         QVERIFY(ok());
     }
 
+    // The search index checked and, where due, made anew, as the program does once its
+    // window is up; false when that did not end in time.
+    bool repairIndex()
+    {
+        store->checkSearchIndex(libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString());
+        return QTest::qWaitFor([this] { return !store->searchIndexRepairBusy(); }, 120000);
+    }
+
     // No recordings, folders or search entries left.
     void clearLibrary() const
     {

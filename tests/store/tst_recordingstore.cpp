@@ -3,12 +3,15 @@
 #include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
 #include "Storage/Recording.h"
+#include "Storage/RecordingModel.h"
+#include "Storage/RecordingProxyModel.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/Logger.h"
 #include "Utils/LibraryPaths.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QTimeZone>
 
@@ -132,6 +135,9 @@ private slots:
     void writesCommitOnceWithTheirIndexEntry();
     void damagedIndexKeepsEveryChange();
     void fullCheckRepairsIndexWhileRunning();
+    void markedIndexIsRepairedAfterTheOpen();
+    void failedRepairIsToldAndTriedAgain_data();
+    void failedRepairIsToldAndTriedAgain();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -147,6 +153,7 @@ private slots:
     void search();
     void searchSnippets();
     void searchLikeEscapes();
+    void scanFindsWhatTheIndexFinds();
     void searchSnippetsAsFts5Gives();
     void searchLongTranscripts();
     void searchRanksAsBm25();
@@ -679,9 +686,11 @@ void TestRecordingStore::writesCommitOnceWithTheirIndexEntry()
     // The searches scan the texts, and find the changes.
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("omega"))), QList<int>{id});
 
-    // The next open makes the index anew from the recordings.
+    // The next start makes the index anew from the recordings once its window is up.
     QVERIFY(f.exec(QStringLiteral("ALTER TABLE recordings_fts_away RENAME TO recordings_fts")));
     f.reopen();
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QVERIFY(f.repairIndex());
     QVERIFY(DatabaseManager::s_ftsAvailable);
     QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
     bool fullText = false;
@@ -709,7 +718,7 @@ QByteArray nineByteVarint(quint64 value)
 
 // A library whose index was damaged on disk (by another program, a crash, a bad sector)
 // takes every change, finds the recordings while it scans the texts, and has a sound
-// index again after the next open.
+// index again once the next start has made it anew.
 void TestRecordingStore::damagedIndexKeepsEveryChange()
 {
     struct Damage
@@ -779,6 +788,8 @@ void TestRecordingStore::damagedIndexKeepsEveryChange()
                 continue;
             if (reopened) {
                 f.reopen();
+                QVERIFY2(!DatabaseManager::s_ftsAvailable, damage.name);
+                QVERIFY2(f.repairIndex(), damage.name);
                 QVERIFY2(DatabaseManager::s_ftsAvailable, damage.name);
                 QVERIFY2(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")),
                          damage.name);
@@ -882,6 +893,112 @@ void TestRecordingStore::fullCheckRepairsIndexWhileRunning()
     QCOMPARE(zephyr, (QList<int>{first, visit}));
     QCOMPARE(f.store->searchRecordingIds(QStringLiteral("keeper"), 10, &fullText), QList<int>{visit});
     QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts WHERE rowid = ?"), {second}).toInt(), 0);
+}
+
+// An index marked for a rebuild (a quit or a crash during one, a failed index write) or
+// found damaged by the open is not made anew by the open, which would hold the window
+// for as long as reading every recording takes: the searches scan the texts, and the
+// index is made anew in batches once the window is up, with its progress reported.
+void TestRecordingStore::markedIndexIsRepairedAfterTheOpen()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(300));
+    const int harbour = f.store->addRecording(QStringLiteral("Harbour plans"), f.touch(QStringLiteral("h.flac")), 3);
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 1);
+
+    f.reopen();
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 1);
+    bool fullText = true;
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(!fullText);
+
+    QList<int> reported;
+    QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(),
+                     [&] { reported << f.store->searchIndexRepairProgress(); });
+    QVERIFY(f.repairIndex());
+    QVERIFY2(reported.size() >= 3 && reported.first() == 0 && reported.last() == -1, qPrintable(QString::number(reported.size())));
+    QCOMPARE(reported.at(reported.size() - 2), 100);
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(),
+             f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt());
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(fullText);
+}
+
+namespace {
+
+// Refuses the statements of the search index's rebuild that touch `refused`, as a
+// library folder that cannot be written refuses them.
+int refuseIndexWrites(void *refused, int action, const char *table, const char *, const char *, const char *)
+{
+    const bool write = action == SQLITE_DROP_TABLE || action == SQLITE_DROP_VTABLE || action == SQLITE_INSERT
+                       || action == SQLITE_DELETE;
+    return write && table && qstrcmp(table, static_cast<const char *>(refused)) == 0 ? SQLITE_DENY : SQLITE_OK;
+}
+
+} // namespace
+
+void TestRecordingStore::failedRepairIsToldAndTriedAgain_data()
+{
+    QTest::addColumn<QByteArray>("refused");
+    QTest::newRow("emptying the index") << QByteArray("recordings_fts");
+    QTest::newRow("a batch") << QByteArray("recordings_fts");
+    QTest::newRow("the last batch") << QByteArray("search_index_rebuild");
+}
+
+// A rebuild that fails says why, leaves the mark for the next start, and the searches
+// go on scanning the texts; the next start makes the index anew.
+void TestRecordingStore::failedRepairIsToldAndTriedAgain()
+{
+    QFETCH(QByteArray, refused);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(200));
+    const int harbour = f.store->addRecording(QStringLiteral("Harbour plans"), f.touch(QStringLiteral("h.flac")), 3);
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("a failed index write"));
+    f.reopen();
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+
+    sqlite3 *handle = f.db().driver()->handle().value<sqlite3 *>();
+    QVERIFY(handle);
+    if (QByteArray(QTest::currentDataTag()) != "emptying the index") {
+        // The emptying goes through; a batch is refused.
+        QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(), [&] {
+            if (f.store->searchIndexRepairProgress() == 0)
+                sqlite3_set_authorizer(handle, &refuseIndexWrites, refused.data());
+        });
+    } else {
+        sqlite3_set_authorizer(handle, &refuseIndexWrites, refused.data());
+    }
+    QSignalSpy told(f.store.get(), &RecordingManager::searchIndexRepairFailureChanged);
+    QVERIFY(f.repairIndex());
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NotWritable);
+    QCOMPARE(f.store->searchIndexRepairProgress(), -1);
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 1);
+    bool fullText = true;
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(!fullText);
+    // Not tried again in this run.
+    QVERIFY(f.repairIndex());
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NotWritable);
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+
+    f.reopen();
+    QVERIFY(f.repairIndex());
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(fullText);
 }
 
 void TestRecordingStore::failureReasonAndImported()
@@ -1203,7 +1320,7 @@ void TestRecordingStore::search_data()
 {
     QTest::addColumn<bool>("fts");
     QTest::newRow("full text") << true;
-    QTest::newRow("LIKE fallback") << false;
+    QTest::newRow("scan of the texts") << false;
 }
 
 void TestRecordingStore::search()
@@ -1237,13 +1354,12 @@ void TestRecordingStore::search()
     QVERIFY(f.store->clearEditedTranscription(edited));
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("generated"))), QList<int>{edited});
 
-    // The last term matches as a prefix in both flavours; substrings only in LIKE.
+    // Only the last term matches as a prefix, by the index and by the scan.
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("budg"))), QList<int>{budget});
-    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("budg review"))),
-             fts ? QList<int>() : QList<int>{budget});
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("budg review"))), QList<int>());
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("budget rev"))), QList<int>{budget});
-    // Accents: the full-text table folds them; LIKE compares as written.
-    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("cafe"))), fts ? QList<int>{cafe} : QList<int>());
+    // Accents fold both ways.
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("cafe"))), QList<int>{cafe});
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("caf\u00e9"))), QList<int>{cafe});
     // Limits, and a change of the text reaches the index.
     QCOMPARE(f.store->searchRecordings(QStringLiteral("e"), 1).size(), 1);
@@ -1286,9 +1402,12 @@ void TestRecordingStore::searchSnippets()
         QCOMPARE(hit.value(QStringLiteral("field")).toString(), c.field);
         QCOMPARE(hit.value(QStringLiteral("snippet")).toString(), c.snippet);
     }
-    // LIKE hits come newest first.
+    // The scan's hits come in the index's order.
+    DatabaseManager::s_ftsAvailable = true;
+    const QList<int> ranked = hitIds(f.store->searchRecordings(QStringLiteral("budget")));
+    QCOMPARE(ranked.size(), 2);
     DatabaseManager::s_ftsAvailable = false;
-    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("budget"))), (QList<int>{titled, id}));
+    QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("budget"))), ranked);
 }
 
 void TestRecordingStore::searchLikeEscapes()
@@ -1300,14 +1419,118 @@ void TestRecordingStore::searchLikeEscapes()
     const int plain = f.store->addRecording(QStringLiteral("Growth 500 units"), f.touch(QStringLiteral("b.flac")), 3);
     const int underscore = f.store->addRecording(QStringLiteral("file_name"), f.touch(QStringLiteral("c.flac")), 3);
     const int other = f.store->addRecording(QStringLiteral("filexname"), f.touch(QStringLiteral("d.flac")), 3);
-    Q_UNUSED(plain);
     Q_UNUSED(other);
-    // Terms are words, so the LIKE patterns only ever see letters and digits; the
-    // escaping keeps a pattern literal when they carry more.
+    // The scan cuts words as the index does: "%" and "_" are no part of a word.
     QCOMPARE(hitIds(f.store->searchRecordings(QStringLiteral("50%"))).size(), 2);
-    const QList<int> any = f.store->searchRecordingIdsAny({QStringLiteral("50%")}, 10, 0);
-    QCOMPARE(any, QList<int>{percent});
-    QCOMPARE(f.store->searchRecordingIdsAny({QStringLiteral("e_n")}, 10, 0), QList<int>{underscore});
+    QList<int> any = f.store->searchRecordingIdsAny({QStringLiteral("50%")}, 10, 0);
+    std::sort(any.begin(), any.end());
+    QCOMPARE(any, (QList<int>{percent, plain}));
+    QCOMPARE(f.store->searchRecordingIdsAny({QStringLiteral("e_n")}, 10, 0), QList<int>());
+    QCOMPARE(f.store->searchRecordingIdsAny({QStringLiteral("file_name")}, 10, 0), QList<int>{underscore});
+}
+
+// While the index is marked, the searches scan the texts and cut them into words by the
+// index's own rules: accents, letter case and other scripts fold as the index folds
+// them, the last term is a prefix and every term is needed, and the hits come in the
+// index's order. The search box's scan runs on a thread of its own, and its hits reach
+// the library view as the index's do.
+void TestRecordingStore::scanFindsWhatTheIndexFinds()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    struct Row { QString title; QString transcript; QString summary; };
+    const QList<Row> rows = {
+        {QStringLiteral("Caf\u00e9 in Z\u00fcrich"), QStringLiteral("Wir trafen uns im Caf\u00e9 am See."), QString()},
+        {QStringLiteral("\u041f\u041b\u0410\u041d \u043d\u0430 \u043d\u0435\u0434\u0435\u043b\u044e"),
+         QStringLiteral("\u041e\u0431\u0441\u0443\u0434\u0438\u043b\u0438 \u043f\u043b\u0430\u043d \u0438 "
+                        "\u0431\u044e\u0434\u0436\u0435\u0442."),
+         QStringLiteral("\u041f\u043b\u0430\u043d \u0443\u0442\u0432\u0435\u0440\u0436\u0434\u0451\u043d")},
+        {QStringLiteral("Budget review"), QStringLiteral("The CAFE budget for ZURICH was discussed. Na\u00efve numbers."),
+         QStringLiteral("Budget talk, cafe plans")},
+        {QStringLiteral("Notes"), QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e at the cafeteria; r\u00e9sum\u00e9 of the plans"),
+         QStringLiteral("Sm\u00f6rg\u00e5sbord")},
+        {QStringLiteral("Mixed"), QStringLiteral("\u00c9COLE and ecole and Ecole, caf\u00e9 caf\u00e9"),
+         QStringLiteral("zurich zurich")},
+        {QStringLiteral("\u6771\u4eac meeting"), QStringLiteral("\u4f1a\u8b70 about Tokyo"), QString()},
+        {QStringLiteral("Plain"), QStringLiteral("nothing to see here"), QString()},
+    };
+    for (const Row &row : rows) {
+        const int id = f.store->addRecording(row.title, f.touch(row.title.left(4) + QStringLiteral(".flac")), 3);
+        QVERIFY(f.store->updateTranscription(id, row.transcript));
+        if (!row.summary.isEmpty())
+            QVERIFY(f.store->updateSummary(id, row.summary));
+    }
+    const QStringList queries = {
+        QStringLiteral("cafe"), QStringLiteral("CAF\u00c9"), QStringLiteral("Caf\u00e9"), QStringLiteral("zurich"),
+        QStringLiteral("Z\u00dcRICH"), QStringLiteral("z\u00fcr"),
+        QStringLiteral("\u043f\u043b\u0430\u043d"), QStringLiteral("\u041f\u041b\u0410\u041d"),
+        QStringLiteral("\u0431\u044e\u0434\u0436"), QStringLiteral("\u043f\u043b\u0430\u043d \u0431\u044e\u0434\u0436\u0435\u0442"),
+        QStringLiteral("creme brulee"), QStringLiteral("resume"), QStringLiteral("naive"), QStringLiteral("ecole"),
+        QStringLiteral("cafe budget"), QStringLiteral("budget caf"), QStringLiteral("caf budget"),
+        QStringLiteral("smorgasbord"), QStringLiteral("\u6771\u4eac"), QStringLiteral("plan"), QStringLiteral("see"),
+    };
+    struct Found { QList<int> every; QList<int> any; QString snippet; };
+    const auto searchAll = [&](bool expectFullText) {
+        QList<Found> found;
+        for (const QString &query : queries) {
+            bool fullText = !expectFullText;
+            Found one;
+            one.every = f.store->searchRecordingIds(query, 50, &fullText);
+            if (fullText != expectFullText)
+                qWarning() << "not searched as expected:" << query;
+            one.any = f.store->searchRecordingIdsAny(SearchQuery::terms(query), 50, 0);
+            found.append(one);
+        }
+        return found;
+    };
+    const QList<Found> byIndex = searchAll(true);
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("a failed index write"));
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    const QList<Found> byScan = searchAll(false);
+    for (qsizetype i = 0; i < queries.size(); ++i) {
+        QVERIFY2(byScan.at(i).every == byIndex.at(i).every, qPrintable(queries.at(i)));
+        const auto text = [](const QList<int> &ids) {
+            QStringList out;
+            for (int id : ids)
+                out << QString::number(id);
+            return out.join(u' ');
+        };
+        QVERIFY2(byScan.at(i).any == byIndex.at(i).any,
+                 qPrintable(queries.at(i) + u": " + text(byScan.at(i).any) + u" / " + text(byIndex.at(i).any)));
+    }
+    // The cases differ: most find something, not all find the same.
+    QCOMPARE(byScan.at(0).every.size(), 4);
+    QCOMPARE(byScan.at(3).every.size(), 3);
+    QCOMPARE(byScan.at(6).every.size(), 1);
+    QCOMPARE(byScan.at(16).every.size(), 0);
+    // The passage marks the word as written.
+    const QVariantList hits = f.store->searchRecordings(QStringLiteral("zurich"));
+    QStringList snippets;
+    for (const QVariant &hit : hits)
+        snippets << hit.toMap().value(QStringLiteral("snippet")).toString();
+    QVERIFY2(snippets.contains(QStringLiteral("Caf\u00e9 in [Z\u00fcrich]")), qPrintable(snippets.join(u'|')));
+
+    // The search box's scan: delivered later, on this thread, with the same hits.
+    QVERIFY(f.repairIndex()); // only gives the store the library; the mark holds in this run
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QVERIFY(f.store->searchScansTexts());
+    QSignalSpy scanned(f.store.get(), &RecordingManager::searchScanned);
+    const int request = f.store->scanSearch(QStringLiteral("zurich"), 500);
+    QCOMPARE(scanned.count(), 0);
+    QVERIFY(scanned.wait(30000));
+    QCOMPARE(scanned.first().at(0).toInt(), request);
+    QCOMPARE(scanned.first().at(1).value<QList<int>>(), byIndex.at(3).every);
+
+    RecordingModel model(f.store.get());
+    RecordingProxyModel view;
+    view.setSourceModel(&model);
+    view.setRecordingManager(f.store.get());
+    view.setSearchText(QStringLiteral("zurich"));
+    QTRY_COMPARE_WITH_TIMEOUT(view.rowCount(), 3, 30000);
+    QSet<int> shown;
+    for (int row = 0; row < view.rowCount(); ++row)
+        shown.insert(view.index(row).data(RecordingModel::IdRole).toInt());
+    QCOMPARE(shown, QSet<int>(byIndex.at(3).every.cbegin(), byIndex.at(3).every.cend()));
 }
 
 // For texts that fit the head copy, hits, their order, fields and snippets are what
@@ -1648,7 +1871,7 @@ void TestRecordingStore::chatLookups_data()
 {
     QTest::addColumn<bool>("fts");
     QTest::newRow("full text") << true;
-    QTest::newRow("LIKE fallback") << false;
+    QTest::newRow("scan of the texts") << false;
 }
 
 void TestRecordingStore::chatLookups()

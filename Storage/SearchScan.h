@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+struct sqlite3;
+
+// The search while the full-text index cannot answer (it is damaged, being made anew,
+// or marked for a rebuild): every recording's texts are read and cut into words by the
+// index's own tokenizer (unicode61, diacritics removed, case folded), so the scan finds
+// the recordings the index would find, "cafe" in "Café" and "план" in "ПЛАН" alike,
+// and ranks them as the search ranks the index's hits (bm25 with the title weighing
+// five times and the summary twice a transcript word, equal scores by id). Plain ASCII
+// text is cut without the tokenizer, which makes the same words of it, and the rows are
+// cut on the pool's threads. The rows are read a few at a time, each read its own short
+// transaction, so a commit of another connection never waits long on the scan.
+namespace SearchScan {
+
+enum class Match {
+    Every, // every term, the last also as the beginning of a longer word
+    Any,   // any one term, each also as the beginning of a longer word
+};
+
+struct Query
+{
+    QStringList terms; // SearchQuery::terms
+    Match match = Match::Every;
+    int limit = 50;
+    int folderId = 0; // above 0: only the recordings of that folder
+};
+
+// The ids of the best recordings, best first, at most query.limit. Runs on handle's
+// thread; `stop` (may be empty) is asked between reads, and a scan it stops returns what
+// it has with *ok false. *ok is false with *error set when a read failed or the
+// connection has no FTS5 tokenizer.
+QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> &stop, bool *ok, QString *error);
+
+// Where the first word of text that the term finds begins and how long it is, in
+// QString positions, as the scan matches words (prefix: the term may begin a longer
+// word); {-1, 0} when none does or the connection has no tokenizer.
+std::pair<qsizetype, qsizetype> firstOccurrence(sqlite3 *handle, const QString &text, const QString &term, bool prefix);
+
+} // namespace SearchScan

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+#include "Storage/SearchScan.h"
+
+// SearchScan for the search box, off the window's thread: on a thread of its own with
+// a connection of its own to the library, opened at the first scan and kept. A new scan
+// stops the one under way, whose ids are never delivered. Main thread, but for the scan.
+class SearchScanner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SearchScanner(QObject *parent = nullptr);
+    // Stops the scan under way and closes the connection.
+    ~SearchScanner() override;
+
+    // The library to open: its database file and key (empty: plaintext).
+    void setLibrary(const QString &path, const QString &key);
+    bool hasLibrary() const { return !m_path.isEmpty(); }
+    // Starts a scan and returns its request number, which scanned() gives back.
+    int scan(const SearchScan::Query &query);
+
+signals:
+    // The ids found, best first; empty, with a warning logged, when the scan failed.
+    void scanned(int request, const QList<int> &ids);
+
+private:
+    QThreadPool m_thread; // one thread, kept: the connection belongs to it
+    std::shared_ptr<std::atomic<int>> m_latest;
+    QString m_connectionName;
+    QString m_path;
+    QString m_key;
+};
