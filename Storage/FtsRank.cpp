@@ -186,14 +186,6 @@ int wordRows(const Fts5ExtensionApi *api, Fts5Context *fts, const std::vector<in
     return SQLITE_OK;
 }
 
-// As bm25() computes it: log((N - n + 0.5) / (n + 0.5)) over the rows n that hold the
-// word among the table's N, never below 1e-6.
-double inverseFrequency(sqlite3_int64 tableRows, sqlite3_int64 rowsWith)
-{
-    const double idf = std::log((double(tableRows) - double(rowsWith) + 0.5) / (double(rowsWith) + 0.5));
-    return idf <= 0.0 ? 1e-6 : idf;
-}
-
 // What bm25() works out once per query but the IDF: tokens over rows of the whole table,
 // and the words of the phrases.
 int computeTableFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const char *groups, QueryFigures *figures,
@@ -231,7 +223,7 @@ int computeQueryFigures(const Fts5ExtensionApi *api, Fts5Context *fts, const cha
     for (std::size_t word = 0; rc == SQLITE_OK && word < figures->idf.size(); ++word) {
         sqlite3_int64 hits = 0;
         rc = wordRows(api, fts, figures->wordOf, int(word), &hits);
-        figures->idf[word] = inverseFrequency(rows, hits);
+        figures->idf[word] = FtsRank::inverseFrequency(rows, hits);
     }
     return rc;
 }
@@ -372,14 +364,10 @@ int readRowHits(const Fts5ExtensionApi *api, Fts5Context *fts, QueryFigures *fig
 // bm25()'s score of a row of the given length whose words have the given frequencies.
 double rowScore(const QueryFigures &figures, const double *frequency, sqlite3_int64 rowTokens)
 {
-    constexpr double k1 = 1.2;
-    constexpr double b = 0.75;
     const double length = double(rowTokens);
     double score = 0.0;
-    for (std::size_t word = 0; word < figures.idf.size(); ++word) {
-        const double f = frequency[word];
-        score += figures.idf[word] * ((f * (k1 + 1.0)) / (f + k1 * (1 - b + b * length / figures.averageLength)));
-    }
+    for (std::size_t word = 0; word < figures.idf.size(); ++word)
+        score += FtsRank::termScore(figures.idf[word], frequency[word], length, figures.averageLength);
     return -1.0 * score;
 }
 
@@ -567,6 +555,20 @@ bool ranksLikeBm25(const QSqlDatabase &db, QString *error)
 
 } // namespace
 
+double FtsRank::inverseFrequency(sqlite3_int64 tableRows, sqlite3_int64 rowsWith)
+{
+    const double idf = std::log((double(tableRows) - double(rowsWith) + 0.5) / (double(rowsWith) + 0.5));
+    return idf <= 0.0 ? 1e-6 : idf;
+}
+
+double FtsRank::termScore(double idf, double frequency, double length, double averageLength)
+{
+    constexpr double k1 = 1.2;
+    constexpr double b = 0.75;
+    const double f = frequency;
+    return idf * ((f * (k1 + 1.0)) / (f + k1 * (1 - b + b * length / averageLength)));
+}
+
 namespace FtsRank {
 
 sqlite3_int64 rowTokens(const unsigned char *at, const unsigned char *end, int columns)
@@ -660,7 +662,7 @@ bool best(const QSqlDatabase &db, const QString &table, const QString &anyMatch,
 
     QueryFigures &figures = tally.figures;
     for (std::size_t word = 0; word < figures.idf.size(); ++word)
-        figures.idf[word] = inverseFrequency(tally.tableRows, tally.rowsWith[word]);
+        figures.idf[word] = FtsRank::inverseFrequency(tally.tableRows, tally.rowsWith[word]);
     // ORDER BY with a LIMIT keeps equal scores in the order the rows came, by rowid.
     struct Ranked
     {

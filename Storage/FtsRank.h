@@ -35,6 +35,13 @@ constexpr const char *TallyFunctionName = "tolvan_bm25_tally";
 // a size or their sum passes an int's range, as only a damaged row does.
 sqlite3_int64 rowTokens(const unsigned char *at, const unsigned char *end, int columns);
 
+// bm25()'s IDF of a word: log((N - n + 0.5) / (n + 0.5)) over the rows n that hold it
+// among the table's N, never below 1e-6.
+double inverseFrequency(sqlite3_int64 tableRows, sqlite3_int64 rowsWith);
+// bm25()'s addition for one word of a row: its IDF and (weighted) frequency in a row of
+// `length` tokens, where rows average `averageLength`.
+double termScore(double idf, double frequency, double length, double averageLength);
+
 // The varints of a blob of the table's sizes ("%_docsize", or the totals record of
 // "%_data": the row count, then the tokens of each column), in order.
 QList<sqlite3_int64> varints(const QByteArray &blob);

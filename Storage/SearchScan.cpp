@@ -1,6 +1,7 @@
 #include "Storage/SearchScan.h"
 
 #include "Storage/Fts5Api.h"
+#include "Storage/FtsRank.h"
 
 #include <QByteArray>
 #include <QtConcurrent/QtConcurrentMap>
@@ -9,17 +10,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-// bm25 as the search ranks with it: the column weights and FTS5's constants.
+// bm25 as the search ranks with it: the column weights.
 constexpr std::array<double, 3> kWeights = {5.0, 1.0, 2.0};
-constexpr double kK1 = 1.2;
-constexpr double kB = 0.75;
 // SearchQuery::terms gives at most this many.
 constexpr int kMostPhrases = 8;
 // A phrase longer than this many words is not looked for.
@@ -229,19 +227,14 @@ QList<int> ranked(std::vector<Candidate> &candidates, const std::vector<qint64> 
 {
     const double averageTokens = double(tokens) / double(std::max<qint64>(rows, 1));
     std::vector<double> idf;
-    for (qint64 with : rowsWith) {
-        const double value = std::log((double(rows) - double(with) + 0.5) / (double(with) + 0.5));
-        idf.push_back(value <= 0.0 ? 1e-6 : value);
-    }
+    for (qint64 with : rowsWith)
+        idf.push_back(FtsRank::inverseFrequency(rows, with));
     std::vector<std::pair<double, qint64>> scored;
     scored.reserve(candidates.size());
     for (const Candidate &candidate : candidates) {
         double score = 0.0;
-        for (std::size_t p = 0; p < idf.size(); ++p) {
-            const double f = candidate.frequency[p];
-            score += idf[p]
-                * ((f * (kK1 + 1.0)) / (f + kK1 * (1 - kB + kB * double(candidate.tokens) / averageTokens)));
-        }
+        for (std::size_t p = 0; p < idf.size(); ++p)
+            score += FtsRank::termScore(idf[p], candidate.frequency[p], double(candidate.tokens), averageTokens);
         scored.emplace_back(-1.0 * score, candidate.id);
     }
     const auto end = scored.begin() + std::min<std::ptrdiff_t>(std::max(limit, 0), std::ptrdiff_t(scored.size()));
