@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "Storage/StoredTime.h"
 #include "Utils/BoundedReply.h"
 #include "Utils/CrashReporter.h"
 #include "Utils/Logger.h"
@@ -131,10 +132,10 @@ void AnalyticsManager::loadPending()
         if (!doc.isObject() || event.isEmpty())
             continue;
         if (!event.contains(QStringLiteral("occurred_at"))) {
-            QDateTime created = QDateTime::fromString(query.value(2).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            created.setTimeZone(QTimeZone::UTC);
-            if (created.isValid()) {
-                event[QStringLiteral("occurred_at")] = created.toString(Qt::ISODateWithMs);
+            const qint64 created = StoredTime::read(query.value(2));
+            if (created != StoredTime::kNone) {
+                event[QStringLiteral("occurred_at")] =
+                    QDateTime::fromMSecsSinceEpoch(created, QTimeZone::UTC).toString(Qt::ISODateWithMs);
                 event[QStringLiteral("occurred_at_estimated")] = true;
             }
         }

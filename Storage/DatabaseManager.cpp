@@ -823,9 +823,6 @@ namespace {
 const QString kSearchIndexTable = QStringLiteral(
     "CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
     "tokenize = 'unicode61 remove_diacritics 2')");
-const QString kSearchIndexFill = QStringLiteral(
-    "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-    "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings");
 
 } // namespace
 
@@ -901,7 +898,7 @@ bool DatabaseManager::fillSearchIndexAfter(const QSqlDatabase &db, qint64 after,
     } else {
         *last = range.value(0).toLongLong();
         QSqlQuery fill(connection);
-        if (!fill.prepare(kSearchIndexFill + QStringLiteral(" WHERE id > ? AND id <= ?")))
+        if (!fill.prepare(QLatin1StringView(SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id > ? AND id <= ?")))
             return failed(fill);
         fill.addBindValue(after);
         fill.addBindValue(*last);
@@ -979,7 +976,7 @@ void DatabaseManager::createSearchIndex()
     }
 
     QSqlQuery fill(m_db);
-    if (!fill.exec(kSearchIndexFill)) {
+    if (!fill.exec(QLatin1StringView(SEARCH_INDEX_FILL))) {
         logLine(Logger::WARNING,
                 QStringLiteral("DatabaseManager: FTS5 backfill failed: %1").arg(fill.lastError().text()));
         return;

@@ -32,6 +32,11 @@ public:
         "created_at, title, file_path, substr(transcription, 1, 1), transcription_created_at, "
         "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
         "queued_at, processing_status, audio_duration_seconds, folder_id";
+    // The statement that fills the full-text index from the recordings: each recording's
+    // entry as every change of it writes one. The caller adds the rows' clause.
+    static constexpr const char *SEARCH_INDEX_FILL =
+        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
+        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings";
     // True while the full-text table can be used; search falls back to LIKE otherwise,
     // also for the rest of a run in which the index was found damaged.
     static inline bool s_ftsAvailable = false;

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include <limits>
+#include "Storage/StoredTime.h"
 
 class Recording;
 
@@ -14,7 +14,7 @@ class Recording;
 // shows when asked.
 struct RecordingListRow
 {
-    static constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
+    static constexpr qint64 kNoTime = StoredTime::kNone;
 
     int id = -1;
     QString title;

@@ -53,13 +53,13 @@ public:
     Q_INVOKABLE bool init();
     Q_INVOKABLE bool init(const QString &connectionName);
 
-    // The one way the store reads a stored time: UTC text in, local time out;
-    // invalid for an absent or unreadable value.
+    // A stored time (read by StoredTime) as local time; invalid for an absent or
+    // unreadable value.
     static QDateTime fromDbDateTime(const QVariant &value);
     // The same time as UTC milliseconds since the epoch; RecordingListRow::kNoTime for an
     // absent or unreadable value.
     static qint64 dbTimeMsecs(const QVariant &value);
-    // UTC text "yyyy-MM-dd HH:mm:ss" as the store writes times.
+    // UTC text "yyyy-MM-dd HH:mm:ss" as the store writes times (StoredTime::write).
     static QString toDbDateTime(const QDateTime &when);
 
     // --- Rows, lists and updates ---

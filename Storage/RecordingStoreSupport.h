@@ -102,6 +102,24 @@ inline QString deletingSuffix()
     return QStringLiteral(".deleting");
 }
 
+// The columns every statement selects that builds Recording snapshots, in the order
+// RecordingManager::readRecordingRow reads them.
+inline QString recordingColumns()
+{
+    return QStringLiteral("id, title, file_path, created_at, transcription, transcription_created_at, summary, "
+                          "summary_created_at, edited_transcription, needs_processing, queued_at, processing_status, "
+                          "audio_duration_seconds, folder_id");
+}
+
+// The one value a statement with the id bound reads; invalid when it fails or finds no row.
+inline QVariant runGetter(const QSqlDatabase &db, const QString &sql, int id)
+{
+    QSqlQuery query = prepared(db, sql, {id});
+    if (query.exec() && query.next())
+        return query.value(0);
+    return {};
+}
+
 // A NULL of the given type, for binding.
 template<typename T>
 QVariant null()

@@ -1,0 +1,505 @@
+// Search of the recording store: each recording's entry in the full-text index, written
+// with its change, the index's check and repair, and the searches, by the index where
+// it answers, else by scanning the texts, else by LIKE.
+
+#include "Storage/RecordingManager.h"
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/Fts5Api.h"
+#include "Storage/FtsPrefix.h"
+#include "Storage/FtsRank.h"
+#include "Storage/FtsSnippets.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingStoreSupport.h"
+#include "Storage/SearchIndexRepair.h"
+#include "Storage/SearchQuery.h"
+#include "Storage/SearchScan.h"
+#include "Storage/SearchScanner.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <array>
+
+using RecordingStore::beginLogged;
+using RecordingStore::errorText;
+using RecordingStore::execLogged;
+using RecordingStore::inTransaction;
+using RecordingStore::log;
+
+namespace {
+
+// bm25 with the title weighing five times and the summary twice a transcript word.
+const QString kRankWeights = QStringLiteral("5.0, 1.0, 2.0");
+
+// The same text as the full-text table holds for a recording's transcript.
+const QString kIndexedText = QStringLiteral(
+    "(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') || ' ' || "
+    "COALESCE(summary, ''))");
+
+// The fields of a hit, in the index's column order.
+const std::array<QString, 3> kHitFields = {QStringLiteral("title"), QStringLiteral("transcript"),
+                                           QStringLiteral("summary")};
+
+QString rankExpression()
+{
+    return FtsRank::expression(DatabaseManager::s_ftsRankInstalled, QStringLiteral("recordings_fts"), kRankWeights);
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Index entries
+
+// Replaces (or only removes) the entry of recording id in a savepoint of its own; false
+// with the failed statement's error.
+bool replaceEntry(const QSqlDatabase &db, int id, bool write, QString *error)
+{
+    QSqlQuery savepoint(db);
+    QSqlQuery remove = RecordingStore::prepared(db, QStringLiteral("DELETE FROM recordings_fts WHERE rowid = ?"), {id});
+    QSqlQuery insert = RecordingStore::prepared(
+        db, QLatin1StringView(DatabaseManager::SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id = ?"), {id});
+    const auto run = [error](QSqlQuery &query, const QString &sql = QString()) {
+        if (sql.isEmpty() ? query.exec() : query.exec(sql))
+            return true;
+        *error = errorText(query);
+        return false;
+    };
+    return run(savepoint, QStringLiteral("SAVEPOINT search_index_entry")) && run(remove) && (!write || run(insert))
+           && run(savepoint, QStringLiteral("RELEASE search_index_entry"));
+}
+
+// A change whose commit failed with its index entry, stored again without it: the index
+// is marked for a rebuild in the same transaction.
+bool writeWithoutEntry(QSqlDatabase &db, int id, const QString &failure, const QString &error,
+                       const std::function<bool()> &writes)
+{
+    log(Logger::WARNING, QStringLiteral("Search index update for recording %1 failed: %2").arg(id).arg(error));
+    return inTransaction(db, failure, [&] {
+        DatabaseManager::markSearchIndexDamaged(db, error);
+        return writes();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Searches
+
+// The texts scanned by the index's rules where the index cannot answer; nullopt where
+// the scan cannot run (a build without FTS5), and LIKE answers instead.
+std::optional<QList<int>> scanTexts(const QSqlDatabase &db, const SearchScan::Query &query)
+{
+    if (!fts5ApiOf(handleOf(db)))
+        return std::nullopt;
+    bool ok = false;
+    QString error;
+    QList<int> ids = SearchScan::run(handleOf(db), query, {}, &ok, &error);
+    if (ok)
+        return ids;
+    log(Logger::WARNING, QStringLiteral("Search by scanning the texts failed, falling back to LIKE: %1").arg(error));
+    return std::nullopt;
+}
+
+// A full-text search that fails on a damaged index is logged and marks the index for a
+// rebuild; until then the searches scan the texts.
+void searchFailed(const QSqlDatabase &db, const QSqlQuery &query)
+{
+    log(Logger::WARNING, QStringLiteral("FTS search failed, falling back to LIKE: %1").arg(errorText(query)));
+    if ((RecordingStore::nativeCode(query).toInt() & 0xff) == SQLITE_CORRUPT)
+        DatabaseManager::markSearchIndexDamaged(db, errorText(query));
+}
+
+QList<int> readIds(QSqlQuery &query)
+{
+    QList<int> ids;
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+// The best hits counted in one pass, where the ranking function and the words allow it.
+bool countedIds(const QSqlDatabase &db, const FtsPrefix::Search &search, int limit, QList<int> *ids)
+{
+    if (!DatabaseManager::s_ftsRankInstalled || search.anyMatch.isEmpty())
+        return false;
+    QString error;
+    if (FtsRank::best(db, QStringLiteral("recordings_fts"), search.anyMatch, search.anyWords, kRankWeights, limit, ids,
+                      &error))
+        return true;
+    log(Logger::DEBUG, QStringLiteral("Search counted in one pass failed: %1").arg(error));
+    return false;
+}
+
+// The best hits ranked by SQLite; nullopt when the index failed.
+std::optional<QList<int>> rankedIds(const QSqlDatabase &db, const FtsPrefix::Search &search, int limit)
+{
+    const QString rank = search.words.isEmpty()
+        ? rankExpression()
+        : FtsRank::wordsExpression(QStringLiteral("recordings_fts"), search.words, kRankWeights);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? ORDER BY %1 LIMIT ?")
+                      .arg(rank));
+    query.addBindValue(search.match);
+    query.addBindValue(limit);
+    if (query.exec())
+        return readIds(query);
+    searchFailed(db, query);
+    return std::nullopt;
+}
+
+// The hits of every term by the full-text index; nullopt when the index failed.
+std::optional<QList<int>> fullTextIds(const QSqlDatabase &db, const QStringList &terms, int limit)
+{
+    DatabaseManager::holdSearchPages(db);
+    // A group of words in place of the prefix needs the grouped ranking.
+    const FtsPrefix::Search search =
+        FtsPrefix::narrow(db, terms, DatabaseManager::s_ftsRankInstalled ? FtsPrefix::MaxWords : 1);
+    if (search.none)
+        return QList<int>();
+    QList<int> ids;
+    if (countedIds(db, search, limit, &ids))
+        return ids;
+    return rankedIds(db, search, limit);
+}
+
+// The hits of every term by LIKE, newest first.
+QList<int> likeIds(const QSqlDatabase &db, const QStringList &terms, int limit)
+{
+    QStringList clauses;
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        clauses.append(kIndexedText + QStringLiteral(" LIKE ? ESCAPE '\\'"));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE %1 ORDER BY created_at DESC LIMIT ?")
+                      .arg(clauses.join(QStringLiteral(" AND "))));
+    for (const QString &term : terms)
+        query.addBindValue(QLatin1Char('%') + SearchQuery::escapeLike(term) + QLatin1Char('%'));
+    query.addBindValue(limit);
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("LIKE search failed")))
+        return {};
+    return readIds(query);
+}
+
+// The hits of any term by the full-text index, best first; nullopt when the index failed.
+std::optional<QList<int>> fullTextAnyIds(const QSqlDatabase &db, const QStringList &terms, int limit, int folderId)
+{
+    const bool inFolder = folderId > 0;
+    DatabaseManager::holdSearchPages(db);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ? %1"
+                                 "ORDER BY %2 LIMIT ?")
+                      .arg(inFolder ? QStringLiteral("AND rowid IN (SELECT id FROM recordings WHERE folder_id = ?) ")
+                                    : QString(),
+                           rankExpression()));
+    query.addBindValue(SearchQuery::ftsAnyExpression(terms));
+    if (inFolder)
+        query.addBindValue(folderId);
+    query.addBindValue(limit);
+    if (query.exec())
+        return readIds(query);
+    searchFailed(db, query);
+    return std::nullopt;
+}
+
+// The hits of any term by LIKE, those with more terms first, then the newest.
+QList<int> likeAnyIds(const QSqlDatabase &db, const QStringList &terms, int limit, int folderId)
+{
+    const bool inFolder = folderId > 0;
+    QStringList clauses;
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        clauses.append(QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(kIndexedText));
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT id, (%1) AS hits FROM recordings WHERE hits > 0 %2"
+                                 "ORDER BY hits DESC, created_at DESC LIMIT ?")
+                      .arg(clauses.join(QStringLiteral(" + ")),
+                           inFolder ? QStringLiteral("AND folder_id = ? ") : QString()));
+    for (const QString &term : terms)
+        query.addBindValue(QLatin1Char('%') + SearchQuery::escapeLike(term) + QLatin1Char('%'));
+    if (inFolder)
+        query.addBindValue(folderId);
+    query.addBindValue(limit);
+    if (!query.exec())
+        return {};
+    return readIds(query);
+}
+
+// ---------------------------------------------------------------------------
+// Hits' passages
+
+// The first field, title first, whose text gives a passage ("" for none).
+template<typename Passage>
+RecordingManager::SearchHit firstHit(const std::array<QString, 3> &texts, Passage &&passage)
+{
+    for (int column = 0; column < 3; ++column) {
+        const QString text = passage(texts[column]);
+        if (!text.isEmpty())
+            return {kHitFields[column], text};
+    }
+    return {};
+}
+
+// The index's snippets of the hits asked for (scoring those of every match of a common
+// word would read every transcript whole); false when they cannot be made.
+bool fullTextHits(const QSqlDatabase &db, const QStringList &terms, const QList<int> &ids,
+                  QHash<int, RecordingManager::SearchHit> *hits)
+{
+    QHash<int, std::array<QString, 3>> snippets;
+    QString error;
+    if (!FtsSnippets::build(db, SearchQuery::ftsExpression(terms), terms, ids, &snippets, &error)) {
+        log(Logger::WARNING, QStringLiteral("FTS snippets failed, cutting them from the texts: %1").arg(error));
+        return false;
+    }
+    const auto marked = [](const QString &text) { return text.contains(QLatin1Char('[')) ? text.simplified() : QString(); };
+    for (int id : ids)
+        hits->insert(id, firstHit(snippets.value(id), marked));
+    return true;
+}
+
+// Passages cut from the texts around the first word the first term finds, as the scan
+// finds words; by LIKE's rules where it cannot.
+QHash<int, RecordingManager::SearchHit> cutHits(const QSqlDatabase &db, const QStringList &terms, const QList<int> &ids)
+{
+    QHash<int, RecordingManager::SearchHit> hits;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
+                                 "COALESCE(summary, '') FROM recordings WHERE id IN (%1)")
+                      .arg(QStringList(ids.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    for (int id : ids)
+        query.addBindValue(id);
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("Search snippets failed")))
+        return hits;
+    sqlite3 *handle = handleOf(db);
+    const bool words = fts5ApiOf(handle) != nullptr;
+    const auto snippet = [&](const QString &text) {
+        if (!words)
+            return SearchQuery::makeSnippet(text, terms.first(), 60);
+        const auto [at, length] = SearchScan::firstOccurrence(handle, text, terms.first(), terms.size() == 1);
+        return at < 0 ? QString() : SearchQuery::snippetAt(text, at, length, 60);
+    };
+    while (query.next()) {
+        const std::array<QString, 3> texts = {query.value(1).toString(), query.value(2).toString(),
+                                              query.value(3).toString()};
+        hits.insert(query.value(0).toInt(), firstHit(texts, snippet));
+    }
+    return hits;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Index entries
+
+bool RecordingManager::writeIndexed(const int &id, const QString &failure, const std::function<bool()> &writes,
+                                    IndexEntry entry)
+{
+    if (!beginLogged(m_db, Logger::CRITICAL, failure))
+        return false;
+    if (!writes()) {
+        m_db.rollback();
+        return false;
+    }
+    // Read after the writes, which give a new recording its id.
+    const bool indexed = id >= 0 && DatabaseManager::searchIndexTakes(id);
+    if (indexed)
+        writeIndexEntry(id, entry);
+    if (m_db.commit())
+        return true;
+    const QString error = m_db.lastError().text();
+    m_db.rollback();
+    // The entry may have cost the commit: the change again, without it.
+    if (indexed)
+        return writeWithoutEntry(m_db, id, failure, error, writes);
+    log(Logger::CRITICAL, QStringLiteral("%1: %2").arg(failure, error));
+    return false;
+}
+
+bool RecordingManager::updateIndexed(int id, const char *operation, const QString &sql, const QVariantList &values,
+                                     const QString &failure)
+{
+    return writeIndexed(id, failure, [&] { return updateById(id, operation, sql, values, failure); });
+}
+
+void RecordingManager::writeIndexEntry(int id, IndexEntry entry)
+{
+    QString error;
+    if (replaceEntry(m_db, id, entry == IndexEntry::Write, &error))
+        return;
+    // Only the entry goes back; the index is made anew at the next start.
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO search_index_entry"));
+    QSqlQuery(m_db).exec(QStringLiteral("RELEASE search_index_entry"));
+    log(Logger::WARNING, (entry == IndexEntry::Write ? QStringLiteral("Search index update for recording %1 failed: %2")
+                                                     : QStringLiteral("Search index removal of recording %1 failed: %2"))
+                             .arg(id)
+                             .arg(error));
+    DatabaseManager::markSearchIndexDamaged(m_db, error);
+}
+
+void RecordingManager::reindex(int id)
+{
+    if (DatabaseManager::searchIndexTakes(id))
+        writeIndexEntry(id, IndexEntry::Write);
+}
+
+void RecordingManager::unindex(int id)
+{
+    if (DatabaseManager::searchIndexTakes(id))
+        writeIndexEntry(id, IndexEntry::Remove);
+}
+
+// ---------------------------------------------------------------------------
+// The index's check and the scans while it cannot answer
+
+void RecordingManager::checkSearchIndex(const QString &databasePath, const QString &key)
+{
+    if (!m_indexRepair) {
+        m_indexRepair = std::make_unique<SearchIndexRepair>(m_db.connectionName());
+        connect(m_indexRepair.get(), &SearchIndexRepair::progressChanged, this,
+                &RecordingManager::searchIndexRepairProgressChanged);
+        connect(m_indexRepair.get(), &SearchIndexRepair::failureChanged, this,
+                &RecordingManager::searchIndexRepairFailureChanged);
+    }
+    m_indexRepair->check(databasePath, key);
+    scanner()->setLibrary(databasePath, key);
+}
+
+SearchScanner *RecordingManager::scanner()
+{
+    if (!m_scanner) {
+        m_scanner = std::make_unique<SearchScanner>();
+        connect(m_scanner.get(), &SearchScanner::scanned, this, &RecordingManager::searchScanned);
+    }
+    return m_scanner.get();
+}
+
+bool RecordingManager::searchScansTexts() const
+{
+    return !DatabaseManager::s_ftsAvailable;
+}
+
+int RecordingManager::scanSearch(const QString &queryText, int limit)
+{
+    SearchScan::Query query;
+    query.terms = SearchQuery::terms(queryText);
+    query.limit = limit;
+    SearchScanner *scan = scanner();
+    if (!query.terms.isEmpty() && scan->hasLibrary() && fts5ApiOf(handleOf(m_db)))
+        return scan->scan(query);
+    // Nothing to read, no connection of its own to read on, or no tokenizer to scan with:
+    // here, delivered the same way.
+    static int request = 0;
+    const int here = --request;
+    bool fullText = false;
+    const QList<int> ids = searchRecordingIds(queryText, limit, &fullText);
+    QMetaObject::invokeMethod(this, [this, here, ids] { emit searchScanned(here, ids); }, Qt::QueuedConnection);
+    return here;
+}
+
+int RecordingManager::searchIndexRepairProgress() const
+{
+    return m_indexRepair ? m_indexRepair->progress() : -1;
+}
+
+RecordingManager::SearchIndexFailure RecordingManager::searchIndexRepairFailure() const
+{
+    static_assert(int(SearchIndexRepair::Failure::Other) == OtherFailure);
+    return m_indexRepair ? SearchIndexFailure(m_indexRepair->failure()) : NoFailure;
+}
+
+bool RecordingManager::searchIndexRepairBusy() const
+{
+    return m_indexRepair && m_indexRepair->busy();
+}
+
+// ---------------------------------------------------------------------------
+// Searches
+
+QVariantList RecordingManager::searchRecordings(const QString &queryText, int limit)
+{
+    bool fullText = false;
+    const QList<int> ids = searchRecordingIds(queryText, limit, &fullText);
+    const QHash<int, SearchHit> found = searchHits(queryText, ids, fullText);
+    QVariantList hits;
+    hits.reserve(ids.size());
+    for (int id : ids) {
+        const SearchHit hit = found.value(id);
+        hits.append(QVariantMap{{QStringLiteral("id"), id},
+                                {QStringLiteral("field"), hit.field},
+                                {QStringLiteral("snippet"), hit.snippet}});
+    }
+    return hits;
+}
+
+QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int limit, bool *fullText)
+{
+    *fullText = false;
+    const QStringList terms = SearchQuery::terms(queryText);
+    if (terms.isEmpty())
+        return {};
+    if (DatabaseManager::s_ftsAvailable) {
+        if (const std::optional<QList<int>> ids = fullTextIds(m_db, terms, limit)) {
+            *fullText = true;
+            return *ids;
+        }
+    }
+    SearchScan::Query scan;
+    scan.terms = terms;
+    scan.limit = limit;
+    if (const std::optional<QList<int>> scanned = scanTexts(m_db, scan))
+        return *scanned;
+    return likeIds(m_db, terms, limit);
+}
+
+QHash<int, RecordingManager::SearchHit> RecordingManager::searchHits(const QString &queryText, const QList<int> &ids,
+                                                                     bool fullText)
+{
+    const QStringList terms = SearchQuery::terms(queryText);
+    QHash<int, SearchHit> hits;
+    if (terms.isEmpty() || ids.isEmpty())
+        return hits;
+    if (fullText && fullTextHits(m_db, terms, ids, &hits))
+        return hits;
+    return cutHits(m_db, terms, ids);
+}
+
+QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const
+{
+    if (terms.isEmpty())
+        return {};
+    if (DatabaseManager::s_ftsAvailable) {
+        if (const std::optional<QList<int>> ids = fullTextAnyIds(m_db, terms, limit, folderId))
+            return *ids;
+    }
+    SearchScan::Query scan;
+    scan.terms = terms;
+    scan.match = SearchScan::Match::Any;
+    scan.limit = limit;
+    scan.folderId = folderId;
+    if (const std::optional<QList<int>> scanned = scanTexts(m_db, scan))
+        return *scanned;
+    return likeAnyIds(m_db, terms, limit, folderId);
+}
+
+QList<int> RecordingManager::recentTranscribedIds(int limit, int folderId) const
+{
+    QList<int> ids;
+    const bool inFolder = folderId > 0;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE COALESCE(transcription, '') != '' %1"
+                                 "ORDER BY created_at DESC LIMIT ?")
+                      .arg(inFolder ? QStringLiteral("AND folder_id = ? ") : QString()));
+    if (inFolder)
+        query.addBindValue(folderId);
+    query.addBindValue(limit);
+    if (query.exec()) {
+        while (query.next())
+            ids.append(query.value(0).toInt());
+    }
+    return ids;
+}
