@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxRedirects = 10;
 // The reply's read buffer and the piece written at a time: the network thread
 // hands the body over in pieces of this size instead of growing a fresh heap
-// buffer for each burst.
+// buffer for each burst (larger pieces measured slower, smaller ones too).
 constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 int httpStatus(const QNetworkReply *reply)
@@ -296,14 +296,15 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
         reply->skip(reply->bytesAvailable());
         return;
     }
-    // Through one reused buffer: no allocation per piece, however much has queued up.
-    if (t.buffer.isEmpty())
-        t.buffer.resize(kReadBufferBytes);
+    // Each piece as the network thread filled it: a read of at most the read
+    // buffer's size hands over Qt's own buffer, where a read into ours would
+    // copy every byte once more.
     while (reply->bytesAvailable() > 0) {
-        const qint64 got = reply->read(t.buffer.data(), t.buffer.size());
+        const QByteArray piece = reply->read(kReadBufferBytes);
+        const qint64 got = piece.size();
         if (got <= 0)
             break;
-        if (t.file->write(t.buffer.constData(), got) != got) {
+        if (t.file->write(piece.constData(), got) != got) {
             t.writeFailed = true;
             reply->abort();
             return;

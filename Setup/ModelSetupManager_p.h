@@ -39,7 +39,6 @@ struct ModelSetupManager::Transfer
     bool refused = false;        // a 206 that does not start where the file ends
     qint64 written = 0;          // body bytes of this reply written to the file
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
-    QByteArray buffer;           // reused for every piece of the body
     std::unique_ptr<TrailingHash> hash; // the file's SHA-256, taken while it is written
     HeapRetention heap;          // the body's buffers are reused, not faulted in again
 };

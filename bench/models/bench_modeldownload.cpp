@@ -4,8 +4,10 @@
 // interleave our download (the model setup in a process of its own: transfer,
 // then sync, hash and install), a plain client (one thread reading 256 KiB at a
 // time into a file, then syncing it: the ceiling for a client that writes its
-// file), curl (its file synced after it ends, as ours is; curl writes in small
-// pieces) and curl into /dev/null (the most the server and the loopback give); the
+// file), Qt's HTTP stack alone (the same request, read into a file, no hash or
+// progress: the ceiling for any client built on Qt Network), curl (its file
+// synced after it ends, as ours is; curl writes in small pieces) and curl into
+// /dev/null (the most the server and the loopback give); the
 // transfer prints apart from what follows it, every figure with its median,
 // spread and the machine's load. Then the hash of a stored file against
 // sha256sum, and a transfer dropped half-way and resumed (from the test
@@ -19,6 +21,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -250,6 +254,47 @@ int runPlain(quint16 port, const QByteArray &path, const QString &out)
     return 0;
 }
 
+// Qt's HTTP stack alone, in its own process: the request ours sends, with the
+// same read buffer, each piece of its body taken as Qt filled it (no copy) and
+// written to an unbuffered file as it comes, then synced; no hash, no progress.
+// What lies between it and the plain client is Qt's, not ours.
+int runQt(const QUrl &url, const QString &out)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkAccessManager network;
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return 1;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = network.get(request);
+    reply->setReadBufferSize(256 * 1024);
+    bool failed = false;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        while (reply->bytesAvailable() > 0) {
+            const QByteArray piece = reply->read(256 * 1024);
+            if (piece.isEmpty())
+                break;
+            failed = failed || file.write(piece) != piece.size();
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double transfer = timer.nsecsElapsed() / 1e9;
+    const bool whole = !failed && reply->error() == QNetworkReply::NoError
+        && file.size() == reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    file.close();
+    delete reply;
+    if (!whole || !FileSync::syncFile(out))
+        return 1;
+    std::printf("%.6f %.6f\n", transfer, timer.nsecsElapsed() / 1e9);
+    return 0;
+}
+
 // The plain client's file is the served one, byte for byte.
 bool sameBytes(const QString &path, const QByteArray &data)
 {
@@ -332,6 +377,8 @@ int main(int argc, char *argv[])
         return runSendfileServer(args.at(1));
     if (args.value(0) == QLatin1String("--plain") && args.size() == 4)
         return runPlain(quint16(args.at(1).toUInt()), args.at(2).toUtf8(), args.at(3));
+    if (args.value(0) == QLatin1String("--qt") && args.size() == 3)
+        return runQt(QUrl(args.at(1)), args.at(2));
 
     const qint64 mib = args.value(0, QStringLiteral("512")).toLongLong();
     const int rounds = qMax(1, args.value(1, QStringLiteral("5")).toInt());
@@ -376,17 +423,19 @@ int main(int argc, char *argv[])
     const bool haveCurl = !QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty();
 
     std::printf("model download benchmark: %lld MiB with its SHA-256 from a sendfile server on 127.0.0.1, %d rounds; "
-                "ours, a plain client (one thread, 256 KiB reads into a file), curl and curl into /dev/null "
-                "interleaved, each in its own process\n",
+                "ours, a plain client (one thread, 256 KiB reads into a file), Qt Network alone, curl and curl into "
+                "/dev/null interleaved, each in its own process\n",
                 static_cast<long long>(mib), rounds);
     if (!haveCurl)
         std::printf("  curl is not installed in this root: no curl figures\n");
     const QString plainOut = home.filePath(QStringLiteral("plain.bin"));
-    Series ours, curl, plain;
-    std::vector<double> ratio, ratioTransfer, ceiling, plainRatio, plainRatioTransfer;
+    const QString qtOut = home.filePath(QStringLiteral("qt.bin"));
+    Series ours, curl, plain, qt;
+    std::vector<double> ratio, ratioTransfer, ceiling, plainRatio, plainRatioTransfer, qtRatioTransfer,
+        qtPlainRatioTransfer;
     for (int round = 0; round < rounds; ++round) {
-        Timing o, c, n, p;
-        QString loadOurs, loadCurl, loadPlain;
+        Timing o, c, n, p, q;
+        QString loadOurs, loadCurl, loadPlain, loadQt;
         auto runOursSide = [&] {
             loadOurs = BenchFigures::load();
             const QList<QByteArray> fields =
@@ -417,11 +466,23 @@ int main(int argc, char *argv[])
             }
             QFile::remove(plainOut);
         };
+        auto runQtSide = [&] {
+            loadQt = BenchFigures::load();
+            const QList<QByteArray> fields =
+                BenchFigures::runSide({QStringLiteral("--qt"), fileUrl.toString(), qtOut}).trimmed().split(' ');
+            if (fields.size() == 2 && sameBytes(qtOut, data)) {
+                q.transfer = fields.at(0).toDouble();
+                q.total = fields.at(1).toDouble();
+            } else {
+                std::fprintf(stderr, "Qt's file is not the served one\n");
+            }
+            QFile::remove(qtOut);
+        };
         // Each side takes each place in turn.
-        const std::function<void()> sides[] = {runOursSide, runPlainSide, runCurlSide};
-        for (int i = 0; i < 3; ++i)
-            sides[(round + i) % 3]();
-        if (o.total < 0 || p.total < 0)
+        const std::function<void()> sides[] = {runOursSide, runPlainSide, runQtSide, runCurlSide};
+        for (int i = 0; i < 4; ++i)
+            sides[(round + i) % 4]();
+        if (o.total < 0 || p.total < 0 || q.total < 0)
             return 1;
         if (n.total > 0)
             ceiling.push_back(n.transfer);
@@ -429,10 +490,15 @@ int main(int argc, char *argv[])
         plain.add(p, loadPlain);
         plainRatio.push_back(p.total / o.total);
         plainRatioTransfer.push_back(p.transfer / o.transfer);
+        qt.add(q, loadQt);
+        qtRatioTransfer.push_back(q.transfer / o.transfer);
+        qtPlainRatioTransfer.push_back(p.transfer / q.transfer);
         std::printf("  round %d ours   transfer %.3f s, sync, hash and install %.3f s  (%s)\n", round + 1, o.transfer,
                     o.total - o.transfer, qPrintable(loadOurs));
         std::printf("  round %d plain  transfer %.3f s, sync %.3f s  (%s)\n", round + 1, p.transfer,
                     p.total - p.transfer, qPrintable(loadPlain));
+        std::printf("  round %d qt     transfer %.3f s, sync %.3f s  (%s)\n", round + 1, q.transfer,
+                    q.total - q.transfer, qPrintable(loadQt));
         if (c.total > 0) {
             curl.add(c, loadCurl);
             ratio.push_back(c.total / o.total);
@@ -449,6 +515,11 @@ int main(int argc, char *argv[])
                 qPrintable(BenchFigures::describe(BenchFigures::spread(plainRatioTransfer), 2)));
     std::printf("  ours/plain client, whole download           %s\n",
                 qPrintable(BenchFigures::describe(BenchFigures::spread(plainRatio), 2)));
+    printSeries("qt", qt, "sync s", mb);
+    std::printf("  Qt alone/plain client, transfer (Qt's ceiling)  %s\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(qtPlainRatioTransfer), 2)));
+    std::printf("  ours/Qt alone, transfer                     %s\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(qtRatioTransfer), 2)));
     if (!curl.total.empty()) {
         printSeries("curl", curl, "sync s", mb);
         std::printf("  ours/curl, whole download (goal >= 0.90)    %s\n",
