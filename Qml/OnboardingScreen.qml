@@ -536,6 +536,7 @@ Item {
             }
             VideoFrameView {
                 id: frames
+                objectName: "mediaFrames"
                 anchors.fill: parent
                 visible: !layer.shaders
             }

@@ -5,7 +5,8 @@ import Havrel
 
 // Without shaders every card, button and clip is still drawn: a card or a hovered button
 // whose layer effect the renderer cannot draw would vanish, and a VideoOutput shows
-// nothing. Popups are checked on both renderers by tst_popups.
+// nothing. Popups are checked on both renderers by tst_popups. The clip's view draws each
+// frame in its colours, once, and nothing while it is hidden.
 TestCase {
     id: tc
     name: "SoftwareRenderer"
@@ -40,6 +41,68 @@ TestCase {
         id: player
         source: "qrc:/Images/Onboarding/en/record.mp4"
         videoOutput: frames.videoSink
+    }
+
+    // The view's pixel at its middle, as [r, g, b] in 0-255; grabbing draws the window.
+    function middleOfView() {
+        const image = grabImage(page)
+        const p = image.pixel(frames.x + frames.width / 2, frames.y + frames.height / 2)
+        return [Math.round(p.r * 255), Math.round(p.g * 255), Math.round(p.b * 255)]
+    }
+    function near(colour, rgb) {
+        const c = Qt.color(colour)
+        return Math.abs(c.r * 255 - rgb[0]) <= 4 && Math.abs(c.g * 255 - rgb[1]) <= 4 && Math.abs(c.b * 255 - rgb[2]) <= 4
+    }
+    // A frame whose colour shows in the middle of the view.
+    function showFrame(format, colour, space) {
+        verify(videoFrames.send(frames.videoSink, format, colour, 640, 400, space ?? "bt709"))
+        tryVerify(() => near(colour, middleOfView()), 5000, format + " " + colour + " drawn as " + middleOfView())
+    }
+    // Another frame of the window, with nothing new for the view.
+    function redrawPage() {
+        page.color = page.color == "#eef1f5" ? "#eef1f4" : "#eef1f5"
+        waitForRendering(page)
+    }
+
+    function cleanup() {
+        player.stop()
+        frames.visible = true
+        videoFrames.clear(frames.videoSink)
+        tryCompare(frames, "hasFrame", false)
+    }
+
+    function test_frameColours_data() {
+        return [
+            { tag: "YUV 4:2:0, BT.709", format: "yuv420p", space: "bt709" },
+            { tag: "YUV 4:2:0, BT.601", format: "yuv420p", space: "bt601" },
+            { tag: "YUV 4:2:0, no space named", format: "yuv420p", space: "" },
+            { tag: "YV12", format: "yv12", space: "bt709" },
+            { tag: "NV12", format: "nv12", space: "bt601" },
+            { tag: "NV21", format: "nv21", space: "bt709" },
+            { tag: "RGBA", format: "rgba", space: "" },
+        ]
+    }
+    function test_frameColours(data) {
+        for (const colour of ["#c83c28", "#2850b4", "#f0f0f0", "#202020"])
+            showFrame(data.format, colour, data.space)
+    }
+
+    // Frames that come while the view is hidden are not drawn; shown, it draws the latest
+    // once, and no further window frame draws it again.
+    function test_hiddenViewDrawsNothing() {
+        showFrame("yuv420p", "#c83c28")
+        frames.visible = false
+        const before = frames.drawnFrames
+        for (const colour of ["#2850b4", "#28a050", "#a028a0"])
+            verify(videoFrames.send(frames.videoSink, "nv12", colour, 640, 400, "bt709"))
+        redrawPage()
+        redrawPage()
+        compare(frames.drawnFrames, before, "drawn while hidden")
+        frames.visible = true
+        tryVerify(() => near("#a028a0", middleOfView()), 5000)
+        compare(frames.drawnFrames, before + 1)
+        redrawPage()
+        compare(frames.drawnFrames, before + 1, "drawn again without a new frame")
     }
 
     function test_renderer() {
