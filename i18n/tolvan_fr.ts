@@ -645,11 +645,11 @@
     </message>
     <message>
         <source>Oldest First</source>
-        <translation>Plus anciens d&apos;abord</translation>
+        <translation>Plus anciens</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation>Plus récents d&apos;abord</translation>
+        <translation>Plus récents</translation>
     </message>
     <message>
         <source>Add Files</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Waiting for the speech model, whose download failed</source>
-        <translation>En attente du modèle de reconnaissance vocale, dont le téléchargement a échoué</translation>
+        <translation>En attente du modèle vocal (échec du téléchargement)</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
@@ -1210,11 +1210,11 @@
     </message>
     <message>
         <source>Oldest First</source>
-        <translation>Plus anciens d&apos;abord</translation>
+        <translation>Plus anciens</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation>Plus récents d&apos;abord</translation>
+        <translation>Plus récents</translation>
     </message>
 </context>
 <context>

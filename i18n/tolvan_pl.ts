@@ -3016,7 +3016,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation>Transkrybowano za pomocą %1</translation>
+        <translation>Transkrybowano: %1</translation>
     </message>
     <message>
         <source>Re-transcribing…</source>

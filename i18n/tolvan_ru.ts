@@ -3016,7 +3016,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <name>TranscriptTabRow</name>
     <message>
         <source>Transcribed with %1</source>
-        <translation>Расшифровано с помощью %1</translation>
+        <translation>Расшифровано: %1</translation>
     </message>
     <message>
         <source>Re-transcribing…</source>

@@ -5,9 +5,10 @@ import QtQuick.Layouts
 import "../UIKit"
 
 // The row above the transcript: tabs, the Cancel link of a queued or running pass, the
-// model caption with its re-run menu, and the search toggle. Where the tabs and the caption
-// at its least do not fit side by side, the caption, the link and the toggle go to a second
-// line under the tabs.
+// model caption with its re-run menu, and the search toggle. Where the tabs and the whole
+// caption do not fit side by side, the caption, the link and the toggle go to a second line
+// under the tabs; only a row too narrow even for that cuts the caption short (its tool tip
+// names the model in full).
 GridLayout {
     id: row
     objectName: "transcriptTabRow"
@@ -53,14 +54,14 @@ GridLayout {
     }
     readonly property alias rerunMenu: rerunMenu
     readonly property bool searchShown: activeTab === 0 && !liveActive
-    // The width the row takes on one line with the caption at its least: what is shown of
-    // the row, not whether it is on screen now.
+    // The width the row takes on one line with the caption whole: what is shown of the
+    // row, not whether it is on screen now.
     readonly property real leastWidth: {
         const parts = [tabsRow.implicitWidth]
         if (processingBusy)
             parts.push(cancelPassText.implicitWidth)
         if (transcriptModelId.length > 0)
-            parts.push(modelCaption.Layout.minimumWidth)
+            parts.push(modelCaption.Layout.preferredWidth)
         if (searchShown)
             parts.push(32)
         return parts.reduce((a, b) => a + b, 0) + spacing * parts.length
@@ -136,11 +137,12 @@ GridLayout {
         objectName: "modelCaption"
         visible: row.transcriptModelId.length > 0
         enabled: row.captionEnabled
-        // Filling, but never past its content: short of room it gives way down to 150 and
-        // its label elides, so the row never pushes the column past the window.
+        // Whole beside the tabs. On its own line, filling but never past its content: short
+        // of room there it gives way down to 150 and its label elides, so the row never
+        // pushes the column past the window.
         Layout.preferredWidth: captionRow.implicitWidth + 20
         Layout.maximumWidth: captionRow.implicitWidth + 20
-        Layout.minimumWidth: Math.min(150, captionRow.implicitWidth + 20)
+        Layout.minimumWidth: row.oneLine ? captionRow.implicitWidth + 20 : Math.min(150, captionRow.implicitWidth + 20)
         Layout.fillWidth: true
         implicitHeight: 28
         radius: 6

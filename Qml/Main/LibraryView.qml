@@ -126,8 +126,13 @@ Rectangle {
                         text: library.window.libraryFolderLabel()
                         Layout.row: 0
                         Layout.column: 0
-                        Layout.preferredWidth: Math.min(implicitWidth, 240)
-                        Layout.maximumWidth: 240
+                        // Where the row is short of room (a narrow window, long words) the
+                        // folder's name gives way, down to 100, so the buttons stay inside.
+                        // (Whole pixels: the layout rounds a width down, which cuts the name.)
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), 240)
+                        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 100)
+                        Layout.maximumWidth: Math.min(Math.ceil(implicitWidth), 240)
                         onClicked: libraryFolderMenu.popup(folderButton, 0, folderButton.height + 2)
                     }
 

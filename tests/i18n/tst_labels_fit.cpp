@@ -1,20 +1,24 @@
-// The window's texts fit and its controls can be reached, in English, German, Japanese,
-// Polish and Russian: on the library, the whole settings page, the review screen of a
-// recording with its model chip and each step of the onboarding. At the program's first
-// size no text that shows is cut short (elided, or held to fewer lines than it needs); at
-// that size and at the window's minimum, no control that shows lies outside the window.
-// Found by walking the window's items.
+// The window's texts fit and its controls can be reached, in each of the fifteen languages:
+// on the library (with a recording waiting for a speech model whose download failed), the
+// whole settings page, the review screen of a recording with its model chip and each step
+// of the onboarding. At the program's first size no text that
+// shows is cut short (elided, or held to fewer lines than it needs); at that size and at
+// the window's minimum, no control that shows lies outside the window. Found by walking
+// the window's items.
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
 #include "App/Translations.h"
+#include "Setup/ModelSetupManager.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
 
 #include "LibrarySeed.h"
+#include "LocalHttpServer.h"
 #include "MainScreenHarness.h"
+#include "ModelFixture.h"
 
 namespace {
 
@@ -29,14 +33,12 @@ QString whereIs(QQuickItem *item)
     return path.join(QLatin1Char('/'));
 }
 
-// The showing texts under `item` that are cut short, each as `where: "text"`. The model
-// caption's label is made to elide: the caption gives way to the tabs beside it.
+// The showing texts under `item` that are cut short, each as `where: "text"`.
 void collectCut(QQuickItem *item, const QString &where, QStringList &cut)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText") && item->property("truncated").toBool()
-        && item->objectName() != QLatin1String("captionText")) {
+    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
         cut << QStringLiteral("%1: %2 \"%3\" (%4 px for %5)")
                    .arg(where, whereIs(item), item->property("text").toString())
                    .arg(item->width())
@@ -99,7 +101,7 @@ private slots:
     void textsShowWholeAndControlsInside_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "de", "ja", "pl", "ru"})
+        for (const char *language : {"en", "da", "de", "es", "fi", "fr", "it", "ja", "ko", "nb", "nl", "pl", "pt", "ru", "sv"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
@@ -109,13 +111,29 @@ private slots:
         TestSupport::MainScreenHarness harness;
         QVERIFY(harness.openLibrary());
         QVERIFY(TestSupport::seedLibrary(harness.libraryDir(), 3, 120));
-        // The review screen's model chip, with a long model name.
+        // The review screen's model chip, with the catalogue's longest speech model.
         QVERIFY(harness.store()->setResultModel(1, QStringLiteral("transcription"),
-                                                QStringLiteral("whisper-large-v3-turbo-q5")));
+                                                QStringLiteral("whisper_large_v3_turbo")));
+        // A recording that waits for the speech model, whose download failed: the disk has
+        // no room for it. The hub is a local server that is never reached.
+        QVERIFY(harness.store()->updateProcessingStatus(2, QStringLiteral("pending")));
+        std::unique_ptr<LocalHttpServer> hub;
+        std::unique_ptr<LocalHttpServer> other;
+        QVERIFY(ModelFixture::startServers(hub, other));
+        std::unique_ptr<ModelSetupManager> models = ModelFixture::makeManager();
+        ModelSetupManager::Timings timings = ModelFixture::fastTimings();
+        timings.runRetryMs.clear();
+        models->setTimings(timings);
+        models->setFreeSpaceQuery([](const QString &) { return qint64(0); });
+        models->checkStatus();
+        models->startDownloads(QString());
+        QTRY_VERIFY_WITH_TIMEOUT(models->speechModelFailed() && !models->isDownloading(), 30000);
         AppSettings::instance()->setAppLanguage(language);
         Translations::installTranslations(language);
-        QVERIFY(harness.load());
+        QVERIFY(harness.load({{QStringLiteral("modelSetupManager"), QVariant::fromValue(models.get())}}));
         QQuickWindow *window = harness.window();
+        // The setup card is put away, as a user does: the screens under it are checked.
+        window->setProperty("setupDismissed", true);
         window->show();
 
         QStringList cut;
