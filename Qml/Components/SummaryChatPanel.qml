@@ -107,17 +107,25 @@ ColumnLayout {
             onRunningChanged: chatArea.statusDots = 1
         }
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
+        // The header rows, then the list, then the composer. Anchored rather than laid out:
+        // the scope chips and the note wrap to the panel's width, and the list must start
+        // below whatever height they take.
+        Column {
+            id: headerRows
+            objectName: "chatHeaderRows"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            topPadding: 10
+            leftPadding: 16
+            rightPadding: 12
+            spacing: 8
+            readonly property real rowWidth: width - leftPadding - rightPadding
 
             // Scope chips, on two lines when the panel is narrow.
             Flow {
                 objectName: "scopeRow"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 12
-                Layout.topMargin: 10
+                width: headerRows.rowWidth
                 spacing: 6
                 Repeater {
                     model: [
@@ -145,50 +153,47 @@ ColumnLayout {
             }
 
             // Note on long recordings, and the chat actions.
-            RowLayout {
+            Item {
+                id: noteRow
                 objectName: "noteRow"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 12
-                Layout.topMargin: 8
-                spacing: 8
+                width: headerRows.rowWidth
+                height: Math.max(excerptsNote.visible ? excerptsNote.height : 0, chatLinks.height)
                 readonly property bool excerpts: panel.chatEngine !== null && panel.chatEngine.contextMode === "excerpts"
                 visible: panel.screen !== null && !panel.screen.chatSelectionMode && (excerpts || panel.turns.length > 0)
                 Text {
+                    id: excerptsNote
                     objectName: "excerptsNote"
-                    Layout.fillWidth: true
-                    visible: parent.excerpts
+                    width: parent.width - (chatLinks.width > 0 ? chatLinks.width + 8 : 0)
+                    visible: noteRow.excerpts
                     text: qsTranslate("RecordingReviewScreen", "Long recording: answers use the summary and the passages most relevant to each question.")
                     wrapMode: Text.WordWrap
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     color: Colors.textSecondary
                 }
-                Item {
-                    Layout.fillWidth: true
-                    visible: !parent.excerpts
-                }
-                TextLink {
-                    objectName: "selectLink"
-                    visible: panel.turns.length > 0 && !panel.engineGenerating
-                    text: qsTranslate("RecordingReviewScreen", "Select")
-                    onClicked: panel.screen.enterChatSelection()
-                }
-                TextLink {
-                    objectName: "clearQuestionsLink"
-                    visible: panel.turns.length > 0 && !panel.engineGenerating
-                    text: qsTranslate("RecordingReviewScreen", "Clear questions")
-                    onClicked: panel.screen.clearChatQuestions()
+                Row {
+                    id: chatLinks
+                    anchors.right: parent.right
+                    spacing: 8
+                    TextLink {
+                        objectName: "selectLink"
+                        visible: panel.turns.length > 0 && !panel.engineGenerating
+                        text: qsTranslate("RecordingReviewScreen", "Select")
+                        onClicked: panel.screen.enterChatSelection()
+                    }
+                    TextLink {
+                        objectName: "clearQuestionsLink"
+                        visible: panel.turns.length > 0 && !panel.engineGenerating
+                        text: qsTranslate("RecordingReviewScreen", "Clear questions")
+                        onClicked: panel.screen.clearChatQuestions()
+                    }
                 }
             }
 
             // Selection row.
             RowLayout {
                 objectName: "selectionRow"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 12
-                Layout.topMargin: 8
+                width: headerRows.rowWidth
                 spacing: 12
                 visible: panel.screen !== null && panel.screen.chatSelectionMode
                 readonly property int count: panel.screen ? panel.screen.chatSelectionCount : 0
@@ -241,228 +246,249 @@ ColumnLayout {
                     onClicked: panel.screen.exitChatSelection()
                 }
             }
+        }
 
-            // The message list.
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+        // Under the header rows once the list is scrolled: the text goes under this line.
+        Rectangle {
+            objectName: "chatHeaderDivider"
+            anchors.top: headerRows.bottom
+            anchors.topMargin: 7
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 1
+            anchors.rightMargin: 1
+            height: 1
+            color: Colors.borderLight
+            visible: !chatScrollArea.atYBeginning
+        }
 
-                Flickable {
-                    id: chatScrollArea
-                    objectName: "chatScrollArea"
-                    anchors.fill: parent
-                    contentWidth: width
-                    contentHeight: chatMessagesColumn.implicitHeight + 24
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // The message list.
+        Item {
+            objectName: "chatListArea"
+            anchors.top: headerRows.bottom
+            anchors.topMargin: 8
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: composer.top
+            anchors.bottomMargin: 4
+            clip: true
 
-                    // Only the user moving the list up (drag, wheel, scroll bar) stops the
-                    // following; the list's own scrolls only go down, to its end.
-                    property real lastContentY: 0
-                    property real lastContentHeight: 0
-                    // Hiding the panel empties its column, and the list with it: the place
-                    // (or being at the end) is kept on hiding and given back once the column
-                    // is as tall again.
-                    property real keptContentY: -1
-                    property real keptContentHeight: 0
-                    property bool keptAtEnd: false
-                    onMovementStarted: chatArea.followTail = false
-                    onContentYChanged: {
-                        if (!visible)
-                            return
-                        if (keptContentY < 0 && contentY < lastContentY - 1 && contentHeight === lastContentHeight
-                                && !atYEnd)
-                            chatArea.followTail = false
-                        else if (atYEnd || contentHeight <= height)
-                            chatArea.followTail = true
-                        lastContentY = contentY
-                        lastContentHeight = contentHeight
-                    }
-                    onContentHeightChanged: {
-                        if (!visible)
-                            return
-                        if (keptContentY >= 0) {
-                            restoreKept()
-                            return
-                        }
-                        lastContentHeight = contentHeight
-                        if (chatArea.followTail && (panel.engineGenerating || panel.engineLoading))
-                            panel.scrollChatToEnd()
-                    }
-                    onVisibleChanged: {
-                        if (!visible) {
-                            keptContentY = contentY
-                            keptContentHeight = contentHeight
-                            keptAtEnd = chatArea.followTail
-                        } else if (keptContentY >= 0) {
-                            restoreKept()
-                        } else {
-                            panel.scrollChatToEnd()
-                        }
-                    }
-                    function restoreKept() {
-                        const end = Math.max(0, contentHeight - height)
-                        contentY = keptAtEnd ? end : Math.min(keptContentY, end)
-                        lastContentY = contentY
-                        lastContentHeight = contentHeight
-                        if (contentHeight >= keptContentHeight) {
-                            keptContentY = -1
-                            chatArea.followTail = keptAtEnd || atYEnd
-                        }
-                    }
+            Flickable {
+                id: chatScrollArea
+                objectName: "chatScrollArea"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: chatMessagesColumn.implicitHeight + 24
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-                    Column {
-                        id: chatMessagesColumn
-                        objectName: "chatMessagesColumn"
-                        x: 16
-                        y: 12
-                        width: chatScrollArea.width - 32
-                        spacing: 18
-
-                        SummaryTurn {
-                            id: summaryTurn
-                            objectName: "summaryTurn"
-                            width: parent.width
-                            screen: panel.screen
-                            statusDots: chatArea.statusDots
-                        }
-
-                        // Empty state.
-                        Column {
-                            objectName: "chatEmptyState"
-                            width: parent.width
-                            visible: panel.turns.length === 0 && !chatArea.streaming
-                            spacing: 10
-                            topPadding: panel.screen && panel.screen.summaryContent.length > 0 ? 8 : 24
-                            Text {
-                                objectName: "emptyHeading"
-                                width: parent.width
-                                wrapMode: Text.Wrap
-                                textFormat: Text.PlainText
-                                text: panel.engineScope === "all"
-                                      ? qsTranslate("RecordingReviewScreen", "Ask anything about all your recordings")
-                                      : panel.engineScope === "folder"
-                                        ? qsTranslate("RecordingReviewScreen", "Ask anything about the recordings in \"%1\"").arg(panel.engineFolderName)
-                                        : qsTranslate("RecordingReviewScreen", "Ask anything about this meeting")
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.bodySize
-                                font.weight: Font.DemiBold
-                                color: Colors.textPrimary
-                            }
-                            Text {
-                                objectName: "emptyExplanation"
-                                width: parent.width
-                                wrapMode: Text.WordWrap
-                                text: panel.engineScope === "all"
-                                      ? qsTranslate("RecordingReviewScreen", "Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.")
-                                      : panel.engineScope === "folder"
-                                        ? qsTranslate("RecordingReviewScreen", "Answers come only from this folder's recordings, with the ones used cited. Everything stays on this computer.")
-                                        : qsTranslate("RecordingReviewScreen", "Answers come from the transcript and stay on this computer.")
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.captionSize
-                                color: Colors.textSecondary
-                            }
-                            Flow {
-                                width: parent.width
-                                spacing: 8
-                                topPadding: 6 - 10
-                                Repeater {
-                                    model: chatArea.suggestions
-                                    delegate: ChatPill {
-                                        required property string modelData
-                                        objectName: "suggestionChip"
-                                        text: modelData
-                                        pixelSize: Typography.captionSize
-                                        maximumWidth: chatMessagesColumn.width
-                                        opacity: chatArea.transcriptReady ? 1 : 0.5
-                                        interactive: chatArea.transcriptReady
-                                        onClicked: chatArea.submit(modelData)
-                                    }
-                                }
-                            }
-                        }
-
-                        Repeater {
-                            model: panel.turns
-                            delegate: ChatTurn {
-                                required property var modelData
-                                required property int index
-                                objectName: "chatTurn"
-                                width: chatMessagesColumn.width
-                                screen: panel.screen
-                                message: modelData
-                                turnIndex: index
-                            }
-                        }
-
-                        // The answer being written, or what the engine is doing before it.
-                        Item {
-                            objectName: "liveAnswer"
-                            width: parent.width
-                            visible: chatArea.streaming
-                            readonly property bool hasText: chatArea.streamingContent.trim().length > 0
-                            height: visible ? (hasText ? streamingText.height : thinkingRow.height) : 0
-                            ModelMarkdownText {
-                                id: streamingText
-                                objectName: "streamingText"
-                                width: parent.width
-                                visible: parent.hasText
-                                lineHeight: 1.5
-                                markdown: chatArea.streamingContent
-                                          + (chatArea.cursorOn && panel.engineGenerating ? " ▍" : "")
-                            }
-                            Text {
-                                id: thinkingRow
-                                objectName: "thinkingRow"
-                                width: parent.width
-                                visible: !parent.hasText
-                                wrapMode: Text.Wrap
-                                textFormat: Text.PlainText
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.bodySize
-                                color: Colors.textSecondary
-                                text: panel.thinkingText() + ".".repeat(chatArea.statusDots)
-                            }
-                        }
-                    }
-                }
-
-                ChatPill {
-                    objectName: "jumpToLatestChat"
-                    visible: !chatArea.followTail && chatScrollArea.contentHeight > chatScrollArea.height
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 10
-                    height: 26
-                    color: hovered ? Colors.surfaceLight : Colors.white
-                    text: qsTranslate("RecordingReviewScreen", "↓ Latest")
-                    onClicked: {
+                // Only the user moving the list up (drag, wheel, scroll bar) stops the
+                // following; the list's own scrolls only go down, to its end.
+                property real lastContentY: 0
+                property real lastContentHeight: 0
+                // Hiding the panel empties its column, and the list with it: the place
+                // (or being at the end) is kept on hiding and given back once the column
+                // is as tall again.
+                property real keptContentY: -1
+                property real keptContentHeight: 0
+                property bool keptAtEnd: false
+                onMovementStarted: chatArea.followTail = false
+                onContentYChanged: {
+                    if (!visible)
+                        return
+                    if (keptContentY < 0 && contentY < lastContentY - 1 && contentHeight === lastContentHeight
+                            && !atYEnd)
+                        chatArea.followTail = false
+                    else if (atYEnd || contentHeight <= height)
                         chatArea.followTail = true
+                    lastContentY = contentY
+                    lastContentHeight = contentHeight
+                }
+                onContentHeightChanged: {
+                    if (!visible)
+                        return
+                    if (keptContentY >= 0) {
+                        restoreKept()
+                        return
+                    }
+                    lastContentHeight = contentHeight
+                    if (chatArea.followTail && (panel.engineGenerating || panel.engineLoading))
+                        panel.scrollChatToEnd()
+                }
+                onVisibleChanged: {
+                    if (!visible) {
+                        keptContentY = contentY
+                        keptContentHeight = contentHeight
+                        keptAtEnd = chatArea.followTail
+                    } else if (keptContentY >= 0) {
+                        restoreKept()
+                    } else {
                         panel.scrollChatToEnd()
                     }
                 }
+                function restoreKept() {
+                    const end = Math.max(0, contentHeight - height)
+                    contentY = keptAtEnd ? end : Math.min(keptContentY, end)
+                    lastContentY = contentY
+                    lastContentHeight = contentHeight
+                    if (contentHeight >= keptContentHeight) {
+                        keptContentY = -1
+                        chatArea.followTail = keptAtEnd || atYEnd
+                    }
+                }
+
+                Column {
+                    id: chatMessagesColumn
+                    objectName: "chatMessagesColumn"
+                    x: 16
+                    y: 12
+                    width: chatScrollArea.width - 32
+                    spacing: 18
+
+                    SummaryTurn {
+                        id: summaryTurn
+                        objectName: "summaryTurn"
+                        width: parent.width
+                        screen: panel.screen
+                        statusDots: chatArea.statusDots
+                    }
+
+                    // Empty state.
+                    Column {
+                        objectName: "chatEmptyState"
+                        width: parent.width
+                        visible: panel.turns.length === 0 && !chatArea.streaming
+                        spacing: 10
+                        topPadding: panel.screen && panel.screen.summaryContent.length > 0 ? 8 : 24
+                        Text {
+                            objectName: "emptyHeading"
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            text: panel.engineScope === "all"
+                                  ? qsTranslate("RecordingReviewScreen", "Ask anything about all your recordings")
+                                  : panel.engineScope === "folder"
+                                    ? qsTranslate("RecordingReviewScreen", "Ask anything about the recordings in \"%1\"").arg(panel.engineFolderName)
+                                    : qsTranslate("RecordingReviewScreen", "Ask anything about this meeting")
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.bodySize
+                            font.weight: Font.DemiBold
+                            color: Colors.textPrimary
+                        }
+                        Text {
+                            objectName: "emptyExplanation"
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: panel.engineScope === "all"
+                                  ? qsTranslate("RecordingReviewScreen", "Tolvan finds the recordings that match your question and cites them. Everything stays on this computer.")
+                                  : panel.engineScope === "folder"
+                                    ? qsTranslate("RecordingReviewScreen", "Answers come only from this folder's recordings, with the ones used cited. Everything stays on this computer.")
+                                    : qsTranslate("RecordingReviewScreen", "Answers come from the transcript and stay on this computer.")
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.captionSize
+                            color: Colors.textSecondary
+                        }
+                        Flow {
+                            width: parent.width
+                            spacing: 8
+                            topPadding: 6 - 10
+                            Repeater {
+                                model: chatArea.suggestions
+                                delegate: ChatPill {
+                                    required property string modelData
+                                    objectName: "suggestionChip"
+                                    text: modelData
+                                    pixelSize: Typography.captionSize
+                                    maximumWidth: chatMessagesColumn.width
+                                    opacity: chatArea.transcriptReady ? 1 : 0.5
+                                    interactive: chatArea.transcriptReady
+                                    onClicked: chatArea.submit(modelData)
+                                }
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: panel.turns
+                        delegate: ChatTurn {
+                            required property var modelData
+                            required property int index
+                            objectName: "chatTurn"
+                            width: chatMessagesColumn.width
+                            screen: panel.screen
+                            message: modelData
+                            turnIndex: index
+                        }
+                    }
+
+                    // The answer being written, or what the engine is doing before it.
+                    Item {
+                        objectName: "liveAnswer"
+                        width: parent.width
+                        visible: chatArea.streaming
+                        readonly property bool hasText: chatArea.streamingContent.trim().length > 0
+                        height: visible ? (hasText ? streamingText.height : thinkingRow.height) : 0
+                        ModelMarkdownText {
+                            id: streamingText
+                            objectName: "streamingText"
+                            width: parent.width
+                            visible: parent.hasText
+                            lineHeight: 1.5
+                            markdown: chatArea.streamingContent
+                                      + (chatArea.cursorOn && panel.engineGenerating ? " ▍" : "")
+                        }
+                        Text {
+                            id: thinkingRow
+                            objectName: "thinkingRow"
+                            width: parent.width
+                            visible: !parent.hasText
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            font.family: Typography.fontFamily
+                            font.pixelSize: Typography.bodySize
+                            color: Colors.textSecondary
+                            text: panel.thinkingText() + ".".repeat(chatArea.statusDots)
+                        }
+                    }
+                }
             }
 
-            ChatComposer {
-                id: composer
-                objectName: "chatComposer"
-                Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.bottomMargin: 12
-                Layout.topMargin: 4
-                chatEngine: panel.chatEngine
-                transcriptReady: chatArea.transcriptReady
-                transcribing: chatArea.transcribing
-                // Kept in step with the screen's copy both ways, without a binding that a
-                // write would end.
-                onTextChanged: {
-                    if (panel.screen && panel.screen.chatInputText !== text)
-                        panel.screen.chatInputText = text
+            ChatPill {
+                objectName: "jumpToLatestChat"
+                visible: !chatArea.followTail && chatScrollArea.contentHeight > chatScrollArea.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                height: 26
+                color: hovered ? Colors.surfaceLight : Colors.white
+                text: qsTranslate("RecordingReviewScreen", "↓ Latest")
+                onClicked: {
+                    chatArea.followTail = true
+                    panel.scrollChatToEnd()
                 }
-                onSubmitted: text => chatArea.submit(text)
             }
+        }
+
+        ChatComposer {
+            id: composer
+            objectName: "chatComposer"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.bottomMargin: 12
+            chatEngine: panel.chatEngine
+            transcriptReady: chatArea.transcriptReady
+            transcribing: chatArea.transcribing
+            // Kept in step with the screen's copy both ways, without a binding that a
+            // write would end.
+            onTextChanged: {
+                if (panel.screen && panel.screen.chatInputText !== text)
+                    panel.screen.chatInputText = text
+            }
+            onSubmitted: text => chatArea.submit(text)
         }
     }
 

@@ -751,6 +751,59 @@ TestCase {
         verify(text.text.indexOf("a.png") < 0)
     }
 
+    // The list's text starts below the header rows (the scope chips on two lines, the long
+    // recording's note, the links) whatever their height, at the window's minimum and first
+    // sizes, also scrolled half way: the list begins clear of what the rows draw, and clips,
+    // so no cut line of text touches them.
+    function test_listBelowTheHeaderRows_data() {
+        return [
+            { tag: "900x640", width: 900, height: 640 },
+            { tag: "1200x800", width: 1200, height: 800 },
+        ]
+    }
+    function test_listBelowTheHeaderRows(data) {
+        const turns = []
+        for (let i = 0; i < 8; ++i) {
+            turns.push({ role: i % 2 === 0 ? "user" : "assistant",
+                         content: i % 2 === 0 ? "What did we decide about item " + i + "?"
+                                              : "We decided to keep the release on Friday and to write the notes together, "
+                                                + "with the pilot group's findings in an appendix (" + i + ")." })
+        }
+        chat.history = turns
+        chat.folderId = 4
+        chat.folderName = "Quarterly customer interviews"
+        chat.contextMode = "excerpts"
+        let summary = "## Decisions\n"
+        for (let i = 0; i < 12; ++i)
+            summary += "- Decision " + i + ": the grid ships on Friday after the pilot group has tried it once more\n"
+        open({ summary: summary })
+        tc.width = data.width
+        tc.height = data.height
+        try {
+            const area = child("chatArea")
+            const list = child("chatScrollArea")
+            tryVerify(() => list.contentHeight > list.height + 200, 5000)
+            verify(shown("excerptsNote") && shown("scopeChip_folder") && shown("selectLink"))
+            const bottomOf = item => item.mapToItem(area, 0, Math.max(item.height, item.contentHeight ?? 0)).y
+            for (const offset of [0, 0.5]) {
+                list.contentY = (list.contentHeight - list.height) * offset
+                waitForRendering(screen)
+                const listTop = list.mapToItem(area, 0, 0).y
+                for (const name of ["scopeChip_recording", "scopeChip_folder", "scopeChip_all", "excerptsNote",
+                                    "selectLink", "clearQuestionsLink"]) {
+                    verify(bottomOf(child(name)) + 4 <= listTop,
+                           name + " ends at " + bottomOf(child(name)) + ", the list's top is at " + listTop)
+                }
+                verify(list.clip)
+                verify(list.mapToItem(area, 0, list.height).y <= child("chatComposer").mapToItem(area, 0, 0).y + 0.5)
+            }
+            shoot(screen, "chat-header-rows-" + data.tag)
+        } finally {
+            tc.width = 1300
+            tc.height = 820
+        }
+    }
+
     // ---------- Scope ----------
 
     function test_scopeChips() {
