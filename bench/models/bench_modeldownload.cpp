@@ -48,6 +48,7 @@
 #include "TestSupport.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/HeapRetention.h"
 
 namespace {
 
@@ -257,12 +258,15 @@ int runPlain(quint16 port, const QByteArray &path, const QString &out)
 // Qt's HTTP stack alone, in its own process: the request ours sends, with the
 // same read buffer, each piece of its body taken as Qt filled it (no copy) and
 // written to an unbuffered file as it comes, then synced; no hash, no progress.
-// What lies between it and the plain client is Qt's, not ours.
+// What lies between it and the plain client is Qt's, not ours. As on our side,
+// the network manager exists before the clock starts and freed pieces stay with
+// the process.
 int runQt(const QUrl &url, const QString &out)
 {
+    QNetworkAccessManager network;
+    HeapRetention heap;
     QElapsedTimer timer;
     timer.start();
-    QNetworkAccessManager network;
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return 1;
