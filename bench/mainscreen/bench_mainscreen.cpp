@@ -1,29 +1,42 @@
 // The main window over a library of 10,000 recordings (or as many as the first argument
 // says, with transcripts of the second argument's words, 8,000 unless given; --grown
-// grows the full-text index one recording at a time), drawn by the software renderer at
-// 1200 x 800: frame times (from afterAnimating to frameSwapped) while the list and the
-// grid scroll, a search from setting the view's text to the frame with its results (the
-// store's search apart), store changes until their frames (the writes apart from the
-// window's part) and the list reload alone, whether the list keeps its place across a
+// grows the full-text index one recording at a time) at 1200 x 800, drawn by the
+// software renderer on Qt's offscreen platform, or with --display on an X display (DISPLAY,
+// else an Xvfb of the benchmark's own) by whatever the system draws with: frame times
+// (from afterAnimating to frameSwapped) while the list and the grid scroll; searches typed
+// into the search field, from the last keystroke to the frame with the results less the
+// debounce's 200 ms, each query in rounds of its own and all of them interleaved, beside
+// the text set on the model as the debounce sets it and the store's search apart; the
+// session's first search, typed in processes of their own (--first-runs N per query, 5
+// unless given; 0 leaves it out); store changes until their frames (the writes apart from
+// the window's part) and the list reload alone, whether the list keeps its place across a
 // change, and the first frame of the full library against an empty one, with the
 // machine's load.
-// Goals: 95th percentile under 16 ms while scrolling, a search's frame within 30 ms at
-// 10,000 recordings and 100 ms at 50,000, a change on screen within 100 ms with the
-// place kept, the first frame at most 300 ms later than with an empty library.
+// Goals: 95th percentile under 16 ms while scrolling, every search's frame within 30 ms
+// at 10,000 recordings, the session's first one included, and within 100 ms at 50,000, a
+// change on screen within 100 ms with the place kept, the first frame at most 300 ms later
+// than with an empty library.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingModel.h"
+#include "Storage/RecordingProxyModel.h"
 #include "Utils/Logger.h"
 
 #include "tests/support/BenchFigures.h"
@@ -93,65 +106,333 @@ QString pragma(const QString &name)
     return query.exec(QStringLiteral("PRAGMA ") + name) && query.next() ? query.value(0).toString() : QStringLiteral("?");
 }
 
-// Each query kind of the store's benchmark and a date as the list shows it: the view's
-// search text set, timed to the frame with the results, then cleared, timed to its frame.
-void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
+// The searches: each query kind of the store's benchmark and a date as the list shows it.
+struct Query
 {
-    struct Query { const char *label; QString text; };
-    const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
-                             {"two common words, prefix", QStringLiteral("budget rev")},
-                             {"two common words, prefix of two words", QStringLiteral("budget re")},
-                             {"common word", QStringLiteral("timeline")},
-                             {"a day as the list shows it", QStringLiteral("Jun 5, 2022")}};
-    QObject *proxy = harness.window()->property("mainProxyModel").value<QObject *>();
-    std::vector<double> shown[std::size(queries)], store[std::size(queries)], cleared[std::size(queries)];
-    int rows[std::size(queries)] = {};
-    for (int round = 0; round < kSearchRounds; ++round) {
-        for (size_t q = 0; q < std::size(queries); ++q) {
-            QElapsedTimer timer;
-            timer.start();
-            proxy->setProperty("searchText", queries[q].text);
-            harness.waitForFrame();
-            shown[q].push_back(timer.nsecsElapsed() / 1e6);
-            rows[q] = proxy->property("count").toInt();
-            // The store's part: its search and the passages of the first rows, as the view runs them.
-            timer.restart();
-            bool fullText = false;
-            const QList<int> ids = harness.store()->searchRecordingIds(queries[q].text, 500, &fullText);
-            harness.store()->searchHits(queries[q].text, ids.mid(0, 40), fullText);
-            store[q].push_back(timer.nsecsElapsed() / 1e6);
-            timer.restart();
-            proxy->setProperty("searchText", QString());
-            harness.waitForFrame();
-            cleared[q].push_back(timer.nsecsElapsed() / 1e6);
+    const char *label;
+    const char *text;
+};
+const Query kQueries[] = {{"rare word", "zeppelin"},
+                          {"two common words, prefix", "budget rev"},
+                          {"two common words, prefix of two words", "budget re"},
+                          {"common word", "timeline"},
+                          {"a day as the list shows it", "Jun 5, 2022"}};
+constexpr int kQueryCount = int(std::size(kQueries));
+// The search box waits this long after the last keystroke before it searches.
+constexpr double kDebounceMs = 200;
+
+// The window's frames and the moment each search reached the model, on one clock: the
+// frame with a search's results is the first one swapped after the model took its text
+// (the search runs before the model announces the text). Frames may be swapped on a
+// render thread of their own.
+class SearchClock
+{
+public:
+    SearchClock(QQuickWindow *window, RecordingProxyModel *proxy)
+        : m_window(window)
+        , m_proxy(proxy)
+    {
+        m_clock.start();
+        m_connections = {
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+                    const std::lock_guard lock(m_mutex);
+                    m_lastSwap = m_clock.nsecsElapsed();
+                }, Qt::DirectConnection),
+            QObject::connect(proxy, &RecordingProxyModel::searchTextChanged, proxy,
+                             [this] { m_searched = m_clock.nsecsElapsed(); }, Qt::DirectConnection),
+        };
+    }
+    ~SearchClock()
+    {
+        for (const QMetaObject::Connection &c : std::as_const(m_connections))
+            QObject::disconnect(c);
+    }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+
+    // From `since` to the frame with the results of the search `text` (typed or set after
+    // `since`), in ms; -1 when none came within 10 s.
+    double toResults(qint64 since, const QString &text)
+    {
+        QElapsedTimer wait;
+        wait.start();
+        while ((m_searched < since || m_proxy->searchText() != text) && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const qint64 searched = m_searched;
+        // A search that changes nothing on screen draws no frame of its own.
+        m_window->update();
+        while (swappedAfter(searched) < 0 && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const qint64 frame = swappedAfter(searched);
+        return frame < 0 ? -1 : double(frame - since) / 1e6;
+    }
+
+private:
+    qint64 swappedAfter(qint64 at)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_lastSwap >= at ? m_lastSwap : -1;
+    }
+
+    QQuickWindow *m_window;
+    RecordingProxyModel *m_proxy;
+    QElapsedTimer m_clock;
+    std::mutex m_mutex;
+    qint64 m_lastSwap = -1;
+    qint64 m_searched = -1;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// A search the two ways the benchmark times it, each from an empty search field.
+class Searcher
+{
+public:
+    explicit Searcher(TestSupport::MainScreenHarness &harness)
+        : m_harness(harness)
+        , m_proxy(qobject_cast<RecordingProxyModel *>(harness.window()->property("mainProxyModel").value<QObject *>()))
+        , m_clock(harness.window(), m_proxy)
+    {
+        // The bar's text field: its one item that holds a selection.
+        if (QObject *bar = harness.item(QStringLiteral("searchBar"))) {
+            for (QQuickItem *item : bar->findChildren<QQuickItem *>()) {
+                if (item->metaObject()->indexOfProperty("selectedText") >= 0)
+                    m_field = item;
+            }
         }
     }
-    out << "A search from setting the text to its frame (goal under " << (s_recordings > 10000 ? 100 : 30)
-        << " ms), ms, " << BenchFigures::load() << ":\n";
-    for (size_t q = 0; q < std::size(queries); ++q) {
-        out << "  " << queries[q].label << " \"" << queries[q].text << "\", " << rows[q]
-            << " rows: " << BenchFigures::describe(BenchFigures::spread(shown[q]), 1)
-            << "\n    the store's search in it " << BenchFigures::describe(BenchFigures::spread(store[q]), 1)
-            << "; the search cleared to its frame " << BenchFigures::describe(BenchFigures::spread(cleared[q]), 1)
-            << "\n";
+    // Keys go to the active window's focused item.
+    bool valid() const
+    {
+        if (!m_proxy || !m_field)
+            return false;
+        m_harness.window()->requestActivate();
+        return QTest::qWaitForWindowActive(m_harness.window(), 10000);
+    }
+    RecordingProxyModel *proxy() const { return m_proxy; }
+
+    // The text typed into the search field key by key: from the last keystroke to the frame
+    // with the results, less the debounce's wait.
+    double typed(const QString &text)
+    {
+        clear();
+        QMetaObject::invokeMethod(m_field, "forceActiveFocus");
+        for (qsizetype i = 0; i + 1 < text.size(); ++i)
+            QTest::keyClick(m_harness.window(), text.at(i).toLatin1());
+        const qint64 lastKey = m_clock.now();
+        QTest::keyClick(m_harness.window(), text.back().toLatin1());
+        if (m_field->property("text").toString() != text)
+            return -1;
+        const double ms = m_clock.toResults(lastKey, text);
+        return ms < 0 ? -1 : ms - kDebounceMs;
+    }
+    // The text set on the model as the debounce sets it: from then to the frame.
+    double set(const QString &text)
+    {
+        clear();
+        const qint64 start = m_clock.now();
+        m_proxy->setSearchText(text);
+        return m_clock.toResults(start, text);
+    }
+    // The field emptied, which clears the search at once, to its frame.
+    double clear()
+    {
+        if (m_field->property("text").toString().isEmpty() && m_proxy->searchText().isEmpty())
+            return 0;
+        const qint64 start = m_clock.now();
+        // After a search set on the model, the field is empty already.
+        if (m_field->property("text").toString().isEmpty())
+            m_proxy->setSearchText(QString());
+        else
+            m_field->setProperty("text", QString());
+        return m_clock.toResults(start, QString());
+    }
+
+private:
+    TestSupport::MainScreenHarness &m_harness;
+    RecordingProxyModel *m_proxy;
+    QQuickItem *m_field = nullptr;
+    SearchClock m_clock;
+};
+
+// A figure of the searches that showed their results (a failed one counts -1).
+QString figure(std::vector<double> values)
+{
+    const auto failed = std::erase_if(values, [](double ms) { return ms < 0; });
+    return BenchFigures::describe(BenchFigures::spread(values), 1)
+           + (failed > 0 ? QStringLiteral(", %1 FAILED").arg(failed) : QString());
+}
+
+// A process's first search: the window over the library the parent filled, shown for a
+// second as a user would see it before typing, then the query typed. Prints its ms.
+int firstSearchSide(const QString &library, int query)
+{
+    TestSupport::MainScreenHarness harness;
+    if (query < 0 || query >= kQueryCount || !harness.openLibrary(library) || !harness.load())
+        return 1;
+    harness.waitForFrame(10000);
+    harness.window()->resize(1200, 800);
+    harness.waitForFrame();
+    QTest::qWait(1000);
+    Searcher searcher(harness);
+    if (!searcher.valid())
+        return 1;
+    const double ms = searcher.typed(QString::fromLatin1(kQueries[query].text));
+    std::printf("%.3f\n", ms);
+    return ms < 0 ? 1 : 0;
+}
+
+// The session's first search, each query in processes of its own (the library's pages in
+// the system's cache, none in the process), rounds rotating the queries.
+void firstSearchFigures(const QString &library, int runs, QTextStream &out)
+{
+    std::vector<double> first[kQueryCount];
+    for (int run = 0; run < runs; ++run) {
+        for (int q = 0; q < kQueryCount; ++q) {
+            const QByteArray output = BenchFigures::runSide(
+                {QStringLiteral("--first-search"), library, QString::number(q)});
+            if (!output.isEmpty())
+                first[q].push_back(output.trimmed().toDouble());
+        }
+    }
+    out << "The session's first search, typed into the field a second after the first frame, from the last "
+           "keystroke to the frame with its results less the debounce's "
+        << kDebounceMs << " ms, one process per search, " << BenchFigures::load() << ":\n";
+    std::vector<double> all;
+    for (int q = 0; q < kQueryCount; ++q) {
+        out << "  " << kQueries[q].label << " \"" << kQueries[q].text << "\": " << figure(first[q]) << "\n";
+        all.insert(all.end(), first[q].cbegin(), first[q].cend());
+    }
+    out << "  every first search: " << figure(all) << "; the worst is the figure for the goal\n";
+    out.flush();
+}
+
+// Every query in rounds of its own (the same query again and again, its pages warm) and
+// interleaved with the others (each round runs every query once), typed into the field
+// and set on the model; each search starts from an empty field.
+void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
+{
+    Searcher searcher(harness);
+    if (!searcher.valid()) {
+        out << "the search field is missing\n";
+        return;
+    }
+    std::vector<double> own[kQueryCount], interleaved[kQueryCount], set[kQueryCount], store[kQueryCount],
+        cleared[kQueryCount];
+    int rows[kQueryCount] = {};
+    for (int q = 0; q < kQueryCount; ++q) {
+        for (int round = 0; round < kSearchRounds; ++round)
+            own[q].push_back(searcher.typed(QString::fromLatin1(kQueries[q].text)));
+    }
+    const QString ownLoad = BenchFigures::load();
+    for (int round = 0; round < kSearchRounds; ++round) {
+        for (int q = 0; q < kQueryCount; ++q) {
+            const QString text = QString::fromLatin1(kQueries[q].text);
+            interleaved[q].push_back(searcher.typed(text));
+            rows[q] = searcher.proxy()->count();
+            cleared[q].push_back(searcher.clear());
+            set[q].push_back(searcher.set(text));
+            // The store's part: its search and the passages of the first rows, as the model runs them.
+            QElapsedTimer timer;
+            timer.start();
+            bool fullText = false;
+            const QList<int> ids = harness.store()->searchRecordingIds(text, 500, &fullText);
+            harness.store()->searchHits(text, ids.mid(0, 40), fullText);
+            store[q].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    out << "A search typed into the field, from the last keystroke to the frame with its results less the "
+           "debounce's "
+        << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 30) << " ms), ms:\n"
+        << "  each query in " << kSearchRounds << " rounds of its own, " << ownLoad << ":\n";
+    for (int q = 0; q < kQueryCount; ++q)
+        out << "    " << kQueries[q].label << " \"" << kQueries[q].text << "\": " << figure(own[q]) << "\n";
+    out << "  the queries interleaved, " << kSearchRounds << " rounds, " << BenchFigures::load() << ":\n";
+    for (int q = 0; q < kQueryCount; ++q) {
+        out << "    " << kQueries[q].label << " \"" << kQueries[q].text << "\", " << rows[q]
+            << " rows: " << figure(interleaved[q]) << "\n      set on the model as the debounce sets it, to its frame "
+            << figure(set[q]) << "; the store's search in it " << figure(store[q])
+            << "; the field emptied to its frame " << figure(cleared[q]) << "\n";
     }
     out.flush();
+}
+
+// An X display of the benchmark's own: Xvfb with the number it chose, kept until the
+// benchmark ends.
+QString startVirtualDisplay(QProcess &xvfb)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    xvfb.setChildProcessModifier([fd = pipeFds[1]] { dup2(fd, 3); });
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                                        QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    ::close(pipeFds[1]);
+    QByteArray number;
+    char c = 0;
+    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(pipeFds[0]);
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+QString rendererName(QQuickWindow *window)
+{
+    switch (window->rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::Software:
+        return QStringLiteral("the software renderer");
+    case QSGRendererInterface::OpenGL:
+        return QStringLiteral("OpenGL");
+    case QSGRendererInterface::Vulkan:
+        return QStringLiteral("Vulkan");
+    default:
+        return QStringLiteral("graphics API %1").arg(int(window->rendererInterface()->graphicsApi()));
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
+    // Before the application: the platform and renderer, which the first-search processes inherit.
+    bool onDisplay = false;
+    bool firstSide = false;
+    for (int i = 1; i < argc; ++i) {
+        onDisplay = onDisplay || qstrcmp(argv[i], "--display") == 0;
+        firstSide = firstSide || qstrcmp(argv[i], "--first-search") == 0;
+    }
+    QProcess xvfb;
+    if (onDisplay && !firstSide) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            const QString display = startVirtualDisplay(xvfb);
+            if (display.isEmpty()) {
+                std::fprintf(stderr, "cannot start Xvfb for a display\n");
+                return 1;
+            }
+            qputenv("DISPLAY", display.toLatin1());
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (!onDisplay) {
+        qputenv("QT_QUICK_BACKEND", "software");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QStringList args = app.arguments();
+    Logger::instance()->setLogLevel(Logger::WARNING);
+    if (firstSide)
+        return args.size() == 4 ? firstSearchSide(args.at(2), args.at(3).toInt()) : 1;
+    args.removeAll(QStringLiteral("--display"));
     if (args.removeAll(QStringLiteral("--grown")) > 0)
         s_index = TestSupport::SeedIndex::Grown;
+    int firstRuns = 5;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--first-runs")); at > 0 && at + 1 < args.size()) {
+        firstRuns = std::max(0, args.at(at + 1).toInt());
+        args.remove(at, 2);
+    }
     if (args.size() > 1)
         s_recordings = std::max(1, args.at(1).toInt());
     if (args.size() > 2)
         s_words = std::max(1, args.at(2).toInt());
-    Logger::instance()->setLogLevel(Logger::WARNING);
     QTextStream out(stdout);
     out << BenchFigures::load() << "\n";
     out << s_recordings << " recordings, transcripts of " << s_words << " words, full-text index "
@@ -180,6 +461,11 @@ int main(int argc, char **argv)
     QQuickWindow *window = harness.window();
     window->resize(1200, 800);
     harness.waitForFrame();
+    out << "On " << (onDisplay ? QStringLiteral("the X display %1").arg(qEnvironmentVariable("DISPLAY"))
+                               : QStringLiteral("Qt's %1 platform").arg(QGuiApplication::platformName()))
+        << ", drawn by " << rendererName(window) << "\n";
+    if (firstRuns > 0)
+        firstSearchFigures(harness.libraryDir(), firstRuns, out);
     searchFigures(harness, out);
 
     QObject *list = harness.item(QStringLiteral("libraryList"));

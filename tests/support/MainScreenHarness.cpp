@@ -39,14 +39,14 @@ MainScreenHarness::~MainScreenHarness()
     m_database.reset();
 }
 
-bool MainScreenHarness::openLibrary()
+bool MainScreenHarness::openLibrary(const QString &existing)
 {
     static const bool registered = [] {
         registerQSQLCipherDriver();
         return true;
     }();
     Q_UNUSED(registered);
-    m_libraryDir = m_home->makeDir(QStringLiteral("Tolvan"));
+    m_libraryDir = existing.isEmpty() ? m_home->makeDir(QStringLiteral("Tolvan")) : existing;
     QDir().mkpath(m_libraryDir + QStringLiteral("/Records"));
     LibraryPaths::setLibraryDir(m_libraryDir);
     m_database = std::make_unique<DatabaseManager>();

@@ -30,7 +30,9 @@ public:
     MainScreenHarness();
     ~MainScreenHarness();
 
-    bool openLibrary();
+    // A new library in the temporary home, or the one in `existing` (a child process's
+    // view of a library its parent filled).
+    bool openLibrary(const QString &existing = QString());
     // Loads the window, with more of its inputs (managers) when given; false (with the
     // reason on the log) when it does not load.
     bool load(const QVariantMap &more = {});
