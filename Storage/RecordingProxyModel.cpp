@@ -3,6 +3,7 @@
 #include "Storage/RecordingModel.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +49,9 @@ RecordingProxyModel::RecordingProxyModel(QObject *parent)
             emit countChanged();
     });
     connect(this, &QAbstractItemModel::modelReset, this, &RecordingProxyModel::countChanged);
+    m_prepare.setSingleShot(true);
+    m_prepare.setInterval(0);
+    connect(&m_prepare, &QTimer::timeout, this, &RecordingProxyModel::prepareSlice);
     watchSorted();
 }
 
@@ -204,9 +208,54 @@ void RecordingProxyModel::ensureSearchable() const
     if (m_searchable)
         return;
     const QAbstractItemModel *source = sourceModel();
-    for (int row = 0; row < int(m_keys.size()); ++row)
-        m_keyMaker.makeSearchable(*source, row, m_keys[size_t(row)]);
+    for (int row = 0; row < int(m_keys.size()); ++row) {
+        if (!m_keys[size_t(row)].searchableMade)
+            m_keyMaker.makeSearchable(*source, row, m_keys[size_t(row)]);
+    }
     m_searchable = true;
+}
+
+void RecordingProxyModel::forgetTextsOfOtherLanguage()
+{
+    if (!m_keyMaker.languageChanged())
+        return;
+    m_searchable = false;
+    for (RecordingRowKeys &keys : m_keys)
+        keys.searchableMade = false;
+}
+
+void RecordingProxyModel::prepareSearch()
+{
+    forgetTextsOfOtherLanguage();
+    if (m_searchable || m_prepare.isActive() || !sourceModel())
+        return;
+    m_prepareRow = 0;
+    m_prepare.start();
+}
+
+void RecordingProxyModel::prepareSlice()
+{
+    // A few milliseconds a turn, so the keystrokes meanwhile show at once.
+    constexpr qint64 kSliceNs = 4'000'000;
+    const QAbstractItemModel *source = sourceModel();
+    if (m_searchable || !source)
+        return;
+    ensureKeys();
+    QElapsedTimer slice;
+    slice.start();
+    // Rows that come or change meanwhile are left unmade; the search makes them.
+    const int rows = int(m_keys.size());
+    for (; m_prepareRow < rows; ++m_prepareRow) {
+        RecordingRowKeys &keys = m_keys[size_t(m_prepareRow)];
+        if (!keys.searchableMade)
+            m_keyMaker.makeSearchable(*source, m_prepareRow, keys);
+        if (m_prepareRow % 64 == 63 && slice.nsecsElapsed() > kSliceNs) {
+            ++m_prepareRow;
+            break;
+        }
+    }
+    if (m_prepareRow < rows)
+        m_prepare.start();
 }
 
 const RecordingRowKeys &RecordingProxyModel::keysOf(int sourceRow) const
@@ -249,8 +298,7 @@ constexpr int kFirstRows = 40;
 void RecordingProxyModel::refreshMatches()
 {
     // A new language shows other dates: their texts are made again.
-    if (m_keyMaker.languageChanged())
-        m_searchable = false;
+    forgetTextsOfOtherLanguage();
     m_foldedSearch = RecordingRowKeyMaker::folded(m_searchText);
     m_matches.clear();
     m_snippets.clear();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 #include "Storage/RecordingManager.h"
 #include "Storage/RecordingRowKeys.h"
@@ -78,6 +79,10 @@ public:
 
     Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
     Q_INVOKABLE void clearSearch();
+    // Makes the rows' search texts in short turns of the event loop, so that the first
+    // search finds them made; the search box asks at a keystroke, while its debounce
+    // waits. The search itself makes whatever is left.
+    Q_INVOKABLE void prepareSearch();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -109,6 +114,9 @@ private:
     void makeKeys(int first, int last) const;
     // Makes the search texts of every row once a search needs them.
     void ensureSearchable() const;
+    // Texts made in another language are made again.
+    void forgetTextsOfOtherLanguage();
+    void prepareSlice();
     bool fallbackMatch(const QModelIndex &sourceIndex) const;
 
     // Filtering the sorted rows.
@@ -164,6 +172,8 @@ private:
     mutable std::vector<RecordingRowKeys> m_keys;
     mutable bool m_keysValid = false;
     mutable bool m_searchable = false; // every row has its search texts
+    QTimer m_prepare; // the next turn of prepareSearch
+    int m_prepareRow = 0;
     mutable RecordingRowKeyMaker m_keyMaker;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -52,6 +52,8 @@ Rectangle {
             searchDebounce.stop()
             proxy.searchText = ""
         } else {
+            // What the search reads of every row is made while the debounce waits.
+            proxy.prepareSearch()
             searchDebounce.restart()
         }
     }

@@ -221,6 +221,41 @@ private slots:
         QCOMPARE(titles(proxy, false), QStringList{QStringLiteral("Late orbit")});
     }
 
+    // Texts made ahead of a search, while the search box waits, are those the search would
+    // make: a row renamed after them is found by its new title, and a new language makes
+    // them again, so its words find the day and the old language's words no longer do.
+    void preparedTextsFollowChangesAndLanguage()
+    {
+        Library &lib = *m_lib;
+        const QLocale before;
+        auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        auto putBack = qScopeGuard([&] {
+            lib.f.store->updateRecording(lib.gamma, QStringLiteral("Gamma"));
+            lib.model->refresh();
+        });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(lib.model.get());
+        proxy.prepareSearch();
+        QCoreApplication::processEvents();
+        QVERIFY(lib.f.store->updateRecording(lib.gamma, QStringLiteral("Orbit plan")));
+        proxy.setSearchText(QStringLiteral("orbit"));
+        QTRY_COMPARE(titles(proxy), QStringList{QStringLiteral("Orbit plan")});
+        proxy.setSearchText(QStringLiteral("Mar 10, 2025"));
+        QCOMPARE(titles(proxy), QStringList{QStringLiteral("Alpha meeting")});
+
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QString germanDay = german.toString(QDate(2025, 3, 10), QStringLiteral("MMM d"));
+        QLocale::setDefault(german);
+        proxy.setSearchText(QString());
+        proxy.prepareSearch();
+        QCoreApplication::processEvents();
+        proxy.setSearchText(germanDay);
+        QCOMPARE(titles(proxy), QStringList{QStringLiteral("Alpha meeting")});
+        proxy.setSearchText(QStringLiteral("Mar 10, 2025"));
+        QCOMPARE(titles(proxy), QStringList{});
+    }
+
     void snippets()
     {
         Library &lib = *m_lib;
