@@ -339,6 +339,8 @@ void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
             store[q].push_back(timer.nsecsElapsed() / 1e6);
         }
     }
+    // The figures after these scroll and change the whole library.
+    searcher.clear();
     out << "A search typed into the field, from the last keystroke to the frame with its results less the "
            "debounce's "
         << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 30) << " ms), ms:\n"
