@@ -165,5 +165,7 @@ int main(int argc, char **argv)
     if (!gl)
         out << "  pictures made from the clip's frames a second: " << BenchFigures::describe(BenchFigures::spread(clipPictures), 1) << "\n";
     out << "  load after each round: " << loads.join(QStringLiteral(", ")) << "\n";
+    xvfb.kill();
+    xvfb.waitForFinished(5000);
     return 0;
 }
