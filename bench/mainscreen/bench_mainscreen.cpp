@@ -1,7 +1,7 @@
 // The main window over a library of 10,000 recordings (or as many as the first argument
 // says, with transcripts of the second argument's words, 8,000 unless given; --grown
 // grows the full-text index one recording at a time) at 1200 x 800, drawn by the
-// software renderer on Qt's offscreen platform, or with --display on an X display (DISPLAY,
+// software renderer on Qt's offscreen platform, or with --on-display (Qt takes --display for itself) on an X display (DISPLAY,
 // else an Xvfb of the benchmark's own) by whatever the system draws with: frame times
 // (from afterAnimating to frameSwapped) while the list and the grid scroll; searches typed
 // into the search field, from the last keystroke to the frame with the results less the
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -199,13 +200,16 @@ public:
             }
         }
     }
-    // Keys go to the active window's focused item.
+    // Keys go to the active window's focused item; a window the display does not
+    // activate types nothing, and its searches count as failed.
     bool valid() const
     {
         if (!m_proxy || !m_field)
             return false;
         m_harness.window()->requestActivate();
-        return QTest::qWaitForWindowActive(m_harness.window(), 10000);
+        if (!QTest::qWaitForWindowActive(m_harness.window(), 10000))
+            std::fprintf(stderr, "the window was not activated\n");
+        return true;
     }
     RecordingProxyModel *proxy() const { return m_proxy; }
 
@@ -399,10 +403,14 @@ int main(int argc, char **argv)
     bool onDisplay = false;
     bool firstSide = false;
     for (int i = 1; i < argc; ++i) {
-        onDisplay = onDisplay || qstrcmp(argv[i], "--display") == 0;
+        onDisplay = onDisplay || qstrcmp(argv[i], "--on-display") == 0;
         firstSide = firstSide || qstrcmp(argv[i], "--first-search") == 0;
     }
     QProcess xvfb;
+    const auto endDisplay = qScopeGuard([&] {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    });
     if (onDisplay && !firstSide) {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
             const QString display = startVirtualDisplay(xvfb);
@@ -423,7 +431,7 @@ int main(int argc, char **argv)
     Logger::instance()->setLogLevel(Logger::WARNING);
     if (firstSide)
         return args.size() == 4 ? firstSearchSide(args.at(2), args.at(3).toInt()) : 1;
-    args.removeAll(QStringLiteral("--display"));
+    args.removeAll(QStringLiteral("--on-display"));
     if (args.removeAll(QStringLiteral("--grown")) > 0)
         s_index = TestSupport::SeedIndex::Grown;
     int firstRuns = 5;
