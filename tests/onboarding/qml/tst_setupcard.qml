@@ -377,6 +377,9 @@ FirstRunCase {
     function test_retryWhileTheRunGoesOn() {
         fixture.resetModels(false)
         fixture.offerModel("diar_segmentation", 40000, 9, "404")
+        // The voice model, next after the failed one, stalls half way for the stall
+        // limit, so Retry is pressed before the run moves on, however busy the machine.
+        fixture.offerModel("diar_embedding", 400000, 5, "slow")
         fixture.offerModel("llama_model", 400000, 4, "slow")
         fixture.offerAll(3000)
         verify(fixture.checkOffers(5000))
@@ -391,8 +394,8 @@ FirstRunCase {
         mouseClick(retry)
         compare(rowText("diar_segmentation", "rowStatus"), "1 MB")
         verify(!retry.visible)
-        // Taken again by the same run, with no new start: the language model, last and
-        // slow, is still to come.
+        // Taken again by the same run, with no new start, once the voice model is in: the
+        // language model, last and slow, is still to come.
         tryVerify(() => fixture.requestsFor("diar_segmentation") > asked, 20000)
         verify(fixture.models.isDownloading)
         verify(rowText("llama_model", "rowStatus") !== "Done")
