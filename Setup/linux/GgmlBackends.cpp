@@ -67,14 +67,81 @@ void loadModule(const QString &name, const QString &path)
         log(Logger::WARNING, QStringLiteral("ggml back end %1 did not load from %2").arg(name, path));
 }
 
+// BLAS libraries known to be tuned for the processor, each by a function only it
+// exports. The reference BLAS, and any library not named here, exports none.
+struct KnownBlas
+{
+    const char *symbol;
+    const char *name;
+};
+constexpr KnownBlas kOptimisedBlas[] = {
+    {"openblas_get_config", "OpenBLAS"},
+    {"bli_info_get_version_str", "BLIS"},
+    {"MKL_Get_Version", "MKL"},
+};
+
+// The optimised BLAS among the libraries an opened module links, or empty.
+QString optimisedBlasOf(void *module)
+{
+    for (const KnownBlas &blas : kOptimisedBlas) {
+        // A handle's lookup searches the module and the libraries it links.
+        if (dlsym(module, blas.symbol))
+            return QString::fromLatin1(blas.name);
+    }
+    return {};
+}
+
+void leaveOutBlas(const QString &module)
+{
+    log(Logger::INFO, QStringLiteral("ggml back end BLAS left out: %1 links no optimised BLAS (the reference BLAS "
+                                     "is slower than ggml's own kernels)")
+                          .arg(module));
+}
+
+// The BLAS module when the BLAS library it links, as this system resolves it, is
+// an optimised one. The module stays open while ggml loads it, so the library
+// starts once.
+void loadBlasIfOptimised(const QDir &folder)
+{
+    const QString path = bestModule(folder, GgmlBackends::blasModule());
+    if (path.isEmpty())
+        return;
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    const QString blas = module ? optimisedBlasOf(module) : QString();
+    if (blas.isEmpty()) {
+        leaveOutBlas(QFileInfo(path).fileName());
+    } else if (ggml_backend_reg_t reg = ggml_backend_load(QFile::encodeName(path).constData())) {
+        log(Logger::INFO, QStringLiteral("ggml back end %1 from %2, on %3")
+                              .arg(QString::fromUtf8(ggml_backend_reg_name(reg)), QFileInfo(path).fileName(), blas));
+    } else {
+        log(Logger::WARNING, QStringLiteral("ggml back end blas did not load from %1").arg(path));
+    }
+    if (module)
+        dlclose(module);
+}
+
 // A ggml installed elsewhere than where it was built for: let ggml find its
-// modules, then drop the ones this program does not use.
+// modules, then drop the ones this program does not use: the network back end,
+// and BLAS unless the library it links is an optimised one.
 void loadFromGgmlsSearch()
 {
     ggml_backend_load_all();
-    for (const char *unwanted : {"BLAS", "RPC"}) {
-        if (ggml_backend_reg_t reg = ggml_backend_reg_by_name(unwanted))
-            ggml_backend_unload(reg);
+    if (ggml_backend_reg_t rpc = ggml_backend_reg_by_name("RPC"))
+        ggml_backend_unload(rpc);
+    ggml_backend_reg_t blas = ggml_backend_reg_by_name("BLAS");
+    if (!blas)
+        return;
+    // The module ggml's search found: the registration lives inside it.
+    Dl_info where{};
+    void *module = dladdr(blas, &where) && where.dli_fname
+                       ? dlopen(where.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)
+                       : nullptr;
+    const QString name = module ? optimisedBlasOf(module) : QString();
+    if (module)
+        dlclose(module);
+    if (name.isEmpty()) {
+        leaveOutBlas(QStringLiteral("the BLAS module ggml found"));
+        ggml_backend_unload(blas);
     }
 }
 
@@ -92,6 +159,16 @@ std::once_flag gpusOnce;
 } // namespace
 
 namespace GgmlBackends {
+
+QString optimisedBlas(const QString &modulePath)
+{
+    void *module = dlopen(QFile::encodeName(modulePath).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return {};
+    const QString name = optimisedBlasOf(module);
+    dlclose(module);
+    return name;
+}
 
 // ggml's CPU kernels run their threads under OpenMP, and libgomp spins at every
 // barrier for a long while before it sleeps. On a desktop where a video call or
@@ -160,6 +237,11 @@ QString cpuModule()
     return QStringLiteral("cpu");
 }
 
+QString blasModule()
+{
+    return QStringLiteral("blas");
+}
+
 QStringList gpuModules()
 {
     return {QStringLiteral("cuda"), QStringLiteral("hip"), QStringLiteral("musa"), QStringLiteral("sycl"),
@@ -199,6 +281,7 @@ bool loadGpus()
         if (!gpusFromFolder)
             return;
         const QDir folder(moduleFolder());
+        loadBlasIfOptimised(folder);
         for (const QString &gpu : gpuModules()) {
             const QString path = bestModule(folder, gpu);
             if (!path.isEmpty())

@@ -7,14 +7,16 @@
 //
 // ggml_backend_load_all() loads whatever modules are installed, BLAS among them;
 // on a system whose BLAS is the reference implementation that makes prompt
-// prefill an order of magnitude slower, and even with an optimised BLAS ggml's
-// own CPU kernels are as fast here. So the set is explicit: the CPU module (the
-// variant that scores best on this processor) and the GPU modules, never BLAS
-// or the network back end.
+// prefill an order of magnitude slower, while an optimised BLAS (OpenBLAS, BLIS,
+// MKL) prefills long prompts faster than ggml's own CPU kernels. So the set is
+// explicit: the CPU module (the variant that scores best on this processor), the
+// BLAS module only where the BLAS library it links is an optimised one, and the
+// GPU modules; never the network back end.
 namespace GgmlBackends {
 
 // Module names, as in the file names libggml-<name>[-<variant>].so.
 QString cpuModule();
+QString blasModule();
 QStringList gpuModules();
 
 // The folder ggml's modules are installed in.
@@ -37,10 +39,16 @@ QString openMpWaiting();
 // CPU back end is registered afterwards.
 bool loadCpu();
 
-// Loads the GPU modules that are installed, once per process, after the CPU
+// The optimised BLAS library ("OpenBLAS", "BLIS", "MKL") that the module at the
+// path links, as this system's loader resolves it; empty for the reference
+// BLAS, a library not known to be optimised, or a module that does not open.
+QString optimisedBlas(const QString &modulePath);
+
+// Loads the GPU modules that are installed, and the BLAS module where
+// optimisedBlas names its library, once per process, after the CPU
 // module. They are not loaded at start-up: a GPU module starts the system's
-// GPU drivers (tens of MB resident, a software Vulkan driver among them), which
-// only a job on a device, or the list of devices, needs. True only for the call
+// GPU drivers (tens of MB resident, a software Vulkan driver among them), and an
+// optimised BLAS its own threads, which only a job, or the list of devices, needs. True only for the call
 // that loaded them.
 bool loadGpus();
 

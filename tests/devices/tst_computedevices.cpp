@@ -1,8 +1,10 @@
 #include "DeviceTestUtil.h"
 #include "Setup/ComputeDevices.h"
 #include "Setup/EnginePolicy.h"
+#include "Setup/linux/GgmlBackends.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTest>
 
@@ -339,7 +341,10 @@ private slots:
         ComputeDevices::logAvailable();
         const QString log = QString::fromUtf8(TestSupport::logText());
         QVERIFY(log.contains(QStringLiteral(", backend=vulkan, type=1, memory=")));
-        QVERIFY(!log.contains(QStringLiteral(", backend=blas,"))); // never loaded: prefill runs on ggml's kernels
+        // Listed as an accelerator where the system's BLAS is an optimised one, never on the reference BLAS.
+        const bool optimised =
+            !GgmlBackends::optimisedBlas(QDir(GgmlBackends::moduleFolder()).filePath(QStringLiteral("libggml-blas.so"))).isEmpty();
+        QCOMPARE(log.contains(QStringLiteral(", backend=blas, type=%1,").arg(kAccel)), optimised);
         QVERIFY(log.contains(QStringLiteral(", backend=cpu, type=0, memory=")));
     }
 

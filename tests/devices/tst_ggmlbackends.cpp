@@ -1,7 +1,8 @@
 // The ggml back ends the program loads: the CPU module that suits this
 // processor best at start-up, the installed GPU modules with the first device
-// question, never BLAS or the network back end, and the OpenMP waiting policy
-// set before the CPU module starts libgomp.
+// question, BLAS with them only where the BLAS library it links is an optimised
+// one, never the network back end, and the OpenMP waiting policy set before the
+// CPU module starts libgomp.
 
 #include "DeviceTestUtil.h"
 #include "Setup/ComputeDevices.h"
@@ -127,10 +128,37 @@ private slots:
 
         const QStringList names = registeredBackends();
         QCOMPARE(names.count(QStringLiteral("CPU")), 1);
-        QVERIFY2(!names.contains(QStringLiteral("BLAS")), qPrintable(names.join(u' ')));
+        // This system's BLAS as its loader resolves it for the module: OpenBLAS where
+        // it is installed, else the reference BLAS, which must stay out.
+        const QString blasModule = folder.filePath(QStringLiteral("libggml-blas.so"));
+        const bool optimised = !GgmlBackends::optimisedBlas(blasModule).isEmpty();
+        QCOMPARE(names.contains(QStringLiteral("BLAS")), folder.exists(QStringLiteral("libggml-blas.so")) && optimised);
         QVERIFY2(!names.contains(QStringLiteral("RPC")), qPrintable(names.join(u' ')));
         if (folder.exists(QStringLiteral("libggml-vulkan.so")))
             QVERIFY2(names.contains(QStringLiteral("Vulkan")), qPrintable(names.join(u' ')));
+    }
+
+    // A module's BLAS counts as optimised by the library it links, as the loader
+    // finds it beside the module: never the reference BLAS.
+    void blasModuleOnlyOnAnOptimisedBlas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("reference") << QStringLiteral("reference") << QString();
+        QTest::newRow("OpenBLAS") << QStringLiteral("openblas") << QStringLiteral("OpenBLAS");
+        QTest::newRow("BLIS") << QStringLiteral("blis") << QStringLiteral("BLIS");
+        QTest::newRow("MKL") << QStringLiteral("mkl") << QStringLiteral("MKL");
+        QTest::newRow("no module") << QStringLiteral("absent") << QString();
+    }
+
+    void blasModuleOnlyOnAnOptimisedBlas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        const QString module = QStringLiteral(TOLVAN_FAKE_BLAS_DIR "/%1/libggml-blas.so").arg(kind);
+        QCOMPARE(QFileInfo::exists(module), kind != QLatin1String("absent"));
+        QCOMPARE(GgmlBackends::optimisedBlas(module), expected);
+        QVERIFY(!mapped(module)); // looked at, not kept
     }
 
     void cpuModuleIsTheBestVariant()
