@@ -1,8 +1,9 @@
 // Time from a chat question to the first piece streamed back, against a bare
 // llama.cpp call on the same rendered prompt (load, tokenize, decode, first
 // sample) in a process of its own, started again from this program with the
-// same parameters, the thread count ours chose for the run and ours' low-priority
-// thread pool; the rounds alternate which side goes first. A
+// same parameters, the thread count ours chose for the run, ours' low-priority
+// thread pool and ours' ggml modules (BLAS only on an optimised BLAS); the rounds
+// alternate which side goes first. A
 // generated model, a transcript of about 8,000 tokens answered in full, every
 // run cold (the model loaded anew). Prints both medians with their spread and
 // the load, and our time over the bare call's. Goals: at most 1.1, and the
@@ -39,6 +40,12 @@ namespace {
 constexpr int kTranscriptTokens = 8000;
 
 void quiet(ggml_log_level, const char *, void *) {}
+
+bool oursLoadsBlas()
+{
+    return !GgmlBackends::optimisedBlas(QDir(GgmlBackends::moduleFolder()).filePath(QStringLiteral("libggml-blas.so")))
+                .isEmpty();
+}
 
 // Load, tokenize the rendered prompt, decode it and sample one token, as an
 // application would with nothing around it. Seconds, or a negative value.
@@ -128,9 +135,10 @@ int main(int argc, char *argv[])
         p.threads = quint32(args.at(5).toInt());
         p.topK = args.at(6).toInt();
         p.topP = args.at(7).toFloat();
-        // ggml's own CPU kernels, as ggml_backend_load_all finds them, without BLAS.
+        // The modules ggml_backend_load_all finds, with BLAS where ours loads it too:
+        // only on an optimised BLAS.
         ggml_backend_load_all();
-        if (ggml_backend_reg_t blas = ggml_backend_reg_by_name("BLAS"))
+        if (ggml_backend_reg_t blas = ggml_backend_reg_by_name("BLAS"); blas && !oursLoadsBlas())
             ggml_backend_unload(blas);
         llama_backend_init();
         llama_log_set(&quiet, nullptr);
@@ -179,8 +187,8 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
-        std::printf("model: %s, transcript %d tokens, %d cold runs each\n", qPrintable(QDir(modelPath).dirName()),
-                    tokens, runs);
+        std::printf("model: %s, transcript %d tokens, %d cold runs each, %s\n", qPrintable(QDir(modelPath).dirName()),
+                    tokens, runs, oursLoadsBlas() ? "both sides with the BLAS module" : "both sides without BLAS");
     }
     const QString question = QStringLiteral("What did the meeting decide about the budget?");
 

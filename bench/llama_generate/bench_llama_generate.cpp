@@ -5,9 +5,14 @@
 // The bare sides load ggml's modules as a plain application would:
 //   bare         ggml_backend_load_all (every installed module, the system's BLAS among them)
 //   bare-noblas  the same with the BLAS module unloaded (ggml's own CPU kernels)
+// Every side is warmed the same way before it is timed: the model loaded, the
+// context made and one token answered to another prompt rendered as generate
+// renders it. Ours loads BLAS where the system's BLAS is an optimised one; its
+// generation and text are compared with the bare side that has its module set.
 // With --busy the rounds run again while stress-ng keeps half the cores busy.
 // Goals: prefill tokens/s of ours >= 0.95 x the fastest bare side; generation
-// ours / bare-noblas <= 1.05; with half the cores busy, generation <= 2.5 x idle.
+// ours / the bare side with its module set <= 1.05; with half the cores busy,
+// generation <= 2.5 x idle.
 //
 // Usage: bench_llama_generate [threads [rounds]] [--busy]   (threads 0: the automatic count)
 //   LD_LIBRARY_PATH=/usr/lib/x86_64-linux-gnu/blas puts the bare side on the reference BLAS.
@@ -155,12 +160,15 @@ int runBare(const QString &modelPath, int threads, bool withBlas)
     llama_sampler_chain_add(chain, llama_sampler_init_greedy());
     const llama_vocab *vocab = llama_model_get_vocab(model);
 
-    // The prompt exactly as generate renders it.
+    // The prompts exactly as generate renders them: the warm-up's and the measured one.
     LlamaContext render;
-    QString prompt, error;
-    if (!render.ensureModel(params(modelPath, threads), error) || !render.buildPrompt(messages(kSystem), true, prompt, error))
+    QString prompt, warmUpPrompt, error;
+    if (!render.ensureModel(params(modelPath, threads), error) || !render.buildPrompt(messages(kSystem), true, prompt, error)
+        || !render.buildPrompt(messages(QStringLiteral("Notes.")), true, warmUpPrompt, error))
         return 1;
     render.appendThinkingSuppression(prompt);
+    render.appendThinkingSuppression(warmUpPrompt);
+    render.freeModel();
     const QByteArray utf8 = prompt.toUtf8();
 
     const auto run = [&](const QByteArray &text, int count, Figures &f) {
@@ -199,7 +207,8 @@ int runBare(const QString &modelPath, int threads, bool withBlas)
         return true;
     };
     Figures warm, f;
-    const bool ok = run("Notes.", 1, warm) && run(utf8, kTokens, f);
+    // The warm-up ours runs: one token to another prompt, so nothing is reused.
+    const bool ok = run(warmUpPrompt.toUtf8(), 1, warm) && run(utf8, kTokens, f);
     llama_sampler_free(chain);
     llama_free(ctx);
     llama_model_free(model);
@@ -299,6 +308,11 @@ int main(int argc, char *argv[])
                 qPrintable(QDir(modelPath).dirName()), double(QFileInfo(modelPath).size()) / 1e6, threads, kContext,
                 kTokens, count);
 
+    // The bare side with ours' module set: BLAS only on an optimised BLAS.
+    const QString blas = GgmlBackends::optimisedBlas(QDir(GgmlBackends::moduleFolder()).filePath(QStringLiteral("libggml-blas.so")));
+    const QString peer = blas.isEmpty() ? QStringLiteral("bare-noblas") : QStringLiteral("bare");
+    std::printf("the system's BLAS: %s; ours loads %s\n", blas.isEmpty() ? "the reference BLAS or none" : qPrintable(blas),
+                blas.isEmpty() ? "ggml's own CPU kernels alone" : "the BLAS module with them");
     const QStringList sides{QStringLiteral("ours"), QStringLiteral("bare"), QStringLiteral("bare-noblas")};
     QMap<QString, Side> idle;
     std::printf("without added load (%s):\n", qPrintable(BenchFigures::load()));
@@ -307,14 +321,17 @@ int main(int argc, char *argv[])
     report(idle);
 
     const double oursPrefill = prefillRate(idle[QStringLiteral("ours")]);
-    const double bestBare = std::max(prefillRate(idle[QStringLiteral("bare")]), prefillRate(idle[QStringLiteral("bare-noblas")]));
+    const double withBlas = prefillRate(idle[QStringLiteral("bare")]);
+    const double withoutBlas = prefillRate(idle[QStringLiteral("bare-noblas")]);
     const double oursGen = BenchFigures::spread(idle[QStringLiteral("ours")].generation).median;
-    const double bareGen = BenchFigures::spread(idle[QStringLiteral("bare-noblas")].generation).median;
-    std::printf("prefill ours %.1f tokens/s = %.3f x the fastest bare side (goal >= 0.95)\n", oursPrefill,
-                oursPrefill / bestBare);
-    std::printf("generation ours / bare-noblas: %.3f (goal <= 1.05)\n", oursGen / bareGen);
-    std::printf("same text: %s\n",
-                idle[QStringLiteral("ours")].textHash == idle[QStringLiteral("bare-noblas")].textHash ? "yes" : "NO");
+    const double bareGen = BenchFigures::spread(idle[peer].generation).median;
+    std::printf("prefill ours %.1f tokens/s = %.3f x the fastest bare side (goal >= 0.95); %.3f x bare, %.3f x "
+                "bare-noblas\n",
+                oursPrefill, oursPrefill / std::max(withBlas, withoutBlas), oursPrefill / withBlas,
+                oursPrefill / withoutBlas);
+    std::printf("generation ours / %s: %.3f (goal <= 1.05)\n", qPrintable(peer), oursGen / bareGen);
+    std::printf("same text as %s: %s\n", qPrintable(peer),
+                idle[QStringLiteral("ours")].textHash == idle[peer].textHash ? "yes" : "NO");
 
     if (busy) {
         const BenchFigures::HalfTheCoresBusy stress;
@@ -322,7 +339,7 @@ int main(int argc, char *argv[])
             return 1;
         QMap<QString, Side> loaded;
         std::printf("with stress-ng on %d cores (%s):\n", stress.cores(), qPrintable(BenchFigures::load()));
-        const bool ok = rounds({QStringLiteral("ours"), QStringLiteral("bare-noblas")}, modelPath, threads, count, loaded);
+        const bool ok = rounds({QStringLiteral("ours"), peer}, modelPath, threads, count, loaded);
         if (!ok)
             return 1;
         report(loaded);

@@ -8,8 +8,12 @@
 // offscreen).
 //
 // A user always has a display: the program runs on DISPLAY when set, else on an Xvfb
-// of the benchmark's own with Qt's xcb platform and whatever GL the system has;
-// --offscreen runs it on Qt's offscreen platform instead, which loads no GL driver.
+// of the benchmark's own with Qt's xcb platform, each round twice, in turn first:
+// with the renderer the program chooses (Qt's software renderer where no GPU render
+// node opens) and on Mesa's GL (QSG_RHI_BACKEND=opengl, as a user with a GPU gets
+// it; without one, Mesa's software rasteriser). Each series prints the renderer its
+// runs were drawn with, as Qt names it. --offscreen runs on Qt's offscreen platform
+// instead, which loads no GL driver.
 //
 // Run: scripts/tolvan shell -- build/bench/bench_startup [recordings (10000)] [words per
 // transcript (8000)] [--grown] [--offscreen] [--log] [--marked] (--grown grows the full-text
@@ -244,13 +248,42 @@ QString startVirtualDisplay(QProcess &xvfb)
     return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
 }
 
+// The renderers a round starts the program with.
+struct Renderer
+{
+    QString name;
+    QString rhiBackend; // QSG_RHI_BACKEND, or empty for the program's own choice
+};
+
+// The renderer that drew a start's window, as Qt's scene graph names it (QSG_INFO),
+// else as the program's own log line says.
+QString rendererOf(const QByteArray &output)
+{
+    const QString text = QString::fromUtf8(output);
+    static const QRegularExpression gl(QStringLiteral("RENDERER:\\s*([^\\n]*?)\\s*(VERSION:|\\n|$)"));
+    const QRegularExpressionMatch m = gl.match(text);
+    if (m.hasMatch())
+        return QStringLiteral("OpenGL on ") + m.captured(1).trimmed();
+    if (text.contains(QLatin1String("Qt's software renderer")))
+        return QStringLiteral("Qt's software renderer");
+    static const QRegularExpression line(QStringLiteral("graphics: ([^\\n]*)"));
+    const QRegularExpressionMatch g = line.match(text);
+    return g.hasMatch() ? g.captured(1).trimmed() : QStringLiteral("not named in the program's output");
+}
+
 // One start: the milestones' milliseconds, the first frame from the process start
-// ("FF") and the idle RSS with its kinds, or an empty map.
-std::map<QString, double> startOnce(QTextStream &out, bool offscreen, QByteArray *log = nullptr)
+// ("FF") and the idle RSS with its kinds, or an empty map; the renderer that drew it.
+std::map<QString, double> startOnce(QTextStream &out, bool offscreen, const Renderer &renderer,
+                                    QString *drawnWith = nullptr, QByteArray *log = nullptr)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), offscreen ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+    if (renderer.rhiBackend.isEmpty())
+        env.remove(QStringLiteral("QSG_RHI_BACKEND"));
+    else
+        env.insert(QStringLiteral("QSG_RHI_BACKEND"), renderer.rhiBackend);
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray output;
@@ -285,6 +318,8 @@ std::map<QString, double> startOnce(QTextStream &out, bool offscreen, QByteArray
     program.waitForFinished(30000);
     output += program.readAll();
     readMilestones(output, figures);
+    if (drawnWith)
+        *drawnWith = rendererOf(output);
     if (log)
         *log = output + "\nLargest resident mappings when idle:\n" + mappings;
     return figures;
@@ -310,6 +345,36 @@ bool restoreDatabase(const QString &databasePath, const QString &copy)
 {
     QFile::remove(databasePath + QStringLiteral("-journal"));
     return QFile::remove(databasePath) && QFile::copy(copy, databasePath);
+}
+
+// One renderer's figures, each with its median and spread.
+void report(QTextStream &out, std::map<QString, std::vector<double>> &runs, bool offscreen)
+{
+    for (const Milestone &milestone : kMilestones) {
+        const std::vector<double> &values = runs[QLatin1String(milestone.id)];
+        out << "  " << QString::fromLatin1(milestone.id).leftJustified(4) << " "
+            << QString::fromLatin1(milestone.text).leftJustified(44)
+            << (values.empty() ? QStringLiteral("not logged") : BenchFigures::describe(BenchFigures::spread(values), 0) + QStringLiteral(" ms"))
+            << "\n";
+    }
+    out << "  first frame by the program's clock, which starts after the loader: "
+        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("M11")]), 0) << " ms\n";
+    out << "  first frame from the process start (goal <= 1500 ms warm): "
+        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("FF")]), 0) << " ms\n";
+    // The goal is in MB (10^6 bytes); MiB beside it for smaps and top.
+    std::vector<double> megabytes;
+    std::vector<double> mebibytes;
+    for (double bytes : runs[QStringLiteral("RSS")]) {
+        megabytes.push_back(bytes / 1e6);
+        mebibytes.push_back(bytes / double(1 << 20));
+    }
+    out << "  idle RSS (goal <= " << (offscreen ? 150 : 180) << " MB): "
+        << BenchFigures::describe(BenchFigures::spread(megabytes), 1) << " MB = "
+        << BenchFigures::describe(BenchFigures::spread(mebibytes), 1) << " MiB, of which (MiB):\n";
+    for (const auto &[name, values] : runs) {
+        if (name.startsWith(QLatin1String("kind:")))
+            out << "    " << name.mid(5).leftJustified(40) << BenchFigures::describe(BenchFigures::spread(values), 1) << "\n";
+    }
 }
 
 } // namespace
@@ -375,19 +440,36 @@ int main(int argc, char **argv)
         << "-word transcripts" << (index == TestSupport::SeedIndex::Grown ? ", index grown one at a time" : "") << ") with the seven catalogue models, on " << platform << ", " << kRuns
         << " runs after a warm-up, medians:\n";
     out.flush();
-    if (startOnce(out, offscreen).empty())
-        return 1;
-    std::map<QString, std::vector<double>> runs;
+    const QList<Renderer> renderers =
+        offscreen ? QList<Renderer>{{QStringLiteral("Qt's offscreen platform"), {}}}
+                  : QList<Renderer>{{QStringLiteral("the program's choice of renderer"), {}},
+                                    {QStringLiteral("Mesa's GL"), QStringLiteral("opengl")}};
+    for (const Renderer &renderer : renderers) {
+        if (startOnce(out, offscreen, renderer).empty())
+            return 1;
+    }
+    std::vector<std::map<QString, std::vector<double>>> series(size_t(renderers.size()));
+    std::vector<QStringList> drawnWith(size_t(renderers.size()));
     QStringList loads;
     QByteArray lastLog;
     std::vector<double> markedFirstFrames;
     std::vector<double> markedLater;
     for (int run = 0; run < kRuns; ++run) {
-        const std::map<QString, double> figures = startOnce(out, offscreen, &lastLog);
-        if (figures.empty())
-            return 1;
-        for (const auto &[name, value] : figures)
-            runs[name].push_back(value);
+        std::map<QString, double> figures; // the program's choice's, for the marked start
+        for (qsizetype i = 0; i < renderers.size(); ++i) {
+            const qsizetype which = (i + run) % renderers.size();
+            QString drawn;
+            const std::map<QString, double> one =
+                startOnce(out, offscreen, renderers.at(which), &drawn, which == 0 ? &lastLog : nullptr);
+            if (one.empty())
+                return 1;
+            for (const auto &[name, value] : one)
+                series[size_t(which)][name].push_back(value);
+            if (!drawnWith[size_t(which)].contains(drawn))
+                drawnWith[size_t(which)].append(drawn);
+            if (which == 0)
+                figures = one;
+        }
         loads << BenchFigures::load();
         if (!marked)
             continue;
@@ -395,7 +477,7 @@ int main(int argc, char **argv)
             out << "cannot mark the search index\n";
             return 1;
         }
-        const std::map<QString, double> markedFigures = startOnce(out, offscreen);
+        const std::map<QString, double> markedFigures = startOnce(out, offscreen, renderers.first());
         if (markedFigures.empty() || !restoreDatabase(databasePath, seeded))
             return 1;
         markedFirstFrames.push_back(markedFigures.at(QStringLiteral("FF")));
@@ -403,38 +485,18 @@ int main(int argc, char **argv)
         loads << BenchFigures::load();
     }
     if (printLog)
-        out << "The last run's log:\n" << lastLog << "\n";
-    for (const Milestone &milestone : kMilestones) {
-        const std::vector<double> &values = runs[QLatin1String(milestone.id)];
-        out << "  " << QString::fromLatin1(milestone.id).leftJustified(4) << " "
-            << QString::fromLatin1(milestone.text).leftJustified(44)
-            << (values.empty() ? QStringLiteral("not logged") : BenchFigures::describe(BenchFigures::spread(values), 0) + QStringLiteral(" ms"))
-            << "\n";
+        out << "The last run's log (the program's choice of renderer):\n" << lastLog << "\n";
+    for (size_t i = 0; i < series.size(); ++i) {
+        out << "On " << renderers.at(qsizetype(i)).name << ", drawn by " << drawnWith[i].join(QStringLiteral(" / "))
+            << ":\n";
+        report(out, series[i], offscreen);
     }
-    out << "  first frame by the program's clock, which starts after the loader: "
-        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("M11")]), 0) << " ms\n";
-    out << "  first frame from the process start (goal <= 1500 ms warm): "
-        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("FF")]), 0) << " ms\n";
     if (marked) {
         out << "  first frame from the process start with the search index marked for a rebuild: "
             << BenchFigures::describe(BenchFigures::spread(markedFirstFrames), 0) << " ms; later than the same start "
             << "unmarked, round by round (goal <= 300 ms): "
             << BenchFigures::describe(BenchFigures::spread(markedLater), 0) << " ms, n = " << markedLater.size() << "\n";
     }
-    // The goal is in MB (10^6 bytes); MiB beside it for smaps and top.
-    std::vector<double> megabytes;
-    std::vector<double> mebibytes;
-    for (double bytes : runs[QStringLiteral("RSS")]) {
-        megabytes.push_back(bytes / 1e6);
-        mebibytes.push_back(bytes / double(1 << 20));
-    }
-    out << "  idle RSS (goal <= " << (offscreen ? 150 : 180) << " MB): "
-        << BenchFigures::describe(BenchFigures::spread(megabytes), 1) << " MB = "
-        << BenchFigures::describe(BenchFigures::spread(mebibytes), 1) << " MiB, of which (MiB):\n";
-    for (const auto &[name, values] : runs) {
-        if (name.startsWith(QLatin1String("kind:")))
-            out << "    " << name.mid(5).leftJustified(40) << BenchFigures::describe(BenchFigures::spread(values), 1) << "\n";
-    }
-    out << "  load at each run's end: " << loads.join(QStringLiteral(", ")) << "\n";
+    out << "  load at each round's end: " << loads.join(QStringLiteral(", ")) << "\n";
     return 0;
 }

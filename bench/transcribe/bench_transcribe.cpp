@@ -7,10 +7,12 @@
 //         loop repair, the second pass when the transcript repeats itself);
 //   bare: ffmpeg decodes the file to 16 kHz samples, whisper_full with the
 //         engine's parameters and VAD, no callbacks, and a second whisper_full
-//         without earlier text when ours ran one; ggml's CPU module loaded as
-//         ours loads it.
-// whisper_full runs its VAD on whisper's default of 4 threads on the bare side
-// and on the job's thread count on ours (the count ours chose in its round).
+//         without earlier text when ours ran one; ggml's modules loaded as
+//         ours loads them.
+// whisper_full runs its VAD on a context of its own with whisper's default of
+// 4 threads; ours runs that pass on the job's thread count, and so does the bare
+// side here (the count ours chose in its round), so that the ratio compares the
+// engines and not two thread counts.
 // Each side runs in a process of its own (this program started again), loads the
 // model, runs a short warm-up job and then the measured one; rounds interleave
 // the sides and the bare side takes the thread count ours chose in its round.
@@ -25,6 +27,7 @@
 #include "Processing/LoopRepair.h"
 #include "Processing/TranscriptionManager.h"
 #include "Processing/WhisperEngine.h"
+#include "Processing/linux/WhisperVadThreads.h"
 #include "Setup/ComputeDevices.h"
 #include "Setup/linux/GgmlBackends.h"
 #include "Storage/DatabaseManager.h"
@@ -252,9 +255,10 @@ bool decode(const QString &path, std::vector<float> &samples)
 
 int runBare(const QString &model, const QString &audio, const QString &warmUp, int threads, bool secondPass)
 {
-    // ggml's CPU module as ours loads it, with the OpenMP waiting policy ours runs
-    // with: the comparison is of the engines, not of two module sets.
-    ComputeDevices::loadBackends();
+    // ggml's modules as ours loads them for a job (the CPU module, and BLAS on an
+    // optimised BLAS), with the OpenMP waiting policy ours runs with: the
+    // comparison is of the engines, not of two module sets.
+    ComputeDevices::loadDeviceBackends();
     whisper_log_set([](ggml_log_level, const char *text, void *) { whisperLog += QString::fromUtf8(text); }, nullptr);
     whisper_context_params cp = whisper_context_default_params();
     cp.use_gpu = false;
@@ -289,6 +293,8 @@ int runBare(const QString &model, const QString &audio, const QString &warmUp, i
         p.language = "en";
         p.initial_prompt = prompt.constData();
         p.carry_initial_prompt = true;
+        // The voice-activity pass on the job's thread count, as ours runs it.
+        const WhisperVadThreads::JobGuard vadThreads(vadModel, threads);
         if (whisper_full(ctx, p, samples.data(), int(samples.size())) != 0)
             return false;
         f.engine = f.first = clock.nsecsElapsed() / 1e9 - f.prepare;
