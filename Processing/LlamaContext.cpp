@@ -923,6 +923,7 @@ bool LlamaContext::prepareRun(const std::vector<LlamaMessage> &messages, const L
     // when the context was made must not slow every later request.
     threadsUsed = SystemInfo::threadsBesideOtherWork(threadsFor(params));
     llama_set_n_threads(m_ctx, threadsUsed, threadsUsed);
+    ComputeDevices::setBlasThreads(threadsUsed);
     CrashReporter::setStage(stageName("run", params).constData());
 
     contextTokens = int(llama_n_ctx(m_ctx));

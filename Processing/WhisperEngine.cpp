@@ -862,6 +862,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     const bool resumed = resumeFrom(m_task.checkpoint, audioSeconds);
 
     const int threads = SystemInfo::threadsBesideOtherWork(SystemInfo::inferenceThreads(m_config.maxThreads));
+    ComputeDevices::setBlasThreads(threads);
     whisper_full_params params = decodingParameters(audioSeconds, threads, vad);
     const QByteArray vadPath = m_config.vadModelPath.toUtf8();
     if (vad)

@@ -180,6 +180,11 @@ void ComputeDevices::loadDeviceBackends()
         logAvailable();
 }
 
+void ComputeDevices::setBlasThreads(int threads)
+{
+    GgmlBackends::setBlasThreads(threads);
+}
+
 QStringList ComputeDevices::gpuBackends()
 {
     QStringList backends;

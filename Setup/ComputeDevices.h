@@ -75,6 +75,10 @@ public:
     // MB: an idle program leaves them unloaded.
     static void loadDeviceBackends();
 
+    // The thread count of the CPU-side BLAS products (an optimised BLAS the BLAS
+    // module runs on) for the work that follows; a job sets its own count first.
+    static void setBlasThreads(int threads);
+
     static QStringList gpuBackends();
     static QList<QVariantMap> options();
     static QString effectiveBackend(const QString &choice);

@@ -9,6 +9,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 
 #include "Utils/Logger.h"
@@ -68,27 +70,54 @@ void loadModule(const QString &name, const QString &path)
 }
 
 // BLAS libraries known to be tuned for the processor, each by a function only it
-// exports. The reference BLAS, and any library not named here, exports none.
+// exports, with the function that sets its thread count. The reference BLAS, and
+// any library not named here, exports none.
+enum class ThreadsArgument { Int, Int64 };
 struct KnownBlas
 {
     const char *symbol;
     const char *name;
+    const char *setThreads;
+    ThreadsArgument argument;
 };
 constexpr KnownBlas kOptimisedBlas[] = {
-    {"openblas_get_config", "OpenBLAS"},
-    {"bli_info_get_version_str", "BLIS"},
-    {"MKL_Get_Version", "MKL"},
+    {"openblas_get_config", "OpenBLAS", "openblas_set_num_threads", ThreadsArgument::Int},
+    {"bli_info_get_version_str", "BLIS", "bli_thread_set_num_threads", ThreadsArgument::Int64},
+    {"MKL_Get_Version", "MKL", "MKL_Set_Num_Threads", ThreadsArgument::Int},
 };
 
-// The optimised BLAS among the libraries an opened module links, or empty.
-QString optimisedBlasOf(void *module)
+// The optimised BLAS among the libraries an opened module links, or null.
+const KnownBlas *knownBlasOf(void *module)
 {
     for (const KnownBlas &blas : kOptimisedBlas) {
         // A handle's lookup searches the module and the libraries it links.
         if (dlsym(module, blas.symbol))
-            return QString::fromLatin1(blas.name);
+            return &blas;
     }
-    return {};
+    return nullptr;
+}
+
+QString optimisedBlasOf(void *module)
+{
+    const KnownBlas *blas = knownBlasOf(module);
+    return blas ? QString::fromLatin1(blas->name) : QString();
+}
+
+// ggml's BLAS module, as distributions build it against the generic BLAS
+// interface, never sets the library's thread count: the library would start a
+// thread on every core for each product, whatever the request's count, and on a
+// busy machine its fixed shares of the work wait on the slowest core. The count
+// is set through the library's own function instead.
+std::atomic<void *> s_blasSetThreads{nullptr};
+std::atomic<ThreadsArgument> s_blasThreadsArgument{ThreadsArgument::Int};
+
+void rememberThreadSetter(void *module)
+{
+    const KnownBlas *blas = knownBlasOf(module);
+    if (!blas)
+        return;
+    s_blasThreadsArgument = blas->argument;
+    s_blasSetThreads = dlsym(module, blas->setThreads);
 }
 
 void leaveOutBlas(const QString &module)
@@ -111,6 +140,7 @@ void loadBlasIfOptimised(const QDir &folder)
     if (blas.isEmpty()) {
         leaveOutBlas(QFileInfo(path).fileName());
     } else if (ggml_backend_reg_t reg = ggml_backend_load(QFile::encodeName(path).constData())) {
+        rememberThreadSetter(module);
         log(Logger::INFO, QStringLiteral("ggml back end %1 from %2, on %3")
                               .arg(QString::fromUtf8(ggml_backend_reg_name(reg)), QFileInfo(path).fileName(), blas));
     } else {
@@ -137,6 +167,8 @@ void loadFromGgmlsSearch()
                        ? dlopen(where.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)
                        : nullptr;
     const QString name = module ? optimisedBlasOf(module) : QString();
+    if (module && !name.isEmpty())
+        rememberThreadSetter(module);
     if (module)
         dlclose(module);
     if (name.isEmpty()) {
@@ -240,6 +272,18 @@ QString cpuModule()
 QString blasModule()
 {
     return QStringLiteral("blas");
+}
+
+bool setBlasThreads(int threads)
+{
+    void *setter = s_blasSetThreads.load();
+    if (!setter || threads < 1)
+        return false;
+    if (s_blasThreadsArgument.load() == ThreadsArgument::Int64)
+        reinterpret_cast<void (*)(int64_t)>(setter)(int64_t(threads));
+    else
+        reinterpret_cast<void (*)(int)>(setter)(threads);
+    return true;
 }
 
 QStringList gpuModules()

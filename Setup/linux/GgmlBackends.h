@@ -44,6 +44,11 @@ bool loadCpu();
 // BLAS, a library not known to be optimised, or a module that does not open.
 QString optimisedBlas(const QString &modulePath);
 
+// Sets the thread count of the optimised BLAS the BLAS module was loaded on, for
+// the products that follow in the whole process (whisper's and llama's alike):
+// a job sets its own count before its work. False when no BLAS module is loaded.
+bool setBlasThreads(int threads);
+
 // Loads the GPU modules that are installed, and the BLAS module where
 // optimisedBlas names its library, once per process, after the CPU
 // module. They are not loaded at start-up: a GPU module starts the system's

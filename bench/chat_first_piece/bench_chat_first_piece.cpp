@@ -1,8 +1,9 @@
 // Time from a chat question to the first piece streamed back, against a bare
 // llama.cpp call on the same rendered prompt (load, tokenize, decode, first
 // sample) in a process of its own, started again from this program with the
-// same parameters, the thread count ours chose for the run, ours' low-priority
-// thread pool and ours' ggml modules (BLAS only on an optimised BLAS); the rounds
+// same parameters, the thread count ours chose for the run (the BLAS library's
+// too), ours' low-priority thread pool and ours' ggml modules (BLAS only on an
+// optimised BLAS); the rounds
 // alternate which side goes first. A
 // generated model, a transcript of about 8,000 tokens answered in full, every
 // run cold (the model loaded anew). Prints both medians with their spread and
@@ -30,6 +31,8 @@
 
 #include <ggml-cpu.h>
 #include <llama.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +85,12 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
         pool = poolNew(&tp);
         if (pool)
             llama_attach_threadpool(ctx, pool, pool);
+    }
+    // Ours gives the BLAS library the request's thread count; ggml's module leaves it at every core.
+    if (void *blas = dlopen("libblas.so.3", RTLD_LAZY | RTLD_NOLOAD)) {
+        if (const auto setThreads = reinterpret_cast<void (*)(int)>(dlsym(blas, "openblas_set_num_threads")))
+            setThreads(threads);
+        dlclose(blas);
     }
     double seconds = -1;
     if (ctx && pool) {

@@ -133,6 +133,13 @@ private slots:
         const QString blasModule = folder.filePath(QStringLiteral("libggml-blas.so"));
         const bool optimised = !GgmlBackends::optimisedBlas(blasModule).isEmpty();
         QCOMPARE(names.contains(QStringLiteral("BLAS")), folder.exists(QStringLiteral("libggml-blas.so")) && optimised);
+        // ggml's module never sets the library's thread count: a job's count reaches it here.
+        QCOMPARE(GgmlBackends::setBlasThreads(2), names.contains(QStringLiteral("BLAS")));
+        if (void *openBlas = dlopen("libblas.so.3", RTLD_LAZY | RTLD_NOLOAD)) {
+            if (const auto threads = reinterpret_cast<int (*)()>(dlsym(openBlas, "openblas_get_num_threads")))
+                QCOMPARE(threads(), 2);
+            dlclose(openBlas);
+        }
         QVERIFY2(!names.contains(QStringLiteral("RPC")), qPrintable(names.join(u' ')));
         if (folder.exists(QStringLiteral("libggml-vulkan.so")))
             QVERIFY2(names.contains(QStringLiteral("Vulkan")), qPrintable(names.join(u' ')));
