@@ -11,8 +11,9 @@
 //         ours loads them.
 // whisper_full runs its VAD on a context of its own with whisper's default of
 // 4 threads; ours runs that pass on the job's thread count, and so does the bare
-// side here (the count ours chose in its round), so that the ratio compares the
-// engines and not two thread counts.
+// side here (the count ours chose in its round), as does an optimised BLAS under
+// ggml's BLAS module, so that the ratio compares the engines and not two thread
+// counts.
 // Each side runs in a process of its own (this program started again), loads the
 // model, runs a short warm-up job and then the measured one; rounds interleave
 // the sides and the bare side takes the thread count ours chose in its round.
@@ -293,8 +294,10 @@ int runBare(const QString &model, const QString &audio, const QString &warmUp, i
         p.language = "en";
         p.initial_prompt = prompt.constData();
         p.carry_initial_prompt = true;
-        // The voice-activity pass on the job's thread count, as ours runs it.
+        // The voice-activity pass, and the BLAS library where the BLAS module is
+        // loaded, on the job's thread count, as ours runs them.
         const WhisperVadThreads::JobGuard vadThreads(vadModel, threads);
+        ComputeDevices::setBlasThreads(threads);
         if (whisper_full(ctx, p, samples.data(), int(samples.size())) != 0)
             return false;
         f.engine = f.first = clock.nsecsElapsed() / 1e9 - f.prepare;
