@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 #include "ChildRun.h"
+#include "Setup/ComputeDevices.h"
 
 using namespace EngineTest;
 
@@ -177,6 +178,8 @@ void TestWhisperVad::passRunsOnTheJobsThreads()
     if (qEnvironmentVariableIsSet(kChildSwitch)) {
         WhisperConfig c = config(vadModel);
         c.maxThreads = 1;
+        // The modules a job loads first: an optimised BLAS starts its own pool with them.
+        ComputeDevices::loadDeviceBackends();
         const int before = unnamedThreads();
         const qsizetype mark = logMark();
         WhisperEngine engine(c);
