@@ -2,6 +2,7 @@
 
 #include "Processing/SpeakerAssign.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/HeapRetention.h"
 
 namespace {
 const QString kCancelled = QStringLiteral("Cancelled");
@@ -57,4 +58,6 @@ void DiarizationWorker::run(int recordingId, QString audioPath, DiarizationConfi
         emit done(recordingId, turns, speakers, forced);
     else
         emit failed(recordingId, error);
+    // The job's audio, windows and voice vectors are freed by now.
+    handBackFreedMemory();
 }

@@ -2,6 +2,7 @@
 
 #include "Processing/LlamaEngine.h"
 #include "Setup/GpuMemory.h"
+#include "Utils/linux/HeapRetention.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -155,6 +156,7 @@ void SummaryWorker::processNextTask()
         m_jobs.setIdle();
         lock.unlock();
         emit allTasksCompleted();
+        handBackFreedMemory();
         return;
     }
     emit queueSizeChanged(m_jobs.size());

@@ -6,6 +6,7 @@
 
 #include "Processing/WhisperEngine.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/HeapRetention.h"
 
 void TranscriptionWorker::setEngineFactory(EngineFactory factory)
 {
@@ -60,14 +61,19 @@ void TranscriptionWorker::processNextTask()
         if (m_stopping)
             return;
         task = m_jobs.startNext();
-        if (!task) {
+        if (task) {
+            emit queueSizeChanged(m_jobs.size());
+            m_engine->clearCancel();
+        } else {
             m_jobs.setIdle();
             emit allTasksCompleted();
             qDebug() << "All tasks completed";
-            return;
         }
-        emit queueSizeChanged(m_jobs.size());
-        m_engine->clearCancel();
+    }
+    if (!task) {
+        // Outside the lock: a cancel or a new task need not wait for it.
+        handBackFreedMemory();
+        return;
     }
     runTask(*task);
 }
@@ -197,7 +203,11 @@ void TranscriptionWorker::requestStop()
 
 void TranscriptionWorker::releaseModelIfIdle()
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_jobs.running() && m_jobs.isEmpty())
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_jobs.running() || !m_jobs.isEmpty())
+            return;
         m_engine->unloadModel();
+    }
+    handBackFreedMemory();
 }

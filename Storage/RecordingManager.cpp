@@ -16,7 +16,6 @@
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/TextSanitize.h"
-#include "Utils/linux/HeapRetention.h"
 
 #include <QDebug>
 #include <QFile>
@@ -84,8 +83,6 @@ bool RecordingManager::init(const QString &connectionName)
 {
     m_db = QSqlDatabase::database(connectionName, true);
     if (m_db.isOpen()) {
-        if (!m_heapRetention)
-            m_heapRetention = std::make_unique<HeapRetention>();
         log(Logger::INFO, QStringLiteral("RecordingManager initialized"));
         return true;
     }

@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 
-class HeapRetention;
 class QSqlQuery;
 class SearchIndexRepair;
 class SearchScanner;
@@ -345,7 +344,4 @@ private:
     qint32 m_newRecordingFolderId = 0;
     std::unique_ptr<SearchIndexRepair> m_indexRepair;
     std::unique_ptr<SearchScanner> m_scanner;
-    // Held while a library is open: the list and the searches go over every row, and
-    // memory handed back to the system after one would be faulted in again by the next.
-    std::unique_ptr<HeapRetention> m_heapRetention;
 };

@@ -36,3 +36,10 @@ HeapRetention::~HeapRetention()
     mallopt(M_MMAP_THRESHOLD, kDefaultThresholdBytes);
     malloc_trim(0);
 }
+
+void handBackFreedMemory()
+{
+    const std::lock_guard<std::mutex> lock(holdersMutex);
+    if (holders == 0)
+        malloc_trim(0);
+}

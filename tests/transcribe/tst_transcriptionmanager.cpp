@@ -3,6 +3,7 @@
 // the vocabulary hint, the language list, the voice-activity model lookup and
 // a destruction that must not hang.
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -10,6 +11,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "Processing/TranscriptionManager.h"
 #include "Processing/TranscriptionWorker.h"
@@ -29,6 +33,11 @@ struct Script
     QMutex mutex;
     QList<WhisperConfig> configs;        // the configuration of each run, in order
     QStringList heldInputs;              // runs of these inputs wait like `hold`
+    // A run that makes and frees buffers on the worker thread as an engine does, keeping
+    // the last one so no heap top can be trimmed, and the anonymous memory after the frees.
+    std::atomic<bool> churn{false};
+    std::atomic<double> residentAfterFree{0};
+    void *pinned = nullptr;
 
     bool held(const QString &input)
     {
@@ -43,6 +52,19 @@ struct Script
 };
 
 Script *g_script = nullptr;
+
+// This process's anonymous resident memory in MiB.
+double anonymousMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
 
 class ScriptedEngine : public WhisperEngine
 {
@@ -60,6 +82,8 @@ public:
         emit progressUpdated(task.id, 50);
         if (g_script->blockMs > 0)
             QThread::msleep(g_script->blockMs);
+        if (g_script->churn)
+            churnBuffers();
         while (g_script->held(task.inputPath) && !(cancelRequested() && !g_script->ignoreCancel))
             g_script->gate.tryAcquire(1, 10);
         m_busy = false;
@@ -79,6 +103,22 @@ public:
     bool isRunning() const override { return m_busy; }
 
 private:
+    static void churnBuffers()
+    {
+        // 48 MiB in blocks below the C library's smallest threshold for a mapping of their own.
+        constexpr size_t kBlock = 32 * 1024;
+        std::vector<char *> blocks(48 * 1024 * 1024 / kBlock);
+        for (char *&block : blocks) {
+            block = static_cast<char *>(std::malloc(kBlock));
+            std::memset(block, 1, kBlock);
+        }
+        g_script->pinned = blocks.back();
+        blocks.pop_back();
+        for (char *block : blocks)
+            std::free(block);
+        g_script->residentAfterFree = anonymousMiB();
+    }
+
     std::atomic<bool> m_busy{false};
 };
 
@@ -102,6 +142,7 @@ private slots:
     void spokenLanguages();
     void vadModelLookupOrder();
     void destructionDuringBlockedRunReturns();
+    void memoryFreedByARunGoesBack();
 
 private:
     TestSupport::TempHome m_home;
@@ -374,6 +415,26 @@ void TestTranscriptionManager::destructionDuringBlockedRunReturns()
              qPrintable(QString::number(took)));
     // Let the abandoned run end before the process does.
     QTest::qWait(4000);
+}
+
+
+// What a run freed on the worker thread goes back to the system once the queue is empty,
+// also where the C library would keep it (free blocks below a live one).
+void TestTranscriptionManager::memoryFreedByARunGoesBack()
+{
+    TranscriptionManager m;
+    QSignalSpy done(&m, &TranscriptionManager::allTasksCompleted);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Task started: \"")));
+    QTest::ignoreMessage(QtDebugMsg, "All tasks completed");
+    m_script->churn = true;
+    m.transcribe(QStringLiteral("/a.wav"), QString());
+    QVERIFY(done.wait(60000));
+    const double afterFree = m_script->residentAfterFree;
+    QVERIFY2(afterFree > 48, qPrintable(QString::number(afterFree)));
+    QTRY_VERIFY2_WITH_TIMEOUT(anonymousMiB() < afterFree - 32,
+                              qPrintable(QStringLiteral("%1 MiB, %2 after the frees").arg(anonymousMiB()).arg(afterFree)),
+                              60000);
+    std::free(m_script->pinned);
 }
 
 QTEST_GUILESS_MAIN(TestTranscriptionManager)
