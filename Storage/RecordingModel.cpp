@@ -31,6 +31,12 @@ int RecordingModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
+QModelIndex RecordingModel::index(int row, int column, const QModelIndex &parent) const
+{
+    return row >= 0 && row < m_rows.size() && column == 0 && !parent.isValid() ? createIndex(row, column)
+                                                                                : QModelIndex();
+}
+
 QVariant RecordingModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())

@@ -47,6 +47,9 @@ public:
     ~RecordingModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The generic one checks through three virtual calls; a view's sort asks for two
+    // indexes at each of its comparisons.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 

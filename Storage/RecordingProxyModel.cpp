@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
-RecordingSortModel::RecordingSortModel(Keys keys, QObject *parent)
+RecordingSortModel::RecordingSortModel(Times times, QObject *parent)
     : QSortFilterProxyModel(parent)
-    , m_keys(std::move(keys))
+    , m_times(std::move(times))
 {
     setDynamicSortFilter(true);
 }
@@ -19,7 +19,8 @@ bool RecordingSortModel::lessThan(const QModelIndex &left, const QModelIndex &ri
 {
     if (sortRole() == RecordingModel::CreatedAtRole && left.model() == sourceModel() && !left.parent().isValid()) {
         // A time not set sorts before every time.
-        return m_keys(left.row()).createdAt < m_keys(right.row()).createdAt;
+        const auto [leftTime, rightTime] = m_times(left.row(), right.row());
+        return leftTime < rightTime;
     }
     const QVariant l = left.data(sortRole());
     if (l.metaType().id() == QMetaType::QDateTime) {
@@ -36,7 +37,13 @@ bool RecordingSortModel::lessThan(const QModelIndex &left, const QModelIndex &ri
 
 RecordingProxyModel::RecordingProxyModel(QObject *parent)
     : QAbstractListModel(parent)
-    , m_sorted([this](int sourceRow) -> const RecordingRowKeys & { return keysOf(sourceRow); })
+    , m_sorted([this](int leftRow, int rightRow) {
+        ensureKeys();
+        const auto time = [this](int row) {
+            return row >= 0 && row < int(m_keys.size()) ? m_keys[size_t(row)].createdAt : RecordingRowKeys::kNoTime;
+        };
+        return std::pair{time(leftRow), time(rightRow)};
+    })
 {
     // Row runs announce no count of their own while a new filter is applied: the count
     // changes once, at its end.

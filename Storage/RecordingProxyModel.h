@@ -12,6 +12,7 @@
 #include "Storage/RecordingRowKeys.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The library in the order the view chose; times are compared from the kept keys.
@@ -20,14 +21,15 @@ class RecordingSortModel : public QSortFilterProxyModel
     Q_OBJECT
 
 public:
-    using Keys = std::function<const RecordingRowKeys &(int sourceRow)>;
-    explicit RecordingSortModel(Keys keys, QObject *parent = nullptr);
+    // The creation times of two source rows, from the kept keys.
+    using Times = std::function<std::pair<qint64, qint64>(int leftRow, int rightRow)>;
+    explicit RecordingSortModel(Times times, QObject *parent = nullptr);
 
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    Keys m_keys;
+    Times m_times;
 };
 
 // The sorted and filtered library the grid and list show: by processing state, by folder
