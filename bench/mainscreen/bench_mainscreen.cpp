@@ -361,26 +361,6 @@ void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
     out.flush();
 }
 
-// An X display of the benchmark's own: Xvfb with the number it chose, kept until the
-// benchmark ends.
-QString startVirtualDisplay(QProcess &xvfb)
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return {};
-    xvfb.setChildProcessModifier([fd = pipeFds[1]] { dup2(fd, 3); });
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    ::close(pipeFds[1]);
-    QByteArray number;
-    char c = 0;
-    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(pipeFds[0]);
-    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-}
-
 QString rendererName(QQuickWindow *window)
 {
     switch (window->rendererInterface()->graphicsApi()) {
@@ -413,7 +393,7 @@ int main(int argc, char **argv)
     });
     if (onDisplay && !firstSide) {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            const QString display = startVirtualDisplay(xvfb);
+            const QString display = BenchFigures::startVirtualDisplay(xvfb);
             if (display.isEmpty()) {
                 std::fprintf(stderr, "cannot start Xvfb for a display\n");
                 return 1;

@@ -41,25 +41,6 @@ double cpuSeconds()
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Xvfb with the number it chose; it stays until the benchmark ends.
-QString startVirtualDisplay(QProcess &xvfb)
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return {};
-    xvfb.setChildProcessModifier([fd = pipeFds[1]] { dup2(fd, 3); });
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    ::close(pipeFds[1]);
-    QByteArray number;
-    char c = 0;
-    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(pipeFds[0]);
-    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-}
-
 struct Round
 {
     double cpuPercent = 0;
@@ -105,7 +86,7 @@ int main(int argc, char **argv)
     const bool gl = std::find_if(argv, argv + argc, [](const char *a) { return qstrcmp(a, "--gl") == 0; }) != argv + argc;
     QProcess xvfb;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        const QString display = startVirtualDisplay(xvfb);
+        const QString display = BenchFigures::startVirtualDisplay(xvfb);
         if (display.isEmpty()) {
             QTextStream(stdout) << "cannot start Xvfb for a display\n";
             return 1;

@@ -228,26 +228,6 @@ std::map<QString, double> residentByKind(qint64 pid)
     return kinds;
 }
 
-// An X display of the benchmark's own, as the tests have it: Xvfb with the number it
-// chose. The display stays until the benchmark ends.
-QString startVirtualDisplay(QProcess &xvfb)
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return {};
-    xvfb.setChildProcessModifier([fd = pipeFds[1]] { dup2(fd, 3); });
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    ::close(pipeFds[1]);
-    QByteArray number;
-    char c = 0;
-    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(pipeFds[0]);
-    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-}
-
 // The renderers a round starts the program with.
 struct Renderer
 {
@@ -393,7 +373,7 @@ int main(int argc, char **argv)
     const int words = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 8000;
     QProcess xvfb;
     if (!offscreen && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        const QString display = startVirtualDisplay(xvfb);
+        const QString display = BenchFigures::startVirtualDisplay(xvfb);
         if (display.isEmpty()) {
             out << "cannot start Xvfb for a display (--offscreen runs without one)\n";
             return 1;

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -75,6 +77,24 @@ HalfTheCoresBusy::~HalfTheCoresBusy()
         m_process->stress.waitForFinished();
     }
     delete m_process;
+}
+
+QString startVirtualDisplay(QProcess &xvfb)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    xvfb.setChildProcessModifier([fd = pipeFds[1]] { dup2(fd, 3); });
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                                        QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    ::close(pipeFds[1]);
+    QByteArray number;
+    char c = 0;
+    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(pipeFds[0]);
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
 }
 
 } // namespace BenchFigures

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QProcess;
+
 // What the comparing benchmarks share: each side runs in a process of its own
 // (the benchmark started again with the side's arguments, so it inherits the
 // same cores and scheduling class), rounds interleave the sides, and every
@@ -31,6 +33,10 @@ QString load();
 // Runs this program again with arguments, waits for it and returns its
 // standard output; empty when it failed (its error output is passed on).
 QByteArray runSide(const QStringList &arguments);
+
+// An X display of the benchmark's own: Xvfb started on `xvfb` with the number it chose,
+// as ":N", kept while `xvfb` runs; empty when Xvfb did not start.
+QString startVirtualDisplay(QProcess &xvfb);
 
 // stress-ng keeping half the cores busy while it lives.
 class HalfTheCoresBusy
