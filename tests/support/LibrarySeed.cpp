@@ -64,9 +64,7 @@ bool seedLibrary(const QString &libraryDir, int count, int transcriptWords, quin
         return false;
     if (!DatabaseManager::s_ftsAvailable)
         return true;
-    const QString fill = QStringLiteral(
-        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings");
+    const QString fill = QString::fromLatin1(DatabaseManager::SEARCH_INDEX_FILL);
     QSqlQuery(db).exec(QStringLiteral("DELETE FROM recordings_fts"));
     if (index == SeedIndex::Bulk) {
         QSqlQuery(db).exec(fill);
