@@ -4,12 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "Setup/HttpGet.h"
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/FileSync.h"
@@ -22,14 +21,15 @@ using ModelSetupDetail::removePart;
 namespace {
 
 constexpr int kMaxRedirects = 10;
-// The reply's read buffer and the piece written at a time: the network thread
-// hands the body over in pieces of this size instead of growing a fresh heap
-// buffer for each burst (larger pieces measured slower, smaller ones too).
-constexpr qint64 kReadBufferBytes = 256 * 1024;
+// The piece read from the socket and written at a time (larger pieces
+// measured slower, smaller ones too), and how many one wake of the event loop
+// takes before the interface gets its turn.
+constexpr qint64 kPieceBytes = 256 * 1024;
+constexpr int kPiecesPerWake = 16;
 
-int httpStatus(const QNetworkReply *reply)
+int httpStatus(const HttpGet *reply)
 {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply->status();
 }
 
 // A "Content-Range: bytes a-b/total" answer: its first position and the file's
@@ -53,21 +53,21 @@ ContentRange contentRange(const QByteArray &value)
 
 // What a resume may be made conditional on: a strong ETag, else the
 // Last-Modified date; empty when the answer names its version by neither.
-QByteArray validatorOf(const QNetworkReply *reply)
+QByteArray validatorOf(const HttpGet *reply)
 {
-    const QByteArray etag = reply->rawHeader("ETag").trimmed();
+    const QByteArray etag = reply->header("ETag").trimmed();
     if (!etag.isEmpty() && !etag.startsWith("W/"))
         return etag.contains('\n') || etag.contains('\r') ? QByteArray() : etag;
-    const QByteArray modified = reply->rawHeader("Last-Modified").trimmed();
+    const QByteArray modified = reply->header("Last-Modified").trimmed();
     return modified.contains('\n') || modified.contains('\r') ? QByteArray() : modified;
 }
 
 // The public model hub names a large file's SHA-256 in the redirect to it, as
 // its linked ETag; empty when the answer has none of that form.
-QString linkedSha256(const QNetworkReply *reply)
+QString linkedSha256(const HttpGet *reply)
 {
     static const QRegularExpression sha(QStringLiteral("^\"?([0-9a-fA-F]{64})\"?$"));
-    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(reply->rawHeader("X-Linked-Etag").trimmed()));
+    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(reply->header("X-Linked-Etag").trimmed()));
     return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
@@ -192,32 +192,31 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     if (!tokenAllowedFor(url, hub))
         t.tokenAllowed = false;
 
-    QNetworkRequest request(url);
     // Redirects are followed here, hop by hop, so that the token never leaves the hub.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
-    // Byte ranges and lengths must be those of the file itself.
-    request.setRawHeader("Accept-Encoding", "identity");
+    HttpGet::Headers headers{{"User-Agent", "tolvan-desktop"},
+                             // Byte ranges and lengths must be those of the file itself.
+                             {"Accept-Encoding", "identity"}};
     if (!m_hubToken.isEmpty() && t.tokenAllowed)
-        request.setRawHeader("Authorization", "Bearer " + m_hubToken.toUtf8());
+        headers.append({"Authorization", "Bearer " + m_hubToken.toUtf8()});
     if (t.resumeOffset > 0) {
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(t.resumeOffset) + '-');
-        request.setRawHeader("If-Range", t.ifRange);
+        headers.append({"Range", "bytes=" + QByteArray::number(t.resumeOffset) + '-'});
+        headers.append({"If-Range", t.ifRange});
     }
 
-    QNetworkReply *reply = m_network.get(request);
-    reply->setReadBufferSize(kReadBufferBytes);
+    // The body is read on this thread, straight from the socket into the
+    // transfer's buffer.
+    auto *reply = new HttpGet(this);
     t.reply = reply;
     m_activeReply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this,
+    connect(reply, &HttpGet::downloadProgress, this,
             [this, reply](qint64 received, qint64 total) { onReplyProgress(reply, received, total); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
+    connect(reply, &HttpGet::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
+    connect(reply, &HttpGet::finished, this, [this, reply] { onReplyFinished(reply); });
+    reply->get(url, headers);
     m_stallTimer.start(m_timings.stallMs);
 }
 
-void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
+void ModelSetupManager::onReplyMetaData(HttpGet *reply)
 {
     Transfer &t = *m_transfer;
     t.headersChecked = true;
@@ -232,15 +231,13 @@ void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
         t.httpError = true;
         return;
     }
-    bool okLength = false;
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&okLength);
-    t.announced = okLength ? length : -1;
+    t.announced = reply->contentLength();
     if (t.archive) {
         startHash(t);
         return;
     }
     if (status == 206) {
-        const ContentRange range = contentRange(reply->rawHeader("Content-Range"));
+        const ContentRange range = contentRange(reply->header("Content-Range"));
         const QByteArray validator = validatorOf(reply);
         if (range.start != t.resumeOffset || (!validator.isEmpty() && validator != t.ifRange)) {
             // Appending these bytes would corrupt the file; start over on the retry.
@@ -280,7 +277,7 @@ void ModelSetupManager::startHash(Transfer &t)
     t.hash->advance(t.file->pos());
 }
 
-void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
+void ModelSetupManager::onReplyReadyRead(HttpGet *reply)
 {
     if (!m_transfer || m_transfer->reply != reply)
         return;
@@ -292,30 +289,30 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
             return;
         }
     }
-    if (t.redirect || t.httpError || t.writeFailed) {
-        reply->skip(reply->bytesAvailable());
-        return;
-    }
-    // Each piece as the network thread filled it: a read of at most the read
-    // buffer's size hands over Qt's own buffer, where a read into ours would
-    // copy every byte once more.
-    while (reply->bytesAvailable() > 0) {
-        const QByteArray piece = reply->read(kReadBufferBytes);
-        const qint64 got = piece.size();
+    if (t.buffer.isEmpty())
+        t.buffer.resize(kPieceBytes);
+    const bool discard = t.redirect || t.httpError || t.writeFailed;
+    for (int piece = 0; piece < kPiecesPerWake; ++piece) {
+        const qint64 got = reply->read(t.buffer.data(), kPieceBytes);
         if (got <= 0)
             break;
-        if (t.file->write(piece.constData(), got) != got) {
-            t.writeFailed = true;
-            reply->abort();
-            return;
+        if (!discard) {
+            if (t.file->write(t.buffer.constData(), got) != got) {
+                t.writeFailed = true;
+                reply->abort();
+                return;
+            }
+            t.written += got;
         }
-        t.written += got;
+        // A short read found the socket empty: asking again would only cost a call.
+        if (got < kPieceBytes)
+            break;
     }
     if (t.hash)
         t.hash->advance(t.file->pos());
 }
 
-void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total)
+void ModelSetupManager::onReplyProgress(HttpGet *reply, qint64 received, qint64 total)
 {
     if (!m_transfer || m_transfer->reply != reply)
         return;
@@ -349,12 +346,12 @@ void ModelSetupManager::onStallTimeout()
         return;
     log(Logger::WARNING, QStringLiteral("ModelSetupManager: download stalled — aborting to retry"));
     m_stalled = true;
-    QNetworkReply *reply = m_activeReply;
+    HttpGet *reply = m_activeReply;
     m_activeReply = nullptr;
     reply->abort();
 }
 
-void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
+void ModelSetupManager::onReplyFinished(HttpGet *reply)
 {
     reply->deleteLater();
     if (!m_transfer || m_transfer->reply != reply)
@@ -364,7 +361,8 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         m_activeReply = nullptr;
     Transfer &t = *m_transfer;
     const int index = t.index;
-    if (!t.headersChecked && reply->error() == QNetworkReply::NoError)
+    const bool failed = reply->failure() != HttpGet::Failure::None;
+    if (!t.headersChecked && !failed)
         onReplyMetaData(reply);   // an answer without a body
     const int status = httpStatus(reply);
 
@@ -374,8 +372,8 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     }
 
     // A redirect: the next hop, with the token only while on the hub.
-    if (t.redirect && reply->error() == QNetworkReply::NoError) {
-        const QByteArray location = reply->rawHeader("Location");
+    if (t.redirect && !failed) {
+        const QByteArray location = reply->header("Location");
         const QUrl target = t.currentUrl.resolved(QUrl::fromEncoded(location));
         const QString scheme = target.scheme().toLower();
         QString problem;
@@ -410,7 +408,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         return;
     }
 
-    if (reply->error() != QNetworkReply::NoError || status >= 400) {
+    if (failed || status >= 400) {
         m_waitingForNetwork = status == 0;
         QString reason;
         QString message;
@@ -422,10 +420,8 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         } else {
             reason = m_stalled ? QStringLiteral("stall") : QStringLiteral("network");
             message = tr("Download failed: %1").arg(reply->errorString());
-            // The bytes that came with the break itself reach no progress signal.
+            // The bytes that came before the break may have reached no progress report.
             if (status == 0 || status == 200 || status == 206) {
-                if (reply->bytesAvailable() > 0)
-                    onReplyReadyRead(reply);
                 DownloadItem &item = m_items[index];
                 const qint64 reached = t.archive ? t.written : t.resumeOffset + t.written;
                 if (reached > item.bestBytes) {

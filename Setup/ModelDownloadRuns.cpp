@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkReply>
 
+#include "Setup/HttpGet.h"
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/Logger.h"

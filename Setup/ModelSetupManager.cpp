@@ -18,6 +18,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Setup/DamagedModels.h"
+#include "Setup/HttpGet.h"
 #include "Setup/ModelRecommendation.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/BoundedReply.h"
@@ -152,7 +153,7 @@ ModelSetupManager::~ModelSetupManager()
         child->disconnect(this);
     // A reply still running is dropped without reaching the handlers.
     if (m_transfer && m_transfer->reply) {
-        QNetworkReply *reply = m_transfer->reply;
+        HttpGet *reply = m_transfer->reply;
         reply->disconnect(this);
         reply->abort();
     }

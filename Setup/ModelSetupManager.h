@@ -19,8 +19,8 @@
 #include <memory>
 #include <optional>
 
+class HttpGet;
 class QFile;
-class QNetworkReply;
 class QProcess;
 class QTemporaryDir;
 
@@ -281,10 +281,10 @@ private:
 
     void downloadUrl(int index, const QUrl &url);
     void sendRequest(const QUrl &url);
-    void onReplyMetaData(QNetworkReply *reply);
-    void onReplyReadyRead(QNetworkReply *reply);
-    void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);
-    void onReplyFinished(QNetworkReply *reply);
+    void onReplyMetaData(HttpGet *reply);
+    void onReplyReadyRead(HttpGet *reply);
+    void onReplyProgress(HttpGet *reply, qint64 received, qint64 total);
+    void onReplyFinished(HttpGet *reply);
     void onStallTimeout();
     void failTransfer(int index, const QString &reason, const QString &message);
     // Whether a later run can resume the item's partial file: it has the validator
@@ -346,7 +346,7 @@ private:
     QNetworkAccessManager m_network;
     QTimer m_stallTimer;
     std::unique_ptr<Transfer> m_transfer;
-    QPointer<QNetworkReply> m_activeReply;
+    QPointer<HttpGet> m_activeReply;
     bool m_stalled = false;
 
     Timings m_timings;

@@ -9,9 +9,8 @@
 
 #include "Setup/ModelSetupManager.h"
 #include "Setup/TrailingHash.h"
-#include "Utils/linux/HeapRetention.h"
 
-class QNetworkReply;
+class HttpGet;
 
 // The one transfer in flight: its item, its file and what the replies of its
 // redirect chain have said so far.
@@ -26,7 +25,7 @@ struct ModelSetupManager::Transfer
     QByteArray ifRange;          // the validator a resume is conditional on
     QString hubSha256;           // the file's SHA-256 as a redirect of the hub named it
     qint64 total = -1;           // the complete file's size as the answer gave it; -1 unknown
-    QPointer<QNetworkReply> reply;
+    QPointer<HttpGet> reply;
     QUrl currentUrl;
     int hops = 0;
     bool tokenAllowed = true;    // false once a hop has left the hub
@@ -39,8 +38,8 @@ struct ModelSetupManager::Transfer
     bool refused = false;        // a 206 that does not start where the file ends
     qint64 written = 0;          // body bytes of this reply written to the file
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
+    QByteArray buffer;           // one piece of the body on its way to the file
     std::unique_ptr<TrailingHash> hash; // the file's SHA-256, taken while it is written
-    HeapRetention heap;          // the body's buffers are reused, not faulted in again
 };
 
 namespace ModelSetupDetail {
