@@ -1,11 +1,13 @@
 // Model download throughput: a 512 MiB generated file with its SHA-256, served
 // by a plain server in a process of its own that hands the file to the socket
 // with sendfile(), so that the server is never what limits a transfer. Rounds
-// interleave our download (the model setup in a process of its own: transfer,
-// then sync, hash and install), a plain client (one thread reading 256 KiB at a
-// time into a file, then syncing it: the ceiling for a client that writes its
-// file), Qt's HTTP stack alone (the same request, read into a file, no hash or
-// progress: the ceiling for any client built on Qt Network), curl (its file
+// interleave our download (the model setup in a process of its own, with its
+// own HTTP client on the download's thread: transfer, then sync, hash and
+// install), a plain client (one thread reading 256 KiB at a time into a file,
+// then syncing it: the ceiling for a client that writes its file, and the
+// goal's measure), Qt's HTTP stack alone (the same request, read into a file,
+// no hash or progress: the ceiling of any client built on Qt Network, which
+// hands each piece over from a thread of its own), curl (its file
 // synced after it ends, as ours is; curl writes in small pieces) and curl into
 // /dev/null (the most the server and the loopback give); the
 // transfer prints apart from what follows it, every figure with its median,
@@ -526,9 +528,9 @@ int main(int argc, char *argv[])
                 qPrintable(BenchFigures::describe(BenchFigures::spread(qtRatioTransfer), 2)));
     if (!curl.total.empty()) {
         printSeries("curl", curl, "sync s", mb);
-        std::printf("  ours/curl, whole download (goal >= 0.90)    %s\n",
+        std::printf("  ours/curl, whole download                   %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ratio), 2)));
-        std::printf("  ours/curl, transfer alone (goal >= 0.95)    %s\n",
+        std::printf("  ours/curl, transfer alone                   %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ratioTransfer), 2)));
         std::printf("  curl into /dev/null, transfer s             %s\n",
                     qPrintable(BenchFigures::describe(BenchFigures::spread(ceiling))));
