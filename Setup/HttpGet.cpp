@@ -1,5 +1,7 @@
 #include "Setup/HttpGet.h"
 
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMetaObject>
 #include <QNetworkProxy>
 #include <QSslSocket>
@@ -14,6 +16,8 @@ constexpr qint64 kTlsBufferBytes = 256 * 1024;
 // Reads of the head, and of a chunked body's size lines.
 constexpr qint64 kHeadReadBytes = 16 * 1024;
 constexpr qsizetype kMaxChunkLine = 4096;
+// How long an address may take to accept a connection before the next is tried.
+constexpr int kAttemptMs = 3000;
 // Qt's HTTP stack reports progress as often.
 constexpr qint64 kProgressIntervalMs = 100;
 
@@ -61,10 +65,17 @@ QByteArrayView withoutCr(QByteArrayView line)
 HttpGet::HttpGet(QObject *parent)
     : QObject(parent)
 {
+    m_attemptTimer.setSingleShot(true);
+    connect(&m_attemptTimer, &QTimer::timeout, this, [this] {
+        m_connectError = QStringLiteral("Connection timed out");
+        connectNext();
+    });
 }
 
 HttpGet::~HttpGet()
 {
+    if (m_lookupId >= 0)
+        QHostInfo::abortHostLookup(m_lookupId);
     if (m_socket) {
         m_socket->disconnect(this);
         m_socket->abort();
@@ -147,26 +158,90 @@ void HttpGet::get(const QUrl &url, const Headers &headers)
         m_request += name + ": " + value + "\r\n";
     m_request += "Connection: close\r\n\r\n";
 
-    if (tls) {
+    m_tls = tls;
+    m_socketProxy = socketProxy;
+    m_connectHost = connectHost;
+    m_connectPort = connectPort;
+    const QHostAddress literal(connectHost);
+    if (socketProxy.type() != QNetworkProxy::NoProxy) {
+        connectNext();   // the proxy finds the host
+    } else if (!literal.isNull()) {
+        m_addresses = {literal};
+        connectNext();
+    } else {
+        m_lookupId = QHostInfo::lookupHost(connectHost, this, &HttpGet::onLookedUp);
+    }
+}
+
+// The host's addresses, the families taken in turn from the resolver's first
+// choice, so that a family that does not answer holds a connection up for one
+// attempt only.
+void HttpGet::onLookedUp(const QHostInfo &info)
+{
+    m_lookupId = -1;
+    if (m_finished)
+        return;
+    const QList<QHostAddress> found = info.addresses();
+    if (info.error() != QHostInfo::NoError || found.isEmpty()) {
+        fail(Failure::Connection, QStringLiteral("Host %1 not found").arg(m_connectHost));
+        return;
+    }
+    QList<QHostAddress> first;
+    QList<QHostAddress> other;
+    for (const QHostAddress &address : found)
+        (address.protocol() == found.first().protocol() ? first : other).append(address);
+    for (qsizetype i = 0; i < qMax(first.size(), other.size()); ++i) {
+        if (i < first.size())
+            m_addresses.append(first.at(i));
+        if (i < other.size())
+            m_addresses.append(other.at(i));
+    }
+    connectNext();
+}
+
+// The next connection attempt: to the next address, or by name through a proxy.
+void HttpGet::connectNext()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+    }
+    const bool byName = m_socketProxy.type() != QNetworkProxy::NoProxy;
+    if (byName ? m_attempts > 0 : m_attempts >= m_addresses.size()) {
+        fail(Failure::Connection, m_connectError.isEmpty() ? QStringLiteral("Connection refused") : m_connectError);
+        return;
+    }
+    const QString target = byName ? m_connectHost : m_addresses.at(m_attempts).toString();
+    ++m_attempts;
+    if (m_tls) {
         auto *socket = new QSslSocket(this);
         m_socket = socket;
         socket->setReadBufferSize(kTlsBufferBytes);
-        socket->setProxy(socketProxy);
         connect(socket, &QSslSocket::encrypted, this, &HttpGet::onConnected);
         connect(socket, &QAbstractSocket::disconnected, this, &HttpGet::onReadable);
     } else {
         m_socket = new QTcpSocket(this);
-        m_socket->setProxy(socketProxy);
         // Without a buffer of its own the socket reads straight into the caller's.
         m_buffered = false;
-        connect(m_socket, &QAbstractSocket::connected, this, &HttpGet::onConnected);
     }
+    m_socket->setProxy(m_socketProxy);
+    connect(m_socket, &QAbstractSocket::connected, this, [this] {
+        m_attemptTimer.stop();
+        m_connected = true;
+        if (!m_tls)
+            onConnected();
+    });
     connect(m_socket, &QIODevice::readyRead, this, &HttpGet::onReadable);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpGet::onSocketError);
-    if (tls)
-        static_cast<QSslSocket *>(m_socket)->connectToHostEncrypted(connectHost, connectPort);
+    // An address that does not answer gives way to the next after a while; the last has the socket's own time.
+    if (!byName && m_attempts < m_addresses.size())
+        m_attemptTimer.start(kAttemptMs);
+    if (m_tls)
+        static_cast<QSslSocket *>(m_socket)->connectToHostEncrypted(target, m_connectPort, m_url.host());
     else
-        m_socket->connectToHost(connectHost, connectPort, QIODevice::ReadWrite | QIODevice::Unbuffered);
+        m_socket->connectToHost(target, m_connectPort, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 void HttpGet::abort()
@@ -207,6 +282,12 @@ void HttpGet::onSocketError()
     if (error == QAbstractSocket::RemoteHostClosedError) {
         // The end of the stream: what is still buffered is read first.
         onReadable();
+        return;
+    }
+    if (!m_connected) {
+        m_connectError = m_socket->errorString();
+        m_attemptTimer.stop();
+        connectNext();
         return;
     }
     const bool tls = error == QAbstractSocket::SslHandshakeFailedError || error == QAbstractSocket::SslInternalError
@@ -536,6 +617,11 @@ void HttpGet::finish()
     if (m_finished)
         return;
     m_finished = true;
+    m_attemptTimer.stop();
+    if (m_lookupId >= 0) {
+        QHostInfo::abortHostLookup(m_lookupId);
+        m_lookupId = -1;
+    }
     if (m_failure == Failure::None)
         reportProgress(true);
     if (m_socket) {

@@ -3,12 +3,16 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QNetworkProxy>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
+class QHostInfo;
 class QTcpSocket;
 
 // One HTTP/1.1 GET on the thread that makes it: the status line and headers,
@@ -17,7 +21,9 @@ class QTcpSocket;
 // over from a thread of its own, which costs a third of a fast transfer. It
 // follows no redirect and keeps no connection, cache or cookie: the caller
 // decides on each answer. Proxies are the application's, as Qt's HTTP stack
-// would use them.
+// would use them. A host's addresses are tried in turn, the address families
+// alternating, each given a few seconds before the next, so that a family
+// that does not answer (IPv6 without a route) delays a download only briefly.
 class HttpGet : public QObject
 {
     Q_OBJECT
@@ -74,6 +80,8 @@ private:
 
     void fail(Failure failure, const QString &text);
     void finish();
+    void onLookedUp(const QHostInfo &info);
+    void connectNext();
     void onConnected();
     void onReadable();
     void onSocketError();
@@ -88,6 +96,16 @@ private:
 
     QUrl m_url;
     QByteArray m_request;
+    bool m_tls = false;
+    QNetworkProxy m_socketProxy;
+    QString m_connectHost;
+    quint16 m_connectPort = 0;
+    int m_lookupId = -1;
+    QList<QHostAddress> m_addresses;   // to try in this order
+    qsizetype m_attempts = 0;
+    QTimer m_attemptTimer;
+    QString m_connectError;            // why the last attempt failed
+    bool m_connected = false;
     QTcpSocket *m_socket = nullptr;
     bool m_buffered = true;        // the socket keeps its own buffer (TLS)
 

@@ -288,6 +288,18 @@ private slots:
                                      + "\r\nUser-Agent: tolvan-desktop\r\nRange: bytes=5-\r\nConnection: close\r\n\r\n");
     }
 
+    void byName()
+    {
+        // "localhost" may name ::1 before 127.0.0.1: an address that refuses gives way to the next.
+        ScriptedServer server(new QTcpServer);
+        server.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc";
+        QVERIFY(server.listen());
+        const Outcome o = fetch(server.url(QStringLiteral("http"), QStringLiteral("localhost")));
+        QCOMPARE(o.failure, Failure::None);
+        QCOMPARE(o.body, QByteArray("abc"));
+        QVERIFY(server.request.contains("\r\nHost: localhost:"));
+    }
+
     void refusedRequests_data()
     {
         QTest::addColumn<QUrl>("url");
