@@ -74,6 +74,25 @@ bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, int most,
 
 namespace FtsPrefix {
 
+void prepare(const QSqlDatabase &db, const QStringList &terms)
+{
+    sqlite3 *handle = db.driver() && db.isOpen() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+    fts5_api *api = handle ? fts5ApiOf(handle) : nullptr;
+    if (!api)
+        return;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const int flags = FTS5_TOKENIZE_QUERY | (i + 1 == terms.size() ? FTS5_TOKENIZE_PREFIX : 0);
+        const QByteArray token = singleToken(api, terms.at(i), flags);
+        if (token.isEmpty())
+            continue;
+        // No token holds a control character: the read finds the place where the
+        // term's words begin in every segment, and stops there without reading a hit.
+        QByteArrayList words;
+        if (!wordsWithPrefix(db, token + '\x01', 1, &words))
+            return;
+    }
+}
+
 Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords)
 {
     Search search{SearchQuery::ftsExpression(terms), QString(), false};

@@ -32,4 +32,9 @@ struct Search
 // cannot settle keeps the prefix.
 Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords);
 
+// Reads what narrow() and the search read first for each term: the index's structure
+// and, in every segment, the pages that lead to the place of the term's words, but
+// none of their hits; for a search box to call while it waits to search.
+void prepare(const QSqlDatabase &db, const QStringList &terms);
+
 } // namespace FtsPrefix

@@ -371,6 +371,14 @@ void pickAllWindows(const Fts5TableTokenizer &tokenizer, const QByteArrayList &p
 
 namespace FtsSnippets {
 
+bool prepare(const QSqlDatabase &db)
+{
+    // Temporary tables stay in memory, so no text reaches a file.
+    return QSqlQuery(db).exec(QStringLiteral(
+        "CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_passages USING fts5(title, transcript, summary, "
+        "tokenize = 'unicode61 remove_diacritics 2')"));
+}
+
 bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringList &terms,
            const QList<int> &ids, QHash<int, std::array<QString, 3>> *snippets, QString *error)
 {
@@ -383,12 +391,8 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
     // Rows whose passages FTS5's snippet() makes over the whole columns.
     QList<int> whole;
     bool windows = tokenizer.isValid() && phraseTokens(tokenizer, terms, &phrases);
-    if (windows) {
-        // Temporary tables stay in memory, so no text reaches a file.
-        windows = QSqlQuery(db).exec(QStringLiteral(
-            "CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_passages USING fts5(title, transcript, summary, "
-            "tokenize = 'unicode61 remove_diacritics 2')"));
-    }
+    if (windows)
+        windows = prepare(db);
     if (!windows)
         whole = ids;
 

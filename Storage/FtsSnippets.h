@@ -20,6 +20,10 @@ namespace FtsSnippets {
 // The passage length in tokens, as the search asks snippet() for it.
 constexpr int PassageTokens = 12;
 
+// Makes the connection's table the windows are marked in, which the first build()
+// would make; false when it cannot.
+bool prepare(const QSqlDatabase &db);
+
 // Per id: the snippets of the title, the transcript and the summary (empty where the
 // column holds no hit), for the rows of recordings_fts that match ftsExpression, which
 // is SearchQuery::ftsExpression(terms). False with *error set when a statement failed.

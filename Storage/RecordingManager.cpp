@@ -8,6 +8,7 @@
 #include "Storage/ImportDate.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
+#include "Storage/SearchHeap.h"
 #include "Storage/SearchIndexRepair.h"
 #include "Storage/SearchScanner.h"
 #include "Storage/StoredTime.h"
@@ -69,6 +70,8 @@ QString makePreview(const QString &source)
 RecordingManager::RecordingManager(QObject *parent)
     : QObject(parent)
 {
+    m_searchHeapEnd.setSingleShot(true);
+    connect(&m_searchHeapEnd, &QTimer::timeout, this, [this] { m_searchHeap.reset(); });
     log(Logger::DEBUG, QStringLiteral("RecordingManager instance created"));
 }
 

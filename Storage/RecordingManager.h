@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <QSqlDatabase>
 #include <QString>
@@ -22,6 +23,7 @@
 #include <optional>
 
 class QSqlQuery;
+class SearchHeap;
 class SearchIndexRepair;
 class SearchScanner;
 
@@ -168,6 +170,12 @@ public:
     QList<int> searchRecordingIds(const QString &query, int limit, bool *fullText);
     QHash<int, SearchHit> searchHits(const QString &query, const QList<int> &ids, bool fullText);
     QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
+    // Pays ahead what the search for `query` would read first, for a search box to call
+    // at each keystroke while it waits to search: on the first call on a connection, the
+    // passages' table is made and memory for the pages the search reads is made ready
+    // (SearchHeap); then the pages that lead to each term's words are read (see
+    // FtsPrefix::prepare). A no-op while the index cannot answer.
+    void prepareSearch(const QString &query);
     QList<int> recentTranscribedIds(int limit, int folderId) const;
     // Checks the index in full in the background (see SearchIndexRepair), for the library
     // at databasePath opened with key; the index is made anew when damaged, or at once
@@ -344,4 +352,11 @@ private:
     qint32 m_newRecordingFolderId = 0;
     std::unique_ptr<SearchIndexRepair> m_indexRepair;
     std::unique_ptr<SearchScanner> m_scanner;
+    void keepSearchHeap();
+    void *m_searchPrepared = nullptr; // the connection prepareSearch prepared
+    QStringList m_searchPreparedTerms; // the terms it read last
+    // The memory made ready for the first search on the connection, kept until a short
+    // while after the last keystroke or search.
+    std::unique_ptr<SearchHeap> m_searchHeap;
+    QTimer m_searchHeapEnd;
 };

@@ -11,6 +11,7 @@
 #include "Storage/FtsSnippets.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
+#include "Storage/SearchHeap.h"
 #include "Storage/SearchIndexRepair.h"
 #include "Storage/SearchQuery.h"
 #include "Storage/SearchScan.h"
@@ -39,6 +40,12 @@ const QString kRankWeights = QStringLiteral("5.0, 1.0, 2.0");
 const QString kIndexedText = QStringLiteral(
     "(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') || ' ' || "
     "COALESCE(summary, ''))");
+
+// The memory made ready for a connection's first search: about what a common word's
+// pages take at 10,000 hour-long transcripts. Kept this long after the last keystroke
+// or search.
+constexpr qsizetype kFirstSearchHeapBytes = 16 << 20;
+constexpr int kSearchHeapKeptMs = 2000;
 
 // The fields of a hit, in the index's column order.
 const std::array<QString, 3> kHitFields = {QStringLiteral("title"), QStringLiteral("transcript"),
@@ -439,6 +446,10 @@ QVariantList RecordingManager::searchRecordings(const QString &queryText, int li
 QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int limit, bool *fullText)
 {
     *fullText = false;
+    if (m_searchHeap) {
+        m_searchHeap->release();
+        keepSearchHeap();
+    }
     const QStringList terms = SearchQuery::terms(queryText);
     if (terms.isEmpty())
         return {};
@@ -484,6 +495,32 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
     if (const std::optional<QList<int>> scanned = scanTexts(m_db, scan))
         return *scanned;
     return likeAnyIds(m_db, terms, limit, folderId);
+}
+
+void RecordingManager::keepSearchHeap()
+{
+    m_searchHeapEnd.start(kSearchHeapKeptMs);
+}
+
+void RecordingManager::prepareSearch(const QString &query)
+{
+    sqlite3 *handle = handleOf(m_db);
+    if (!handle || !DatabaseManager::s_ftsAvailable)
+        return;
+    // What fails here fails again in the search, which logs it and falls back.
+    if (handle != m_searchPrepared) {
+        m_searchPrepared = handle;
+        m_searchPreparedTerms.clear();
+        FtsSnippets::prepare(m_db);
+        m_searchHeap = std::make_unique<SearchHeap>(kFirstSearchHeapBytes);
+    }
+    if (m_searchHeap)
+        keepSearchHeap();
+    QStringList terms = SearchQuery::terms(query);
+    if (terms.isEmpty() || terms == m_searchPreparedTerms)
+        return;
+    FtsPrefix::prepare(m_db, terms);
+    m_searchPreparedTerms = std::move(terms);
 }
 
 QList<int> RecordingManager::recentTranscribedIds(int limit, int folderId) const

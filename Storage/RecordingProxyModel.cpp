@@ -231,8 +231,10 @@ void RecordingProxyModel::forgetTextsOfOtherLanguage()
         keys.searchableMade = false;
 }
 
-void RecordingProxyModel::prepareSearch()
+void RecordingProxyModel::prepareSearch(const QString &text)
 {
+    if (m_manager && !m_manager->searchScansTexts())
+        m_manager->prepareSearch(text);
     forgetTextsOfOtherLanguage();
     if (m_searchable || m_prepare.isActive() || !sourceModel())
         return;

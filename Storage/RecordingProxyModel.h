@@ -82,9 +82,10 @@ public:
     Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
     Q_INVOKABLE void clearSearch();
     // Makes the rows' search texts in short turns of the event loop, so that the first
-    // search finds them made; the search box asks at a keystroke, while its debounce
-    // waits. The search itself makes whatever is left.
-    Q_INVOKABLE void prepareSearch();
+    // search finds them made, and has the store read ahead what searching `text` reads
+    // first; the search box asks at a keystroke, while its debounce waits. The search
+    // itself makes whatever is left.
+    Q_INVOKABLE void prepareSearch(const QString &text = QString());
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

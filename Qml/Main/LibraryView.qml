@@ -52,9 +52,9 @@ Rectangle {
             searchDebounce.stop()
             proxy.searchText = ""
         } else {
-            // What the search reads of every row is made while the debounce waits.
-            proxy.prepareSearch()
             searchDebounce.restart()
+            // What the search reads of every row and of the store is made while the debounce waits.
+            proxy.prepareSearch(text)
         }
     }
 

@@ -299,7 +299,8 @@ void firstSearchFigures(const QString &library, int runs, QTextStream &out)
     }
     out << "The session's first search, typed into the field a second after the first frame, from the last "
            "keystroke to the frame with its results less the debounce's "
-        << kDebounceMs << " ms, one process per search, " << BenchFigures::load() << ":\n";
+        << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 30) << " ms), one process per search, "
+        << BenchFigures::load() << ":\n";
     std::vector<double> all;
     for (int q = 0; q < kQueryCount; ++q) {
         out << "  " << kQueries[q].label << " \"" << kQueries[q].text << "\": " << figure(first[q]) << "\n";

@@ -9,6 +9,7 @@
 #include "Utils/Logger.h"
 #include "Utils/LibraryPaths.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDriver>
@@ -159,6 +160,7 @@ private slots:
     void searchRanksAsBm25();
     void searchPrefixAsWords();
     void pageCacheGrowsWithTheFirstSearch();
+    void searchReadAheadAsTyped();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
@@ -1711,6 +1713,48 @@ void TestRecordingStore::pageCacheGrowsWithTheFirstSearch()
             f.store->searchRecordings(QStringLiteral("the"), 10);
         QCOMPARE(cacheSize(f.db()), wide);
     }
+}
+
+// What the search box has the store read ahead at each key changes no search: typed key
+// by key, every search returns what FTS5 alone gives, on a plain library and on one
+// encrypted on its next open (a new connection), and while the index is being made
+// anew the texts are scanned as they are without it.
+void TestRecordingStore::searchReadAheadAsTyped()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    DatabaseManager::s_ftsAvailable = true;
+    QVERIFY(f.seedLibrary(60, 300));
+    const auto typed = [&f](const QString &text) {
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            f.store->prepareSearch(text.left(length));
+        return f.store->searchRecordings(text, 500);
+    };
+    const QStringList texts = {QStringLiteral("budget rev"), QStringLiteral("zeppelin"), QStringLiteral("timeline budget re"),
+                               QStringLiteral("Caf\u00c9 \"quo"), QStringLiteral("?! ..."), QStringLiteral("budget revie")};
+    for (const bool encrypted : {false, true}) {
+        if (encrypted) {
+            f.store.reset();
+            f.database = std::make_unique<DatabaseManager>();
+            QVERIFY(f.database->init(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), QStringLiteral("read-ahead key")));
+            f.store = std::make_unique<RecordingManager>();
+            QVERIFY(f.store->init(QString(DatabaseManager::CONNECTION_NAME)));
+            QFile file(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(!file.read(16).startsWith("SQLite format 3"));
+        }
+        for (const QString &text : texts) {
+            const QVariantList hits = typed(text);
+            QCOMPARE(hits, referenceHits(f.db(), text, 500));
+            QVERIFY(!text.contains(QLatin1StringView("budget")) || !hits.isEmpty());
+        }
+    }
+    // While the index cannot answer, the search scans the texts, typed or not.
+    DatabaseManager::s_ftsAvailable = false;
+    const QVariantList scanned = f.store->searchRecordings(QStringLiteral("budget rev"), 500);
+    QVERIFY(!scanned.isEmpty());
+    QCOMPARE(typed(QStringLiteral("budget rev")), scanned);
+    restoreFts();
 }
 
 // The store ranks with its own function; over a library of varied lengths, column hits,
