@@ -114,6 +114,15 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
     emit recordingManagerChanged();
 }
 
+void RecordingProxyModel::setRowsInSight(int rows)
+{
+    rows = std::max(rows, 1);
+    if (rows == m_rowsInSight)
+        return;
+    m_rowsInSight = rows;
+    emit rowsInSightChanged();
+}
+
 void RecordingProxyModel::setSourceModel(QAbstractItemModel *model)
 {
     if (model == m_source.data())
@@ -297,13 +306,6 @@ void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
     m_sorted.sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-namespace {
-
-// The passages read with the search itself: about as many rows as a screen shows.
-constexpr int kFirstRows = 40;
-
-} // namespace
-
 void RecordingProxyModel::refreshMatches()
 {
     // A new language shows other dates: their texts are made again.
@@ -344,7 +346,7 @@ void RecordingProxyModel::showMatches()
     const int rows = rowCount();
     // The first rows' passages at once, so a new search shows them in its first frame.
     QList<int> first;
-    const qsizetype wanted = std::min<qsizetype>(kFirstRows, m_matches.size());
+    const qsizetype wanted = std::min<qsizetype>(m_rowsInSight, m_matches.size());
     for (int row = 0; row < rows && first.size() < wanted; ++row) {
         const int id = keysOfSorted(sortedRowOf(row)).id;
         if (m_matches.contains(id))

@@ -47,6 +47,9 @@ class RecordingProxyModel : public QAbstractListModel
     Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceModelChanged)
     Q_PROPERTY(RecordingManager *recordingManager READ recordingManager WRITE setRecordingManager
                    NOTIFY recordingManagerChanged)
+    // How many rows the view shows at once: their passages are read with the search, so
+    // its first frame shows them; the others' when a view first asks for them.
+    Q_PROPERTY(int rowsInSight READ rowsInSight WRITE setRowsInSight NOTIFY rowsInSightChanged)
 
 public:
     enum FilterMode {
@@ -78,6 +81,8 @@ public:
     void setSourceModel(QAbstractItemModel *model);
     RecordingManager *recordingManager() const { return m_manager.data(); }
     void setRecordingManager(RecordingManager *manager);
+    int rowsInSight() const { return m_rowsInSight; }
+    void setRowsInSight(int rows);
 
     Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
     Q_INVOKABLE void clearSearch();
@@ -98,6 +103,7 @@ signals:
     void folderFilterChanged();
     void sourceModelChanged();
     void recordingManagerChanged();
+    void rowsInSightChanged();
 
 private:
     void refreshMatches();
@@ -168,6 +174,7 @@ private:
     int m_scanRequest = 0; // the scan whose hits are awaited; 0: none
     mutable QList<int> m_wanted; // hits a view asked for, not read yet
     mutable bool m_wantedPending = false;
+    int m_rowsInSight = 40; // about as many as a tall screen shows
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
     int m_folderFilter = AllFolders;

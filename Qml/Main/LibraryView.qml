@@ -38,12 +38,21 @@ Rectangle {
 
     color: Colors.white
 
-    Timer {
+    // On time: the search's frame comes this long after the last key, not a frame later.
+    PreciseTimer {
         id: searchDebounce
         property string pending: ""
         interval: 200
-        repeat: false
         onTriggered: library.proxy.searchText = pending
+    }
+
+    // The rows the view shows at once: the search reads their passages with its hits.
+    Binding {
+        target: library.proxy
+        property: "rowsInSight"
+        value: library.listMode ? Math.ceil(listView.height / 64) + 1
+                                : 2 * (Math.ceil(gridView.height / Math.max(gridView.cellHeight, 1)) + 1)
+        when: library.proxy !== null
     }
 
     function onSearchText(text) {
