@@ -655,6 +655,8 @@ AppStartup::Stage AppStartup::interface()
                                            *firstFrame = {};
                                            // The full check of the search index, too long for the open.
                                            m_recordings->checkSearchIndex(m_library.databasePath, m_library.key);
+                                           DatabaseManager::dropReadPages(QSqlDatabase::database(
+                                               QString::fromLatin1(DatabaseManager::CONNECTION_NAME), false));
                                        },
                                        Qt::QueuedConnection);
     }

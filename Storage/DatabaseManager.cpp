@@ -233,6 +233,19 @@ void DatabaseManager::holdSearchPages(const QSqlDatabase &db)
     query.exec(QStringLiteral("PRAGMA cache_size = ") + size);
 }
 
+void DatabaseManager::dropReadPages(const QSqlDatabase &db)
+{
+    // The start-up's list read leaves the default cache full of the list's last pages,
+    // which the next list read (longer than the cache) reads anew anyway.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA cache_size")) || !query.next()
+        || query.value(0).toString() == QStringLiteral("-%1").arg(PAGE_CACHE_KIB))
+        return;
+    query.finish();
+    if (sqlite3 *handle = db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr)
+        sqlite3_db_release_memory(handle);
+}
+
 bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)
 {
     if (!probe(m_db)) {

@@ -63,6 +63,9 @@ public:
     bool isOpen() const;
     // Gives db's connection the page cache a search wants (PAGE_CACHE_KIB); a no-op once it has it.
     static void holdSearchPages(const QSqlDatabase &db);
+    // Frees the pages db's connection keeps from its reads so far, unless it holds a
+    // search's (holdSearchPages): for the start-up's reads once the window is up.
+    static void dropReadPages(const QSqlDatabase &db);
     // The full-text index failed (`reason`, the error): searches scan the texts until it
     // is made anew, by the next start at the latest. The mark is written in db's open
     // transaction, if there is one.

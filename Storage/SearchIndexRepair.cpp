@@ -12,6 +12,7 @@
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/HeapRetention.h"
 
 #include <algorithm>
 #include <atomic>
@@ -106,6 +107,9 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // The check read the whole index through a page cache of its own, freed now on a
+    // pool thread whose heap would keep it for the rest of the run.
+    handBackFreedMemory();
     return outcome;
 }
 
