@@ -134,6 +134,7 @@ void RecordingProxyModel::setSourceModel(QAbstractItemModel *model)
         disconnect(connection);
     m_sourceConnections.clear();
     m_keys.clear();
+    m_searchTexts.clear();
     m_keysValid = false;
     m_searchable = false;
     m_source = model;
@@ -143,6 +144,7 @@ void RecordingProxyModel::setSourceModel(QAbstractItemModel *model)
             beginResetModel();
             m_rows.clear();
             m_keys.clear();
+            m_searchTexts.clear();
             m_keysValid = false;
             endResetModel();
         }));
@@ -164,6 +166,8 @@ void RecordingProxyModel::watchSource(QAbstractItemModel *model)
                     if (parent.isValid() || !m_keysValid)
                         return;
                     m_keys.insert(m_keys.begin() + first, size_t(last - first + 1), RecordingRowKeys());
+                    if (!m_searchTexts.empty())
+                        m_searchTexts.insert(m_searchTexts.begin() + first, size_t(last - first + 1), QString());
                     makeKeys(first, last);
                 }),
         connect(model, &QAbstractItemModel::rowsRemoved, this,
@@ -171,16 +175,23 @@ void RecordingProxyModel::watchSource(QAbstractItemModel *model)
                     if (parent.isValid() || !m_keysValid)
                         return;
                     m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
+                    if (!m_searchTexts.empty())
+                        m_searchTexts.erase(m_searchTexts.begin() + first, m_searchTexts.begin() + last + 1);
                 }),
         connect(model, &QAbstractItemModel::rowsMoved, this,
                 [this](const QModelIndex &parent, int first, int last, const QModelIndex &to, int row) {
                     if (parent.isValid() || to.isValid() || !m_keysValid)
                         return;
-                    const auto begin = m_keys.begin();
-                    if (row < first)
-                        std::rotate(begin + row, begin + first, begin + last + 1);
-                    else
-                        std::rotate(begin + first, begin + last + 1, begin + row);
+                    const auto move = [&](auto &rows) {
+                        const auto begin = rows.begin();
+                        if (row < first)
+                            std::rotate(begin + row, begin + first, begin + last + 1);
+                        else
+                            std::rotate(begin + first, begin + last + 1, begin + row);
+                    };
+                    move(m_keys);
+                    if (!m_searchTexts.empty())
+                        move(m_searchTexts);
                 }),
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
@@ -203,8 +214,11 @@ void RecordingProxyModel::watchSource(QAbstractItemModel *model)
 void RecordingProxyModel::makeKeys(int first, int last) const
 {
     const QAbstractItemModel *source = sourceModel();
-    for (int row = first; row <= last && row < int(m_keys.size()); ++row)
-        m_keys[size_t(row)] = m_keyMaker.keys(*source, row, m_searchable);
+    for (int row = first; row <= last && row < int(m_keys.size()); ++row) {
+        m_keys[size_t(row)] = m_keyMaker.keys(*source, row);
+        if (!m_searchTexts.empty())
+            m_searchTexts[size_t(row)] = m_searchable ? m_keyMaker.searchable(*source, row) : QString();
+    }
 }
 
 void RecordingProxyModel::ensureKeys() const
@@ -214,6 +228,10 @@ void RecordingProxyModel::ensureKeys() const
     if (m_keysValid && int(m_keys.size()) == rows)
         return;
     m_keys.assign(size_t(rows), RecordingRowKeys());
+    if (m_searchable)
+        m_searchTexts.assign(size_t(rows), QString());
+    else
+        m_searchTexts.clear();
     m_keysValid = true;
     makeKeys(0, rows - 1);
 }
@@ -224,9 +242,10 @@ void RecordingProxyModel::ensureSearchable() const
     if (m_searchable)
         return;
     const QAbstractItemModel *source = sourceModel();
+    m_searchTexts.resize(m_keys.size());
     for (int row = 0; row < int(m_keys.size()); ++row) {
-        if (!m_keys[size_t(row)].searchableMade)
-            m_keyMaker.makeSearchable(*source, row, m_keys[size_t(row)]);
+        if (m_searchTexts[size_t(row)].isNull())
+            m_searchTexts[size_t(row)] = m_keyMaker.searchable(*source, row);
     }
     m_searchable = true;
 }
@@ -236,8 +255,7 @@ void RecordingProxyModel::forgetTextsOfOtherLanguage()
     if (!m_keyMaker.languageChanged())
         return;
     m_searchable = false;
-    for (RecordingRowKeys &keys : m_keys)
-        keys.searchableMade = false;
+    m_searchTexts.clear();
 }
 
 void RecordingProxyModel::prepareSearch(const QString &text)
@@ -263,10 +281,11 @@ void RecordingProxyModel::prepareSlice()
     slice.start();
     // Rows that come or change meanwhile are left unmade; the search makes them.
     const int rows = int(m_keys.size());
+    m_searchTexts.resize(m_keys.size());
     for (; m_prepareRow < rows; ++m_prepareRow) {
-        RecordingRowKeys &keys = m_keys[size_t(m_prepareRow)];
-        if (!keys.searchableMade)
-            m_keyMaker.makeSearchable(*source, m_prepareRow, keys);
+        QString &text = m_searchTexts[size_t(m_prepareRow)];
+        if (text.isNull())
+            text = m_keyMaker.searchable(*source, m_prepareRow);
         if (m_prepareRow % 64 == 63 && slice.nsecsElapsed() > kSliceNs) {
             ++m_prepareRow;
             break;
@@ -492,7 +511,7 @@ bool RecordingProxyModel::accepts(int sortedRow) const
     if (m_foldedSearch.contains(RecordingRowKeys::kSeparator))
         return fallbackMatch(source->index(sourceRow, 0));
     ensureSearchable();
-    return RecordingRowKeyMaker::matches(m_keys[size_t(sourceRow)], m_foldedSearch);
+    return RecordingRowKeyMaker::matches(m_searchTexts[size_t(sourceRow)], m_foldedSearch);
 }
 
 // A search text holding the keys' separator: each text on its own.

@@ -120,6 +120,7 @@ private:
     void watchSource(QAbstractItemModel *model);
     const RecordingRowKeys &keysOf(int sourceRow) const;
     void ensureKeys() const;
+    // Makes the keys of these rows, and their search texts where those are kept.
     void makeKeys(int first, int last) const;
     // Makes the search texts of every row once a search needs them.
     void ensureSearchable() const;
@@ -180,6 +181,9 @@ private:
     int m_folderFilter = AllFolders;
     QString m_foldedSearch;
     mutable std::vector<RecordingRowKeys> m_keys;
+    // Each source row's search text beside its keys (null: not made yet); empty until a
+    // search asks for them, then as long as m_keys.
+    mutable std::vector<QString> m_searchTexts;
     mutable bool m_keysValid = false;
     mutable bool m_searchable = false; // every row has its search texts
     QTimer m_prepare; // the next turn of prepareSearch

@@ -52,10 +52,10 @@ QString RecordingRowKeyMaker::folded(const QString &text)
     return out;
 }
 
-bool RecordingRowKeyMaker::matches(const RecordingRowKeys &keys, const QString &needle)
+bool RecordingRowKeyMaker::matches(const QString &searchable, const QString &needle)
 {
     // A needle with the separator in it matches no single text.
-    return !needle.contains(RecordingRowKeys::kSeparator) && keys.searchable.contains(needle);
+    return !needle.contains(RecordingRowKeys::kSeparator) && searchable.contains(needle);
 }
 
 bool RecordingRowKeyMaker::languageChanged()
@@ -125,7 +125,7 @@ QString RecordingRowKeyMaker::isoText(const QDateTime &at)
     return text;
 }
 
-void RecordingRowKeyMaker::makeSearchable(const QAbstractItemModel &model, int row, RecordingRowKeys &keys)
+QString RecordingRowKeyMaker::searchable(const QAbstractItemModel &model, int row)
 {
     QString title;
     QDateTime created;
@@ -150,11 +150,10 @@ void RecordingRowKeyMaker::makeSearchable(const QAbstractItemModel &model, int r
         text.append(QStringLiteral(", "));
         text.append(shownTime(created.time()));
     }
-    keys.searchable = std::move(text);
-    keys.searchableMade = true;
+    return text;
 }
 
-RecordingRowKeys RecordingRowKeyMaker::keys(const QAbstractItemModel &model, int row, bool searchable)
+RecordingRowKeys RecordingRowKeyMaker::keys(const QAbstractItemModel &model, int row)
 {
     RecordingRowKeys keys;
     if (const RecordingListRow *plain = plainRow(model, row)) {
@@ -175,7 +174,5 @@ RecordingRowKeys RecordingRowKeyMaker::keys(const QAbstractItemModel &model, int
         keys.hasTranscription = index.data(RecordingModel::HasTranscriptionRole).toBool();
         keys.hasSummary = index.data(RecordingModel::HasSummaryRole).toBool();
     }
-    if (searchable)
-        makeSearchable(model, row, keys);
     return keys;
 }

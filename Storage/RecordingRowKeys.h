@@ -12,7 +12,9 @@
 class QAbstractItemModel;
 
 // What the filtered library view reads of each row to filter and sort it, kept per row
-// of the list so a search or a sort reads no row through its roles again.
+// of the list so a search or a sort reads no row through its roles again. A row's search
+// text is kept apart (RecordingRowKeyMaker::searchable), made only once a search asks
+// for it: a window that never searches keeps 24 bytes a row.
 struct RecordingRowKeys
 {
     static constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
@@ -23,12 +25,8 @@ struct RecordingRowKeys
     bool queued = false;
     bool hasTranscription = false;
     bool hasSummary = false;
-    // The case-folded title and the creation time as a search finds it (ISO, "dd.MM.yyyy"
-    // and the day and time as the list shows them), split by kSeparator; made only once
-    // a search has asked for them.
-    QString searchable;
-    bool searchableMade = false;
 
+    // Splits the texts of a row's search text.
     static constexpr QChar kSeparator = QChar(u'\u0001');
 };
 
@@ -37,8 +35,11 @@ struct RecordingRowKeys
 class RecordingRowKeyMaker
 {
 public:
-    RecordingRowKeys keys(const QAbstractItemModel &model, int row, bool searchable);
-    void makeSearchable(const QAbstractItemModel &model, int row, RecordingRowKeys &keys);
+    RecordingRowKeys keys(const QAbstractItemModel &model, int row);
+    // A row's search text: the case-folded title and the creation time as a search finds
+    // it (ISO, "dd.MM.yyyy" and the day and time as the list shows them), split by
+    // RecordingRowKeys::kSeparator; never null.
+    QString searchable(const QAbstractItemModel &model, int row);
 
     // Whether the language or the list's date pattern changed since the texts were made;
     // forgets the kept day texts when they did.
@@ -46,8 +47,8 @@ public:
 
     // The case folding QString's case-insensitive search uses, code point by code point.
     static QString folded(const QString &text);
-    // True when `needle` (folded) is in one of the row's searchable texts.
-    static bool matches(const RecordingRowKeys &keys, const QString &needle);
+    // True when `needle` (folded) is in one of the texts of a row's search text.
+    static bool matches(const QString &searchable, const QString &needle);
 
 private:
     struct DayTexts
