@@ -4,7 +4,7 @@
 // first frame from the moment the process was started, and the resident memory once
 // it is idle, with what holds it. Five runs after a warm-up; each figure printed with
 // its median, its spread and the machine's load. Goals: first frame at most 1.5 s warm
-// from process start, idle RSS at most 180 MB on a display with Mesa's GL (150 MB
+// from process start, idle RSS at most 180 MB on a display with Mesa's GL (140 MB
 // offscreen).
 //
 // A user always has a display: the program runs on DISPLAY when set, else on an Xvfb
@@ -348,7 +348,7 @@ void report(QTextStream &out, std::map<QString, std::vector<double>> &runs, bool
         megabytes.push_back(bytes / 1e6);
         mebibytes.push_back(bytes / double(1 << 20));
     }
-    out << "  idle RSS (goal <= " << (offscreen ? 150 : 180) << " MB): "
+    out << "  idle RSS (goal <= " << (offscreen ? 140 : 180) << " MB): "
         << BenchFigures::describe(BenchFigures::spread(megabytes), 1) << " MB = "
         << BenchFigures::describe(BenchFigures::spread(mebibytes), 1) << " MiB, of which (MiB):\n";
     for (const auto &[name, values] : runs) {
