@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QFuture>
+#include <QtGlobal>
 
 #include <memory>
-#include <vector>
 
 class HeapRetention;
 
@@ -22,11 +21,13 @@ public:
     SearchHeap(const SearchHeap &) = delete;
     SearchHeap &operator=(const SearchHeap &) = delete;
 
-    // Frees the blocks, after the worker has touched them, for the search to take.
+    // Frees the blocks for the search to take, without waiting for the worker: one
+    // still queued behind other pool work (or still touching) stops and frees them
+    // itself, and the search goes on without them.
     void release();
 
 private:
+    struct Blocks;
     std::unique_ptr<HeapRetention> m_retention;
-    std::vector<char *> m_blocks;
-    QFuture<void> m_touched;
+    std::shared_ptr<Blocks> m_blocks;
 };
