@@ -27,11 +27,6 @@ constexpr int kMaxRedirects = 10;
 constexpr qint64 kPieceBytes = 256 * 1024;
 constexpr int kPiecesPerWake = 16;
 
-int httpStatus(const HttpGet *reply)
-{
-    return reply->status();
-}
-
 // A "Content-Range: bytes a-b/total" answer: its first position and the file's
 // total size; each -1 when not given or unreadable.
 struct ContentRange
@@ -220,7 +215,7 @@ void ModelSetupManager::onReplyMetaData(HttpGet *reply)
 {
     Transfer &t = *m_transfer;
     t.headersChecked = true;
-    const int status = httpStatus(reply);
+    const int status = reply->status();
     if (status >= 300 && status < 400) {
         t.redirect = true;
         if (const QString sha = linkedSha256(reply); !sha.isEmpty())
@@ -317,7 +312,7 @@ void ModelSetupManager::onReplyProgress(HttpGet *reply, qint64 received, qint64 
     if (!m_transfer || m_transfer->reply != reply)
         return;
     m_stallTimer.start(m_timings.stallMs);
-    const int status = httpStatus(reply);
+    const int status = reply->status();
     if (status > 399 || (status >= 300 && status < 400))
         return;
     DownloadItem &item = m_items[m_transfer->index];
@@ -364,7 +359,7 @@ void ModelSetupManager::onReplyFinished(HttpGet *reply)
     const bool failed = reply->failure() != HttpGet::Failure::None;
     if (!t.headersChecked && !failed)
         onReplyMetaData(reply);   // an answer without a body
-    const int status = httpStatus(reply);
+    const int status = reply->status();
 
     if (m_cancelled) {
         m_transfer.reset();

@@ -346,7 +346,9 @@ private slots:
         QCOMPARE(finished, 1);
         QCOMPARE(get.failure(), Failure::Aborted);
         get.abort();
-        QTest::qWait(20);
+        // A second finished() would be a queued event by now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(finished, 1);
     }
 
