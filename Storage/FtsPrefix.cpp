@@ -74,17 +74,30 @@ bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, int most,
 
 namespace FtsPrefix {
 
-void prepare(const QSqlDatabase &db, const QStringList &terms)
+TermTokens tokens(const QSqlDatabase &db, const QStringList &terms)
 {
+    TermTokens tokens;
     sqlite3 *handle = db.driver() && db.isOpen() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
     fts5_api *api = handle ? fts5ApiOf(handle) : nullptr;
     if (!api)
-        return;
-    for (qsizetype i = 0; i < terms.size(); ++i) {
-        const int flags = FTS5_TOKENIZE_QUERY | (i + 1 == terms.size() ? FTS5_TOKENIZE_PREFIX : 0);
-        const QByteArray token = singleToken(api, terms.at(i), flags);
-        if (token.isEmpty())
-            continue;
+        return tokens;
+    for (qsizetype i = 0; i + 1 < terms.size(); ++i) {
+        const QByteArray token = singleToken(api, terms.at(i), FTS5_TOKENIZE_QUERY);
+        if (!token.isEmpty())
+            tokens.whole.append(token);
+    }
+    if (!terms.isEmpty())
+        tokens.prefix = singleToken(api, terms.last(), FTS5_TOKENIZE_QUERY | FTS5_TOKENIZE_PREFIX);
+    return tokens;
+}
+
+void prepare(const QSqlDatabase &db, const QStringList &terms)
+{
+    const TermTokens found = tokens(db, terms);
+    QByteArrayList all = found.whole;
+    if (!found.prefix.isEmpty())
+        all.append(found.prefix);
+    for (const QByteArray &token : std::as_const(all)) {
         // No token holds a control character: the read finds the place where the
         // term's words begin in every segment, and stops there without reading a hit.
         QByteArrayList words;

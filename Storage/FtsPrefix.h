@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,15 @@ struct Search
 // the grouped ranking (FtsRank::wordsExpression) ranks as the prefix. Anything it
 // cannot settle keeps the prefix.
 Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords);
+
+// The one token each term makes with the index's tokenizer, the last term's as a prefix;
+// terms that make none or several are left out.
+struct TermTokens
+{
+    QByteArrayList whole;
+    QByteArray prefix;
+};
+TermTokens tokens(const QSqlDatabase &db, const QStringList &terms);
 
 // Reads what narrow() and the search read first for each term: the index's structure
 // and, in every segment, the pages that lead to the place of the term's words, but

@@ -9,6 +9,7 @@
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchHeap.h"
+#include "Storage/SearchPageReader.h"
 #include "Storage/SearchIndexRepair.h"
 #include "Storage/SearchScanner.h"
 #include "Storage/StoredTime.h"

@@ -24,6 +24,7 @@
 
 class QSqlQuery;
 class SearchHeap;
+class SearchPageReader;
 class SearchIndexRepair;
 class SearchScanner;
 
@@ -174,7 +175,8 @@ public:
     // at each keystroke while it waits to search: on the first call on a connection, the
     // passages' table is made and memory for the pages the search reads is made ready
     // (SearchHeap); then the pages that lead to each term's words are read (see
-    // FtsPrefix::prepare). A no-op while the index cannot answer.
+    // FtsPrefix::prepare), and the pages of their hits in turns on this thread's event
+    // loop until the search (SearchPageReader). A no-op while the index cannot answer.
     void prepareSearch(const QString &query);
     QList<int> recentTranscribedIds(int limit, int folderId) const;
     // Checks the index in full in the background (see SearchIndexRepair), for the library
@@ -359,4 +361,6 @@ private:
     // while after the last keystroke or search.
     std::unique_ptr<SearchHeap> m_searchHeap;
     QTimer m_searchHeapEnd;
+    // Reads the pages of the search being typed while the search box waits.
+    std::unique_ptr<SearchPageReader> m_pageReader;
 };

@@ -13,6 +13,7 @@
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchHeap.h"
 #include "Storage/SearchIndexRepair.h"
+#include "Storage/SearchPageReader.h"
 #include "Storage/SearchQuery.h"
 #include "Storage/SearchScan.h"
 #include "Storage/SearchScanner.h"
@@ -446,6 +447,8 @@ QVariantList RecordingManager::searchRecordings(const QString &queryText, int li
 QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int limit, bool *fullText)
 {
     *fullText = false;
+    if (m_pageReader)
+        m_pageReader->reset();
     if (m_searchHeap) {
         m_searchHeap->release();
         keepSearchHeap();
@@ -513,6 +516,8 @@ void RecordingManager::prepareSearch(const QString &query)
         m_searchPreparedTerms.clear();
         FtsSnippets::prepare(m_db);
         m_searchHeap = std::make_unique<SearchHeap>(kFirstSearchHeapBytes);
+        m_pageReader = std::make_unique<SearchPageReader>(m_db.connectionName(),
+                                                          qint64(DatabaseManager::PAGE_CACHE_KIB) * 1024);
     }
     if (m_searchHeap)
         keepSearchHeap();
@@ -520,6 +525,7 @@ void RecordingManager::prepareSearch(const QString &query)
     if (terms.isEmpty() || terms == m_searchPreparedTerms)
         return;
     FtsPrefix::prepare(m_db, terms);
+    m_pageReader->read(terms);
     m_searchPreparedTerms = std::move(terms);
 }
 

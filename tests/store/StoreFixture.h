@@ -46,12 +46,13 @@ struct StoreFixture
 
     bool ok() const { return opened && bound; }
 
-    // Closes the library and opens it again, as the next start does.
-    void reopen()
+    // Closes the library and opens it again, as the next start does; with a key, the
+    // library is encrypted with it on the way.
+    void reopen(const QString &key = QString())
     {
         store.reset();
         database = std::make_unique<DatabaseManager>();
-        opened = database->init(libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString());
+        opened = database->init(libraryDir + QStringLiteral("/.tolvan.sqlite3"), key);
         store = std::make_unique<RecordingManager>();
         bound = opened && store->init(QString(DatabaseManager::CONNECTION_NAME));
         QVERIFY(ok());

@@ -5,6 +5,7 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingModel.h"
 #include "Storage/RecordingProxyModel.h"
+#include "Storage/SearchPageReader.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/Logger.h"
 #include "Utils/LibraryPaths.h"
@@ -161,6 +162,7 @@ private slots:
     void searchPrefixAsWords();
     void pageCacheGrowsWithTheFirstSearch();
     void searchReadAheadAsTyped();
+    void searchPagesReadWhileTyping();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();
@@ -1719,6 +1721,80 @@ void TestRecordingStore::pageCacheGrowsWithTheFirstSearch()
 // by key, every search returns what FTS5 alone gives, on a plain library and on one
 // encrypted on its next open (a new connection), and while the index is being made
 // anew the texts are scanned as they are without it.
+// Statements of the connection that are part way through; a reader between its turns
+// must leave none, or writers and the search would meet its read.
+int busyStatements(sqlite3 *handle)
+{
+    int busy = 0;
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(handle, nullptr); statement;
+         statement = sqlite3_next_stmt(handle, statement))
+        busy += sqlite3_stmt_busy(statement) ? 1 : 0;
+    return busy;
+}
+
+qint64 cacheMisses(sqlite3 *handle)
+{
+    int misses = 0;
+    int highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 0);
+    return misses;
+}
+
+void TestRecordingStore::searchPagesReadWhileTyping()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    DatabaseManager::s_ftsAvailable = true;
+    QVERIFY(f.seedLibrary(150, 1500));
+    // Encrypted, every page the search reads is decrypted as it is read.
+    f.reopen(QStringLiteral("page reader key"));
+    sqlite3 *handle = f.db().driver()->handle().value<sqlite3 *>();
+    QVERIFY(handle);
+    SearchPageReader reader(f.db().connectionName(), qint64(DatabaseManager::PAGE_CACHE_KIB) * 1024);
+    // A search whose every page was read ahead reads nothing from the file; one with a
+    // term of several words, which the reader leaves alone, still answers.
+    const struct
+    {
+        QString text;
+        bool readWhole;
+    } searches[] = {{QStringLiteral("budget re"), true},          {QStringLiteral("timeline budget"), true},
+                    {QStringLiteral("zeppelin"), true},           {QStringLiteral("nothingindexed re"), true},
+                    {QStringLiteral("Caf\u00c9 \"quo"), false}, {QStringLiteral("co-op budget"), false}};
+    for (const auto &[text, readWhole] : searches) {
+        reader.reset();
+        QVERIFY(sqlite3_db_release_memory(handle) == SQLITE_OK);
+        const QStringList terms = SearchQuery::terms(text);
+        FtsPrefix::prepare(f.db(), terms);
+        reader.read(terms);
+        QTRY_VERIFY_WITH_TIMEOUT(!reader.reading(), 30000);
+        const qint64 before = cacheMisses(handle);
+        bool fullText = false;
+        const QList<int> ids = f.store->searchRecordingIds(text, 500, &fullText);
+        const qint64 missed = cacheMisses(handle) - before;
+        QVERIFY(fullText);
+        QCOMPARE(ids, hitIds(referenceHits(f.db(), text, 500)));
+        QVERIFY2(!readWhole || missed == 0, qPrintable(QStringLiteral("%1: %2 pages").arg(text).arg(missed)));
+    }
+
+    // A store change between the reader's turns commits, and the search sees it.
+    const QString typed = QStringLiteral("zeppelin budget re");
+    QVERIFY(f.store->searchRecordings(typed, 500).isEmpty());
+    reader.reset();
+    QVERIFY(sqlite3_db_release_memory(handle) == SQLITE_OK);
+    reader.read(SearchQuery::terms(typed));
+    bool renamed = false;
+    while (reader.reading()) {
+        QCoreApplication::processEvents();
+        QCOMPARE(busyStatements(handle), 0);
+        if (!renamed)
+            renamed = f.store->updateRecording(7, QStringLiteral("Zeppelin budget review"));
+    }
+    QVERIFY(renamed);
+    const QVariantList hits = f.store->searchRecordings(typed, 500);
+    QCOMPARE(hits, referenceHits(f.db(), typed, 500));
+    QCOMPARE(hitIds(hits), QList<int>{7});
+}
+
 void TestRecordingStore::searchReadAheadAsTyped()
 {
     StoreFixture f;
@@ -1734,11 +1810,7 @@ void TestRecordingStore::searchReadAheadAsTyped()
                                QStringLiteral("Caf\u00c9 \"quo"), QStringLiteral("?! ..."), QStringLiteral("budget revie")};
     for (const bool encrypted : {false, true}) {
         if (encrypted) {
-            f.store.reset();
-            f.database = std::make_unique<DatabaseManager>();
-            QVERIFY(f.database->init(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), QStringLiteral("read-ahead key")));
-            f.store = std::make_unique<RecordingManager>();
-            QVERIFY(f.store->init(QString(DatabaseManager::CONNECTION_NAME)));
+            f.reopen(QStringLiteral("read-ahead key"));
             QFile file(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(!file.read(16).startsWith("SQLite format 3"));
