@@ -38,6 +38,29 @@ Rectangle {
 
     color: Colors.white
 
+    // A search takes the rows it hides off the end of the list before it adds the rows
+    // it shows. The view gives up the delegates of removed rows only after it has made
+    // those of the added ones, so a search would make new delegates whenever the pool
+    // is empty (the session's first search): the removal, applied before the rows come,
+    // hands them to the pool first. Only for a removal at the end, where no row moves
+    // into view; the view has its own news of the removal by the time rows are added.
+    Connections {
+        target: library.proxy
+        property bool tailRemoved: false
+        function onRowsRemoved(parent, first, last) {
+            tailRemoved = first === library.proxy.rowCount()
+        }
+        function onRowsAboutToBeInserted(parent, first, last) {
+            if (!tailRemoved)
+                return
+            tailRemoved = false
+            if (listView.visible)
+                listView.forceLayout()
+            else if (gridView.visible)
+                gridView.forceLayout()
+        }
+    }
+
     // On time: the search's frame comes this long after the last key, not a frame later.
     PreciseTimer {
         id: searchDebounce

@@ -248,6 +248,38 @@ WindowCase {
         tryCompare(list, "count", 0)
     }
 
+    // A search that hides rows all over the list shows its rows in the delegates of the
+    // rows it hid, the session's first search included: it makes none of its own, and
+    // they show the rows the search found.
+    function test_searchTakesTheHiddenRowsDelegates_data() {
+        return [{tag: "list", list: true}, {tag: "grid", list: false}]
+    }
+
+    function test_searchTakesTheHiddenRowsDelegates(data) {
+        verify(fixture.seed(300))
+        // Every third row, so the search hides rows in more runs than it announces one by one.
+        const ids = fixture.store.getAllRecordings().map(r => r.id)
+        for (let i = 0; i < ids.length; i += 3)
+            verify(fixture.store.updateRecording(ids[i], "Quokka " + ids[i]))
+        makeWindow()
+        if (!data.list)
+            mouseClick(findChild(window.contentItem, "gridSegment"))
+        const view = find(data.list ? "libraryList" : "libraryGrid")
+        tryCompare(view, "count", 300)
+        waitForRendering(view)
+        // The delegates in sight and those made ahead of the scroll.
+        const before = view.contentItem.children.filter(item => item.searchSnippet !== undefined)
+        verify(before.length >= 8, "delegates: " + before.length)
+        window.mainProxyModel.searchText = "quokka"
+        tryCompare(view, "count", 100)
+        waitForRendering(view)
+        for (let i = 0; i < 8; ++i) {
+            const item = view.itemAtIndex(i)
+            verify(before.indexOf(item) >= 0, "row " + i + " has a delegate of its own")
+            verify(item.title.startsWith("Quokka "), item.title)
+        }
+    }
+
     // A change of the library keeps the view where it is and an open row menu open.
     function test_placeAndMenuKeptAcrossAChange() {
         verify(fixture.seed(300))
