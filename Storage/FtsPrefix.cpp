@@ -44,10 +44,12 @@ QByteArray singleToken(fts5_api *api, const QString &text, int flags)
     return tokens.list.first();
 }
 
-// Up to `most` indexed words that begin with the prefix, read from the index's word list
-// (a per-connection fts5vocab table). The upper bound, the prefix with its last byte
-// raised, is bound as bytes: the word list stops at the first word past it.
-bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, int most, QByteArrayList *words)
+// Up to `most` indexed words that begin with the prefix, from `from` on (the prefix
+// itself unless given), read from the index's word list (a per-connection fts5vocab
+// table). The upper bound, the prefix with its last byte raised, is bound as bytes: the
+// word list stops at the first word past it.
+bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, int most, QByteArrayList *words,
+                     const QByteArray &from = QByteArray())
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.recordings_fts_words "
@@ -58,7 +60,7 @@ bool wordsWithPrefix(const QSqlDatabase &db, const QByteArray &prefix, int most,
         return false;
     QByteArray bound = prefix;
     bound.back() = char(uchar(bound.back()) + 1); // UTF-8 has no byte 0xFF to overflow
-    query.addBindValue(QString::fromUtf8(prefix));
+    query.addBindValue(QString::fromUtf8(from.isEmpty() ? prefix : from));
     query.addBindValue(bound);
     if (!query.exec())
         return false;
@@ -91,19 +93,14 @@ TermTokens tokens(const QSqlDatabase &db, const QStringList &terms)
     return tokens;
 }
 
-void prepare(const QSqlDatabase &db, const QStringList &terms)
+bool nextWord(const QSqlDatabase &db, const QByteArray &prefix, const QByteArray &after, QByteArray *word)
 {
-    const TermTokens found = tokens(db, terms);
-    QByteArrayList all = found.whole;
-    if (!found.prefix.isEmpty())
-        all.append(found.prefix);
-    for (const QByteArray &token : std::as_const(all)) {
-        // No token holds a control character: the read finds the place where the
-        // term's words begin in every segment, and stops there without reading a hit.
-        QByteArrayList words;
-        if (!wordsWithPrefix(db, token + '\x01', 1, &words))
-            return;
-    }
+    // No word holds a control character: the word after `after` is the first from it.
+    QByteArrayList words;
+    if (prefix.isEmpty() || !wordsWithPrefix(db, prefix, 1, &words, after.isEmpty() ? prefix : after + '\x01'))
+        return false;
+    *word = words.value(0);
+    return true;
 }
 
 Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords)

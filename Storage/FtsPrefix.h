@@ -42,9 +42,9 @@ struct TermTokens
 };
 TermTokens tokens(const QSqlDatabase &db, const QStringList &terms);
 
-// Reads what narrow() and the search read first for each term: the index's structure
-// and, in every segment, the pages that lead to the place of the term's words, but
-// none of their hits; for a search box to call while it waits to search.
-void prepare(const QSqlDatabase &db, const QStringList &terms);
+// The first indexed word that begins with `prefix` and comes after `after` (the first
+// of all when `after` is empty), empty when none is left; false when the index's word
+// list cannot be read. For a reader that lists a prefix's words one at a time.
+bool nextWord(const QSqlDatabase &db, const QByteArray &prefix, const QByteArray &after, QByteArray *word);
 
 } // namespace FtsPrefix

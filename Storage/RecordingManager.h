@@ -174,9 +174,9 @@ public:
     // Pays ahead what the search for `query` would read first, for a search box to call
     // at each keystroke while it waits to search: on the first call on a connection, the
     // passages' table is made and memory for the pages the search reads is made ready
-    // (SearchHeap); then the pages that lead to each term's words are read (see
-    // FtsPrefix::prepare), and the pages of their hits in turns on this thread's event
-    // loop until the search (SearchPageReader). A no-op while the index cannot answer.
+    // (SearchHeap); then the pages the search will read are read in turns on this
+    // thread's event loop until the search (SearchPageReader). A no-op while the index
+    // cannot answer.
     void prepareSearch(const QString &query);
     QList<int> recentTranscribedIds(int limit, int folderId) const;
     // Checks the index in full in the background (see SearchIndexRepair), for the library

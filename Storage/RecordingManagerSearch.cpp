@@ -524,7 +524,6 @@ void RecordingManager::prepareSearch(const QString &query)
     QStringList terms = SearchQuery::terms(query);
     if (terms.isEmpty() || terms == m_searchPreparedTerms)
         return;
-    FtsPrefix::prepare(m_db, terms);
     m_pageReader->read(terms);
     m_searchPreparedTerms = std::move(terms);
 }

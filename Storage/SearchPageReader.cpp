@@ -3,6 +3,7 @@
 #include "Storage/DatabaseManager.h"
 #include "Storage/FtsPrefix.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/SearchQuery.h"
 
 #include <QDeadlineTimer>
 #include <QSqlDriver>
@@ -16,20 +17,12 @@ namespace {
 // A turn's length: keystrokes and frames meanwhile wait no longer than this.
 constexpr qint64 kTurnNs = 3'000'000;
 
-// The phrase that finds exactly the indexed word (a folded token, no control characters).
-QByteArray phraseOf(const QByteArray &word)
-{
-    QByteArray inner = word;
-    inner.replace('"', "\"\"");
-    return '"' + inner + '"';
-}
-
-} // namespace
-
-sqlite3 *SearchPageReader::handleOf(const QSqlDatabase &db)
+sqlite3 *handleOf(const QSqlDatabase &db)
 {
     return db.isOpen() && db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
 }
+
+} // namespace
 
 SearchPageReader::SearchPageReader(const QString &connectionName, qint64 cacheBytes)
     : m_connection(connectionName)
@@ -103,7 +96,7 @@ void SearchPageReader::turn()
     sqlite3 *handle = handleOf(db);
     if (!handle)
         return;
-    const bool more = stepSome(handle, QDeadlineTimer(std::chrono::nanoseconds(kTurnNs), Qt::PreciseTimer));
+    const bool more = stepSome(db, handle, QDeadlineTimer(std::chrono::nanoseconds(kTurnNs), Qt::PreciseTimer));
     if (more && missedBytes(handle) - m_missesAtStart < m_budgetBytes)
         m_turn.start();
 }
@@ -128,7 +121,7 @@ SearchPageReader::Run SearchPageReader::run(sqlite3 *handle, const char *sql, co
     return rc == SQLITE_DONE ? Run::Done : Run::Failed;
 }
 
-bool SearchPageReader::stepSome(sqlite3 *handle, const QDeadlineTimer &deadline)
+bool SearchPageReader::stepSome(const QSqlDatabase &db, sqlite3 *handle, const QDeadlineTimer &deadline)
 {
     while (!deadline.hasExpired()) {
         if (!m_sizesRead) {
@@ -148,7 +141,7 @@ bool SearchPageReader::stepSome(sqlite3 *handle, const QDeadlineTimer &deadline)
                 return false;
             m_sizesRead = sizes == Run::Done;
         } else if (!m_words.isEmpty()) {
-            const QByteArray phrase = phraseOf(m_words.first());
+            const QByteArray phrase = SearchQuery::quoteFtsTerm(QString::fromUtf8(m_words.first())).toUtf8();
             const Run hits = run(
                 handle, "SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH ?1 AND rowid > ?2", deadline,
                 [&](sqlite3_stmt *s) {
@@ -166,25 +159,11 @@ bool SearchPageReader::stepSome(sqlite3 *handle, const QDeadlineTimer &deadline)
                 m_afterHit = 0;
             }
         } else if (!m_prefix.isEmpty()) {
-            // The last term's next word; no word holds a control character.
-            const QByteArray from = m_afterWord.isEmpty() ? m_prefix : m_afterWord + '\x01';
-            QByteArray bound = m_prefix;
-            bound.back() = char(uchar(bound.back()) + 1); // UTF-8 has no byte 0xFF to overflow
+            // The last term's next word.
             QByteArray next;
-            const Run words = run(
-                handle, "SELECT term FROM temp.recordings_fts_words WHERE term >= ?1 AND term <= ?2", deadline,
-                [&](sqlite3_stmt *s) {
-                    sqlite3_bind_text(s, 1, from.constData(), int(from.size()), SQLITE_TRANSIENT);
-                    sqlite3_bind_text(s, 2, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
-                },
-                [&](sqlite3_stmt *s) {
-                    next = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)),
-                                      sqlite3_column_bytes(s, 0));
-                    return false;
-                });
-            if (words == Run::Failed)
+            if (!FtsPrefix::nextWord(db, m_prefix, m_afterWord, &next))
                 return false;
-            if (next.isEmpty() || !next.startsWith(m_prefix)) {
+            if (next.isEmpty()) {
                 m_prefix.clear();
                 continue;
             }

@@ -44,8 +44,7 @@ private:
     void stop();
     void turn();
     // Reads until the deadline; false when nothing is left or a read failed.
-    bool stepSome(sqlite3 *handle, const QDeadlineTimer &deadline);
-    static sqlite3 *handleOf(const QSqlDatabase &db);
+    bool stepSome(const QSqlDatabase &db, sqlite3 *handle, const QDeadlineTimer &deadline);
     // Steps the statement until it is done, the deadline passes or row() says stop.
     Run run(sqlite3 *handle, const char *sql, const QDeadlineTimer &deadline,
             const std::function<void(sqlite3_stmt *)> &bind, const std::function<bool(sqlite3_stmt *)> &row);

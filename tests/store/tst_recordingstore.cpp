@@ -1764,7 +1764,6 @@ void TestRecordingStore::searchPagesReadWhileTyping()
         reader.reset();
         QVERIFY(sqlite3_db_release_memory(handle) == SQLITE_OK);
         const QStringList terms = SearchQuery::terms(text);
-        FtsPrefix::prepare(f.db(), terms);
         reader.read(terms);
         QTRY_VERIFY_WITH_TIMEOUT(!reader.reading(), 30000);
         const qint64 before = cacheMisses(handle);
