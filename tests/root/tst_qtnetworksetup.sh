@@ -80,9 +80,11 @@ write_preimages() {
 }
 
 # Debian's source package of one revision: the original source, and Debian's
-# packaging whose one patch marks the source as Debian's of that revision.
+# packaging whose one patch marks the source as Debian's of that revision; with
+# "conflict", that patch also changes the line our fix changes, as a later
+# revision mending the same fault its own way would.
 make_source() {
-    local version=$1 upstream=${1%-*} d
+    local version=$1 upstream=${1%-*} conflict=${2:-} d
     d=$tmp/srcbuild-$version/qt6-base-$upstream
     mkdir -p "$d/src/network"
     write_preimages "$d"
@@ -117,6 +119,12 @@ EOF
 -original source
 +patched by Debian $version
 EOF
+    if [[ -n "$conflict" ]]; then
+        local f=src/network/access/qnetworkrequest.cpp
+        cp "$d/$f" "$tmp/theirs.cpp"
+        sed -i 's/value.constData() + pos + 2/QByteArray(value.mid(pos + 2))/' "$tmp/theirs.cpp"
+        (cd "$d" && diff -u --label "a/$f" --label "b/$f" "$f" "$tmp/theirs.cpp") >>"$d/debian/patches/debian-fix.patch" || true
+    fi
     echo debian-fix.patch >"$d/debian/patches/series"
     (cd "$tmp/srcbuild-$version" && dpkg-source -b "qt6-base-$upstream") >"$tmp/dpkg-source.log" 2>&1 \
         || { cat "$tmp/dpkg-source.log"; exit 1; }
@@ -277,6 +285,19 @@ check "a failing hook: it says what failed" log_says dpkg "E: Qt Network: could 
 rm -rf "$sys$state/restore.tmp"
 rc=0; dpkg_sys --configure -a || rc=$?
 check "a failing hook: the next dpkg run puts Debian's back" debians 6.11.2+dfsg-7
+
+# A revision whose own patches change the lines our fix changes: the step warns,
+# Debian's library stays and the set-up goes on.
+make_deb 6.11.2+dfsg-9
+make_source 6.11.2+dfsg-9 conflict
+index_archive
+dpkg_sys -i "$tmp/libqt6network6_6.11.2+dfsg-9.deb" || { show dpkg; exit 1; }
+rc=0; run_step || rc=$?
+check "a fix that no longer applies: the step succeeds" [ "$rc" -eq 0 ]
+check "a fix that no longer applies: Debian's library stays, undiverted" debians 6.11.2+dfsg-9
+check "a fix that no longer applies: the step names the fix and the known limit" \
+    eval 'log_says step "W: Qt Network: qtnetwork-http-date.patch does not apply" && log_says step "README, known limits"'
+[[ $failures -eq 0 ]] || show step
 
 if (( failures > 0 )); then
     echo "$failures checks failed"
