@@ -4,11 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Setup/HttpGet.h"
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/FileSync.h"
@@ -21,11 +22,14 @@ using ModelSetupDetail::removePart;
 namespace {
 
 constexpr int kMaxRedirects = 10;
-// The piece read from the socket and written at a time (larger pieces
-// measured slower, smaller ones too), and how many one wake of the event loop
-// takes before the interface gets its turn.
-constexpr qint64 kPieceBytes = 256 * 1024;
-constexpr int kPiecesPerWake = 16;
+// The reply's read buffer, which bounds what Qt's network thread holds of a
+// body, and the piece written at a time.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+int httpStatus(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 // A "Content-Range: bytes a-b/total" answer: its first position and the file's
 // total size; each -1 when not given or unreadable.
@@ -48,21 +52,21 @@ ContentRange contentRange(const QByteArray &value)
 
 // What a resume may be made conditional on: a strong ETag, else the
 // Last-Modified date; empty when the answer names its version by neither.
-QByteArray validatorOf(const HttpGet *reply)
+QByteArray validatorOf(const QNetworkReply *reply)
 {
-    const QByteArray etag = reply->header("ETag").trimmed();
+    const QByteArray etag = reply->rawHeader("ETag").trimmed();
     if (!etag.isEmpty() && !etag.startsWith("W/"))
         return etag.contains('\n') || etag.contains('\r') ? QByteArray() : etag;
-    const QByteArray modified = reply->header("Last-Modified").trimmed();
+    const QByteArray modified = reply->rawHeader("Last-Modified").trimmed();
     return modified.contains('\n') || modified.contains('\r') ? QByteArray() : modified;
 }
 
 // The public model hub names a large file's SHA-256 in the redirect to it, as
 // its linked ETag; empty when the answer has none of that form.
-QString linkedSha256(const HttpGet *reply)
+QString linkedSha256(const QNetworkReply *reply)
 {
     static const QRegularExpression sha(QStringLiteral("^\"?([0-9a-fA-F]{64})\"?$"));
-    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(reply->header("X-Linked-Etag").trimmed()));
+    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(reply->rawHeader("X-Linked-Etag").trimmed()));
     return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
@@ -113,6 +117,13 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
         transfer->filePath = item.path + QStringLiteral(".part");
     }
 
+    // The room the free-space check asks for is the most the file may take:
+    // the catalogue's size and a tenth.
+    if (item.sizeMB > 0) {
+        const qint64 size = qint64(item.sizeMB) * 1048576;
+        transfer->limit = size + size / 10;
+    }
+
     item.status = Downloading;
     emit itemsChanged();
 
@@ -122,8 +133,13 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
             transfer->ifRange = readEtag(transfer->filePath);
             // Without a validator the server cannot tell whether the part is of
             // the version it serves now: its head and a new tail would make a
-            // file that is neither.
-            if (transfer->ifRange.isEmpty()) {
+            // file that is neither. A part over the file's greatest size is not of it.
+            if (transfer->limit >= 0 && part.size() > transfer->limit) {
+                log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] partial file is larger than the model "
+                                                    "can be — starting again")
+                                         .arg(item.id));
+                removePart(transfer->filePath);
+            } else if (transfer->ifRange.isEmpty()) {
                 log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] partial file has no validator — starting again")
                                       .arg(item.id));
                 removePart(transfer->filePath);
@@ -135,11 +151,10 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
 
     const QString folder = QFileInfo(transfer->filePath).absolutePath();
     QDir().mkpath(folder);
-    if (item.sizeMB > 0) {
+    if (transfer->limit >= 0) {
         const qint64 available = m_freeSpace(folder);
         if (available >= 0) {
-            const qint64 size = qint64(item.sizeMB) * 1048576;
-            const qint64 need = size + size / 10 - transfer->resumeOffset;
+            const qint64 need = transfer->limit - transfer->resumeOffset;
             if (available < need) {
                 markItemFailed(index, QStringLiteral("disk_space"),
                                tr("Not enough free disk space: %1 MB needed, %2 MB free.")
@@ -180,6 +195,7 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     t.redirect = false;
     t.httpError = false;
     t.refused = false;
+    t.endedAfterHead = false;
     t.written = 0;
     t.announced = -1;
 
@@ -187,52 +203,79 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     if (!tokenAllowedFor(url, hub))
         t.tokenAllowed = false;
 
+    QNetworkRequest request(url);
     // Redirects are followed here, hop by hop, so that the token never leaves the hub.
-    HttpGet::Headers headers{{"User-Agent", "tolvan-desktop"},
-                             // Byte ranges and lengths must be those of the file itself.
-                             {"Accept-Encoding", "identity"}};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // An HTTP/2 stream is read into Qt's buffers as its window allows, not as
+    // the read buffer below is emptied: the body's memory would not be bounded.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
+    // Byte ranges and lengths must be those of the file itself.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (!m_hubToken.isEmpty() && t.tokenAllowed)
-        headers.append({"Authorization", "Bearer " + m_hubToken.toUtf8()});
+        request.setRawHeader("Authorization", "Bearer " + m_hubToken.toUtf8());
     if (t.resumeOffset > 0) {
-        headers.append({"Range", "bytes=" + QByteArray::number(t.resumeOffset) + '-'});
-        headers.append({"If-Range", t.ifRange});
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(t.resumeOffset) + '-');
+        request.setRawHeader("If-Range", t.ifRange);
     }
 
-    // The body is read on this thread, straight from the socket into the
-    // transfer's buffer.
-    auto *reply = new HttpGet(this);
+    QNetworkReply *reply = m_network.get(request);
+    // Qt's network thread reads no further ahead than this, whatever the server sends.
+    reply->setReadBufferSize(kReadBufferBytes);
     t.reply = reply;
     m_activeReply = reply;
-    connect(reply, &HttpGet::downloadProgress, this,
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { onReplyMetaData(reply); });
+    connect(reply, &QNetworkReply::downloadProgress, this,
             [this, reply](qint64 received, qint64 total) { onReplyProgress(reply, received, total); });
-    connect(reply, &HttpGet::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
-    connect(reply, &HttpGet::finished, this, [this, reply] { onReplyFinished(reply); });
-    reply->get(url, headers);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
     m_stallTimer.start(m_timings.stallMs);
 }
 
-void ModelSetupManager::onReplyMetaData(HttpGet *reply)
+// The answer's head: what to do with its body is decided here, once. A body
+// that is not the file (a redirect's, an error page) or that cannot be the
+// file is not read at all: the request ends at once.
+void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
+{
+    if (!m_transfer || m_transfer->reply != reply || m_transfer->headersChecked)
+        return;
+    Transfer &t = *m_transfer;
+    if (!checkHead(reply)) {
+        t.endedAfterHead = true;
+        reply->abort();
+    }
+}
+
+// Whether the body of this answer is to be written to the file.
+bool ModelSetupManager::checkHead(QNetworkReply *reply)
 {
     Transfer &t = *m_transfer;
     t.headersChecked = true;
-    const int status = reply->status();
+    const int status = httpStatus(reply);
     if (status >= 300 && status < 400) {
         t.redirect = true;
         if (const QString sha = linkedSha256(reply); !sha.isEmpty())
             t.hubSha256 = sha;
-        return;
+        return false;
     }
     if (status > 399) {
         t.httpError = true;
-        return;
+        return false;
     }
-    t.announced = reply->contentLength();
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    t.announced = known && length >= 0 ? length : -1;
     if (t.archive) {
+        t.total = t.announced;
+        if (t.limit >= 0 && t.total > t.limit) {
+            t.oversize = true;
+            return false;
+        }
         startHash(t);
-        return;
+        return true;
     }
     if (status == 206) {
-        const ContentRange range = contentRange(reply->header("Content-Range"));
+        const ContentRange range = contentRange(reply->rawHeader("Content-Range"));
         const QByteArray validator = validatorOf(reply);
         if (range.start != t.resumeOffset || (!validator.isEmpty() && validator != t.ifRange)) {
             // Appending these bytes would corrupt the file; start over on the retry.
@@ -240,26 +283,30 @@ void ModelSetupManager::onReplyMetaData(HttpGet *reply)
                                                 "version — discarding the partial file")
                                      .arg(t.id));
             t.refused = true;
-            return;
+            return false;
         }
         m_items[t.index].rangeIgnored = false;
         t.total = range.total >= 0 ? range.total : t.announced >= 0 ? t.resumeOffset + t.announced : -1;
-        startHash(t);
-        return;
+    } else {
+        if (t.resumeOffset > 0) {
+            log(Logger::WARNING,
+                QStringLiteral("ModelSetupManager: server ignored Range (HTTP %1) — restarting from scratch").arg(status));
+            // The same version sent whole: this server does not resume it.
+            m_items[t.index].rangeIgnored = validatorOf(reply) == t.ifRange;
+            t.file->resize(0);
+            t.file->seek(0);
+            t.resumeOffset = 0;
+        }
+        t.total = t.announced;
+        // A fresh file: remember which version of it this is, for a later resume.
+        writeEtag(t.filePath, validatorOf(reply));
     }
-    if (t.resumeOffset > 0) {
-        log(Logger::WARNING,
-            QStringLiteral("ModelSetupManager: server ignored Range (HTTP %1) — restarting from scratch").arg(status));
-        // The same version sent whole: this server does not resume it.
-        m_items[t.index].rangeIgnored = validatorOf(reply) == t.ifRange;
-        t.file->resize(0);
-        t.file->seek(0);
-        t.resumeOffset = 0;
+    if (t.limit >= 0 && t.total > t.limit) {
+        t.oversize = true;
+        return false;
     }
-    t.total = t.announced;
-    // A fresh file: remember which version of it this is, for a later resume.
-    writeEtag(t.filePath, validatorOf(reply));
     startHash(t);
+    return true;
 }
 
 // A file with a sum to meet is hashed while it is written, from its first byte
@@ -272,53 +319,57 @@ void ModelSetupManager::startHash(Transfer &t)
     t.hash->advance(t.file->pos());
 }
 
-void ModelSetupManager::onReplyReadyRead(HttpGet *reply)
+void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
 {
     if (!m_transfer || m_transfer->reply != reply)
         return;
-    Transfer &t = *m_transfer;
-    if (!t.headersChecked) {
+    if (!m_transfer->headersChecked) {
         onReplyMetaData(reply);
-        if (t.refused) {
+        // Ending the request there may have ended the transfer.
+        if (!m_transfer || m_transfer->reply != reply)
+            return;
+    }
+    Transfer &t = *m_transfer;
+    if (t.endedAfterHead || t.writeFailed)
+        return;
+    // Each piece as the network thread filled it: a read of at most the read
+    // buffer's size hands over Qt's own buffer, where a read into ours would
+    // copy every byte once more.
+    while (reply->bytesAvailable() > 0) {
+        const QByteArray piece = reply->read(kReadBufferBytes);
+        const qint64 got = piece.size();
+        if (got <= 0)
+            break;
+        // Bytes past the file's greatest size are not the file: none is written.
+        if (t.limit >= 0 && t.file->pos() + got > t.limit) {
+            t.oversize = true;
             reply->abort();
             return;
         }
-    }
-    if (t.buffer.isEmpty())
-        t.buffer.resize(kPieceBytes);
-    const bool discard = t.redirect || t.httpError || t.writeFailed;
-    for (int piece = 0; piece < kPiecesPerWake; ++piece) {
-        const qint64 got = reply->read(t.buffer.data(), kPieceBytes);
-        if (got <= 0)
-            break;
-        if (!discard) {
-            if (t.file->write(t.buffer.constData(), got) != got) {
-                t.writeFailed = true;
-                reply->abort();
-                return;
-            }
-            t.written += got;
+        if (t.file->write(piece.constData(), got) != got) {
+            t.writeFailed = true;
+            reply->abort();
+            return;
         }
-        // A short read found the socket empty: asking again would only cost a call.
-        if (got < kPieceBytes)
-            break;
+        t.written += got;
     }
     if (t.hash)
         t.hash->advance(t.file->pos());
 }
 
-void ModelSetupManager::onReplyProgress(HttpGet *reply, qint64 received, qint64 total)
+void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total)
 {
     if (!m_transfer || m_transfer->reply != reply)
         return;
     m_stallTimer.start(m_timings.stallMs);
-    const int status = reply->status();
-    if (status > 399 || (status >= 300 && status < 400))
+    const Transfer &t = *m_transfer;
+    // Only the file's own bytes are progress: not a redirect's, an error's or a refused answer's.
+    if (!t.headersChecked || t.endedAfterHead)
         return;
-    DownloadItem &item = m_items[m_transfer->index];
+    DownloadItem &item = m_items[t.index];
     // Only bytes past the best point so far are progress: a server that cuts every
     // answer at the same place, with nothing to resume from, must not restart for ever.
-    const qint64 reached = received + m_transfer->resumeOffset;
+    const qint64 reached = received + t.resumeOffset;
     if (reached > item.bestBytes) {
         item.bestBytes = reached;
         item.retries = 0;
@@ -330,7 +381,7 @@ void ModelSetupManager::onReplyProgress(HttpGet *reply, qint64 received, qint64 
         item.failureReason.clear();
     }
     item.bytesReceived = reached;
-    item.bytesExpected = total < 1 ? 0 : total + m_transfer->resumeOffset;
+    item.bytesExpected = total < 1 ? 0 : total + t.resumeOffset;
     emit itemsChanged();
     emit totalProgressChanged();
 }
@@ -341,12 +392,12 @@ void ModelSetupManager::onStallTimeout()
         return;
     log(Logger::WARNING, QStringLiteral("ModelSetupManager: download stalled — aborting to retry"));
     m_stalled = true;
-    HttpGet *reply = m_activeReply;
+    QNetworkReply *reply = m_activeReply;
     m_activeReply = nullptr;
     reply->abort();
 }
 
-void ModelSetupManager::onReplyFinished(HttpGet *reply)
+void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (!m_transfer || m_transfer->reply != reply)
@@ -356,35 +407,30 @@ void ModelSetupManager::onReplyFinished(HttpGet *reply)
         m_activeReply = nullptr;
     Transfer &t = *m_transfer;
     const int index = t.index;
-    const bool failed = reply->failure() != HttpGet::Failure::None;
-    if (!t.headersChecked && !failed)
-        onReplyMetaData(reply);   // an answer without a body
-    const int status = reply->status();
+    // The bytes that came with the end itself reach no readyRead.
+    if (reply->error() == QNetworkReply::NoError && !t.endedAfterHead) {
+        if (!t.headersChecked && !checkHead(reply))   // an answer without a body
+            t.endedAfterHead = true;
+        if (reply->bytesAvailable() > 0)
+            onReplyReadyRead(reply);
+    }
+    // Aborted here once the head was read: the answer itself was whole.
+    const bool failed = reply->error() != QNetworkReply::NoError && !t.endedAfterHead;
+    const int status = httpStatus(reply);
 
     if (m_cancelled) {
         m_transfer.reset();
         return;
     }
 
+    if (t.oversize) {
+        oversizeFailed(index);
+        return;
+    }
+
     // A redirect: the next hop, with the token only while on the hub.
     if (t.redirect && !failed) {
-        const QByteArray location = reply->header("Location");
-        const QUrl target = t.currentUrl.resolved(QUrl::fromEncoded(location));
-        const QString scheme = target.scheme().toLower();
-        QString problem;
-        if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
-            || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-            problem = QStringLiteral("invalid redirect");
-        else if (t.currentUrl.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
-            problem = QStringLiteral("redirect from https to http refused");
-        else if (++t.hops > kMaxRedirects)
-            problem = QStringLiteral("too many redirects");
-        if (problem.isEmpty()) {
-            t.reply = nullptr;
-            sendRequest(target);
-            return;
-        }
-        failTransfer(index, QStringLiteral("network"), tr("Download failed: %1").arg(problem));
+        followRedirect(reply);
         return;
     }
 
@@ -405,48 +451,84 @@ void ModelSetupManager::onReplyFinished(HttpGet *reply)
 
     if (failed || status >= 400) {
         m_waitingForNetwork = status == 0;
-        QString reason;
-        QString message;
         if (status == 416)
             removePart(t.filePath);
         if (status >= 400) {
-            reason = QStringLiteral("http_%1").arg(status);
-            message = tr("Download failed: HTTP %1").arg(status);
-        } else {
-            reason = m_stalled ? QStringLiteral("stall") : QStringLiteral("network");
-            message = tr("Download failed: %1").arg(reply->errorString());
-            // The bytes that came before the break may have reached no progress report.
-            if (status == 0 || status == 200 || status == 206) {
-                DownloadItem &item = m_items[index];
-                const qint64 reached = t.archive ? t.written : t.resumeOffset + t.written;
-                if (reached > item.bestBytes) {
-                    item.bestBytes = reached;
-                    item.retries = 0;
-                }
+            failTransfer(index, QStringLiteral("http_%1").arg(status), tr("Download failed: HTTP %1").arg(status));
+            return;
+        }
+        // The bytes that came before the break may have reached no progress report.
+        if (status == 0 || status == 200 || status == 206) {
+            DownloadItem &item = m_items[index];
+            const qint64 reached = t.archive ? t.written : t.resumeOffset + t.written;
+            if (reached > item.bestBytes) {
+                item.bestBytes = reached;
+                item.retries = 0;
             }
         }
-        failTransfer(index, reason, message);
+        // Qt's own text for the error, in the language of its installed catalogue.
+        failTransfer(index, m_stalled ? QStringLiteral("stall") : QStringLiteral("network"),
+                     tr("Download failed: %1").arg(reply->errorString()), reply->error());
         return;
     }
 
     // Anything but a complete 200 or 206 body is not the file.
     if (status != 200 && status != 206) {
-        failTransfer(index, QStringLiteral("http_%1").arg(status),
-                     tr("Download failed: %1").arg(QStringLiteral("HTTP %1").arg(status)));
+        failTransfer(index, QStringLiteral("http_%1").arg(status), tr("Download failed: HTTP %1").arg(status));
         return;
     }
-    const qint64 total = t.archive ? t.announced : t.total;
     const qint64 size = t.archive ? t.written : t.resumeOffset + t.written;
-    if (total >= 0 && size != total) {
+    if (t.total >= 0 && size != t.total) {
         failTransfer(index, QStringLiteral("network"),
                      tr("Download failed: %1")
-                         .arg(QStringLiteral("the connection closed after %1 of %2 bytes").arg(size).arg(total)));
+                         .arg(QStringLiteral("the connection closed after %1 of %2 bytes").arg(size).arg(t.total)));
         return;
     }
     finishTransfer(index);
 }
 
-void ModelSetupManager::failTransfer(int index, const QString &reason, const QString &message)
+void ModelSetupManager::followRedirect(QNetworkReply *reply)
+{
+    Transfer &t = *m_transfer;
+    const QByteArray location = reply->rawHeader("Location");
+    const QUrl target = t.currentUrl.resolved(QUrl::fromEncoded(location));
+    const QString scheme = target.scheme().toLower();
+    QString problem;
+    if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        problem = QStringLiteral("invalid redirect");
+    else if (t.currentUrl.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
+        problem = QStringLiteral("redirect from https to http refused");
+    else if (++t.hops > kMaxRedirects)
+        problem = QStringLiteral("too many redirects");
+    if (problem.isEmpty()) {
+        t.reply = nullptr;
+        sendRequest(target);
+        return;
+    }
+    failTransfer(t.index, QStringLiteral("network"), tr("Download failed: %1").arg(problem));
+}
+
+// A body longer than the catalogue gives the file: the server sent something
+// else. Nothing of it is kept, not even the bytes before the limit, which no
+// check can vouch for; the retry starts from zero.
+void ModelSetupManager::oversizeFailed(int index)
+{
+    const QString filePath = m_transfer->filePath;
+    log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] the server sent more than the %2 bytes the model "
+                                        "can take — discarding the download")
+                             .arg(m_transfer->id)
+                             .arg(m_transfer->limit));
+    m_items[index].lastAttemptCut = false;
+    m_transfer->file->close();
+    m_transfer.reset();
+    m_stalled = false;
+    removePart(filePath);
+    integrityFailed(index);
+}
+
+void ModelSetupManager::failTransfer(int index, const QString &reason, const QString &message,
+                                     QNetworkReply::NetworkError networkError)
 {
     m_items[index].lastAttemptCut = m_transfer && m_transfer->written > 0;
     if (m_transfer) {
@@ -454,7 +536,7 @@ void ModelSetupManager::failTransfer(int index, const QString &reason, const QSt
         m_transfer.reset();
     }
     m_stalled = false;
-    retryOrFail(index, reason, message);
+    retryOrFail(index, reason, message, networkError);
 }
 
 bool ModelSetupManager::partResumable(const DownloadItem &item) const

@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkReply>
 
-#include "Setup/HttpGet.h"
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/Logger.h"
@@ -336,7 +336,8 @@ void ModelSetupManager::endRun()
     startQueuedVariant();
 }
 
-void ModelSetupManager::retryOrFail(int index, const QString &reason, const QString &message)
+void ModelSetupManager::retryOrFail(int index, const QString &reason, const QString &message,
+                                    QNetworkReply::NetworkError networkError)
 {
     DownloadItem &item = m_items[index];
     const int limit = int(m_timings.itemRetryMs.size());
@@ -356,7 +357,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
                 text = tr("%1. What was downloaded so far is kept, and the next try continues from there.")
                            .arg(message);
         }
-        markItemFailed(index, reason, text);
+        markItemFailed(index, reason, text, networkError);
         processNextPending();
         return;
     }
@@ -372,6 +373,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
     fetchRemoteConfig([](bool) {});
     m_retryIndex = index;
     m_retryTimer.start(pause);
+    m_retryWaitNetworkError = networkError;
     setRetryWaitReason(message);
 }
 
@@ -394,11 +396,13 @@ void ModelSetupManager::onRetryTimer()
     startItem(index);
 }
 
-void ModelSetupManager::markItemFailed(int index, const QString &reason, const QString &message)
+void ModelSetupManager::markItemFailed(int index, const QString &reason, const QString &message,
+                                       QNetworkReply::NetworkError networkError)
 {
     DownloadItem &item = m_items[index];
     item.status = Failed;
     item.error = message;
+    item.networkError = networkError;
     item.failureReason = reason;
     log(Logger::CRITICAL, QStringLiteral("ModelSetupManager: [%1] failed: %2").arg(item.id, message));
     emit itemsChanged();

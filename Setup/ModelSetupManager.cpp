@@ -18,7 +18,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Setup/DamagedModels.h"
-#include "Setup/HttpGet.h"
 #include "Setup/ModelRecommendation.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/BoundedReply.h"
@@ -153,7 +152,7 @@ ModelSetupManager::~ModelSetupManager()
         child->disconnect(this);
     // A reply still running is dropped without reaching the handlers.
     if (m_transfer && m_transfer->reply) {
-        HttpGet *reply = m_transfer->reply;
+        QNetworkReply *reply = m_transfer->reply;
         reply->disconnect(this);
         reply->abort();
     }
@@ -296,6 +295,7 @@ void ModelSetupManager::checkStatus()
             if (old.status == Failed) {
                 item.status = Failed;
                 item.error = old.error;
+                item.networkError = old.networkError;
             }
             break;
         }
@@ -306,6 +306,7 @@ void ModelSetupManager::checkStatus()
         } else if (fileDamaged(item)) {
             item.status = Failed;
             item.error = damagedText();
+            item.networkError = QNetworkReply::NoError;
             item.failureReason = QStringLiteral("damaged");
         }
         if (item.status == Done && item.localFile.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-class HttpGet;
 class QFile;
 class QProcess;
 class QTemporaryDir;
@@ -77,6 +77,9 @@ public:
         qint64 bytesExpected = 0;
         QString error;
         QString failureReason;
+        // The network's own error when `error` gives Qt's text for it as the
+        // reason ("Download failed: %1"); NoError when the reason is another.
+        QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
         int retries = 0;
         // The furthest byte any attempt of this run reached: an attempt that ends
         // short of it made no progress, however many bytes it brought.
@@ -141,6 +144,11 @@ public:
     bool refreshingModelList() const { return m_refreshingModelList; }
     QString activeDownloadName() const;
     QString retryWaitReason() const { return m_retryWaitReason; }
+    // The network's error behind that reason when it is Qt's text for one; NoError otherwise.
+    QNetworkReply::NetworkError retryWaitNetworkError() const
+    {
+        return m_retryWaitReason.isEmpty() ? QNetworkReply::NoError : m_retryWaitNetworkError;
+    }
     QString failedModelName() const;
     QString failedModelError() const;
     QString failedModelId() const;
@@ -268,8 +276,10 @@ private:
     int nextPendingIndex() const;
     bool inCurrentRun(const DownloadItem &item) const;
     void startItem(int index);
-    void retryOrFail(int index, const QString &reason, const QString &message);
-    void markItemFailed(int index, const QString &reason, const QString &message);
+    void retryOrFail(int index, const QString &reason, const QString &message,
+                     QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
+    void markItemFailed(int index, const QString &reason, const QString &message,
+                        QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
     void markItemDone(int index);
     void scheduleRunRetry();
     void startQueuedVariant();
@@ -281,12 +291,16 @@ private:
 
     void downloadUrl(int index, const QUrl &url);
     void sendRequest(const QUrl &url);
-    void onReplyMetaData(HttpGet *reply);
-    void onReplyReadyRead(HttpGet *reply);
-    void onReplyProgress(HttpGet *reply, qint64 received, qint64 total);
-    void onReplyFinished(HttpGet *reply);
+    void onReplyMetaData(QNetworkReply *reply);
+    bool checkHead(QNetworkReply *reply);
+    void followRedirect(QNetworkReply *reply);
+    void oversizeFailed(int index);
+    void onReplyReadyRead(QNetworkReply *reply);
+    void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);
+    void onReplyFinished(QNetworkReply *reply);
     void onStallTimeout();
-    void failTransfer(int index, const QString &reason, const QString &message);
+    void failTransfer(int index, const QString &reason, const QString &message,
+                      QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
     // Whether a later run can resume the item's partial file: it has the validator
     // of its version and the server has not refused to resume that version.
     bool partResumable(const DownloadItem &item) const;
@@ -336,6 +350,7 @@ private:
     QTimer m_retryTimer;
     int m_retryIndex = -1;
     QString m_retryWaitReason;
+    QNetworkReply::NetworkError m_retryWaitNetworkError = QNetworkReply::NoError;
     QTimer m_runRetryTimer;
     int m_runRetries = 0;
     bool m_startingAutomatically = false;
@@ -346,7 +361,7 @@ private:
     QNetworkAccessManager m_network;
     QTimer m_stallTimer;
     std::unique_ptr<Transfer> m_transfer;
-    QPointer<HttpGet> m_activeReply;
+    QPointer<QNetworkReply> m_activeReply;
     bool m_stalled = false;
 
     Timings m_timings;

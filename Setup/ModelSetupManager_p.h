@@ -10,7 +10,7 @@
 #include "Setup/ModelSetupManager.h"
 #include "Setup/TrailingHash.h"
 
-class HttpGet;
+class QNetworkReply;
 
 // The one transfer in flight: its item, its file and what the replies of its
 // redirect chain have said so far.
@@ -25,7 +25,8 @@ struct ModelSetupManager::Transfer
     QByteArray ifRange;          // the validator a resume is conditional on
     QString hubSha256;           // the file's SHA-256 as a redirect of the hub named it
     qint64 total = -1;           // the complete file's size as the answer gave it; -1 unknown
-    QPointer<HttpGet> reply;
+    qint64 limit = -1;           // the most the file may reach: the catalogue's size; -1 none known
+    QPointer<QNetworkReply> reply;
     QUrl currentUrl;
     int hops = 0;
     bool tokenAllowed = true;    // false once a hop has left the hub
@@ -36,9 +37,10 @@ struct ModelSetupManager::Transfer
     bool httpError = false;
     bool writeFailed = false;
     bool refused = false;        // a 206 that does not start where the file ends
+    bool oversize = false;       // the body ran past `limit`
+    bool endedAfterHead = false; // aborted here once the head said all that was needed
     qint64 written = 0;          // body bytes of this reply written to the file
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
-    QByteArray buffer;           // one piece of the body on its way to the file
     std::unique_ptr<TrailingHash> hash; // the file's SHA-256, taken while it is written
 };
 

@@ -3,11 +3,16 @@
 // release archives.
 
 #include <QJsonArray>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include "BoundedAnswer.h"
 #include "ModelFixture.h"
@@ -18,7 +23,78 @@ using TestSupport::writeFile;
 
 namespace {
 const QString kId = QStringLiteral("diar_segmentation");
+
+// A server that answers every request with a head of its own, then `block`
+// over and over (`repeat` bytes in all, or for as long as the client reads
+// when it is negative), and then closes the connection, resets it or keeps it
+// open. It never holds more than a few blocks of what it sends.
+class ScriptedServer : public QObject
+{
+public:
+    enum class End { Close, Reset, Hold };
+    QByteArray head;
+    QByteArray block;
+    qint64 repeat = 0;
+    End end = End::Close;
+
+    bool listen()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &ScriptedServer::onConnection);
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/seg.onnx").arg(m_server.serverPort()); }
+
+private:
+    void onConnection()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (socket->property("sent").isValid() || !socket->peek(65536).contains("\r\n\r\n"))
+                    return;
+                socket->readAll();
+                socket->setProperty("sent", qint64(0));
+                socket->write(head);
+                pump(socket);
+            });
+            connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { pump(socket); });
+        }
+    }
+    void pump(QTcpSocket *socket)
+    {
+        qint64 sent = socket->property("sent").toLongLong();
+        while (socket->bytesToWrite() < 4 * block.size() && (repeat < 0 || sent < repeat)) {
+            const QByteArray piece = repeat < 0 ? block : block.left(int(qMin<qint64>(block.size(), repeat - sent)));
+            socket->write(piece);
+            sent += piece.size();
+        }
+        socket->setProperty("sent", sent);
+        if (repeat < 0 || sent < repeat || socket->bytesToWrite() > 0 || socket->property("ended").isValid())
+            return;
+        socket->setProperty("ended", true);
+        if (end == End::Close) {
+            socket->disconnectFromHost();
+        } else if (end == End::Reset) {
+            // Closed with no lingering: the peer gets a reset, not an orderly end.
+            const linger now{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            socket->abort();
+        }
+    }
+
+    QTcpServer m_server;
+};
+
+QByteArray chunked(const QByteArray &data, int chunk)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < data.size(); at += chunk) {
+        const QByteArray part = data.mid(at, chunk);
+        out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+    }
+    return out;
 }
+} // namespace
 
 class TestModelDownload : public QObject
 {
@@ -333,6 +409,140 @@ private slots:
         for (const auto &r : m_foreign->requests())
             QCOMPARE(r.headers.value("range"), QByteArray());
         QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+    }
+
+    // Answers a hostile or broken server gives: none costs more memory than the
+    // read buffer and a little, none keeps the download past its stall limit,
+    // and none is taken for the whole file.
+    void hostileAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<qint64>("repeat");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("withSum");
+        QTest::addColumn<QString>("failure");
+        const QByteArray data = blob(200000, 26);
+        const QByteArray ok = "HTTP/1.1 200 OK\r\nLast-Modified: Tue, 01 Dec 2026 10:00:00 GMT\r\n";
+        const QByteArray chunkedHead = ok + "Transfer-Encoding: chunked\r\n\r\n";
+        const qint64 endless = -1;
+        const int close = int(ScriptedServer::End::Close);
+        const int reset = int(ScriptedServer::End::Reset);
+        const int hold = int(ScriptedServer::End::Hold);
+        QTest::newRow("interim answers without end")
+            << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(2000) << endless << hold << false
+            << "stall";
+        QTest::newRow("chunk size line cut short")
+            << chunkedHead << QByteArray("1f") << qint64(2) << hold << false << "stall";
+        const QByteArray chunks = chunked(data, 30000);
+        QTest::newRow("chunked, cut in a chunk")
+            << chunkedHead << chunks.left(100000) << qint64(100000) << close << true << "network";
+        QTest::newRow("chunked, no last chunk")
+            << chunkedHead << chunks << qint64(chunks.size()) << close << true << "network";
+        // Qt takes a reset for the end of a body without length: only the sum
+        // can tell, and without one such a body is never installed.
+        QTest::newRow("no length, reset half way, no sum")
+            << ok + "\r\n" << data.left(100000) << qint64(100000) << reset << false << "integrity";
+        QTest::newRow("no length, reset half way, with its sum")
+            << ok + "\r\n" << data.left(100000) << qint64(100000) << reset << true << "integrity";
+    }
+    void hostileAnswers()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, block);
+        QFETCH(qint64, repeat);
+        QFETCH(int, end);
+        QFETCH(bool, withSum);
+        QFETCH(QString, failure);
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        // Made after the manager, so it goes first: a flood ends before Qt's
+        // network thread, which it keeps busy, is asked to stop.
+        ScriptedServer server;
+        server.head = head;
+        server.block = block;
+        server.repeat = repeat;
+        server.end = ScriptedServer::End(end);
+        QVERIFY(server.listen());
+        // The address is the hub's own, so the catalogue takes it.
+        m_hub->redirect(hubPath(*m, kId), server.url().toUtf8());
+        giveSum(*m, withSum ? sha(blob(200000, 26)) : QString());
+        TestSupport::resetPeakMemory();
+        const double before = TestSupport::peakMemoryMiB();
+        download(*m, 60000);
+        const double growth = TestSupport::peakMemoryMiB() - before;
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), failure);
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QVERIFY2(growth < 16, qPrintable(QStringLiteral("%1 MiB").arg(growth)));
+    }
+
+    // A body that runs past the most the model can be (the catalogue's size and
+    // a tenth, the room the free-space check asked for) is not the model: it is
+    // cut there, nothing past the limit reaches the disk, and nothing of it is
+    // kept to resume from.
+    void oversizeBody_data()
+    {
+        QTest::addColumn<bool>("withLength");
+        QTest::newRow("no length announced") << false;
+        QTest::newRow("a length over the size") << true;
+    }
+    void oversizeBody()
+    {
+        QFETCH(bool, withLength);
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        LocalHttpServer::Response answer = LocalHttpServer::oversized();
+        answer.withoutLength = !withLength;
+        answer.headers.emplaceBack("Last-Modified", LocalHttpServer::FileOptions().lastModified);
+        m_hub->route("GET", hubPath(*m, kId), [answer](const LocalHttpServer::Request &) { return answer; });
+        m->applyRemoteConfig(QJsonObject{{"diar_seg", QJsonObject{{"size_mb", 1}}}});
+        const qint64 limit = 1048576 + 104857;
+        qint64 largest = 0;
+        connect(m.get(), &ModelSetupManager::totalProgressChanged, this,
+                [&] { largest = qMax(largest, QFileInfo(path(*m) + ".part").size()); });
+        download(*m, 60000);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), QStringLiteral("integrity"));
+        QCOMPARE(m->itemError(kId), QStringLiteral("Downloaded file failed integrity check"));
+        QVERIFY2(largest <= limit, qPrintable(QString::number(largest)));
+        if (withLength)
+            QCOMPARE(largest, qint64(0));
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part.etag"));
+        QCOMPARE(m_hub->requestCount(hubPath(*m, kId)), 2);   // one retry, from zero
+    }
+
+    // The reason of a network failure is Qt's own text in the user's language,
+    // and its code stays beside it.
+    void failureInTheUsersLanguage()
+    {
+        QTranslator app;
+        QTranslator qt;
+        QVERIFY(app.load(QStringLiteral(":/i18n/tolvan_de.qm")));
+        QVERIFY(qt.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&app);
+        QCoreApplication::installTranslator(&qt);
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        QVERIFY(m_hub->setRefusing(true));
+        download(*m);
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&app);
+        QCOMPARE(reason(*m), QStringLiteral("network"));
+        QCOMPARE(m->itemError(kId), QStringLiteral("Download fehlgeschlagen: Verbindung verweigert"));
+        QCOMPARE(m->item(kId)->networkError, QNetworkReply::ConnectionRefusedError);
     }
 
     // A partial file that no validator names the version of is never resumed:
