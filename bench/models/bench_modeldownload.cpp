@@ -1,19 +1,17 @@
-// Model download throughput: a 512 MiB generated file with its SHA-256, served
-// by a plain server in a process of its own that hands the file to the socket
-// with sendfile(), so that the server is never what limits a transfer. Rounds
-// interleave our download (the model setup in a process of its own, with its
-// own HTTP client on the download's thread: transfer, then sync, hash and
-// install), a plain client (one thread reading 256 KiB at a time into a file,
-// then syncing it: the ceiling for a client that writes its file, and the
-// goal's measure), Qt's HTTP stack alone (the same request, read into a file,
-// no hash or progress: the ceiling of any client built on Qt Network, which
-// hands each piece over from a thread of its own), curl (its file
-// synced after it ends, as ours is; curl writes in small pieces) and curl into
-// /dev/null (the most the server and the loopback give); the
-// transfer prints apart from what follows it, every figure with its median,
-// spread and the machine's load. Then the hash of a stored file against
-// sha256sum, and a transfer dropped half-way and resumed (from the test
-// server on its own thread), counting the bytes sent.
+// Model download throughput and CPU, plain and over TLS: a generated file
+// (512 MiB by default) served from 127.0.0.1 by a server in a process of its
+// own, over plain HTTP (sendfile) and over HTTPS (OpenSSL, with a certificate
+// for 127.0.0.1 that the run makes and that only its own clients trust), so
+// that the server is never what limits a transfer. Rounds interleave four
+// sides, each in a process of its own: our download (the model setup: Qt's
+// network access, the body written to the partial file, then sync and
+// install) and `curl -o FILE` (its file synced after it ends, as ours is),
+// each plain and over TLS. Every figure is printed with its median, spread
+// and the machine's load: MB/s of the whole download and CPU seconds per GB
+// (user and system time of the side's process; for ours from the download's
+// start to the installed model). Then the hash of a stored file against
+// sha256sum, and a transfer dropped half-way and resumed, counting the bytes
+// sent.
 //
 //   scripts/tolvan shell -- build/bench/bench_modeldownload [MiB] [rounds]
 
@@ -23,10 +21,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -34,15 +32,23 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <vector>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include "BenchFigures.h"
 #include "LocalHttpServer.h"
@@ -50,7 +56,6 @@
 #include "TestSupport.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
-#include "Utils/linux/HeapRetention.h"
 
 namespace {
 
@@ -73,9 +78,53 @@ QByteArray generate(qint64 bytes)
     return data;
 }
 
+// User and system CPU seconds of this process, or of its waited-for children.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A self-signed certificate for 127.0.0.1 and its key, as PEM files.
+bool makeCertificate(const QString &certificatePath, const QString &keyPath)
+{
+    EVP_PKEY *pkey = EVP_EC_gen("P-256");
+    X509 *x509 = X509_new();
+    if (!pkey || !x509)
+        return false;
+    X509_set_version(x509, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x509), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(x509), 86400);
+    X509_set_pubkey(x509, pkey);
+    X509_NAME *name = X509_get_subject_name(x509);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("bench"), -1, -1, 0);
+    X509_set_issuer_name(x509, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, x509, x509, nullptr, nullptr, 0);
+    X509_EXTENSION *san = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(x509, san, -1);
+    X509_EXTENSION_free(san);
+    bool written = X509_sign(x509, pkey, EVP_sha256()) > 0;
+    FILE *certificate = std::fopen(QFile::encodeName(certificatePath).constData(), "w");
+    FILE *key = std::fopen(QFile::encodeName(keyPath).constData(), "w");
+    written = written && certificate && key && PEM_write_X509(certificate, x509)
+        && PEM_write_PrivateKey(key, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+    if (certificate)
+        std::fclose(certificate);
+    if (key)
+        std::fclose(key);
+    X509_free(x509);
+    EVP_PKEY_free(pkey);
+    return written;
+}
+
 // A manager whose hub is hubBase, with the other required models in place, so a
 // run is about the one item.
-std::unique_ptr<ModelSetupManager> makeManager(const QString &hubBase)
+std::unique_ptr<ModelSetupManager> makeManager(const QString &hubBase, qint64 mib)
 {
     QSettings().setValue(QStringLiteral("models/hub_base"), hubBase);
     auto manager = std::make_unique<ModelSetupManager>();
@@ -87,6 +136,9 @@ std::unique_ptr<ModelSetupManager> makeManager(const QString &hubBase)
     for (const char *id : {"whisper_model", "llama_model", "diar_embedding", "diar_embedding_call"})
         TestSupport::writeFile(manager->item(QString::fromLatin1(id))->path, "installed");
     manager->checkStatus();
+    // The catalogue's size holds the generated file.
+    manager->applyRemoteConfig(
+        QJsonObject{{QStringLiteral("diar_seg"), QJsonObject{{QStringLiteral("size_mb"), int(mib + 1)}}}});
     return manager;
 }
 
@@ -94,6 +146,7 @@ struct Timing
 {
     double transfer = 0; // until the last byte was received
     double total = -1;   // until the model was installed; -1 failed
+    double cpu = 0;      // CPU seconds of the side
 };
 
 // Runs the manager's download of the item to its end.
@@ -111,64 +164,60 @@ Timing downloadOnce(ModelSetupManager &manager)
         if (!manager.isDownloading())
             loop.quit();
     });
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     timer.start();
     if (!manager.downloadVariant(kId))
         return t;
     loop.exec();
     if (manager.itemStatus(kId) == ModelSetupManager::Done)
         t.total = timer.nsecsElapsed() / 1e9;
+    t.cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     return t;
 }
 
-// Our side, in its own process: one verified download into a fresh home.
-int runOurs(const QString &hubBase, const QString &sha256)
+// Our side, in its own process: one download into a fresh home, without a sum
+// to check (curl checks none), trusting the run's certificate beside the
+// system's authorities; verification as always.
+int runOurs(const QString &hubBase, qint64 mib, const QString &certificate)
 {
-    auto manager = makeManager(hubBase);
-    manager->applyRemoteConfig(QJsonObject{{QStringLiteral("diar_seg"), QJsonObject{{QStringLiteral("sha256"), sha256}}}});
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(certificate));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    auto manager = makeManager(hubBase, mib);
     const Timing t = downloadOnce(*manager);
     if (t.total < 0) {
         std::fprintf(stderr, "our download failed: %s\n", qPrintable(manager->itemError(kId)));
         return 1;
     }
-    std::printf("%.6f %.6f\n", t.transfer, t.total);
+    // The installed file's sum, taken after the clock stopped, so the run can check it.
+    std::printf("%.6f %.6f %.6f %s\n", t.transfer, t.total, t.cpu,
+                qPrintable(ModelSetupManager::computeSha256(manager->item(kId)->path)));
     return 0;
 }
 
-// One answer of the sendfile server: the whole file to any GET, nothing after.
-void serveOne(int client, int file, qint64 size)
+// Waits for a request's head on a plain or TLS connection; false when it ends first.
+bool readRequest(const std::function<int(char *, int)> &receive)
 {
     QByteArray request;
     char buffer[4096];
     while (!request.contains("\r\n\r\n") && request.size() < 65536) {
-        const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        const int got = receive(buffer, int(sizeof buffer));
         if (got <= 0)
-            return;
-        request.append(buffer, qsizetype(got));
+            return false;
+        request.append(buffer, got);
     }
-    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(size)
-        + "\r\nContent-Type: application/octet-stream\r\nETag: \"bench\"\r\nConnection: close\r\n\r\n";
-    if (::send(client, head.constData(), size_t(head.size()), MSG_NOSIGNAL) != head.size())
-        return;
-    if (request.startsWith("HEAD "))
-        return;
-    off_t offset = 0;
-    while (offset < size) {
-        const ssize_t sent = ::sendfile(client, file, &offset, size_t(size - offset));
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return;
-    }
+    return request.contains("\r\n\r\n");
 }
 
-// The sendfile server's side: prints its port, then answers one connection at
-// a time until it is stopped.
-int runSendfileServer(const QString &path)
+QByteArray answerHead(qint64 size)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (file < 0 || ::fstat(file, &info) != 0)
-        return 1;
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(size)
+        + "\r\nContent-Type: application/octet-stream\r\nETag: \"bench\"\r\nConnection: close\r\n\r\n";
+}
+
+// A listening socket on 127.0.0.1 whose port is printed; -1 on failure.
+int listenOnLoopback()
+{
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -176,162 +225,128 @@ int runSendfileServer(const QString &path)
     socklen_t length = sizeof address;
     if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
         || ::listen(listener, 16) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-        return 1;
+        return -1;
     std::printf("%d\n", int(ntohs(address.sin_port)));
     std::fflush(stdout);
+    return listener;
+}
+
+int acceptOne(int listener)
+{
     for (;;) {
         const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) {
-            if (errno == EINTR)
-                continue;
+        if (client >= 0 || errno != EINTR)
+            return client;
+    }
+}
+
+// The plain server's side: the whole file to any GET by sendfile(), one
+// connection at a time, until it is stopped.
+int runPlainServer(const QString &path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0)
+        return 1;
+    const int listener = listenOnLoopback();
+    if (listener < 0)
+        return 1;
+    for (;;) {
+        const int client = acceptOne(listener);
+        if (client < 0)
             return 1;
+        const bool asked = readRequest([client](char *data, int size) { return int(::recv(client, data, size_t(size), 0)); });
+        const QByteArray head = answerHead(info.st_size);
+        if (asked && ::send(client, head.constData(), size_t(head.size()), MSG_NOSIGNAL) == head.size()) {
+            off_t offset = 0;
+            while (offset < info.st_size) {
+                const ssize_t sent = ::sendfile(client, file, &offset, size_t(info.st_size - offset));
+                if (sent < 0 && errno == EINTR)
+                    continue;
+                if (sent <= 0)
+                    break;
+            }
         }
-        serveOne(client, file, qint64(info.st_size));
         ::shutdown(client, SHUT_WR);
-        while (::recv(client, &length, sizeof length, 0) > 0) {
+        char drain[256];
+        while (::recv(client, drain, sizeof drain, 0) > 0) {
         }
         ::close(client);
     }
 }
 
-// The plain client's side, in its own process: one thread, one connection, the
-// body read 256 KiB at a time and written to the file as it comes, then synced.
-// Prints the transfer and the whole time, as ours does.
-int runPlain(quint16 port, const QByteArray &path, const QString &out)
+// The TLS server's side: the same answer through OpenSSL, the file mapped and
+// written 1 MiB at a time, one connection at a time, until it is stopped.
+int runTlsServer(const QString &path, const QString &certificate, const QString &key)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0)
         return 1;
-    const QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-    if (::send(socket, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
+    void *mapped = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    SSL_CTX *context = SSL_CTX_new(TLS_server_method());
+    if (mapped == MAP_FAILED || !context
+        || SSL_CTX_use_certificate_file(context, QFile::encodeName(certificate).constData(), SSL_FILETYPE_PEM) != 1
+        || SSL_CTX_use_PrivateKey_file(context, QFile::encodeName(key).constData(), SSL_FILETYPE_PEM) != 1) {
+        ERR_print_errors_fp(stderr);
         return 1;
-    const int file = ::open(QFile::encodeName(out).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0)
+    }
+    const int listener = listenOnLoopback();
+    if (listener < 0)
         return 1;
-    constexpr size_t kPiece = 256 * 1024;
-    std::vector<char> buffer(kPiece);
-    QByteArray head;
-    qint64 length = -1;
-    qint64 body = 0;
+    const char *body = static_cast<const char *>(mapped);
     for (;;) {
-        const ssize_t got = ::recv(socket, buffer.data(), kPiece, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        const char *piece = buffer.data();
-        size_t size = size_t(got);
-        if (length < 0) {
-            head.append(piece, qsizetype(size));
-            const qsizetype end = head.indexOf("\r\n\r\n");
-            if (end < 0)
-                continue;
-            const qsizetype at = head.toLower().indexOf("content-length:");
-            length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
-            const qsizetype rest = head.size() - (end + 4);
-            piece = buffer.data() + (qsizetype(size) - rest);
-            size = size_t(rest);
-        }
-        if (size > 0 && ::write(file, piece, size) != ssize_t(size))
+        const int client = acceptOne(listener);
+        if (client < 0)
             return 1;
-        body += qint64(size);
-        if (length >= 0 && body >= length)
-            break;
-    }
-    const double transfer = timer.nsecsElapsed() / 1e9;
-    const bool synced = ::fsync(file) == 0;
-    ::close(file);
-    ::close(socket);
-    if (!synced || length <= 0 || body != length) {
-        std::fprintf(stderr, "plain client: %lld of %lld bytes\n", static_cast<long long>(body),
-                     static_cast<long long>(length));
-        return 1;
-    }
-    std::printf("%.6f %.6f\n", transfer, timer.nsecsElapsed() / 1e9);
-    return 0;
-}
-
-// Qt's HTTP stack alone, in its own process: the request ours sends, with the
-// same read buffer, each piece of its body taken as Qt filled it (no copy) and
-// written to an unbuffered file as it comes, then synced; no hash, no progress.
-// What lies between it and the plain client is Qt's, not ours. As on our side,
-// the network manager exists before the clock starts and freed pieces stay with
-// the process.
-int runQt(const QUrl &url, const QString &out)
-{
-    QNetworkAccessManager network;
-    HeapRetention heap;
-    QElapsedTimer timer;
-    timer.start();
-    QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return 1;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply *reply = network.get(request);
-    reply->setReadBufferSize(256 * 1024);
-    bool failed = false;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        while (reply->bytesAvailable() > 0) {
-            const QByteArray piece = reply->read(256 * 1024);
-            if (piece.isEmpty())
-                break;
-            failed = failed || file.write(piece) != piece.size();
+        SSL *ssl = SSL_new(context);
+        SSL_set_fd(ssl, client);
+        const bool asked = SSL_accept(ssl) == 1
+            && readRequest([ssl](char *data, int size) { return SSL_read(ssl, data, size); });
+        const QByteArray head = answerHead(info.st_size);
+        if (asked && SSL_write(ssl, head.constData(), int(head.size())) == head.size()) {
+            constexpr qint64 kPiece = 1 << 20;
+            for (qint64 at = 0; at < info.st_size; at += kPiece) {
+                const int size = int(qMin(kPiece, qint64(info.st_size) - at));
+                if (SSL_write(ssl, body + at, size) != size)
+                    break;
+            }
+            SSL_shutdown(ssl);
         }
-    });
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double transfer = timer.nsecsElapsed() / 1e9;
-    const bool whole = !failed && reply->error() == QNetworkReply::NoError
-        && file.size() == reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    file.close();
-    delete reply;
-    if (!whole || !FileSync::syncFile(out))
-        return 1;
-    std::printf("%.6f %.6f\n", transfer, timer.nsecsElapsed() / 1e9);
-    return 0;
+        SSL_free(ssl);
+        ::shutdown(client, SHUT_WR);
+        char drain[256];
+        while (::recv(client, drain, sizeof drain, 0) > 0) {
+        }
+        ::close(client);
+    }
 }
 
-// The plain client's file is the served one, byte for byte.
+// The file is the served one, byte for byte.
 bool sameBytes(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data;
 }
 
-// curl's side: its transfer, then the sync of its file. With no file (`out` empty)
-// curl writes to its output, which is discarded: the server's ceiling.
-Timing runCurl(const QUrl &url, const QString &out)
+// curl's side: `curl -o FILE`, then the sync of its file; CPU from its rusage.
+Timing runCurl(const QUrl &url, const QString &out, const QString &certificate)
 {
     Timing t;
     QProcess curl;
-    const bool toNull = out.isEmpty();
-    if (toNull)
-        curl.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer timer;
     timer.start();
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), toNull ? QStringLiteral("-") : out,
-                                        url.toString()});
-    // The server's thread keeps answering while this one waits.
+    curl.start(QStringLiteral("curl"),
+               {QStringLiteral("-s"), QStringLiteral("--cacert"), certificate, QStringLiteral("-o"), out, url.toString()});
     curl.waitForFinished(-1);
     t.transfer = timer.nsecsElapsed() / 1e9;
-    const bool synced = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0
-        && (toNull || FileSync::syncFile(out));
+    t.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
+    const bool synced = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0 && FileSync::syncFile(out);
     if (synced)
         t.total = timer.nsecsElapsed() / 1e9;
     else
         std::fprintf(stderr, "curl failed (exit %d)\n", curl.exitCode());
-    if (!toNull)
-        QFile::remove(out);
     return t;
 }
 
@@ -345,27 +360,29 @@ double timeProgram(const std::function<bool()> &run)
 
 struct Series
 {
-    std::vector<double> transfer, after, total;
-    std::vector<double> loads;
-    void add(const Timing &t, const QString &load)
+    std::vector<double> rate, cpuPerGb, loads;
+    void add(const Timing &t, double mb, const QString &load)
     {
-        transfer.push_back(t.transfer);
-        after.push_back(t.total - t.transfer);
-        total.push_back(t.total);
+        rate.push_back(mb / t.total);
+        cpuPerGb.push_back(t.cpu / (mb / 1000.0));
         // "load 12.3 on 8 cores": the number.
         loads.push_back(load.section(QLatin1Char(' '), 1, 1).toDouble());
     }
 };
 
-void printSeries(const char *name, const Series &s, const char *after, double mb)
+void printSeries(const char *name, const Series &s)
 {
-    std::vector<double> rate;
-    for (double seconds : s.total)
-        rate.push_back(mb / seconds);
-    std::printf("  %-5s transfer s            %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.transfer))));
-    std::printf("  %-5s %-22s %s\n", name, after, qPrintable(BenchFigures::describe(BenchFigures::spread(s.after))));
-    std::printf("  %-5s whole MB/s            %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(rate), 1)));
-    std::printf("  %-5s load at its rounds    %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.loads), 1)));
+    std::printf("  %-10s MB/s           %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.rate), 1)));
+    std::printf("  %-10s CPU s per GB   %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.cpuPerGb), 3)));
+    std::printf("  %-10s load           %s\n", name, qPrintable(BenchFigures::describe(BenchFigures::spread(s.loads), 1)));
+}
+
+// A server side in its own process; its port, or 0.
+int startServer(QProcess &server, const QStringList &arguments)
+{
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QCoreApplication::applicationFilePath(), arguments);
+    return server.waitForReadyRead(30000) ? server.readLine().trimmed().toInt() : 0;
 }
 
 } // namespace
@@ -377,14 +394,12 @@ int main(int argc, char *argv[])
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QLatin1String("--ours") && args.size() == 3)
-        return runOurs(args.at(1), args.at(2));
-    if (args.value(0) == QLatin1String("--sendfile-server") && args.size() == 2)
-        return runSendfileServer(args.at(1));
-    if (args.value(0) == QLatin1String("--plain") && args.size() == 4)
-        return runPlain(quint16(args.at(1).toUInt()), args.at(2).toUtf8(), args.at(3));
-    if (args.value(0) == QLatin1String("--qt") && args.size() == 3)
-        return runQt(QUrl(args.at(1)), args.at(2));
+    if (args.value(0) == QLatin1String("--ours") && args.size() == 4)
+        return runOurs(args.at(1), args.at(2).toLongLong(), args.at(3));
+    if (args.value(0) == QLatin1String("--plain-server") && args.size() == 2)
+        return runPlainServer(args.at(1));
+    if (args.value(0) == QLatin1String("--tls-server") && args.size() == 4)
+        return runTlsServer(args.at(1), args.at(2), args.at(3));
 
     const qint64 mib = args.value(0, QStringLiteral("512")).toLongLong();
     const int rounds = qMax(1, args.value(1, QStringLiteral("5")).toInt());
@@ -392,151 +407,100 @@ int main(int argc, char *argv[])
     const double mb = double(size) / 1e6;
     const QByteArray data = generate(size);
     const QString sha256 = QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-
-    // The server answers from its own thread, so it does not share the client's loop.
-    QThread serverThread;
-    QObject serverContext; // lives on the server's thread, so work sent to it runs there
-    serverContext.moveToThread(&serverThread);
-    serverThread.start();
-    LocalHttpServer *server = nullptr;
-    QMetaObject::invokeMethod(
-        &serverContext,
-        [&] {
-            server = new LocalHttpServer;
-            server->start();
-        },
-        Qt::BlockingQueuedConnection);
-    auto onServer = [&](const std::function<void()> &f) {
-        QMetaObject::invokeMethod(server, f, Qt::BlockingQueuedConnection);
-    };
-    auto manager = makeManager(server->url().toString());
-    const QByteArray path = QUrl(manager->item(kId)->url).path().toUtf8();
-    const QString target = manager->item(kId)->path;
-
-    // The rounds' server, in its own process.
-    const QString served = home.filePath(QStringLiteral("served.bin"));
-    TestSupport::writeFile(served, data);
-    QProcess sendfileServer;
-    sendfileServer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sendfile-server"), served});
-    const int port = sendfileServer.waitForReadyRead(30000) ? sendfileServer.readLine().trimmed().toInt() : 0;
-    if (port <= 0) {
-        std::fprintf(stderr, "the sendfile server did not start\n");
+    if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty()) {
+        std::fprintf(stderr, "curl is not installed in this root\n");
         return 1;
     }
-    const QString hubBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    const QUrl fileUrl(hubBase + QString::fromUtf8(path));
-    const QString curlOut = home.filePath(QStringLiteral("curl.bin"));
-    const bool haveCurl = !QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty();
 
-    std::printf("model download benchmark: %lld MiB with its SHA-256 from a sendfile server on 127.0.0.1, %d rounds; "
-                "ours, a plain client (one thread, 256 KiB reads into a file), Qt Network alone, curl and curl into "
-                "/dev/null interleaved, each in its own process\n",
+    const QString served = home.filePath(QStringLiteral("served.bin"));
+    const QString certificate = home.filePath(QStringLiteral("bench-cert.pem"));
+    const QString key = home.filePath(QStringLiteral("bench-key.pem"));
+    if (!TestSupport::writeFile(served, data) || !makeCertificate(certificate, key)) {
+        std::fprintf(stderr, "could not write the served file or the certificate\n");
+        return 1;
+    }
+    QProcess plainServer;
+    QProcess tlsServer;
+    const int plainPort = startServer(plainServer, {QStringLiteral("--plain-server"), served});
+    const int tlsPort = startServer(tlsServer, {QStringLiteral("--tls-server"), served, certificate, key});
+    if (plainPort <= 0 || tlsPort <= 0) {
+        std::fprintf(stderr, "a server did not start\n");
+        return 1;
+    }
+    const QString plainBase = QStringLiteral("http://127.0.0.1:%1").arg(plainPort);
+    const QString tlsBase = QStringLiteral("https://127.0.0.1:%1").arg(tlsPort);
+    QString filePath;
+    {
+        auto probe = makeManager(plainBase, mib);
+        filePath = QUrl(probe->item(kId)->url).path();
+    }
+    const QString curlOut = home.filePath(QStringLiteral("curl.bin"));
+
+    std::printf("model download benchmark: %lld MiB from 127.0.0.1, plain (sendfile) and TLS (OpenSSL, the run's own "
+                "certificate), %d rounds; ours and curl -o FILE interleaved, each in its own process\n",
                 static_cast<long long>(mib), rounds);
-    if (!haveCurl)
-        std::printf("  curl is not installed in this root: no curl figures\n");
-    const QString plainOut = home.filePath(QStringLiteral("plain.bin"));
-    const QString qtOut = home.filePath(QStringLiteral("qt.bin"));
-    Series ours, curl, plain, qt;
-    std::vector<double> ratio, ratioTransfer, ceiling, plainRatio, plainRatioTransfer, qtRatioTransfer,
-        qtPlainRatioTransfer;
+    Series ours[2], curl[2];
+    const char *kind[2] = {"plain", "TLS"};
     for (int round = 0; round < rounds; ++round) {
-        Timing o, c, n, p, q;
-        QString loadOurs, loadCurl, loadPlain, loadQt;
-        auto runOursSide = [&] {
-            loadOurs = BenchFigures::load();
-            const QList<QByteArray> fields =
-                BenchFigures::runSide({QStringLiteral("--ours"), hubBase, sha256}).trimmed().split(' ');
-            if (fields.size() == 2) {
-                o.transfer = fields.at(0).toDouble();
-                o.total = fields.at(1).toDouble();
-            }
-        };
-        auto runCurlSide = [&] {
-            if (!haveCurl)
-                return;
-            loadCurl = BenchFigures::load();
-            c = runCurl(fileUrl, curlOut);
-            n = runCurl(fileUrl, QString());
-        };
-        auto runPlainSide = [&] {
-            loadPlain = BenchFigures::load();
-            const QList<QByteArray> fields =
-                BenchFigures::runSide({QStringLiteral("--plain"), QString::number(port), QString::fromUtf8(path), plainOut})
-                    .trimmed()
-                    .split(' ');
-            if (fields.size() == 2 && sameBytes(plainOut, data)) {
-                p.transfer = fields.at(0).toDouble();
-                p.total = fields.at(1).toDouble();
-            } else {
-                std::fprintf(stderr, "the plain client's file is not the served one\n");
-            }
-            QFile::remove(plainOut);
-        };
-        auto runQtSide = [&] {
-            loadQt = BenchFigures::load();
-            const QList<QByteArray> fields =
-                BenchFigures::runSide({QStringLiteral("--qt"), fileUrl.toString(), qtOut}).trimmed().split(' ');
-            if (fields.size() == 2 && sameBytes(qtOut, data)) {
-                q.transfer = fields.at(0).toDouble();
-                q.total = fields.at(1).toDouble();
-            } else {
-                std::fprintf(stderr, "Qt's file is not the served one\n");
-            }
-            QFile::remove(qtOut);
-        };
-        // Each side takes each place in turn.
-        const std::function<void()> sides[] = {runOursSide, runPlainSide, runQtSide, runCurlSide};
-        for (int i = 0; i < 4; ++i)
-            sides[(round + i) % 4]();
-        if (o.total < 0 || p.total < 0 || q.total < 0)
-            return 1;
-        if (n.total > 0)
-            ceiling.push_back(n.transfer);
-        ours.add(o, loadOurs);
-        plain.add(p, loadPlain);
-        plainRatio.push_back(p.total / o.total);
-        plainRatioTransfer.push_back(p.transfer / o.transfer);
-        qt.add(q, loadQt);
-        qtRatioTransfer.push_back(q.transfer / o.transfer);
-        qtPlainRatioTransfer.push_back(p.transfer / q.transfer);
-        std::printf("  round %d ours   transfer %.3f s, sync, hash and install %.3f s  (%s)\n", round + 1, o.transfer,
-                    o.total - o.transfer, qPrintable(loadOurs));
-        std::printf("  round %d plain  transfer %.3f s, sync %.3f s  (%s)\n", round + 1, p.transfer,
-                    p.total - p.transfer, qPrintable(loadPlain));
-        std::printf("  round %d qt     transfer %.3f s, sync %.3f s  (%s)\n", round + 1, q.transfer,
-                    q.total - q.transfer, qPrintable(loadQt));
-        if (c.total > 0) {
-            curl.add(c, loadCurl);
-            ratio.push_back(c.total / o.total);
-            ratioTransfer.push_back(c.transfer / o.transfer);
-            std::printf("  round %d curl   transfer %.3f s, sync %.3f s, into /dev/null %.3f s  (%s)\n", round + 1,
-                        c.transfer, c.total - c.transfer, n.transfer, qPrintable(loadCurl));
+        std::function<void()> sides[4];
+        bool failed = false;
+        for (int tls = 0; tls < 2; ++tls) {
+            const QString base = tls ? tlsBase : plainBase;
+            sides[tls * 2] = [&, tls, base] {
+                const QString load = BenchFigures::load();
+                const QList<QByteArray> fields =
+                    BenchFigures::runSide({QStringLiteral("--ours"), base, QString::number(mib), certificate})
+                        .trimmed()
+                        .split(' ');
+                if (fields.size() != 4 || QString::fromLatin1(fields.at(3)) != sha256) {
+                    std::fprintf(stderr, "our %s download is not the served file\n", kind[tls]);
+                    failed = true;
+                    return;
+                }
+                Timing t{fields.at(0).toDouble(), fields.at(1).toDouble(), fields.at(2).toDouble()};
+                ours[tls].add(t, mb, load);
+                std::printf("  round %d ours %-5s  transfer %.3f s, whole %.3f s, CPU %.3f s  (%s)\n", round + 1,
+                            kind[tls], t.transfer, t.total, t.cpu, qPrintable(load));
+            };
+            sides[tls * 2 + 1] = [&, tls, base] {
+                const QString load = BenchFigures::load();
+                const Timing t = runCurl(QUrl(base + filePath), curlOut, certificate);
+                if (t.total < 0 || !sameBytes(curlOut, data)) {
+                    std::fprintf(stderr, "curl's %s file is not the served one\n", kind[tls]);
+                    failed = true;
+                    return;
+                }
+                QFile::remove(curlOut);
+                curl[tls].add(t, mb, load);
+                std::printf("  round %d curl %-5s  transfer %.3f s, whole %.3f s, CPU %.3f s  (%s)\n", round + 1,
+                            kind[tls], t.transfer, t.total, t.cpu, qPrintable(load));
+            };
         }
+        // Each side takes each place in turn.
+        for (int i = 0; i < 4 && !failed; ++i)
+            sides[(round + i) % 4]();
+        if (failed)
+            return 1;
         std::fflush(stdout);
     }
     std::printf("figures (%s):\n", qPrintable(BenchFigures::load()));
-    printSeries("ours", ours, "sync, hash, install s", mb);
-    printSeries("plain", plain, "sync s", mb);
-    std::printf("  ours/plain client, transfer (goal >= 0.95)  %s\n",
-                qPrintable(BenchFigures::describe(BenchFigures::spread(plainRatioTransfer), 2)));
-    std::printf("  ours/plain client, whole download           %s\n",
-                qPrintable(BenchFigures::describe(BenchFigures::spread(plainRatio), 2)));
-    printSeries("qt", qt, "sync s", mb);
-    std::printf("  Qt alone/plain client, transfer (Qt's ceiling)  %s\n",
-                qPrintable(BenchFigures::describe(BenchFigures::spread(qtPlainRatioTransfer), 2)));
-    std::printf("  ours/Qt alone, transfer                     %s\n",
-                qPrintable(BenchFigures::describe(BenchFigures::spread(qtRatioTransfer), 2)));
-    if (!curl.total.empty()) {
-        printSeries("curl", curl, "sync s", mb);
-        std::printf("  ours/curl, whole download                   %s\n",
-                    qPrintable(BenchFigures::describe(BenchFigures::spread(ratio), 2)));
-        std::printf("  ours/curl, transfer alone                   %s\n",
-                    qPrintable(BenchFigures::describe(BenchFigures::spread(ratioTransfer), 2)));
-        std::printf("  curl into /dev/null, transfer s             %s\n",
-                    qPrintable(BenchFigures::describe(BenchFigures::spread(ceiling))));
+    for (int tls = 0; tls < 2; ++tls) {
+        printSeries(qPrintable(QStringLiteral("ours %1").arg(QLatin1String(kind[tls]))), ours[tls]);
+        printSeries(qPrintable(QStringLiteral("curl %1").arg(QLatin1String(kind[tls]))), curl[tls]);
     }
-    sendfileServer.kill();
-    sendfileServer.waitForFinished();
+    std::vector<double> cpuRatio;
+    for (size_t i = 0; i < ours[1].cpuPerGb.size(); ++i)
+        cpuRatio.push_back(ours[1].cpuPerGb[i] / curl[1].cpuPerGb[i]);
+    const BenchFigures::Spread tlsRate = BenchFigures::spread(ours[1].rate);
+    const BenchFigures::Spread tlsCpu = BenchFigures::spread(cpuRatio);
+    std::printf("  goal: ours over TLS >= 125 MB/s: %s (%s)\n", tlsRate.median >= 125 ? "met" : "NOT met",
+                qPrintable(BenchFigures::describe(tlsRate, 1)));
+    std::printf("  goal: ours' CPU per GB over TLS at most twice curl's: %s (ours/curl %s)\n",
+                tlsCpu.median <= 2 ? "met" : "NOT met", qPrintable(BenchFigures::describe(tlsCpu, 2)));
+    plainServer.kill();
+    tlsServer.kill();
+    plainServer.waitForFinished();
+    tlsServer.waitForFinished();
     QFile::remove(served);
 
     // The hash of a stored model (the check of an installed file) against sha256sum,
@@ -566,13 +530,31 @@ int main(int argc, char *argv[])
                     qPrintable(BenchFigures::describe(BenchFigures::spread(sumHash), 1)));
     QFile::remove(stored);
 
-    // Dropped at 50 % and resumed: only the missing half is sent again.
+    // Dropped at 50 % and resumed, with the file's sum: only the missing half
+    // is sent again. The server answers from its own thread.
+    QThread serverThread;
+    QObject serverContext; // lives on the server's thread, so work sent to it runs there
+    serverContext.moveToThread(&serverThread);
+    serverThread.start();
+    LocalHttpServer *server = nullptr;
+    QMetaObject::invokeMethod(
+        &serverContext,
+        [&] {
+            server = new LocalHttpServer;
+            server->start();
+        },
+        Qt::BlockingQueuedConnection);
+    auto onServer = [&](const std::function<void()> &f) {
+        QMetaObject::invokeMethod(server, f, Qt::BlockingQueuedConnection);
+    };
+    auto manager = makeManager(server->url().toString(), mib);
+    manager->applyRemoteConfig(QJsonObject{{QStringLiteral("diar_seg"), QJsonObject{{QStringLiteral("sha256"), sha256}}}});
     LocalHttpServer::FileOptions drop;
     drop.dropAfter = size / 2;
     drop.dropTimes = 1;
     qint64 before = 0;
     onServer([&] {
-        server->serveBytes(path, data, drop);
+        server->serveBytes(filePath.toUtf8(), data, drop);
         before = server->bodyBytesSent();
     });
     const Timing resumed = downloadOnce(*manager);
@@ -584,7 +566,7 @@ int main(int argc, char *argv[])
     }
     std::printf("  dropped at 50%% and resumed: %.2f s, bytes sent / file size = %.2f (goal 1.00)\n", resumed.total,
                 double(after - before) / double(size));
-    QFile::remove(target);
+    QFile::remove(manager->item(kId)->path);
 
     manager.reset();
     onServer([&] { delete server; });
