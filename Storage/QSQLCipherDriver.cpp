@@ -717,7 +717,11 @@ bool QSQLCipherDriver::runTransactionStatement(const QString &sql, const QString
 
 bool QSQLCipherDriver::beginTransaction()
 {
-    return runTransactionStatement("BEGIN"_L1, tr("Unable to begin transaction"));
+    // Every transaction of the program writes. Taking the write lock at its start lets it
+    // wait for another connection's write (the search index's rebuild) like any
+    // statement does; a transaction that read first and met that write half-way would
+    // be refused at once, as SQLite refuses to wait where two could wait on each other.
+    return runTransactionStatement("BEGIN IMMEDIATE"_L1, tr("Unable to begin transaction"));
 }
 
 bool QSQLCipherDriver::commitTransaction()
