@@ -832,10 +832,7 @@ void DatabaseManager::createListIndex()
 
 namespace {
 
-// The full-text table as this program makes it.
-const QString kSearchIndexTable = QStringLiteral(
-    "CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
-    "tokenize = 'unicode61 remove_diacritics 2')");
+const QString kSearchIndexTable = QString::fromLatin1(DatabaseManager::SEARCH_INDEX_TABLE);
 
 } // namespace
 
@@ -855,75 +852,6 @@ void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QStri
     if (!mark.exec())
         logLine(Logger::WARNING, QStringLiteral("DatabaseManager: cannot mark the search index for a rebuild: %1")
                                      .arg(mark.lastError().text()));
-}
-
-bool DatabaseManager::emptySearchIndex(const QSqlDatabase &db, QSqlError *error)
-{
-    // The old table goes with its pages unread, so no damage in them can stop it. The
-    // mark goes in with the empty table, so that a run cut short leaves it for the next.
-    QSqlDatabase connection = db;
-    if (!connection.transaction()) {
-        *error = connection.lastError();
-        return false;
-    }
-    QSqlQuery query(connection);
-    for (const QString &sql : {QStringLiteral("DROP TABLE IF EXISTS recordings_fts"), kSearchIndexTable,
-                               QStringLiteral("INSERT INTO search_index_rebuild (reason) SELECT 'made anew' "
-                                              "WHERE NOT EXISTS (SELECT 1 FROM search_index_rebuild)")}) {
-        if (!query.exec(sql)) {
-            *error = query.lastError();
-            connection.rollback();
-            return false;
-        }
-    }
-    if (connection.commit())
-        return true;
-    *error = connection.lastError();
-    connection.rollback();
-    return false;
-}
-
-bool DatabaseManager::fillSearchIndexAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count,
-                                           QSqlError *error)
-{
-    QSqlDatabase connection = db;
-    *count = 0;
-    if (!connection.transaction()) {
-        *error = connection.lastError();
-        return false;
-    }
-    const auto failed = [&](const QSqlQuery &query) {
-        *error = query.lastError();
-        connection.rollback();
-        return false;
-    };
-    QSqlQuery range(connection);
-    if (!range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)")))
-        return failed(range);
-    range.addBindValue(after);
-    range.addBindValue(rows);
-    if (!range.exec() || !range.next())
-        return failed(range);
-    if (range.value(0).isNull()) {
-        QSqlQuery done(connection);
-        if (!done.exec(QStringLiteral("DELETE FROM search_index_rebuild")))
-            return failed(done);
-    } else {
-        *last = range.value(0).toLongLong();
-        QSqlQuery fill(connection);
-        if (!fill.prepare(QLatin1StringView(SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id > ? AND id <= ?")))
-            return failed(fill);
-        fill.addBindValue(after);
-        fill.addBindValue(*last);
-        if (!fill.exec())
-            return failed(fill);
-        *count = fill.numRowsAffected();
-    }
-    if (connection.commit())
-        return true;
-    *error = connection.lastError();
-    connection.rollback();
-    return false;
 }
 
 QSqlDatabase DatabaseManager::openConnection(const QString &name, const QString &path, const QString &key,
@@ -988,14 +916,19 @@ void DatabaseManager::createSearchIndex()
         return;
     }
 
-    QSqlQuery fill(m_db);
-    if (!fill.exec(QLatin1StringView(SEARCH_INDEX_FILL))) {
-        logLine(Logger::WARNING,
-                QStringLiteral("DatabaseManager: FTS5 backfill failed: %1").arg(fill.lastError().text()));
+    // A new index beside recordings (a library of a version without one, or a stop
+    // between the removal of the old and the making of the new) is filled the same way,
+    // after the first frame.
+    QSqlQuery any(m_db);
+    if (any.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM recordings)")) && any.next() && !any.value(0).toBool()) {
+        logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index built for 0 recording(s)"));
         return;
     }
-    logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index built for %1 recording(s)")
-                              .arg(fill.numRowsAffected()));
+    any.finish();
+    logLine(Logger::WARNING, QStringLiteral("DatabaseManager: the search index is made once the window is up"));
+    s_ftsAvailable = false;
+    markSearchIndexDamaged(m_db, QStringLiteral("made anew"));
+    s_ftsRepairDue = true;
 }
 
 // Why the full-text index cannot be trusted; empty when it can. It is checked against

@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include <atomic>
+
 class QSqlQuery;
 
 // Owns the program's one connection to the library database: opens it through
@@ -32,6 +34,10 @@ public:
         "created_at, title, file_path, substr(transcription, 1, 1), transcription_created_at, "
         "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
         "queued_at, processing_status, audio_duration_seconds, folder_id";
+    // The full-text table as this program makes it.
+    static constexpr const char *SEARCH_INDEX_TABLE =
+        "CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
+        "tokenize = 'unicode61 remove_diacritics 2')";
     // The statement that fills the full-text index from the recordings: each recording's
     // entry as every change of it writes one. The caller adds the rows' clause.
     static constexpr const char *SEARCH_INDEX_FILL =
@@ -44,10 +50,11 @@ public:
     static inline bool s_ftsRankInstalled = false;
     // While the index is made anew during a run (searches scan the texts meanwhile): the
     // highest recording id it holds so far, whose entries changes keep up; -1 otherwise.
-    static inline qint64 s_ftsRebuiltUpTo = -1;
+    // Raised by the rebuild's thread while its transaction holds the database for writing.
+    static inline std::atomic<qint64> s_ftsRebuiltUpTo{-1};
     // How many times the index was found damaged in this run.
-    static inline int s_ftsDamageCount = 0;
-    // The open found the index damaged, marked for a rebuild or new beside recordings:
+    static inline std::atomic<int> s_ftsDamageCount{0};
+    // The open found the index damaged, marked for a rebuild or missing beside recordings:
     // SearchIndexRepair makes it anew once the window is up, without a full check first.
     static inline bool s_ftsRepairDue = false;
 
@@ -71,15 +78,12 @@ public:
     // transaction, if there is one.
     static void markSearchIndexDamaged(const QSqlDatabase &db, const QString &reason);
     // Whether a change of recording id writes its entry in the full-text index.
-    static bool searchIndexTakes(qint64 id) { return s_ftsAvailable || (s_ftsRebuiltUpTo >= 0 && id <= s_ftsRebuiltUpTo); }
-    // An empty full-text table in place of the one there was, marked for a rebuild, in
-    // one transaction.
-    static bool emptySearchIndex(const QSqlDatabase &db, QSqlError *error);
-    // Indexes up to `rows` recordings with ids above `after`, lowest first, in one
-    // transaction; *last is the highest id indexed and *count how many (0 when none was
-    // left). With none left, the same transaction drops the rebuild mark.
-    static bool fillSearchIndexAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count,
-                                     QSqlError *error);
+    // Read after the change's own writes, which hold the database for writing.
+    static bool searchIndexTakes(qint64 id)
+    {
+        const qint64 upTo = s_ftsRebuiltUpTo;
+        return s_ftsAvailable || (upTo >= 0 && id <= upTo);
+    }
 
     // Another connection to the library's database, for the calling thread's use, opened
     // with the key (empty: plaintext); invalid with *error set when it cannot read it.

@@ -11,11 +11,13 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/SearchIndexBuild.h"
 #include "Utils/Logger.h"
 #include "Utils/linux/HeapRetention.h"
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -32,13 +34,15 @@ constexpr int kStepsPerLook = 1000;
 // A check stopped for a commit runs again after a wait that doubles each time.
 constexpr int kFirstRetryMs = 5000;
 constexpr int kLastRetryMs = 300000;
-// Rebuild batches: the first of so many recordings, later ones sized to take about
-// kBatchMs, so the window answers between them.
+// Rebuild batches: the first of so many rows, later ones sized to take about kBatchMs,
+// the longest a change of the user's waits for one.
 constexpr int kFirstBatchRows = 32;
 constexpr int kMostBatchRows = 4096;
 constexpr int kBatchMs = 30;
 // Damage found again while the index is being made anew starts it over, so many times.
 constexpr int kMostRestarts = 3;
+// The rebuild's connections wait this long for the application's writes and reads.
+constexpr int kRebuildBusyWaitMs = 60000;
 
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
@@ -50,6 +54,11 @@ sqlite3 *handleOf(const QSqlDatabase &db)
 struct SearchIndexRepair::Checker
 {
     std::atomic<bool> yield{false};    // a commit of the application's connection waits
+    std::atomic<bool> stopping{false}; // the object goes
+};
+
+struct SearchIndexRepair::Rebuilder
+{
     std::atomic<bool> stopping{false}; // the object goes
 };
 
@@ -113,26 +122,237 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
     return outcome;
 }
 
+using Rebuilt = SearchIndexRepair::Rebuilt;
+
+int stopRebuild(void *rebuilder)
+{
+    return static_cast<const SearchIndexRepair::Rebuilder *>(rebuilder)->stopping.load() ? 1 : 0;
+}
+
+// The rebuild's connections wait on the application's writes and reads, looking often,
+// and give up at once when the rebuild is to stop.
+int waitUnlessStopping(void *rebuilder, int count)
+{
+    if (stopRebuild(rebuilder) || count * kBusyPollMs >= kRebuildBusyWaitMs)
+        return 0;
+    sqlite3_sleep(kBusyPollMs);
+    return 1;
+}
+
+// A connection of the rebuild's thread, for one stage of it.
+class RebuildConnection
+{
+public:
+    RebuildConnection(const QString &stage, const QString &path, const QString &key,
+                      SearchIndexRepair::Rebuilder *rebuilder)
+    {
+        static std::atomic<int> serial{0};
+        m_name = QStringLiteral("tolvan-index-%1-%2").arg(stage).arg(++serial);
+        m_db = DatabaseManager::openConnection(m_name, path, key, &m_error);
+        if (sqlite3 *handle = m_db.isOpen() ? handleOf(m_db) : nullptr) {
+            sqlite3_busy_handler(handle, &waitUnlessStopping, rebuilder);
+            sqlite3_progress_handler(handle, kStepsPerLook, &stopRebuild, rebuilder);
+        }
+    }
+    ~RebuildConnection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool isOpen() const { return m_db.isOpen(); }
+    const QSqlDatabase &db() const { return m_db; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    QString m_error;
+};
+
+// Sizes batches to take about kBatchMs each.
+class BatchSize
+{
+public:
+    int rows() const { return m_rows; }
+    void start() { m_timer.start(); }
+    void adjust()
+    {
+        const qint64 took = m_timer.elapsed();
+        if (took < kBatchMs / 2)
+            m_rows = std::min(m_rows * 2, kMostBatchRows);
+        else if (took > kBatchMs * 2)
+            m_rows = std::max(m_rows / 2, 1);
+    }
+
+private:
+    int m_rows = kFirstBatchRows;
+    QElapsedTimer m_timer;
+};
+
+// One run of the rebuild on its thread: the old index removed, then the new one made.
+// Progress goes to `report` in percent, the removal weighing as the entries it removes
+// against the recordings indexed.
+class RebuildRun
+{
+public:
+    RebuildRun(SearchIndexRepair::Rebuilder *rebuilder, const QString &path, const QString &key,
+               std::function<void(int)> report)
+        : m_rebuilder(rebuilder)
+        , m_path(path)
+        , m_key(key)
+        , m_report(std::move(report))
+    {
+    }
+
+    Rebuilt run()
+    {
+        m_rebuilt.damageAtStart = DatabaseManager::s_ftsDamageCount;
+        DatabaseManager::s_ftsRebuiltUpTo = -1;
+        if (remove() && make())
+            m_rebuilt.end = Rebuilt::End::Made;
+        return m_rebuilt;
+    }
+
+private:
+    bool remove()
+    {
+        RebuildConnection removal(QStringLiteral("removal"), m_path, m_key, m_rebuilder);
+        if (!removal.isOpen())
+            return failed(removal.error());
+        QSqlError error;
+        QString why;
+        if (!SearchIndexBuild::mark(removal.db(), &error))
+            return failed(error);
+        if (!SearchIndexBuild::readyRemoval(removal.db(), &why))
+            return failed(why);
+        m_old = SearchIndexBuild::measure(removal.db());
+        {
+            QSqlQuery count(removal.db());
+            m_total = count.exec(QStringLiteral("SELECT count(*) FROM recordings")) && count.next()
+                ? count.value(0).toLongLong()
+                : 0;
+        }
+        BatchSize batch;
+        for (;;) {
+            if (stopping())
+                return false;
+            int removed = 0;
+            batch.start();
+            if (!SearchIndexBuild::removeRows(removal.db(), batch.rows(), &removed, &error))
+                return failed(error);
+            if (removed == 0)
+                break;
+            batch.adjust();
+            m_removed += removed;
+            progress();
+        }
+        return SearchIndexBuild::dropTables(removal.db(), &error) || failed(error);
+    }
+
+    bool make()
+    {
+        RebuildConnection making(QStringLiteral("rebuild"), m_path, m_key, m_rebuilder);
+        if (!making.isOpen())
+            return failed(making.error());
+        QSqlError error;
+        if (!SearchIndexBuild::create(making.db(), &error))
+            return failed(error);
+        qint64 last = 0;
+        DatabaseManager::s_ftsRebuiltUpTo = last;
+        BatchSize batch;
+        for (;;) {
+            if (stopping())
+                return false;
+            // An entry that failed since the start is missing from what is made.
+            if (DatabaseManager::s_ftsDamageCount != m_rebuilt.damageAtStart) {
+                m_rebuilt.end = Rebuilt::End::DamagedMeanwhile;
+                return false;
+            }
+            int count = 0;
+            batch.start();
+            if (!SearchIndexBuild::fillAfter(making.db(), last, batch.rows(), &last, &count, &error))
+                return failed(error);
+            if (count == 0)
+                return true;
+            batch.adjust();
+            m_rebuilt.indexed += count;
+            progress();
+        }
+    }
+
+    bool stopping()
+    {
+        if (!m_rebuilder->stopping.load())
+            return false;
+        m_rebuilt.end = Rebuilt::End::Stopped;
+        return true;
+    }
+
+    bool failed(const QSqlError &error)
+    {
+        if (!stopping()) {
+            m_rebuilt.end = Rebuilt::End::Failed;
+            m_rebuilt.error = error;
+        }
+        return false;
+    }
+
+    bool failed(const QString &detail)
+    {
+        m_rebuilt.end = Rebuilt::End::Failed;
+        m_rebuilt.detail = detail;
+        return false;
+    }
+
+    void progress()
+    {
+        const double entries = double(m_old.entries);
+        const double share = entries + double(m_total) > 0 ? entries / (entries + double(m_total)) : 0;
+        const double removed = m_old.rows > 0 ? std::min(1.0, double(m_removed) / double(m_old.rows)) : 1;
+        // Recordings added meanwhile join the count; 100 is for the end.
+        const qint64 indexed = m_rebuilt.indexed;
+        const double made = indexed > 0 ? double(indexed) / double(std::max(m_total, indexed)) : 0;
+        const int percent = std::min(99, int((share * removed + (1 - share) * made) * 100));
+        if (percent > m_reported) {
+            m_reported = percent;
+            m_report(percent);
+        }
+    }
+
+    SearchIndexRepair::Rebuilder *m_rebuilder;
+    QString m_path;
+    QString m_key;
+    std::function<void(int)> m_report;
+    Rebuilt m_rebuilt;
+    SearchIndexBuild::OldIndex m_old;
+    qint64 m_total = 0;
+    qint64 m_removed = 0;
+    int m_reported = 0;
+};
+
 } // namespace
 
 SearchIndexRepair::SearchIndexRepair(const QString &connectionName, QObject *parent)
     : QObject(parent)
     , m_db(QSqlDatabase::database(connectionName, false))
     , m_checker(std::make_shared<Checker>())
+    , m_rebuilder(std::make_shared<Rebuilder>())
 {
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &SearchIndexRepair::runCheck);
-    m_step.setSingleShot(true);
-    connect(&m_step, &QTimer::timeout, this, &SearchIndexRepair::rebuildStep);
     connect(&m_check, &QFutureWatcher<Outcome>::finished, this, &SearchIndexRepair::checkEnded);
+    m_rebuildThread.setMaxThreadCount(1);
+    connect(&m_rebuild, &QFutureWatcher<Rebuilt>::finished, this, &SearchIndexRepair::rebuildEnded);
 }
 
 SearchIndexRepair::~SearchIndexRepair()
 {
     m_retry.stop();
-    m_step.stop();
     m_checker->stopping = true;
+    m_rebuilder->stopping = true;
     m_check.waitForFinished();
+    m_rebuild.waitForFinished();
     yieldToCommits(false);
     if (m_progress >= 0)
         DatabaseManager::s_ftsRebuiltUpTo = -1;
@@ -214,31 +434,40 @@ void SearchIndexRepair::checkEnded()
 
 void SearchIndexRepair::startRebuild()
 {
-    m_damageAtStart = DatabaseManager::s_ftsDamageCount;
-    {
-        QSqlQuery count(m_db);
-        m_total = count.exec(QStringLiteral("SELECT count(*) FROM recordings")) && count.next()
-            ? count.value(0).toLongLong()
-            : 0;
-    }
-    QSqlError error;
-    if (!DatabaseManager::emptySearchIndex(m_db, &error)) {
-        rebuildFailed(error);
-        return;
-    }
-    log(Logger::INFO, QStringLiteral("Making the search index anew for %1 recording(s)").arg(m_total));
-    DatabaseManager::s_ftsRebuiltUpTo = 0;
-    m_done = 0;
-    m_batch = kFirstBatchRows;
+    log(Logger::INFO, QStringLiteral("Making the search index anew"));
     m_rebuildTimer.start();
     setProgress(0);
-    m_step.start(0);
+    // The application's connection waits on the rebuild's batches looking often.
+    yieldToCommits(true);
+    // Delivered on this object's thread; the destructor waits for the rebuild's run.
+    const auto report = [this](int percent) {
+        QMetaObject::invokeMethod(
+            this, [this, percent] {
+                if (m_progress >= 0)
+                    setProgress(percent);
+            },
+            Qt::QueuedConnection);
+    };
+    m_rebuild.setFuture(QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, report] {
+        const Rebuilt rebuilt = RebuildRun(rebuilder.get(), path, key, report).run();
+        // The removal read the old index through a page cache of its own, freed now on
+        // a thread whose heap would keep it.
+        handBackFreedMemory();
+        return rebuilt;
+    }));
 }
 
-void SearchIndexRepair::rebuildStep()
+void SearchIndexRepair::rebuildEnded()
 {
-    // An entry that failed since the start is missing from what is made: start over.
-    if (DatabaseManager::s_ftsDamageCount != m_damageAtStart) {
+    yieldToCommits(false);
+    if (m_rebuilder->stopping.load())
+        return;
+    const Rebuilt rebuilt = m_rebuild.result();
+    // An entry that failed after the last batch is missing from what was made.
+    const bool damaged = rebuilt.end == Rebuilt::End::DamagedMeanwhile
+                         || (rebuilt.end == Rebuilt::End::Made
+                             && DatabaseManager::s_ftsDamageCount != rebuilt.damageAtStart);
+    if (damaged) {
         if (++m_restarts > kMostRestarts) {
             endRebuild(false, QStringLiteral("the index keeps failing while it is made"), Failure::Other);
             return;
@@ -246,29 +475,24 @@ void SearchIndexRepair::rebuildStep()
         startRebuild();
         return;
     }
-    QElapsedTimer batch;
-    batch.start();
-    qint64 last = DatabaseManager::s_ftsRebuiltUpTo;
-    int count = 0;
-    QSqlError error;
-    if (!DatabaseManager::fillSearchIndexAfter(m_db, last, m_batch, &last, &count, &error)) {
-        rebuildFailed(error);
-        return;
-    }
-    if (count == 0) {
+    switch (rebuilt.end) {
+    case Rebuilt::End::Made:
+        log(Logger::INFO, QStringLiteral("Search index made anew for %1 recording(s) in %2 ms")
+                              .arg(rebuilt.indexed)
+                              .arg(m_rebuildTimer.elapsed()));
         endRebuild(true, QString());
         return;
+    case Rebuilt::End::Failed:
+        if (rebuilt.error.isValid())
+            rebuildFailed(rebuilt.error);
+        else
+            endRebuild(false, rebuilt.detail, Failure::Other);
+        return;
+    case Rebuilt::End::DamagedMeanwhile:
+    case Rebuilt::End::Stopped:
+        endRebuild(false, QStringLiteral("stopped"), Failure::Other);
+        return;
     }
-    DatabaseManager::s_ftsRebuiltUpTo = last;
-    m_done += count;
-    // Recordings added meanwhile join the count; 100 is for the end.
-    setProgress(int(std::min<qint64>(99, m_done * 100 / std::max(m_total, m_done))));
-    const qint64 took = batch.elapsed();
-    if (took < kBatchMs / 2)
-        m_batch = std::min(m_batch * 2, kMostBatchRows);
-    else if (took > kBatchMs * 2)
-        m_batch = std::max(m_batch / 2, 1);
-    m_step.start(0);
 }
 
 // What the user is told of a failed rebuild: the cause as the database names it.
@@ -302,16 +526,14 @@ void SearchIndexRepair::rebuildFailed(const QSqlError &error)
 
 void SearchIndexRepair::endRebuild(bool made, const QString &error, Failure why)
 {
-    m_step.stop();
-    DatabaseManager::s_ftsRebuiltUpTo = -1;
     DatabaseManager::s_ftsRepairDue = false;
     if (made) {
+        // Before the bound goes: a change from here on writes its entry either way.
         DatabaseManager::s_ftsAvailable = true;
+        DatabaseManager::s_ftsRebuiltUpTo = -1;
         setProgress(100);
-        log(Logger::INFO, QStringLiteral("Search index made anew for %1 recording(s) in %2 ms")
-                              .arg(m_done)
-                              .arg(m_rebuildTimer.elapsed()));
     } else {
+        DatabaseManager::s_ftsRebuiltUpTo = -1;
         // The mark stays: the next start makes it anew.
         log(Logger::WARNING, QStringLiteral("The search index cannot be made anew now, searches scan the texts until "
                                             "the next start: %1")

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -21,12 +22,14 @@
 // it at once and it runs again later, so no change of the user's waits on it.
 //
 // A damaged index is marked (the searches scan the texts from then on) and made anew
-// on the application's connection a few hundred recordings at a time, each batch its
-// own short transaction, so the window stays responsive. Changes during the rebuild
-// keep the entries already made up to date; the mark goes with the last batch, so a
-// rebuild cut short by a quit or a failure is done again at the next start. An index
-// the open found damaged, marked or missing is made anew the same way, without a full
-// check first. Main thread, but for the check.
+// off the window's thread, on connections of that thread's own (SearchIndexBuild): the
+// old index removed and the new one filled a batch at a time, each batch its own short
+// transaction, so the window draws as it does without a repair and a change of the
+// user's waits at most one batch. Changes during the rebuild keep the entries already
+// made up to date; the mark goes with the last batch, so a rebuild cut short by a quit,
+// a kill or a failure is done again at the next start. An index the open found damaged,
+// marked or missing is made anew the same way, without a full check first. Main
+// thread, but for the check and the rebuild's batches.
 class SearchIndexRepair : public QObject
 {
     Q_OBJECT
@@ -54,6 +57,18 @@ public:
     };
     // What the check's thread is told while it runs.
     struct Checker;
+    // What the rebuild's thread is told while it runs.
+    struct Rebuilder;
+    // How a rebuild's run on its thread ended.
+    struct Rebuilt
+    {
+        enum class End { Made, Failed, DamagedMeanwhile, Stopped };
+        End end = End::Failed;
+        QSqlError error; // the failed statement's, where one failed
+        QString detail;  // else what failed
+        qint64 indexed = 0;
+        int damageAtStart = 0;
+    };
 
 signals:
     void progressChanged();
@@ -65,7 +80,7 @@ private:
     void runCheck();
     void checkEnded();
     void startRebuild();
-    void rebuildStep();
+    void rebuildEnded();
     void endRebuild(bool made, const QString &error, Failure why = Failure::None);
     void rebuildFailed(const QSqlError &error);
     void setProgress(int percent);
@@ -84,12 +99,10 @@ private:
     bool m_yielding = false;
     std::shared_ptr<Checker> m_checker;
 
-    QTimer m_step;
+    QThreadPool m_rebuildThread; // one thread: the rebuild's connections belong to it
+    QFutureWatcher<Rebuilt> m_rebuild;
+    std::shared_ptr<Rebuilder> m_rebuilder;
     QElapsedTimer m_rebuildTimer;
-    qint64 m_total = 0;
-    qint64 m_done = 0;
-    int m_batch = 0;
-    int m_damageAtStart = 0;
     int m_restarts = 0;
     int m_progress = -1;
     Failure m_failure = Failure::None;

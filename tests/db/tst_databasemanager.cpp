@@ -15,6 +15,7 @@
 #include "DbTestUtil.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/SearchIndexRepair.h"
 #include "TestSupport.h"
 
 using DbTestUtil::RawDb;
@@ -220,6 +221,17 @@ private slots:
 
     void init() { m_log.mark(); }
 
+    // A new index beside recordings is made once the window is up, off its thread, as
+    // the program does: not by the open, which leaves it to the repair.
+    static bool makeSearchIndex(const QString &path)
+    {
+        if (DatabaseManager::s_ftsAvailable || !DatabaseManager::s_ftsRepairDue)
+            return false;
+        SearchIndexRepair repair(QString::fromLatin1(DatabaseManager::CONNECTION_NAME));
+        repair.check(path, QString());
+        return QTest::qWaitFor([&] { return !repair.busy(); }, 60000) && DatabaseManager::s_ftsAvailable;
+    }
+
     void newDatabase()
     {
         const QString path = newPath(); // its folder does not exist yet
@@ -281,9 +293,10 @@ private slots:
         {
             DatabaseManager dm;
             QVERIFY(dm.init(path, QString()));
+            QVERIFY(makeSearchIndex(path));
         }
         QCOMPARE(m_log.count(QStringLiteral("DatabaseManager: schema migrated to version")), 12 - version);
-        QVERIFY(m_log.has(QStringLiteral("DatabaseManager: FTS5 search index built for 3 recording(s)")));
+        QVERIFY(m_log.has(QStringLiteral("Search index made anew for 3 recording(s)")));
 
         RawDb raw(path);
         QCOMPARE(raw.version(), 12);
@@ -545,8 +558,9 @@ private slots:
         {
             DatabaseManager dm;
             QVERIFY(dm.init(path, QString()));
+            QVERIFY(makeSearchIndex(path));
         }
-        QVERIFY(m_log.has(QStringLiteral("DatabaseManager: FTS5 search index built for 6 recording(s)")));
+        QVERIFY(m_log.has(QStringLiteral("Search index made anew for 6 recording(s)")));
 
         RawDb raw(path);
         // Accents are ignored both ways.

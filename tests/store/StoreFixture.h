@@ -50,6 +50,7 @@ struct StoreFixture
     // library is encrypted with it on the way.
     void reopen(const QString &key = QString())
     {
+        this->key = key;
         store.reset();
         database = std::make_unique<DatabaseManager>();
         opened = database->init(libraryDir + QStringLiteral("/.tolvan.sqlite3"), key);
@@ -62,7 +63,7 @@ struct StoreFixture
     // window is up; false when that did not end in time.
     bool repairIndex()
     {
-        store->checkSearchIndex(libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString());
+        store->checkSearchIndex(libraryDir + QStringLiteral("/.tolvan.sqlite3"), key);
         return QTest::qWaitFor([this] { return !store->searchIndexRepairBusy(); }, 120000);
     }
 
@@ -115,6 +116,7 @@ struct StoreFixture
 
     TestSupport::TempHome home;
     QString libraryDir;
+    QString key; // the library's, from the last reopen
     QString recordsDir;
     std::unique_ptr<DatabaseManager> database;
     std::unique_ptr<RecordingManager> store;

@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -138,6 +140,10 @@ private slots:
     void damagedIndexKeepsEveryChange();
     void fullCheckRepairsIndexWhileRunning();
     void markedIndexIsRepairedAfterTheOpen();
+    void repairCutShortIsMadeAgain_data();
+    void repairCutShortIsMadeAgain();
+    void damagedIndexOfAnyTableIsMadeAnew_data();
+    void damagedIndexOfAnyTableIsMadeAnew();
     void failedRepairIsToldAndTriedAgain_data();
     void failedRepairIsToldAndTriedAgain();
     void failureReasonAndImported();
@@ -899,6 +905,22 @@ void TestRecordingStore::fullCheckRepairsIndexWhileRunning()
     QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts WHERE rowid = ?"), {second}).toInt(), 0);
 }
 
+namespace {
+
+// Collects the statements that write the search index (a trace callback).
+int indexWritesOf(unsigned, void *found, void *, void *sql)
+{
+    const QString text = QString::fromUtf8(static_cast<const char *>(sql)).simplified();
+    static const QRegularExpression write(QStringLiteral("^(INSERT INTO|DELETE FROM|DROP TABLE|CREATE VIRTUAL TABLE)"
+                                                         "( IF EXISTS)? \"?recordings_fts"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (write.match(text).hasMatch())
+        static_cast<QStringList *>(found)->append(text);
+    return 0;
+}
+
+} // namespace
+
 // An index marked for a rebuild (a quit or a crash during one, a failed index write) or
 // found damaged by the open is not made anew by the open, which would hold the window
 // for as long as reading every recording takes: the searches scan the texts, and the
@@ -922,7 +944,13 @@ void TestRecordingStore::markedIndexIsRepairedAfterTheOpen()
     QList<int> reported;
     QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(),
                      [&] { reported << f.store->searchIndexRepairProgress(); });
+    // None of it on the window's thread: the application's connection writes nothing of it.
+    QStringList onWindowThread;
+    sqlite3 *handle = f.db().driver()->handle().value<sqlite3 *>();
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &indexWritesOf, &onWindowThread);
     QVERIFY(f.repairIndex());
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QVERIFY2(onWindowThread.isEmpty(), qPrintable(onWindowThread.join(QStringLiteral("; "))));
     QVERIFY2(reported.size() >= 3 && reported.first() == 0 && reported.last() == -1, qPrintable(QString::number(reported.size())));
     QCOMPARE(reported.at(reported.size() - 2), 100);
     QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
@@ -935,15 +963,135 @@ void TestRecordingStore::markedIndexIsRepairedAfterTheOpen()
     QVERIFY(fullText);
 }
 
+// What a stop of the program at any point of a repair leaves (each batch is its own
+// transaction, and the mark goes with the last): the next start neither fills nor
+// removes anything before its window, and its repair makes the index anew.
+void TestRecordingStore::repairCutShortIsMadeAgain_data()
+{
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("the old index partly removed")
+        << QStringList{QStringLiteral("DELETE FROM recordings_fts_content WHERE id % 2 = 0"),
+                       QStringLiteral("DELETE FROM recordings_fts_data WHERE id > 10 AND id % 3 = 0")};
+    QTest::newRow("the old index removed, the new one not made")
+        << QStringList{QStringLiteral("DROP TABLE recordings_fts")};
+    QTest::newRow("the new index partly made")
+        << QStringList{QStringLiteral("DROP TABLE recordings_fts"), QString::fromLatin1(DatabaseManager::SEARCH_INDEX_TABLE),
+                       QLatin1StringView(DatabaseManager::SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id % 2 = 1")};
+}
+
+void TestRecordingStore::repairCutShortIsMadeAgain()
+{
+    QFETCH(QStringList, left);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(300));
+    const int harbour = f.store->addRecording(QStringLiteral("Harbour plans"), f.touch(QStringLiteral("h.flac")), 3);
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
+    for (const QString &sql : std::as_const(left))
+        QVERIFY2(f.exec(sql), qPrintable(sql));
+    const int recordings = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
+
+    f.reopen();
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 1);
+    QVERIFY(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt() < recordings);
+    bool fullText = true;
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(!fullText);
+
+    QVERIFY(f.repairIndex());
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(), recordings);
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(fullText);
+}
+
+void TestRecordingStore::damagedIndexOfAnyTableIsMadeAnew_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("its settings row") << QStringLiteral("UPDATE recordings_fts_config SET v = 99 WHERE k = 'version'");
+    QTest::newRow("its settings table gone") << QStringLiteral("DROP TABLE recordings_fts_config");
+    QTest::newRow("the data table's structure record")
+        << QStringLiteral("UPDATE recordings_fts_data SET block = zeroblob(length(block)) WHERE id = 10");
+    QTest::newRow("its data table gone") << QStringLiteral("DROP TABLE recordings_fts_data");
+}
+
+// An index damaged in any of its tables, of an encrypted library, is removed and made
+// anew: FTS5 itself refuses to drop a table whose settings it cannot read.
+void TestRecordingStore::damagedIndexOfAnyTableIsMadeAnew()
+{
+    QFETCH(QString, damage);
+    const QString key = QStringLiteral("correct horse battery staple");
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(120));
+    const int harbour = f.store->addRecording(QStringLiteral("Harbour plans"), f.touch(QStringLiteral("h.flac")), 3);
+    f.reopen(key);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    const QString path = f.libraryDir + QStringLiteral("/.tolvan.sqlite3");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.read(16).startsWith("SQLite format 3"));
+    }
+    {
+        // Behind the store's back, as on disk.
+        QString error;
+        QSqlDatabase other = DatabaseManager::openConnection(QStringLiteral("damage"), path, key, &error);
+        QVERIFY2(other.isOpen(), qPrintable(error));
+        sqlite3_db_config(other.driver()->handle().value<sqlite3 *>(), SQLITE_DBCONFIG_DEFENSIVE, 0,
+                          static_cast<int *>(nullptr));
+        QSqlQuery query(other);
+        QVERIFY2(query.exec(damage), qPrintable(query.lastError().text()));
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+
+    f.reopen(key);
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    bool fullText = true;
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(!fullText);
+    QVERIFY(f.repairIndex());
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(),
+             f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt());
+    QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
+    QVERIFY(fullText);
+
+    // And it stays sound at the next start.
+    f.reopen(key);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QVERIFY(!f.store->searchIndexRepairBusy());
+}
+
 namespace {
 
-// Refuses the statements of the search index's rebuild that touch `refused`, as a
-// library folder that cannot be written refuses them.
-int refuseIndexWrites(void *refused, int action, const char *table, const char *, const char *, const char *)
+// The rebuild's statements refused on every connection opened meanwhile, as a library
+// folder that cannot be written refuses them: actions on the table named.
+struct Refusal
 {
-    const bool write = action == SQLITE_DROP_TABLE || action == SQLITE_DROP_VTABLE || action == SQLITE_INSERT
-                       || action == SQLITE_DELETE;
-    return write && table && qstrcmp(table, static_cast<const char *>(refused)) == 0 ? SQLITE_DENY : SQLITE_OK;
+    QByteArray table;
+    QList<int> actions;
+};
+Refusal s_refusal;
+
+int refuseIndexWrites(void *, int action, const char *table, const char *, const char *, const char *)
+{
+    return table && s_refusal.table == table && s_refusal.actions.contains(action) ? SQLITE_DENY : SQLITE_OK;
+}
+
+int refuseOnOpen(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_set_authorizer(db, &refuseIndexWrites, nullptr);
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -951,9 +1099,10 @@ int refuseIndexWrites(void *refused, int action, const char *table, const char *
 void TestRecordingStore::failedRepairIsToldAndTriedAgain_data()
 {
     QTest::addColumn<QByteArray>("refused");
-    QTest::newRow("emptying the index") << QByteArray("recordings_fts");
-    QTest::newRow("a batch") << QByteArray("recordings_fts");
-    QTest::newRow("the last batch") << QByteArray("search_index_rebuild");
+    QTest::addColumn<QList<int>>("actions");
+    QTest::newRow("removing the old index") << QByteArray("recordings_fts") << QList<int>{SQLITE_DROP_VTABLE};
+    QTest::newRow("a batch") << QByteArray("recordings_fts") << QList<int>{SQLITE_INSERT};
+    QTest::newRow("the last batch") << QByteArray("search_index_rebuild") << QList<int>{SQLITE_INSERT, SQLITE_DELETE};
 }
 
 // A rebuild that fails says why, leaves the mark for the next start, and the searches
@@ -961,6 +1110,7 @@ void TestRecordingStore::failedRepairIsToldAndTriedAgain_data()
 void TestRecordingStore::failedRepairIsToldAndTriedAgain()
 {
     QFETCH(QByteArray, refused);
+    QFETCH(QList<int>, actions);
     StoreFixture f;
     QVERIFY(f.ok());
     QVERIFY(f.seedLibrary(200));
@@ -969,20 +1119,12 @@ void TestRecordingStore::failedRepairIsToldAndTriedAgain()
     f.reopen();
     QVERIFY(!DatabaseManager::s_ftsAvailable);
 
-    sqlite3 *handle = f.db().driver()->handle().value<sqlite3 *>();
-    QVERIFY(handle);
-    if (QByteArray(QTest::currentDataTag()) != "emptying the index") {
-        // The emptying goes through; a batch is refused.
-        QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(), [&] {
-            if (f.store->searchIndexRepairProgress() == 0)
-                sqlite3_set_authorizer(handle, &refuseIndexWrites, refused.data());
-        });
-    } else {
-        sqlite3_set_authorizer(handle, &refuseIndexWrites, refused.data());
-    }
+    s_refusal = {refused, actions};
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&refuseOnOpen));
+    const auto allow = qScopeGuard([] { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&refuseOnOpen)); });
     QSignalSpy told(f.store.get(), &RecordingManager::searchIndexRepairFailureChanged);
     QVERIFY(f.repairIndex());
-    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&refuseOnOpen));
     QCOMPARE(told.count(), 1);
     QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NotWritable);
     QCOMPARE(f.store->searchIndexRepairProgress(), -1);

@@ -1,0 +1,287 @@
+#include "Storage/SearchIndexBuild.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStringList>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const QString kIndex = QStringLiteral("recordings_fts");
+// The tables FTS5 keeps an index in, those with row ids first, the largest first: they
+// are emptied a batch at a time, the others are small and go with the table.
+const QStringList kRowTables = {QStringLiteral("recordings_fts_content"), QStringLiteral("recordings_fts_data"),
+                                QStringLiteral("recordings_fts_docsize")};
+const QStringList kOtherTables = {QStringLiteral("recordings_fts_idx"), QStringLiteral("recordings_fts_config")};
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+struct SchemaEntry
+{
+    QString type;
+    QString sql;
+};
+
+// The old index's entries in the schema by name: its own and its tables'.
+QHash<QString, SchemaEntry> schemaOfIndex(const QSqlDatabase &db)
+{
+    QHash<QString, SchemaEntry> found;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QStringList names = QStringList{kIndex} + kRowTables + kOtherTables;
+    query.prepare(QStringLiteral("SELECT name, type, COALESCE(sql, '') FROM sqlite_master WHERE name IN (%1)")
+                      .arg(QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    for (const QString &name : names)
+        query.addBindValue(name);
+    if (query.exec()) {
+        while (query.next())
+            found.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString()});
+    }
+    return found;
+}
+
+bool isVirtual(const SchemaEntry &entry)
+{
+    return entry.sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+}
+
+// The tables emptied a batch at a time: those of kRowTables there are, and the index
+// itself where it is an ordinary table; each with row ids.
+QStringList rowTables(const QHash<QString, SchemaEntry> &schema)
+{
+    QStringList tables;
+    const auto hasRowIds = [](const SchemaEntry &entry) {
+        return entry.type == QLatin1String("table") && !isVirtual(entry)
+               && !entry.sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+    };
+    for (const QString &name : kRowTables) {
+        if (schema.contains(name) && hasRowIds(schema.value(name)))
+            tables << name;
+    }
+    if (schema.contains(kIndex) && hasRowIds(schema.value(kIndex)))
+        tables << kIndex;
+    return tables;
+}
+
+bool failed(const QSqlQuery &query, QSqlDatabase &db, QSqlError *error)
+{
+    *error = query.lastError();
+    db.rollback();
+    return false;
+}
+
+bool commit(QSqlDatabase &db, QSqlError *error)
+{
+    if (db.commit())
+        return true;
+    *error = db.lastError();
+    db.rollback();
+    return false;
+}
+
+// The module the old index's table is made with, on the removal's connection: the table
+// is declared and let go, and nothing else. The index's own module would read its
+// settings first, and refuses to let a table go whose settings it cannot read.
+int declareOnly(sqlite3 *db, void *, int, const char *const *, sqlite3_vtab **table, char **)
+{
+    const int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(removed)");
+    if (rc != SQLITE_OK)
+        return rc;
+    *table = static_cast<sqlite3_vtab *>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+    if (!*table)
+        return SQLITE_NOMEM;
+    std::memset(*table, 0, sizeof(sqlite3_vtab));
+    return SQLITE_OK;
+}
+
+int letGo(sqlite3_vtab *table)
+{
+    sqlite3_free(table);
+    return SQLITE_OK;
+}
+
+int refuseReads(sqlite3_vtab *, sqlite3_index_info *)
+{
+    return SQLITE_ERROR;
+}
+
+int refuseCursor(sqlite3_vtab *, sqlite3_vtab_cursor **)
+{
+    return SQLITE_ERROR;
+}
+
+const sqlite3_module kRemovalModule = [] {
+    sqlite3_module module{};
+    module.xCreate = declareOnly;
+    module.xConnect = declareOnly;
+    module.xBestIndex = refuseReads;
+    module.xDisconnect = letGo;
+    module.xDestroy = letGo;
+    module.xOpen = refuseCursor;
+    return module;
+}();
+
+} // namespace
+
+namespace SearchIndexBuild {
+
+bool mark(const QSqlDatabase &db, QSqlError *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT 1 FROM search_index_rebuild LIMIT 1")) && query.next())
+        return true;
+    if (query.exec(QStringLiteral("INSERT INTO search_index_rebuild (reason) VALUES ('made anew')")))
+        return true;
+    *error = query.lastError();
+    return false;
+}
+
+OldIndex measure(const QSqlDatabase &db)
+{
+    OldIndex old;
+    for (const QString &table : rowTables(schemaOfIndex(db))) {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM ") + quoted(table)) || !query.next())
+            continue;
+        old.rows += query.value(0).toLongLong();
+        if (table == kRowTables.first() || table == kIndex)
+            old.entries += query.value(0).toLongLong();
+    }
+    return old;
+}
+
+bool readyRemoval(const QSqlDatabase &db, QString *error)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle) {
+        *error = QStringLiteral("no connection");
+        return false;
+    }
+    // The index's tables are the program's own to write on this connection.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 0, static_cast<int *>(nullptr));
+    const SchemaEntry entry = schemaOfIndex(db).value(kIndex);
+    if (!isVirtual(entry))
+        return true;
+    static const QRegularExpression module(QStringLiteral("\\bUSING\\s+[\"'`\\[]?([^\\s(\"'`\\]]+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = module.match(entry.sql);
+    if (!m.hasMatch()) {
+        *error = QStringLiteral("the search index's module cannot be read from \"%1\"").arg(entry.sql);
+        return false;
+    }
+    // Registered on this connection only, in place of the module of that name.
+    const int rc = sqlite3_create_module_v2(handle, m.captured(1).toUtf8().constData(), &kRemovalModule, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    *error = QString::fromUtf8(sqlite3_errmsg(handle));
+    return false;
+}
+
+bool removeRows(const QSqlDatabase &db, int rows, int *removed, QSqlError *error)
+{
+    QSqlDatabase connection = db;
+    *removed = 0;
+    if (!connection.transaction()) {
+        *error = connection.lastError();
+        return false;
+    }
+    for (const QString &table : rowTables(schemaOfIndex(connection))) {
+        QSqlQuery remove(connection);
+        remove.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 LIMIT ?)").arg(quoted(table)));
+        remove.addBindValue(rows - *removed);
+        if (!remove.exec())
+            return failed(remove, connection, error);
+        *removed += remove.numRowsAffected();
+        if (*removed >= rows)
+            break;
+    }
+    return commit(connection, error);
+}
+
+bool dropTables(const QSqlDatabase &db, QSqlError *error)
+{
+    QSqlDatabase connection = db;
+    if (!connection.transaction()) {
+        *error = connection.lastError();
+        return false;
+    }
+    const QHash<QString, SchemaEntry> schema = schemaOfIndex(connection);
+    for (const QString &name : kRowTables + kOtherTables + QStringList{kIndex}) {
+        if (!schema.contains(name))
+            continue;
+        const QString type = schema.value(name).type;
+        if (type != QLatin1String("table") && type != QLatin1String("view"))
+            continue;
+        QSqlQuery drop(connection);
+        if (!drop.exec(QStringLiteral("DROP %1 %2").arg(type.toUpper(), quoted(name))))
+            return failed(drop, connection, error);
+    }
+    return commit(connection, error);
+}
+
+bool create(const QSqlDatabase &db, QSqlError *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(QString::fromLatin1(DatabaseManager::SEARCH_INDEX_TABLE)))
+        return true;
+    *error = query.lastError();
+    return false;
+}
+
+bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count, QSqlError *error)
+{
+    QSqlDatabase connection = db;
+    *count = 0;
+    // The transaction holds the database for writing from its start: no change of
+    // another connection comes between the bound's rise and this batch.
+    if (!connection.transaction()) {
+        *error = connection.lastError();
+        return false;
+    }
+    QSqlQuery range(connection);
+    if (!range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)")))
+        return failed(range, connection, error);
+    range.addBindValue(after);
+    range.addBindValue(rows);
+    if (!range.exec() || !range.next())
+        return failed(range, connection, error);
+    if (range.value(0).isNull()) {
+        // Every recording is in: changes from here on write their entries.
+        DatabaseManager::s_ftsRebuiltUpTo = std::numeric_limits<qint64>::max();
+        QSqlQuery done(connection);
+        if (!done.exec(QStringLiteral("DELETE FROM search_index_rebuild")))
+            return failed(done, connection, error);
+    } else {
+        *last = range.value(0).toLongLong();
+        DatabaseManager::s_ftsRebuiltUpTo = *last;
+        QSqlQuery fill(connection);
+        if (!fill.prepare(QLatin1StringView(DatabaseManager::SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id > ? AND id <= ?")))
+            return failed(fill, connection, error);
+        fill.addBindValue(after);
+        fill.addBindValue(*last);
+        if (!fill.exec())
+            return failed(fill, connection, error);
+        *count = fill.numRowsAffected();
+    }
+    return commit(connection, error);
+}
+
+} // namespace SearchIndexBuild
