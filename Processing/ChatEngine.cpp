@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -272,8 +273,10 @@ void ChatEngine::setRecordingManager(RecordingManager *manager)
     if (m_recordingManager)
         disconnect(m_recordingManager, nullptr, this, nullptr);
     m_recordingManager = manager;
-    if (manager)
+    if (manager) {
         connect(manager, &RecordingManager::foldersChanged, this, &ChatEngine::refreshFolder);
+        connect(manager, &RecordingManager::recordingIdsAnyScanned, this, &ChatEngine::onLibraryScanned);
+    }
 }
 
 void ChatEngine::setModelPath(const QString &path)
@@ -405,24 +408,28 @@ void ChatEngine::sendMessage(const QString &text)
         return;
 
     ChatRequest request;
-    if (m_scope == QLatin1String("folder") || m_scope == QLatin1String("all")) {
-        request.sources = gatherLibrary(question);
-        m_searchedRecordings.clear();
-        for (const LibrarySource &source : std::as_const(request.sources))
-            m_searchedRecordings.append(source.title);
-        emit searchedRecordingsChanged();
+    bool scanned = false;
+    if ((m_scope == QLatin1String("folder") || m_scope == QLatin1String("all")) && !m_recordingManager) {
+        publishSearched({});
+    } else if (m_scope == QLatin1String("folder") || m_scope == QLatin1String("all")) {
+        const LibraryPick pick = pickLibrary(question);
+        // While the index cannot answer, the words are looked for in every text: off this
+        // thread, the question going to the model once they are found.
+        scanned = pick.search && m_recordingManager->searchScansTexts();
+        if (scanned) {
+            m_gatheringPick = pick;
+            m_libraryScan = m_recordingManager->scanRecordingIdsAny(pick.terms, kLibrarySources, pick.folder);
+        } else {
+            request.sources = sourcesOf(
+                pick, pick.search ? m_recordingManager->searchRecordingIdsAny(pick.terms, kLibrarySources, pick.folder)
+                                  : QList<int>());
+            publishSearched(request.sources);
+        }
     } else if (!m_searchedRecordings.isEmpty()) {
         m_searchedRecordings.clear();
         emit searchedRecordingsChanged();
     }
 
-    if (!request.sources.isEmpty()) {
-        request.systemPrompt = ChatPrompt::libraryPrompt();
-        if (m_scope == QLatin1String("folder") && !m_folderName.isEmpty())
-            request.systemPrompt += ChatPrompt::folderLine(m_folderName);
-    } else {
-        request.systemPrompt = ChatPrompt::singleRecordingPrompt();
-    }
     request.transcript = m_transcript;
     request.summary = m_summary;
     request.segments = m_segments;
@@ -446,11 +453,54 @@ void ChatEngine::sendMessage(const QString &text)
 
     request.number = ++m_lastNumber;
     m_currentNumber = request.number;
+    if (scanned)
+        m_gathering = request;
+    else
+        dispatch(request);
+}
+
+void ChatEngine::dispatch(ChatRequest request)
+{
+    if (!request.sources.isEmpty()) {
+        request.systemPrompt = ChatPrompt::libraryPrompt();
+        if (m_scope == QLatin1String("folder") && !m_folderName.isEmpty())
+            request.systemPrompt += ChatPrompt::folderLine(m_folderName);
+    } else {
+        request.systemPrompt = ChatPrompt::singleRecordingPrompt();
+    }
     emit requestGeneration(request);
+}
+
+void ChatEngine::onLibraryScanned(int scan, const QList<int> &ids)
+{
+    if (scan != m_libraryScan || m_gathering.number == 0)
+        return;
+    ChatRequest request = std::exchange(m_gathering, ChatRequest());
+    m_libraryScan = 0;
+    if (request.number != m_currentNumber)
+        return;
+    request.sources = sourcesOf(m_gatheringPick, ids);
+    publishSearched(request.sources);
+    dispatch(request);
+}
+
+void ChatEngine::publishSearched(const QList<LibrarySource> &sources)
+{
+    m_searchedRecordings.clear();
+    for (const LibrarySource &source : sources)
+        m_searchedRecordings.append(source.title);
+    emit searchedRecordingsChanged();
 }
 
 void ChatEngine::stopGeneration()
 {
+    // A question still waiting for its sources ends here, as one stopped before it
+    // generates ends on the worker.
+    if (m_gathering.number != 0 && m_gathering.number == m_currentNumber) {
+        m_gathering = ChatRequest();
+        onWorkerFinished(m_currentNumber, QString());
+        return;
+    }
     if (m_currentNumber != 0)
         m_worker->cancelThrough(m_currentNumber);
     m_worker->context().requestCancel();
@@ -474,6 +524,7 @@ void ChatEngine::cancelAll()
     m_worker->cancelThrough(m_lastNumber);
     m_worker->context().requestCancel();
     m_currentNumber = 0;
+    m_gathering = ChatRequest();
 }
 
 void ChatEngine::setIdle()
@@ -523,27 +574,39 @@ LlamaParams ChatEngine::buildParams() const
     return p;
 }
 
-QList<LibrarySource> ChatEngine::gatherLibrary(const QString &question) const
+ChatEngine::LibraryPick ChatEngine::pickLibrary(const QString &question) const
 {
-    QList<LibrarySource> sources;
-    if (!m_recordingManager)
-        return sources;
-    int folder = -1;
-    QList<int> ids;
+    LibraryPick pick;
     if (m_scope == QLatin1String("folder")) {
-        folder = m_folderId;
-        if (folder > 0) {
-            ids = m_recordingManager->recentTranscribedIds(kLibrarySources + 1, folder);
-            if (ids.size() > kLibrarySources)
-                ids.clear();
+        pick.folder = m_folderId;
+        if (pick.folder > 0) {
+            pick.ids = m_recordingManager->recentTranscribedIds(kLibrarySources + 1, pick.folder);
+            if (pick.ids.size() > kLibrarySources)
+                pick.ids.clear();
         }
     }
-    if (ids.isEmpty()) {
-        const QStringList terms = TranscriptRetriever::queryTerms(question);
-        ids = m_recordingManager->searchRecordingIdsAny(terms, kLibrarySources, folder);
-        if (ids.isEmpty())
-            ids = m_recordingManager->recentTranscribedIds(kLibrarySources, folder);
+    if (pick.ids.isEmpty()) {
+        pick.terms = TranscriptRetriever::queryTerms(question);
+        pick.search = true;
     }
+    return pick;
+}
+
+QList<LibrarySource> ChatEngine::gatherLibrary(const QString &question) const
+{
+    if (!m_recordingManager)
+        return {};
+    const LibraryPick pick = pickLibrary(question);
+    return sourcesOf(pick, pick.search ? m_recordingManager->searchRecordingIdsAny(pick.terms, kLibrarySources, pick.folder)
+                                       : QList<int>());
+}
+
+QList<LibrarySource> ChatEngine::sourcesOf(const LibraryPick &pick, const QList<int> &found) const
+{
+    QList<LibrarySource> sources;
+    QList<int> ids = pick.search ? found : pick.ids;
+    if (pick.search && ids.isEmpty())
+        ids = m_recordingManager->recentTranscribedIds(kLibrarySources, pick.folder);
     for (int id : std::as_const(ids)) {
         std::unique_ptr<Recording> recording{m_recordingManager->getRecording(id)};
         if (!recording)

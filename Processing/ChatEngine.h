@@ -119,6 +119,8 @@ public:
     Q_INVOKABLE void clearHistory();
 
     LlamaParams buildParams() const;
+    // The sources of a folder or library question, found on this thread (the index's
+    // search); sendMessage has them scanned off it while the index cannot answer.
     QList<LibrarySource> gatherLibrary(const QString &question) const;
     // The stored answer from what streamed: the visible text, else the text of
     // a reply given wholly inside a thinking block; cut where a library answer
@@ -154,8 +156,23 @@ private slots:
     void onWorkerToken(quint64 number, const QString &piece);
     void onWorkerFinished(quint64 number, const QString &rawText);
     void onWorkerFailed(quint64 number, const QString &error, int kind);
+    void onLibraryScanned(int scan, const QList<int> &ids);
 
 private:
+    // Where a folder or library question's sources come from: a small folder's
+    // recordings, known at once, or the best matches of the question's words.
+    struct LibraryPick
+    {
+        QList<int> ids;
+        QStringList terms;
+        int folder = -1;
+        bool search = false;
+    };
+    LibraryPick pickLibrary(const QString &question) const;
+    // The sources of the pick, given the matches its search found.
+    QList<LibrarySource> sourcesOf(const LibraryPick &pick, const QList<int> &found) const;
+    void publishSearched(const QList<LibrarySource> &sources);
+    void dispatch(ChatRequest request);
     void resetStreamState();
     void loadRecordingContext();
     void loadPersistedHistory();
@@ -190,4 +207,9 @@ private:
     quint64 m_lastNumber = 0;
     // The request whose results are shown; 0 when none.
     quint64 m_currentNumber = 0;
+    // A library question waiting for the scan of its words (number 0: none), the scan's
+    // request and what it was asked.
+    ChatRequest m_gathering;
+    int m_libraryScan = 0;
+    LibraryPick m_gatheringPick;
 };

@@ -190,6 +190,11 @@ public:
     // library checkSearchIndex was given), stopping the scan this started before; its
     // ids come with searchScanned, with the request number returned here.
     int scanSearch(const QString &query, int limit);
+    // searchRecordingIdsAny by the same scan, for a chat question: on a thread and a
+    // connection of its own, apart from the search box's scans, which neither stop it nor
+    // are stopped by it; its ids come with recordingIdsAnyScanned, with the request number
+    // returned here.
+    int scanRecordingIdsAny(const QStringList &terms, int limit, int folderId);
     // Percent of the index made anew so far; -1 while none is being made.
     int searchIndexRepairProgress() const;
     SearchIndexFailure searchIndexRepairFailure() const;
@@ -298,6 +303,7 @@ signals:
     void searchIndexRepairProgressChanged();
     void searchIndexRepairFailureChanged();
     void searchScanned(int request, const QList<int> &ids);
+    void recordingIdsAnyScanned(int request, const QList<int> &ids);
     void importChecked(int requestId, QVariantList checks);
     void importFileCopied(int requestId, int index, QString sourcePath, QString copiedPath);
     void importCopiesFinished(int requestId);
@@ -354,6 +360,7 @@ private:
     qint32 m_newRecordingFolderId = 0;
     std::unique_ptr<SearchIndexRepair> m_indexRepair;
     std::unique_ptr<SearchScanner> m_scanner;
+    std::unique_ptr<SearchScanner> m_anyScanner;
     void keepSearchHeap();
     void *m_searchPrepared = nullptr; // the connection prepareSearch prepared
     QStringList m_searchPreparedTerms; // the terms it read last

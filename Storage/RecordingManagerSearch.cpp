@@ -375,6 +375,8 @@ void RecordingManager::checkSearchIndex(const QString &databasePath, const QStri
     }
     m_indexRepair->check(databasePath, key);
     scanner()->setLibrary(databasePath, key);
+    if (m_anyScanner)
+        m_anyScanner->setLibrary(databasePath, key);
 }
 
 SearchScanner *RecordingManager::scanner()
@@ -406,6 +408,29 @@ int RecordingManager::scanSearch(const QString &queryText, int limit)
     bool fullText = false;
     const QList<int> ids = searchRecordingIds(queryText, limit, &fullText);
     QMetaObject::invokeMethod(this, [this, here, ids] { emit searchScanned(here, ids); }, Qt::QueuedConnection);
+    return here;
+}
+
+int RecordingManager::scanRecordingIdsAny(const QStringList &terms, int limit, int folderId)
+{
+    if (!m_anyScanner) {
+        m_anyScanner = std::make_unique<SearchScanner>();
+        if (scanner()->hasLibrary())
+            m_anyScanner->setLibrary(scanner()->libraryPath(), scanner()->libraryKey());
+        connect(m_anyScanner.get(), &SearchScanner::scanned, this, &RecordingManager::recordingIdsAnyScanned);
+    }
+    SearchScan::Query query;
+    query.terms = terms;
+    query.match = SearchScan::Match::Any;
+    query.limit = limit;
+    query.folderId = folderId;
+    if (!terms.isEmpty() && m_anyScanner->hasLibrary() && fts5ApiOf(handleOf(m_db)))
+        return m_anyScanner->scan(query);
+    // As scanSearch does without a connection of its own.
+    static int request = 0;
+    const int here = --request;
+    const QList<int> ids = searchRecordingIdsAny(terms, limit, folderId);
+    QMetaObject::invokeMethod(this, [this, here, ids] { emit recordingIdsAnyScanned(here, ids); }, Qt::QueuedConnection);
     return here;
 }
 

@@ -25,6 +25,8 @@ public:
     // The library to open: its database file and key (empty: plaintext).
     void setLibrary(const QString &path, const QString &key);
     bool hasLibrary() const { return !m_path.isEmpty(); }
+    QString libraryPath() const { return m_path; }
+    QString libraryKey() const { return m_key; }
     // Starts a scan and returns its request number, which scanned() gives back.
     int scan(const SearchScan::Query &query);
 

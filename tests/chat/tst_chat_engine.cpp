@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 #include "Processing/ChatEngine.h"
+#include "Storage/DatabaseManager.h"
 #include "Storage/Recording.h"
 
 #include <QSignalSpy>
@@ -360,6 +361,61 @@ private slots:
         QCOMPARE(sent.sources.size(), 1);
         QVERIFY(sent.systemPrompt.startsWith("You are an assistant that answers questions about the user's recorded meetings."));
         QVERIFY(!sent.systemPrompt.contains("folder"));
+    }
+
+    // While the index is made anew, a library question's words are looked for in every
+    // text off the window's thread: sendMessage returns before the question reaches the
+    // model, which gets the same sources, in the same order, as the index gives. Stopped
+    // or left meanwhile, the question ends at once and its late sources are dropped.
+    void libraryQuestionWhileTheIndexIsMade()
+    {
+        for (int i = 1; i <= 9; ++i)
+            f->add(QStringLiteral("Routine %1").arg(i), {QStringLiteral("routine item %1").arg(i)}, {}, 0,
+                   QDate(2024, 2, i));
+        f->add("Budget review", {"the budget for the harbour", "budget budget"}, "Budget notes.", 0, QDate(2024, 3, 1));
+        f->add("Harbour walk", {"we walked along the harbour"}, {}, 0, QDate(2024, 3, 2));
+        f->add("Budget only", {"a budget"}, {}, 0, QDate(2024, 3, 3));
+        const int anchor = f->add("Anchor", {"x"}, {}, 0, QDate(2022, 1, 1));
+        engine->setTranscriptionContext(QString(), anchor);
+        engine->setScope(QStringLiteral("all"));
+        const QString question = QStringLiteral("What about the budget and the harbour?");
+        const QStringList byIndex = titlesOf(engine->gatherLibrary(question));
+        QCOMPARE(byIndex.size(), 3);
+
+        DatabaseManager::markSearchIndexDamaged(f->db(), QStringLiteral("made anew"));
+        f->store->checkSearchIndex(f->libraryDir + QStringLiteral("/.tolvan.sqlite3"), QString());
+        QVERIFY(f->store->searchScansTexts());
+        closeGate();
+        QSignalSpy request(engine.get(), &ChatEngine::requestGeneration);
+        QSignalSpy scanned(f->store.get(), &RecordingManager::recordingIdsAnyScanned);
+        QSignalSpy complete(engine.get(), &ChatEngine::generationComplete);
+
+        engine->sendMessage(QStringLiteral("Budget?"));
+        QVERIFY(request.isEmpty());
+        QVERIFY(engine->generating());
+        engine->stopGeneration();
+        QVERIFY(!engine->generating());
+        QCOMPARE(complete.size(), 1);
+        QVERIFY(f->stored(anchor).isEmpty());
+        QVERIFY(scanned.wait(30000));
+        engine->sendMessage(QStringLiteral("Harbour?"));
+        engine->setTranscriptionContext(QString(), anchor);
+        engine->setScope(QStringLiteral("all"));
+        QTRY_COMPARE_WITH_TIMEOUT(scanned.size(), 2, 30000);
+        QCoreApplication::processEvents();
+        QVERIFY(request.isEmpty());
+
+        engine->sendMessage(question);
+        QVERIFY(request.isEmpty());
+        QVERIFY(engine->generating() && engine->loading());
+        QCOMPARE(f->stored(anchor).last(), QStringLiteral("user: ") + question);
+        QTRY_COMPARE_WITH_TIMEOUT(request.size(), 1, 30000);
+        const ChatRequest sent = request.first().first().value<ChatRequest>();
+        QCOMPARE(titlesOf(sent.sources), byIndex);
+        QCOMPARE(engine->searchedRecordings(), byIndex);
+        QCOMPARE(sent.question, question);
+        QCOMPARE(sent.number, engine->currentRequest());
+        QVERIFY(sent.systemPrompt.startsWith("You are an assistant that answers questions about the user's recorded meetings."));
     }
 
     void folderPrompt()
