@@ -16,6 +16,11 @@
 // at 10,000 recordings, the session's first one included, and within 100 ms at 50,000, a
 // change on screen within 100 ms with the place kept, the first frame at most 300 ms later
 // than with an empty library.
+// Last, the gaps between frames while the list scrolls a step a frame during the repair of
+// a search index marked for a rebuild (as a quit during one leaves it), beside the same
+// scroll for as long without a repair, rounds interleaved (--repair-rounds N, 3 unless
+// given; --only-repair leaves out everything else). Goal: p95 within 20 % of the gaps
+// without a repair, and none over 50 ms.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -31,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -362,6 +368,80 @@ void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
     out.flush();
 }
 
+// The gaps between the frames the window swaps while the list scrolls a step a frame,
+// until `done` says so, in ms.
+QList<double> scrollGaps(QQuickWindow *window, QObject *view, double step, const std::function<bool()> &done)
+{
+    QList<double> gaps;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastSwap = -1;
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastSwap >= 0)
+            gaps.append(double(now - lastSwap) / 1e6);
+        lastSwap = now;
+        swapped = true;
+    }, Qt::DirectConnection);
+    while (!done()) {
+        const double height = view->property("contentHeight").toDouble() - view->property("height").toDouble();
+        const double y = view->property("contentY").toDouble() + step;
+        view->setProperty("contentY", y > height ? 0.0 : y);
+        swapped = false;
+        window->update();
+        QElapsedTimer wait;
+        wait.start();
+        while (!swapped && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QObject::disconnect(connection);
+    return gaps;
+}
+
+// Frame gaps during the repair of a marked index against the same scroll without one.
+void repairFigures(TestSupport::MainScreenHarness &harness, int rounds, QTextStream &out)
+{
+    QQuickWindow *window = harness.window();
+    QObject *list = harness.item(QStringLiteral("libraryList"));
+    const QString databasePath = harness.libraryDir() + QStringLiteral("/.tolvan.sqlite3");
+    QList<double> without, during;
+    std::vector<double> repairSeconds;
+    QStringList loads;
+    qint64 lastRepairMs = 10000;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer plain;
+        plain.start();
+        without += scrollGaps(window, list, 37, [&] { return plain.elapsed() >= lastRepairMs; });
+        DatabaseManager::markSearchIndexDamaged(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)),
+                                                QStringLiteral("benchmark"));
+        DatabaseManager::s_ftsRepairDue = true;
+        QElapsedTimer repair;
+        repair.start();
+        harness.store()->checkSearchIndex(databasePath, QString());
+        during += scrollGaps(window, list, 37, [&] { return !harness.store()->searchIndexRepairBusy(); });
+        lastRepairMs = std::max<qint64>(1000, repair.elapsed());
+        repairSeconds.push_back(repair.elapsed() / 1000.0);
+        loads << BenchFigures::load();
+        if (!DatabaseManager::s_ftsAvailable) {
+            out << "the repair failed; see the log\n";
+            return;
+        }
+    }
+    const Spread a = spread(without);
+    const Spread b = spread(during);
+    out << "Frame gaps while the list scrolls a step a frame, " << rounds << " rounds interleaved (goal during a repair: "
+        << "p95 within 20 % of the p95 without, max under 50 ms):\n"
+        << "  without a repair: median " << ms(a.median) << ", p95 " << ms(a.p95) << ", max " << ms(a.max) << ", "
+        << a.count << " frames\n"
+        << "  during the repair of a marked index: median " << ms(b.median) << ", p95 " << ms(b.p95) << ", max "
+        << ms(b.max) << ", " << b.count << " frames; p95 " << QString::number((b.p95 / std::max(a.p95, 0.001) - 1) * 100, 'f', 0)
+        << " % from without\n"
+        << "  each repair took " << BenchFigures::describe(BenchFigures::spread(repairSeconds), 1) << " s\n"
+        << "  load at each round's end: " << loads.join(QStringLiteral(", ")) << "\n";
+    out.flush();
+}
+
 QString rendererName(QQuickWindow *window)
 {
     switch (window->rendererInterface()->graphicsApi()) {
@@ -415,6 +495,12 @@ int main(int argc, char **argv)
     args.removeAll(QStringLiteral("--on-display"));
     if (args.removeAll(QStringLiteral("--grown")) > 0)
         s_index = TestSupport::SeedIndex::Grown;
+    const bool onlyRepair = args.removeAll(QStringLiteral("--only-repair")) > 0;
+    int repairRounds = 3;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--repair-rounds")); at > 0 && at + 1 < args.size()) {
+        repairRounds = std::max(1, args.at(at + 1).toInt());
+        args.remove(at, 2);
+    }
     int firstRuns = 5;
     if (const qsizetype at = args.indexOf(QStringLiteral("--first-runs")); at > 0 && at + 1 < args.size()) {
         firstRuns = std::max(0, args.at(at + 1).toInt());
@@ -455,6 +541,10 @@ int main(int argc, char **argv)
     out << "On " << (onDisplay ? QStringLiteral("the X display %1").arg(qEnvironmentVariable("DISPLAY"))
                                : QStringLiteral("Qt's %1 platform").arg(QGuiApplication::platformName()))
         << ", drawn by " << rendererName(window) << "\n";
+    if (onlyRepair) {
+        repairFigures(harness, repairRounds, out);
+        return 0;
+    }
     if (firstRuns > 0)
         firstSearchFigures(harness.libraryDir(), firstRuns, out);
     searchFigures(harness, out);
@@ -516,6 +606,8 @@ int main(int argc, char **argv)
     out << "Scrolling the grid: median " << ms(gridFrames.median) << ", p95 " << ms(gridFrames.p95) << ", max "
         << ms(gridFrames.max) << " (goal p95 under 16 ms)\n";
     settings->setProperty("listMode", true);
+    harness.waitForFrame();
+    repairFigures(harness, repairRounds, out);
     out << BenchFigures::load() << "\n";
     return 0;
 }
