@@ -437,7 +437,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     if (t.refused) {
         removePart(t.filePath);
         failTransfer(index, QStringLiteral("network"),
-                     tr("Download failed: %1").arg(QStringLiteral("the server resumed at another position")));
+                     tr("Download failed: %1").arg(tr("the server resumed at another position")));
         return;
     }
 
@@ -480,8 +480,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     const qint64 size = t.archive ? t.written : t.resumeOffset + t.written;
     if (t.total >= 0 && size != t.total) {
         failTransfer(index, QStringLiteral("network"),
-                     tr("Download failed: %1")
-                         .arg(QStringLiteral("the connection closed after %1 of %2 bytes").arg(size).arg(t.total)));
+                     tr("Download failed: %1").arg(tr("the connection closed after %1 of %2 bytes").arg(size).arg(t.total)));
         return;
     }
     finishTransfer(index);
@@ -496,11 +495,11 @@ void ModelSetupManager::followRedirect(QNetworkReply *reply)
     QString problem;
     if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
         || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        problem = QStringLiteral("invalid redirect");
+        problem = tr("the server redirected to an unusable address");
     else if (t.currentUrl.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
-        problem = QStringLiteral("redirect from https to http refused");
+        problem = tr("a redirect from https to http was refused");
     else if (++t.hops > kMaxRedirects)
-        problem = QStringLiteral("too many redirects");
+        problem = tr("too many redirects");
     if (problem.isEmpty()) {
         t.reply = nullptr;
         sendRequest(target);

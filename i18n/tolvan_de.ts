@@ -924,12 +924,32 @@
         <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>der Server setzte an einer anderen Stelle fort</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>Die Modelldatei konnte nicht gespeichert werden. Prüfen Sie, ob auf dem Datenträger genügend Platz frei ist.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Download fehlgeschlagen: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>die Verbindung wurde nach %1 von %2 Bytes geschlossen</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>der Server leitete an eine unbrauchbare Adresse weiter</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>eine Weiterleitung von https zu http wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>zu viele Weiterleitungen</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -924,12 +924,32 @@
         <translation>Falló la descarga: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>el servidor reanudó en otra posición</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>No se pudo guardar el archivo del modelo. Compruebe que el disco tiene suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Falló la descarga: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>la conexión se cerró tras %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>el servidor redirigió a una dirección que no se puede usar</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>se rechazó una redirección de https a http</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>demasiadas redirecciones</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -924,12 +924,32 @@
         <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>le serveur a repris à une autre position</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>Impossible d&apos;enregistrer le fichier du modèle. Vérifiez que le disque dispose d&apos;assez d&apos;espace libre.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Échec du téléchargement&#xa0;: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>la connexion s&apos;est fermée après %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>le serveur a redirigé vers une adresse inutilisable</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>une redirection de https vers http a été refusée</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>trop de redirections</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

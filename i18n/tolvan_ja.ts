@@ -918,12 +918,32 @@
         <translation>ダウンロードに失敗しました: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>サーバーが別の位置から再開しました</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>モデルファイルを保存できませんでした。ディスクに十分な空き容量があるか確認してください。</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>ダウンロードに失敗しました: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>%2 バイト中 %1 バイトで接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>サーバーが使用できないアドレスにリダイレクトしました</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>https から http へのリダイレクトを拒否しました</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>リダイレクトが多すぎます</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -924,12 +924,32 @@
         <translation>Nedlasting mislyktes: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>serveren fortsatte fra en annen posisjon</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>Kunne ikke lagre modellfilen. Sjekk at disken har nok ledig plass.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Nedlasting mislyktes: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>tilkoblingen ble lukket etter %1 av %2 byte</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>serveren videresendte til en adresse som ikke kan brukes</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>en videresending fra https til http ble avvist</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>for mange videresendinger</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

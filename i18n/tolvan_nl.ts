@@ -924,12 +924,32 @@
         <translation>Download mislukt: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>de server hervatte op een andere positie</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>Kon het modelbestand niet opslaan. Controleer of de schijf genoeg vrije ruimte heeft.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Download mislukt: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>de verbinding werd gesloten na %1 van %2 bytes</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>de server stuurde door naar een onbruikbaar adres</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>een doorverwijzing van https naar http is geweigerd</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>te veel doorverwijzingen</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

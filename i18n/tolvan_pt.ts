@@ -924,12 +924,32 @@
         <translation>Falha no download: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>o servidor retomou em outra posição</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>Não foi possível salvar o arquivo do modelo. Verifique se o disco tem espaço livre suficiente.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Falha no download: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>a conexão foi encerrada após %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>o servidor redirecionou para um endereço que não pode ser usado</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>um redirecionamento de https para http foi recusado</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>redirecionamentos demais</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

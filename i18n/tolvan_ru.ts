@@ -930,12 +930,32 @@
         <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
+        <source>the server resumed at another position</source>
+        <translation>сервер возобновил передачу с другого места</translation>
+    </message>
+    <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
         <translation>Не удалось сохранить файл модели. Проверьте, достаточно ли свободного места на диске.</translation>
     </message>
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Ошибка загрузки: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the connection closed after %1 of %2 bytes</source>
+        <translation>соединение закрылось после %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>the server redirected to an unusable address</source>
+        <translation>сервер перенаправил на непригодный адрес</translation>
+    </message>
+    <message>
+        <source>a redirect from https to http was refused</source>
+        <translation>перенаправление с https на http отклонено</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>слишком много перенаправлений</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>
