@@ -1,6 +1,7 @@
 #include "Utils/CrashReporter.h"
 #include "Utils/CrashReporter_p.h"
 #include "Utils/Logger.h"
+#include "Utils/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,9 +12,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <ggml.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -70,9 +73,14 @@ bool isGpuStage(const char *stage)
 // Caller holds s_stageMutex.
 void writeSessionMarker()
 {
-    QFile marker(CrashReporter::sessionMarkerPath());
-    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A named pipe in its place would hold open() until a reader came.
+    const int fd = PrivateFiles::openRegular(CrashReporter::sessionMarkerPath(), O_WRONLY | O_CREAT | O_TRUNC, false);
+    QFile marker;
+    if (fd < 0 || !marker.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return;
+    }
     char stage[kStageSize];
     loadText(stageText, kStageSize, stage, sizeof stage);
     QString text = QStringLiteral("version=%1\npid=%2\nstarted=%3\nstage=%4\n")
@@ -88,18 +96,21 @@ void writeSessionMarker()
 CrashReporter::PreviousSession readPreviousSession()
 {
     CrashReporter::PreviousSession previous;
-    QFile marker(CrashReporter::sessionMarkerPath());
-    if (!marker.exists())
+    const QString marker = CrashReporter::sessionMarkerPath();
+    struct stat entry;
+    if (::lstat(QFile::encodeName(marker).constData(), &entry) != 0)
         return previous;
     previous.markerFound = true;
     previous.unclean = true;
 
     QByteArray bytes;
     bool tooLarge = false;
-    if (CrashReporter::readBounded(marker.fileName(), CrashReporter::kMarkerLimitBytes, &bytes, &tooLarge)
-        && tooLarge) {
-        // Not a marker this program wrote: the run before is unclean, with nothing known of it.
-        CrashReporter::setAside(marker.fileName(), QStringLiteral("larger than a session marker"));
+    const bool read = CrashReporter::readBounded(marker, CrashReporter::kMarkerLimitBytes, &bytes, &tooLarge);
+    // Not a marker this program wrote: the run before is unclean, with nothing known of it.
+    if (!read && (errno == ENXIO || errno == ELOOP)) {
+        CrashReporter::setAside(marker, QStringLiteral("not a regular file"));
+    } else if (read && tooLarge) {
+        CrashReporter::setAside(marker, QStringLiteral("larger than a session marker"));
         bytes.clear();
     }
     {
@@ -337,11 +348,17 @@ QString CrashReporter::writeReport(const QString &crashName, const QString &stag
 
 bool CrashReporter::readBounded(const QString &path, qint64 limit, QByteArray *bytes, bool *tooLarge)
 {
-    QFile file(path);
     *tooLarge = false;
     bytes->clear();
-    if (!file.open(QIODevice::ReadOnly))
+    // Never a named pipe or a device, which would hold open() or the read for ever.
+    const int fd = PrivateFiles::openRegular(path, O_RDONLY, false);
+    if (fd < 0)
         return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     *bytes = file.read(limit + 1);
     if (bytes->size() > limit) {
         *tooLarge = true;

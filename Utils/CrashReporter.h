@@ -59,7 +59,8 @@ public:
     static constexpr qint64 kMarkerLimitBytes = 4 * 1024;
     static constexpr qint64 kRecordLimitBytes = 64 * 1024;
     // The file's first limit + 1 bytes at most; tooLarge tells when there were more.
-    // False when it cannot be opened.
+    // False when it cannot be opened; a named pipe, device or symbolic link is never
+    // opened (errno ENXIO or ELOOP), so the read cannot wait on one.
     static bool readBounded(const QString &path, qint64 limit, QByteArray *bytes, bool *tooLarge);
     // Moves a file out of the way, unread and whole, into the "set-aside" folder beside
     // it under a free name, and logs it with the reason; where it went, or empty.

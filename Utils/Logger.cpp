@@ -1,4 +1,5 @@
 #include "Utils/Logger.h"
+#include "Utils/PrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -12,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 std::atomic<Logger *> Logger::s_instance{nullptr};
 QString Logger::s_presetFile;
@@ -385,9 +389,17 @@ void Logger::openFile(QIODevice::OpenMode mode)
 {
     if (m_filePath.isEmpty())
         return;
+    // A named pipe in the log's place would hold open() until a reader came: the
+    // log is a regular file or none.
+    const int flags = O_WRONLY | O_CREAT | (mode & QIODevice::Truncate ? O_TRUNC : O_APPEND);
+    const int fd = PrivateFiles::openRegular(m_filePath, flags, false);
+    if (fd < 0)
+        return;
     m_file.setFileName(m_filePath);
-    if (m_file.open(mode | QIODevice::Text))
+    if (m_file.open(fd, mode | QIODevice::Text, QFileDevice::AutoCloseHandle))
         m_stream.setDevice(&m_file);
+    else
+        ::close(fd);
 }
 
 void Logger::closeFile()

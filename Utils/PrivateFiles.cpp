@@ -3,7 +3,11 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,23 @@ int narrowTree(const QString &root)
 bool narrowFile(const QString &path)
 {
     return narrow(path) >= 0;
+}
+
+int openRegular(const QString &path, int flags, bool followLinks)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          flags | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW), 0600);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    // Reads and writes of a regular file wait as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 } // namespace PrivateFiles

@@ -18,4 +18,12 @@ int narrowTree(const QString &root);
 // Takes group and other permissions from one file: a copy keeps its source's mode.
 bool narrowFile(const QString &path);
 
+// Opens a file of the user's folders without ever waiting: a named pipe (or a socket or a
+// device) put where a file of ours belongs would hold open() or the first read until
+// another program answered, and start-up with it. flags are open()'s (O_RDONLY, or
+// O_WRONLY with O_CREAT, O_APPEND, O_TRUNC); with followLinks false a symbolic link is
+// refused too. Gives a blocking descriptor of a regular file, or -1 with errno set
+// (ENXIO for anything that is not a regular file, ELOOP for a refused link).
+int openRegular(const QString &path, int flags, bool followLinks);
+
 } // namespace PrivateFiles

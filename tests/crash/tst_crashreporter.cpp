@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 using TestSupport::readFile;
@@ -434,6 +435,52 @@ private slots:
         QVERIFY(readFile(aside) == marker);
         QVERIFY2(c.err.contains("set aside"), c.err.constData());
         QCOMPARE(readPrevious().value(QStringLiteral("markerFound")).toBool(), false);
+    }
+
+    // A named pipe where the marker or the day's log belongs (or a link to one) would hold
+    // the start in open() until a reader came: the start goes on, the marker found is set
+    // aside unread, and the log is left alone.
+    void namedPipesNeverHoldTheStart_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("marker") << QStringLiteral("marker") << false;
+        QTest::newRow("marker as a link to a pipe") << QStringLiteral("marker") << true;
+        QTest::newRow("log") << QStringLiteral("log") << false;
+    }
+    void namedPipesNeverHoldTheStart()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, linked);
+        const QString marker = CrashReporter::sessionMarkerPath();
+        const QString folder = QFileInfo(marker).absolutePath();
+        const QString log = folder + QStringLiteral("/logs/tolvan_")
+                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+        const QString path = where == QLatin1String("marker") ? marker : log;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString pipe = linked ? m_home->filePath(QStringLiteral("pipe")) : path;
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (linked)
+            QVERIFY(QFile::link(pipe, path));
+
+        const Child c = runChild({QStringLiteral("read")});
+        QVERIFY2(!c.crashed && c.code == 0, c.err.constData());
+        const QJsonObject p = QJsonDocument::fromJson(c.out.trimmed().split('\n').last()).object();
+        const bool markerCase = where == QLatin1String("marker");
+        QCOMPARE(p.value(QStringLiteral("markerFound")).toBool(), markerCase);
+        QCOMPARE(p.value(QStringLiteral("unclean")).toBool(), markerCase);
+        QCOMPARE(p.value(QStringLiteral("stage")).toString(), QString());
+        if (markerCase) {
+            const QFileInfo aside(folder + QStringLiteral("/set-aside/session.lock"));
+            QVERIFY(aside.exists() || aside.isSymLink());
+            QVERIFY2(c.err.contains("not a regular file"), c.err.constData());
+            // The clean end removed the marker this run wrote in its place.
+            QCOMPARE(readPrevious().value(QStringLiteral("markerFound")).toBool(), false);
+        } else {
+            struct stat info;
+            QCOMPARE(::lstat(QFile::encodeName(log).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+        }
     }
 
     void unreadableStartTakesNewestRecord()
