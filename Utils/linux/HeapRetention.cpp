@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -9,32 +10,38 @@ namespace {
 std::mutex holdersMutex;
 int holders = 0;
 
-// Blocks up to this size come from the heap instead of a mapping of their own,
-// and a free heap top is kept up to the second bound.
-constexpr int kHeapBlockBytes = 8 << 20;
-constexpr int kKeptTopBytes = 64 << 20;
-// The C library's documented defaults.
-constexpr int kDefaultThresholdBytes = 128 * 1024;
+// The block whose release moves the C library's sliding threshold: blocks below it
+// come from the heap, and a free heap top below twice it is kept. The library slides
+// only for blocks up to 32 MiB (with their header and page rounding).
+constexpr std::size_t kSlideBlockBytes = 16u << 20;
+
+// Allocates and frees the block through a pointer the compiler cannot see through, so
+// the pair is not optimised away. Below the current threshold the block comes from the
+// heap and nothing changes: the threshold is already higher.
+void slideThresholds()
+{
+    void *(*volatile allocate)(std::size_t) = std::malloc;
+    void *block = allocate(kSlideBlockBytes);
+    if (!block)
+        return;
+    static_cast<volatile char *>(block)[0] = 0;
+    std::free(block);
+}
 
 } // namespace
 
 HeapRetention::HeapRetention()
 {
     const std::lock_guard<std::mutex> lock(holdersMutex);
-    if (holders++ > 0)
-        return;
-    mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
-    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+    if (holders++ == 0)
+        slideThresholds();
 }
 
 HeapRetention::~HeapRetention()
 {
     const std::lock_guard<std::mutex> lock(holdersMutex);
-    if (--holders > 0)
-        return;
-    mallopt(M_TRIM_THRESHOLD, kDefaultThresholdBytes);
-    mallopt(M_MMAP_THRESHOLD, kDefaultThresholdBytes);
-    malloc_trim(0);
+    if (--holders == 0)
+        malloc_trim(0);
 }
 
 void handBackFreedMemory()

@@ -1,14 +1,18 @@
 #pragma once
 
-// A long transfer streams through short-lived buffers of a few hundred KiB
-// that the network thread allocates and another thread frees. By default the
-// C library hands such memory back to the kernel as soon as the top of a heap
-// is free, and the next buffer faults its pages in again: at a local link's
-// pace that costs more than the copying. While a HeapRetention lives, freed
-// blocks stay with the process (up to a bound); when the last one goes, the
-// usual limits come back and what is free is returned. The limits are the
-// whole process's, every thread's heap keeps its freed blocks meanwhile: hold
-// one only while such work runs.
+// A long transfer or a search's page cache goes through blocks of a few hundred KiB
+// to a few MiB that one thread allocates and another frees. With its limits where
+// they start, the C library maps each such block anew and hands a free heap top back
+// at once, so the next block faults its pages in again. While a HeapRetention lives,
+// blocks up to 16 MiB come from the heap and a free heap top of up to 32 MiB is kept;
+// when the last one goes, what is free is returned.
+//
+// The limits are raised the C library's own way: its sliding threshold follows the
+// largest mapped block freed (up to 32 MiB, the trim limit twice that), and a freed
+// 16 MiB block moves it there. mallopt() is never called: any limit set through it
+// stops the sliding for the rest of the process, and every larger block would then be
+// mapped anew for good. The limits stay where the sliding left them, as after any
+// block of that size, and keep following the blocks the process frees.
 class HeapRetention
 {
 public:
