@@ -163,10 +163,11 @@ AppStartup::Stage AppStartup::role()
     QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolvan"));
     QCoreApplication::setApplicationVersion(version());
-    // Before anything reads the settings: the model group holds only text and numbers.
-    const QString settingsFile = NativeSettings().fileName();
-    if (SettingsFile::guardDefaultStore(QStringLiteral("models")) == SettingsFile::StoreGuard::Unsaved)
-        m_unsavedSettingsFile = settingsFile;
+    // Before anything reads the settings: no value in them makes Qt ask for more memory
+    // than the file holds, and the model group holds only text and numbers.
+    QStringList unsaved;
+    if (SettingsFile::guardStores(&unsaved) == SettingsFile::StoreGuard::Unsaved)
+        m_unsavedSettingsFile = unsaved.join(QStringLiteral(", "));
     // Window and desktop entry meet under one id on Wayland and X11.
     DesktopIdentity::apply();
 

@@ -170,7 +170,7 @@ int run(int argc, char **argv)
         QCoreApplication::setApplicationName(profile);
     if (!probeLog.isEmpty())
         Logger::useFile(probeLog);
-    SettingsFile::guardDefaultStore(QStringLiteral("models"));
+    SettingsFile::guardStores();
     WhisperEngine::installLogHandler();
     LlamaContext::installLogHandler();
 

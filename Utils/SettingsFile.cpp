@@ -1,5 +1,6 @@
 #include "Utils/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,13 @@
 
 #include "Utils/Logger.h"
 #include "Utils/NativeSettings.h"
+#include "Utils/PrivateFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -170,19 +178,280 @@ bool plainText(QByteArrayView raw)
     return true;
 }
 
+// The texts Qt reads from a raw value: one, or each of a list's, with its escapes
+// undone (\x and octal escapes kept to 16 bits as Qt keeps them). Bytes above ASCII are
+// left out: Qt decodes them as UTF-8 in pieces between escapes, and a piece cut short is
+// carried into the next, so where their characters land is not fixed; what stays in
+// order is every ASCII character, which is all that names a typed value.
+QStringList iniTexts(QByteArrayView raw)
+{
+    QStringList texts;
+    QString text;
+    bool list = false;
+    bool quoted = false;     // inside quotes
+    bool wasQuoted = false;  // this text had quotes: no trailing blanks cut
+    qsizetype keep = 0;      // blanks before here are the text's own (from escapes)
+    auto cutBlanks = [&] {
+        while (text.size() > keep && (text.back() == u' ' || text.back() == u'\t'))
+            text.chop(1);
+    };
+    auto skipBlanks = [&](qsizetype i) {
+        while (i < raw.size() && (raw.at(i) == ' ' || raw.at(i) == '\t'))
+            ++i;
+        return i;
+    };
+    auto hex = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
+    auto oct = [](char c) { return c >= '0' && c <= '7' ? c - '0' : -1; };
+    qsizetype i = skipBlanks(0);
+    while (i < raw.size()) {
+        const char c = raw.at(i);
+        if (c == '\\') {
+            if (++i >= raw.size())
+                break;
+            const char e = raw.at(i++);
+            static const char simple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+                                             {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            bool done = false;
+            for (const auto &pair : simple) {
+                if (e == pair[0]) {
+                    text += QLatin1Char(pair[1]);
+                    done = true;
+                    break;
+                }
+            }
+            if (done) {
+                keep = text.size();
+                continue;
+            }
+            if (e == 'x' || oct(e) >= 0) {
+                const bool isHex = e == 'x';
+                if (isHex && (i >= raw.size() || hex(raw.at(i)) < 0)) {
+                    if (i >= raw.size())
+                        break;
+                    keep = text.size();
+                    continue;
+                }
+                char16_t value = isHex ? 0 : char16_t(oct(e));
+                while (i < raw.size() && (isHex ? hex(raw.at(i)) : oct(raw.at(i))) >= 0) {
+                    value = char16_t(value * (isHex ? 16 : 8) + (isHex ? hex(raw.at(i)) : oct(raw.at(i))));
+                    ++i;
+                }
+                text += QChar(value);
+                keep = text.size();
+                continue;
+            }
+            if ((e == '\n' || e == '\r') && i < raw.size() && (raw.at(i) == '\n' || raw.at(i) == '\r') && raw.at(i) != e)
+                ++i;
+            keep = text.size();
+            continue;
+        }
+        if (c == '"') {
+            ++i;
+            wasQuoted = true;
+            quoted = !quoted;
+            if (!quoted) {
+                i = skipBlanks(i);
+                keep = text.size();
+            }
+            continue;
+        }
+        if (c == ',' && !quoted) {
+            if (!wasQuoted)
+                cutBlanks();
+            list = true;
+            texts.append(text);
+            text.clear();
+            wasQuoted = false;
+            i = skipBlanks(i + 1);
+            keep = 0;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < raw.size() && raw.at(j) != '\\' && raw.at(j) != '"' && raw.at(j) != ',')
+            ++j;
+        for (; i < j; ++i) {
+            if (uchar(raw.at(i)) < 0x80)
+                text += QLatin1Char(raw.at(i));
+        }
+    }
+    if (!wasQuoted)
+        cutBlanks();
+    if (list || texts.isEmpty())
+        texts.append(text);
+    return texts;
+}
+
+// Walks a value in the form Qt streams it into "@Variant(...)" (its 4.0 stream) or
+// "@DateTime(...)" (its 5.6 stream, with a null flag after each type), for the types a
+// settings file has reason to hold. Every count and length must be backed by the bytes
+// that follow, so Qt, which sizes a list or a text by its count before it reads, asks
+// for memory in proportion to the value; any other type is refused.
+class StreamWalk
+{
+public:
+    StreamWalk(QByteArrayView bytes, bool dateTimeStream)
+        : m_bytes(bytes)
+        , m_newer(dateTimeStream)
+    {
+    }
+
+    bool variant(int depth)
+    {
+        quint32 type = 0;
+        if (depth > kMaxDepth || !number(&type) || (m_newer && !skip(1)))
+            return false;
+        switch (type) {
+        case QMetaType::UnknownType:
+            return m_newer || text(); // the 4.0 stream writes an empty text after it
+        case QMetaType::Bool:
+            return skip(1);
+        case QMetaType::QChar:
+            return skip(2);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::QTime:
+            return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            return skip(8);
+        case QMetaType::QDate:
+            return skip(m_newer ? 8 : 4);
+        case QMetaType::QDateTime:
+            return dateTime();
+        case QMetaType::QString:
+            return text();
+        case QMetaType::QByteArray:
+        case QMetaType::QUrl:
+            return bytes();
+        case QMetaType::QStringList:
+            return elements(4, [this] { return text(); });
+        case QMetaType::QVariantList:
+            return elements(minVariant(), [this, depth] { return variant(depth + 1); });
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            return elements(4 + minVariant(), [this, depth] { return text() && variant(depth + 1); });
+        default:
+            return false;
+        }
+    }
+
+private:
+    static constexpr int kMaxDepth = 16;
+    static constexpr quint32 kNull = 0xffffffffu;
+
+    qsizetype left() const { return m_bytes.size() - m_at; }
+    qsizetype minVariant() const { return m_newer ? 5 : 4; }
+
+    bool skip(qsizetype n)
+    {
+        if (left() < n)
+            return false;
+        m_at += n;
+        return true;
+    }
+    bool number(quint32 *value)
+    {
+        if (left() < 4)
+            return false;
+        const auto *p = reinterpret_cast<const uchar *>(m_bytes.data() + m_at);
+        *value = quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+        m_at += 4;
+        return true;
+    }
+    // A length-prefixed run of bytes (a text's are UTF-16, so even); the null mark reads none.
+    bool run(bool even)
+    {
+        quint32 length = 0;
+        if (!number(&length))
+            return false;
+        if (length == kNull)
+            return true;
+        return (!even || length % 2 == 0) && skip(qsizetype(length));
+    }
+    bool text() { return run(true); }
+    bool bytes() { return run(false); }
+    template<typename Each>
+    bool elements(qsizetype eachAtLeast, Each each)
+    {
+        quint32 count = 0;
+        if (!number(&count) || qint64(count) * eachAtLeast > left())
+            return false;
+        for (quint32 n = 0; n < count; ++n) {
+            if (!each())
+                return false;
+        }
+        return true;
+    }
+    bool dateTime()
+    {
+        if (!skip(m_newer ? 8 + 4 : 4 + 4))
+            return false;
+        if (left() < 1)
+            return false;
+        const char spec = m_bytes.at(m_at++);
+        if (!m_newer)
+            return true;
+        // Local time and UTC carry nothing more, an offset its seconds; a named zone is
+        // refused (its stream is a structure of its own).
+        return spec == 0 || spec == 1 || (spec == 2 && skip(4));
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+    bool m_newer = false;
+};
+
+// Whether Qt's reading of the raw value (outside the text-only group) stays within what
+// its bytes hold: every text of it that Qt would decode as "@Variant(...)" or
+// "@DateTime(...)" must walk as above. Bytes above ASCII are allowed beside such a text
+// only in no value at all: Qt writes its typed values in ASCII, and around other bytes
+// where a text ends is not fixed (a byte cut short at the end is dropped).
+bool soundValue(QByteArrayView raw)
+{
+    bool ascii = true;
+    for (char c : raw)
+        ascii = ascii && uchar(c) < 0x80;
+    for (const QString &text : iniTexts(raw)) {
+        const bool variant = text.startsWith(QLatin1String("@Variant("));
+        const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
+        if (!variant && !dateTime)
+            continue;
+        if (!ascii)
+            return false;
+        if (!text.endsWith(u')'))
+            continue; // read as the text it is
+        const QByteArray payload = QStringView(text).sliced(variant ? 9 : 10).toLatin1();
+        if (!StreamWalk(payload, dateTime).variant(0))
+            return false;
+    }
+    return true;
+}
+
+// A key for the log: its own characters, control characters shown as '?', cut short.
+QString loggedKey(const QString &key)
+{
+    QString shown = key.left(120);
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == u'\u2028' || c == u'\u2029')
+            c = u'?';
+    }
+    return key.size() > shown.size() ? shown + QStringLiteral("...") : shown;
+}
+
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
 
-// One pass over the file: the file without the group's values that are not plain
-// text, each with the break that ends its line; refused counts them.
-QByteArray withoutTypedValues(const QByteArray &text, const QString &group, int *refused)
+// One pass over the file: the file without the values that must go, each with the
+// break that ends its line; their keys are added to removed. In the group (none when
+// empty) only plain text stays; elsewhere what Qt reads within its bytes.
+QByteArray withoutTypedValues(const QByteArray &text, const QString &group, QStringList *removed)
 {
     // The file is split into lines and sections as Qt splits it, so a line left
     // in the group is read by Qt as the text this reader took it for.
-    const QString prefix = group + QLatin1Char('/');
+    const QString prefix = group.isEmpty() ? QString() : group + QLatin1Char('/');
     QString section;
     QByteArray kept;
     kept.reserve(text.size());
-    *refused = 0;
     qsizetype copied = 0;
     // Qt skips a byte-order mark only at the very start of the file.
     const bool marked = text.startsWith(kByteOrderMark);
@@ -197,9 +466,11 @@ QByteArray withoutTypedValues(const QByteArray &text, const QString &group, int 
         if (line.equals < 0)
             continue; // Qt reads no value from it
         const QString key = section + iniKey(all.sliced(line.start, line.equals - line.start).trimmed());
-        if (!key.startsWith(prefix) || plainText(all.sliced(line.equals + 1, line.end - line.equals - 1)))
+        const QByteArrayView value = all.sliced(line.equals + 1, line.end - line.equals - 1);
+        const bool textOnly = !prefix.isEmpty() && key.startsWith(prefix);
+        if (textOnly ? plainText(value) : soundValue(value))
             continue;
-        ++*refused;
+        removed->append(key);
         kept += all.sliced(copied, line.start - copied);
         copied = line.end;
         if (copied < text.size() && (text.at(copied) == '\n' || text.at(copied) == '\r')) {
@@ -218,21 +489,19 @@ QByteArray withoutTypedValues(const QByteArray &text, const QString &group, int 
 }
 
 // The file as the guard leaves it, read again until a pass removes nothing, so
-// that what is written holds nothing typed in the group; refused counts every
-// value removed, -1 when passes keep finding some (the file is then unusable).
-QByteArray cleaned(const QByteArray &text, const QString &group, int *refused)
+// that what is written holds nothing it would remove; removed gets the key of every
+// value removed. False when passes keep finding some (the file is then unusable).
+bool cleaned(const QByteArray &text, const QString &group, QByteArray *kept, QStringList *removed)
 {
-    QByteArray kept = text;
-    *refused = 0;
+    *kept = text;
     for (int pass = 0; pass < 4; ++pass) {
-        int removed = 0;
-        kept = withoutTypedValues(kept, group, &removed);
-        if (removed == 0)
-            return kept;
-        *refused += removed;
+        const qsizetype before = removed->size();
+        *kept = withoutTypedValues(*kept, group, removed);
+        if (removed->size() == before)
+            return true;
     }
-    *refused = -1;
-    return {};
+    kept->clear();
+    return false;
 }
 
 void logWarning(const QString &text)
@@ -252,30 +521,59 @@ bool rewrite(const QString &path, const QByteArray &data, QString *error)
     return false;
 }
 
+// Each removed value by its key, never by what it held (a group's text-only values, or
+// elsewhere those Qt would size beyond their bytes).
+void logRemoved(const QString &path, const QString &group, const QStringList &removed, bool rewritten)
+{
+    const QString prefix = group.isEmpty() ? QString() : group + QLatin1Char('/');
+    const QString file = QFileInfo(path).fileName();
+    constexpr qsizetype kListed = 20;
+    for (qsizetype i = 0; i < std::min(removed.size(), kListed); ++i) {
+        const QString &key = removed.at(i);
+        const bool textOnly = !prefix.isEmpty() && key.startsWith(prefix);
+        logWarning(QStringLiteral("Settings: %1 \"%2\" in %3: %4")
+                       .arg(rewritten ? QStringLiteral("removed the value of") : QStringLiteral("left out the value of"),
+                            loggedKey(key), file,
+                            textOnly ? QStringLiteral("not text or a number")
+                                     : QStringLiteral("a typed value that would be read as more than its bytes hold")));
+    }
+    if (removed.size() > kListed)
+        logWarning(QStringLiteral("Settings: and %1 more value(s) in %2").arg(removed.size() - kListed).arg(file));
+}
+
 // Cleans the file at path; kept is what the file should hold. Gives how many
-// values went, or -1 when the file could not be rewritten.
+// values went, or -1 when the file could not be rewritten or is no regular file.
 int clean(const QString &path, const QString &group, QByteArray *kept)
 {
-    QFile file(path);
+    // Qt would wait in open() on a named pipe put there: it must not reach one.
+    const int fd = PrivateFiles::openRegular(path, O_RDONLY, true);
+    if (fd < 0 && errno == ENXIO) {
+        kept->clear();
+        logWarning(QStringLiteral("Settings: %1 is not a regular file and is not read").arg(QFileInfo(path).fileName()));
+        return -1;
+    }
+    QFile file;
     // A file that cannot be read is not read by Qt either.
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return 0;
+    }
     const QByteArray text = file.readAll();
     file.close();
 
-    int refused = 0;
-    *kept = cleaned(text, group, &refused);
-    if (refused == 0)
+    QStringList removed;
+    const bool settled = cleaned(text, group, kept, &removed);
+    if (removed.isEmpty())
         return 0;
     QString error = QStringLiteral("values keep appearing");
-    if (refused < 0 || !rewrite(path, *kept, &error)) {
-        logWarning(QStringLiteral("Settings: typed value(s) under [%1] could not be removed: %2").arg(group, error));
+    if (!settled || !rewrite(path, *kept, &error)) {
+        logRemoved(path, group, removed, false);
+        logWarning(QStringLiteral("Settings: %1 could not be rewritten: %2").arg(QFileInfo(path).fileName(), error));
         return -1;
     }
-    logWarning(QStringLiteral("Settings: removed %1 value(s) under [%2] that were not text or numbers")
-                   .arg(refused)
-                   .arg(group));
-    return refused;
+    logRemoved(path, group, removed, true);
+    return int(removed.size());
 }
 
 QString copyFolderBase()
@@ -284,23 +582,60 @@ QString copyFolderBase()
     return (runtime.isEmpty() ? QDir::tempPath() : runtime) + QStringLiteral("/tolvan-settings-XXXXXX");
 }
 
-// From now on this process's default store is a copy of what the guard kept, in a
-// folder of its own that goes with the process: Qt reads only that, and nothing
-// the program writes reaches the user's file. A copy that cannot be written leaves
-// the store empty.
-void useCopy(const QByteArray &kept)
+// The program's two stores: the application's default one (its model group text only)
+// and the INI store of its preferences.
+struct Store
+{
+    QSettings::Format format;
+    QString organisation;
+    QString application;
+    QString textOnlyGroup;
+};
+
+QString extension(QSettings::Format format)
+{
+    return format == QSettings::NativeFormat ? QStringLiteral(".conf") : QStringLiteral(".ini");
+}
+
+// Where each format's user files are, as Qt's XDG rule places them; a copy's folder
+// once the guard has sent a store there.
+QString &folderOf(QSettings::Format format)
+{
+    static QString native;
+    static QString ini;
+    return format == QSettings::NativeFormat ? native : ini;
+}
+
+QString storeFile(const Store &store)
+{
+    QString folder = folderOf(store.format);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder + QLatin1Char('/') + store.organisation + QLatin1Char('/') + store.application
+           + extension(store.format);
+}
+
+// From now on this process reads the store from a copy of what the guard kept, in a
+// folder of its own that goes with the process: Qt reads only that, and nothing the
+// program writes reaches the user's file. A copy that cannot be written leaves the
+// store empty.
+void useCopy(const Store &store, const QByteArray &kept)
 {
     static QTemporaryDir folder(copyFolderBase());
     // An empty path would send Qt back to the user's file: a folder that is never
     // made stands in for one that could not be.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder.isValid() ? folder.path() : QDir::tempPath() + QStringLiteral("/tolvan-settings-unavailable"));
-    const QString copy = NativeSettings().fileName();
+    const QString path =
+        folder.isValid() ? folder.path() : QDir::tempPath() + QStringLiteral("/tolvan-settings-unavailable");
+    QSettings::setPath(store.format, QSettings::UserScope, path);
+    folderOf(store.format) = path;
+    const QString copy = storeFile(store);
     QString error;
     if (!folder.isValid() || !QDir().mkpath(QFileInfo(copy).absolutePath()) || !rewrite(copy, kept, &error))
-        logWarning(QStringLiteral("Settings: no copy of the settings could be made; this run starts from their defaults"));
+        logWarning(QStringLiteral("Settings: no copy of %1 could be made; this run starts from its defaults")
+                       .arg(QFileInfo(copy).fileName()));
     else
-        logWarning(QStringLiteral("Settings: read from a cleaned copy this run; changes are not saved"));
+        logWarning(QStringLiteral("Settings: %1 is read from a cleaned copy this run; changes are not saved")
+                       .arg(QFileInfo(copy).fileName()));
 }
 
 } // namespace
@@ -313,16 +648,30 @@ int refuseTypedValues(const QString &path, const QString &group)
     return clean(path, group, &kept);
 }
 
-StoreGuard guardDefaultStore(const QString &group)
+StoreGuard guardStores(QStringList *unsaved)
 {
-    QByteArray kept;
-    const int refused = clean(NativeSettings().fileName(), group, &kept);
-    if (refused == 0)
-        return StoreGuard::Clean;
-    if (refused > 0)
-        return StoreGuard::Cleaned;
-    useCopy(kept);
-    return StoreGuard::Unsaved;
+    // Found without a QSettings: making one reads the file, which a named pipe in its
+    // place would hold for ever.
+    const Store stores[] = {
+        {QSettings::NativeFormat, QCoreApplication::organizationName(), QCoreApplication::applicationName(),
+         QStringLiteral("models")},
+        {QSettings::IniFormat, QStringLiteral("Havrel"), QStringLiteral("Tolvan"), QString()},
+    };
+    StoreGuard outcome = StoreGuard::Clean;
+    for (const Store &store : stores) {
+        const QString path = storeFile(store);
+        QByteArray kept;
+        const int refused = clean(path, store.textOnlyGroup, &kept);
+        if (refused > 0 && outcome == StoreGuard::Clean)
+            outcome = StoreGuard::Cleaned;
+        if (refused < 0) {
+            useCopy(store, kept);
+            outcome = StoreGuard::Unsaved;
+            if (unsaved)
+                unsaved->append(path);
+        }
+    }
+    return outcome;
 }
 
 QVariantMap readTextMap(const QSettings &settings, const QString &key)

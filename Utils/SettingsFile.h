@@ -5,23 +5,27 @@
 
 class QSettings;
 
-// Guards for the settings file, which anyone who can write the user's files can
+// Guards for the settings files, which anyone who can write the user's files can
 // edit. Qt turns a value written as "@Variant(...)" (or another "@" type) into
-// the object it describes whenever any key of its group is first read: a
-// crafted one can make it allocate gigabytes. The groups the program keeps only
-// text and numbers in are read first by a reader of our own, which splits the
-// file into lines and sections as Qt does and keeps only values that are plain
-// text, so Qt never meets a typed value there.
+// the object it describes whenever any key of its group is first read, and every
+// group at the first write: a crafted one can make it size gigabytes before it reads
+// a byte. The files are read first by a reader of our own, which splits them into
+// lines and sections as Qt does, so Qt never meets a value that would ask for more
+// memory than its bytes back: the groups the program keeps only text and numbers in
+// keep only plain text, and elsewhere a typed value stays only when each count and
+// length in it is backed by the bytes that follow (the interface's and other
+// clients' values: device ids as "@ByteArray(...)", a one-item list as "@Variant").
 namespace SettingsFile {
 
-// Removes from the settings file at path every value of the group that is not
-// plain text (bare, or one quoted text with only \" and \\ escaped, and "@"
-// first only doubled): typed "@" values, lists, other escapes, values running
-// over several lines. Keys are placed in groups as Qt places them; the rest of
-// the file keeps its bytes and its meaning, and the file written is read again
-// until it holds nothing typed in the group.
+// Removes from the settings file at path every value that must go: in the group
+// (none when empty) every value that is not plain text (bare, or one quoted text
+// with only \" and \\ escaped, and "@" first only doubled); elsewhere every typed
+// value Qt would read as more than its bytes hold, or of a type no settings file of
+// ours holds. Keys are placed in groups as Qt places them; the rest of the file
+// keeps its bytes and its meaning, and the file written is read again until it holds
+// nothing to remove. Each removed value is logged by its key.
 // Gives how many values went (0 when none, the file then untouched), or -1
-// when the file could not be rewritten.
+// when the file could not be rewritten or is not a regular file.
 int refuseTypedValues(const QString &path, const QString &group);
 
 enum class StoreGuard {
@@ -30,12 +34,15 @@ enum class StoreGuard {
     Unsaved, // the file could not be cleaned: this process reads a cleaned copy
              // and writes nothing back to the file
 };
-// The guard of the application's default store, run once at start before
-// anything reads it: refuseTypedValues on its file, and when that file cannot
-// be rewritten (a read-only file or folder, a full disk) the store of this
-// process becomes a private copy of the cleaned text, so Qt never reads the
-// typed values left in the file.
-StoreGuard guardDefaultStore(const QString &group);
+// The guard of the program's two stores, run once at start before anything reads
+// them: refuseTypedValues on the application's default store (its "models" group
+// text only) and on the INI store of the preferences. A file that cannot be
+// rewritten (a read-only file or folder, a full disk) or is no regular file (a named
+// pipe would hold Qt's read for ever) is replaced for this process by a private copy
+// of the cleaned text, so Qt never reads what was left in it; unsaved gets its path.
+// The stores are found without opening them (the organisation and application names
+// must be set).
+StoreGuard guardStores(QStringList *unsaved = nullptr);
 
 // A map of texts kept as one JSON text, so the group holds no typed value. A
 // value of any other type, or JSON that is not an object, reads as empty;

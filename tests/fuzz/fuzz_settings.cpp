@@ -1,11 +1,10 @@
-// The settings file's model group over any bytes: once the guard has removed
-// what is not plain text, Qt reads every key of the group, and of every section
+// The settings file over any bytes: once the guard has removed what is not plain
+// text from the model group, Qt reads every key of the group, and of every section
 // the file names under it, as text, without building an object the file
-// describes (libFuzzer's memory limit catches a huge one), and the maps the
-// program keeps there read as text or not at all. Lines of other sections that
-// name the group ("[General]" with "models\x") are read by Qt only with the
-// whole file, typed values of other groups too, so they are not read here. The
-// file the guard wrote is guarded again, and must need nothing removed.
+// describes, and the maps the program keeps there read as text or not at all;
+// every other value Qt reads without asking for more memory than its bytes back
+// (libFuzzer's memory limit catches a huge one). The file the guard wrote is
+// guarded again, and must need nothing removed.
 #include <cstddef>
 #include <cstdint>
 
@@ -86,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             settings.endGroup();
         }
         (void)SettingsFile::readTextMap(settings, QStringLiteral("models/damaged_files"));
+        // Every other value Qt reads within its bytes (a huge one trips the memory limit).
+        for (const QString &key : settings.allKeys())
+            (void)settings.value(key);
     }
     QFile::remove(path);
     return 0;

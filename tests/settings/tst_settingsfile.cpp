@@ -2,7 +2,11 @@
 // would turn into an object ("@Variant(...)" and the other "@" types, however
 // quoted or escaped) is removed before anything reads the group, and the maps
 // the program keeps there are read only as the JSON text they are written as.
+#include <QDateTime>
 #include <QFile>
+#include <QRect>
+#include <QTimeZone>
+#include <QUrl>
 #include <QSettings>
 #include <QTest>
 
@@ -79,6 +83,60 @@ private slots:
         if (!refused && !line.startsWith('['))
             QCOMPARE(settings.value(QStringLiteral("models/") + QString::fromLatin1(line.left(1))).typeId(),
                      int(QMetaType::QString));
+    }
+
+    // Outside the text-only group a typed value stays when Qt reads it within its bytes:
+    // what Qt itself writes stays and reads back the same; a count or a length that the
+    // bytes after it cannot hold, a type no settings file of ours holds, or such a value
+    // reached through escapes or beside bytes above ASCII goes.
+    void otherGroupsKeepSoundValues_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QVariant>("written"); // valid: the line is Qt's own writing of it
+        QTest::addColumn<bool>("refused");
+        const QVariant none;
+        QTest::newRow("list of 2^31 - 1 variants") << QByteArray("a=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << none << true;
+        QTest::newRow("text list of 2^31 - 1") << QByteArray("a=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)") << none << true;
+        QTest::newRow("text of 2 GiB") << QByteArray("a=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xfe)") << none << true;
+        QTest::newRow("map of 2^31 - 1") << QByteArray("a=@Variant(\\0\\0\\0\\b\\x7f\\xff\\xff\\xff)") << none << true;
+        QTest::newRow("list in the 5.6 stream") << QByteArray("a=@DateTime(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)") << none << true;
+        QTest::newRow("in a list of texts") << QByteArray("a=x, @Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << none << true;
+        QTest::newRow("at sign escaped") << QByteArray("a=\\x40Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << none << true;
+        QTest::newRow("quoted") << QByteArray("a=\"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\"") << none << true;
+        QTest::newRow("a type no file of ours holds") << QByteArray("a=@Variant(\\0\\0\\0\\x13\\0\\0\\0\\x1\\0\\0\\0\\x2\\0\\0\\0\\x3\\0\\0\\0\\x4)") << none << true;
+        QTest::newRow("beside bytes above ASCII") << QByteArray("a=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\xc3") << none << true;
+        QTest::newRow("lists nested too deep")
+            << "a=@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\x1").repeated(20) + "\\0\\0\\0\\x2\\0\\0\\0\\x1)" << none << true;
+        QTest::newRow("one-item list") << QByteArray() << QVariant(QVariantList{7}) << false;
+        QTest::newRow("list of a list and a map")
+            << QByteArray() << QVariant(QVariantList{QVariantList{1, QStringLiteral("x")}, QVariantMap{{QStringLiteral("k"), 2.5}}})
+            << false;
+        QTest::newRow("byte array") << QByteArray() << QVariant(QByteArray("alsa_input.pci-0000_00_1f.3\xff")) << false;
+        QTest::newRow("date and time") << QByteArray() << QVariant(QDateTime(QDate(2026, 12, 16), QTime(3, 44), QTimeZone::UTC)) << false;
+        QTest::newRow("date") << QByteArray() << QVariant(QDate(2026, 12, 16)) << false;
+        QTest::newRow("address") << QByteArray() << QVariant(QUrl(QStringLiteral("https://example.org/a b"))) << false;
+        QTest::newRow("text with a null") << QByteArray() << QVariant(QStringView(u"a\0b", 3).toString()) << false;
+        QTest::newRow("rectangle") << QByteArray() << QVariant(QRect(1, 2, 3, 4)) << false;
+        QTest::newRow("at sign text") << QByteArray("a=@Variant(") << none << false;
+    }
+    void otherGroupsKeepSoundValues()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QVariant, written);
+        QFETCH(bool, refused);
+        const QString path = m_home.filePath(QStringLiteral("other-%1.conf").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QFile::remove(path);
+        if (written.isValid()) {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("other/a"), written);
+        } else {
+            QVERIFY(TestSupport::writeFile(path, "[other]\n" + line + '\n'));
+        }
+        const QByteArray before = TestSupport::readFile(path);
+        QCOMPARE(SettingsFile::refuseTypedValues(path, QStringLiteral("models")), refused ? 1 : 0);
+        QCOMPARE(TestSupport::readFile(path), refused ? QByteArray("[other]\n") : before);
+        if (written.isValid())
+            QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("other/a")), written);
     }
 
     // Removing lines keeps what the rest of the file means to Qt: a byte-order mark

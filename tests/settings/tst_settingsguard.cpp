@@ -1,11 +1,16 @@
 // The program started over settings files that hold a typed value Qt would size
 // before reading it (a list of 2^31 - 1 variants, 64 GiB), under an 8 GiB limit
-// of address space, as on a smaller machine: it starts, whichever file holds the
-// value. Qt's fallback files (the organisation's file, the system folders) are not
-// read; the guard's rewrite keeps a byte-order mark where Qt read it; a settings
-// file the guard cannot rewrite is read as a cleaned copy, left as it was, and the
-// user is told that settings cannot be saved.
+// of address space, as on a smaller machine: it starts, whichever file and group
+// holds the value, and the sound typed values other groups keep (device ids, a
+// one-item list) stay byte for byte. A control run reads the value with Qt alone
+// under the same limit and must fail, so the value is one Qt really sizes. Qt's
+// fallback files (the organisation's file, the system folders) are not read; the
+// guard's rewrite keeps a byte-order mark where Qt read it; a settings file the
+// guard cannot rewrite, or a named pipe in its place, is read as a cleaned copy,
+// left as it was, and the user is told that settings cannot be saved.
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QTimer>
@@ -32,7 +37,9 @@ namespace {
 // Set in the environment of this test run again as a child process.
 constexpr const char *kChildSwitch = "TOLVAN_GUARD_CHILD";
 
-const QByteArray kCrafted = QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)");
+// Qt reads "@Variant" with its 4.0 stream, which has no null flag: type 9 (a list of
+// variants) and a count of 2^31 - 1, which Qt reserves room for before reading one.
+const QByteArray kCrafted = QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
 const QByteArray kMark = QByteArrayLiteral("\xef\xbb\xbf");
 const QByteArray kServices = "[models]\nhub_base=http://127.0.0.1:9\n[service]\napi_base=http://127.0.0.1:9\n";
 constexpr const char *kOwnFile = ".config/Havrel Labs/Tolvan.conf";
@@ -120,6 +127,42 @@ bool setMode(const QString &path, int mode)
     return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
 
+// Sound typed values as Qt itself writes them, one line each: what the guard must keep.
+QByteArray soundLine(const QString &key, const QVariant &value)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sound.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    for (const QByteArray &line : TestSupport::readFile(path).split('\n')) {
+        if (line.contains('='))
+            return line;
+    }
+    return {};
+}
+
+// Runs this test again as a child under the limit, for the row's tag.
+bool runChild(const QString &function, const QString &xdg, bool readOnly, QByteArray *output, bool *crashed = nullptr)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), xdg);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([readOnly] { limitChild(readOnly); });
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("%1:%2").arg(function, QString::fromLatin1(QTest::currentDataTag()))});
+    const bool finished = child.waitForFinished(240000);
+    *output = child.readAll();
+    if (crashed)
+        *crashed = finished && (child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
 } // namespace
 
 class TestSettingsGuard : public QObject
@@ -129,6 +172,10 @@ private slots:
     void initTestCase() { TestSupport::setAppNames(); }
     void typedValuesNeverDecodedAtStart_data();
     void typedValuesNeverDecodedAtStart();
+    void craftedValueInAnyGroup_data();
+    void craftedValueInAnyGroup();
+    void namedPipeInPlaceOfSettings_data();
+    void namedPipeInPlaceOfSettings();
 };
 
 void TestSettingsGuard::typedValuesNeverDecodedAtStart_data()
@@ -175,23 +222,13 @@ void TestSettingsGuard::typedValuesNeverDecodedAtStart()
         QVERIFY(setMode(QFileInfo(ownFile).absolutePath(), 0500));
     }
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("xdg")));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier([readOnly] { limitChild(readOnly); });
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("typedValuesNeverDecodedAtStart:%1").arg(QString::fromLatin1(QTest::currentDataTag()))});
-    const bool finished = child.waitForFinished(240000);
-    const QByteArray output = child.readAll();
+    QByteArray output;
+    const bool passed = runChild(QStringLiteral("typedValuesNeverDecodedAtStart"), home.filePath(QStringLiteral("xdg")),
+                                 readOnly, &output);
     if (readOnly) {
         setMode(QFileInfo(ownFile).absolutePath(), 0700);
         setMode(ownFile, 0600);
     }
-    const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     if (!passed) {
         for (const QByteArray &line : output.split('\n'))
             qInfo().noquote() << line;
@@ -208,6 +245,122 @@ void TestSettingsGuard::typedValuesNeverDecodedAtStart()
     QVERIFY(!output.contains("prompter message"));
     // The file as the run left it holds nothing typed in the group.
     QCOMPARE(SettingsFile::refuseTypedValues(ownFile, QStringLiteral("models")), 0);
+}
+
+void TestSettingsGuard::craftedValueInAnyGroup_data()
+{
+    QTest::addColumn<bool>("iniStore");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<bool>("control");
+    // The program's own file: its top level, and the groups of the crash facts, the
+    // install identity, the interface and the notices; the preferences' INI store.
+    for (const char *section : {"General", "crash", "device", "Library", "notifications"})
+        QTest::newRow(section) << false << QByteArray(section) << false;
+    QTest::newRow("INI store, top level") << true << QByteArray("General") << false;
+    QTest::newRow("INI store, preferences") << true << QByteArray("%General") << false;
+    QTest::newRow("INI store, devices") << true << QByteArray("AudioDevices") << false;
+    // Qt alone, no guard: the value must really make it ask for more than the limit.
+    QTest::newRow("control: Qt alone fails") << false << QByteArray("General") << true;
+}
+
+void TestSettingsGuard::craftedValueInAnyGroup()
+{
+    QFETCH(bool, iniStore);
+    QFETCH(QByteArray, section);
+    QFETCH(bool, control);
+    const QString own = QString::fromLatin1(kOwnFile);
+    const QString ini = QStringLiteral(".config/Havrel/Tolvan.ini");
+    if (qEnvironmentVariableIsSet(kChildSwitch)) {
+        if (!control) {
+            QCOMPARE(runProgram(), 0);
+            return;
+        }
+        QSettings settings(QDir::home().filePath(own), QSettings::IniFormat);
+        // Reading one key decodes its whole group.
+        std::printf("read: %s\n", qPrintable(settings.value(QStringLiteral("keep")).toString()));
+        return;
+    }
+
+    TestSupport::TempHome home;
+    QVERIFY(TestSupport::writeProgramSettings(home.path()));
+    // Sound typed values of other groups, as Qt writes them: a device id, a notice
+    // inbox, a one-item list (Qt streams a list of one as "@Variant").
+    const QByteArray device = soundLine(QStringLiteral("AudioDevices/AudioInDeviceId"),
+                                        QByteArray("alsa_input.pci-0000_00_1f.3.analog-stereo"));
+    const QByteArray inbox = soundLine(QStringLiteral("notifications/inbox"), QByteArray("[]"));
+    const QByteArray seen = soundLine(QStringLiteral("notifications/seen"), QVariantList{7});
+    QVERIFY(device.startsWith("AudioInDeviceId=@ByteArray(") && seen.startsWith("seen=@Variant("));
+    const QByteArray crafted = "crafted=" + kCrafted + "\n";
+    const QByteArray ownText = (iniStore ? QByteArray() : "[" + section + "]\n" + crafted) + kServices
+                               + "[notifications]\n" + inbox + "\n" + seen + "\n";
+    const QByteArray iniText = "[%General]\nOnboardingCompleted=true\n[AudioDevices]\n" + device + "\n"
+                               + (iniStore ? "[" + section + "]\n" + crafted : QByteArray());
+    QVERIFY(TestSupport::writeFile(home.filePath(own), ownText));
+    QVERIFY(TestSupport::writeFile(home.filePath(ini), iniText));
+
+    QByteArray output;
+    bool crashed = false;
+    const bool passed = runChild(QStringLiteral("craftedValueInAnyGroup"), home.filePath(QStringLiteral("xdg")), false,
+                                 &output, &crashed);
+    if (control) {
+        QVERIFY2(crashed, "Qt read the crafted value under the limit: it no longer tests the guard");
+        return;
+    }
+    if (!passed) {
+        for (const QByteArray &line : output.split('\n'))
+            qInfo().noquote() << line;
+    }
+    QVERIFY2(passed, "the program did not start and end cleanly under the limit");
+    QVERIFY(!output.contains("prompter"));
+
+    // The crafted value is gone, named in the log by its key alone; the sound values
+    // of the other groups are there byte for byte.
+    const QByteArray ownAfter = TestSupport::readFile(home.filePath(own));
+    const QByteArray iniAfter = TestSupport::readFile(home.filePath(ini));
+    QVERIFY(!ownAfter.contains("crafted=") && !iniAfter.contains("crafted="));
+    QVERIFY2(ownAfter.contains(inbox + "\n") && ownAfter.contains(seen + "\n"), ownAfter.constData());
+    QVERIFY2(iniAfter.contains(device + "\n"), iniAfter.constData());
+    QByteArray log;
+    for (const QFileInfo &file : QDir(home.filePath(QStringLiteral(".local/share/Havrel Labs/Tolvan/logs"))).entryInfoList(QDir::Files))
+        log += TestSupport::readFile(file.absoluteFilePath());
+    QVERIFY2(log.contains("crafted\" in Tolvan."), log.right(2000).constData());
+    QVERIFY(!log.contains("x7f"));
+}
+
+// A named pipe where a settings file belongs would hold Qt's read of it, and the
+// start, for ever: the run reads a copy instead, says settings cannot be saved, and
+// leaves the pipe as it was.
+void TestSettingsGuard::namedPipeInPlaceOfSettings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("own file") << QString::fromLatin1(kOwnFile);
+    QTest::newRow("INI store") << QStringLiteral(".config/Havrel/Tolvan.ini");
+}
+
+void TestSettingsGuard::namedPipeInPlaceOfSettings()
+{
+    QFETCH(QString, file);
+    if (qEnvironmentVariableIsSet(kChildSwitch)) {
+        QCOMPARE(runProgram(), 0);
+        return;
+    }
+    TestSupport::TempHome home;
+    QVERIFY(TestSupport::writeProgramSettings(home.path()));
+    QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kOwnFile)), kServices));
+    const QString pipe = home.filePath(file);
+    QVERIFY(QFile::remove(pipe));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QByteArray output;
+    const bool passed =
+        runChild(QStringLiteral("namedPipeInPlaceOfSettings"), home.filePath(QStringLiteral("xdg")), false, &output);
+    if (!passed) {
+        for (const QByteArray &line : output.split('\n'))
+            qInfo().noquote() << line;
+    }
+    QVERIFY2(passed, "the program did not start and end with a named pipe for its settings");
+    QCOMPARE(output.count("prompter message: Settings Cannot Be Saved"), 1);
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 }
 
 QTEST_MAIN(TestSettingsGuard)
