@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Storage/DatabaseManager.h"
 #include "Storage/DbKeyProvider.h"
 #include "Storage/LibraryLock.h"
@@ -207,9 +210,15 @@ QString databasePathFor(const QString &libraryRoot)
 
 FileState databaseFileState(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    // A named pipe in the database's place would hold this read, and the start, for ever.
+    const int fd = PrivateFiles::openRegular(path, O_RDONLY, true);
+    QFile file;
+    if (fd < 0)
         return FileState::Missing;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileState::Missing;
+    }
     const QByteArray head = file.read(16);
     // An empty file is what SQLite makes of a new database: plain, not encrypted.
     if (head.isEmpty() && file.size() == 0)

@@ -74,7 +74,8 @@ QString recordsDirFor(const QString &libraryRoot);
 QString databasePathFor(const QString &libraryRoot);
 
 // A readable database file that starts with "SQLite format 3", or is empty, is
-// plain; any other existing readable file is encrypted.
+// plain; any other existing readable file is encrypted. What is not a regular file
+// (a named pipe, whose read would wait for ever) counts as missing.
 enum class FileState { Missing, Plain, Encrypted };
 FileState databaseFileState(const QString &path);
 

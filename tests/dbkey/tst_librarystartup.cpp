@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "../db/DbTestUtil.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/LibraryMove.h"
@@ -183,6 +185,10 @@ private slots:
         QVERIFY(writeFile(path, content));
         QCOMPARE(int(databaseFileState(path)), state);
         QCOMPARE(databaseFileState(path + QStringLiteral(".none")), FileState::Missing);
+        // A named pipe is no database, and its read must not wait for a writer.
+        const QString pipe = path + QStringLiteral(".pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(databaseFileState(pipe), FileState::Missing);
     }
 
     void progressValue_data()
