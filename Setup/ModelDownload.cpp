@@ -329,12 +329,24 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
         if (!m_transfer || m_transfer->reply != reply)
             return;
     }
-    Transfer &t = *m_transfer;
-    if (t.endedAfterHead || t.writeFailed)
+    // The network thread hands a body over in pieces of a few KiB over TLS; a
+    // write for each would cost more than the bytes themselves. The read
+    // buffer fills to its size, so half of it comes while the body flows, and
+    // what waits when it pauses goes a moment later.
+    if (reply->bytesAvailable() >= kReadBufferBytes / 2)
+        writeBody(reply);
+    else if (!m_bodyTimer.isActive())
+        m_bodyTimer.start();
+}
+
+// What has come of the body goes to the file, counted against the limit.
+void ModelSetupManager::writeBody(QNetworkReply *reply)
+{
+    if (!m_transfer || m_transfer->reply != reply)
         return;
-    // Each piece as the network thread filled it: a read of at most the read
-    // buffer's size hands over Qt's own buffer, where a read into ours would
-    // copy every byte once more.
+    Transfer &t = *m_transfer;
+    if (!t.headersChecked || t.endedAfterHead || t.writeFailed || t.oversize)
+        return;
     while (reply->bytesAvailable() > 0) {
         const QByteArray piece = reply->read(kReadBufferBytes);
         const qint64 got = piece.size();
@@ -394,6 +406,8 @@ void ModelSetupManager::onStallTimeout()
     m_stalled = true;
     QNetworkReply *reply = m_activeReply;
     m_activeReply = nullptr;
+    // An abort drops what the reply holds: what came before the stall is kept.
+    writeBody(reply);
     reply->abort();
 }
 
@@ -403,17 +417,15 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     if (!m_transfer || m_transfer->reply != reply)
         return;
     m_stallTimer.stop();
+    m_bodyTimer.stop();
     if (m_activeReply == reply)
         m_activeReply = nullptr;
     Transfer &t = *m_transfer;
     const int index = t.index;
-    // The bytes that came with the end itself reach no readyRead.
-    if (reply->error() == QNetworkReply::NoError && !t.endedAfterHead) {
-        if (!t.headersChecked && !checkHead(reply))   // an answer without a body
-            t.endedAfterHead = true;
-        if (reply->bytesAvailable() > 0)
-            onReplyReadyRead(reply);
-    }
+    if (reply->error() == QNetworkReply::NoError && !t.headersChecked && !checkHead(reply))
+        t.endedAfterHead = true;   // an answer without a body
+    // The rest of the body, also the bytes that came before a break.
+    writeBody(reply);
     // Aborted here once the head was read: the answer itself was whole.
     const bool failed = reply->error() != QNetworkReply::NoError && !t.endedAfterHead;
     const int status = httpStatus(reply);

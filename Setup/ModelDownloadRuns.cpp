@@ -482,8 +482,12 @@ void ModelSetupManager::cancelDownloads()
     m_retryIndex = -1;
     setRetryWaitReason(QString());
     m_variantQueue.clear();
-    if (requestOutstanding)
-        m_transfer->reply->abort();
+    if (requestOutstanding) {
+        // The bytes that came so far stay in the partial file for the next run.
+        writeBody(m_transfer->reply);
+        if (m_transfer && m_transfer->reply)
+            m_transfer->reply->abort();
+    }
     if (m_activeIndex >= 0 && m_activeIndex < m_items.size()) {
         DownloadItem &item = m_items[m_activeIndex];
         if (item.status == Downloading || item.status == Extracting) {

@@ -132,6 +132,12 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     connect(&m_retryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimer);
     connect(&m_runRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRunRetryTimer);
     connect(&m_stallTimer, &QTimer::timeout, this, &ModelSetupManager::onStallTimeout);
+    m_bodyTimer.setSingleShot(true);
+    m_bodyTimer.setInterval(100);
+    connect(&m_bodyTimer, &QTimer::timeout, this, [this] {
+        if (m_transfer && m_transfer->reply)
+            writeBody(m_transfer->reply);
+    });
     connect(DamagedModels::notifier(), &DamagedModels::Notifier::marked, this, &ModelSetupManager::onModelDamaged);
 
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {

@@ -296,6 +296,7 @@ private:
     void followRedirect(QNetworkReply *reply);
     void oversizeFailed(int index);
     void onReplyReadyRead(QNetworkReply *reply);
+    void writeBody(QNetworkReply *reply);
     void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);
     void onReplyFinished(QNetworkReply *reply);
     void onStallTimeout();
@@ -360,6 +361,7 @@ private:
 
     QNetworkAccessManager m_network;
     QTimer m_stallTimer;
+    QTimer m_bodyTimer;   // writes what came of a body that paused
     std::unique_ptr<Transfer> m_transfer;
     QPointer<QNetworkReply> m_activeReply;
     bool m_stalled = false;
