@@ -7,7 +7,8 @@
 //          nothing (a preloaded library): the C library's own limits, nothing handed back
 //          but what they hand back;
 //   held   the same run with HeapRetention held from the library's open to the end, as
-//          the store held it before (8 MiB blocks from the heaps, 64 MiB kept at each top).
+//          the store held it before (now with the limits a retention slides the C library
+//          to: 16 MiB blocks from the heaps, 32 MiB kept at each top; it set 8 and 64 MiB).
 // A side opens a library of N recordings (50,000 unless given; one seeded library copied
 // for each side), reads the list into the list model as the window holds it, then runs
 // K recordings (3) of S seconds (60) of speech from espeak-ng through transcription,

@@ -7,11 +7,13 @@
 // their own processes too.
 // Usage: bench_recordingstore [recordings (10000)] [words per transcript (all three)]
 //        [--grown: the full-text index grown one recording at a time]
+//        [--session-only: a session's two lists alone]
 // Goals: the list snapshot under 50 ms at 10,000 and under 60 ms at 50,000, a search
 // (500 hits with the snippets of the rows a view shows) under 20 ms, whatever the length
 // of the transcripts. The same searches with the index marked for a rebuild scan the
-// texts (on the window's thread here; the search box scans on a thread of its own). Each
-// figure prints with its median, spread and the machine's load.
+// texts (on the window's thread here; the search box scans on a thread of its own). A
+// session's second list, read after a search has let its memory go, within 10 % of its
+// first. Each figure prints with its median, spread and the machine's load.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -46,6 +48,7 @@
 namespace {
 
 int s_recordings = 10000;
+bool s_sessionOnly = false; // --session-only: a session's two lists alone
 TestSupport::SeedIndex s_index = TestSupport::SeedIndex::Bulk;
 constexpr int kListRounds = 5;
 constexpr int kShortTranscriptWords = 60;
@@ -233,6 +236,87 @@ int runListSide(const QString &side, const QString &library)
     return rows > 0 ? 0 : 1;
 }
 
+// One session's two list reads (the list model's load with the library view over it,
+// newest first), the first after the open and the second some seconds later: with a search typed between them ("search", the store's first-search memory
+// kept and let go as the search box leaves it), or without ("plain"). Prints
+// "rows first second | faults of each".
+int runSessionSide(const QString &side, const QString &library)
+{
+    Logger::instance()->enableConsoleOutput(false);
+    registerQSQLCipherDriver();
+    LibraryPaths::setLibraryDir(library);
+    DatabaseManager database;
+    if (!database.init(databasePath(library), QString()))
+        return 1;
+    RecordingManager store;
+    store.init();
+    double times[2] = {0, 0};
+    long faults[2] = {0, 0};
+    int rows = 0;
+    auto timed = [&](int at) {
+        const long before = minorFaults();
+        QElapsedTimer timer;
+        timer.start();
+        // As the window reads it: the list model's load and the library view over it.
+        RecordingModel model(&store);
+        RecordingProxyModel view;
+        view.setSourceModel(&model);
+        view.setSortByField(QStringLiteral("createdAt"), false);
+        rows = view.count();
+        times[at] = timer.nsecsElapsed() / 1e6;
+        faults[at] = minorFaults() - before;
+    };
+    timed(0);
+    if (side == QLatin1StringView("search")) {
+        const QString query = QStringLiteral("budget re");
+        store.prepareSearch(query);
+        bool fullText = false;
+        const QList<int> ids = store.searchRecordingIds(query, 500, &fullText);
+        store.searchHits(query, ids.mid(0, kShownRows), fullText);
+    }
+    // The store lets a search's memory go 2 s after it; both sides wait as long.
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 2500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    timed(1);
+    std::printf("%d %f %f | %ld %ld\n", rows, times[0], times[1], faults[0], faults[1]);
+    return rows > 0 ? 0 : 1;
+}
+
+// A session's second list read against its first, with a search between and without,
+// kListRounds rounds of one process per side, interleaved.
+bool sessionFigures(const QString &library, QTextStream &out)
+{
+    const QString sides[] = {QStringLiteral("plain"), QStringLiteral("search")};
+    std::vector<double> first[2], second[2], ratio[2], firstFaults[2], secondFaults[2];
+    for (int round = 0; round < kListRounds; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            const QList<QByteArray> parts =
+                BenchFigures::runSide({QStringLiteral("--session-side"), sides[side], library}).trimmed().split('|');
+            const QList<QByteArray> fields = parts.at(0).trimmed().split(' ');
+            const QList<QByteArray> faults = parts.value(1).trimmed().split(' ');
+            if (fields.size() != 3 || faults.size() != 2)
+                return false;
+            first[side].push_back(fields.at(1).toDouble());
+            second[side].push_back(fields.at(2).toDouble());
+            ratio[side].push_back(100.0 * fields.at(2).toDouble() / std::max(0.001, fields.at(1).toDouble()));
+            firstFaults[side].push_back(faults.at(0).toDouble());
+            secondFaults[side].push_back(faults.at(1).toDouble());
+        }
+    }
+    out << "  a session's second list, 2.5 s after its first, " << BenchFigures::load() << ":\n";
+    for (int side = 0; side < 2; ++side) {
+        out << "    " << (side ? "a search between (its memory let go meanwhile)" : "nothing between") << ": first "
+            << ms(BenchFigures::spread(first[side])) << ", second " << ms(BenchFigures::spread(second[side]))
+            << ", second/first " << BenchFigures::describe(BenchFigures::spread(ratio[side]), 0) << " %"
+            << (side ? " (goal <= 110 %)" : "") << "; page faults "
+            << BenchFigures::describe(BenchFigures::spread(firstFaults[side]), 0) << " and "
+            << BenchFigures::describe(BenchFigures::spread(secondFaults[side]), 0) << "\n";
+    }
+    return true;
+}
+
 // The list figures of both sides, kListRounds rounds of one process per side.
 bool listFigures(const QString &library, Figures *figures, QTextStream &out)
 {
@@ -310,10 +394,17 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
         << (s_index == TestSupport::SeedIndex::Grown ? "index grown one recording at a time" : "index built at once")
         << ":\n";
     out.flush();
-    if (!listFigures(library, figures, out)) {
+    if (!s_sessionOnly && !listFigures(library, figures, out)) {
         out << "the list sides failed or read different rows\n";
         return 1;
     }
+    if (!sessionFigures(library, out)) {
+        out << "the session sides failed\n";
+        return 1;
+    }
+    out.flush();
+    if (s_sessionOnly)
+        return 0;
 
     struct Query { const char *label; QString text; };
     const Query queries[] = {{"rare word", QStringLiteral("zeppelin")},
@@ -357,6 +448,10 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1StringView("--list-side"))
         return runListSide(args.at(2), args.at(3));
+    if (args.size() == 4 && args.at(1) == QLatin1StringView("--session-side"))
+        return runSessionSide(args.at(2), args.at(3));
+    if (args.removeAll(QStringLiteral("--session-only")) > 0)
+        s_sessionOnly = true;
     if (args.removeAll(QStringLiteral("--grown")) > 0)
         s_index = TestSupport::SeedIndex::Grown;
     if (args.size() > 1)
@@ -377,6 +472,8 @@ int main(int argc, char **argv)
             return status;
         all.append(figures);
     }
+    if (s_sessionOnly)
+        return 0;
     out << "\nSide by side (" << s_recordings << " recordings), " << BenchFigures::load() << ":\n";
     for (const Figures &f : std::as_const(all)) {
         out << "  " << f.words << "-word transcripts: list " << ms(f.list) << " (bare SQLite " << ms(f.bareList)
