@@ -1,15 +1,68 @@
 #include "Storage/SearchQuery.h"
 
+#include "Storage/Fts5Api.h"
+
 #include <QRegularExpression>
+
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
+// Without FTS5: letters, digits and the marks that belong to them make words.
 const QRegularExpression &separatorPattern()
 {
-    static const QRegularExpression re(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    static const QRegularExpression re(QStringLiteral("[^\\p{L}\\p{N}\\p{M}]+"));
     return re;
+}
+
+// FTS5's interface from an in-memory connection of the process's own, opened once and
+// kept open: the tokenizer folds text without a library, on any thread (each use makes
+// its own tokenizer). Null when the build has no FTS5.
+fts5_api *foldingApi()
+{
+    struct Connection
+    {
+        sqlite3 *handle = nullptr;
+        fts5_api *api = nullptr;
+        Connection()
+        {
+            if (sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) == SQLITE_OK)
+                api = fts5ApiOf(handle);
+        }
+        ~Connection() { sqlite3_close_v2(handle); }
+    };
+    static const Connection connection;
+    return connection.api;
+}
+
+int collectWord(void *context, int flags, const char *token, int size, int, int)
+{
+    if (!(flags & FTS5_TOKEN_COLOCATED))
+        static_cast<QStringList *>(context)->append(QString::fromUtf8(token, size));
+    return SQLITE_OK;
+}
+
+// The words of the text as the full-text index cuts and folds them; false when there is
+// no tokenizer.
+bool indexWords(const QString &text, QStringList *words)
+{
+    const Fts5TableTokenizer tokenizer(foldingApi());
+    const QByteArray utf8 = text.toUtf8();
+    return tokenizer.isValid()
+        && tokenizer.tokenize(words, FTS5_TOKENIZE_QUERY, utf8.constData(), int(utf8.size()), collectWord) == SQLITE_OK;
+}
+
+// Lower case one character at a time: "İ" stays one letter, where the full mapping
+// makes "i" and a combining dot.
+QString lowerEach(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        out.append(QStringView(QChar::fromUcs4(QChar::toLower(c))));
+    return out;
 }
 
 const QRegularExpression &citationGroupPattern()
@@ -42,7 +95,9 @@ namespace SearchQuery {
 QStringList terms(const QString &text)
 {
     QStringList result;
-    const QStringList parts = text.toLower().split(separatorPattern(), Qt::SkipEmptyParts);
+    QStringList parts;
+    if (!indexWords(text, &parts))
+        parts = lowerEach(text).split(separatorPattern(), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         if (result.contains(part))
             continue;

@@ -13,8 +13,10 @@ namespace SearchQuery {
 // At most this many distinct terms are searched for.
 inline constexpr int MaxTerms = 8;
 
-// Lower-cased words of the text (letters and digits only), first occurrences
-// only, at most MaxTerms of them.
+// The words of the text as the full-text index cuts and folds them (FTS5's
+// unicode61, diacritics removed: "İstanbul" gives "istanbul"), first occurrences
+// only, at most MaxTerms of them. Without FTS5: lower-cased runs of letters, digits
+// and marks.
 QStringList terms(const QString &text);
 
 // One term as a quoted full-text string: inner double quotes doubled.

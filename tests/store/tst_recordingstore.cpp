@@ -162,6 +162,7 @@ private slots:
     void searchSnippets();
     void searchLikeEscapes();
     void scanFindsWhatTheIndexFinds();
+    void searchFoldsAsTheIndex();
     void searchSnippetsAsFts5Gives();
     void searchLongTranscripts();
     void searchRanksAsBm25();
@@ -1677,6 +1678,39 @@ void TestRecordingStore::scanFindsWhatTheIndexFinds()
     for (int row = 0; row < view.rowCount(); ++row)
         shown.insert(view.index(row).data(RecordingModel::IdRole).toInt());
     QCOMPARE(shown, QSet<int>(byIndex.at(3).every.cbegin(), byIndex.at(3).every.cend()));
+}
+
+// A word typed as the title spells it finds the title, by the index and by the scan
+// alike: the query folds as the index folds its texts ("İ" stays one letter where
+// lower-casing makes "i" and a combining dot, "ẞ" is "ß", a final "ς" is "σ").
+void TestRecordingStore::searchFoldsAsTheIndex()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    struct Case { QString title; QStringList queries; };
+    const QList<Case> cases = {
+        {QStringLiteral("İstanbul trip"), {QStringLiteral("İstanbul"), QStringLiteral("İSTANBUL trip"),
+                                           QStringLiteral("istanbul"), QStringLiteral("İst")}},
+        {QStringLiteral("Straße plan"), {QStringLiteral("Straße"), QStringLiteral("STRAẞE"), QStringLiteral("plan straß")}},
+        {QStringLiteral("Οδυσσέας notes"), {QStringLiteral("Οδυσσέας"), QStringLiteral("ΟΔΥΣΣΈΑΣ"),
+                                            QStringLiteral("notes οδυσσέας")}},
+    };
+    QList<int> ids;
+    for (const Case &c : cases)
+        ids << f.store->addRecording(c.title, f.touch(QString::number(ids.size()) + QStringLiteral(".flac")), 3);
+    f.store->addRecording(QStringLiteral("stanbul i"), f.touch(QStringLiteral("decoy.flac")), 3);
+    for (const bool fts : {true, false}) {
+        DatabaseManager::s_ftsAvailable = fts;
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            for (const QString &query : cases.at(i).queries) {
+                const QByteArray what = (query + (fts ? u" (index)" : u" (scan)")).toUtf8();
+                bool fullText = !fts;
+                QVERIFY2(f.store->searchRecordingIds(query, 50, &fullText) == QList<int>{ids.at(i)}, what);
+                QCOMPARE(fullText, fts);
+                QVERIFY2(f.store->searchRecordingIdsAny(SearchQuery::terms(query), 50, 0).contains(ids.at(i)), what);
+            }
+        }
+    }
 }
 
 // For texts that fit the head copy, hits, their order, fields and snippets are what

@@ -37,8 +37,15 @@ void TestSearchQuery::terms_data()
         << QStringList{"one", "two", "three", "four", "five", "six", "seven", "eight"};
     QTest::newRow("hyphen and apostrophe split")
         << QStringLiteral("follow-up don't") << QStringList{"follow", "up", "don", "t"};
-    QTest::newRow("diacritics and other scripts kept")
-        << QStringLiteral("Café Müller 会議 Встреча") << QStringList{"café", "müller", "会議", "встреча"};
+    // Folded as the index folds its texts, so a word typed as a title spells it is the
+    // index's word: one word each, not split at a combining mark.
+    QTest::newRow("diacritics folded, other scripts kept")
+        << QStringLiteral("Café Müller 会議 Встреча") << QStringList{"cafe", "muller", "会議", "встреча"};
+    QTest::newRow("dotted capital I, sharp s, final sigma")
+        << QStringLiteral("İSTANBUL İzmir STRAẞE Straße ΟΔΥΣΣΕΑΣ Οδυσσέας")
+        << QStringList{"istanbul", "izmir", "straße", "οδυσσεασ", "οδυσσέασ"};
+    QTest::newRow("combining marks join their letter")
+        << QStringLiteral("e\u0301cole I\u0307stanbul") << QStringList{"ecole", "istanbul"};
     QTest::newRow("operators never reach the expression")
         << QStringLiteral("budget* OR \"q3\" NEAR(x)") << QStringList{"budget", "or", "q3", "near", "x"};
 }
