@@ -211,6 +211,14 @@ bool AudioMixUtils::readMonoResampled(const QString &path, int targetRate, std::
                                  QString::number(AudioProbe::kMaxChannels)));
         return false;
     }
+    // The output is made at the target rate whatever the header declares: 1 Hz would
+    // make 16,000 samples of each one read.
+    if (!AudioProbe::sampleRateReadable(info.samplerate)) {
+        setError(error, QStringLiteral("%1 is sampled at %2 Hz; only %3 to %4 Hz can be read")
+                            .arg(path, QString::number(info.samplerate), QString::number(AudioProbe::kMinSampleRate),
+                                 QString::number(AudioProbe::kMaxSampleRate)));
+        return false;
+    }
 
     const QString couldNotStart = QStringLiteral("libsamplerate resample failed: could not start");
     StreamingResampler resampler(info.samplerate, targetRate, StreamingResampler::Medium);

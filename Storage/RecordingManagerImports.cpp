@@ -62,13 +62,16 @@ QVariantMap RecordingManager::importCheck(const QUrl &url, const QString &conver
     }
     static const QStringList refused = {QStringLiteral("unreadable"), QStringLiteral("no_audio"),
                                         QStringLiteral("no_decoder"), QStringLiteral("missing"),
-                                        QStringLiteral("too_many_channels")};
+                                        QStringLiteral("too_many_channels"), QStringLiteral("bad_sample_rate")};
     return QVariantMap{{QStringLiteral("seconds"), probe.seconds},
                        {QStringLiteral("problem"), probe.problem},
                        {QStringLiteral("refuse"), refused.contains(probe.problem)},
                        {QStringLiteral("codec"), probe.codec},
                        {QStringLiteral("channels"), probe.channels},
                        {QStringLiteral("maxChannels"), AudioProbe::kMaxChannels},
+                       {QStringLiteral("sampleRate"), probe.sampleRate},
+                       {QStringLiteral("minSampleRate"), AudioProbe::kMinSampleRate},
+                       {QStringLiteral("maxSampleRate"), AudioProbe::kMaxSampleRate},
                        {QStringLiteral("name"), info.fileName()}};
 }
 

@@ -40,6 +40,35 @@ const QRegularExpression &channelCountPattern()
     return re;
 }
 
+// The sample rate of the first audio stream line.
+const QRegularExpression &sampleRatePattern()
+{
+    static const QRegularExpression re(QStringLiteral("Stream #\\d+:\\d+[^:\\n]*: Audio: [^\\n]*?, (\\d+) Hz\\b"));
+    return re;
+}
+
+// The problem of a sound that declares more channels, or a rate other, than a
+// recording can have, logged; empty for one that can be read.
+QString shapeProblem(const QString &path, int channels, int sampleRate)
+{
+    if (channels > AudioProbe::kMaxChannels) {
+        logWarning(QStringLiteral("[AudioProbe] cannot transcribe %1: %2 channels, at most %3")
+                       .arg(Logger::pathTag(path))
+                       .arg(channels)
+                       .arg(AudioProbe::kMaxChannels));
+        return QStringLiteral("too_many_channels");
+    }
+    if (sampleRate > 0 && !AudioProbe::sampleRateReadable(sampleRate)) {
+        logWarning(QStringLiteral("[AudioProbe] cannot transcribe %1: sampled at %2 Hz, not %3 to %4")
+                       .arg(Logger::pathTag(path))
+                       .arg(sampleRate)
+                       .arg(AudioProbe::kMinSampleRate)
+                       .arg(AudioProbe::kMaxSampleRate));
+        return QStringLiteral("bad_sample_rate");
+    }
+    return {};
+}
+
 const QRegularExpression &durationPattern()
 {
     static const QRegularExpression re(QStringLiteral("Duration:\\s*(\\d+):(\\d{2}):(\\d{2})(?:\\.(\\d+))?"));
@@ -137,14 +166,10 @@ AudioProbe::CheckResult AudioProbe::checkTranscribable(const QString &path, cons
     if (SNDFILE *file = sf_open(path.toUtf8().constData(), SFM_READ, &info)) {
         sf_close(file);
         result.channels = info.channels;
-        if (info.channels > kMaxChannels) {
-            result.problem = QStringLiteral("too_many_channels");
-            logWarning(QStringLiteral("[AudioProbe] cannot transcribe %1: %2 channels, at most %3")
-                           .arg(Logger::pathTag(path))
-                           .arg(info.channels)
-                           .arg(kMaxChannels));
+        result.sampleRate = info.samplerate;
+        result.problem = shapeProblem(path, info.channels, info.samplerate);
+        if (!result.problem.isEmpty())
             return result;
-        }
     }
     const int known = sndfileSeconds(path, true);
     if (known > 0) {
@@ -186,12 +211,10 @@ AudioProbe::CheckResult AudioProbe::checkTranscribable(const QString &path, cons
 
     if (const QRegularExpressionMatch count = channelCountPattern().match(output); count.hasMatch())
         result.channels = count.captured(1).toInt();
-    if (result.channels > kMaxChannels) {
-        result.problem = QStringLiteral("too_many_channels");
-        logWarning(QStringLiteral("[AudioProbe] cannot transcribe %1: %2 channels, at most %3")
-                       .arg(Logger::pathTag(path))
-                       .arg(result.channels)
-                       .arg(kMaxChannels));
+    if (const QRegularExpressionMatch rate = sampleRatePattern().match(output); rate.hasMatch())
+        result.sampleRate = rate.captured(1).toInt(); // 0 when it does not fit an int: unknown
+    if (const QString problem = shapeProblem(path, result.channels, result.sampleRate); !problem.isEmpty()) {
+        result.problem = problem;
     } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         QString missingCodec;
         result.problem = classifyFfmpegError(output, &missingCodec);

@@ -175,6 +175,9 @@ Item {
             return qsTr("the file is no longer there")
         case "too_many_channels":
             return qsTr("it has %1 sound channels; Tolvan reads at most %2").arg(check.channels).arg(check.maxChannels)
+        case "bad_sample_rate":
+            return qsTr("its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz").arg(check.sampleRate)
+                .arg(check.minSampleRate).arg(check.maxSampleRate)
         default:
             return qsTr("it isn't an audio or video file Tolvan can read, or it is damaged")
         }

@@ -16,8 +16,8 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A 16-bit PCM WAV of silence whose header declares `channels` channels.
-QByteArray silentWav(int channels, int frames)
+// A 16-bit PCM WAV of silence whose header declares `channels` channels and `rate` Hz.
+QByteArray silentWav(int channels, int frames, quint32 rate = 16000)
 {
     const quint32 dataBytes = quint32(frames) * quint32(channels) * 2;
     QByteArray bytes;
@@ -26,7 +26,7 @@ QByteArray silentWav(int channels, int frames)
     out.writeRawData("RIFF", 4);
     out << quint32(36 + dataBytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(channels) << quint32(16000) << quint32(16000 * 2 * channels)
+    out << quint32(16) << quint16(1) << quint16(channels) << rate << quint32(rate * 2 * quint32(channels))
         << quint16(2 * channels) << quint16(16);
     out.writeRawData("data", 4);
     out << dataBytes;
@@ -50,6 +50,8 @@ private slots:
     void checks();
     void channelCounts_data();
     void channelCounts();
+    void sampleRates_data();
+    void sampleRates();
     void checkSeventeenKinds_data();
     void checkSeventeenKinds();
     void cleanupTestCase();
@@ -108,6 +110,54 @@ void TestImportStore::channelCounts()
     QVERIFY2(growth < 32, qPrintable(QString::number(growth)));
 }
 
+void TestImportStore::sampleRates_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("1 Hz in 4 KiB") << 1 << 4096 << true;
+    QTest::newRow("63 Hz in 64 KiB") << 63 << 65536 << true;
+    QTest::newRow("one below the slowest") << 3999 << 65536 << true;
+    QTest::newRow("the slowest") << 4000 << 65536 << false;
+    QTest::newRow("telephone") << 8000 << 65536 << false;
+    QTest::newRow("the fastest the converter reads") << 4096000 << 65536 << false;
+    QTest::newRow("one above it") << 4096001 << 65536 << true;
+}
+
+// A header can declare any sample rate, and decoding makes 16 kHz of whatever it
+// declares: 4 KiB at 1 Hz took 293 MiB, 64 KiB at 63 Hz 63.5 MiB and 12 s. A rate
+// no recording has is refused at the check with the rate, and decoding such a file
+// fails before it resamples; a rate in use decodes as it is.
+void TestImportStore::sampleRates()
+{
+    QFETCH(int, rate);
+    QFETCH(int, bytes);
+    QFETCH(bool, refused);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    const QString path = f.touch(f.home.makeDir(QStringLiteral("Downloads")) + QStringLiteral("/slow.wav"),
+                                 silentWav(1, bytes / 2, quint32(rate)));
+
+    const QVariantMap check = f.store->checkImport(QUrl::fromLocalFile(path));
+    QCOMPARE(check.value("refuse").toBool(), refused);
+    QCOMPARE(check.value("problem").toString(), refused ? QStringLiteral("bad_sample_rate") : QString());
+    QCOMPARE(check.value("sampleRate").toInt(), rate);
+    QCOMPARE(check.value("minSampleRate").toInt(), 4000);
+    QCOMPARE(check.value("maxSampleRate").toInt(), 4096000);
+
+    TestSupport::resetPeakMemory();
+    const double before = TestSupport::peakMemoryMiB();
+    std::vector<float> samples;
+    QString error;
+    QCOMPARE(AudioMixUtils::readMonoResampled(path, 16000, samples, &error), !refused);
+    if (refused)
+        QVERIFY2(error.contains(QStringLiteral("sampled at %1 Hz").arg(rate)), qPrintable(error));
+    else
+        QVERIFY(!samples.empty());
+    const double growth = TestSupport::peakMemoryMiB() - before;
+    QVERIFY2(growth < 32, qPrintable(QString::number(growth)));
+}
+
 void TestImportStore::initTestCase()
 {
     if (!TestSupport::haveTool(QStringLiteral("ffmpeg")) || !TestSupport::haveTool(QStringLiteral("sox")))
@@ -162,7 +212,9 @@ void TestImportStore::checks()
     QVariantList result = checked.at(0).at(1).toList();
     QCOMPARE(result.size(), files.size());
     QCOMPARE(checkOf(result, 0), (QVariantMap{{"seconds", 2}, {"problem", ""}, {"refuse", false}, {"codec", ""},
-                                              {"channels", 1}, {"maxChannels", 64}, {"name", "two.wav"}}));
+                                              {"channels", 1}, {"maxChannels", 64}, {"sampleRate", 48000},
+                                              {"minSampleRate", 4000}, {"maxSampleRate", 4096000},
+                                              {"name", "two.wav"}}));
     QCOMPARE(checkOf(result, 1).value("seconds").toInt(), 1); // 0.5 s, rounded up
     QCOMPARE(checkOf(result, 2).value("problem").toString(), QStringLiteral("no_ffmpeg"));
     QCOMPARE(checkOf(result, 2).value("refuse").toBool(), false);

@@ -173,14 +173,16 @@ WindowCase {
             {problem: "no_decoder", codec: "", text: "its sound is in a format Tolvan can't decode ()"},
             {problem: "missing", codec: "", text: "the file is no longer there"},
             {problem: "unreadable", codec: "", text: "it isn't an audio or video file Tolvan can read, or it is damaged"},
-            {problem: "too_many_channels", codec: "", text: "it has 1024 sound channels; Tolvan reads at most 64"}
+            {problem: "too_many_channels", codec: "", text: "it has 1024 sound channels; Tolvan reads at most 64"},
+            {problem: "bad_sample_rate", codec: "", text: "its sound is sampled at 63 Hz; Tolvan reads 4000 to 4096000 Hz"}
         ]
     }
 
     function test_problemTexts(data) {
         makeWindow()
         compare(flow().importProblemText({"problem": data.problem, "codec": data.codec, "name": "x", "channels": 1024,
-                                          "maxChannels": 64}), data.text)
+                                          "maxChannels": 64, "sampleRate": 63, "minSampleRate": 4000,
+                                          "maxSampleRate": 4096000}), data.text)
     }
 
     // Kind, speakers and folder as chosen, stored with every file; the kind is kept.
