@@ -276,6 +276,7 @@ void ProcessingQueueManager::onProcessingMarked(int recordingId)
 
 void ProcessingQueueManager::onRecordingDeleted(int recordingId)
 {
+    m_summaryFailures.remove(recordingId);
     if (recordingId < 0 || recordingId != m_currentRecordingId)
         return;
     qInfo().noquote() << QStringLiteral("Recording %1 deleted while processing, cancelling").arg(recordingId);

@@ -111,6 +111,10 @@ public:
     Q_INVOKABLE int getRecordingTranscriptionProgress(int recordingId) const;
     Q_INVOKABLE int getRecordingSummaryProgress(int recordingId) const;
     Q_INVOKABLE QString getRecordingStage(int recordingId) const;
+    // Why the recording's last summary failed in this run (summaryErrorCode: "template"
+    // for a model whose chat template cannot be used), empty when it has not failed
+    // since the program started or has been written since.
+    Q_INVOKABLE QString summaryFailure(int recordingId) const { return m_summaryFailures.value(recordingId); }
 
     const RunReport &runReport() const { return m_report; }
     static QString summaryErrorCode(const QString &message);
@@ -245,6 +249,7 @@ private:
     QString m_currentPreset;
     QHash<QString, int> m_titleJobs;
     QMap<int, RecordingStageInfo> m_recordingStages;
+    QHash<int, QString> m_summaryFailures;
     int m_speakerWaitId = -1;
     int m_speakerRunId = -1;
     int m_speakerDeferredId = -1;

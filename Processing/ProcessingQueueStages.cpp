@@ -645,6 +645,7 @@ void ProcessingQueueManager::startSummary(const Recording &recording)
     if (preset.isEmpty())
         preset = AppSettings::instance()->summaryPreset();
     m_currentPreset = SummaryPresets::normalize(preset);
+    m_summaryFailures.remove(c);
     m_summaryTaskId = m_summarizer->summarizeText(text, language, modelPathForRole(kLlama), m_currentPreset,
                                                   AppSettings::instance()->customSummaryPrompt());
 }
@@ -711,6 +712,7 @@ void ProcessingQueueManager::onSummaryTaskFailed(const QString &taskId, const QS
     m_summaryTaskId.clear();
     qCritical() << "Summary failed:" << errorMessage;
     m_report.summaryError = summaryErrorCode(errorMessage);
+    m_summaryFailures.insert(m_currentRecordingId, m_report.summaryError);
     failCurrentRecording(QStringLiteral("Summary failed: ") + errorMessage, QStringLiteral("summary_engine"),
                          QStringLiteral("failed"));
 }

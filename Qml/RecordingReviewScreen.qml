@@ -58,6 +58,10 @@ Rectangle {
     readonly property bool failedForNoSpeech: failureReason === "no_speech" || failureReason === "no_text"
     property bool importedRecording: false
     property string rerunError: ""
+    // Why the recording's last summary failed: the queue's code ("template" for a model
+    // whose chat template cannot be used), "engine" when this run did not see it fail;
+    // empty when it did not fail.
+    property string summaryFailure: ""
     // The pass being confirmed (the dialogs keep it).
     property alias pendingRerunModelId: dialogs.pendingRerunModelId
     property alias pendingRerunModelName: dialogs.pendingRerunModelName
@@ -185,6 +189,8 @@ Rectangle {
         processingStatus = recording.processingStatus
         const id = recording.id
         failureReason = processingStatus === "failed" ? recordingManager.failureReason(id) : ""
+        summaryFailure = failureReason !== "summary_engine" ? ""
+                       : (processingQueueManager && processingQueueManager.summaryFailure(id)) || "engine"
         importedRecording = recordingManager.isImported(id)
         transcriptModelId = recordingManager.resultModelId(id, "transcription")
         refreshPreviousTranscripts()

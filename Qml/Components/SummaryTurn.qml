@@ -18,13 +18,15 @@ Item {
     readonly property bool summaryRewriting: screen ? screen.summaryRewriting : false
     readonly property bool afterTranscript: screen ? screen.summaryAfterTranscript : false
     readonly property bool canGenerateSummary: screen ? screen.canGenerateSummary : false
+    // Why the last summary failed, while no new one is being written.
+    readonly property string failure: screen && !summaryPending && !summaryRewriting ? screen.summaryFailure : ""
     readonly property bool selectable: summaryContent.length > 0
     readonly property bool picking: screen !== null && screen.chatSelectionMode && selectable
     readonly property bool selected: picking && screen.chatSelection[screen.chatSummaryIndex] === true
     readonly property real gutter: picking ? 32 : 0
     readonly property alias presetMenu: summaryPresetMenu
 
-    visible: selectable || summaryPending || canGenerateSummary
+    visible: selectable || summaryPending || canGenerateSummary || failure.length > 0
     height: visible ? summaryBlock.implicitHeight : 0
 
     SelectionMark {
@@ -51,6 +53,19 @@ Item {
             color: Colors.textSecondary
         }
 
+        Text {
+            objectName: "summaryFailedLine"
+            visible: summaryTurn.failure.length > 0
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: summaryTurn.failure === "template"
+                  ? qsTranslate("RecordingReviewScreen", "Writing the summary failed: the AI model's chat template can't be used. Choose another model file for the Summarization Model.")
+                  : qsTranslate("RecordingReviewScreen", "Writing the summary failed.")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.error
+        }
+
         Column {
             objectName: "summaryOffer"
             visible: summaryTurn.canGenerateSummary
@@ -58,6 +73,7 @@ Item {
             spacing: 8
             Text {
                 objectName: "summaryOfferText"
+                visible: summaryTurn.failure.length === 0
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: summaryTurn.screen && summaryTurn.screen.currentRecordingHasEdits

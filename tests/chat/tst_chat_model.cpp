@@ -296,6 +296,30 @@ private slots:
         QVERIFY(engine->history().isEmpty());
     }
 
+    // A model whose chat template cannot be applied: the answer says so and what to do,
+    // not "try again", which cannot help; the question is not kept.
+    void unusableChatTemplate()
+    {
+        TestSupport::TinyGgufOptions unknown;
+        unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+        const QString model = TestSupport::makeTinyGguf(f->home.makeDir(QStringLiteral("models")), unknown);
+        QVERIFY(!model.isEmpty());
+        auto engine = std::make_unique<ChatEngine>(model);
+        engine->setRecordingManager(f->store.get());
+        engine->computeDevice = QStringLiteral("cpu");
+        engine->setTranscriptionContext(QString(), m_other);
+        QSignalSpy errors(engine.get(), &ChatEngine::errorOccurred);
+        QSignalSpy complete(engine.get(), &ChatEngine::generationComplete);
+        engine->sendMessage(QStringLiteral("What was decided?"));
+        QVERIFY(complete.wait(60000));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+                 QStringLiteral("The AI model's chat template can't be used, so the AI can't answer. Choose another "
+                                "model file for the Summarization Model."));
+        QVERIFY(f->stored(m_other).isEmpty());
+        QVERIFY(engine->history().isEmpty());
+    }
+
     // A worker that does not stop cannot hold the engine's end beyond about 10 s.
     void destructorIsBounded()
     {

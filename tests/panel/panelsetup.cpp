@@ -67,6 +67,7 @@ public:
     ~PanelRig() override
     {
         m_chats.clear();
+        releaseUnusableTemplateQueue();
         m_queue.reset();
         if (m_backend)
             LlamaContext::freeBackend();
@@ -86,14 +87,57 @@ public:
     {
         QString model = m_library->homePath(QStringLiteral("no-model.gguf"));
         if (withModel) {
-            if (m_tinyModel.isEmpty()) {
-                LlamaContext::installLogHandler();
-                LlamaContext::initBackend();
-                m_backend = true;
-                m_tinyModel = TestSupport::makeTinyGguf(m_library->homePath(QStringLiteral("llm")));
-            }
+            if (m_tinyModel.isEmpty())
+                m_tinyModel = tinyModel({});
             model = m_tinyModel;
         }
+        return chatEngineOn(model);
+    }
+
+    // A chat engine on the tiny model with a chat template llama.cpp cannot apply.
+    Q_INVOKABLE QObject *makeChatEngineWithUnusableTemplate() { return chatEngineOn(unusableTemplateModel()); }
+
+    // A processing queue of its own whose summaries run on the tiny model with a chat
+    // template llama.cpp cannot apply; until released it also takes the library's other
+    // queued summaries, which the shared queue leaves waiting.
+    Q_INVOKABLE QObject *unusableTemplateQueue()
+    {
+        if (!m_templateQueue) {
+            m_templateSummarizer = std::make_unique<SummaryManager>();
+            m_templateSummarizer->setComputeDevice(QStringLiteral("cpu"));
+            m_templateSummarizer->setMaxThreads(2);
+            m_templateSummarizer->setContextSize(512);
+            m_templateSummarizer->setMaxTokens(4);
+            m_templateSummarizer->setModelPath(unusableTemplateModel());
+            m_templateQueue = std::make_unique<ProcessingQueueManager>(m_library->recordingManager(), &m_transcriber,
+                                                                       m_templateSummarizer.get());
+        }
+        return m_templateQueue.get();
+    }
+    Q_INVOKABLE void releaseUnusableTemplateQueue()
+    {
+        m_templateQueue.reset();
+        m_templateSummarizer.reset();
+    }
+
+private:
+    QString tinyModel(const TestSupport::TinyGgufOptions &options)
+    {
+        if (!m_backend) {
+            LlamaContext::installLogHandler();
+            LlamaContext::initBackend();
+            m_backend = true;
+        }
+        return TestSupport::makeTinyGguf(m_library->homePath(QStringLiteral("llm")), options);
+    }
+    QString unusableTemplateModel()
+    {
+        TestSupport::TinyGgufOptions unknown;
+        unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+        return tinyModel(unknown);
+    }
+    QObject *chatEngineOn(const QString &model)
+    {
         auto engine = std::make_unique<ChatEngine>(model);
         engine->setRecordingManager(m_library->recordingManager());
         engine->computeDevice = QStringLiteral("cpu");
@@ -113,6 +157,8 @@ private:
     TranscriptionManager m_transcriber;
     SummaryManager m_summarizer;
     std::unique_ptr<ProcessingQueueManager> m_queue;
+    std::unique_ptr<SummaryManager> m_templateSummarizer;
+    std::unique_ptr<ProcessingQueueManager> m_templateQueue;
     std::vector<std::unique_ptr<ChatEngine>> m_chats;
     LocalHttpServer m_server;
     QString m_tinyModel;

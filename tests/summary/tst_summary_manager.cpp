@@ -1,4 +1,6 @@
+#include "Processing/ProcessingQueueManager.h"
 #include "Processing/SummaryManager.h"
+#include "Processing/TranscriptionManager.h"
 #include "Setup/ComputeDevices.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/LlamaEngine.h"
@@ -6,6 +8,7 @@
 #include "TestSupport.h"
 #include "TinyGguf.h"
 #include "Setup/GpuMemory.h"
+#include "tests/store/StoreFixture.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -92,6 +95,36 @@ private slots:
         LlamaContext::initBackend();
         m_model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")));
         QVERIFY(!m_model.isEmpty());
+    }
+
+    // A model whose chat template cannot be applied fails every summary the same way:
+    // the recording's failure is the summary's, and the queue keeps why ("template") for
+    // the review screen to say so.
+    void unusableChatTemplate()
+    {
+        StoreFixture store;
+        QVERIFY(store.ok());
+        TestSupport::TinyGgufOptions unknown;
+        unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+        const QString model = TestSupport::makeTinyGguf(m_home->makeDir(QStringLiteral("models")), unknown);
+        QVERIFY(!model.isEmpty());
+        auto summarizer = makeManager();
+        summarizer->setModelPath(model);
+        TranscriptionManager transcriber;
+        ProcessingQueueManager queue(store.store.get(), &transcriber, summarizer.get());
+        QSignalSpy failed(&queue, &ProcessingQueueManager::recordingProcessingFailed);
+
+        const int id = store.store->addRecording(QStringLiteral("Weekly"), store.touch(QStringLiteral("weekly.flac")), 3);
+        QVERIFY(store.store->updateTranscription(id, QStringLiteral("We agreed to ship on Friday.")));
+        QCOMPARE(queue.summaryFailure(id), QString());
+        QVERIFY(queue.rerunSummary(id));
+        QVERIFY(failed.wait(60000));
+        QCOMPARE(failed.first().at(0).toInt(), id);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Summary failed: Failed to apply chat template"));
+        QCOMPARE(store.store->failureReason(id), QStringLiteral("summary_engine"));
+        QCOMPARE(queue.summaryFailure(id), QStringLiteral("template"));
+        QVERIFY(store.store->deleteRecording(id));
+        QCOMPARE(queue.summaryFailure(id), QString());
     }
 
     void startUpReport()

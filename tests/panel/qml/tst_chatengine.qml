@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtTest
 import Havrel
 
-// The panel on the real chat engine: a question to an engine whose model cannot load
-// ends in an error turn; one real answer from the tiny generated model streams in and
+// The panel on the real chat engine: a question to an engine whose model cannot load,
+// or whose chat template cannot be applied, ends in an error turn that says why (and a
+// summary on such a model in a line of the summary panel); one real answer from the tiny generated model streams in and
 // is what the library stores; cited recordings become source chips that open them.
 TestCase {
     id: tc
@@ -65,6 +66,69 @@ TestCase {
                 "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
         compare(screen.chatStreamingContent, "")
         compare(screen.chatEngine.loadChatHistory(), [])
+    }
+
+    // What a Text item shows: its rich text without markup.
+    function shownText(item) {
+        return item.text.replace(/<head>[\s\S]*?<\/head>/g, "").replace(/<style[\s\S]*?<\/style>/g, "")
+                        .replace(/<[^>]*>/g, "").replace(/&#39;|&#x27;|&apos;/g, "'").replace(/&quot;/g, "\"")
+                        .replace(/&nbsp;/g, " ").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&")
+                        .replace(/\s+/g, " ").trim()
+    }
+
+    // Shown on screen: visible up its parents, with a size, inside the window.
+    function drawn(item) {
+        for (let it = item; it; it = it.parent) {
+            if (!it.visible || it.opacity === 0)
+                return false
+        }
+        const at = item.mapToItem(screen, 0, 0)
+        return item.width > 0 && item.height > 0 && at.x >= 0 && at.y >= 0
+               && at.x + item.width <= screen.width + 1 && at.y < screen.height
+    }
+
+    // A model whose chat template llama.cpp cannot apply: the answer's place says so and
+    // what to do, where "try again" could not help.
+    function test_unusableChatTemplate() {
+        screen.chatEngine = panelRig.makeChatEngineWithUnusableTemplate()
+        open("Unusable template")
+        ask("When do we ship?")
+        tryVerify(() => screen.chatMessagesModel.length === 2, 60000)
+        waitForRendering(screen)
+        const turns = turnItems()
+        compare(turns.length, 2)
+        const answer = findChild(turns[1], "assistantText")
+        verify(drawn(answer))
+        compare(shownText(answer), "Error: The AI model's chat template can't be used, so the AI can't answer. "
+                                   + "Choose another model file for the Summarization Model.")
+    }
+
+    // A summary on that model fails the same way every time: the summary panel says why and
+    // what to do instead of "No summary yet.", and keeps the way to try again.
+    function test_summaryWithUnusableTemplate() {
+        const queue = panelRig.unusableTemplateQueue()
+        screen.processingQueueManager = queue
+        const id = open("Summary on an unusable template")
+        const generate = child("generateSummaryButton")
+        tryVerify(() => drawn(generate))
+        mouseClick(generate)
+        tryVerify(() => store.getRecording(id).processingStatus === "failed", 60000)
+        compare(store.failureReason(id), "summary_engine")
+        compare(queue.summaryFailure(id), "template")
+        const line = child("summaryFailedLine")
+        tryVerify(() => drawn(line))
+        compare(line.text, "Writing the summary failed: the AI model's chat template can't be used. "
+                           + "Choose another model file for the Summarization Model.")
+        verify(!child("summaryOfferText").visible)
+        verify(drawn(child("generateSummaryButton")))
+
+        // Opened again later in the run, it still says so; another recording says nothing.
+        const other = open("Another recording")
+        verify(!child("summaryFailedLine").visible)
+        verify(screen.loadRecording(id))
+        verify(drawn(child("summaryFailedLine")))
+        screen.processingQueueManager = panelRig.processingQueueManager
+        panelRig.releaseUnusableTemplateQueue()
     }
 
     function test_realAnswer() {
