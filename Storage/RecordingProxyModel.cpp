@@ -334,17 +334,18 @@ void RecordingProxyModel::refreshMatches()
     m_snippets.clear();
     m_wanted.clear();
     m_fullText = false;
-    m_scanRequest = 0;
+    int scan = 0;
     if (m_manager && !m_searchText.trimmed().isEmpty()) {
         // The scan that stands in for the index runs off this thread: its hits join the
         // titles and dates matched here when they come.
         if (m_manager->searchScansTexts()) {
-            m_scanRequest = m_manager->scanSearch(m_searchText, 500);
+            scan = m_manager->scanSearch(m_searchText, 500);
         } else {
             const QList<int> ids = m_manager->searchRecordingIds(m_searchText, 500, &m_fullText);
             m_matches = QSet<int>(ids.cbegin(), ids.cend());
         }
     }
+    setScanRequest(scan);
     showMatches();
 }
 
@@ -352,11 +353,19 @@ void RecordingProxyModel::onScanned(int request, const QList<int> &ids)
 {
     if (request == 0 || request != m_scanRequest)
         return;
-    m_scanRequest = 0;
     m_matches = QSet<int>(ids.cbegin(), ids.cend());
     m_snippets.clear();
     m_wanted.clear();
+    setScanRequest(0);
     showMatches();
+}
+
+void RecordingProxyModel::setScanRequest(int request)
+{
+    const bool was = searching();
+    m_scanRequest = request;
+    if (searching() != was)
+        emit searchingChanged();
 }
 
 void RecordingProxyModel::showMatches()

@@ -50,6 +50,9 @@ class RecordingProxyModel : public QAbstractListModel
     // How many rows the view shows at once: their passages are read with the search, so
     // its first frame shows them; the others' when a view first asks for them.
     Q_PROPERTY(int rowsInSight READ rowsInSight WRITE setRowsInSight NOTIFY rowsInSightChanged)
+    // A search whose hits are still being read (the scan that stands in for the index
+    // while it is repaired): the rows shown are not its result yet.
+    Q_PROPERTY(bool searching READ searching NOTIFY searchingChanged)
 
 public:
     enum FilterMode {
@@ -83,6 +86,7 @@ public:
     void setRecordingManager(RecordingManager *manager);
     int rowsInSight() const { return m_rowsInSight; }
     void setRowsInSight(int rows);
+    bool searching() const { return m_scanRequest != 0; }
 
     Q_INVOKABLE void setSortByField(const QString &field, bool ascending = true);
     Q_INVOKABLE void clearSearch();
@@ -104,10 +108,12 @@ signals:
     void sourceModelChanged();
     void recordingManagerChanged();
     void rowsInSightChanged();
+    void searchingChanged();
 
 private:
     void refreshMatches();
     void onScanned(int request, const QList<int> &ids);
+    void setScanRequest(int request);
     // Filters by the matches and reads the first rows' passages.
     void showMatches();
     void onStoreChanged();

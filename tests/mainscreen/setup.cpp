@@ -131,6 +131,10 @@ public:
         m_model->refresh();
     }
 
+    // Searches scan the texts as they do while the search index is repaired (on: the
+    // index is not used), or use the index again.
+    Q_INVOKABLE void searchByScan(bool on) { DatabaseManager::s_ftsAvailable = !on; }
+
     // The library refuses one kind of change, as a full disk or a damaged database
     // would: a trigger on the store's own connection aborts it until taken away.
     Q_INVOKABLE bool refuse(const QString &action, const QString &table, bool on)
