@@ -421,11 +421,13 @@ QString SummaryPresets::cleanTitle(const QString &reply)
 
     // The turn's role name a model writes when it begins its reply as a new chat turn: a
     // line of its own, or with a colon; lower case in the template's spelling before a title.
+    // A reply cut at its token limit, or a vocabulary with pieces of the word, leaves it cut
+    // short ("assistan", "assista"); shorter than that it may be a word of the title.
     static const QRegularExpression roleLine(
-        QStringLiteral("^\\W*(?:assistant|model)\\W*(?:[:：]\\W*)?$"),
+        QStringLiteral("^\\W*(?:assista(?:nt?)?|model)\\W*(?:[:：]\\W*)?$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression rolePrefix(
-        QStringLiteral("^(?:(?i:assistant|model)\\s*[:：]|assistant(?=\\s))\\s*"),
+        QStringLiteral("^(?:(?i:assista(?:nt?)?|model)\\s*[:：]|assista(?:nt?)?(?=\\s))\\s*"),
         QRegularExpression::UseUnicodePropertiesOption);
 
     QString t = reply;

@@ -351,6 +351,20 @@ QString stripThinkingMarkers(const QString &text)
     return t;
 }
 
+// What a reply holds that is no part of its text: "<think>" blocks and tags left alone
+// (a tag is markup under any preset), and U+FFFD, which stands for bytes a reply cut
+// inside a character (at its token limit) or bytes that were never text.
+QString withoutModelMarkup(const QString &text)
+{
+    static const RE think(QStringLiteral("<think>.*?</think>"), RE::DotMatchesEverythingOption);
+    QString t = text;
+    t.remove(think);
+    t.remove(QStringLiteral("<think>"));
+    t.remove(QStringLiteral("</think>"));
+    t.remove(QChar::ReplacementCharacter);
+    return t;
+}
+
 QString extractSummaryBlock(const QString &text)
 {
     static const RE start(QStringLiteral("(?mi)^[ \\t]*<<<SUMMARY>>>[ \\t]*$"));
@@ -366,7 +380,7 @@ QString extractSummaryBlock(const QString &text)
 
 QString cleanStructuredOutput(const QString &reply)
 {
-    QString t = stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(reply)));
+    QString t = withoutModelMarkup(stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(reply))));
 
     // The first list that matches at all decides where the summary starts.
     qsizetype p = firstMatch(list1(), t);
@@ -411,10 +425,7 @@ QString cleanOutput(const QString &reply, const QString &preset)
 {
     if (SummaryPresets::isStructured(preset))
         return cleanStructuredOutput(reply);
-    static const RE think(QStringLiteral("<think>.*?</think>"), RE::DotMatchesEverythingOption);
-    QString t = stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(reply)));
-    t.remove(think);
-    return t.trimmed();
+    return withoutModelMarkup(stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(reply)))).trimmed();
 }
 
 QString titleInput(const QString &text)

@@ -245,6 +245,11 @@ private slots:
             << "Assistant: Title: \"Quarterly Budget\"" << "Quarterly Budget";
         QTest::newRow("role in template marks") << "<|assistant|>\n**Hiring plan**" << "Hiring plan";
         QTest::newRow("role alone") << "\uFFFDassistant\n" << "";
+        QTest::newRow("role cut short, alone") << "assistan" << "";
+        QTest::newRow("role cut short, own line") << "<|assista\nHiring plan" << "Hiring plan";
+        QTest::newRow("role cut short before the title") << "assistan Quarterly Budget" << "Quarterly Budget";
+        QTest::newRow("role cut short with colon") << "Assistan: Quarterly Budget" << "Quarterly Budget";
+        QTest::newRow("a word, not the role") << "Assist desk review" << "Assist desk review";
         QTest::newRow("title that starts with the word")
             << "Assistant hiring plan" << "Assistant hiring plan";
         QTest::newRow("model as a word") << "Model training review" << "Model training review";
@@ -287,6 +292,12 @@ private slots:
         QTest::newRow("start marker only") << "x\n<<<SUMMARY>>>\nA\nB" << "A\nB";
         QTest::newRow("thinking block") << "[Start thinking] plan [End thinking] Answer" << "Answer";
         QTest::newRow("unterminated thinking") << "Answer [start thinking] never closed" << "Answer";
+        // Markup and bytes that are no text never show: think blocks and stray tags, and
+        // U+FFFD from a character cut at the token limit.
+        QTest::newRow("think block and stray tags")
+            << "<think>plan</think>**Summary:**\nText</think> more<think>" << "**Summary:**\nText more";
+        QTest::newRow("replacement characters")
+            << QString::fromUtf16(u"**Summary:**\nCaf\uFFFD\uFFFD plans\uFFFD") << "**Summary:**\nCaf plans";
     }
     void structuredCleaning()
     {
@@ -298,7 +309,8 @@ private slots:
     void freeFormCleaning()
     {
         QCOMPARE(cleanOutput("<think>x</think>Notes", "lecture"), QString("Notes"));
-        QCOMPARE(cleanOutput("<think>x</think>Notes", "meeting"), QString("<think>x</think>Notes"));
+        QCOMPARE(cleanOutput("<think>x</think>Notes", "meeting"), QString("Notes"));
+        QCOMPARE(cleanOutput(QString::fromUtf16(u"</think>Notes \uFFFD<think>"), "voice_memo"), QString("Notes"));
         QCOMPARE(cleanOutput("Intro\n**Summary:** kept whole", "custom"),
                  QString("Intro\n**Summary:** kept whole"));
         QCOMPARE(titleFromReply("[Start thinking] hmm [End thinking]"), QString());
