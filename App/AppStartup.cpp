@@ -114,6 +114,11 @@ void AppStartup::settleEnvironment()
     if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE") && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
         qputenv("GGML_METAL_TENSOR_DISABLE", "1");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    // Qt's media back end leaves FFmpeg's messages to FFmpeg, which prints them to the
+    // terminal, a recording's full path among them each time one opens. With this switch
+    // Qt hands them to Qt's logging at their level, and so to the log, paths reduced as in
+    // every line; FFmpeg's debug lines come with them.
+    qputenv("QT_FFMPEG_DEBUG", "1");
 }
 
 // Whatever a stage made is destroyed here in reverse order of creation; after a full
