@@ -133,10 +133,17 @@ ApplicationWindow {
         return modelsDownloading ? qsTr("Waiting for models (%1%)").arg(pct) : qsTr("Waiting for models")
     }
 
-    function recordingStatusText(status, hasTranscription) {
+    // A row's status; the recording the queue transcribes shows its percentage, as its
+    // review screen does.
+    function recordingStatusText(status, hasTranscription, recordingId) {
         switch (status) {
-        case "transcribing":
-            return qsTr("Transcribing…")
+        case "transcribing": {
+            const queue = processingQueueManager
+            const progress = queue && recordingId !== undefined && queue.currentRecordingId === recordingId
+                             ? queue.transcriptionProgress : 0
+            return progress > 0 ? qsTranslate("RecordingReviewScreen", "Transcribing… %1%").arg(progress)
+                                : qsTr("Transcribing…")
+        }
         case "summarizing":
             return qsTr("Summarizing…")
         case "diarizing":

@@ -150,6 +150,7 @@ Rectangle {
 
             // Two lines where a language needs them, inside the column.
             Text {
+                objectName: "statusText"
                 visible: row.statusText !== ""
                 Layout.fillWidth: true
                 text: row.statusText

@@ -147,6 +147,69 @@ WindowCase {
         verify(!window.libraryView.searchDebounce.running)
     }
 
+    // The row of the recording being transcribed shows the queue's percentage, as its
+    // review screen does; the other rows and a row before the first percent say only that.
+    function test_rowShowsTranscriptionPercent() {
+        const other = add("Waiting", 1)
+        const id = add("Long import")
+        verify(fixture.store.updateProcessingStatus(id, "transcribing"))
+        verify(fixture.store.updateProcessingStatus(other, "transcribing"))
+        const queue = createTemporaryObject(progressQueue, libraryCase, {currentRecordingId: id})
+        makeWindow({processingQueueManager: queue})
+        const list = find("libraryList")
+        tryVerify(() => list.itemAtIndex(1) !== null)
+        const statusOf = title => {
+            const row = [0, 1].map(i => findChild(list.itemAtIndex(i), "recordingRow")).find(r => r.title === title)
+            return findChild(row, "statusText")
+        }
+        compare(statusOf("Long import").text, "Transcribing…")
+        queue.transcriptionProgress = 37
+        const shown = statusOf("Long import")
+        compare(shown.text, "Transcribing… 37%")
+        waitForRendering(shown)
+        tryVerify(() => shown.visible && !shown.truncated, 5000, "width " + shown.width + " of " + shown.implicitWidth)
+        compare(statusOf("Waiting").text, "Transcribing…")
+    }
+
+    Component {
+        id: progressQueue
+        QtObject {
+            property bool isProcessing: true
+            property string currentStage: "transcription"
+            property int currentRecordingId: -1
+            property int transcriptionProgress: 0
+        }
+    }
+
+    // While the index is repaired a search scans the texts off the window's thread: until
+    // its hits come the header says it is searching, never "0 items".
+    function test_searchWhileScanning() {
+        add("Quarterly budget review")
+        add("Standup")
+        makeWindow()
+        const count = find("itemCount")
+        compare(count.text, "2 items")
+        const shown = []
+        const note = () => shown.push(count.text)
+        count.textChanged.connect(note)
+        fixture.searchByScan(true)
+        try {
+            window.mainProxyModel.searchText = "budget"
+            verify(window.mainProxyModel.searching)
+            compare(count.text, "Searching…")
+            verify(count.visible)
+            tryCompare(count, "text", "1 item", 30000)
+            verify(!window.mainProxyModel.searching)
+            compare(shown, ["Searching…", "1 item"])
+            // Clearing the search counts the rows at once.
+            window.mainProxyModel.searchText = ""
+            compare(count.text, "2 items")
+        } finally {
+            count.textChanged.disconnect(note)
+            fixture.searchByScan(false)
+        }
+    }
+
     // Search text with full-text syntax finds what it can and breaks nothing.
     function test_searchSyntax_data() {
         return [
