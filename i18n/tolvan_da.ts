@@ -92,6 +92,10 @@
         <translation>AI-modellen kunne ikke indlæses. Tjek afsnittet »AI-modeller« i Indstillinger.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>AI-modellens chatskabelon kan ikke bruges, så AI&apos;en kan ikke svare. Vælg en anden modelfil som Model til resuméer.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Denne transskription er for lang til AI-chatten på denne computer. Prøv med et mere præcist spørgsmål.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>den har %1 lydkanaler; Tolvan læser højst %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>dens lyd er samplet med %1 Hz; Tolvan læser %2 til %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>den er ikke en lyd- eller videofil, Tolvan kan læse, eller den er beskadiget</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n element</numerusform>
             <numerusform>%n elementer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Søger…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Summary</source>
         <translation>Resumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Resuméet kunne ikke skrives: AI-modellens chatskabelon kan ikke bruges. Vælg en anden modelfil som Model til resuméer.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Resuméet kunne ikke skrives.</translation>
     </message>
     <message>
         <source>Copy</source>

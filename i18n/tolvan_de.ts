@@ -92,6 +92,10 @@
         <translation>Das KI-Modell konnte nicht geladen werden. Prüfen Sie den Bereich „KI-Modelle“ in den Einstellungen.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>Die Chatvorlage des KI-Modells kann nicht verwendet werden, daher kann die KI nicht antworten. Wählen Sie eine andere Modelldatei als Modell für Zusammenfassungen.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Dieses Transkript ist für den KI-Chat auf diesem Computer zu lang. Versuchen Sie es mit einer genaueren Frage.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>sie hat %1 Tonkanäle; Tolvan liest höchstens %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>ihr Ton ist mit %1 Hz abgetastet; Tolvan liest %2 bis %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>sie ist keine Audio- oder Videodatei, die Tolvan lesen kann, oder sie ist beschädigt</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n Element</numerusform>
             <numerusform>%n Elemente</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Wird gesucht…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Die Zusammenfassung konnte nicht geschrieben werden: Die Chatvorlage des KI-Modells kann nicht verwendet werden. Wählen Sie eine andere Modelldatei als Modell für Zusammenfassungen.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Die Zusammenfassung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Copy</source>

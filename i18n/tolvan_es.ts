@@ -92,6 +92,10 @@
         <translation>No se pudo cargar el modelo de IA. Revise la sección «Modelos de IA» en Configuración.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>La plantilla de chat del modelo de IA no se puede usar, así que la IA no puede responder. Elija otro archivo de modelo como Modelo de resumen.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Esta transcripción es demasiado larga para el chat de IA en este equipo. Pruebe con una pregunta más concreta.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>tiene %1 canales de sonido; Tolvan lee como máximo %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>su sonido está muestreado a %1 Hz; Tolvan lee de %2 a %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>no es un archivo de audio o vídeo que Tolvan pueda leer, o está dañado</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n elemento</numerusform>
             <numerusform>%n elementos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Summary</source>
         <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>No se pudo escribir el resumen: la plantilla de chat del modelo de IA no se puede usar. Elija otro archivo de modelo como Modelo de resumen.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>No se pudo escribir el resumen.</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -92,6 +92,10 @@
         <translation>AI-mallia ei voitu ladata. Tarkista AI-mallit-osio asetuksista.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>AI-mallin keskustelupohjaa ei voi käyttää, joten AI ei voi vastata. Valitse Yhteenvetomalliksi toinen mallitiedosto.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Tämä litterointi on liian pitkä tämän tietokoneen AI-keskustelulle. Kokeile tarkempaa kysymystä.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>siinä on %1 äänikanavaa; Tolvan lukee enintään %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>sen ääni on näytteistetty taajuudella %1 Hz; Tolvan lukee taajuuksia %2–%3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>se ei ole ääni- tai videotiedosto, jota Tolvan osaa lukea, tai se on vioittunut</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n kohde</numerusform>
             <numerusform>%n kohdetta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Haetaan…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Summary</source>
         <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Yhteenvedon kirjoittaminen epäonnistui: AI-mallin keskustelupohjaa ei voi käyttää. Valitse Yhteenvetomalliksi toinen mallitiedosto.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Yhteenvedon kirjoittaminen epäonnistui.</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -92,6 +92,10 @@
         <translation>Le modèle d&apos;IA n&apos;a pas pu être chargé. Vérifiez la section «&#xa0;Modèles d&apos;IA&#xa0;» dans les Paramètres.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>Le gabarit de discussion du modèle d&apos;IA est inutilisable, l&apos;IA ne peut donc pas répondre. Choisissez un autre fichier de modèle comme Modèle de résumé.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Cette transcription est trop longue pour la discussion IA sur cet ordinateur. Essayez une question plus précise.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>il a %1 canaux audio, alors que Tolvan en lit au plus %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>son audio est échantillonné à %1 Hz, alors que Tolvan lit de %2 à %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>ce n&apos;est pas un fichier audio ou vidéo que Tolvan peut lire, ou il est endommagé</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n élément</numerusform>
             <numerusform>%n éléments</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Summary</source>
         <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Le résumé n&apos;a pas pu être rédigé&#xa0;: le gabarit de discussion du modèle d&apos;IA est inutilisable. Choisissez un autre fichier de modèle comme Modèle de résumé.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Le résumé n&apos;a pas pu être rédigé.</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -92,6 +92,10 @@
         <translation>Impossibile caricare il modello IA. Controllare la sezione «Modelli IA» nelle Impostazioni.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>Il template di chat del modello IA non è utilizzabile, quindi l&apos;IA non può rispondere. Scegliere un altro file di modello come Modello di riepilogo.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Questa trascrizione è troppo lunga per la chat IA su questo computer. Provare con una domanda più precisa.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>ha %1 canali audio; Tolvan ne legge al massimo %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>il suo audio è campionato a %1 Hz; Tolvan legge da %2 a %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>non è un file audio o video che Tolvan può leggere, oppure è danneggiato</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n elemento</numerusform>
             <numerusform>%n elementi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Summary</source>
         <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Impossibile scrivere il riepilogo: il template di chat del modello IA non è utilizzabile. Scegliere un altro file di modello come Modello di riepilogo.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Impossibile scrivere il riepilogo.</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -92,6 +92,10 @@
         <translation>AIモデルを読み込めませんでした。設定の「AIモデル」を確認してください。</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>AIモデルのチャットテンプレートを使用できないため、AIは回答できません。要約モデルとして別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>この文字起こしは、このコンピューターのAIチャットには長すぎます。もっと具体的な質問をお試しください。</translation>
     </message>
@@ -517,6 +521,10 @@
         <translation>音声チャンネルが%1個あります（Tolvanが読み込めるのは最大%2個です）</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>音声のサンプリングレートが%1 Hzです（Tolvanが読み込めるのは%2～%3 Hzです）</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>Tolvanが読み込める音声・動画ファイルではないか、破損しています</translation>
     </message>
@@ -620,6 +628,10 @@
         <translation>
             <numerusform>%n件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1658,6 +1670,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Summary</source>
         <translation>要約</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>要約を作成できませんでした。AIモデルのチャットテンプレートを使用できません。要約モデルとして別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>要約を作成できませんでした。</translation>
     </message>
     <message>
         <source>Copy</source>

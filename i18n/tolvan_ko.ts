@@ -92,6 +92,10 @@
         <translation>AI 모델을 불러올 수 없습니다. 설정의 AI 모델 항목을 확인하세요.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>AI 모델의 채팅 템플릿을 사용할 수 없어 AI가 답변할 수 없습니다. 요약 모델로 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>이 전사본은 이 컴퓨터의 AI 채팅에 너무 깁니다. 더 구체적으로 질문해 보세요.</translation>
     </message>
@@ -517,6 +521,10 @@
         <translation>오디오 채널이 %1개입니다(Tolvan은 최대 %2개까지 읽을 수 있습니다)</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>오디오 샘플링 레이트가 %1 Hz입니다(Tolvan은 %2~%3 Hz를 읽을 수 있습니다)</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>Tolvan이 읽을 수 있는 오디오 또는 비디오 파일이 아니거나 손상되었습니다</translation>
     </message>
@@ -620,6 +628,10 @@
         <translation>
             <numerusform>항목 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1658,6 +1670,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Summary</source>
         <translation>요약</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>요약을 작성하지 못했습니다. AI 모델의 채팅 템플릿을 사용할 수 없습니다. 요약 모델로 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>요약을 작성하지 못했습니다.</translation>
     </message>
     <message>
         <source>Copy</source>

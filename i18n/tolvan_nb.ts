@@ -92,6 +92,10 @@
         <translation>AI-modellen kunne ikke lastes inn. Sjekk AI-modeller under Innstillinger.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>AI-modellens chattemal kan ikke brukes, så AI-en kan ikke svare. Velg en annen modellfil som sammendragsmodell.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Denne transkripsjonen er for lang for AI-chatten på denne datamaskinen. Prøv et mer konkret spørsmål.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>den har %1 lydkanaler; Tolvan leser høyst %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>lyden er samplet med %1 Hz; Tolvan leser %2 til %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>det er ikke en lyd- eller videofil Tolvan kan lese, eller den er skadet</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n element</numerusform>
             <numerusform>%n elementer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Søker&#xa0;…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Summary</source>
         <translation>Sammendrag</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Sammendraget kunne ikke skrives: AI-modellens chattemal kan ikke brukes. Velg en annen modellfil som sammendragsmodell.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Sammendraget kunne ikke skrives.</translation>
     </message>
     <message>
         <source>Copy</source>

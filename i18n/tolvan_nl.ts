@@ -92,6 +92,10 @@
         <translation>Het AI-model kon niet worden geladen. Controleer het onderdeel ‘AI-modellen’ in Instellingen.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>Het chatsjabloon van het AI-model kan niet worden gebruikt, dus de AI kan niet antwoorden. Kies een ander modelbestand als samenvattingsmodel.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Dit transcript is te lang voor de AI-chat op deze computer. Probeer een specifiekere vraag.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>het heeft %1 geluidskanalen; Tolvan leest er hoogstens %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>het geluid is bemonsterd op %1 Hz; Tolvan leest %2 tot %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>het is geen audio- of videobestand dat Tolvan kan lezen, of het is beschadigd</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n item</numerusform>
             <numerusform>%n items</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Summary</source>
         <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>De samenvatting kon niet worden geschreven: het chatsjabloon van het AI-model kan niet worden gebruikt. Kies een ander modelbestand als samenvattingsmodel.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>De samenvatting kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -92,6 +92,10 @@
         <translation>Nie można wczytać modelu AI. Sprawdź sekcję Modele AI w ustawieniach.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>Nie można użyć szablonu czatu modelu AI, więc AI nie może odpowiedzieć. Wybierz inny plik modelu jako model podsumowań.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Ta transkrypcja jest zbyt długa dla czatu AI na tym komputerze. Spróbuj zadać bardziej konkretne pytanie.</translation>
     </message>
@@ -523,6 +527,10 @@
         <translation>ma kanały dźwięku w liczbie %1, a Tolvan odczytuje najwyżej %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>dźwięk ma częstotliwość próbkowania %1 Hz, a Tolvan odczytuje od %2 do %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>nie jest plikiem audio ani wideo, który Tolvan potrafi odczytać, lub jest uszkodzony</translation>
     </message>
@@ -632,6 +640,10 @@
             <numerusform>%n elementy</numerusform>
             <numerusform>%n elementów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Wyszukiwanie…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1674,6 +1686,14 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Nie udało się napisać podsumowania: nie można użyć szablonu czatu modelu AI. Wybierz inny plik modelu jako model podsumowań.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Nie udało się napisać podsumowania.</translation>
     </message>
     <message>
         <source>Copy</source>

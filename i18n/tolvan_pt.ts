@@ -92,6 +92,10 @@
         <translation>Não foi possível carregar o modelo de IA. Verifique a seção “Modelos de IA” nas Configurações.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>O template de chat do modelo de IA não pode ser usado, então a IA não pode responder. Escolha outro arquivo de modelo como Modelo de resumo.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Esta transcrição é longa demais para o chat de IA neste computador. Tente uma pergunta mais específica.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>ele tem %1 canais de som; o Tolvan lê no máximo %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>o som tem taxa de amostragem de %1 Hz; o Tolvan lê de %2 a %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>não é um arquivo de áudio ou vídeo que o Tolvan consiga ler, ou está danificado</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n item</numerusform>
             <numerusform>%n itens</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Pesquisando…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Summary</source>
         <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Não foi possível escrever o resumo: o template de chat do modelo de IA não pode ser usado. Escolha outro arquivo de modelo como Modelo de resumo.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Não foi possível escrever o resumo.</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -92,6 +92,10 @@
         <translation>Не удалось загрузить модель ИИ. Проверьте раздел «Модели ИИ» в настройках.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>Шаблон чата модели ИИ не подходит, поэтому ИИ не может ответить. Выберите другой файл модели в качестве модели для сводок.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Эта расшифровка слишком длинная для ИИ-чата на этом компьютере. Попробуйте задать более конкретный вопрос.</translation>
     </message>
@@ -523,6 +527,10 @@
         <translation>в нём звуковых каналов: %1, а Tolvan читает не больше %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>частота дискретизации звука — %1 Гц, а Tolvan читает от %2 до %3 Гц</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>это не аудио- или видеофайл, который может прочитать Tolvan, или он повреждён</translation>
     </message>
@@ -632,6 +640,10 @@
             <numerusform>%n элемента</numerusform>
             <numerusform>%n элементов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1674,6 +1686,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Summary</source>
         <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Не удалось написать сводку: шаблон чата модели ИИ не подходит. Выберите другой файл модели в качестве модели для сводок.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Не удалось написать сводку.</translation>
     </message>
     <message>
         <source>Copy</source>

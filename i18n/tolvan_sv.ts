@@ -92,6 +92,10 @@
         <translation>AI-modellen kunde inte läsas in. Kontrollera AI-modeller under Inställningar.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
+        <translation>AI-modellens chattmall kan inte användas, så AI:n kan inte svara. Välj en annan modellfil som sammanfattningsmodell.</translation>
+    </message>
+    <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
         <translation>Den här transkriptionen är för lång för AI-chatten på den här datorn. Prova en mer specifik fråga.</translation>
     </message>
@@ -520,6 +524,10 @@
         <translation>den har %1 ljudkanaler; Tolvan läser högst %2</translation>
     </message>
     <message>
+        <source>its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz</source>
+        <translation>ljudet är samplat med %1 Hz; Tolvan läser %2 till %3 Hz</translation>
+    </message>
+    <message>
         <source>it isn&apos;t an audio or video file Tolvan can read, or it is damaged</source>
         <translation>det är ingen ljud- eller videofil som Tolvan kan läsa, eller så är den skadad</translation>
     </message>
@@ -626,6 +634,10 @@
             <numerusform>%n objekt</numerusform>
             <numerusform>%n objekt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Söker&#xa0;…</translation>
     </message>
     <message>
         <source>Search titles, transcripts and summaries…</source>
@@ -1666,6 +1678,14 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Summary</source>
         <translation>Sammanfattning</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
+        <translation>Sammanfattningen kunde inte skrivas: AI-modellens chattmall kan inte användas. Välj en annan modellfil som sammanfattningsmodell.</translation>
+    </message>
+    <message>
+        <source>Writing the summary failed.</source>
+        <translation>Sammanfattningen kunde inte skrivas.</translation>
     </message>
     <message>
         <source>Copy</source>

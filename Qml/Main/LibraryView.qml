@@ -132,7 +132,9 @@ Rectangle {
                     Text {
                         objectName: "itemCount"
                         visible: !library.window.hasNoRecordings
-                        text: qsTr("%n item(s)", "", library.proxy.count)
+                        // While a search's hits are still being read the rows are not its
+                        // result: no count of them.
+                        text: library.proxy.searching ? qsTr("Searching…") : qsTr("%n item(s)", "", library.proxy.count)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         color: Colors.textSecondary
@@ -440,7 +442,7 @@ Rectangle {
                     hasTranscription: rowItem.hasTranscription
                     hasSummary: rowItem.hasSummary
                     transcribing: ["pending", "transcribing", "diarizing"].indexOf(rowItem.processingStatus) >= 0
-                    statusText: library.window.recordingStatusText(rowItem.processingStatus, rowItem.hasTranscription)
+                    statusText: library.window.recordingStatusText(rowItem.processingStatus, rowItem.hasTranscription, rowItem.id)
                     recordingType: library.recordingType(rowItem.hasTranscription, rowItem.hasSummary)
                     folders: library.window.folderList
                     folderId: rowItem.folderId
@@ -514,7 +516,7 @@ Rectangle {
                                  : cardItem.preview !== "" ? cardItem.preview : qsTr("Not transcribed yet")
                     hasTranscription: cardItem.hasTranscription
                     hasSummary: cardItem.hasSummary
-                    statusText: library.window.recordingStatusText(cardItem.processingStatus, cardItem.hasTranscription)
+                    statusText: library.window.recordingStatusText(cardItem.processingStatus, cardItem.hasTranscription, cardItem.id)
                     date: Dates.dayAndTime(cardItem.createdAt)
                     duration: ""
                     recordingType: library.recordingType(cardItem.hasTranscription, cardItem.hasSummary)
