@@ -366,6 +366,41 @@ private slots:
         }
     }
 
+    // A transaction that reads before it writes, begun while another connection writes
+    // (the search index's rebuild does, beside the store's), waits for that write like a
+    // single statement does, instead of being refused at its first write.
+    void transactionWaitsForAnotherWriter()
+    {
+        const QString file = QStringLiteral("writers-%1.db").arg(++m_serial);
+        QSqlDatabase db = openDb(file);
+        QVERIFY(run(db, QStringLiteral("CREATE TABLE t (x)")));
+        QSqlDatabase other = openDb(file);
+        QVERIFY(other.transaction());
+        QVERIFY(run(other, QStringLiteral("INSERT INTO t VALUES (1)")));
+        // The other writer commits once this connection waits for it.
+        struct Wait
+        {
+            QSqlDatabase *other;
+            int waits = 0;
+        } wait{&other};
+        sqlite3 *handle = db.driver()->handle().value<sqlite3 *>();
+        sqlite3_busy_handler(
+            handle,
+            [](void *data, int) {
+                auto *w = static_cast<Wait *>(data);
+                if (w->waits++ == 0)
+                    w->other->commit();
+                return w->waits < 1000 ? 1 : 0;
+            },
+            &wait);
+        QVERIFY(db.transaction());
+        QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
+        QVERIFY(run(db, QStringLiteral("INSERT INTO t VALUES (2)")));
+        QVERIFY(db.commit());
+        QVERIFY(wait.waits > 0);
+        QCOMPARE(scalar(other, QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
+    }
+
     void transactions()
     {
         QSqlDatabase db = openDb();
