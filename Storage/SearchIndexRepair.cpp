@@ -14,6 +14,7 @@
 #include "Storage/SearchIndexBuild.h"
 #include "Utils/Logger.h"
 #include "Utils/linux/HeapRetention.h"
+#include "Utils/linux/ThreadPriority.h"
 
 #include <algorithm>
 #include <atomic>
@@ -449,6 +450,9 @@ void SearchIndexRepair::startRebuild()
             Qt::QueuedConnection);
     };
     m_rebuild.setFuture(QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, report] {
+        // Minutes of work at a large library: where the processors are busy, the window
+        // draws first.
+        lowerThreadPriority();
         const Rebuilt rebuilt = RebuildRun(rebuilder.get(), path, key, report).run();
         // The removal read the old index through a page cache of its own, freed now on
         // a thread whose heap would keep it.
