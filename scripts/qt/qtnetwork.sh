@@ -14,7 +14,8 @@
 # The library is built from Debian's own source package of exactly the installed
 # version, with Debian's patches, the fixes on top, the features Debian's library
 # has, against Debian's own Qt Core. Where the archive does not serve that
-# package, Debian's library stays. Ours is installed over Debian's (kept aside by
+# package, or where the fixes do not apply on top of Debian's patches, Debian's
+# library stays. Ours is installed over Debian's (kept aside by
 # dpkg-divert) only when its features, exported symbols, needed libraries and
 # built-in paths equal those of Debian's library. Any failure before that leaves
 # Debian's library where it was.
@@ -208,7 +209,8 @@ fetch_source() {
     say "unpacked Debian's source of $srcver with Debian's patches"
 }
 
-# 0: the fixes apply (the fault is there); 1: they are already in; fails otherwise.
+# 0: the fixes apply (the fault is there); 1: they are already in; 2, saying
+# so, when one neither applies nor is in (Debian's patches changed the same lines).
 fault_present() {
     local p
     for p in "${patches[@]}"; do
@@ -217,9 +219,29 @@ fault_present() {
         elif patch -p1 -d "$work/src" -R --dry-run -s -f <"$p" >/dev/null; then
             return 1
         fi
-        fail "${p##*/} does not apply to this Qt's source; see scripts/qt"
+        not_applied "$p"
+        return 2
     done
     return 0
+}
+
+# A fix that no longer fits Debian's source is no reason to fail the root's
+# set-up: Debian's library stays, as when the source is not served.
+not_applied() {
+    warn "${1##*/} does not apply to Debian's source of $version with Debian's patches: Debian's library stays, with the HTTP date fault (README, known limits); see scripts/qt"
+}
+
+# The fixes on the source, in order; 1, saying so, when one does not apply on
+# top of those before it.
+apply_fixes() {
+    local p
+    for p in "${patches[@]}"; do
+        if ! patch -p1 -d "$work/src" -s -f <"$p" >"$work/patch.log" 2>&1; then
+            cat "$work/patch.log"
+            not_applied "$p"
+            return 1
+        fi
+    done
 }
 
 # Qt's build of everything libQt6Network needs, configured like Debian's (its
@@ -384,12 +406,13 @@ main() {
     work=$(mktemp -d /var/tmp/tolvan-qtnetwork.XXXXXX)
     trap 'rm -rf "$work"' EXIT
     fetch_source "$darch" || return 0
-    if ! fault_present; then
-        say "Qt $version has the fixes already: Debian's library stays"
-        return 0
-    fi
-    local p
-    for p in "${patches[@]}"; do patch -p1 -d "$work/src" -s -f <"$p" || fail "could not apply ${p##*/}"; done
+    local present=0
+    fault_present || present=$?
+    case $present in
+        1) say "Qt $version has the fixes already: Debian's library stays"; return 0 ;;
+        2) return 0 ;;
+    esac
+    apply_fixes || return 0
     configure "$arch"
     check_features "$arch"
     build "$arch"
