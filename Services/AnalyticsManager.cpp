@@ -266,8 +266,8 @@ void AnalyticsManager::flush()
         reply->deleteLater();
         m_sending = false;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError) {
-            const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        if (BoundedReply::failure(reply).isEmpty()) {
+            const QJsonObject answer = QJsonDocument::fromJson(BoundedReply::body(reply)).object();
             const int stored = answer.value(QStringLiteral("stored")).toInt();
             const int skipped = answer.value(QStringLiteral("skipped")).toInt();
             if (skipped < 1)

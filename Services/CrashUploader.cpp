@@ -149,7 +149,7 @@ void CrashUploader::handleReply(QNetworkReply *reply, const QString &path, bool 
         stopBatch(QStringLiteral("network error for %1: %2").arg(name, BoundedReply::failure(reply)));
         return;
     case 202: {
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        const QJsonObject answer = QJsonDocument::fromJson(BoundedReply::body(reply)).object();
         const QJsonValue id = answer.value(QStringLiteral("id"));
         const QString idText = id.isDouble() ? QString::number(id.toDouble(), 'g', 17) : id.toString();
         const bool dropped = answer.value(QStringLiteral("dropped")).toBool();

@@ -233,8 +233,8 @@ void NotificationManager::pollNow()
             if (m_pollingEnabled)
                 schedule();
         };
-        if (reply->error() != QNetworkReply::NoError) {
-            logLine(Logger::WARNING, QStringLiteral("NotificationManager: poll failed: %1").arg(BoundedReply::failure(reply)));
+        if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {
+            logLine(Logger::WARNING, QStringLiteral("NotificationManager: poll failed: %1").arg(failure));
             pollDone();
             return;
         }

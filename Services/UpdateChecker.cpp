@@ -67,13 +67,13 @@ void UpdateChecker::start(bool manual)
 
 void UpdateChecker::handleReply(QNetworkReply *reply, bool manual)
 {
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "[updater] /v2/app/status failed:" << reply->error() << BoundedReply::failure(reply);
+    if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {
+        qDebug() << "[updater] /v2/app/status failed:" << reply->error() << failure;
         if (manual)
             emit checkFinished(QStringLiteral("failed"));
         return;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray body = BoundedReply::body(reply);
     qDebug() << "[updater] /v2/app/status response:" << BoundedReply::excerpt(body);
     const QString feed = QJsonDocument::fromJson(body).object().value(QStringLiteral("updater_url")).toString();
     if (feed.isEmpty()) {

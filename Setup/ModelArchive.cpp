@@ -44,8 +44,8 @@ void ModelSetupManager::fetchGitHubAssetUrl(int index)
         const int i = indexOf(id);
         if (i < 0)
             return;
-        if (reply->error() != QNetworkReply::NoError) {
-            markItemFailed(i, QStringLiteral("release_lookup"), tr("GitHub API: %1").arg(BoundedReply::failure(reply)));
+        if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {
+            markItemFailed(i, QStringLiteral("release_lookup"), tr("GitHub API: %1").arg(failure));
             processNextPending();
             return;
         }

@@ -754,9 +754,9 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
     BoundedReply::watch(reply, {kConfigMaxBytes, qMax(m_timings.configTimeoutMs * 2, 10000)});
     connect(reply, &QNetworkReply::finished, this, [this, reply, onDone] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
+        if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {
             log(Logger::INFO, QStringLiteral("ModelSetupManager: config fetch failed (%1) — using built-in defaults")
-                                  .arg(BoundedReply::failure(reply)));
+                                  .arg(failure));
             m_modelListFailure = QStringLiteral("unreachable");
             onDone(false);
             return;

@@ -11,38 +11,131 @@
 namespace {
 
 const char kCutProperty[] = "tolvanCutReason";
+// Read buffers of up to this size: an answer of megabytes comes in a few dozen
+// pieces, and what is in flight (a buffer in each of Qt's stages) stays below
+// a megabyte.
+constexpr qint64 kMaxReadBuffer = 256 * 1024;
 std::atomic<int> s_deadlineCapMs{0};
 
-void cut(QNetworkReply *reply, const char *reason)
+// Ends a reply that is still under way for the reason. With atEnd, a reply that
+// just finished is marked too: its last piece passed the limit.
+void cut(QNetworkReply *reply, const char *reason, bool atEnd = false)
 {
-    if (!reply->isRunning() || !reply->property(kCutProperty).isNull())
+    if ((!reply->isRunning() && !atEnd) || !reply->property(kCutProperty).isNull())
         return;
     reply->setProperty(kCutProperty, QString::fromLatin1(reason));
     reply->abort();
+}
+
+// Takes a reply's body from it as it arrives, counting, and keeps it until the
+// reply goes. A child of the reply.
+class Reader : public QObject
+{
+    Q_OBJECT
+public:
+    Reader(QNetworkReply *reply, const BoundedReply::Limits &limits)
+        : QObject(reply)
+        , m_reply(reply)
+        , m_maxBytes(qMax<qint64>(limits.maxBytes, 0))
+        , m_bufferSize(BoundedReply::readBufferSize(limits.maxBytes))
+    {
+    }
+
+    QByteArray body() const { return m_body; }
+
+    // Takes every piece the reply holds. Each read asks for more than the read
+    // buffer holds, so the reply always hears that its buffer was emptied and
+    // lets the network thread read on; a piece that reaches past the limit
+    // ends the transfer, and nothing of it is kept.
+    void readPieces()
+    {
+        while (m_reply->isOpen()) {
+            const qint64 room = m_maxBytes + 1 - m_count;
+            const QByteArray piece = m_reply->read(qMin(room, m_bufferSize + 1));
+            if (piece.isEmpty())
+                return;
+            m_count += piece.size();
+            if (m_count > m_maxBytes) {
+                m_body.clear();
+                cut(m_reply, "too_large", true);
+                return;
+            }
+            m_body.append(piece);
+        }
+    }
+
+    // A length announced over the limit is refused before any of the body comes.
+    void checkLength()
+    {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBytes)
+            cut(m_reply, "too_large");
+    }
+
+    void applyReadBuffer()
+    {
+        if (m_reply->isRunning())
+            m_reply->setReadBufferSize(m_bufferSize);
+    }
+
+private:
+    QNetworkReply *m_reply;
+    qint64 m_maxBytes;
+    qint64 m_bufferSize;
+    qint64 m_count = 0;
+    QByteArray m_body;
+};
+
+Reader *readerOf(const QNetworkReply *reply)
+{
+    return reply ? reply->findChild<Reader *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 } // namespace
 
 namespace BoundedReply {
 
+qint64 readBufferSize(qint64 maxBytes)
+{
+    return qBound<qint64>(1, maxBytes, kMaxReadBuffer);
+}
+
 void watch(QNetworkReply *reply, const Limits &limits)
 {
-    const qint64 maxBytes = limits.maxBytes;
-    auto check = [reply, maxBytes](qint64 received, qint64 total) {
-        if (received > maxBytes || total > maxBytes || reply->bytesAvailable() > maxBytes)
-            cut(reply, "too_large");
-    };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, check);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, check] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        check(0, length.isValid() ? length.toLongLong() : -1);
-    });
-    auto *deadline = new QTimer(reply);
+    auto *reader = new Reader(reply, limits);
+    // Qt's network thread hears of a read buffer through a queued signal to the
+    // request it holds; one sent before that request is there is lost, and what
+    // the thread reads before one arrives is not bounded. So the buffer is set
+    // right behind each start of a request: a download's goes with get(), so it
+    // is set at once; an upload's is a call already queued here, which the queued
+    // call below follows in the same turn of the event loop. A redirect hop Qt
+    // follows itself is queued before it says so, and one the caller allows is
+    // queued by a queued call, so each hop is followed the same way.
+    reader->applyReadBuffer();
+    const auto applyNext = [reader] { QMetaObject::invokeMethod(reader, &Reader::applyReadBuffer, Qt::QueuedConnection); };
+    applyNext();
+    QObject::connect(reply, &QNetworkReply::redirected, reader, applyNext);
+    QObject::connect(reply, &QNetworkReply::redirectAllowed, reader,
+                     [reader, applyNext] { QMetaObject::invokeMethod(reader, applyNext, Qt::QueuedConnection); });
+
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reader, &Reader::checkLength);
+    QObject::connect(reply, &QNetworkReply::readyRead, reader, &Reader::readPieces);
+    // Whatever came with the end of the transfer, before the callers' own
+    // finished handlers (connected after this) look at the body.
+    QObject::connect(reply, &QNetworkReply::finished, reader, &Reader::readPieces);
+
+    auto *deadline = new QTimer(reader);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cut(reply, "deadline"); });
     QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
     const int cap = s_deadlineCapMs.load();
     deadline->start(cap > 0 ? qMin(cap, limits.deadlineMs) : limits.deadlineMs);
+}
+
+QByteArray body(const QNetworkReply *reply)
+{
+    const Reader *reader = readerOf(reply);
+    return reader ? reader->body() : QByteArray();
 }
 
 void capDeadlines(int ms)
@@ -67,7 +160,7 @@ QString failure(const QNetworkReply *reply)
 
 void parseJson(QNetworkReply *reply, QObject *context, std::function<void(const QJsonDocument &)> done)
 {
-    QtConcurrent::run([body = reply->readAll()] { return QJsonDocument::fromJson(body); })
+    QtConcurrent::run([body = body(reply)] { return QJsonDocument::fromJson(body); })
         .then(context, [done = std::move(done)](const QJsonDocument &document) { done(document); });
 }
 
@@ -82,3 +175,5 @@ QString excerpt(const QByteArray &body, int maxChars)
 }
 
 } // namespace BoundedReply
+
+#include "BoundedReply.moc"

@@ -9,10 +9,14 @@ class QJsonDocument;
 class QNetworkReply;
 class QObject;
 
-// Answers from the network are read with a size limit that fits their use,
-// enforced while the bytes arrive (an announced length over the limit is cut
-// at once), and a deadline for the whole transfer, so a slow steady stream
-// ends too. A cut reply finishes as aborted; cutReason says why.
+// Answers from the network are read with a size limit that fits their use and a
+// deadline for the whole transfer, so a slow steady stream ends too. The limit
+// holds by construction: the reply gets a read buffer no larger than the limit,
+// so Qt's network thread stops reading the socket while it is full, and the body
+// is taken from it in pieces as they come, counted, and the reply aborted as
+// soon as the count passes the limit (an announced length over the limit is cut
+// at once). What a server sends costs at most the limit and a buffer. A cut
+// reply finishes as aborted; cutReason says why.
 namespace BoundedReply {
 
 struct Limits
@@ -21,8 +25,16 @@ struct Limits
     int deadlineMs = 30000;
 };
 
-// Starts watching a reply that was just sent.
+// Starts reading a reply that was just sent: call it right after get() or
+// post(), before returning to the event loop, so the read buffer is in place
+// before the body flows. The body is kept for body(); read no bytes from the
+// reply itself.
 void watch(QNetworkReply *reply, const Limits &limits);
+// The body a watched reply received, whole once it finished without a cut;
+// empty for a reply that was not watched.
+QByteArray body(const QNetworkReply *reply);
+// The read buffer a reply with this limit gets: never larger than the limit.
+qint64 readBufferSize(qint64 maxBytes);
 // Every deadline at most this long from now on; 0 lifts the cap. Lets a test
 // see a slow stream cut without waiting a minute.
 void capDeadlines(int ms);
@@ -31,10 +43,10 @@ QString cutReason(const QNetworkReply *reply);
 // What a finished reply's failure was: its cut reason, else its error text; empty
 // when it succeeded.
 QString failure(const QNetworkReply *reply);
-// Reads a finished reply's body and parses it as JSON on a worker thread, so an
-// answer of some megabytes does not hold up the interface; done gets the
-// document (null when the body is not JSON) on the context's thread, and is not
-// called once the context is gone.
+// Parses a finished reply's body as JSON on a worker thread, so an answer of
+// some megabytes does not hold up the interface; done gets the document (null
+// when the body is not JSON) on the context's thread, and is not called once
+// the context is gone.
 void parseJson(QNetworkReply *reply, QObject *context, std::function<void(const QJsonDocument &)> done);
 // The start of a body for the log, at most maxChars characters, on one line.
 QString excerpt(const QByteArray &body, int maxChars = 200);

@@ -167,8 +167,8 @@ void UpdateKit::checkForUpdates(const QString &url)
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            fail(url, QStringLiteral("feed not read: %1").arg(BoundedReply::failure(reply)));
+        if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {
+            fail(url, QStringLiteral("feed not read: %1").arg(failure));
             return;
         }
         BoundedReply::parseJson(reply, this, [this, url](const QJsonDocument &feed) { handleFeed(url, feed); });

@@ -305,20 +305,27 @@ private slots:
     }
 
     // A configuration over its limit or too slow is refused with the reason, and
-    // reading it costs little memory.
+    // reading it costs little memory, also where the answer comes after a
+    // redirect (a request of its own).
     void configBounded_data()
     {
         QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("over the size limit") << false << false;
+        QTest::newRow("over the size limit after a redirect") << false << true;
+        QTest::newRow("slow steady stream") << true << false;
     }
     void configBounded()
     {
         QFETCH(bool, slow);
+        QFETCH(bool, redirected);
         resetState(m_hub.get(), m_api.get());
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
         const BoundedAnswer bound(slow);
-        m_api->route("GET", "/v2/app/config", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        const QByteArray path = redirected ? "/v2/app/config-moved" : "/v2/app/config";
+        if (redirected)
+            m_api->redirect("/v2/app/config", path);
+        m_api->route("GET", path, [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
         auto m = makeManager();
         QSignalSpy refreshed(m.get(), &ModelSetupManager::modelListRefreshed);
         m->refreshModelList();

@@ -273,19 +273,26 @@ private slots:
     }
 
     // A feed over its limit or too slow is refused with the reason, the user told
-    // it could not be read, and reading it costs little memory.
+    // it could not be read, and reading it costs little memory, also where the
+    // answer comes after a redirect the kit allowed (a request of its own).
     void feedBounded_data()
     {
         QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("over the size limit") << false << false;
+        QTest::newRow("over the size limit after a redirect") << false << true;
+        QTest::newRow("slow steady stream") << true << false;
     }
     void feedBounded()
     {
         QFETCH(bool, slow);
+        QFETCH(bool, redirected);
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
         const BoundedAnswer bound(slow);
-        m_server->route("GET", "/feed.json", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        const QByteArray path = redirected ? "/moved/feed.json" : "/feed.json";
+        if (redirected)
+            m_server->redirect("/feed.json", path);
+        m_server->route("GET", path, [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
         UpdateKit *kit = UpdateKit::getInstance();
         QSignalSpy done(kit, &UpdateKit::checkDone);
         kit->setModuleVersion(feedUrl(), QStringLiteral("1.1.8"));
@@ -294,6 +301,7 @@ private slots:
         QVERIFY(done.wait(20000));
         QCOMPARE(m_presenter.failures, 1);
         QVERIFY(TestSupport::logText().contains(QStringLiteral("[updater] feed not read: %1").arg(bound.reason()).toUtf8()));
+        QCOMPARE(m_server->requestCount(path), 1);
         QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
     }
 

@@ -7,8 +7,12 @@ BoundedAnswer::BoundedAnswer(bool slow)
     : m_slow(slow)
     , m_answer(slow ? LocalHttpServer::trickling() : LocalHttpServer::oversized())
 {
-    BoundedReply::capDeadlines(1000);
-    // The large body is made before the peak is reset: only the reader's part counts.
+    // The slow stream ends at its deadline, a second here; the large answer must
+    // end at its size limit, under the reader's own deadline.
+    if (slow)
+        BoundedReply::capDeadlines(1000);
+    // The server makes the large body as it sends it and keeps none of it, so
+    // the peak's growth from here is the reader's.
     TestSupport::resetPeakMemory();
     m_start = TestSupport::peakMemoryMiB();
 }

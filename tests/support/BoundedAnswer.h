@@ -5,9 +5,10 @@
 #include "LocalHttpServer.h"
 
 // One network reader against an answer it must not read whole: one over its size
-// limit (64 MiB, no length announced) or a slow, steady stream that only the
-// deadline on the whole transfer ends. While it lives, every deadline is cut to
-// a second, and the process' peak memory counts from its start.
+// limit (64 MiB, no length announced, sent as fast as the reader takes it while
+// the reader's thread is held) or a slow, steady stream that only the deadline
+// on the whole transfer ends, every deadline cut to a second while it lives. The
+// process' peak memory counts from its start.
 class BoundedAnswer
 {
 public:

@@ -1,12 +1,28 @@
 #include "LocalHttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QSemaphore>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <cerrno>
+#include <memory>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onConnection);
+}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    m_stopping = true;
+    for (std::thread &sender : m_senders)
+        sender.join();
 }
 
 bool LocalHttpServer::start()
@@ -187,6 +203,14 @@ void LocalHttpServer::handle(QTcpSocket *socket, QByteArray &buffer)
         }
         if (!hasType)
             out += "Content-Type: application/json\r\n";
+        if (resp.generatedBytes >= 0) {
+            out += resp.withoutLength ? "Connection: close\r\n\r\n"
+                                      : "Content-Length: " + QByteArray::number(resp.generatedBytes)
+                                            + "\r\nConnection: close\r\n\r\n";
+            socket->write(out);
+            sendGenerated(socket, resp);
+            return;
+        }
         const qint64 bodyStart = qBound<qint64>(0, resp.bodyOffset, resp.body.size());
         const qint64 bodySize = resp.bodyLength < 0 ? resp.body.size() - bodyStart
                                                     : qMin<qint64>(resp.bodyLength, resp.body.size() - bodyStart);
@@ -262,6 +286,55 @@ void LocalHttpServer::pump(QTcpSocket *socket)
     // Hold: the entry stays, so the connection says nothing more.
 }
 
+void LocalHttpServer::sendGenerated(QTcpSocket *socket, const Response &resp)
+{
+    // The head goes first, from this thread; the body from a thread of its own,
+    // on a descriptor of its own for the same connection, which it closes when done.
+    while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(10000)) {
+    }
+    const int fd = ::dup(int(socket->socketDescriptor()));
+    if (fd < 0) {
+        socket->abort();
+        return;
+    }
+    // Released once the reader takes no more (nothing could be sent for a while)
+    // or the body is sent.
+    auto paused = std::make_shared<QSemaphore>();
+    m_senders.emplace_back([this, fd, total = resp.generatedBytes, paused] {
+        const QByteArray piece(64 * 1024, 'x');
+        qint64 left = total;
+        bool told = false;
+        while (left > 0 && !m_stopping) {
+            pollfd p{fd, POLLOUT, 0};
+            const int ready = ::poll(&p, 1, 200);
+            if (ready == 0) {
+                if (!told)
+                    paused->release();
+                told = true;
+                continue;
+            }
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0 || (p.revents & (POLLERR | POLLHUP)))
+                break;
+            const ssize_t n = ::send(fd, piece.constData(), size_t(qMin<qint64>(left, piece.size())),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (n <= 0)
+                break;
+            left -= n;
+            m_bodyBytesSent += n;
+        }
+        if (!told)
+            paused->release();
+        ::shutdown(fd, SHUT_WR);
+        ::close(fd);
+    });
+    if (resp.holdWhileSending)
+        paused->tryAcquire(1, QDeadlineTimer(60000));
+}
+
 QByteArray LocalHttpServer::reasonPhrase(int status)
 {
     switch (status) {
@@ -287,10 +360,10 @@ QByteArray LocalHttpServer::reasonPhrase(int status)
 
 LocalHttpServer::Response LocalHttpServer::oversized(int status)
 {
-    static const QByteArray body(64 << 20, 'x');
     Response r;
     r.status = status;
-    r.body = body;
+    r.generatedBytes = qint64(64) << 20;
+    r.holdWhileSending = true;
     r.withoutLength = true;
     return r;
 }

@@ -8,7 +8,11 @@
 #include <QPair>
 #include <QTcpServer>
 #include <QUrl>
+
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <vector>
 
 // A small HTTP/1.1 server on 127.0.0.1 for network tests. Routes answer by
 // method and path; static bodies honour "Range: bytes=N-" and "N-M".
@@ -39,9 +43,19 @@ public:
         bool withoutLength = false;       // no Content-Length: the body ends when the connection closes
         int trickleMs = -1;               // send trickleBytes of body every trickleMs: a slow, steady stream
         qint64 trickleBytes = 64;
+        // A body of this many bytes, in place of body, made as it is sent by a thread
+        // of its own as fast as the reader takes it, as a server elsewhere would:
+        // none of it is kept, so a test's memory figures are the reader's own.
+        qint64 generatedBytes = -1;
+        // With generatedBytes: the server's thread, which is the test's and so the
+        // reader's, is held (as a busy machine holds it) until the reader takes no
+        // more or the body is sent. Only a reader whose network thread stops at its
+        // read buffer keeps its memory then; with none it takes the whole body.
+        bool holdWhileSending = false;
     };
     // An answer far over any reader's limit (64 MiB) with no length announced, so
-    // the reader must count what arrives. The body is made once and shared.
+    // the reader must count what arrives: generated, and sent while the reader's
+    // thread is held.
     static Response oversized(int status = 200);
     // A small answer sent slowly and steadily, never silent long enough for a
     // transfer timeout: only a deadline on the whole transfer ends it.
@@ -62,6 +76,7 @@ public:
     using Handler = std::function<Response(const Request &)>;
 
     explicit LocalHttpServer(QObject *parent = nullptr);
+    ~LocalHttpServer() override;
     bool start();   // listens on 127.0.0.1, any free port
     quint16 port() const { return m_port; }
     // An outage: new connections are refused (answers under way go on) until it
@@ -88,6 +103,7 @@ private:
     void onConnection();
     void handle(QTcpSocket *socket, QByteArray &buffer);
     void pump(QTcpSocket *socket);
+    void sendGenerated(QTcpSocket *socket, const Response &resp);
     void serveFile(const QByteArray &path, const QByteArray &data, const QByteArray &contentType,
                    const FileOptions &options);
 
@@ -109,5 +125,7 @@ private:
     quint16 m_port = 0;
     QHash<QByteArray, Handler> m_routes;   // "METHOD path"
     QList<Request> m_requests;
-    qint64 m_bodyBytesSent = 0;
+    std::atomic<qint64> m_bodyBytesSent{0};
+    std::atomic<bool> m_stopping{false};
+    std::vector<std::thread> m_senders;   // of generated bodies
 };
