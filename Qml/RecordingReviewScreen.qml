@@ -189,8 +189,9 @@ Rectangle {
         processingStatus = recording.processingStatus
         const id = recording.id
         failureReason = processingStatus === "failed" ? recordingManager.failureReason(id) : ""
+        const queue = processingQueueManager
         summaryFailure = failureReason !== "summary_engine" ? ""
-                       : (processingQueueManager && processingQueueManager.summaryFailure(id)) || "engine"
+                       : (queue && typeof queue.summaryFailure === "function" && queue.summaryFailure(id)) || "engine"
         importedRecording = recordingManager.isImported(id)
         transcriptModelId = recordingManager.resultModelId(id, "transcription")
         refreshPreviousTranscripts()
