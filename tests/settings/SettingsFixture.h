@@ -9,6 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -16,6 +20,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 
 #include "Audio/AudioManager.h"
@@ -230,6 +235,29 @@ public:
         QSettings ini(AppSettings::instance()->fileName(), QSettings::IniFormat);
         ini.remove(key);
         ini.sync();
+    }
+
+    // How many characters of the text no installed font draws in the font given, its
+    // fallbacks included: those shown as empty boxes (Qt's box engine has no family and
+    // claims every character).
+    Q_INVOKABLE int missingGlyphs(const QString &text, const QFont &font) const
+    {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        int missing = 0;
+        for (const char32_t c : text.toUcs4()) {
+            if (QChar::isSpace(c))
+                continue;
+            const bool drawn = std::any_of(runs.cbegin(), runs.cend(), [c](const QGlyphRun &run) {
+                const QRawFont raw = run.rawFont();
+                return raw.isValid() && !raw.familyName().isEmpty() && raw.supportsCharacter(c);
+            });
+            missing += drawn ? 0 : 1;
+        }
+        return missing;
     }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFile::exists(path); }

@@ -39,6 +39,21 @@ SettingsTestCase {
         compare(fixture.rawSetting("General/AppLanguage"), undefined)
     }
 
+    // Every spoken language's own name is drawn in letters, not empty boxes: Hindi needs a
+    // font with Devanagari, Japanese, Korean and Chinese the CJK one, Russian and Ukrainian
+    // one with Cyrillic. (Amharic, in no language list and no installed font, shows the
+    // check sees boxes.)
+    function test_spokenLanguageNamesHaveGlyphs() {
+        makePage()
+        const spoken = find("spokenLanguageCombo")
+        verify(spoken.count > 20)
+        const names = Array.from({ length: spoken.count }, (_, i) => spoken.textAt(i))
+        verify(names.includes("\u0939\u093f\u0928\u094d\u0926\u0940"), names.join(", "))
+        for (const name of names)
+            compare(fixture.missingGlyphs(name, spoken.font), 0, name)
+        compare(fixture.missingGlyphs("\u12a0\u121b\u122d\u129b", spoken.font), 4)
+    }
+
     // A switch relabels the page at once and every chooser keeps its choice: the
     // languages keep their own names; the spoken-language, summary-type and speech
     // model lists are read again in the new language.
