@@ -141,7 +141,9 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
     }
     const ModelFileCheck::Result checked = DamagedModels::check(path, ModelFileCheck::Format::Onnx);
     if (!checked.ok) {
-        *reason = QStringLiteral("%1 is damaged: %2").arg(path, checked.reason);
+        *reason = (checked.judged ? QStringLiteral("%1 is damaged: %2")
+                                  : QStringLiteral("Not enough memory to load %1: %2"))
+                      .arg(path, checked.reason);
         return nullptr;
     }
     const quint64 allocationFailures = DamagedModels::allocationFailures();
@@ -153,8 +155,10 @@ std::unique_ptr<Ort::Session> openSession(const QString &path, int threads, QStr
         const QByteArray file = QFile::encodeName(path);
         return OnnxRuntimeLog::makeSession(ortEnv(), file.constData(), options);
     } catch (const Ort::Exception &e) {
-        *reason = QStringLiteral("%1 is not a usable ONNX model: %2").arg(path, QString::fromUtf8(e.what()));
         DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
+        *reason = (DamagedModels::memoryRanShort(allocationFailures) ? QStringLiteral("Not enough memory to load %1: %2")
+                                                                     : QStringLiteral("%1 is not a usable ONNX model: %2"))
+                      .arg(path, QString::fromUtf8(e.what()));
         if (DamagedModels::refusalIsTheFiles(path, allocationFailures))
             DamagedModels::markLibraryFailure(path, QString::fromUtf8(e.what()), DamagedModels::Library::OnnxRuntime);
     } catch (const std::exception &e) {
@@ -207,9 +211,10 @@ struct SpeakerDiarizer::Private
 
     bool checkSegmentation(QString *reason);
     bool checkEmbedding(QString *reason);
-    // A job's first steps on the known speech: one window through the
-    // segmentation model, its voice vector through the embedding model. A model
-    // that fails there would fail every job, and is marked damaged.
+    // A job's first steps on the known speech: one window, then a batch of
+    // windows as a job runs them, through the segmentation model, and its voice
+    // vector through the embedding model. A model that fails there would fail
+    // every job, and is marked damaged.
     bool firstRunPasses(QString *reason);
     // Per window, per frame: the bit mask of active local speakers.
     bool segment(const float *samples, std::size_t count, int windows, std::vector<std::vector<unsigned char>> &activity,
@@ -335,9 +340,13 @@ bool SpeakerDiarizer::Private::firstRunPasses(QString *reason)
         return true; // nothing to try with proves nothing about the files
     const Timing kept = timing;
     const auto refused = [&](const QString &path, const QString &what, quint64 before) {
-        *reason = QStringLiteral("%1 is damaged: %2").arg(path, what);
-        if (DamagedModels::refusalIsTheFiles(path, before))
-            DamagedModels::markLibraryFailure(path, what, DamagedModels::Library::OnnxRuntime);
+        if (DamagedModels::memoryRanShort(before)) {
+            *reason = QStringLiteral("Not enough memory to run %1").arg(path);
+        } else {
+            *reason = QStringLiteral("%1 is damaged: %2").arg(path, what);
+            if (DamagedModels::refusalIsTheFiles(path, before))
+                DamagedModels::markLibraryFailure(path, what, DamagedModels::Library::OnnxRuntime);
+        }
         timing = kept;
         return false;
     };
@@ -347,6 +356,13 @@ bool SpeakerDiarizer::Private::firstRunPasses(QString *reason)
     bool stopped = false;
     if (!segment(speech.data(), speech.size(), 1, activity, nullptr, nullptr, &stopped))
         return refused(config.segmentationModel, QStringLiteral("its first window does not run"), before);
+    // A job hands the windows over in batches: a model that takes one window
+    // and no more would pass the window above and fail every recording.
+    before = DamagedModels::allocationFailures();
+    if (!segment(speech.data(), speech.size(), kWindowBatch, activity, nullptr, nullptr, &stopped))
+        return refused(config.segmentationModel,
+                       QStringLiteral("it does not run a batch of %1 windows, as every job gives it").arg(kWindowBatch),
+                       before);
 
     before = DamagedModels::allocationFailures();
     const std::vector<float> features = SpeakerMath::fbank(speech.data(), speech.size(), sampleScale, config.threads);

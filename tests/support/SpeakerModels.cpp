@@ -23,6 +23,8 @@ QString makeSpeakerModel(const QString &dir, SpeakerModel kind, SpeakerModelFaul
                             : fault == SpeakerModelFault::FiveClasses ? "classes"
                             : fault == SpeakerModelFault::VectorPerFrame  ? "dim"
                             : fault == SpeakerModelFault::NotANumber  ? "nan"
+                            : fault == SpeakerModelFault::BatchOfOneDeclared ? "batch1"
+                            : fault == SpeakerModelFault::BatchFoldedIntoOne ? "onewindow"
                                                                       : "none";
     const QString name = QStringLiteral("speaker-%1-%2-w%3.onnx")
                              .arg(QLatin1String(kindName), QLatin1String(faultName))

@@ -14,8 +14,19 @@ namespace TestSupport {
 enum class SpeakerModel { Segmentation, Embedding, Nemo };
 // The first two are refused at load; the others load and fail when run: a
 // reshape no input fits, 5 segmentation classes, a voice vector as long as the
-// input has frames, a vector of NaN.
-enum class SpeakerModelFault { None, NoMetadata, WrongNames, RunFails, FiveClasses, VectorPerFrame, NotANumber };
+// input has frames, a vector of NaN; a segmentation model that runs one window
+// but no batch of several (declared so, or folded into one row by its graph).
+enum class SpeakerModelFault {
+    None,
+    NoMetadata,
+    WrongNames,
+    RunFails,
+    FiveClasses,
+    VectorPerFrame,
+    NotANumber,
+    BatchOfOneDeclared,
+    BatchFoldedIntoOne
+};
 
 // Writes the model into dir (reused when already there) and returns its path;
 // empty on failure. windowSamples applies to the segmentation model.

@@ -18,7 +18,9 @@ downloads, so the diarizer loads and runs them as it runs those:
 metadata, "names" renames the input. The others load and declare what a good
 model declares, and fail when run: "run" reshapes to a fixed size no input
 has, "classes" gives 5 segmentation classes, "dim" a voice vector as long as
-the input has frames, "nan" a vector of NaN.
+the input has frames, "nan" a vector of NaN. Two segmentation models run one
+window and no batch of several, as a job gives them: "batch1" declares a batch
+of one, "onewindow" declares any batch and folds it into one row.
 """
 
 import argparse
@@ -51,6 +53,11 @@ def segmentation(window, broken):
         helper.make_node("Add", ["mean", "eps"], ["floored"]),
     ]
     level_input = "floored"
+    if broken == "onewindow":
+        # [N, 1, F] -> [1, 1, N * F]: one window gives what a good model gives.
+        inits.append(numpy_helper.from_array(np.array([1, 1, -1], dtype=np.int64), "one_row"))
+        nodes.append(helper.make_node("Reshape", ["floored", "one_row"], ["floored_row"]))
+        level_input = "floored_row"
     if broken == "run":
         inits.append(numpy_helper.from_array(np.array([1, 1, 7], dtype=np.int64), "fixed"))
         nodes.append(helper.make_node("Reshape", ["floored", "fixed"], ["floored_fixed"]))
@@ -62,10 +69,11 @@ def segmentation(window, broken):
         helper.make_node("Add", ["scaled", "bias"], ["scores"]),
         helper.make_node("LogSoftmax", ["scores"], ["y"], axis=2),
     ]
+    batch = 1 if broken == "batch1" else "N"
     graph = helper.make_graph(
         nodes, "segmentation",
-        [helper.make_tensor_value_info(input_name, TensorProto.FLOAT, ["N", 1, "T"])],
-        [helper.make_tensor_value_info("y", TensorProto.FLOAT, ["N", "frames", 7])],
+        [helper.make_tensor_value_info(input_name, TensorProto.FLOAT, [batch, 1, "T"])],
+        [helper.make_tensor_value_info("y", TensorProto.FLOAT, [batch, "frames", 7])],
         inits)
     meta = {"model_type": "pyannote-segmentation-3.0", "sample_rate": "16000",
             "window_size": str(window), "receptive_field_size": str(FRAME_SIZE),
@@ -172,7 +180,8 @@ def main():
     parser.add_argument("--kind", choices=["segmentation", "embedding", "nemo"], required=True)
     parser.add_argument("--window", type=int, default=32000, help="segmentation window in samples")
     parser.add_argument("--dim", type=int, default=192)
-    parser.add_argument("--break", dest="broken", choices=["none", "metadata", "names", "run", "classes", "dim", "nan"],
+    parser.add_argument("--break", dest="broken", choices=["none", "metadata", "names", "run", "classes", "dim", "nan", "batch1",
+                                                        "onewindow"],
                         default="none")
     args = parser.parse_args()
 
