@@ -5,8 +5,13 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <vector>
+
+#include <unistd.h>
 
 #include <llama.h>
 #include <whisper.h>
@@ -32,6 +37,52 @@ void log(Logger::LogLevel level, const QString &message)
 
 // LlamaContext::failureKind of a prompt the chat template could not build.
 constexpr int kPromptFailure = 2;
+
+// A trial that ran short of memory judges nothing: a library that then aborts
+// (ggml's asserts), dies on a failed allocation or ends the process itself
+// (OpenBLAS's exit(1)) has met the machine's limit, not a fault of the file.
+// These hooks turn such an end into kExitOutOfMemory.
+std::atomic<quint64> s_allocationsBefore{0};
+std::atomic<bool> s_returning{false};
+
+void endedByCrash(int signal)
+{
+    if (DamagedModels::memoryRanShort(s_allocationsBefore.load()))
+        _exit(kExitOutOfMemory);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// OpenBLAS gives up ("Memory allocation still failed after 10 retries") and
+// calls exit(1) when its work area, 128 MiB and more, cannot be mapped.
+constexpr quint64 kLibraryAreaBytes = 256ull * 1024 * 1024;
+
+void endedByExit()
+{
+    if (s_returning.load() || !DamagedModels::memoryRanShort(s_allocationsBefore.load(), kLibraryAreaBytes))
+        return;
+    if (QCoreApplication::instance())
+        log(Logger::WARNING, QStringLiteral("probe: a library ended the trial with memory short"));
+    _exit(kExitOutOfMemory);
+}
+
+void guardEnds()
+{
+    s_allocationsBefore.store(DamagedModels::allocationFailures());
+    // A stack of its own: a crash may be the stack's own overflow.
+    static char altStack[64 * 1024];
+    stack_t stack{};
+    stack.ss_sp = altStack;
+    stack.ss_size = sizeof altStack;
+    ::sigaltstack(&stack, nullptr);
+    struct sigaction action{};
+    action.sa_handler = &endedByCrash;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE})
+        ::sigaction(signal, &action, nullptr);
+    std::atexit(&endedByExit);
+}
 
 // On the CPU the trial decodes the known speech, which must give text (a
 // vocabulary of empty words gives none, and so would every job), then detects
@@ -154,15 +205,17 @@ int runLlama(const Request &request)
 int run(int argc, char **argv)
 {
     enterChild();
+    guardEnds();
     QCoreApplication app(argc, argv);
 
     Request request;
     QString probeLog;
     QString profile;
-    if (!parse(QCoreApplication::arguments(), &request, &probeLog, &profile))
+    if (!parse(QCoreApplication::arguments(), &request, &probeLog, &profile)
+        || !QFileInfo::exists(request.model)) {
+        s_returning.store(true);
         return kExitBadArguments;
-    if (!QFileInfo::exists(request.model))
-        return kExitBadArguments;
+    }
 
     QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("havrel.com"));
@@ -178,7 +231,7 @@ int run(int argc, char **argv)
                           .arg(request.engine, request.backend,
                                request.card.isEmpty() ? QStringLiteral("automatic") : request.card)
                           .arg(request.device)
-                          .arg(QFileInfo(request.model).fileName()));
+                          .arg(Logger::fileTag(request.model)));
 
     int code = kExitLoadFailed;
     const quint64 allocationFailures = DamagedModels::allocationFailures();
@@ -198,11 +251,16 @@ int run(int argc, char **argv)
         log(Logger::WARNING, QStringLiteral("probe: failed"));
         code = kExitLoadFailed;
     }
-    // Only the file's own fault is a refusal: not memory that ran out, nor a
+    // Only the file's own fault is a refusal: not memory that ran short, nor a
     // file that cannot be read to its end.
-    if (code == kExitLoadFailed && !DamagedModels::refusalIsTheFiles(request.model, allocationFailures))
+    if (code == kExitLoadFailed && DamagedModels::memoryRanShort(allocationFailures)) {
+        log(Logger::WARNING, QStringLiteral("probe: memory ran short; the file is not judged"));
+        code = kExitOutOfMemory;
+    } else if (code == kExitLoadFailed && !DamagedModels::refusalIsTheFiles(request.model, allocationFailures)) {
         code = kExitNoVerdict;
+    }
     log(Logger::INFO, QStringLiteral("probe: done, exit %1").arg(code));
+    s_returning.store(true);
     return code;
 }
 

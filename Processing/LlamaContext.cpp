@@ -200,12 +200,17 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     EngineLibraries::registerWithDamagedModels();
     const ModelFileCheck::Result checked = DamagedModels::check(params.modelPath, ModelFileCheck::Format::Gguf);
     if (!checked.ok) {
-        error = QStringLiteral("Llama model is damaged (%1): %2").arg(checked.reason, params.modelPath);
+        error = (checked.judged ? QStringLiteral("Llama model is damaged (%1): %2")
+                                : QStringLiteral("Not enough memory to load the llama model (%1): %2"))
+                    .arg(checked.reason, params.modelPath);
         return false;
     }
     QString why;
-    if (!GpuProbe::firstLoadPasses(QStringLiteral("llama"), params.modelPath, &why)) {
-        error = QStringLiteral("Llama model is damaged (%1): %2").arg(why, params.modelPath);
+    bool outOfMemory = false;
+    if (!GpuProbe::firstLoadPasses(QStringLiteral("llama"), params.modelPath, &why, &outOfMemory)) {
+        error = (outOfMemory ? QStringLiteral("Not enough memory to load the llama model (%1): %2")
+                             : QStringLiteral("Llama model is damaged (%1): %2"))
+                    .arg(why, params.modelPath);
         return false;
     }
 
@@ -256,7 +261,10 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     CrashReporter::setStage("idle");
 
     if (!model) {
-        error = QStringLiteral("Failed to load llama model: %1").arg(params.modelPath);
+        error = (DamagedModels::memoryRanShort(allocationFailures)
+                     ? QStringLiteral("Not enough memory to load the llama model: %1")
+                     : QStringLiteral("Failed to load llama model: %1"))
+                    .arg(params.modelPath);
         m_engineFailed = true;
         // On the CPU only the file explains a refusal, unless memory ran out or the
         // file could not be read; a GPU may fail for its own reasons.

@@ -544,6 +544,7 @@ QString ProcessingQueueManager::summaryErrorCode(const QString &message)
         {"looks truncated", "model_truncated"},
         {"Failed to load llama model", "model_load"},
         {"Llama model is damaged", "model_load"},
+        {"Not enough memory", "memory"},
         {"empty after cleanup", "empty_output"},
         {"Input file", "input_file"},
         {"Cannot open input file", "input_file"},

@@ -300,6 +300,8 @@ void ProcessingQueueManager::onTranscriptionTaskFailed(const QString &taskId, co
         reason = QStringLiteral("no_speech");
     else if (errorMessage == QLatin1String("Transcription produced no text"))
         reason = QStringLiteral("no_text");
+    else if (errorMessage.startsWith(QLatin1String("Not enough memory")))
+        reason = QStringLiteral("memory");
     failCurrentRecording(QStringLiteral("Transcription failed: ") + errorMessage, reason, QStringLiteral("failed"));
 }
 

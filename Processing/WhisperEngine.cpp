@@ -254,12 +254,17 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     EngineLibraries::registerWithDamagedModels();
     const ModelFileCheck::Result checked = DamagedModels::check(m_config.modelPath, ModelFileCheck::Format::Whisper);
     if (!checked.ok) {
-        *error = QStringLiteral("Whisper model is damaged (%1): %2").arg(checked.reason, m_config.modelPath);
+        *error = (checked.judged ? QStringLiteral("Whisper model is damaged (%1): %2")
+                                 : QStringLiteral("Not enough memory to load the whisper model (%1): %2"))
+                     .arg(checked.reason, m_config.modelPath);
         return false;
     }
     QString why;
-    if (!GpuProbe::firstLoadPasses(QStringLiteral("whisper"), m_config.modelPath, &why)) {
-        *error = QStringLiteral("Whisper model is damaged (%1): %2").arg(why, m_config.modelPath);
+    bool outOfMemory = false;
+    if (!GpuProbe::firstLoadPasses(QStringLiteral("whisper"), m_config.modelPath, &why, &outOfMemory)) {
+        *error = (outOfMemory ? QStringLiteral("Not enough memory to load the whisper model (%1): %2")
+                              : QStringLiteral("Whisper model is damaged (%1): %2"))
+                     .arg(why, m_config.modelPath);
         return false;
     }
 
@@ -313,7 +318,10 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     CrashReporter::setStage("idle");
 
     if (!m_ctx) {
-        *error = QStringLiteral("Failed to load whisper model: %1").arg(m_config.modelPath);
+        *error = (DamagedModels::memoryRanShort(allocationFailures)
+                      ? QStringLiteral("Not enough memory to load the whisper model: %1")
+                      : QStringLiteral("Failed to load whisper model: %1"))
+                     .arg(m_config.modelPath);
         // On the CPU only the file explains a refusal, unless memory ran out or the
         // file could not be read; a GPU may fail for its own reasons.
         if (!cp.use_gpu && DamagedModels::refusalIsTheFiles(m_config.modelPath, allocationFailures))

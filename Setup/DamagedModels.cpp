@@ -11,10 +11,13 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include "Utils/Logger.h"
 #include "Utils/NativeSettings.h"
 #include "Utils/SettingsFile.h"
+#include "Utils/SystemInfo.h"
 
 namespace {
 
@@ -144,6 +147,10 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
         }
     }
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
+    if (!result.ok && !result.judged) {
+        log(Logger::WARNING, QStringLiteral("Model file not judged (%1): %2").arg(result.reason, Logger::scrub(path)));
+        return result;
+    }
     if (!result.ok) {
         mark(path, result.reason);
         return result;
@@ -199,7 +206,7 @@ bool isMarked(const QString &path)
 
 bool refusalIsTheFiles(const QString &path, quint64 before)
 {
-    if (allocationFailures() > before) {
+    if (memoryRanShort(before)) {
         log(Logger::WARNING,
             QStringLiteral("Model file not marked damaged: the library ran out of memory: %1").arg(Logger::scrub(path)));
         return false;
@@ -220,6 +227,11 @@ bool refusalIsTheFiles(const QString &path, quint64 before)
     return true;
 }
 
+bool memoryRanShort(quint64 before, quint64 headroom)
+{
+    return allocationFailures() > before || !SystemInfo::canMapMemory(headroom);
+}
+
 quint64 allocationFailures()
 {
     return s_allocationFailures.load();
@@ -227,9 +239,18 @@ quint64 allocationFailures()
 
 void noteLibraryLogLine(const QString &line)
 {
-    if (line.contains(QLatin1String("failed to allocate"), Qt::CaseInsensitive)
-        || line.contains(QLatin1String("out of memory"), Qt::CaseInsensitive)
-        || line.contains(QLatin1String("bad_alloc"), Qt::CaseInsensitive))
+    // The system's own words for ENOMEM ("mmap failed: Cannot allocate memory"),
+    // in the language the process runs in.
+    static const QString noMemory = QString::fromLocal8Bit(std::strerror(ENOMEM));
+    static const QLatin1StringView phrases[] = {
+        QLatin1StringView("failed to allocate"), QLatin1StringView("out of memory"),
+        QLatin1StringView("bad_alloc"), QLatin1StringView("cannot allocate memory"),
+        QLatin1StringView("insufficient memory"), QLatin1StringView("OutOfHostMemory"),
+        QLatin1StringView("OutOfDeviceMemory")};
+    bool found = !noMemory.isEmpty() && line.contains(noMemory, Qt::CaseInsensitive);
+    for (const QLatin1StringView phrase : phrases)
+        found = found || line.contains(phrase, Qt::CaseInsensitive);
+    if (found)
         s_allocationFailures.fetch_add(1);
 }
 

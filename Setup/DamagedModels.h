@@ -35,7 +35,8 @@ void setVersionSource(Library library, VersionSource source);
 QString libraryVersions(Library library);
 
 // Checks the file before a library loads it; a damaged one is recorded,
-// logged and announced. A file a library failed on is refused until it
+// logged and announced. One that memory was too short to check fails unjudged
+// and is not recorded. A file a library failed on is refused until it
 // changes or the library's versions do; any other marked file that passes
 // loses its mark (it may have been refused only in the wrong role).
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);
@@ -48,15 +49,21 @@ void markLibraryFailure(const QString &path, const QString &reason, Library libr
 // under that library's present versions).
 bool isMarked(const QString &path);
 
-// Whether a library's refusal can be the file's fault: not when the library
-// ran out of memory meanwhile (`allocationFailures` rose past `before`), nor
-// when the file cannot be read to its end (a disk or network error).
+// Whether a library's refusal can be the file's fault: not when memory ran
+// short meanwhile (memoryRanShort), nor when the file cannot be read to its end
+// (a disk or network error).
 bool refusalIsTheFiles(const QString &path, quint64 before);
+// Whether memory ran short since `allocationFailures` read `before`: a library
+// said an allocation failed, or this process cannot map `headroom` bytes now
+// (an address-space limit or strict overcommit reached). Safe in a signal
+// handler.
+constexpr quint64 kHeadroomBytes = 64ull * 1024 * 1024;
+bool memoryRanShort(quint64 before, quint64 headroom = kHeadroomBytes);
 // Allocation failures the libraries have reported in this process; their log
 // handlers count them.
 quint64 allocationFailures();
 // Called by a library's log handler for each line; counts the lines that say
-// an allocation failed.
+// an allocation failed ("failed to allocate", "Cannot allocate memory", …).
 void noteLibraryLogLine(const QString &line);
 
 } // namespace DamagedModels

@@ -75,8 +75,8 @@ QString exitHex(int exitCode)
     return QStringLiteral("0x%1").arg(static_cast<quint32>(exitCode), 8, 16, QLatin1Char('0'));
 }
 
-// The end of the child's log, with the model folder and the home folder hidden.
-QStringList logTail(const QString &path, const QString &model)
+// The end of the child's log; the report reduces the paths in it.
+QStringList logTail(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -87,21 +87,10 @@ QStringList logTail(const QString &path, const QString &model)
     if (lines.size() > kLogTailLines)
         lines = lines.mid(lines.size() - kLogTailLines);
 
-    const QString modelFolder = QFileInfo(model).path();
-    const QString home = QDir::homePath();
-    QStringList hidden;
-    for (QString line : std::as_const(lines)) {
-        if (!modelFolder.isEmpty() && modelFolder != QLatin1String(".")) {
-            line.replace(modelFolder, QStringLiteral("<models>"), Qt::CaseInsensitive);
-            line.replace(QDir::toNativeSeparators(modelFolder), QStringLiteral("<models>"), Qt::CaseInsensitive);
-        }
-        if (!home.isEmpty() && home != QLatin1String("/")) {
-            line.replace(home, QStringLiteral("~"), Qt::CaseInsensitive);
-            line.replace(QDir::toNativeSeparators(home), QStringLiteral("~"), Qt::CaseInsensitive);
-        }
-        hidden.append(QStringLiteral("  ") + line.left(kLogLineChars));
-    }
-    return hidden;
+    QStringList tail;
+    for (const QString &line : std::as_const(lines))
+        tail.append(QStringLiteral("  ") + Logger::scrub(line).left(kLogLineChars));
+    return tail;
 }
 
 QString reportFailure(const Request &request, Outcome outcome, const QString &hex, qint64 seconds)
@@ -114,13 +103,13 @@ QString reportFailure(const Request &request, Outcome outcome, const QString &he
             .arg(seconds),
         QStringLiteral("gpu: %1").arg(ComputeDevices::describe(request.backend)),
         QStringLiteral("card: %1").arg(request.card.isEmpty() ? QStringLiteral("(automatic)") : request.card),
-        QStringLiteral("model: %1 (%2 MB)").arg(model.fileName()).arg(model.size() / 1048576),
+        QStringLiteral("model: %1 (%2 MB)").arg(Logger::fileTag(model.fileName())).arg(model.size() / 1048576),
         QStringLiteral("system: %1 (%2), %3, %4 GB RAM, %5 threads")
             .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture())
             .arg((SystemInfo::physicalMemoryBytes() + gib / 2) / gib)
             .arg(QThread::idealThreadCount()),
     };
-    const QStringList tail = logTail(logPath(), request.model);
+    const QStringList tail = logTail(logPath());
     if (!tail.isEmpty()) {
         details.append(QStringLiteral("log:"));
         details.append(tail);
@@ -139,8 +128,9 @@ QString fileStamp(const QString &path)
 }
 
 // Runs the trial child with these arguments within the launch's bounds: killed
-// when it runs too long. exitCode, when given, receives its exit code.
-Outcome runTrial(const QStringList &args, int *exitCode = nullptr)
+// when it runs too long. exitCode, when given, receives its exit code (the
+// signal's number when signalled is set).
+Outcome runTrial(const QStringList &args, int *exitCode = nullptr, bool *signalled = nullptr)
 {
     const Launch launch = currentLaunch();
     QProcess child;
@@ -157,6 +147,8 @@ Outcome runTrial(const QStringList &args, int *exitCode = nullptr)
     const int code = started ? child.exitCode() : 0;
     if (exitCode)
         *exitCode = code;
+    if (signalled)
+        *signalled = started && !timedOut && child.exitStatus() == QProcess::CrashExit;
     return classify(started, timedOut, started && child.exitStatus() == QProcess::CrashExit, code);
 }
 
@@ -181,6 +173,7 @@ Outcome classify(bool started, bool timedOut, bool crashed, int exitCode)
     case kExitBadArguments:
         return NotStarted;
     case kExitNoVerdict:
+    case kExitOutOfMemory:
     case kExitLoadFailed:
         return LoadFailed;
     default:
@@ -369,13 +362,25 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
     request.backend = kCpuTrial;
     request.model = model;
     int exitCode = 0;
-    const Outcome outcome = runTrial(arguments(request, QString()), &exitCode);
+    bool signalled = false;
+    const Outcome outcome = runTrial(arguments(request, QString()), &exitCode, &signalled);
     log(Logger::INFO, QStringLiteral("probe: first load of the %1 model: %2").arg(engine, outcomeName(outcome)));
-    // Out of memory, the file unreadable, or killed from outside (the kernel
-    // kills for memory with SIGKILL; a crash of the library is another signal).
-    if ((outcome == LoadFailed && exitCode == kExitNoVerdict) || (outcome == Crashed && exitCode == SIGKILL)) {
+    if (outcome == LoadFailed && exitCode == kExitOutOfMemory) {
+        log(Logger::WARNING,
+            QStringLiteral("probe: memory ran short in the trial of the %1 model; the file is not judged").arg(engine));
+        return FirstLoad::OutOfMemory;
+    }
+    // The file unreadable, killed from outside (the kernel kills for memory
+    // with SIGKILL; a crash of the library is another signal), or ended with an
+    // exit code of no trial's (the loader could not start it, a library
+    // stopped the process for reasons of its own): no verdict on the file.
+    const bool foreignExit = outcome == Crashed && !signalled;
+    if ((outcome == LoadFailed && exitCode == kExitNoVerdict) || (outcome == Crashed && signalled && exitCode == SIGKILL)
+        || foreignExit) {
         log(Logger::WARNING, QStringLiteral("probe: the trial of the %1 model gave no verdict (%2); the file is not judged")
-                                 .arg(engine, exitCode == SIGKILL ? QStringLiteral("killed") : QStringLiteral("out of memory or unreadable")));
+                                 .arg(engine, foreignExit                ? QStringLiteral("exit %1").arg(exitCode)
+                                              : exitCode == SIGKILL && signalled ? QStringLiteral("killed")
+                                                                                : QStringLiteral("unreadable")));
         return FirstLoad::Known;
     }
     switch (outcome) {
@@ -401,9 +406,15 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
     }
 }
 
-bool firstLoadPasses(const QString &engine, const QString &model, QString *why)
+bool firstLoadPasses(const QString &engine, const QString &model, QString *why, bool *outOfMemory)
 {
     const FirstLoad outcome = firstLoad(engine, model);
+    if (outOfMemory)
+        *outOfMemory = outcome == FirstLoad::OutOfMemory;
+    if (outcome == FirstLoad::OutOfMemory) {
+        *why = QStringLiteral("memory ran short in its trial");
+        return false;
+    }
     if (outcome != FirstLoad::Crashed && outcome != FirstLoad::Refused)
         return true;
     const QString library = engine == QLatin1String("llama") ? QStringLiteral("llama.cpp") : QStringLiteral("whisper");

@@ -31,9 +31,11 @@ constexpr QLatin1StringView kCpuTrial("cpu");
 constexpr int kExitPassed = 0;
 constexpr int kExitLoadFailed = 64;
 constexpr int kExitBadArguments = 65;
-// The trial could not judge the file: the machine ran out of memory or the file
-// could not be read to its end.
+// The trial could not judge the file: it could not be read to its end.
 constexpr int kExitNoVerdict = 66;
+// The trial could not judge the file: memory ran short (an allocation failed,
+// or a library stopped the child once it did).
+constexpr int kExitOutOfMemory = 67;
 
 // Reports each probe that ran; emitted on the thread that ran it.
 class Notifier : public QObject
@@ -80,15 +82,18 @@ void setLaunch(const Launch &launch);
 // The child runs the model once as well (a token count and a decode, a
 // language detection, speech found in a known second of speech), so a file
 // that loads but aborts at first use fails there too.
-enum class FirstLoad { Known, Passed, Refused, Crashed };
+enum class FirstLoad { Known, Passed, Refused, Crashed, OutOfMemory };
 FirstLoad firstLoad(const QString &engine, const QString &model);
 // A child that gives no verdict (it did not start, ran too long, was killed
-// from outside as the kernel kills for memory, or said it could not judge) is
-// Known: nothing is remembered, and the load goes on as before.
+// from outside as the kernel kills for memory, or said it could not read the
+// file) is Known: nothing is remembered, and the load goes on as before. One
+// that ran short of memory is OutOfMemory: nothing is remembered or marked, and
+// the load does not go on, as it would run short in the program too.
 // firstLoad, with a file the child crashed on or refused marked damaged (until
 // it changes, or the library's versions do): false then, with why
-// ("crashed"/"refused" and what did).
-bool firstLoadPasses(const QString &engine, const QString &model, QString *why);
+// ("crashed"/"refused" and what did). False too when memory ran short in the
+// trial, with outOfMemory set and nothing marked.
+bool firstLoadPasses(const QString &engine, const QString &model, QString *why, bool *outOfMemory = nullptr);
 void setFirstLoadTrials(bool on);
 
 } // namespace GpuProbe

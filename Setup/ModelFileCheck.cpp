@@ -550,8 +550,14 @@ Result checkFile(const QString &path, Format format)
     if (size <= 0)
         return {false, QStringLiteral("the file is empty")};
     const uchar *data = file.map(0, size);
-    if (!data)
+    if (!data) {
+        // Memory too short for the mapping (an address-space limit, strict
+        // overcommit) says nothing about the file; Qt reports it as a lack of
+        // resources.
+        if (file.error() == QFileDevice::ResourceError)
+            return {false, QStringLiteral("not enough memory to map the file: %1").arg(file.errorString()), false};
         return {false, QStringLiteral("cannot map the file: %1").arg(file.errorString())};
+    }
     const Result result = checkBytes(data, size, format);
     file.unmap(const_cast<uchar *>(data));
     return result;

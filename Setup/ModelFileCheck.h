@@ -26,10 +26,14 @@ struct Result
 {
     bool ok = false;
     QString reason; // the first fault found, in English, for the log
+    // False when the file could not be judged: memory ran short for its mapping.
+    // Nothing is then known about the file.
+    bool judged = true;
 };
 
 Result checkBytes(const uchar *data, qint64 size, Format format);
-// Maps the file and checks it; an unreadable file fails with the reason.
+// Maps the file and checks it; an unreadable file fails with the reason, and one
+// that memory is too short to map fails unjudged.
 Result checkFile(const QString &path, Format format);
 
 } // namespace ModelFileCheck

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace SystemInfo {
@@ -261,6 +262,15 @@ bool x64OnArm64()
 qint64 availableCommitBytes()
 {
     return 0;
+}
+
+bool canMapMemory(quint64 bytes)
+{
+    void *block = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return false;
+    ::munmap(block, size_t(bytes));
+    return true;
 }
 
 } // namespace SystemInfo

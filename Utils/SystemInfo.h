@@ -39,5 +39,9 @@ int threadsForFreeProcessors(int threads, double freeProcessors);
 bool x64OnArm64();
 // Memory that could still be committed; 0 means no figure is available here.
 qint64 availableCommitBytes();
+// Whether this process could map `bytes` of private, writable memory now: false
+// when an address-space limit or strict overcommit would refuse them. Nothing
+// is touched, and the mapping goes again at once. Safe in a signal handler.
+bool canMapMemory(quint64 bytes);
 
 } // namespace SystemInfo

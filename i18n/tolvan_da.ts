@@ -2872,6 +2872,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Tolvan kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, Tolvan ikke kan afkode.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Der var ikke hukommelse nok til at indlæse talemodellen. Luk andre programmer, eller vælg en mindre model, og transskribér igen.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
     </message>

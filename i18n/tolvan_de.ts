@@ -2872,6 +2872,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Tolvan konnte das Audio dieser Datei nicht lesen. Sie ist möglicherweise beschädigt oder in einem Format, das Tolvan nicht dekodieren kann.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Der Arbeitsspeicher reichte nicht aus, um das Sprachmodell zu laden. Schließen Sie andere Programme oder wählen Sie ein kleineres Modell, und transkribieren Sie dann erneut.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
     </message>

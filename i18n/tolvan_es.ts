@@ -2872,6 +2872,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Tolvan no pudo leer el audio de este archivo. Puede que esté dañado o en un formato que Tolvan no puede descodificar.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>No había suficiente memoria para cargar el modelo de voz. Cierre otros programas o elija un modelo más pequeño y vuelva a transcribir.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Falló la transcripción. Puede volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
     </message>

@@ -2872,6 +2872,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Tolvan ei pystynyt lukemaan tämän tiedoston ääntä. Tiedosto voi olla vioittunut tai muodossa, jota Tolvan ei osaa purkaa.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Muisti ei riittänyt puhemallin lataamiseen. Sulje muita ohjelmia tai valitse pienempi malli ja litteroi sitten uudelleen.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
     </message>

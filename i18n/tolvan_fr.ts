@@ -2872,6 +2872,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Tolvan n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé, ou dans un format que Tolvan ne sait pas décoder.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>La mémoire était insuffisante pour charger le modèle de reconnaissance vocale. Fermez d&apos;autres programmes ou choisissez un modèle plus petit, puis relancez la transcription.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le CPU.</translation>
     </message>

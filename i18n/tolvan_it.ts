@@ -2872,6 +2872,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Tolvan non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Tolvan non sa decodificare.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>La memoria non era sufficiente per caricare il modello vocale. Chiudere altri programmi o scegliere un modello più piccolo, quindi trascrivere di nuovo.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Trascrizione non riuscita. È possibile riprovare, ad esempio con un altro modello o sulla CPU.</translation>
     </message>

@@ -2860,6 +2860,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>このファイルの音声を読み取れませんでした。ファイルが破損しているか、Tolvanがデコードできない形式の可能性があります。</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>音声モデルを読み込むためのメモリが足りませんでした。ほかのプログラムを閉じるか、より小さいモデルを選択してから、もう一度文字起こししてください。</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>文字起こしに失敗しました。別のモデルやCPUなどで再試行できます。</translation>
     </message>

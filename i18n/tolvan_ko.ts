@@ -2860,6 +2860,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Tolvan이 이 파일의 오디오를 읽을 수 없습니다. 파일이 손상되었거나 Tolvan이 디코딩할 수 없는 형식일 수 있습니다.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>음성 모델을 불러올 메모리가 부족했습니다. 다른 프로그램을 닫거나 더 작은 모델을 선택한 다음 다시 전사하세요.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
     </message>

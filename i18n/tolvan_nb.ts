@@ -2872,6 +2872,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Tolvan kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Tolvan ikke kan dekode.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Det var ikke nok minne til å laste inn talemodellen. Lukk andre programmer eller velg en mindre modell, og transkriber på nytt.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Transkriberingen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på CPU-en.</translation>
     </message>

@@ -2872,6 +2872,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Tolvan kon de audio in dit bestand niet lezen. Het is mogelijk beschadigd, of in een formaat dat Tolvan niet kan decoderen.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Er was niet genoeg geheugen om het spraakmodel te laden. Sluit andere programma&apos;s of kies een kleiner model en transcribeer opnieuw.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Transcriptie mislukt. U kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
     </message>

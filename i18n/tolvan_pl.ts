@@ -2884,6 +2884,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Tolvan nie mógł odczytać dźwięku z tego pliku. Może być uszkodzony lub w formacie, którego Tolvan nie potrafi zdekodować.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Zabrakło pamięci, aby wczytać model mowy. Zamknij inne programy lub wybierz mniejszy model, a następnie ponownie wykonaj transkrypcję.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład innym modelem lub na CPU.</translation>
     </message>

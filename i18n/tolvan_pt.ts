@@ -2872,6 +2872,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>O Tolvan não conseguiu ler o áudio deste arquivo. Ele pode estar danificado, ou em um formato que o Tolvan não consegue decodificar.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Não havia memória suficiente para carregar o modelo de fala. Feche outros programas ou escolha um modelo menor e transcreva novamente.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Falha na transcrição. Você pode tentar novamente, por exemplo com outro modelo ou na CPU.</translation>
     </message>

@@ -2884,6 +2884,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Tolvan не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Tolvan не может декодировать.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Не хватило памяти, чтобы загрузить модель речи. Закройте другие программы или выберите модель поменьше и запустите расшифровку снова.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Ошибка расшифровки. Можно попробовать снова, например с другой моделью или на CPU.</translation>
     </message>

@@ -2872,6 +2872,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Tolvan kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Tolvan inte kan avkoda.</translation>
     </message>
     <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Det fanns inte tillräckligt med minne för att läsa in talmodellen. Stäng andra program eller välj en mindre modell och transkribera sedan igen.</translation>
+    </message>
+    <message>
         <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
         <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
     </message>

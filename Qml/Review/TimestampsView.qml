@@ -184,6 +184,8 @@ Rectangle {
                     return qsTr("No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn't muted and is the input chosen in the sound settings.")
                 if (view.screen.failureReason === "audio_convert")
                     return qsTr("Tolvan couldn't read the audio in this file. It may be damaged, or in a format Tolvan can't decode.")
+                if (view.screen.failureReason === "memory")
+                    return qsTr("There wasn't enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.")
                 if (view.screen.failureReason === "storage")
                     return qsTr("The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.")
                 return qsTr("Transcription failed. You can try again, for example with another model or on the CPU.")

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 
+#include "AddressSpaceLimit.h"
 #include "ModelFixture.h"
 #include "SpeakerModels.h"
 #include "TestSupport.h"
@@ -265,6 +266,9 @@ private slots:
     void trialRunsWhatJobsRunFirst();
     void speakerModelsFailingAtRunMarked_data();
     void speakerModelsFailingAtRunMarked();
+    void checkShortOfMemoryMarksNothing();
+    void trialShortOfMemoryMarksNothing_data();
+    void trialShortOfMemoryMarksNothing();
 
 private:
     QString write(const QString &name, const QByteArray &data) const;
@@ -841,8 +845,9 @@ void TestModelFiles::trialRunsWhatJobsRunFirst()
 }
 
 // Speaker models that load, declare what the diarizer needs and fail when
-// run: the diarizer runs one window of the known speech through both first,
-// refuses the pair and marks the model at fault, never the other one.
+// run: the diarizer runs one window of the known speech and a job's batch of
+// windows through both first, refuses the pair and marks the model at fault,
+// never the other one; the mark keeps it from being offered as installed.
 void TestModelFiles::speakerModelsFailingAtRunMarked_data()
 {
     using TestSupport::SpeakerModel;
@@ -866,6 +871,11 @@ void TestModelFiles::speakerModelsFailingAtRunMarked_data()
                                       << false;
     QTest::newRow("call embedding run fails") << m_segmentation << make(SpeakerModel::Nemo, SpeakerModelFault::RunFails)
                                               << false;
+    // One window runs; the batch every job gives does not.
+    QTest::newRow("segmentation declares a batch of one")
+        << make(SpeakerModel::Segmentation, SpeakerModelFault::BatchOfOneDeclared) << m_embedding << true;
+    QTest::newRow("segmentation folds a batch into one window")
+        << make(SpeakerModel::Segmentation, SpeakerModelFault::BatchFoldedIntoOne) << m_embedding << true;
 }
 
 void TestModelFiles::speakerModelsFailingAtRunMarked()
@@ -884,6 +894,8 @@ void TestModelFiles::speakerModelsFailingAtRunMarked()
     QVERIFY(!SpeakerDiarizer::create(config, &reason));
     const QString faulty = segmentationAtFault ? segmentation : embedding;
     QVERIFY2(reason.contains(faulty), qPrintable(reason));
+    if (QByteArray(QTest::currentDataTag()).contains("batch"))
+        QVERIFY2(reason.contains(QStringLiteral("does not run a batch of 4 windows")), qPrintable(reason));
     QVERIFY(DamagedModels::isMarked(faulty));
     QVERIFY(!DamagedModels::isMarked(segmentationAtFault ? embedding : segmentation));
     QVERIFY(!SpeakerDiarizer::create(config, &reason));
@@ -893,6 +905,129 @@ void TestModelFiles::speakerModelsFailingAtRunMarked()
     config.segmentationModel = m_segmentation;
     config.embeddingModel = m_embedding;
     QVERIFY2(SpeakerDiarizer::create(config, &reason), qPrintable(reason));
+}
+
+// The file check of a sound model that memory is too short to map (this
+// process under an address-space limit a little above what it uses) fails
+// unjudged: the engine says memory ran short and nothing is marked.
+void TestModelFiles::checkShortOfMemoryMarksNothing()
+{
+    const QString path = write(QStringLiteral("short-of-memory.bin"), TestSupport::readFile(m_whisper));
+    WhisperConfig config;
+    config.modelPath = path;
+    config.useGpu = false;
+    WhisperEngine engine(config);
+    QString error;
+    bool loaded = false;
+    {
+        const qint64 used = TestSupport::addressSpaceBytes();
+        QVERIFY(used > 0);
+        // Far less than the 6 MiB file, enough for the check's own small allocations.
+        TestSupport::AddressSpaceLimit limit(rlim_t(used) + 2 * 1024 * 1024);
+        loaded = engine.ensureModelLoaded(&error);
+    }
+    QVERIFY(!loaded);
+    QVERIFY2(error.startsWith(QStringLiteral("Not enough memory to load the whisper model")), qPrintable(error));
+    QVERIFY(!DamagedModels::isMarked(path));
+    QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
+}
+
+// The trial child under address-space limits from far too little to enough:
+// a sound model either passes or the load says memory ran short, and is never
+// marked, whatever the libraries did when memory ran out (a ggml abort, a failed
+// mapping, OpenBLAS ending the process). Under a limit the sound model passes
+// in, a damaged one is still marked.
+void TestModelFiles::trialShortOfMemoryMarksNothing_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("damaged");
+    const QString words = m_home.filePath(QStringLiteral("source/empty-words.bin"));
+    QVERIFY(TestSupport::writeFile(words, emptyVocabularyWords(TestSupport::readFile(m_whisper))));
+    QTest::newRow("whisper") << "whisper" << words;
+    TestSupport::TinyGgufOptions noMerges;
+    noMerges.emptyMerges = true;
+    QTest::newRow("llama") << "llama" << TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")), noMerges);
+}
+
+void TestModelFiles::trialShortOfMemoryMarksNothing()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, damaged);
+    const bool whisper = role == QLatin1String("whisper");
+    const QString limited = m_home.filePath(QStringLiteral("limited-child"));
+    GpuProbe::setFirstLoadTrials(true);
+    auto restore = qScopeGuard([] {
+        GpuProbe::setFirstLoadTrials(false);
+        GpuProbe::setLaunch({});
+    });
+    const auto load = [&](const QString &source, qint64 limitMiB, QString *error) {
+        QSettings().clear();
+        QVERIFY(TestSupport::writeScript(limited, QStringLiteral("#!/bin/sh\nulimit -v %1\nexec '%2' \"$@\"\n")
+                                                      .arg(limitMiB * 1024)
+                                                      .arg(QStringLiteral(TOLVAN_EXECUTABLE))));
+        GpuProbe::setLaunch({limited, 15000, 240000, 5000});
+        // A file of its own each time: a trial that passed is not run again.
+        const QString path = m_home.filePath(QStringLiteral("models/limited-%1-%2").arg(limitMiB).arg(QFileInfo(source).fileName()));
+        QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(source)));
+        bool ran = false;
+        if (whisper) {
+            WhisperConfig config;
+            config.modelPath = path;
+            config.useGpu = false;
+            WhisperEngine engine(config);
+            ran = engine.ensureModelLoaded(error);
+        } else {
+            LlamaParams params;
+            params.modelPath = path;
+            params.gpuLayers = 0;
+            params.lockMemory = false;
+            LlamaContext context;
+            ran = context.ensureModel(params, *error);
+        }
+        if (ran)
+            error->clear();
+        QCOMPARE(DamagedModels::isMarked(path), false);
+    };
+
+    int shortRuns = 0;
+    qint64 enough = 0;
+    for (qint64 limitMiB = 48; limitMiB <= 8192; limitMiB = limitMiB * 3 / 2) {
+        QString error;
+        load(whisper ? m_whisper : m_gguf, limitMiB, &error);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("a sound model was marked under %1 MiB").arg(limitMiB)));
+        QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Not enough memory")),
+                 qPrintable(QStringLiteral("%1 MiB: %2").arg(limitMiB).arg(error)));
+        shortRuns += error.isEmpty() ? 0 : 1;
+        if (error.isEmpty())
+            enough = limitMiB;
+    }
+    QVERIFY2(shortRuns > 0, "memory ran short in no trial");
+    QVERIFY2(enough > 0, "the sound model passed under no limit");
+
+    // Where the sound model passes, the damaged one is found so.
+    QSettings().clear();
+    QVERIFY(TestSupport::writeScript(limited, QStringLiteral("#!/bin/sh\nulimit -v %1\nexec '%2' \"$@\"\n")
+                                                  .arg(enough * 1024)
+                                                  .arg(QStringLiteral(TOLVAN_EXECUTABLE))));
+    const QString path = write(QStringLiteral("limited-damaged"), TestSupport::readFile(damaged));
+    QString error;
+    if (whisper) {
+        WhisperConfig config;
+        config.modelPath = path;
+        config.useGpu = false;
+        WhisperEngine engine(config);
+        QVERIFY(!engine.ensureModelLoaded(&error));
+    } else {
+        LlamaParams params;
+        params.modelPath = path;
+        params.gpuLayers = 0;
+        params.lockMemory = false;
+        LlamaContext context;
+        QVERIFY(!context.ensureModel(params, error));
+    }
+    QVERIFY2(error.contains(QStringLiteral("refused it in a trial")), qPrintable(error));
+    QVERIFY(DamagedModels::isMarked(path));
 }
 
 QTEST_MAIN(TestModelFiles)

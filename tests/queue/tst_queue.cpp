@@ -334,6 +334,7 @@ void TestQueue::transcriptionFailures_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("no speech") << "No speech found in this recording" << "no_speech";
     QTest::newRow("no text") << "Transcription produced no text" << "no_text";
+    QTest::newRow("memory") << "Not enough memory to load the whisper model: /m.bin" << "memory";
     QTest::newRow("other") << "Failed to load model" << "transcription_engine";
     QTest::newRow("near miss") << "No speech found in this recording." << "transcription_engine";
 }
@@ -505,6 +506,7 @@ void TestQueue::summaryErrorCodes_data()
     QTest::newRow("truncated") << "file looks truncated" << "model_truncated";
     QTest::newRow("load") << "Failed to load llama model" << "model_load";
     QTest::newRow("damaged") << "Llama model is damaged (wrong magic number): /m.gguf" << "model_load";
+    QTest::newRow("memory") << "Not enough memory to load the llama model: /m.gguf" << "memory";
     QTest::newRow("empty") << "Summary was empty after cleanup" << "empty_output";
     QTest::newRow("input") << "Input file missing" << "input_file";
     QTest::newRow("open input") << "Cannot open input file" << "input_file";

@@ -497,6 +497,8 @@ TestCase {
               text: "No speech was found in this file. It may contain only music, noise or silence: play it to check.", mic: false },
             { tag: "unreadable", status: "failed", failure: "audio_convert", recorded: false,
               text: "Tolvan couldn't read the audio in this file. It may be damaged, or in a format Tolvan can't decode.", mic: false },
+            { tag: "memory ran short", status: "failed", failure: "memory", recorded: true,
+              text: "There wasn't enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.", mic: false },
             { tag: "not stored", status: "failed", failure: "storage", recorded: true,
               text: "The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.", mic: false },
             { tag: "other failure", status: "failed", failure: "engine", recorded: true,
