@@ -338,9 +338,11 @@ QString CrashReporter::writeReport(const QString &crashName, const QString &stag
     loadText(versionText, kVersionSize, version, sizeof version);
     QString text = QStringLiteral("crash: %1\nstage: %2\nversion: %3\n")
                        .arg(crashName, stage, QString::fromLatin1(version));
+    // A record names no folder of the user's: every path in it is reduced as the
+    // log reduces it, whoever wrote the line.
     for (QString line : lines) {
         line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-        text += line + QLatin1Char('\n');
+        text += Logger::scrub(line) + QLatin1Char('\n');
     }
     file.write(text.toUtf8());
     return path;

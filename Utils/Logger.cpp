@@ -48,12 +48,24 @@ const QByteArray &runSalt()
     return salt;
 }
 
-QString pseudonym(const QString &name, QLatin1StringView kind = QLatin1StringView("file"))
+QString pseudonym(QStringView name, QLatin1StringView kind = QLatin1StringView("file"))
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(runSalt());
     hash.addData(name.toUtf8());
-    return QStringLiteral("<%1 %2>").arg(kind, QString::fromLatin1(hash.result().toHex().left(8)));
+    const QByteArrayView digest = hash.resultView();
+    static const char digits[] = "0123456789abcdef";
+    QString tag;
+    tag.reserve(kind.size() + 11);
+    tag += QLatin1Char('<');
+    tag += kind;
+    tag += QLatin1Char(' ');
+    for (int i = 0; i < 4; ++i) {
+        tag += QLatin1Char(digits[(uchar(digest.at(i)) >> 4) & 0xf]);
+        tag += QLatin1Char(digits[uchar(digest.at(i)) & 0xf]);
+    }
+    tag += QLatin1Char('>');
+    return tag;
 }
 
 struct HiddenFolder
@@ -118,6 +130,12 @@ QString lastPathPart(const QString &path)
     return cut < 0 ? path : path.mid(cut + 1);
 }
 
+QStringView lastPathPart(QStringView path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? path : path.mid(cut + 1);
+}
+
 void writeConsole(Logger::LogLevel level, const QString &line)
 {
     FILE *out = level >= Logger::WARNING ? stderr : stdout;
@@ -127,14 +145,25 @@ void writeConsole(Logger::LogLevel level, const QString &line)
 }
 
 
-// Finds the paths that name media and work files, left to right, without
-// overlapping. A path is a start (drive letter, "~", "\\server" or one of the
-// system roots), a folder part, a separator, a base name and one of the known
-// endings. Among the folder parts the shortest wins, then the shortest base name.
-// A name may hold any character but a separator: quotes, apostrophes and line
-// breaks are a file's own name as much as letters are, and a path cut at them
-// would leave the rest of the name in the clear. The folder part ends only where
-// another path begins after a blank, quoted or not.
+// Finds every path in a text, left to right, without overlapping. A path
+// begins at a start: a drive letter, "~", "\\server", one of the roots that hold
+// users' files (anywhere), or any other absolute path at the start of a word
+// that is not one of the system's own folders (/usr, /lib, /proc…).
+//
+// From a start, a path that names a media or work file is found first: a folder
+// part, a separator, a base name and one of the known endings. Among the folder
+// parts the shortest wins, then the shortest base name. A name may hold any
+// character but a separator: quotes, apostrophes and line breaks are a file's
+// own name as much as letters are, and a path cut at them would leave the rest
+// of the name in the clear. The folder part ends only where another path begins
+// after a blank, quoted or not.
+//
+// Any other path (a model, a folder, a file of any kind) runs to the line's end,
+// to another path after a blank, or to the quote or bracket it was opened with;
+// its last component ends before ": ", ", " or "; " as a message goes on. Its
+// folders go and its last component becomes a pseudonym, keeping a final
+// ending (".gguf") where it has one.
+//
 // A hand-written scan rather than one regular expression: a long line full of
 // separators must cost linear time, never a backtracking blow-up that ends
 // without a match and leaves the path in the clear.
@@ -148,17 +177,31 @@ public:
 
     explicit PathScanner(const QString &text) : m_s(text), m_n(text.size()) {}
 
+    static constexpr qsizetype kMaxLabel = 64;
+
     bool next(Match *match)
     {
         for (qsizetype p = m_pos; p < m_n; ++p) {
+            // A hidden folder's label ("<library folder>/…") hides the user's
+            // folders; below it the library's own names stay, but not a media name.
+            if (m_s.at(p) == QLatin1Char('>') && p + 1 < m_n && isSep(m_s.at(p + 1))) {
+                if (!(p + 1 >= m_failedFrom && p + 1 < m_failedTo) && scanFrom(p + 1, match)) {
+                    qsizetype open = p;
+                    while (open > 0 && p - open < kMaxLabel && m_s.at(open) != QLatin1Char('<'))
+                        --open;
+                    match->start = m_s.at(open) == QLatin1Char('<') ? open : p + 1;
+                    m_pos = match->end;
+                    return true;
+                }
+                continue;
+            }
             const qsizetype q = contentStart(p);
             if (q < 0)
                 continue;
             // Every separator between a failed scan's start and where it stopped
             // was tried already; a later start inside that stretch fails too.
-            if (q >= m_failedFrom && q < m_failedTo)
-                continue;
-            if (scanFrom(q, match)) {
+            const bool knownFails = q >= m_failedFrom && q < m_failedTo;
+            if ((!knownFails && scanFrom(q, match)) || anyPathFrom(p, q, match)) {
                 match->start = p;
                 m_pos = match->end;
                 return true;
@@ -214,6 +257,43 @@ private:
         return 0;
     }
 
+    // Whether a system folder that holds no user's files (/usr, /proc…) begins at
+    // pos, a slash.
+    bool systemFolderAt(qsizetype pos) const
+    {
+        static const QLatin1StringView system[] = {
+            QLatin1StringView("usr"), QLatin1StringView("lib"), QLatin1StringView("lib32"),
+            QLatin1StringView("lib64"), QLatin1StringView("libx32"), QLatin1StringView("bin"),
+            QLatin1StringView("sbin"), QLatin1StringView("etc"), QLatin1StringView("proc"),
+            QLatin1StringView("sys"), QLatin1StringView("dev"), QLatin1StringView("boot"),
+            QLatin1StringView("snap"), QLatin1StringView("nix")};
+        for (const QLatin1StringView name : system) {
+            const qsizetype close = pos + 1 + name.size();
+            if (close <= m_n && QStringView(m_s).mid(pos + 1, name.size()) == name
+                && (close == m_n || isSep(m_s.at(close)) || isBlank(m_s.at(close))))
+                return true;
+        }
+        return false;
+    }
+
+    // An absolute path at pos other than a system folder ("/data/…", "/ACME").
+    bool absoluteAt(qsizetype pos) const
+    {
+        return pos + 1 < m_n && m_s.at(pos) == QLatin1Char('/') && !isSep(m_s.at(pos + 1))
+               && !isBlank(m_s.at(pos + 1)) && !systemFolderAt(pos);
+    }
+
+    // Whether a word begins at pos: the text's start, or after a blank, a quote,
+    // an opening bracket, "=" or ",". Not after ":" (a URL's "//", "qrc:/").
+    bool wordStartAt(qsizetype pos) const
+    {
+        if (pos == 0)
+            return true;
+        const QChar c = m_s.at(pos - 1);
+        return isBlank(c) || isQuote(c) || c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('<')
+               || c == QLatin1Char('{') || c == QLatin1Char('=') || c == QLatin1Char(',');
+    }
+
     // Whether another path begins at pos, quoted or not (ends the folder part
     // after a blank).
     bool pathBeginsAt(qsizetype pos) const
@@ -224,7 +304,7 @@ private:
             return true;
         if (pos + 1 < m_n && m_s.at(pos) == QLatin1Char('~') && isSep(m_s.at(pos + 1)))
             return true;
-        return rootAt(pos) > 0;
+        return rootAt(pos) > 0 || absoluteAt(pos);
     }
 
     // Where the folder part begins when a path starts at p, or -1.
@@ -242,7 +322,7 @@ private:
                 ++j;
             return j > p + 2 ? j : -1;
         }
-        return rootAt(p) > 0 ? p : -1;
+        return rootAt(p) > 0 || (wordStartAt(p) && absoluteAt(p)) ? p : -1;
     }
 
     // Length of a known ending at e (not followed by a letter or digit), or 0.
@@ -327,6 +407,103 @@ private:
         m_failedFrom = q;
         m_failedTo = i;
         return false;
+    }
+
+    // The bracket or quote that closes a path opened with c, or none.
+    static QChar closerOf(QChar c)
+    {
+        switch (c.unicode()) {
+        case '"': return QLatin1Char('"');
+        case '\'': return QLatin1Char('\'');
+        case '(': return QLatin1Char(')');
+        case '[': return QLatin1Char(']');
+        case '<': return QLatin1Char('>');
+        case '{': return QLatin1Char('}');
+        default: return QChar();
+        }
+    }
+
+    // Where a message goes on after a word: the end, a blank or a mark.
+    bool wordEndsAt(qsizetype pos) const
+    {
+        if (pos >= m_n)
+            return true;
+        const QChar c = m_s.at(pos);
+        return isBlank(c) || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':')
+               || c == QLatin1Char('.') || c == QLatin1Char(')') || c == QLatin1Char(']') || isQuote(c);
+    }
+
+    // ": ", ", " or "; " (or the mark at the name's end): the message goes on.
+    bool softEndAt(qsizetype pos, qsizetype end) const
+    {
+        const QChar c = m_s.at(pos);
+        return (c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':'))
+               && (pos + 1 >= end || isBlank(m_s.at(pos + 1)));
+    }
+
+    // A path with no known ending, started at p with its folder part at q.
+    bool anyPathFrom(qsizetype p, qsizetype q, Match *match) const
+    {
+        const QChar closer = p > 0 ? closerOf(m_s.at(p - 1)) : QChar();
+        qsizetype hard = q;
+        qsizetype lastSep = -1;
+        for (; hard < m_n; ++hard) {
+            const QChar c = m_s.at(hard);
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                break;
+            if (!closer.isNull() && c == closer && wordEndsAt(hard + 1))
+                break;
+            if (isBlank(c) && pathBeginsAt(hard + 1))
+                break;
+            if (isSep(c))
+                lastSep = hard;
+        }
+        // Separators at the end close a folder's path: its last folder is the name.
+        qsizetype nameEnd = hard;
+        while (lastSep >= q && lastSep + 1 == nameEnd) {
+            nameEnd = lastSep;
+            lastSep = -1;
+            for (qsizetype i = nameEnd - 1; i >= q; --i) {
+                if (isSep(m_s.at(i))) {
+                    lastSep = i;
+                    break;
+                }
+            }
+        }
+        // The start's own root ("/home/") is no name.
+        const qsizetype root = rootAt(p);
+        if (lastSep < q || lastSep + 1 >= nameEnd || (root > 0 && nameEnd <= p + root))
+            return false;
+        const qsizetype nameStart = lastSep + 1;
+        for (qsizetype i = nameStart; i < nameEnd; ++i) {
+            if (softEndAt(i, nameEnd)) {
+                nameEnd = i;
+                break;
+            }
+        }
+        while (nameEnd > nameStart + 1 && m_s.at(nameEnd - 1) == QLatin1Char('.'))
+            --nameEnd;
+        // The last ending that ends a word: ".bin" in "x.bin", "x.bin and".
+        qsizetype baseEnd = nameEnd;
+        qsizetype end = nameEnd;
+        for (qsizetype i = nameEnd - 1; i > nameStart; --i) {
+            if (m_s.at(i) != QLatin1Char('.'))
+                continue;
+            qsizetype j = i + 1;
+            while (j < nameEnd && isAlnum(m_s.at(j)))
+                ++j;
+            if (j > i + 1 && j - i <= 11 && (j == nameEnd || isBlank(m_s.at(j)))) {
+                baseEnd = i;
+                end = j;
+                break;
+            }
+        }
+        match->folderStart = q;
+        match->folderEnd = lastSep;
+        match->nameStart = nameStart;
+        match->nameEnd = baseEnd;
+        match->end = end;
+        return true;
     }
 
     const QString &m_s;
@@ -590,9 +767,11 @@ QString Logger::scrub(const QString &text)
     if (text.isEmpty() || (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))))
         return text;
 
-    QString out = scrubPaths(text);
+    // The folders the user chose first, by their labels; what the library holds
+    // below them is then reduced as anywhere else.
+    QString out = text;
     replaceHiddenFolders(out);
-    return out;
+    return scrubPaths(out);
 }
 
 QString Logger::scrubPaths(const QString &text)
@@ -605,24 +784,26 @@ QString Logger::scrubPaths(const QString &text)
         if (nativeHome != home)
             out.replace(nativeHome, QStringLiteral("~"), Qt::CaseInsensitive);
     }
-    if (!out.contains(QLatin1Char('.')))
-        return out;
-
-    static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
     QString result;
     qsizetype last = 0;
     bool any = false;
     PathScanner scanner(out);
     PathScanner::Match m;
+    const QStringView view(out);
     while (scanner.next(&m)) {
+        if (!any)
+            result.reserve(out.size());
         any = true;
-        result += QStringView(out).mid(last, m.start - last);
-        const QString folder = out.mid(m.folderStart, m.folderEnd - m.folderStart).split(separators).constLast();
+        result += view.mid(last, m.start - last);
+        const QStringView folder = lastPathPart(view.mid(m.folderStart, m.folderEnd - m.folderStart));
         if (folder.compare(QLatin1String("Records"), Qt::CaseInsensitive) == 0
             || folder.compare(QLatin1String("sidecars"), Qt::CaseInsensitive) == 0
-            || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
-            result += folder + QLatin1Char('/');
-        result += pseudonym(out.mid(m.nameStart, m.nameEnd - m.nameStart)) + out.mid(m.nameEnd, m.end - m.nameEnd);
+            || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0) {
+            result += folder;
+            result += QLatin1Char('/');
+        }
+        result += pseudonym(view.mid(m.nameStart, m.nameEnd - m.nameStart));
+        result += view.mid(m.nameEnd, m.end - m.nameEnd);
         last = m.end;
     }
     if (!any)

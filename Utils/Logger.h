@@ -9,7 +9,8 @@
 #include <atomic>
 
 // The one log sink of the process: console plus a daily file in the
-// application-data folder, with home folder and media file names scrubbed.
+// application-data folder. No line names a user's folder or file: the home
+// folder and every path in it are reduced (see scrub).
 class Logger : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,11 @@ public:
     void enableConsoleOutput(bool enabled);
     void enableFileOutput(bool enabled);
 
+    // The text with every path in it reduced: a path to a media or work file
+    // keeps the library's own folder (Records, sidecars, tmp) and its ending, its
+    // name a pseudonym; any other path, whatever kind of file or folder it names,
+    // keeps only a pseudonym of its last name with its ending. The system's own
+    // files (/usr, /proc…), addresses and resource paths stay as they are.
     static QString scrub(const QString &text);
     static QString fileTag(const QString &path);
     // A whole path, whatever its characters, reduced as scrub reduces a media path it

@@ -1,5 +1,6 @@
 #include "DeviceTestUtil.h"
 #include "Utils/CrashReporter.h"
+#include "Utils/Logger.h"
 #include "Setup/EnginePolicy.h"
 #include "Setup/GpuProbe.h"
 
@@ -258,9 +259,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nprobe: engine=whisper backend=vulkan outcome=%1 exit=%2 seconds=")
                                   .arg(outcome, exitHex)));
         QVERIFY(text.contains(QStringLiteral("\ncard: (automatic)\n")));
-        QVERIFY(text.contains(QStringLiteral("\nmodel: ggml-tiny.bin (0 MB)\n")));
+        QVERIFY(text.contains(QStringLiteral("\nmodel: %1 (0 MB)\n").arg(Logger::fileTag(QStringLiteral("ggml-tiny.bin")))));
         QVERIFY(text.contains(QStringLiteral(" GB RAM, %1 threads\n").arg(QThread::idealThreadCount())));
-        QVERIFY(text.contains(QStringLiteral("\nlog:\n  ggml: loading <models>/ggml-tiny.bin\n")));
+        QVERIFY(text.contains(QStringLiteral("\nlog:\n  ggml: loading %1\n").arg(Logger::fileTag(QStringLiteral("ggml-tiny.bin")))));
         QVERIFY(log.contains(QStringLiteral("probe: whisper on vulkan %1 after ")
                                  .arg(outcome == QLatin1String("timeout") ? QStringLiteral("did not finish")
                                                                           : QStringLiteral("died"))));
@@ -274,7 +275,7 @@ private slots:
         QByteArray content = "segv\n";
         for (int i = 0; i < 40; ++i)
             content += "line " + QByteArray::number(i) + " @MODELS@/model.gguf in @HOME@/Work\n\n";
-        content += m_models.toUpper().toUtf8() + "/x " + QByteArray(600, 'x') + "\n";
+        content += m_models.toUpper().toUtf8() + "/x.gguf " + QByteArray(600, 'x') + "\n";
         QVERIFY(TestSupport::writeFile(model, content));
         DeviceTest::storeProbeRequest(QStringLiteral("vulkan"), QStringLiteral("llama-load-vulkan"));
 
@@ -290,9 +291,50 @@ private slots:
             QVERIFY(line.size() <= 402);
             QVERIFY(!line.contains(m_models) && !line.contains(m_home.path()));
         }
-        QCOMPARE(tail.first(), QStringLiteral("  line 11 <models>/model.gguf in ~/Work"));
-        // Hidden whatever the case, then cut to 400 characters.
-        QCOMPARE(tail.last(), QStringLiteral("  <models>/x ") + QString(389, QLatin1Char('x')));
+        QCOMPARE(tail.first(), QStringLiteral("  line 11 %1 in %2")
+                                   .arg(Logger::fileTag(QStringLiteral("model.gguf")), Logger::fileTag(QStringLiteral("Work"))));
+        // Reduced whatever the case, then cut to 400 characters.
+        QCOMPARE(tail.last(), (QStringLiteral("  %1 ").arg(Logger::fileTag(QStringLiteral("x.gguf"))) + QString(600, QLatin1Char('x'))).left(402));
+    }
+
+    // The trial's crash record names no folder and no file of the user's, whatever
+    // kind of model the file is and however the child's log names it.
+    void crashRecordNamesNoFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("speech model") << QStringLiteral("Quokkaline small.bin") << QStringLiteral(".bin");
+        QTest::newRow("language model") << QStringLiteral("Quokkaline q4.gguf") << QStringLiteral(".gguf");
+        QTest::newRow("speaker model") << QStringLiteral("Quokkaline seg.onnx") << QStringLiteral(".onnx");
+        QTest::newRow("no ending") << QStringLiteral("Quokkaline") << QString();
+    }
+
+    void crashRecordNamesNoFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ending);
+        const QString folder = m_home.makeDir(QStringLiteral("Clients/Zanzibarova Layoffs"));
+        const QString model = folder + QLatin1Char('/') + name;
+        QVERIFY(TestSupport::writeFile(model, "segv\n"
+                                              "whisper_init_from_file_with_params_no_state: loading model from '@MODELS@/"
+                                              + name.toUtf8() + "'\n"
+                                              "llama_model_load: error loading model: mmap failed for @MODELS@/"
+                                              + name.toUtf8() + ": Cannot allocate memory\n"
+                                              "ggml_abort: /build/ggml/src/ggml.c:1234: GGML_ASSERT(buf != NULL) failed\n"));
+        DeviceTest::storeProbeRequest(QStringLiteral("vulkan"));
+        QVERIFY(!DeviceTest::allowOnWorker({QStringLiteral("whisper"), QStringLiteral("vulkan"), QString(), 0, model, false}));
+        const QString record = QString::fromUtf8(TestSupport::readFile(newestReport()));
+        const QString log = QString::fromUtf8(TestSupport::logText());
+        for (const QString &text : {record, log}) {
+            for (const QString &word : {QStringLiteral("Clients"), QStringLiteral("Zanzibarova"), QStringLiteral("Layoffs"),
+                                        QStringLiteral("Quokkaline"), m_home.path()})
+                QVERIFY2(!text.contains(word), qPrintable(word + QStringLiteral(" in ") + text));
+        }
+        const QString tag = Logger::fileTag(name);
+        QVERIFY(tag.endsWith(ending));
+        QVERIFY2(record.contains(QStringLiteral("\nmodel: %1 (0 MB)\n").arg(tag)), qPrintable(record));
+        QVERIFY2(record.contains(QStringLiteral("loading model from '%1'").arg(tag)), qPrintable(record));
+        QVERIFY2(record.contains(QStringLiteral("mmap failed for %1: Cannot allocate memory").arg(tag)), qPrintable(record));
     }
 
     void noLogNoTail()

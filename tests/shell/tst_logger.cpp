@@ -26,36 +26,156 @@ QString expand(QString text)
     return text;
 }
 
-// The path expression as one regular expression: the reference for the scanner
-// on short texts, where backtracking costs nothing.
-QString referenceScrubAfterHome(const QString &text)
+// The scrubber's rules read plainly, with regular expressions for their pieces:
+// the reference for the scanner on short texts, where backtracking costs nothing.
+// At each place a path may start, a path to a media or work file (the path
+// expression) is taken first, then any other path.
+namespace reference {
+
+const QString kRoots = QStringLiteral("/(?:Users|Volumes|home|private|var|tmp|mnt|media)/");
+const QString kSystem = QStringLiteral("(?:usr|lib|lib32|lib64|libx32|bin|sbin|etc|proc|sys|dev|boot|snap|nix)(?:[\\\\/\\s]|$)");
+
+QRegularExpression anchored(const QString &pattern)
 {
-    if (!text.contains(QLatin1Char('.')))
-        return text;
-    const QString roots = QStringLiteral("/(?:Users|Volumes|home|private|var|tmp|mnt|media)/");
-    QString pattern = QStringLiteral(
-        "(?:(?<![A-Za-z])[A-Za-z]:(?=[\\\\/])|~(?=[\\\\/])|\\\\\\\\[^\\\\/\\s]+|(?=%1))((?:(?!\\s[\"']?(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1))[\\s\\S])*?)[\\\\/]([^\\\\/]+?)");
-    pattern.replace(QStringLiteral("%1"), roots);
-    pattern += QStringLiteral(
-        "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\\.part|\\.moving|\\.deleting)?|_transcription\\.json|_input\\.txt|_record\\.part)(?![A-Za-z0-9])");
-    static const QRegularExpression expr(pattern, QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
+bool matchesAt(const QRegularExpression &expr, const QString &text, qsizetype at, QRegularExpressionMatch *m = nullptr)
+{
+    const QRegularExpressionMatch found =
+        expr.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (m)
+        *m = found;
+    return found.hasMatch();
+}
+
+// Another path begins here (after a blank), quoted or not.
+bool pathBegins(const QString &text, qsizetype at)
+{
+    static const QRegularExpression expr = anchored(
+        QStringLiteral("[\"']?(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1|/(?=[^\\\\/\\s])(?!%2))").arg(kRoots, QStringLiteral("(?-i)") + kSystem));
+    return matchesAt(expr, text, at);
+}
+
+// Where the folder part of a path starting at p begins, or -1.
+qsizetype contentStart(const QString &text, qsizetype p)
+{
+    static const QRegularExpression drive = anchored(QStringLiteral("(?<![A-Za-z])[A-Za-z]:(?=[\\\\/])"));
+    static const QRegularExpression tilde = anchored(QStringLiteral("~(?=[\\\\/])"));
+    static const QRegularExpression server = anchored(QStringLiteral("\\\\\\\\[^\\\\/\\s]+"));
+    static const QRegularExpression root = anchored(QStringLiteral("(?=%1)").arg(kRoots));
+    static const QRegularExpression absolute =
+        anchored(QStringLiteral("(?<![^\\s\"'(\\[<{=,])/(?=[^\\\\/\\s])(?!(?-i)%1)").arg(kSystem));
+    QRegularExpressionMatch m;
+    if (matchesAt(drive, text, p, &m) || matchesAt(tilde, text, p, &m) || matchesAt(server, text, p, &m))
+        return m.capturedEnd();
+    return matchesAt(root, text, p) || matchesAt(absolute, text, p) ? p : -1;
+}
+
+// A media or work path's folder part, name and ending from q.
+bool knownFrom(const QString &text, qsizetype q, QRegularExpressionMatch *m)
+{
+    static const QRegularExpression expr = anchored(
+        QStringLiteral("((?:(?!\\s[\"']?(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1|/(?=[^\\\\/\\s])(?!(?-i)%2)))[\\s\\S])*?)"
+                       "[\\\\/]([^\\\\/]+?)"
+                       "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|"
+                       "aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\\.part|\\.moving|\\.deleting)?"
+                       "|_transcription\\.json|_input\\.txt|_record\\.part)(?![A-Za-z0-9])")
+            .arg(kRoots, kSystem));
+    return matchesAt(expr, text, q, m);
+}
+
+QString keptFolder(const QString &folderPart)
+{
     static const QRegularExpression seps(QStringLiteral("[\\\\/]"));
+    const QString folder = folderPart.split(seps).constLast();
+    for (const char *kept : {"records", "sidecars", "tmp"}) {
+        if (folder.compare(QLatin1String(kept), Qt::CaseInsensitive) == 0)
+            return folder + QLatin1Char('/');
+    }
+    return {};
+}
+
+// Any other path from start p (folder part at q): the reduced text and where it ends.
+bool anyFrom(const QString &text, qsizetype p, qsizetype q, QString *out, qsizetype *end)
+{
+    static const QHash<QChar, QChar> closers{{u'"', u'"'}, {u'\'', u'\''}, {u'(', u')'},
+                                             {u'[', u']'}, {u'<', u'>'},   {u'{', u'}'}};
+    static const QRegularExpression wordEnd = anchored(QStringLiteral("(?:$|[\\s,;:.)\\]\"'])"));
+    const QChar closer = p > 0 ? closers.value(text.at(p - 1)) : QChar();
+    qsizetype hard = q;
+    while (hard < text.size()) {
+        const QChar c = text.at(hard);
+        if (c == u'\n' || c == u'\r' || (!closer.isNull() && c == closer && matchesAt(wordEnd, text, hard + 1))
+            || (QStringLiteral(" \t\n\v\f\r").contains(c) && pathBegins(text, hard + 1)))
+            break;
+        ++hard;
+    }
+    static const QRegularExpression rootAt = anchored(kRoots);
+    QRegularExpressionMatch root;
+    const qsizetype rootEnd = matchesAt(rootAt, text, p, &root) ? root.capturedEnd() : p;
+    QString path = text.mid(q, hard - q);
+    static const QRegularExpression trailing(QStringLiteral("[\\\\/]+$"));
+    path.remove(trailing);
+    static const QRegularExpression lastSep(QStringLiteral("[\\\\/](?=[^\\\\/]*$)"));
+    const qsizetype sep = path.indexOf(lastSep);
+    if (sep < 0 || sep + 1 >= path.size() || q + path.size() <= rootEnd)
+        return false;
+    QString name = path.mid(sep + 1);
+    static const QRegularExpression soft(QStringLiteral("[,;:](?=\\s|$)"));
+    const qsizetype cut = name.indexOf(soft);
+    if (cut >= 0)
+        name.truncate(cut);
+    while (name.size() > 1 && name.endsWith(u'.'))
+        name.chop(1);
+    static const QRegularExpression ending(QStringLiteral("^(.+)(\\.[A-Za-z0-9]{1,10})(?=\\s|$)"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch e = ending.match(name);
+    // The greedy base puts the ending as late as it can be.
+    const QString base = e.hasMatch() ? e.captured(1) : name;
+    const QString ext = e.hasMatch() ? e.captured(2) : QString();
+    *out = keptFolder(path.left(sep)) + P(base) + ext;
+    *end = q + sep + 1 + base.size() + ext.size();
+    return true;
+}
+
+QString scrubAfterHome(const QString &text)
+{
     QString out;
+    out.reserve(text.size());
     qsizetype last = 0;
-    auto it = expr.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        const QString folder = m.captured(1).split(seps).constLast();
-        if (folder.compare(QLatin1String("records"), Qt::CaseInsensitive) == 0
-            || folder.compare(QLatin1String("sidecars"), Qt::CaseInsensitive) == 0
-            || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
-            out += folder + QLatin1Char('/');
-        out += P(m.captured(2)) + m.captured(3);
-        last = m.capturedEnd();
+    qsizetype p = 0;
+    while (p < text.size()) {
+        QRegularExpressionMatch m;
+        if (text.at(p) == u'>' && p + 1 < text.size() && (text.at(p + 1) == u'/' || text.at(p + 1) == u'\\')) {
+            if (knownFrom(text, p + 1, &m)) {
+                qsizetype open = p;
+                while (open > 0 && p - open < 64 && text.at(open) != u'<')
+                    --open;
+                const qsizetype start = text.at(open) == u'<' ? open : p + 1;
+                out += text.mid(last, start - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
+                last = p = m.capturedEnd();
+                continue;
+            }
+            ++p;
+            continue;
+        }
+        const qsizetype q = contentStart(text, p);
+        QString reduced;
+        qsizetype end = 0;
+        if (q >= 0 && knownFrom(text, q, &m)) {
+            out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
+            last = p = m.capturedEnd();
+        } else if (q >= 0 && anyFrom(text, p, q, &reduced, &end)) {
+            out += text.mid(last, p - last) + reduced;
+            last = p = end;
+        } else {
+            ++p;
+        }
     }
     return out + text.mid(last);
 }
+
+} // namespace reference
 
 struct DemoRun
 {
@@ -130,9 +250,9 @@ private slots:
                                    << QStringLiteral("tmp/{job}_transcription.json");
         QTest::newRow("quoted") << QStringLiteral("\"") + h + QStringLiteral("/my file.opus\"")
                                 << QStringLiteral("\"{my file}.opus\"");
-        QTest::newRow("no dot") << h + QStringLiteral("/Music/x") << QStringLiteral("~/Music/x");
-        QTest::newRow("home in other case") << h.toUpper() + QStringLiteral("/notes") << QStringLiteral("~/notes");
-        QTest::newRow("unknown ending") << QStringLiteral("/tmp/a.flacx") << QStringLiteral("/tmp/a.flacx");
+        QTest::newRow("no dot") << h + QStringLiteral("/Music/x") << QStringLiteral("{x}");
+        QTest::newRow("home in other case") << h.toUpper() + QStringLiteral("/notes") << QStringLiteral("{notes}");
+        QTest::newRow("unknown ending") << QStringLiteral("/tmp/a.flacx") << QStringLiteral("tmp/{a}.flacx");
         // A name holds any character but a separator.
         QTest::newRow("apostrophes") << QStringLiteral("copy of '") + h + QStringLiteral("/O'Brien/Ann's notes.mp3' done")
                                      << QStringLiteral("copy of '{Ann's notes}.mp3' done");
@@ -144,9 +264,39 @@ private slots:
         QTest::newRow("other systems' forbidden marks") << QStringLiteral("/tmp/what? <draft> | *.wav ok")
                                                         << QStringLiteral("tmp/{what? <draft> | *}.wav ok");
         QTest::newRow("quoted paths side by side") << QStringLiteral("copy '/tmp/a b' to '/tmp/c'd.wav'")
-                                                   << QStringLiteral("copy '/tmp/a b' to 'tmp/{c'd}.wav'");
+                                                   << QStringLiteral("copy 'tmp/{a b}' to 'tmp/{c'd}.wav'");
         QTest::newRow("non-Latin letters") << h + QStringLiteral("/Совещание/会議.m4a: read")
                                            << QStringLiteral("{会議}.m4a: read");
+        // Every other path loses its folders and its name, whatever kind of file it names.
+        QTest::newRow("chosen speech model") << QStringLiteral("ModelSetupManager: [whisper_small] using local file: ") + h
+                                                    + QStringLiteral("/Clients/ACME Layoffs/ggml-small.bin")
+                                             << QStringLiteral("ModelSetupManager: [whisper_small] using local file: {ggml-small}.bin");
+        QTest::newRow("chosen language model") << QStringLiteral("Loading llama model: /media/usb/ACME Layoffs/qwen 2.5 q4.gguf (ngl=0)")
+                                               << QStringLiteral("Loading llama model: {qwen 2.5 q4}.gguf (ngl=0)");
+        QTest::newRow("speaker model, quoted") << QStringLiteral("loading '") + h + QStringLiteral("/ACME/seg v2.onnx' now")
+                                               << QStringLiteral("loading '{seg v2}.onnx' now");
+        QTest::newRow("download under way") << h + QStringLiteral("/ACME Layoffs/ggml-small.bin.part")
+                                            << QStringLiteral("{ggml-small.bin}.part");
+        QTest::newRow("no ending, outside the usual roots") << QStringLiteral("model at /data/ACME Layoffs/model")
+                                                            << QStringLiteral("model at {model}");
+        QTest::newRow("a folder") << QStringLiteral("Storage: /srv/Clients/ACME Layoffs/")
+                                  << QStringLiteral("Storage: {ACME Layoffs}/");
+        QTest::newRow("the message goes on") << QStringLiteral("open ") + h
+                                                    + QStringLiteral("/ACME, Inc/m.bin: Permission denied; retry")
+                                             << QStringLiteral("open {m}.bin: Permission denied; retry");
+        QTest::newRow("two models") << QStringLiteral("from ") + h + QStringLiteral("/A B/x.bin and ") + h
+                                           + QStringLiteral("/C/y.gguf.")
+                                    << QStringLiteral("from {x}.bin and {y}.gguf.");
+        QTest::newRow("in brackets") << QStringLiteral("(/opt/ACME/tiny.onnx), [/opt/ACME/b]")
+                                     << QStringLiteral("({tiny}.onnx), [{b}]");
+        QTest::newRow("drive letter, model") << QStringLiteral("C:\\Users\\bob\\ACME\\model.gguf")
+                                             << QStringLiteral("{model}.gguf");
+        QTest::newRow("a file URL") << QStringLiteral("file:///home/bob/ACME/x.bin") << QStringLiteral("file://{x}.bin");
+        QTest::newRow("the system's own files") << QStringLiteral("/usr/lib/x86_64-linux-gnu/libggml-cpu.so and /dev/dri")
+                                                << QStringLiteral("/usr/lib/x86_64-linux-gnu/libggml-cpu.so and /dev/dri");
+        QTest::newRow("addresses and resources") << QStringLiteral("https://hub.example/m/ggml.bin qrc:/qt/qml/Main.qml:3")
+                                                 << QStringLiteral("https://hub.example/m/ggml.bin qrc:/qt/qml/Main.qml:3");
+        QTest::newRow("ratios") << QStringLiteral("12 tokens/s, 3/4 done") << QStringLiteral("12 tokens/s, 3/4 done");
     }
 
     // A path known to be one is reduced as a line names it, whatever it holds.
@@ -181,21 +331,25 @@ private slots:
         QCOMPARE(Logger::scrub(input), expand(expected));
     }
 
-    // Texts built from path-like pieces agree with the path expression read as
-    // one regular expression.
+    // Texts built from path-like pieces agree with the scrubber's rules read
+    // plainly.
     void scrubAgreesWithExpression()
     {
         static const char *const pieces[] = {"/", "\\", " ", "a", "b.c", ".flac", ".sys", ".part", ".wave", "~",
                                              "C:", "x:", "/tmp/", "/Users/", "/HOME/", "Records", "sidecars", "\"",
                                              "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n", "'",
-                                             ".pdf", ".md", "_record.part", ".deleting"};
+                                             ".pdf", ".md", "_record.part", ".deleting", ".bin", ".gguf", ": ",
+                                             ", ", ";", "(", ")", "[", "/usr/", "/dev", "/data", ">/", ".", "=",
+                                             "https://", "qrc:/"};
         QRandomGenerator rng(20251213);
-        for (int round = 0; round < 4000; ++round) {
+        for (int round = 0; round < 10000; ++round) {
             QString text;
             const int count = 1 + int(rng.bounded(14));
             for (int i = 0; i < count; ++i)
                 text += QLatin1String(pieces[rng.bounded(int(std::size(pieces)))]);
-            QCOMPARE(Logger::scrub(text), referenceScrubAfterHome(text));
+            const QString scrubbed = Logger::scrub(text);
+            const QString expected = reference::scrubAfterHome(text);
+            QVERIFY2(scrubbed == expected, qPrintable(QStringLiteral("%1\n  gives %2\n  not   %3").arg(text, scrubbed, expected)));
         }
     }
 
@@ -209,7 +363,7 @@ private slots:
         text += QStringLiteral("/tmp/final.flac");
         const QString out = Logger::scrub(text);
         QVERIFY(out.endsWith(QStringLiteral("tmp/") + P(QStringLiteral("final")) + QStringLiteral(".flac")));
-        QVERIFY(out.startsWith(QStringLiteral("/tmp/x.y/var/a b ")));
+        QVERIFY(out.startsWith(P(QStringLiteral("a b")) + QStringLiteral(" ") + P(QStringLiteral("a b"))));
     }
 
     void fileTag_data()
@@ -241,17 +395,18 @@ private slots:
         QVERIFY(first.result.out != second.result.out);
     }
 
+    // A home of three characters is not replaced by "~"; its path is reduced as
+    // any other.
     void shortHomeIsKept()
     {
-        for (const auto &[home, expected] : {std::pair{"/ab", "/ab/notes"}, std::pair{"/abcd", "~/notes"}}) {
+        for (const auto &[home, expected] : {std::pair{"/ab", "<file "}, std::pair{"/abcd", "~ x/y.z"}}) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), QString::fromLatin1(home));
             p.setProcessEnvironment(env);
-            p.start(QStringLiteral(LOGDEMO_PATH),
-                    {QStringLiteral("--scrub"), QString::fromLatin1(home) + QStringLiteral("/notes")});
+            p.start(QStringLiteral(LOGDEMO_PATH), {QStringLiteral("--scrub"), QString::fromLatin1(home) + QStringLiteral(" x/y.z")});
             QVERIFY(p.waitForFinished(30000));
-            QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray(expected));
+            QVERIFY(p.readAllStandardOutput().trimmed().startsWith(QByteArray(expected)));
         }
     }
 
