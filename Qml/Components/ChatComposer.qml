@@ -43,7 +43,7 @@ Rectangle {
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
-        TextArea {
+        AppTextArea {
             id: chatInput
             objectName: "chatInput"
             width: inputArea.availableWidth

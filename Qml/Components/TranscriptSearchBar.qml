@@ -86,7 +86,7 @@ Item {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
                 }
-                TextField {
+                AppTextField {
                     id: searchInput
                     objectName: "searchInput"
                     Layout.fillWidth: true

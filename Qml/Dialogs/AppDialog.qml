@@ -108,6 +108,9 @@ Dialog {
         T.TextField {
             id: inputField
             objectName: "inputField"
+            ContextMenu.menu: TextEditMenu {
+                editor: inputField
+            }
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24

@@ -83,7 +83,7 @@ ColumnLayout {
                     view.scrollToEnd()
             }
 
-            TextArea {
+            AppTextArea {
                 id: documentTextArea
                 objectName: "documentTextArea"
                 width: documentFlickable.width
@@ -100,7 +100,7 @@ ColumnLayout {
                 onTextChanged: view.screen.documentEdited()
             }
 
-            TextArea {
+            AppTextArea {
                 id: liveDocumentText
                 objectName: "liveDocumentText"
                 // Each batch of live text redraws only the lines in view, also while

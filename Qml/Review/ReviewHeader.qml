@@ -167,7 +167,7 @@ Rectangle {
                     cursorShape: Qt.IBeamCursor
                     onClicked: header.beginTitleEdit()
                 }
-                TextField {
+                AppTextField {
                     id: titleField
                     objectName: "titleField"
                     visible: titleContainer.editing

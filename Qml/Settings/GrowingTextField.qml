@@ -5,7 +5,7 @@ import "../UIKit"
 
 // A multi-line field that grows with its text instead of scrolling inside itself, so the
 // mouse wheel always scrolls the page. Every change of the text is reported at once.
-TextArea {
+AppTextArea {
     id: field
 
     property string storedText: ""

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Templates as T
 
@@ -42,6 +43,10 @@ Rectangle {
         // A plain template field: the style's floating placeholder does not belong in a bar.
         T.TextField {
             id: field
+            objectName: "searchField"
+            ContextMenu.menu: TextEditMenu {
+                editor: field
+            }
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - 40
             implicitHeight: Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding

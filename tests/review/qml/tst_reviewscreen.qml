@@ -697,6 +697,47 @@ TestCase {
         tryVerify(() => !dialog.visible)
     }
 
+    // A right-click on the field opens the kit's edit menu, drawn in the window with its
+    // own background (the style's menu was a black box on the software renderer) and its
+    // entries; `root` is the item the test window shows.
+    function verifyEditMenuDrawn(field, root) {
+        field.forceActiveFocus()
+        mouseClick(field, Math.min(20, field.width / 2), Math.min(12, field.height / 2), Qt.RightButton)
+        const menu = field.ContextMenu.menu
+        tryCompare(menu, "opened", true)
+        waitForRendering(root)
+        const image = grabImage(root)
+        const background = menu.background
+        const at = background.mapToItem(root, 4, background.height / 2)
+        const seen = image.pixel(at.x, at.y)
+        const own = background.color
+        const texts = []
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).text)
+                texts.push(menu.itemAt(i).text)
+        }
+        menu.close()
+        tryCompare(menu, "visible", false)
+        compare(texts, ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"])
+        for (const channel of ["r", "g", "b"])
+            verify(Math.abs(seen[channel] - own[channel]) <= 3 / 255,
+                   "the window shows " + seen + " where the menu's background " + own + " is")
+    }
+
+    function test_editMenusDrawn() {
+        const id = testLibrary.add({ title: "Old", segments: [seg(0, 1, "Some words of the transcript.")] })
+        screen.loadRecording(id)
+        mouseClick(child("titleText"))
+        const field = child("titleField")
+        tryCompare(field, "activeFocus", true)
+        verifyEditMenuDrawn(field, screen)
+        keyClick(Qt.Key_Escape)
+        screen.activeTab = 1
+        const document = child("documentTextArea")
+        tryVerify(() => document.visible && document.width > 0)
+        verifyEditMenuDrawn(document, screen)
+    }
+
     function test_titleEditGoesToItsOwnRecording_data() {
         return [ { tag: "stored" }, { tag: "refused", broken: true } ]
     }
