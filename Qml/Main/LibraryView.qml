@@ -22,6 +22,11 @@ Rectangle {
     readonly property int statusWidth: Math.max(230, Math.ceil(transcribedMetrics.advanceWidth
                                                                + summarizedMetrics.advanceWidth) + 2 * 18 + 6 + 2)
 
+    // The list's Date column shows where the title keeps 300 px beside it: the row's fixed
+    // cells (insets, icon, Date, Duration, Status, button and the spacing between) take
+    // 302 px and the Status width.
+    readonly property bool dateColumnShown: listView.width - 80 - 302 - statusWidth >= 300
+
     component ChipMetrics: TextMetrics {
         font.family: Typography.fontFamily
         font.pixelSize: Typography.captionSize
@@ -438,6 +443,7 @@ Rectangle {
                     title: rowItem.title
                     subtitle: rowItem.searchSnippet !== "" ? rowItem.searchSnippet : Dates.dayAndTime(rowItem.createdAt)
                     dateText: Dates.day(rowItem.createdAt)
+                    dateShown: library.dateColumnShown
                     durationText: library.window.formatDuration(rowItem.durationSeconds)
                     hasTranscription: rowItem.hasTranscription
                     hasSummary: rowItem.hasSummary
@@ -583,6 +589,7 @@ Rectangle {
             }
             HeaderText {
                 text: qsTr("Date")
+                visible: library.dateColumnShown
                 Layout.preferredWidth: 150
             }
             HeaderText {

@@ -169,7 +169,7 @@ Rectangle {
     AppMenu {
         id: newRecordingMenu
         objectName: "newRecordingMenu"
-        width: 320
+        width: Math.max(320, implicitWidth)
 
         component Entry: MenuItem {
             id: entry
@@ -190,6 +190,7 @@ Rectangle {
                     spacing: 2
                     Layout.fillWidth: true
                     Text {
+                        objectName: "entryTitle"
                         text: entry.title
                         elide: Text.ElideRight
                         Layout.fillWidth: true
@@ -199,6 +200,7 @@ Rectangle {
                         color: Colors.textPrimary
                     }
                     Text {
+                        objectName: "entryLine"
                         text: entry.line
                         elide: Text.ElideRight
                         Layout.fillWidth: true

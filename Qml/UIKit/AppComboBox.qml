@@ -44,6 +44,10 @@ ComboBox {
         width: ListView.view ? ListView.view.width : control.width
         height: control.rowHeight
         highlighted: control.highlightedIndex === index
+        // The style's ripple is drawn out of place on the software renderer (see ShaderlessPopup).
+        readonly property bool shaderless: GraphicsInfo.api === GraphicsInfo.Software
+        onShaderlessChanged: if (shaderless) control.shaderless.quietRipple(row)
+        Component.onCompleted: if (shaderless) control.shaderless.quietRipple(row)
 
         contentItem: Text {
             text: control.entryText(row.model) ?? ""

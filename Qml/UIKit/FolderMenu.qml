@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The library's folders as a menu: picks the folder the library shows, or the folder a
 // recording moves to. It only reports choices; hosts change the library and refill it.
@@ -44,13 +45,51 @@ AppMenu {
 
     readonly property bool _manageCurrent: manageable && currentFolderId > 0
 
+    // A folder's entry: its name, shortened where the menu is too narrow, and its count,
+    // which always shows in full.
+    component FolderEntry: MenuItem {
+        id: entry
+        property string name
+        property int count
+        readonly property string countText: folderMenu && folderMenu.showCounts ? "(" + count + ")" : ""
+        text: folderMenu ? folderMenu.menuText(name, count) : ""
+        checkable: true
+        contentItem: Item {
+            readonly property real indicatorPadding: entry.indicator ? entry.indicator.width + entry.spacing : 0
+            implicitWidth: indicatorPadding + nameText.implicitWidth + (countLabel.text ? 8 + countLabel.implicitWidth : 0)
+            implicitHeight: nameText.implicitHeight
+            Text {
+                id: nameText
+                objectName: "folderName"
+                x: parent.indicatorPadding
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - x - (countLabel.text ? countLabel.implicitWidth + 8 : 0))
+                text: entry.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: entry.font
+                color: entry.enabled ? entry.Material.foreground : entry.Material.hintTextColor
+            }
+            Text {
+                id: countLabel
+                objectName: "folderCount"
+                anchors.left: nameText.right
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.countText
+                font: entry.font
+                color: nameText.color
+            }
+        }
+    }
+
     // Item 0 even while hidden: folder entries are inserted after it.
-    MenuItem {
+    FolderEntry {
         id: allEntry
-        text: folderMenu.menuText(qsTranslate("FolderMenu", "All recordings"), folderMenu.allCount)
+        name: qsTranslate("FolderMenu", "All recordings")
+        count: folderMenu.allCount
         visible: folderMenu.showAll
         height: visible ? implicitHeight : 0
-        checkable: true
         checked: folderMenu.currentFolderId === -1
         // A click toggles the check mark; the current folder decides it, so bind again.
         onToggled: checked = Qt.binding(() => folderMenu.currentFolderId === -1)
@@ -61,11 +100,11 @@ AppMenu {
         model: folderMenu.folders
         // A removed entry lives on until its deferred deletion without its context, so the
         // bindings check that the menu is still reachable.
-        delegate: MenuItem {
+        delegate: FolderEntry {
             required property var modelData
 
-            text: folderMenu ? folderMenu.menuText(modelData.name, modelData.count) : ""
-            checkable: true
+            name: modelData.name ?? ""
+            count: modelData.count ?? 0
             checked: folderMenu ? folderMenu.currentFolderId === modelData.id : false
             onToggled: checked = Qt.binding(() => folderMenu ? folderMenu.currentFolderId === modelData.id : false)
             onTriggered: folderMenu.chosen(modelData.id)
@@ -74,9 +113,9 @@ AppMenu {
         onObjectRemoved: (index, object) => folderMenu.removeItem(object)
     }
 
-    MenuItem {
-        text: folderMenu.menuText(qsTranslate("FolderMenu", "No folder"), folderMenu.noFolderCount)
-        checkable: true
+    FolderEntry {
+        name: qsTranslate("FolderMenu", "No folder")
+        count: folderMenu.noFolderCount
         checked: folderMenu.currentFolderId === -2
         onToggled: checked = Qt.binding(() => folderMenu.currentFolderId === -2)
         onTriggered: folderMenu.chosen(-2)

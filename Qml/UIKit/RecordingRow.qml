@@ -23,6 +23,9 @@ Rectangle {
     property var folders: []
     property int folderId: 0
     property int dateWidth: 150
+    // Where the list is narrow the Date column gives its width to the title: the second
+    // line under the title already gives the date.
+    property bool dateShown: true
     property int durationWidth: 110
     property int statusWidth: 230
 
@@ -117,6 +120,7 @@ Rectangle {
 
         Text {
             objectName: "dateCell"
+            visible: row.dateShown
             Layout.preferredWidth: row.dateWidth
             Layout.alignment: Qt.AlignVCenter
             text: row.dateText

@@ -101,4 +101,90 @@ WindowCase {
             verify(testSupport.saveWindowPicture(window, "row-menu-while-transcribing"))
         menu.close()
     }
+
+    property bool switchedLanguage: false
+    function cleanup() {
+        if (switchedLanguage) {
+            testSupport.setLanguage("en")
+            switchedLanguage = false
+        }
+    }
+
+    // The New Recording menu is as wide as its entries say: no title or line is cut, in
+    // the languages with the longest words.
+    function test_newRecordingMenuShowsItsEntriesWhole_data() {
+        return ["en", "de", "fr", "fi", "nl", "pl", "ru"].map(language => ({tag: language, language: language}))
+    }
+    function test_newRecordingMenuShowsItsEntriesWhole(data) {
+        testSupport.setLanguage(data.language)
+        switchedLanguage = true
+        makeWindow()
+        mouseClick(find("newRecordingButton"))
+        const menu = find("newRecordingMenu")
+        tryCompare(menu, "opened", true)
+        waitForRendering(window.contentItem)
+        for (const name of ["recordMicrophoneEntry", "recordFromAppEntry", "importFilesEntry"]) {
+            const entry = findChild(menu.contentItem, name)
+            verify(entry, name)
+            for (const text of [findChild(entry, "entryTitle"), findChild(entry, "entryLine")]) {
+                verify(!text.truncated, name + ": \"" + text.text + "\" is cut")
+                verify(text.mapToItem(menu.contentItem, text.contentWidth, 0).x <= menu.width, name + " runs off the menu")
+            }
+        }
+        if (data.language === "de")
+            verify(testSupport.saveWindowPicture(window, "new-recording-menu-de"))
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
+
+    // At the window's least size the list gives its title the Date column's room (the
+    // line under the title gives the date): a usual title shows whole. Wider, the column
+    // is back.
+    function test_narrowListGivesTheTitleRoom_data() {
+        return [
+            {tag: "900x640", width: 900, height: 640, dateShown: false},
+            {tag: "1200x800", width: 1200, height: 800, dateShown: true}
+        ]
+    }
+    function test_narrowListGivesTheTitleRoom(data) {
+        add("Weekly planning with the design team")
+        makeWindow({width: data.width, height: data.height})
+        const list = find("libraryList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = findChild(list.itemAtIndex(0), "recordingRow")
+        waitForRendering(window.contentItem)
+        const title = findChild(row, "titleText")
+        verify(!title.truncated, "the title is cut to " + title.width + " px")
+        verify(title.width >= 280, "the title has " + title.width + " px")
+        compare(findChild(row, "dateCell").visible, data.dateShown)
+        verify(testSupport.saveWindowPicture(window, "library-list-" + data.tag))
+    }
+
+    // A long folder name gives way in the folder menu; its count shows whole beside it.
+    function test_folderMenuKeepsTheCount() {
+        const folder = fixture.store.createFolder("Quarterly planning meetings with the whole product organisation")
+        fixture.store.setRecordingFolder(add("Planning"), folder)
+        makeWindow({width: 900, height: 640})
+        window.refreshFolders()
+        mouseClick(find("folderButton"))
+        const menu = find("libraryFolderMenu")
+        tryCompare(menu, "opened", true)
+        waitForRendering(window.contentItem)
+        let entry = null
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).text && menu.itemAt(i).text.indexOf("Quarterly") === 0)
+                entry = menu.itemAt(i)
+        }
+        verify(entry, "the folder is listed")
+        const count = findChild(entry, "folderCount")
+        verify(count, "the count is a text of its own")
+        compare(count.text, "(1)")
+        verify(count.visible && !count.truncated)
+        const right = count.mapToItem(menu.contentItem, count.contentWidth, 0).x
+        verify(right <= menu.width - entry.rightPadding + 1, "the count runs to " + right + " in a menu " + menu.width + " wide")
+        verify(findChild(entry, "folderName").truncated, "the long name gives way")
+        verify(testSupport.saveWindowPicture(window, "folder-menu-long-name"))
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
 }
