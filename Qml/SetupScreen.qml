@@ -1,8 +1,9 @@
 pragma ComponentBehavior: Bound
+import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Havrel
 import "UIKit"
 
@@ -99,9 +100,12 @@ Item {
         dismissed()
     }
 
+    // The dialog opens in the home folder, never the program's working folder.
     function browse(id) {
         pendingBrowseId = id
+        fileDialog.folder = StandardPaths.writableLocation(StandardPaths.HomeLocation)
         fileDialog.open()
+        FileDialogFit.fitShown()
     }
 
     // The chosen file as a local path: the URL decoded, so a folder with spaces, "#" or
@@ -263,13 +267,16 @@ Item {
                                         Layout.fillWidth: true
                                         text: row.status === 4 ? qsTr("Error: ") + (row.modelData.error ?? "")
                                                                : (row.modelData.description ?? "")
-                                        elide: Text.ElideRight
+                                        // A failure's reason is read whole, on as many lines as it needs.
+                                        wrapMode: row.status === 4 ? Text.Wrap : Text.NoWrap
+                                        elide: row.status === 4 ? Text.ElideNone : Text.ElideRight
                                         font.family: Typography.fontFamily
                                         font.pixelSize: 11
                                         color: row.status === 4 ? Colors.error : "#666666"
                                     }
                                     Text {
                                         objectName: "retryLink"
+                                        Layout.alignment: Qt.AlignTop
                                         // Offered as soon as the model has failed, while a run goes on.
                                         visible: row.status === 4
                                         text: qsTr("Retry")
@@ -288,6 +295,7 @@ Item {
                                     Text {
                                         id: browseLink
                                         objectName: "browseLink"
+                                        Layout.alignment: Qt.AlignTop
                                         visible: row.status === 0 || row.status === 4
                                         text: qsTr("or choose local file")
                                         font.family: Typography.fontFamily
@@ -485,17 +493,19 @@ Item {
         onActivated: setupScreen.dismiss()
     }
 
-    // One dialog serves every row; its wording follows the row being chosen for.
-    FileDialog {
+    // One dialog serves every row; its wording follows the row being chosen for. The
+    // desktop's own chooser, else Qt's widget dialog, as for an import: the style's dialog
+    // draws its list with layer effects that the software renderer leaves black.
+    Platform.FileDialog {
         id: fileDialog
         objectName: "localFileDialog"
-        fileMode: FileDialog.OpenFile
+        fileMode: Platform.FileDialog.OpenFile
         title: setupScreen.pendingBrowseId === "whisper_model" ? qsTr("Select Whisper model file")
                                                               : qsTr("Select Llama/Qwen model file")
         nameFilters: setupScreen.pendingBrowseId === "whisper_model"
                      ? [qsTr("Whisper models (*.bin)"), qsTr("All files (*)")]
                      : [qsTr("Llama/Qwen models (*.gguf)"), qsTr("All files (*)")]
-        onAccepted: setupScreen.useChosenFile(selectedFile)
+        onAccepted: setupScreen.useChosenFile(file)
     }
 
     // The card's flat buttons: a rounded rectangle with a centred label.

@@ -37,6 +37,9 @@ Item {
         dialog.folder = ReviewText.localFileUrl(ReviewText.exportFolder())
         dialog.currentFile = defaultExportUrl(suffix)
         dialog.open()
+        // Qt's widget dialog names no file at its first opening: it is named again once
+        // the dialog is open.
+        dialog.currentFile = defaultExportUrl(suffix)
         FileDialogFit.fitShown()
     }
 

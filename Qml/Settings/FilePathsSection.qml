@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Havrel 1.0
 import "../UIKit"
 import "../Dialogs"
@@ -39,7 +39,7 @@ SettingsSection {
             description: qsTranslate("SettingsScreen", "Where audio files are saved")
             RowLayout {
                 spacing: 12
-                TextField {
+                AppTextField {
                     objectName: "storageDirectoryField"
                     Layout.preferredWidth: 400
                     readOnly: true
@@ -51,7 +51,7 @@ SettingsSection {
                     objectName: "browseButton"
                     buttonType: AppButton.ButtonType.Secondary
                     text: qsTranslate("SettingsScreen", "Browse")
-                    onClicked: recordingsFolderDialog.open()
+                    onClicked: section.chooseFolder()
                 }
             }
         }
@@ -72,12 +72,20 @@ SettingsSection {
         }
     }
 
-    FolderDialog {
+    // Qt's widget dialog takes its first folder only once it is open.
+    function chooseFolder() {
+        recordingsFolderDialog.open()
+        recordingsFolderDialog.currentFolder = AppSettings.folderUrl(AppSettings.storageDirectory)
+        FileDialogFit.fitShown()
+    }
+
+    // The desktop's own chooser, else Qt's widget dialog, drawn whole on every renderer.
+    Platform.FolderDialog {
         id: recordingsFolderDialog
         objectName: "recordingsFolderDialog"
         title: qsTranslate("SettingsScreen", "Select Recordings Directory")
         currentFolder: AppSettings.folderUrl(AppSettings.storageDirectory)
-        onAccepted: section.folderChosen(selectedFolder)
+        onAccepted: section.folderChosen(folder)
     }
 
     AppDialog {

@@ -1,7 +1,12 @@
 #include "QmlTestSetup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTreeView>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -99,6 +104,45 @@ bool QmlTestHelper::saveWindowPicture(QQuickWindow *window, const QString &name)
         return false;
     QTextStream out(stdout);
     return TestSupport::saveWindowPicture(window, m_screenshotDir + QLatin1Char('/') + name + QStringLiteral(".png"), out);
+}
+
+QVariantMap QmlTestHelper::shownFileDialog(const QString &name) const
+{
+    QFileDialog *dialog = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible())
+            dialog = found;
+    }
+    if (!dialog)
+        return {};
+    const QImage picture = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 black = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qRed(line[x]) < 24 && qGreen(line[x]) < 24 && qBlue(line[x]) < 24)
+                ++black;
+        }
+    }
+    if (!name.isEmpty() && !m_screenshotDir.isEmpty()) {
+        QDir().mkpath(m_screenshotDir);
+        picture.save(m_screenshotDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    const auto shows = [dialog](QWidget *part) { return part && part->isVisibleTo(dialog) && part->width() > 0; };
+    const auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    const auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *filterBox = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    return {
+        {QStringLiteral("title"), dialog->windowTitle()},
+        {QStringLiteral("folder"), dialog->directory().absolutePath()},
+        {QStringLiteral("fileName"), nameField ? nameField->text() : QString()},
+        {QStringLiteral("filter"), filterBox ? filterBox->currentText() : QString()},
+        {QStringLiteral("list"), shows(const_cast<QListView *>(list)) || shows(const_cast<QTreeView *>(tree))},
+        {QStringLiteral("nameField"), shows(nameField)},
+        {QStringLiteral("filterBox"), shows(filterBox)},
+        {QStringLiteral("blackShare"), picture.isNull() ? 1.0 : double(black) / (qint64(picture.width()) * picture.height())},
+    };
 }
 
 QmlTestSetup::QmlTestSetup(Options options)

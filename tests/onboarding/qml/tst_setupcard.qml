@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtTest
 import Havrel
@@ -288,8 +289,59 @@ FirstRunCase {
         compare(card.pendingBrowseId, data.id)
         compare(dialog.title, data.title)
         compare(dialog.nameFilters, data.filters)
-        dialog.reject()
+        closeDialog(dialog)
         compare(fixture.models.itemStatus(data.id), 0, "cancelling changes nothing")
+    }
+
+    // A failed row's reason is read whole in every language, beside its links, in the
+    // smallest window: the line wraps where it is too long.
+    function test_errorLineShownWhole_data() {
+        return ["da", "de", "en", "es", "fi", "fr", "it", "ja", "ko", "nb", "nl", "pl", "pt", "ru", "sv"]
+                .map(language => ({tag: language, language: language}))
+    }
+    function test_errorLineShownWhole(data) {
+        testSupport.setLanguage(data.language)
+        switchedLanguage = true
+        const reason = "Download failed: Connection refused by the server at huggingface.example (port 443)"
+        const entry = {id: "whisper_model", name: "Whisper Small", description: "Fastest.", sizeMB: 466,
+                       progress: 0, status: 4, error: reason, required: true}
+        makeCard(standIn({items: [entry]}), true, smallestWindow)
+        const detail = find("rowDetail", row("whisper_model"))
+        waitForRendering(card)
+        verify(detail.text.endsWith(reason), detail.text)
+        verify(!detail.truncated, "the reason is cut: " + detail.text)
+        verify(detail.contentWidth <= detail.width + 1, "the text runs past its cell")
+        // The row makes room for every line, and the links stay beside the text.
+        const r = row("whisper_model")
+        const bottom = detail.mapToItem(r, 0, detail.contentHeight).y
+        verify(bottom <= r.height, "the reason's last line lies below its row")
+        const browse = find("browseLink", r)
+        verify(browse.mapToItem(r, browse.width, 0).x <= r.width, "the local file link is cut")
+    }
+
+    // "or choose local file" shows a whole file dialog (its list, name field and filter,
+    // not a black box) in the home folder, not the program's working folder.
+    function test_dialogDrawnWholeAtHome() {
+        fixture.resetModels()
+        makeCard(fixture.models)
+        mouseClick(find("browseLink", row("whisper_model")))
+        tryVerify(() => testSupport.shownFileDialog().title === "Select Whisper model file", 10000,
+                  "no file dialog shows")
+        const shown = testSupport.shownFileDialog("setup-card-file-dialog")
+        verify(shown.list && shown.nameField && shown.filterBox, JSON.stringify(shown))
+        compare(shown.filter, "Whisper models (*.bin)")
+        verify(shown.blackShare < 0.2, "the dialog is " + Math.round(shown.blackShare * 100) + " % black")
+        compare(shown.folder, AppSettings.localPath(StandardPaths.writableLocation(StandardPaths.HomeLocation)))
+        closeDialog(card.fileDialog)
+    }
+
+    // The dialog is a window of its own: once it is closed keys go to the card's window again.
+    function closeDialog(dialog) {
+        dialog.reject()
+        tryVerify(() => testSupport.shownFileDialog().title === undefined)
+        const window = card.Window.window
+        window.requestActivate()
+        tryVerify(() => window.active)
     }
 
     // The chosen file's URL, decoded, names the file: the row reads "Done". A file that is
@@ -310,11 +362,11 @@ FirstRunCase {
         const dialog = card.fileDialog
         verify(dialog.visible)
         // The file the user picked; the dialog's own list is not driven here.
-        dialog.selectedFile = url
+        dialog.file = url
         if (data.removed)
             verify(fixture.removeHomeFile(data.path))
         dialog.accepted()
-        dialog.close()
+        closeDialog(dialog)
         compare(fixture.models.itemStatus("whisper_model"), data.status)
         compare(rowText("whisper_model", "rowStatus"), data.status === 3 ? "Done" : "466 MB")
         compare(find("detailLine", row("whisper_model")).visible, data.status !== 3)

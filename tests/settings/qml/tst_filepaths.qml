@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Havrel
 
@@ -24,6 +25,58 @@ SettingsTestCase {
         makePage()
         const folders = find("recordingsFolderDialog")
         compare(AppSettings.localPath(folders.currentFolder), AppSettings.storageDirectory)
+    }
+
+    // A right-click on the field opens the kit's edit menu, drawn in the window with its
+    // own background (the style's menu was a black box on the software renderer) and its
+    // entries; `root` is the item the test window shows.
+    function verifyEditMenuDrawn(field, root) {
+        field.forceActiveFocus()
+        mouseClick(field, Math.min(20, field.width / 2), Math.min(12, field.height / 2), Qt.RightButton)
+        const menu = field.ContextMenu.menu
+        tryCompare(menu, "opened", true)
+        waitForRendering(root)
+        const image = grabImage(root)
+        const background = menu.background
+        const at = background.mapToItem(root, 4, background.height / 2)
+        const seen = image.pixel(at.x, at.y)
+        const own = background.color
+        const texts = []
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).text)
+                texts.push(menu.itemAt(i).text)
+        }
+        menu.close()
+        tryCompare(menu, "visible", false)
+        compare(texts, ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"])
+        for (const channel of ["r", "g", "b"])
+            verify(Math.abs(seen[channel] - own[channel]) <= 3 / 255,
+                   "the window shows " + seen + " where the menu's background " + own + " is")
+    }
+
+    function test_pathFieldEditMenuDrawn() {
+        makePage()
+        reveal(find("storageDirectoryField"))
+        verifyEditMenuDrawn(find("storageDirectoryField"), page)
+    }
+
+    // "Browse" shows a whole folder dialog (its list, not a black box) at the library's
+    // folder, also the first time it opens.
+    function test_pickerDrawnWholeAtTheStorageFolder() {
+        AppSettings.storageDirectory = fixture.makeDir("Notes #2 ü")
+        makePage()
+        find("browseButton").clicked()
+        tryVerify(() => testSupport.shownFileDialog().title === "Select Recordings Directory", 10000,
+                  "no folder dialog shows")
+        const shown = testSupport.shownFileDialog("settings-folder-dialog")
+        verify(shown.list, JSON.stringify(shown))
+        verify(shown.blackShare < 0.2, "the dialog is " + Math.round(shown.blackShare * 100) + " % black")
+        compare(shown.folder, AppSettings.storageDirectory)
+        find("recordingsFolderDialog").reject()
+        tryVerify(() => testSupport.shownFileDialog().title === undefined)
+        // The dialog was a window of its own: keys go to the page's window again.
+        page.Window.window.requestActivate()
+        tryVerify(() => page.Window.window.active)
     }
 
     // The same folder however written withdraws a pending move without asking.

@@ -118,21 +118,47 @@ TestCase {
         ]
     }
 
+    // A review screen of its own: its save dialogs open for the first time.
+    Component {
+        id: freshScreen
+        RecordingReviewScreen {
+            anchors.fill: parent
+            recordingManager: rig.recordingManager
+            processingQueueManager: rig.queue
+            modelSetupManager: rig.models
+            textExporter: rig.exporter
+        }
+    }
+
+    // The save dialog names the file at its first opening as at every later one: the
+    // dialog as drawn shows the name and the documents folder.
     function test_presetFileName(data) {
         const documents = rig.localPath(StandardPaths.writableLocation(StandardPaths.DocumentsLocation))
         rig.run("mkdir", ["-p", documents])
         const id = rig.add({ title: data.title, segments: [seg(0, 1, "Words.")] })
-        verify(screen.loadRecording(id))
+        const review = createTemporaryObject(freshScreen, tc)
+        verify(review.loadRecording(id))
         if (data.blank)
-            child("titleText").text = "  "
-        openMenu()
-        mouseClick(child(data.item))
-        const dialog = child(data.dialog)
-        tryCompare(dialog, "visible", true)
-        compare(rig.localPath(dialog.currentFile), documents + "/" + data.file)
-        compare(rig.localPath(dialog.folder), documents)
-        dialog.reject()
-        tryCompare(dialog, "visible", false)
+            findChild(review, "titleText").text = "  "
+        const dialog = findChild(review, data.dialog)
+        for (let opening = 1; opening <= 2; ++opening) {
+            const menu = findChild(review, "exportMenu")
+            for (let attempt = 0; attempt < 5 && !menu.opened; ++attempt) {
+                mouseClick(findChild(review, "exportChipMouse"))
+                for (let k = 0; k < 10 && !menu.opened; ++k)
+                    wait(100)
+            }
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(review, data.item))
+            tryCompare(dialog, "visible", true)
+            compare(rig.localPath(dialog.currentFile), documents + "/" + data.file)
+            compare(rig.localPath(dialog.folder), documents)
+            tryVerify(() => testSupport.shownFileDialog().fileName === data.file, 5000,
+                      "opening " + opening + " shows the name \"" + testSupport.shownFileDialog().fileName + "\"")
+            compare(testSupport.shownFileDialog().folder, documents)
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+        }
         compare(finishedSpy.count, 0)
     }
 
