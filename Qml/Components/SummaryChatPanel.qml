@@ -456,7 +456,9 @@ ColumnLayout {
 
             ChatPill {
                 objectName: "jumpToLatestChat"
+                // Out of the way while the summary's own row shows: it would cover "Summarize again as".
                 visible: !chatArea.followTail && chatScrollArea.contentHeight > chatScrollArea.height
+                         && !summaryTurn.hoverRowShown
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10

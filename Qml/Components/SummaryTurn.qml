@@ -25,6 +25,9 @@ Item {
     readonly property bool selected: picking && screen.chatSelection[screen.chatSummaryIndex] === true
     readonly property real gutter: picking ? 32 : 0
     readonly property alias presetMenu: summaryPresetMenu
+    // The copy and "Summarize again as" row shows (on hover, or while its menu is open).
+    readonly property bool hoverRowShown: selectable && (summaryHover.containsMouse || copyPill.hovered
+                                                         || againPill.hovered || summaryPresetMenu.opened)
 
     visible: selectable || summaryPending || canGenerateSummary || failure.length > 0
     height: visible ? summaryBlock.implicitHeight : 0
@@ -93,6 +96,8 @@ Item {
 
         Text {
             objectName: "summaryPendingLine"
+            width: parent.width
+            wrapMode: Text.Wrap
             visible: summaryTurn.summaryPending
             text: summaryTurn.afterTranscript
                   ? qsTranslate("RecordingReviewScreen", "A summary follows once the transcript is ready.")
@@ -104,6 +109,8 @@ Item {
 
         Text {
             objectName: "summaryRewritingLine"
+            width: parent.width
+            wrapMode: Text.Wrap
             visible: summaryTurn.summaryRewriting
             text: summaryTurn.afterTranscript
                   ? qsTranslate("RecordingReviewScreen", "A new summary follows once the transcript is ready.")
@@ -143,8 +150,7 @@ Item {
                 objectName: "summaryCopyRow"
                 y: summaryMessage.height + 4
                 spacing: 6
-                opacity: summaryHover.containsMouse || copyPill.hovered || againPill.hovered
-                         || summaryPresetMenu.opened ? 1 : 0
+                opacity: summaryTurn.hoverRowShown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 120 } }
 
                 ChatPill {

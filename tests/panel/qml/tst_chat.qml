@@ -145,6 +145,38 @@ TestCase {
         AppSettings.autoSummarize = true
     }
 
+    // A right-click on the field opens the kit's edit menu, drawn in the window with its
+    // own background (the style's menu was a black box on the software renderer) and its
+    // entries; `root` is the item the test window shows.
+    function verifyEditMenuDrawn(field, root) {
+        field.forceActiveFocus()
+        mouseClick(field, Math.min(20, field.width / 2), Math.min(12, field.height / 2), Qt.RightButton)
+        const menu = field.ContextMenu.menu
+        tryCompare(menu, "opened", true)
+        waitForRendering(root)
+        const image = grabImage(root)
+        const background = menu.background
+        const at = background.mapToItem(root, 4, background.height / 2)
+        const seen = image.pixel(at.x, at.y)
+        const own = background.color
+        const texts = []
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).text)
+                texts.push(menu.itemAt(i).text)
+        }
+        menu.close()
+        tryCompare(menu, "visible", false)
+        compare(texts, ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"])
+        for (const channel of ["r", "g", "b"])
+            verify(Math.abs(seen[channel] - own[channel]) <= 3 / 255,
+                   "the window shows " + seen + " where the menu's background " + own + " is")
+    }
+
+    function test_chatBoxEditMenuDrawn() {
+        open({})
+        verifyEditMenuDrawn(input(), screen)
+    }
+
     // ---------- Summary turn ----------
 
     function test_summaryStates_data() {
@@ -179,6 +211,36 @@ TestCase {
             tryCompare(child("summaryMessage"), "opacity", data.rewriting ? 0.45 : 1)
         }
         store.cancelProcessing(id)
+    }
+
+    // In a narrow window (the panel is a third of it) the summary's state lines wrap
+    // inside the panel instead of running off its edge.
+    function test_summaryLinesFitANarrowPanel_data() {
+        return [
+            { tag: "after the transcript", status: "pending", rerun: false, line: "summaryPendingLine",
+              text: "A summary follows once the transcript is ready." },
+            { tag: "a new one after the transcript", status: "pending", rerun: true, line: "summaryRewritingLine",
+              text: "A new summary follows once the transcript is ready." }
+        ]
+    }
+    function test_summaryLinesFitANarrowPanel(data) {
+        const spec = { title: "S", segments: [seg(0, 4, "Hello.")], status: data.status }
+        if (data.rerun)
+            spec.summary = "Notes"
+        const id = testLibrary.add(spec)
+        if (data.rerun)
+            verify(store.requestRerun(id, "transcription"))
+        tc.width = 900
+        screen.loadRecording(id)
+        const line = child(data.line)
+        const block = child("summaryBlock")
+        tryVerify(() => line.visible && line.text === data.text, 5000, "shows " + line.text)
+        waitForRendering(screen)
+        verify(line.lineCount >= 2, "the line wraps: " + line.lineCount)
+        const right = line.mapToItem(block, line.contentWidth, 0).x
+        tc.width = 1300
+        store.cancelProcessing(id)
+        verify(right <= block.width + 1, "the text runs to " + right + " in a block " + block.width + " wide")
     }
 
     function test_generateSummary() {
@@ -677,6 +739,43 @@ TestCase {
         compare(child("chatArea").followTail, true)
         compare(shown("jumpToLatestChat"), false)
         finishAnswer([], "Streaming text grows.")
+    }
+
+    // "↓ Latest" gives way while the summary's row shows: it would cover "Summarize again as"
+    // where the summary ends at the list's bottom edge.
+    function test_latestPillLeavesTheSummaryRow() {
+        const turns = []
+        for (let i = 0; i < 30; ++i)
+            turns.push({ role: i % 2 === 0 ? "user" : "assistant", content: "Turn number " + i + " with some words to fill a line." })
+        chat.history = turns
+        open({ summary: "Notes.\n\n" + "A line of the summary.\n\n".repeat(24) })
+        const list = child("chatScrollArea")
+        tryVerify(() => list.contentHeight > list.height)
+        // Up to the summary, its last lines and row at the list's bottom edge.
+        const body = child("summaryBody")
+        const wanted = body.mapToItem(list.contentItem, 0, body.height).y - list.height + 8
+        verify(wanted > 0)
+        tryVerify(() => {
+            list.contentY = wanted
+            child("chatArea").followTail = false
+            return list.contentY === wanted && !list.moving
+        })
+        tryVerify(() => shown("jumpToLatestChat"))
+        // The row shows while its menu is open (as while the pointer is over the summary).
+        const turn = child("summaryTurn")
+        turn.openPresetMenu()
+        tryCompare(turn.presetMenu, "opened", true)
+        tryCompare(child("summaryCopyRow"), "opacity", 1)
+        const pill = child("summarizeAgainPill")
+        const chip = child("jumpToLatestChat")
+        const pillAt = pill.mapToItem(list, 0, 0)
+        const chipAt = chip.mapToItem(list, 0, 0)
+        const overlap = chip.visible && pillAt.y < chipAt.y + chip.height && chipAt.y < pillAt.y + pill.height
+                        && pillAt.x < chipAt.x + chip.width && chipAt.x < pillAt.x + pill.width
+        verify(!overlap, "the chip covers \"Summarize again as\"")
+        compare(shown("jumpToLatestChat"), false)
+        turn.presetMenu.close()
+        tryCompare(turn.presetMenu, "visible", false)
     }
 
     // The wheel moves the list wherever it turns over it, also over a turn's text; a place
