@@ -2210,7 +2210,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Recordings include a microphone, and none is available.</source>
-        <translation>Optagelser omfatter en mikrofon, og der er ingen tilgængelig.</translation>
+        <translation>Optagelser bruger en mikrofon, men der er ingen tilgængelig.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

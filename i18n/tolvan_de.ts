@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
-        <translation>%1. Was bisher heruntergeladen wurde, bleibt erhalten; der nächste Versuch setzt dort fort.</translation>
+        <translation>%1. Was bisher heruntergeladen wurde, bleibt erhalten; der nächste Versuch macht dort weiter.</translation>
     </message>
 </context>
 <context>
@@ -2132,7 +2132,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>An unexpected error stopped it.</source>
-        <translation>Ein unerwarteter Fehler hat sie abgebrochen.</translation>
+        <translation>Ein unerwarteter Fehler hat die Reparatur abgebrochen.</translation>
     </message>
     <message>
         <source>The search index could not be repaired.</source>
@@ -2210,7 +2210,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>Recordings include a microphone, and none is available.</source>
-        <translation>Aufnahmen schließen ein Mikrofon ein, aber es ist keines verfügbar.</translation>
+        <translation>Aufnahmen verwenden ein Mikrofon, aber es ist keines verfügbar.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

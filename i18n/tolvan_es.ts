@@ -2132,7 +2132,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>An unexpected error stopped it.</source>
-        <translation>Un error inesperado la interrumpió.</translation>
+        <translation>Un error inesperado interrumpió la reparación.</translation>
     </message>
     <message>
         <source>The search index could not be repaired.</source>
@@ -2210,7 +2210,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>Recordings include a microphone, and none is available.</source>
-        <translation>Las grabaciones incluyen un micrófono y no hay ninguno disponible.</translation>
+        <translation>Las grabaciones usan un micrófono y no hay ninguno disponible.</translation>
     </message>
     <message>
         <source>Capturing the sound of other apps is not possible. Check the sound settings.</source>

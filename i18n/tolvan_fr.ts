@@ -2120,11 +2120,11 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>The library folder cannot be written to.</source>
-        <translation>Impossible d’écrire dans le dossier de la bibliothèque.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier de la bibliothèque.</translation>
     </message>
     <message>
         <source>The library file could not be read or written.</source>
-        <translation>Le fichier de la bibliothèque n’a pas pu être lu ou écrit.</translation>
+        <translation>Le fichier de la bibliothèque n&apos;a pas pu être lu ou écrit.</translation>
     </message>
     <message>
         <source>Another program kept the library busy.</source>
@@ -2132,11 +2132,11 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     </message>
     <message>
         <source>An unexpected error stopped it.</source>
-        <translation>Une erreur inattendue l’a interrompue.</translation>
+        <translation>Une erreur inattendue a interrompu la réparation.</translation>
     </message>
     <message>
         <source>The search index could not be repaired.</source>
-        <translation>L’index de recherche n’a pas pu être réparé.</translation>
+        <translation>L&apos;index de recherche n&apos;a pas pu être réparé.</translation>
     </message>
     <message>
         <source>Repairing the search index… %1%</source>

@@ -2132,15 +2132,15 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     </message>
     <message>
         <source>An unexpected error stopped it.</source>
-        <translation>Un errore imprevisto l’ha interrotta.</translation>
+        <translation>Un errore imprevisto ha interrotto la riparazione.</translation>
     </message>
     <message>
         <source>The search index could not be repaired.</source>
-        <translation>Non è stato possibile riparare l’indice di ricerca.</translation>
+        <translation>Non è stato possibile riparare l&apos;indice di ricerca.</translation>
     </message>
     <message>
         <source>Repairing the search index… %1%</source>
-        <translation>Riparazione dell’indice di ricerca… %1%</translation>
+        <translation>Riparazione dell&apos;indice di ricerca… %1%</translation>
     </message>
     <message>
         <source>Search still finds every recording, only more slowly. Tolvan tries again at its next start.</source>

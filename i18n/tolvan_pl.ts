@@ -2144,7 +2144,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>An unexpected error stopped it.</source>
-        <translation>Przerwał ją nieoczekiwany błąd.</translation>
+        <translation>Naprawę przerwał nieoczekiwany błąd.</translation>
     </message>
     <message>
         <source>The search index could not be repaired.</source>

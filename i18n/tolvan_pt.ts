@@ -2132,7 +2132,7 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
     <message>
         <source>An unexpected error stopped it.</source>
-        <translation>Um erro inesperado a interrompeu.</translation>
+        <translation>Um erro inesperado interrompeu o reparo.</translation>
     </message>
     <message>
         <source>The search index could not be repaired.</source>

@@ -1681,7 +1681,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>It could not be started.</source>
-        <translation>Не удалось её запустить.</translation>
+        <translation>Не удалось запустить распознавание.</translation>
     </message>
     <message>
         <source>Summary</source>

@@ -244,6 +244,20 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // French and Italian elide with the catalogue's own apostrophe ('), never the
+    // typographic one, so one text does not mix both.
+    void apostrophes_data() { addLanguageRows({QStringLiteral("fr"), QStringLiteral("it")}); }
+    void apostrophes()
+    {
+        QFETCH(QString, language);
+        QStringList problems;
+        for (const TsMessage &m : catalogue(language))
+            for (const QString &t : m.translations)
+                if (t.contains(QChar(0x2019)))
+                    problems.append(where(m) + QStringLiteral(" -> \"") + t + QLatin1Char('"'));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // The design kit writes dates with the translated pattern: it must put day, month
     // and year in the language's order.
     void datePatternFollowsTheLanguage_data()
