@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Havrel
 import "../UIKit"
 
@@ -33,22 +32,28 @@ Rectangle {
     }
 
     visible: window.currentScreen === "home" && (progress >= 0 || failed)
-    implicitHeight: visible ? row.implicitHeight + 16 : 0
+    implicitHeight: visible ? texts.implicitHeight + 16 : 0
     color: failed ? Colors.orangeBg : Colors.blueBg
 
-    RowLayout {
-        id: row
+    // The bold first text and the note share a line where both fit; else each wraps on
+    // lines of its own, so a longer language loses none of either at the window's least
+    // width.
+    Flow {
+        id: texts
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        spacing: 8
+        spacing: 2
 
         Text {
             objectName: "searchIndexProgress"
+            width: Math.min(implicitWidth, texts.width)
+            rightPadding: 6
             text: banner.failed ? qsTr("The search index could not be repaired.") + " " + banner.failureText(banner.failure)
                                 : qsTr("Repairing the search index\u2026 %1%").arg(banner.progress)
+            wrapMode: Text.Wrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             font.weight: Font.DemiBold
@@ -56,10 +61,10 @@ Rectangle {
         }
         Text {
             objectName: "searchIndexNote"
-            Layout.fillWidth: true
+            width: Math.min(implicitWidth, texts.width)
             text: banner.failed ? qsTr("Search still finds every recording, only more slowly. Tolvan tries again at its next start.")
                                 : qsTr("Search still finds every recording meanwhile, only more slowly.")
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
             color: banner.failed ? Colors.orange : Colors.blue

@@ -1,17 +1,21 @@
 // The window's texts fit and its controls can be reached, in each of the fifteen languages:
-// on the library (with a recording waiting for a speech model whose download failed), the
-// whole settings page, the review screen of a recording with its model chip and each step
-// of the onboarding. At the program's first size no text that
-// shows is cut short (elided, or held to fewer lines than it needs); at that size and at
-// the window's minimum, no control that shows lies outside the window. Found by walking
-// the window's items.
+// on the library (with a recording waiting for a speech model whose download failed, and a
+// search index whose repair failed), the whole settings page, the review screen of a
+// recording with its model chip and each step of the onboarding. At the program's first
+// size no text that shows is cut short (elided, or held to fewer lines than it needs); at
+// that size and at the window's minimum, no control that shows lies outside the window,
+// and the search index banner's message shows whole. Found by walking the window's items.
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlDatabase>
 #include <QtTest>
+
+#include <sqlcipher/sqlite3.h>
 
 #include "App/Translations.h"
 #include "Setup/ModelSetupManager.h"
+#include "Storage/DatabaseManager.h"
 #include "Storage/RecordingManager.h"
 #include "Utils/AppSettings.h"
 
@@ -33,20 +37,30 @@ QString whereIs(QQuickItem *item)
     return path.join(QLatin1Char('/'));
 }
 
-// The showing texts under `item` that are cut short, each as `where: "text"`.
-void collectCut(QQuickItem *item, const QString &where, QStringList &cut)
+QRectF shownRect(QQuickItem *item);
+
+// The showing texts under `item` that are cut short, each as `where: "text"`. A `whole`
+// text must also draw inside its own box, and that box must show whole in the window.
+void collectCut(QQuickItem *item, const QString &where, QStringList &cut, const QRectF &window = {})
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
-        cut << QStringLiteral("%1: %2 \"%3\" (%4 px for %5)")
-                   .arg(where, whereIs(item), item->property("text").toString())
-                   .arg(item->width())
-                   .arg(item->implicitWidth());
+    if (item->inherits("QQuickText")) {
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const bool whole = window.isEmpty()
+            || (item->property("contentWidth").toReal() <= item->width() + 0.5
+                && item->property("contentHeight").toReal() <= item->height() + 0.5
+                && window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box) && shownRect(item).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box));
+        if (item->property("truncated").toBool() || !whole) {
+            cut << QStringLiteral("%1: %2 \"%3\" (%4 px for %5)")
+                       .arg(where, whereIs(item), item->property("text").toString())
+                       .arg(item->width())
+                       .arg(item->implicitWidth());
+        }
     }
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
-        collectCut(child, where, cut);
+        collectCut(child, where, cut, window);
 }
 
 // Something the user clicks, types into or drags.
@@ -92,6 +106,36 @@ void collectOutside(QQuickItem *item, const QRectF &window, const QString &where
         collectOutside(child, window, where, outside);
 }
 
+// Refuses the removal of the old search index, as a library folder that cannot be
+// written does.
+int refuseIndexWrites(void *, int action, const char *table, const char *, const char *, const char *)
+{
+    return action == SQLITE_DROP_VTABLE && table && qstrcmp(table, "recordings_fts") == 0 ? SQLITE_DENY : SQLITE_OK;
+}
+
+// On every connection opened meanwhile: the repair makes the index on one of its own.
+int refuseOnOpen(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_set_authorizer(db, &refuseIndexWrites, nullptr);
+    return SQLITE_OK;
+}
+
+// The library's search index found damaged at the open and its repair refused: the
+// banner says so until the next start.
+bool failIndexRepair(TestSupport::MainScreenHarness &harness)
+{
+    QSqlDatabase db = QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME), false);
+    DatabaseManager::markSearchIndexDamaged(db, QStringLiteral("a failed index write"));
+    // As the open does where it finds the mark.
+    DatabaseManager::s_ftsRepairDue = true;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&refuseOnOpen));
+    RecordingManager *store = harness.store();
+    store->checkSearchIndex(harness.libraryDir() + QStringLiteral("/.tolvan.sqlite3"), QString());
+    const bool ended = QTest::qWaitFor([store] { return !store->searchIndexRepairBusy(); }, 60000);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&refuseOnOpen));
+    return ended && store->searchIndexRepairFailure() != RecordingManager::NoFailure;
+}
+
 } // namespace
 
 class TestLabelsFit : public QObject
@@ -117,6 +161,7 @@ private slots:
         // A recording that waits for the speech model, whose download failed: the disk has
         // no room for it. The hub is a local server that is never reached.
         QVERIFY(harness.store()->updateProcessingStatus(2, QStringLiteral("pending")));
+        QVERIFY(failIndexRepair(harness));
         std::unique_ptr<LocalHttpServer> hub;
         std::unique_ptr<LocalHttpServer> other;
         QVERIFY(ModelFixture::startServers(hub, other));
@@ -149,9 +194,13 @@ private slots:
                 const QString where = sizeName + screen;
                 if (textsWhole)
                     collectCut(window->contentItem(), where, cut);
+                if (auto *banner = qobject_cast<QQuickItem *>(harness.item(QStringLiteral("searchIndexBanner"))))
+                    collectCut(banner, where, cut, QRectF(QPointF(0, 0), QSizeF(size)));
                 collectOutside(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(size)), where, outside);
             };
             look(QStringLiteral("library"));
+            QObject *banner = harness.item(QStringLiteral("searchIndexBanner"));
+            QVERIFY(banner && banner->property("visible").toBool());
 
             QMetaObject::invokeMethod(window, "showScreen", Q_ARG(QVariant, QStringLiteral("settings")));
             look(QStringLiteral("settings"));

@@ -22,8 +22,9 @@ TestCase {
     Window {
         id: host
         visible: true
-        width: 900
-        height: 120
+        width: 1000
+        height: 200
+        color: "white"
     }
     Component {
         id: bannerComponent
@@ -31,6 +32,10 @@ TestCase {
             window: standInWindow
             width: 900
         }
+    }
+
+    function cleanup() {
+        testSupport.setLanguage("en")
     }
 
     function init() {
@@ -75,5 +80,61 @@ TestCase {
         // Only the library shows it.
         standInWindow.currentScreen = "settings"
         verify(!banner.visible)
+    }
+
+    // At the window's least width (900 px) each state's whole message shows in every
+    // language: neither text is elided, each lies inside the banner, and nothing is drawn
+    // beyond the banner's side margin or below it.
+    function test_wholeAtLeastWidth() {
+        const banner = createTemporaryObject(bannerComponent, host.contentItem)
+        const title = findChild(banner, "searchIndexProgress")
+        const note = findChild(banner, "searchIndexNote")
+        banner.height = Qt.binding(() => banner.implicitHeight)
+        const states = [
+            {name: "repairing", progress: 100, failure: RecordingManager.NoFailure},
+            {name: "disk full", progress: -1, failure: RecordingManager.DiskFull},
+            {name: "not writable", progress: -1, failure: RecordingManager.NotWritable},
+            {name: "disk error", progress: -1, failure: RecordingManager.DiskError},
+            {name: "busy", progress: -1, failure: RecordingManager.Busy},
+            {name: "other", progress: -1, failure: RecordingManager.OtherFailure},
+        ]
+        const problems = []
+        // Anything but the white of the host or the banner's own tint.
+        const inked = (image, x, y, banner) => {
+            const c = image.pixel(x, y)
+            return banner ? c.r < 0.85 || c.b < 0.85 : c.r < 0.98 || c.g < 0.98 || c.b < 0.98
+        }
+        for (const language of ["en", "da", "de", "es", "fi", "fr", "it", "ja", "ko", "nb", "nl", "pl", "pt",
+                                "ru", "sv"]) {
+            testSupport.setLanguage(language)
+            for (const state of states) {
+                store.searchIndexRepairProgress = state.progress
+                store.searchIndexRepairFailure = state.failure
+                // Laid out as the window lays it out: the banner as high as it asks.
+                waitForRendering(banner)
+                const where = language + " " + state.name + ": "
+                for (const text of [title, note]) {
+                    const box = text.mapToItem(banner, 0, 0, text.width, text.height)
+                    if (text.truncated || text.contentWidth > text.width + 0.5 || text.contentHeight > text.height + 0.5)
+                        problems.push(where + "cut: " + text.text)
+                    if (box.x < 0 || box.y < 0 || box.x + box.width > banner.width - 24 + 0.5
+                            || box.y + box.height > banner.height + 0.5)
+                        problems.push(where + "outside the banner: " + text.text)
+                }
+                const image = grabImage(host.contentItem)
+                let stray = 0
+                for (let y = 0; y < image.height; y += 2) {
+                    for (let x = banner.width - 22; x < image.width; x += 2)
+                        stray += inked(image, x, y, x < banner.width && y < banner.height) ? 1 : 0
+                    if (y >= banner.height) {
+                        for (let x = 0; x < banner.width - 22; x += 4)
+                            stray += inked(image, x, y, false) ? 1 : 0
+                    }
+                }
+                if (stray > 0)
+                    problems.push(where + stray + " pixels drawn outside the banner's text area")
+            }
+        }
+        verify(problems.length === 0, problems.join("\n"))
     }
 }
