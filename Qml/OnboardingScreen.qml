@@ -21,13 +21,18 @@ Item {
     readonly property bool modelsDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
     readonly property bool modelsReady: modelSetupManager ? !!modelSetupManager.allComplete : false
     readonly property real totalProgress: modelSetupManager ? (modelSetupManager.totalProgress ?? 0) : 0
-    readonly property string retryReason: modelSetupManager ? (modelSetupManager.retryWaitReason ?? "") : ""
+    // Reasons and names are read again after a language switch (Qt.uiLanguage): model
+    // setup words them when read.
+    readonly property string retryReason: modelSetupManager && Qt.uiLanguage !== undefined
+                                          ? (modelSetupManager.retryWaitReason ?? "") : ""
     // The run ended with a model it needs missing.
     readonly property bool downloadStopped: !modelsDownloading && !modelsReady && modelSetupManager !== null
                                             && (modelSetupManager.items ?? []).some(i => i.required && i.status === 4)
     // A model the run gave up on, even while it goes on with the others.
-    readonly property string failedModelName: modelSetupManager ? (modelSetupManager.failedModelName ?? "") : ""
-    readonly property string failedModelError: modelSetupManager ? (modelSetupManager.failedModelError ?? "") : ""
+    readonly property string failedModelName: modelSetupManager && Qt.uiLanguage !== undefined
+                                              ? (modelSetupManager.failedModelName ?? "") : ""
+    readonly property string failedModelError: modelSetupManager && Qt.uiLanguage !== undefined
+                                               ? (modelSetupManager.failedModelError ?? "") : ""
     // Taken once: the recommendation has no change signal.
     property string recommendedModel: ""
     // A fixed list, so the cards are not rebuilt on each progress step.

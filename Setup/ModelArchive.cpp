@@ -45,7 +45,11 @@ void ModelSetupManager::fetchGitHubAssetUrl(int index)
         if (i < 0)
             return;
         if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {
-            markItemFailed(i, QStringLiteral("release_lookup"), tr("GitHub API: %1").arg(failure));
+            // Qt's own words unless the answer was cut for its size or time.
+            const TranslatableText why = BoundedReply::cutReason(reply).isEmpty()
+                ? networkFailureText(reply->error(), reply->errorString(), reply->url().host())
+                : TranslatableText::verbatim(failure);
+            markItemFailed(i, QStringLiteral("release_lookup"), said(QT_TR_NOOP("GitHub API: %1"), {why}));
             processNextPending();
             return;
         }
@@ -79,7 +83,7 @@ void ModelSetupManager::useRelease(const QString &id, const QJsonDocument &relea
         return;
     }
     markItemFailed(i, QStringLiteral("release_lookup"),
-                   tr("No release asset matches '%1'").arg(current.assetPattern));
+                   said(QT_TR_NOOP("No release asset matches '%1'"), {TranslatableText::verbatim(current.assetPattern)}));
     processNextPending();
 }
 
@@ -103,7 +107,7 @@ void ModelSetupManager::extractArchive(int index, const QString &archivePath)
 
     auto *process = new QProcess(this);
     auto ended = std::make_shared<bool>(false);
-    auto finish = [this, process, ended, id, archivePath, folder](const QString &error) {
+    auto finish = [this, process, ended, id, archivePath, folder](const TranslatableText &error) {
         if (*ended)
             return;
         *ended = true;
@@ -131,7 +135,7 @@ void ModelSetupManager::extractArchive(int index, const QString &archivePath)
         }
         if (found.isEmpty() || !QFileInfo(found).isFile()) {
             QDir(folder).removeRecursively();
-            finishExtraction(i, tr("Binary '%1' not found in archive").arg(current.binaryName));
+            finishExtraction(i, said(QT_TR_NOOP("Binary '%1' not found in archive"), {TranslatableText::verbatim(current.binaryName)}));
             return;
         }
         // Copied under another name and renamed, so the path never holds half a program.
@@ -152,7 +156,7 @@ void ModelSetupManager::extractArchive(int index, const QString &archivePath)
         if (!copied) {
             QFile::remove(staging);
             QDir(folder).removeRecursively();
-            finishExtraction(i, tr("Failed to copy binary to %1").arg(path));
+            finishExtraction(i, said(QT_TR_NOOP("Failed to copy binary to %1"), {TranslatableText::verbatim(path)}));
             return;
         }
         FileSync::syncDirectory(QFileInfo(path).absolutePath());
@@ -168,24 +172,25 @@ void ModelSetupManager::extractArchive(int index, const QString &archivePath)
                 log(Logger::INFO, QStringLiteral("ModelSetupManager: copied lib %1").arg(lib.fileName()));
         }
         QDir(folder).removeRecursively();
-        finishExtraction(i, QString());
+        finishExtraction(i, {});
     };
     connect(process, &QProcess::finished, this, [process, finish](int exitCode, QProcess::ExitStatus status) {
         if (status != QProcess::NormalExit || exitCode != 0)
-            finish(tr("Extraction failed (exit %1)").arg(status == QProcess::NormalExit ? exitCode : -1));
+            finish(said(QT_TR_NOOP("Extraction failed (exit %1)"),
+                        {TranslatableText::verbatim(QString::number(status == QProcess::NormalExit ? exitCode : -1))}));
         else
-            finish(QString());
+            finish({});
         Q_UNUSED(process);
     });
     connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
         // A tool that never starts never finishes either.
         if (error == QProcess::FailedToStart)
-            finish(tr("Extraction failed: %1 could not be started").arg(process->program()));
+            finish(said(QT_TR_NOOP("Extraction failed: %1 could not be started"), {TranslatableText::verbatim(process->program())}));
     });
     process->start(program, args);
 }
 
-void ModelSetupManager::finishExtraction(int index, const QString &error)
+void ModelSetupManager::finishExtraction(int index, const TranslatableText &error)
 {
     if (!error.isEmpty())
         markItemFailed(index, QStringLiteral("extract"), error);

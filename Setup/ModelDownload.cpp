@@ -157,9 +157,9 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
             const qint64 need = transfer->limit - transfer->resumeOffset;
             if (available < need) {
                 markItemFailed(index, QStringLiteral("disk_space"),
-                               tr("Not enough free disk space: %1 MB needed, %2 MB free.")
-                                   .arg(need / 1048576)
-                                   .arg(available / 1048576));
+                               said(QT_TR_NOOP("Not enough free disk space: %1 MB needed, %2 MB free."),
+                                    {TranslatableText::verbatim(QString::number(need / 1048576)),
+                                     TranslatableText::verbatim(QString::number(available / 1048576))}));
                 processNextPending();
                 return;
             }
@@ -175,7 +175,7 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
     if (!opened) {
         const QString filePath = transfer->filePath;
         transfer.reset();
-        markItemFailed(index, QStringLiteral("write"), tr("Cannot write temp file: %1").arg(filePath));
+        markItemFailed(index, QStringLiteral("write"), said(QT_TR_NOOP("Cannot write temp file: %1"), {TranslatableText::verbatim(filePath)}));
         processNextPending();
         return;
     }
@@ -449,14 +449,15 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     if (t.refused) {
         removePart(t.filePath);
         failTransfer(index, QStringLiteral("network"),
-                     tr("Download failed: %1").arg(tr("the server resumed at another position")));
+                     said(QT_TR_NOOP("Download failed: %1"),
+                          {said(QT_TR_NOOP("the server resumed at another position"))}));
         return;
     }
 
     if (t.writeFailed) {
         m_transfer.reset();
         markItemFailed(index, QStringLiteral("write"),
-                       tr("Could not save the model file. Check that the disk has enough free space."));
+                       said(QT_TR_NOOP("Could not save the model file. Check that the disk has enough free space.")));
         processNextPending();
         return;
     }
@@ -466,7 +467,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         if (status == 416)
             removePart(t.filePath);
         if (status >= 400) {
-            failTransfer(index, QStringLiteral("http_%1").arg(status), tr("Download failed: HTTP %1").arg(status));
+            failTransfer(index, QStringLiteral("http_%1").arg(status), said(QT_TR_NOOP("Download failed: HTTP %1"), {TranslatableText::verbatim(QString::number(status))}));
             return;
         }
         // The bytes that came before the break may have reached no progress report.
@@ -478,21 +479,26 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
                 item.retries = 0;
             }
         }
-        // Qt's own text for the error, in the language of its installed catalogue.
+        // Qt's own words for the error, worded again in the language shown when read.
         failTransfer(index, m_stalled ? QStringLiteral("stall") : QStringLiteral("network"),
-                     tr("Download failed: %1").arg(reply->errorString()), reply->error());
+                     said(QT_TR_NOOP("Download failed: %1"),
+                          {networkFailureText(reply->error(), reply->errorString(), t.currentUrl.host())}),
+                     reply->error());
         return;
     }
 
     // Anything but a complete 200 or 206 body is not the file.
     if (status != 200 && status != 206) {
-        failTransfer(index, QStringLiteral("http_%1").arg(status), tr("Download failed: HTTP %1").arg(status));
+        failTransfer(index, QStringLiteral("http_%1").arg(status), said(QT_TR_NOOP("Download failed: HTTP %1"), {TranslatableText::verbatim(QString::number(status))}));
         return;
     }
     const qint64 size = t.archive ? t.written : t.resumeOffset + t.written;
     if (t.total >= 0 && size != t.total) {
         failTransfer(index, QStringLiteral("network"),
-                     tr("Download failed: %1").arg(tr("the connection closed after %1 of %2 bytes").arg(size).arg(t.total)));
+                     said(QT_TR_NOOP("Download failed: %1"),
+                          {said(QT_TR_NOOP("the connection closed after %1 of %2 bytes"),
+                                {TranslatableText::verbatim(QString::number(size)),
+                                 TranslatableText::verbatim(QString::number(t.total))})}));
         return;
     }
     finishTransfer(index);
@@ -504,20 +510,20 @@ void ModelSetupManager::followRedirect(QNetworkReply *reply)
     const QByteArray location = reply->rawHeader("Location");
     const QUrl target = t.currentUrl.resolved(QUrl::fromEncoded(location));
     const QString scheme = target.scheme().toLower();
-    QString problem;
+    TranslatableText problem;
     if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
         || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        problem = tr("the server redirected to an unusable address");
+        problem = said(QT_TR_NOOP("the server redirected to an unusable address"));
     else if (t.currentUrl.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
-        problem = tr("a redirect from https to http was refused");
+        problem = said(QT_TR_NOOP("a redirect from https to http was refused"));
     else if (++t.hops > kMaxRedirects)
-        problem = tr("too many redirects");
+        problem = said(QT_TR_NOOP("too many redirects"));
     if (problem.isEmpty()) {
         t.reply = nullptr;
         sendRequest(target);
         return;
     }
-    failTransfer(t.index, QStringLiteral("network"), tr("Download failed: %1").arg(problem));
+    failTransfer(t.index, QStringLiteral("network"), said(QT_TR_NOOP("Download failed: %1"), {problem}));
 }
 
 // A body longer than the catalogue gives the file: the server sent something
@@ -538,7 +544,7 @@ void ModelSetupManager::oversizeFailed(int index)
     integrityFailed(index);
 }
 
-void ModelSetupManager::failTransfer(int index, const QString &reason, const QString &message,
+void ModelSetupManager::failTransfer(int index, const QString &reason, const TranslatableText &message,
                                      QNetworkReply::NetworkError networkError)
 {
     m_items[index].lastAttemptCut = m_transfer && m_transfer->written > 0;
@@ -567,7 +573,7 @@ void ModelSetupManager::finishTransfer(int index)
     const bool synced = flushed && closed && FileSync::syncFile(t->filePath);
     if (!synced) {
         markItemFailed(index, QStringLiteral("write"),
-                       tr("Could not save the model file. Check that the disk has enough free space."));
+                       said(QT_TR_NOOP("Could not save the model file. Check that the disk has enough free space.")));
         processNextPending();
         return;
     }
@@ -587,7 +593,7 @@ void ModelSetupManager::finishTransfer(int index)
             // Nothing runs that no checksum vouches for.
             QFile::remove(t->filePath);
             markItemFailed(index, QStringLiteral("checksum"),
-                           tr("The downloaded program has no checksum to verify it against"));
+                           said(QT_TR_NOOP("The downloaded program has no checksum to verify it against")));
             processNextPending();
             return;
         }
@@ -659,7 +665,7 @@ void ModelSetupManager::onVerified(const QString &id, const QString &file, const
                 emit itemsChanged();
                 return;
             }
-            markItemFailed(index, QStringLiteral("checksum"), tr("Downloaded file failed integrity check"));
+            markItemFailed(index, QStringLiteral("checksum"), said(QT_TR_NOOP("Downloaded file failed integrity check")));
             processNextPending();
             return;
         }
@@ -695,7 +701,7 @@ void ModelSetupManager::onVerified(const QString &id, const QString &file, const
 
 void ModelSetupManager::integrityFailed(int index)
 {
-    const QString message = tr("Downloaded file failed integrity check");
+    const TranslatableText message = said(QT_TR_NOOP("Downloaded file failed integrity check"));
     if (m_items[index].integrityFailures++ == 0) {
         retryOrFail(index, QStringLiteral("integrity"), message);
     } else {
@@ -712,7 +718,8 @@ bool ModelSetupManager::installDownloadedFile(int index, const QString &tempPath
     const QString folder = QFileInfo(path).absolutePath();
     previousPath = path + QStringLiteral(".previous");
     keptPrevious = QFileInfo::exists(path);
-    const QString failure = tr("Could not save the model file. Check that the disk has enough free space.");
+    const TranslatableText failure =
+        said(QT_TR_NOOP("Could not save the model file. Check that the disk has enough free space."));
 
     if (keptPrevious) {
         const QFileInfo old(previousPath);

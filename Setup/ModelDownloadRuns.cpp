@@ -310,7 +310,7 @@ void ModelSetupManager::endRun()
             const DownloadItem *entry = item(id);
             return entry && entry->status == Pending && !isRequired(*entry);
         });
-    setRetryWaitReason(QString());
+    setRetryWaitReason({});
     m_isDownloading = false;
     emit isDownloadingChanged();
     emit allCompleteChanged();
@@ -336,13 +336,13 @@ void ModelSetupManager::endRun()
     startQueuedVariant();
 }
 
-void ModelSetupManager::retryOrFail(int index, const QString &reason, const QString &message,
+void ModelSetupManager::retryOrFail(int index, const QString &reason, const TranslatableText &message,
                                     QNetworkReply::NetworkError networkError)
 {
     DownloadItem &item = m_items[index];
     const int limit = int(m_timings.itemRetryMs.size());
     if (item.retries >= limit) {
-        QString text = message;
+        TranslatableText text = message;
         if (reason == QLatin1String("network") || reason == QLatin1String("stall")) {
             // The bytes fetched so far stay for the next run to resume from; only a
             // part no server will resume is of no use to it.
@@ -352,10 +352,10 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
             // Attempts that each brought bytes but never got further: the server
             // breaks off. Attempts that brought none: the network is down.
             if (item.lastAttemptCut && item.bestBytes > 0)
-                text = tr("The download keeps breaking off. Try again later.");
+                text = said(QT_TR_NOOP("The download keeps breaking off. Try again later."));
             else if (kept)
-                text = tr("%1. What was downloaded so far is kept, and the next try continues from there.")
-                           .arg(message);
+                text = said(QT_TR_NOOP("%1. What was downloaded so far is kept, and the next try continues from there."),
+                            {message});
         }
         markItemFailed(index, reason, text, networkError);
         processNextPending();
@@ -364,7 +364,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
     const int pause = m_timings.itemRetryMs.value(item.retries);
     ++item.retries;
     log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] %2 — retry %3/%4 in %5 s")
-                             .arg(item.id, message)
+                             .arg(item.id, message.toString())
                              .arg(item.retries)
                              .arg(limit)
                              .arg(pause / 1000));
@@ -377,7 +377,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const QStr
     setRetryWaitReason(message);
 }
 
-void ModelSetupManager::setRetryWaitReason(const QString &reason)
+void ModelSetupManager::setRetryWaitReason(const TranslatableText &reason)
 {
     if (reason == m_retryWaitReason)
         return;
@@ -389,14 +389,14 @@ void ModelSetupManager::onRetryTimer()
 {
     const int index = m_retryIndex;
     m_retryIndex = -1;
-    setRetryWaitReason(QString());
+    setRetryWaitReason({});
     if (m_cancelled || !m_isDownloading || index < 0 || index >= m_items.size())
         return;
     m_activeIndex = index;
     startItem(index);
 }
 
-void ModelSetupManager::markItemFailed(int index, const QString &reason, const QString &message,
+void ModelSetupManager::markItemFailed(int index, const QString &reason, const TranslatableText &message,
                                        QNetworkReply::NetworkError networkError)
 {
     DownloadItem &item = m_items[index];
@@ -404,7 +404,7 @@ void ModelSetupManager::markItemFailed(int index, const QString &reason, const Q
     item.error = message;
     item.networkError = networkError;
     item.failureReason = reason;
-    log(Logger::CRITICAL, QStringLiteral("ModelSetupManager: [%1] failed: %2").arg(item.id, message));
+    log(Logger::CRITICAL, QStringLiteral("ModelSetupManager: [%1] failed: %2").arg(item.id, message.toString()));
     emit itemsChanged();
     emit totalProgressChanged();
 }
@@ -480,7 +480,7 @@ void ModelSetupManager::cancelDownloads()
     m_stallTimer.stop();
     m_retryTimer.stop();
     m_retryIndex = -1;
-    setRetryWaitReason(QString());
+    setRetryWaitReason({});
     m_variantQueue.clear();
     if (requestOutstanding) {
         // The bytes that came so far stay in the partial file for the next run.

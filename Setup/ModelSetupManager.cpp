@@ -251,9 +251,14 @@ bool ModelSetupManager::fileDamaged(const DownloadItem &item)
     return DamagedModels::isMarked(item.localFile.isEmpty() ? item.path : item.localFile);
 }
 
-QString ModelSetupManager::damagedText()
+TranslatableText ModelSetupManager::damagedText()
 {
-    return tr("The model file is damaged. Download it again.");
+    return said(QT_TR_NOOP("The model file is damaged. Download it again."));
+}
+
+TranslatableText ModelSetupManager::said(const char *source, std::vector<TranslatableText> args)
+{
+    return TranslatableText("ModelSetupManager", source, std::move(args));
 }
 
 void ModelSetupManager::onModelDamaged(const QString &path)
@@ -394,7 +399,7 @@ static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double p
         {QStringLiteral("sizeMB"), item.sizeMB},
         {QStringLiteral("status"), int(item.showsFailure() ? ModelSetupManager::Failed : item.status)},
         {QStringLiteral("progress"), progress},
-        {QStringLiteral("error"), item.error},
+        {QStringLiteral("error"), item.error.toString()},
     };
 }
 
@@ -419,7 +424,7 @@ QString ModelSetupManager::failedModelName() const
 QString ModelSetupManager::failedModelError() const
 {
     const DownloadItem *failed = failedRequiredItem();
-    return failed ? failed->error : QString();
+    return failed ? failed->error.toString() : QString();
 }
 
 QString ModelSetupManager::failedModelId() const
@@ -540,7 +545,7 @@ int ModelSetupManager::itemStatus(const QString &id) const
 QString ModelSetupManager::itemError(const QString &id) const
 {
     const DownloadItem *it = item(id);
-    return it ? it->error : QString();
+    return it ? it->error.toString() : QString();
 }
 
 QString ModelSetupManager::itemInstalledSha256(const QString &id) const

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "Utils/TranslatableText.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,7 +77,8 @@ public:
         ItemStatus status = Pending;
         qint64 bytesReceived = 0;
         qint64 bytesExpected = 0;
-        QString error;
+        // Why it failed, translated when read (itemError, the rows, failedModelError).
+        TranslatableText error;
         QString failureReason;
         // The network's own error when `error` gives Qt's text for it as the
         // reason ("Download failed: %1"); NoError when the reason is another.
@@ -143,7 +146,7 @@ public:
     QVariantList whisperVariants() const { return variantsForRole(QStringLiteral("whisper")); }
     bool refreshingModelList() const { return m_refreshingModelList; }
     QString activeDownloadName() const;
-    QString retryWaitReason() const { return m_retryWaitReason; }
+    QString retryWaitReason() const { return m_retryWaitReason.toString(); }
     // The network's error behind that reason when it is Qt's text for one; NoError otherwise.
     QNetworkReply::NetworkError retryWaitNetworkError() const
     {
@@ -264,7 +267,9 @@ private:
     QList<DownloadItem> builtInItems() const;
     bool fileInstalled(const DownloadItem &item) const;
     static bool fileDamaged(const DownloadItem &item);
-    static QString damagedText();
+    static TranslatableText damagedText();
+    // Words of this class's catalogue, kept as their source until shown.
+    static TranslatableText said(const char *source, std::vector<TranslatableText> args = {});
     void onModelDamaged(const QString &path);
     bool allRequiredDone() const;
     void emitSelectionSignals(int index);
@@ -276,16 +281,16 @@ private:
     int nextPendingIndex() const;
     bool inCurrentRun(const DownloadItem &item) const;
     void startItem(int index);
-    void retryOrFail(int index, const QString &reason, const QString &message,
+    void retryOrFail(int index, const QString &reason, const TranslatableText &message,
                      QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
-    void markItemFailed(int index, const QString &reason, const QString &message,
+    void markItemFailed(int index, const QString &reason, const TranslatableText &message,
                         QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
     void markItemDone(int index);
     void scheduleRunRetry();
     void startQueuedVariant();
     void endRun();
     void onRetryTimer();
-    void setRetryWaitReason(const QString &reason);
+    void setRetryWaitReason(const TranslatableText &reason);
     void onRunRetryTimer();
     void onConfigAnswered();
 
@@ -300,7 +305,7 @@ private:
     void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);
     void onReplyFinished(QNetworkReply *reply);
     void onStallTimeout();
-    void failTransfer(int index, const QString &reason, const QString &message,
+    void failTransfer(int index, const QString &reason, const TranslatableText &message,
                       QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
     // Whether a later run can resume the item's partial file: it has the validator
     // of its version and the server has not refused to resume that version.
@@ -326,7 +331,7 @@ private:
     // stopped meanwhile.
     void useRelease(const QString &id, const QJsonDocument &release);
     void extractArchive(int index, const QString &archivePath);
-    void finishExtraction(int index, const QString &error);
+    void finishExtraction(int index, const TranslatableText &error);
 
     QList<DownloadItem> m_items;
     QList<DownloadItem> m_extraItems;
@@ -350,7 +355,7 @@ private:
     QString m_hubToken;
     QTimer m_retryTimer;
     int m_retryIndex = -1;
-    QString m_retryWaitReason;
+    TranslatableText m_retryWaitReason;
     QNetworkReply::NetworkError m_retryWaitNetworkError = QNetworkReply::NoError;
     QTimer m_runRetryTimer;
     int m_runRetries = 0;

@@ -21,9 +21,10 @@ Dialog {
     property bool armed: false
     property bool failed: false
 
-    // Followed through the notifying list, never by one-off queries.
+    // Followed through the notifying list, never by one-off queries; read again after a
+    // language switch (Qt.uiLanguage), as its failure is worded when read.
     readonly property var item: {
-        const items = modelSetupManager ? modelSetupManager.items : []
+        const items = modelSetupManager && Qt.uiLanguage !== undefined ? modelSetupManager.items : []
         for (let i = 0; i < items.length; ++i) {
             if (items[i].id === modelId)
                 return items[i]

@@ -27,12 +27,13 @@ Rectangle {
     implicitHeight: visible ? Math.max(40, bannerMessage.implicitHeight + 16) : 0
     color: Colors.blueBg
 
-    // Why the last attempt failed, while the next one waits.
-    readonly property string retryReason: models ? (models.retryWaitReason ?? "") : ""
+    // Why the last attempt failed, while the next one waits. The reasons are read again
+    // after a language switch (Qt.uiLanguage): model setup words them when read.
+    readonly property string retryReason: models && Qt.uiLanguage !== undefined ? (models.retryWaitReason ?? "") : ""
     // A model the run gave up on, and why: said first, the retry being waited for is
     // another model's.
-    readonly property string failedName: models ? (models.failedModelName ?? "") : ""
-    readonly property string failedError: models ? (models.failedModelError ?? "") : ""
+    readonly property string failedName: models && Qt.uiLanguage !== undefined ? (models.failedModelName ?? "") : ""
+    readonly property string failedError: models && Qt.uiLanguage !== undefined ? (models.failedModelError ?? "") : ""
 
     function messageText() {
         if (failedName.length > 0)

@@ -8,18 +8,25 @@ WarningBanner {
 
     required property var window
 
-    property string failure: ""
+    // What stopped the take, as the recorder said it: {error, path} for the disk, {lost:
+    // true} for the computer's sound; null while none. Worded when shown, so a language
+    // switch rewords it.
+    property var failure: null
 
     objectName: "recordingFailureBanner"
-    visible: failure !== ""
-    text: failure
+    visible: failure !== null
+    text: failure === null ? "" : failure.lost ? lostSoundText() : describe(failure.error, failure.path)
     buttonText: qsTr("Dismiss")
-    onButtonClicked: failure = ""
+    onButtonClicked: failure = null
 
     // The folder of a path, as the user finds it.
     function folderOf(path) {
         const slash = path.lastIndexOf("/")
         return slash > 0 ? path.substring(0, slash) : path
+    }
+
+    function lostSoundText() {
+        return qsTr("Recording stopped: the computer's sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.")
     }
 
     // The recorder's failure text and the path it concerns, told for the user.
@@ -41,17 +48,17 @@ WarningBanner {
         ignoreUnknownSignals: true
 
         function onStorageAccessError(errorMessage, attemptedPath) {
-            banner.failure = banner.describe(errorMessage, attemptedPath)
+            banner.failure = {error: errorMessage, path: attemptedPath}
         }
         // Recording only the other apps' sound, a take ends when that sound cannot be had.
         function onMacValidationErrorChanged() {
             const manager = banner.window.audioManager
             if (manager.captureMode === 3 && manager.macValidationError.startsWith("System audio capture stopped"))
-                banner.failure = qsTr("Recording stopped: the computer's sound could no longer be recorded. What was recorded until then is saved to your library. Check that a sound output is available, then record again.")
+                banner.failure = {lost: true}
         }
         function onIsActiveChanged() {
             if (banner.window.audioManager.isActive)
-                banner.failure = ""
+                banner.failure = null
         }
     }
 }

@@ -538,10 +538,12 @@ private slots:
         m->setNetworkAllowed(false);
         QVERIFY(m_hub->setRefusing(true));
         download(*m);
+        QCOMPARE(m->itemError(kId), QStringLiteral("Download fehlgeschlagen: Verbindung verweigert"));
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&app);
         QCOMPARE(reason(*m), QStringLiteral("network"));
-        QCOMPARE(m->itemError(kId), QStringLiteral("Download fehlgeschlagen: Verbindung verweigert"));
+        // Read in the language shown then, Qt's words included.
+        QCOMPARE(m->itemError(kId), QStringLiteral("Download failed: Connection refused"));
         QCOMPARE(m->item(kId)->networkError, QNetworkReply::ConnectionRefusedError);
     }
 
@@ -716,7 +718,7 @@ private slots:
         QCOMPARE(m->itemStatus(kId), int(matches ? ModelSetupManager::Done : ModelSetupManager::Pending));
         QCOMPARE(QFileInfo::exists(path(*m)), matches);
         QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
-        QCOMPARE(m->item(kId)->error, QString());
+        QCOMPARE(m->itemError(kId), QString());
         QVERIFY(!m->isDownloading());
     }
 

@@ -269,6 +269,19 @@ WindowCase {
         verify(!banner.visible)
     }
 
+    // Shown before a language switch, the banner reads in the new language after it.
+    function test_recordingFailureBannerFollowsTheLanguage() {
+        makeWindow()
+        const banner = find("recordingFailureBanner")
+        fixture.audio.storageAccessError("Failed to create storage directory", "/home/u/Library/Records")
+        const english = findChild(banner, "bannerText").text
+        testSupport.setLanguage("de")
+        const german = findChild(banner, "bannerText").text
+        testSupport.setLanguage("en")
+        verify(german !== english && german.indexOf("/home/u/Library/Records") >= 0, german)
+        compare(findChild(banner, "bannerText").text, english)
+    }
+
     // A real take whose part file cannot be written stops, and the window says why.
     function test_failedTakeShowsTheBanner() {
         if (!fixture.pulseRunning)

@@ -1,0 +1,105 @@
+// Failure reasons kept as their source read in the language shown when they are read, not
+// in the one of the moment they were made: the program's own words with what fills them,
+// and Qt's own words for a failed request, as a real request to 127.0.0.1 fails.
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "App/Translations.h"
+#include "Utils/TranslatableText.h"
+
+#include "LocalHttpServer.h"
+
+class TestReasonLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Translations::installTranslations(QStringLiteral("en")); }
+
+    // A sentence with another text and a verbatim value inside, made in German.
+    void nestedWordsFollowTheLanguage()
+    {
+        Translations::installTranslations(QStringLiteral("de"));
+        const TranslatableText reason(
+            "ModelSetupManager", "%1. What was downloaded so far is kept, and the next try continues from there.",
+            {TranslatableText("ModelSetupManager", "Download failed: HTTP %1", {TranslatableText::verbatim("503")})});
+        const QString german = reason.toString();
+        QVERIFY2(german.contains(QStringLiteral("HTTP 503")) && german.contains(QStringLiteral("macht dort weiter")),
+                 qPrintable(german));
+        Translations::installTranslations(QStringLiteral("pl"));
+        const QString polish = reason.toString();
+        QCOMPARE(polish, QCoreApplication::translate("ModelSetupManager",
+                                                     "%1. What was downloaded so far is kept, and the next try "
+                                                     "continues from there.")
+                             .arg(QCoreApplication::translate("ModelSetupManager", "Download failed: HTTP %1")
+                                      .arg(QStringLiteral("503"))));
+        QVERIFY(polish != german);
+        // A value that looks like a placeholder is shown as it is.
+        QCOMPARE(TranslatableText("ModelSetupManager", "Cannot write temp file: %1",
+                                  {TranslatableText::verbatim(QStringLiteral("/tmp/%2 100%"))})
+                     .toString()
+                     .right(12),
+                 QStringLiteral("/tmp/%2 100%"));
+    }
+
+    void qtWordsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("code");
+        QTest::newRow("refused") << "refused" << int(QNetworkReply::ConnectionRefusedError);
+        QTest::newRow("closed") << "closed" << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("timed out") << "timed out" << int(QNetworkReply::TimeoutError);
+    }
+
+    // Qt's text for a request that failed while the program spoke German reads in Polish
+    // after the switch: what Qt says for the same failure in Polish.
+    void qtWordsFollowTheLanguage()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, code);
+        LocalHttpServer server;
+        QVERIFY(server.start());
+        server.route("GET", "/model", [how](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response response;
+            response.closeWithoutReply = how == u"closed";
+            response.holdWithoutReply = how == u"timed out";
+            return response;
+        });
+        if (how == u"refused")
+            QVERIFY(server.setRefusing(true));
+        const auto fail = [&] {
+            QNetworkAccessManager network;
+            QNetworkRequest request(server.url(QStringLiteral("/model")));
+            request.setTransferTimeout(200);
+            QNetworkReply *reply = network.get(request);
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            [&] { QVERIFY(done.wait(30000)); }();
+            reply->deleteLater();
+            return std::make_pair(int(reply->error()), reply->errorString());
+        };
+
+        Translations::installTranslations(QStringLiteral("de"));
+        QVERIFY(!Translations::installedQtCatalogue().isEmpty());
+        const auto [germanCode, german] = fail();
+        QCOMPARE(germanCode, code);
+        const TranslatableText reason = networkFailureText(germanCode, german);
+        QCOMPARE(reason.toString(), german);
+
+        Translations::installTranslations(QStringLiteral("pl"));
+        const auto [polishCode, polish] = fail();
+        QCOMPARE(polishCode, code);
+        QVERIFY2(polish != german, qPrintable(polish));
+        QCOMPARE(reason.toString(), polish);
+    }
+
+    // Words Qt gives for no fixed code (the socket's own reason) stay as they came.
+    void otherWordsStayAsTheyCame()
+    {
+        const QString words = QStringLiteral("Some reason of a proxy");
+        QCOMPARE(networkFailureText(QNetworkReply::UnknownProxyError, words).toString(), words);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReasonLanguage)
+#include "tst_reason_language.moc"
