@@ -109,7 +109,7 @@ public:
         m_hub.serveBytes(path, mode == u"corrupt" ? ModelFixture::blob(size, -m_seed) : data, options);
         m_catalogue.insert(m_offered.value(id), QJsonObject{{"url", m_hub.url(QString::fromUtf8(path)).toString()},
                                                             {"sha256", ModelFixture::sha(data)},
-                                                            {"size_mb", 1}});
+                                                            {"size_mb", (size + (1 << 20) - 1) >> 20}});
         m_models->refreshModelList();
     }
 
