@@ -240,15 +240,15 @@ bool claimLibrary(LibraryLock &lock, const QString &root, StartupPrompter &promp
     case LibraryLock::Missing:
         return true;
     case LibraryLock::Unsupported:
-        logLine(Logger::WARNING, QStringLiteral("startup: the library folder %1 cannot be locked (%2); a second program "
-                                                "on the same library would not be stopped")
-                                     .arg(root, lock.lastError()));
+        logLine(Logger::WARNING, QStringLiteral("startup: the library folder cannot be locked (%1), so a second program "
+                                                "on the same library would not be stopped: %2")
+                                     .arg(lock.lastError(), root));
         return true;
     case LibraryLock::InUse:
         break;
     }
     logLine(Logger::CRITICAL,
-            QStringLiteral("startup: the library in %1 is in use by another Tolvan program; nothing was opened").arg(root));
+            QStringLiteral("startup: the library is in use by another Tolvan program, nothing was opened: %1").arg(root));
     prompter.showMessage(StartupPrompter::Severity::Critical, QObject::tr("Library in Use"),
                          QObject::tr("The library in %1 is in use by another Tolvan program.").arg(native(root)),
                          QObject::tr("Quit the other Tolvan program, or give this one another storage folder, "

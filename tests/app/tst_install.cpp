@@ -162,8 +162,11 @@ private slots:
         QVERIFY2(shown, output.constData());
         QVERIFY2(ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
                  output.right(3000).constData());
-        const QString model = QFileInfo(m_prefix.filePath("share/tolvan/ggml-silero-v6.2.0.bin")).canonicalFilePath();
-        QVERIFY2(output.contains(("VAD model:         " + model).toUtf8()), output.constData());
+        // The log names the model found in the prefix by a pseudonym of its name, with its ending.
+        QVERIFY(QFileInfo::exists(m_prefix.filePath("share/tolvan/ggml-silero-v6.2.0.bin")));
+        static const QRegularExpression vadLine(QStringLiteral("VAD model: +<file [0-9a-f]{8}>\\.bin"),
+                                                QRegularExpression::MultilineOption);
+        QVERIFY2(vadLine.match(QString::fromUtf8(output)).hasMatch(), output.constData());
     }
 
 private:

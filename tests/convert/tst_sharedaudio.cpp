@@ -166,7 +166,8 @@ void TestSharedAudio::longFilesMatchOneContinuousPass_data()
     QTest::newRow("8 kHz up") << 8000 << 1 << 31.0 << 16000;
     QTest::newRow("96 kHz") << 96000 << 1 << 12.5 << 16000;
     QTest::newRow("odd rate") << 11111 << 1 << 15.0 << 16000;
-    QTest::newRow("blocks shorter than their overlap") << 300 << 1 << 60.0 << 16000;
+    // The lowest rate a recording has (lower ones are refused): the widest step up.
+    QTest::newRow("lowest rate") << 4000 << 1 << 60.0 << 16000;
     QTest::newRow("shorter than a block") << 48000 << 1 << 4.0 << 16000;
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +20,18 @@
 namespace {
 
 const QString kProgram = QStringLiteral(TOLVAN_PROGRAM);
+
+// The child's first line names the trial and the model, the model by the log's
+// pseudonym of its name with its ending: its own, so only its shape is known here.
+QRegularExpression probeLine(const QString &engine, const QString &backend, const QString &model)
+{
+    const QString suffix = QFileInfo(model).suffix();
+    return QRegularExpression(
+        QStringLiteral("probe: %1 on %2 \\(automatic\\), device 0, model <file [0-9a-f]{8}>%3$")
+            .arg(QRegularExpression::escape(engine), QRegularExpression::escape(backend),
+                 suffix.isEmpty() ? QString() : QRegularExpression::escape(QLatin1Char('.') + suffix)),
+        QRegularExpression::MultilineOption);
+}
 
 } // namespace
 
@@ -146,9 +159,7 @@ private slots:
             return;
         }
         const QList<QByteArray> lines = TestSupport::readFile(log).trimmed().split('\n');
-        QVERIFY(lines.first().endsWith(QStringLiteral("probe: %1 on %2 (automatic), device 0, model %3")
-                                           .arg(engine, backend, QFileInfo(path).fileName())
-                                           .toUtf8()));
+        QVERIFY2(QString::fromUtf8(lines.first()).contains(probeLine(engine, backend, path)), lines.first().constData());
         QVERIFY2(QString::fromUtf8(lines.last()).endsWith(lastLine), lines.last().constData());
         // The log is the child's own: whatever the libraries said went there too.
         QVERIFY(lines.size() > 2);
@@ -180,9 +191,8 @@ private slots:
         QVERIFY(!EnginePolicy::backendDisabled(QStringLiteral("vulkan")));
         QVERIFY(!EnginePolicy::probePending(QStringLiteral("vulkan"), engine));
         const QByteArray childLog = TestSupport::readFile(GpuProbe::logPath());
-        QVERIFY(childLog.contains(QStringLiteral("probe: %1 on vulkan (automatic), device 0, model %2")
-                                      .arg(engine, QFileInfo(path).fileName())
-                                      .toUtf8()));
+        QVERIFY2(QString::fromUtf8(childLog).contains(probeLine(engine, QStringLiteral("vulkan"), path)),
+                 childLog.constData());
         QVERIFY(childLog.trimmed().endsWith("probe: done, exit 0"));
     }
 
