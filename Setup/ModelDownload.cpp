@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 // The reply's read buffer, which bounds what Qt's network thread holds of a
-// body, and the piece written at a time.
-constexpr qint64 kReadBufferBytes = 256 * 1024;
+// body, and the piece written at a time. Its size is that of two of the TLS
+// socket's own buffers (64 KiB): see onReplyReadyRead.
+constexpr qint64 kReadBufferBytes = 128 * 1024;
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -329,11 +330,13 @@ void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
         if (!m_transfer || m_transfer->reply != reply)
             return;
     }
-    // The network thread hands a body over in pieces of a few KiB over TLS; a
-    // write for each would cost more than the bytes themselves. The read
-    // buffer fills to its size, so half of it comes while the body flows, and
-    // what waits when it pauses goes a moment later.
-    if (reply->bytesAvailable() >= kReadBufferBytes / 2)
+    // Over TLS the network thread hands the body over in pieces of 4 KiB, one
+    // event between the threads for each, for as long as the read buffer has
+    // room. The buffer is emptied only once it is full: the network thread
+    // then waits, its socket fills meanwhile, and the next read takes all
+    // that came in one piece. Emptied at half, it cost about twice the CPU per
+    // byte. What waits when the body pauses goes a moment later.
+    if (reply->bytesAvailable() >= kReadBufferBytes)
         writeBody(reply);
     else if (!m_bodyTimer.isActive())
         m_bodyTimer.start();
