@@ -246,6 +246,20 @@ void DatabaseManager::dropReadPages(const QSqlDatabase &db)
         sqlite3_db_release_memory(handle);
 }
 
+bool DatabaseManager::dropSearchPages(const QSqlDatabase &db)
+{
+    // Kept wide, the cache would go on filling with every later read's pages (a list
+    // read of 50,000 rows adds megabytes, each page new memory faulted in), where the
+    // size the connection opened with reuses its pages, and the idle window would keep
+    // them all. Lowering the size frees the pages beyond it at once.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA cache_size")) || !query.next()
+        || query.value(0).toString() != QStringLiteral("-%1").arg(PAGE_CACHE_KIB))
+        return false;
+    query.finish();
+    return query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(OPEN_PAGE_CACHE_KIB));
+}
+
 bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)
 {
     if (!probe(m_db)) {

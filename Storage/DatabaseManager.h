@@ -18,10 +18,13 @@ public:
     static constexpr const char *CONNECTION_NAME = "tolvan";
     // Current schema version ("PRAGMA user_version").
     static constexpr int SCHEMA_VERSION = 12;
-    // Most memory the connection's page cache may hold once the library is searched, in KiB:
-    // the hit lists of three common words at 50,000 hour-long transcripts, about 11 MB each.
-    // It fills only as far as searches read.
+    // Most memory the connection's page cache may hold while the library is searched, in
+    // KiB: the hit lists of three common words at 50,000 hour-long transcripts, about 11 MB
+    // each. It fills only as far as reads go, and goes back to the size the connection
+    // opened with once the searching stops (dropSearchPages).
     static constexpr int PAGE_CACHE_KIB = 65536;
+    // The page cache a connection opens with (SQLite's default), in KiB.
+    static constexpr int OPEN_PAGE_CACHE_KIB = 2000;
     // Copies an encryption change makes beside the database file (path + suffix).
     static constexpr const char *SWAP_SUFFIXES[] = {".bak", ".enc.tmp", ".plain.tmp"};
     // The index the library list reads instead of the table: it is ordered like the list
@@ -73,6 +76,9 @@ public:
     // Frees the pages db's connection keeps from its reads so far, unless it holds a
     // search's (holdSearchPages): for the start-up's reads once the window is up.
     static void dropReadPages(const QSqlDatabase &db);
+    // Gives db's connection back the page cache it opened with, freeing the pages beyond
+    // it, where it holds a search's: for when the searching has stopped. Whether it held one.
+    static bool dropSearchPages(const QSqlDatabase &db);
     // The full-text index failed (`reason`, the error): searches scan the texts until it
     // is made anew, by the next start at the latest. The mark is written in db's open
     // transaction, if there is one.

@@ -71,8 +71,8 @@ QString makePreview(const QString &source)
 RecordingManager::RecordingManager(QObject *parent)
     : QObject(parent)
 {
-    m_searchHeapEnd.setSingleShot(true);
-    connect(&m_searchHeapEnd, &QTimer::timeout, this, [this] { m_searchHeap.reset(); });
+    m_searchEnd.setSingleShot(true);
+    connect(&m_searchEnd, &QTimer::timeout, this, &RecordingManager::letGoSearchMemory);
     log(Logger::DEBUG, QStringLiteral("RecordingManager instance created"));
 }
 

@@ -172,11 +172,13 @@ public:
     QHash<int, SearchHit> searchHits(const QString &query, const QList<int> &ids, bool fullText);
     QList<int> searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const;
     // Pays ahead what the search for `query` would read first, for a search box to call
-    // at each keystroke while it waits to search: on the first call on a connection, the
-    // passages' table is made and memory for the pages the search reads is made ready
-    // (SearchHeap); then the pages the search will read are read in turns on this
-    // thread's event loop until the search (SearchPageReader). A no-op while the index
-    // cannot answer.
+    // at each keystroke while it waits to search: on the first call on a connection, and
+    // again once the searching has stopped, the passages' table is made and memory for
+    // the pages the search reads is made ready (SearchHeap); then the pages the search
+    // will read are read in turns on this thread's event loop until the search
+    // (SearchPageReader). A no-op while the index cannot answer. A short while after the
+    // last keystroke or search, the connection's page cache goes back to its size before
+    // the search and what it held is handed back.
     void prepareSearch(const QString &query);
     QList<int> recentTranscribedIds(int limit, int folderId) const;
     // Checks the index in full in the background (see SearchIndexRepair), for the library
@@ -361,13 +363,15 @@ private:
     std::unique_ptr<SearchIndexRepair> m_indexRepair;
     std::unique_ptr<SearchScanner> m_scanner;
     std::unique_ptr<SearchScanner> m_anyScanner;
-    void keepSearchHeap();
+    // What searching holds (the search's page cache, the memory made ready for it) is
+    // kept until a short while after the last keystroke or search, then let go.
+    void keepSearchMemory() const;
+    void letGoSearchMemory();
     void *m_searchPrepared = nullptr; // the connection prepareSearch prepared
     QStringList m_searchPreparedTerms; // the terms it read last
-    // The memory made ready for the first search on the connection, kept until a short
-    // while after the last keystroke or search.
+    // The memory made ready for the first search after the searching last stopped.
     std::unique_ptr<SearchHeap> m_searchHeap;
-    QTimer m_searchHeapEnd;
+    mutable QTimer m_searchEnd;
     // Reads the pages of the search being typed while the search box waits.
     std::unique_ptr<SearchPageReader> m_pageReader;
 };

@@ -17,6 +17,7 @@
 #include "Storage/SearchQuery.h"
 #include "Storage/SearchScan.h"
 #include "Storage/SearchScanner.h"
+#include "Utils/linux/HeapRetention.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -42,11 +43,11 @@ const QString kIndexedText = QStringLiteral(
     "(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') || ' ' || "
     "COALESCE(summary, ''))");
 
-// The memory made ready for a connection's first search: about what a common word's
-// pages take at 10,000 hour-long transcripts. Kept this long after the last keystroke
-// or search.
+// The memory made ready for the first search on a connection, or after the searching
+// stopped: about what a common word's pages take at 10,000 hour-long transcripts.
 constexpr qsizetype kFirstSearchHeapBytes = 16 << 20;
-constexpr int kSearchHeapKeptMs = 2000;
+// What searching holds is kept this long after the last keystroke or search.
+constexpr int kSearchMemoryKeptMs = 2000;
 
 // The fields of a hit, in the index's column order.
 const std::array<QString, 3> kHitFields = {QStringLiteral("title"), QStringLiteral("transcript"),
@@ -474,10 +475,9 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
     *fullText = false;
     if (m_pageReader)
         m_pageReader->reset();
-    if (m_searchHeap) {
+    if (m_searchHeap)
         m_searchHeap->release();
-        keepSearchHeap();
-    }
+    keepSearchMemory();
     const QStringList terms = SearchQuery::terms(queryText);
     if (terms.isEmpty())
         return {};
@@ -511,6 +511,7 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
 {
     if (terms.isEmpty())
         return {};
+    keepSearchMemory();
     if (DatabaseManager::s_ftsAvailable) {
         if (const std::optional<QList<int>> ids = fullTextAnyIds(m_db, terms, limit, folderId))
             return *ids;
@@ -525,9 +526,24 @@ QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int
     return likeAnyIds(m_db, terms, limit, folderId);
 }
 
-void RecordingManager::keepSearchHeap()
+void RecordingManager::keepSearchMemory() const
 {
-    m_searchHeapEnd.start(kSearchHeapKeptMs);
+    m_searchEnd.start(kSearchMemoryKeptMs);
+}
+
+void RecordingManager::letGoSearchMemory()
+{
+    // The pages read ahead go with the cache, and memory made ready for them would be
+    // handed back before the next search: the next keystroke readies both anew.
+    m_pageReader.reset();
+    m_searchPrepared = nullptr;
+    m_searchPreparedTerms.clear();
+    const bool dropped = DatabaseManager::dropSearchPages(m_db);
+    // The heap's end hands back what is free, the pages the cache let go included.
+    if (m_searchHeap)
+        m_searchHeap.reset();
+    else if (dropped)
+        handBackFreedMemory();
 }
 
 void RecordingManager::prepareSearch(const QString &query)
@@ -544,8 +560,7 @@ void RecordingManager::prepareSearch(const QString &query)
         m_pageReader = std::make_unique<SearchPageReader>(m_db.connectionName(),
                                                           qint64(DatabaseManager::PAGE_CACHE_KIB) * 1024);
     }
-    if (m_searchHeap)
-        keepSearchHeap();
+    keepSearchMemory();
     QStringList terms = SearchQuery::terms(query);
     if (terms.isEmpty() || terms == m_searchPreparedTerms)
         return;

@@ -168,6 +168,7 @@ private slots:
     void searchRanksAsBm25();
     void searchPrefixAsWords();
     void pageCacheGrowsWithTheFirstSearch();
+    void pageCacheLetGoAfterSearching();
     void searchReadAheadAsTyped();
     void searchPagesReadWhileTyping();
     void listReadsItsIndex();
@@ -1869,14 +1870,25 @@ void TestRecordingStore::searchPrefixAsWords()
     }
 }
 
+int cacheSize(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA cache_size")) && query.next() ? query.value(0).toInt() : 0;
+}
+
+// The bytes the connection's page cache holds.
+qint64 cacheUsed(const QSqlDatabase &db)
+{
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(db.driver()->handle().value<sqlite3 *>(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
 // The list read at start-up leaves SQLite's page cache at its default size, which an
 // idle window's memory pays for; the first search (library or chat lookup) widens it.
 void TestRecordingStore::pageCacheGrowsWithTheFirstSearch()
 {
-    const auto cacheSize = [](const QSqlDatabase &db) {
-        QSqlQuery query(db);
-        return query.exec(QStringLiteral("PRAGMA cache_size")) && query.next() ? query.value(0).toInt() : 0;
-    };
     const int wide = -DatabaseManager::PAGE_CACHE_KIB;
     for (bool chat : {false, true}) {
         StoreFixture f;
@@ -1889,6 +1901,51 @@ void TestRecordingStore::pageCacheGrowsWithTheFirstSearch()
             f.store->searchRecordingIdsAny({QStringLiteral("the")}, 10, 0);
         else
             f.store->searchRecordings(QStringLiteral("the"), 10);
+        QCOMPARE(cacheSize(f.db()), wide);
+    }
+}
+
+// The search's page cache lasts as long as the searching: a short while after the last
+// search (library or chat lookup) the connection's cache is back at the size it opened
+// with, its pages handed back, and a list read after it keeps no more pages than the
+// same read before any search, where the wide cache kept the list's pages too, each a
+// new page of memory faulted in, and an idle window kept them for good. The next search
+// typed readies its cache anew and answers as before.
+void TestRecordingStore::pageCacheLetGoAfterSearching()
+{
+    const int wide = -DatabaseManager::PAGE_CACHE_KIB;
+    const int open = -DatabaseManager::OPEN_PAGE_CACHE_KIB;
+    // What the cache it opens with holds, each page with its own bookkeeping.
+    const qint64 openBytes = qint64(DatabaseManager::OPEN_PAGE_CACHE_KIB) * 1024 * 5 / 4;
+    for (bool chat : {false, true}) {
+        StoreFixture f;
+        QVERIFY(f.ok());
+        DatabaseManager::s_ftsAvailable = true;
+        // The list reads some 6 MB of pages, three times what that cache holds.
+        QVERIFY(f.seedLibrary(40000, 20));
+        QCOMPARE(cacheSize(f.db()), open);
+        QCOMPARE(f.store->listRows().size(), 40000);
+        const qint64 listed = cacheUsed(f.db());
+        QVERIFY2(listed <= openBytes, qPrintable(QString::number(listed)));
+
+        const QString text = QStringLiteral("budget re");
+        if (chat) {
+            QVERIFY(!f.store->searchRecordingIdsAny(SearchQuery::terms(text), 10, 0).isEmpty());
+        } else {
+            f.store->prepareSearch(text);
+            QVERIFY(!f.store->searchRecordings(text, 500).isEmpty());
+        }
+        QCOMPARE(cacheSize(f.db()), wide);
+        QTRY_COMPARE_WITH_TIMEOUT(cacheSize(f.db()), open, 30000);
+        QVERIFY2(cacheUsed(f.db()) <= openBytes, qPrintable(QString::number(cacheUsed(f.db()))));
+
+        QCOMPARE(f.store->listRows().size(), 40000);
+        QVERIFY2(cacheUsed(f.db()) <= openBytes,
+                 qPrintable(QStringLiteral("%1 bytes after the list, %2 before any search").arg(cacheUsed(f.db())).arg(listed)));
+
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            f.store->prepareSearch(text.left(length));
+        QCOMPARE(f.store->searchRecordings(text, 500), referenceHits(f.db(), text, 500));
         QCOMPARE(cacheSize(f.db()), wide);
     }
 }
