@@ -1915,13 +1915,14 @@ void TestRecordingStore::pageCacheLetGoAfterSearching()
 {
     const int wide = -DatabaseManager::PAGE_CACHE_KIB;
     const int open = -DatabaseManager::OPEN_PAGE_CACHE_KIB;
-    // What the cache it opens with holds, each page with its own bookkeeping.
-    const qint64 openBytes = qint64(DatabaseManager::OPEN_PAGE_CACHE_KIB) * 1024 * 5 / 4;
+    // What the cache it opens with holds, each page with its own bookkeeping (some 2.4 MB).
+    const qint64 openBytes = qint64(DatabaseManager::OPEN_PAGE_CACHE_KIB) * 1024 * 3 / 2;
     for (bool chat : {false, true}) {
         StoreFixture f;
         QVERIFY(f.ok());
         DatabaseManager::s_ftsAvailable = true;
-        // The list reads some 6 MB of pages, three times what that cache holds.
+        // The list reads some 8.7 MB of pages (what a wide cache keeps of it), more than
+        // three times what that cache holds.
         QVERIFY(f.seedLibrary(40000, 20));
         QCOMPARE(cacheSize(f.db()), open);
         QCOMPARE(f.store->listRows().size(), 40000);
