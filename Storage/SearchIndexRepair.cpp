@@ -35,8 +35,8 @@ constexpr int kStepsPerLook = 1000;
 // A check stopped for a commit runs again after a wait that doubles each time.
 constexpr int kFirstRetryMs = 5000;
 constexpr int kLastRetryMs = 300000;
-// Rebuild batches: the first of so many rows, later ones sized to take about kBatchMs,
-// the longest a change of the user's waits for one.
+// Rebuild batches: the first of so many rows, later ones sized to take about kBatchMs of
+// processor time, on a free processor the longest a change of the user's waits for one.
 constexpr int kFirstBatchRows = 32;
 constexpr int kMostBatchRows = 4096;
 constexpr int kBatchMs = 30;
@@ -171,24 +171,27 @@ private:
     QString m_error;
 };
 
-// Sizes batches to take about kBatchMs each.
+// Sizes batches to take about kBatchMs of the thread's processor time each. Counted in
+// processor time, not on the clock: on a busy machine the low-priority thread waits long
+// for a processor, and batches sized by the clock shrank to one row, each its own commit,
+// so that the rebuild hardly moved.
 class BatchSize
 {
 public:
     int rows() const { return m_rows; }
-    void start() { m_timer.start(); }
+    void start() { m_startNs = threadProcessorTimeNs(); }
     void adjust()
     {
-        const qint64 took = m_timer.elapsed();
-        if (took < kBatchMs / 2)
+        const long long tookMs = (threadProcessorTimeNs() - m_startNs) / 1000000;
+        if (tookMs < kBatchMs / 2)
             m_rows = std::min(m_rows * 2, kMostBatchRows);
-        else if (took > kBatchMs * 2)
+        else if (tookMs > kBatchMs * 2)
             m_rows = std::max(m_rows / 2, 1);
     }
 
 private:
     int m_rows = kFirstBatchRows;
-    QElapsedTimer m_timer;
+    long long m_startNs = 0;
 };
 
 // One run of the rebuild on its thread: the old index removed, then the new one made.

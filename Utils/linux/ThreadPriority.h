@@ -6,3 +6,7 @@
 // one is free, the work runs at full speed all the same. The thread keeps it: call it
 // on a thread kept for such work only.
 void lowerThreadPriority();
+
+// The processor time the calling thread has used, in nanoseconds: what a piece of its
+// work cost, apart from the time it waited for a processor others held.
+long long threadProcessorTimeNs();

@@ -17,11 +17,13 @@
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <QTimeZone>
 
 #include <sqlcipher/sqlite3.h>
 #include <time.h>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -146,6 +148,7 @@ private slots:
     void damagedIndexOfAnyTableIsMadeAnew();
     void failedRepairIsToldAndTriedAgain_data();
     void failedRepairIsToldAndTriedAgain();
+    void repairKeepsItsBatchesOnABusyMachine();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1147,6 +1150,53 @@ void TestRecordingStore::failedRepairIsToldAndTriedAgain()
     QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
     QCOMPARE(f.store->searchRecordingIds(QStringLiteral("harbour"), 10, &fullText), QList<int>{harbour});
     QVERIFY(fullText);
+}
+
+namespace {
+
+// Each commit of a connection opened meanwhile waits, as a low-priority thread waits for
+// a processor on a busy machine, and is counted.
+std::atomic<int> s_commits{0};
+
+int waitingCommit(void *)
+{
+    ++s_commits;
+    QThread::msleep(80);
+    return 0;
+}
+
+int waitOnCommits(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_commit_hook(db, &waitingCommit, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+// A rebuild whose thread waits long for a processor keeps batches of many recordings:
+// sized by the time they took on the clock, they shrank to one recording, each its own
+// commit, and on a busy machine the rebuild hardly moved.
+void TestRecordingStore::repairKeepsItsBatchesOnABusyMachine()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(600));
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
+    f.reopen();
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+
+    s_commits = 0;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&waitOnCommits));
+    const auto undo = qScopeGuard([] { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&waitOnCommits)); });
+    QVERIFY(f.repairIndex());
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&waitOnCommits));
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(),
+             f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt());
+    // Doubling from 32 recordings a batch: a few commits for the removal, a few for the
+    // fill, and those of the mark and the tables.
+    QVERIFY2(s_commits.load() < 40, qPrintable(QString::number(s_commits.load())));
 }
 
 void TestRecordingStore::failureReasonAndImported()
