@@ -19,8 +19,11 @@
 // Last, the gaps between frames while the list scrolls a step a frame during the repair of
 // a search index marked for a rebuild (as a quit during one leaves it), beside the same
 // scroll for as long without a repair, rounds interleaved (--repair-rounds N, 3 unless
-// given; --only-repair leaves out everything else). Goal: p95 within 20 % of the gaps
-// without a repair, and none over 50 ms.
+// given; --only-repair leaves out everything else), once the window's start-up work is
+// done (it builds the review screen in the background after its first frame; that
+// stretch is printed apart). The longest gaps of each side are printed with the window
+// thread's processor time, its wait for a processor and its page faults in them. Goal:
+// p95 within 20 % of the gaps without a repair, and none over 50 ms.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -30,8 +33,11 @@
 #include <QSGRendererInterface>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QTextStream>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -368,20 +374,78 @@ void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
     out.flush();
 }
 
-// The gaps between the frames the window swaps while the list scrolls a step a frame,
-// until `done` says so, in ms.
-QList<double> scrollGaps(QQuickWindow *window, QObject *view, double step, const std::function<bool()> &done)
+// What the window's thread did, from the kernel: its processor time, its wait for a
+// processor while runnable, and its page faults.
+struct ThreadUse
 {
-    QList<double> gaps;
+    qint64 cpuNs = 0;
+    qint64 queuedNs = 0;
+    long minorFaults = 0;
+    long majorFaults = 0;
+    long preempted = 0;
+
+    static ThreadUse now()
+    {
+        ThreadUse use;
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        use.cpuNs = qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+        if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
+            long long run = 0, queued = 0;
+            if (std::fscanf(f, "%lld %lld", &run, &queued) == 2)
+                use.queuedNs = queued;
+            std::fclose(f);
+        }
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        use.minorFaults = usage.ru_minflt;
+        use.majorFaults = usage.ru_majflt;
+        use.preempted = usage.ru_nivcsw;
+        return use;
+    }
+};
+
+struct Gap
+{
+    double ms = 0;       // from swap to swap
+    double atMs = 0;     // its end, from the scroll's start
+    double renderMs = 0; // synchronising, rendering and swapping
+    double cpuMs = 0;    // the window's thread on a processor
+    double queuedMs = 0; // runnable, waiting for a processor
+    long faults = 0;
+    long preempted = 0;
+    int round = 0;
+};
+
+// The gaps between the frames the window swaps while the list scrolls a step a frame,
+// until `done` says so.
+QList<Gap> scrollGaps(QQuickWindow *window, QObject *view, double step, const std::function<bool()> &done)
+{
+    QList<Gap> gaps;
     QElapsedTimer clock;
     clock.start();
     qint64 lastSwap = -1;
+    qint64 syncStart = -1;
+    ThreadUse lastUse;
     bool swapped = false;
+    const auto sync = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
+                                       [&] { syncStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (lastSwap >= 0)
-            gaps.append(double(now - lastSwap) / 1e6);
+        const ThreadUse use = ThreadUse::now();
+        if (lastSwap >= 0) {
+            Gap gap;
+            gap.ms = double(now - lastSwap) / 1e6;
+            gap.atMs = double(now) / 1e6;
+            gap.renderMs = syncStart >= lastSwap ? double(now - syncStart) / 1e6 : 0;
+            gap.cpuMs = double(use.cpuNs - lastUse.cpuNs) / 1e6;
+            gap.queuedMs = double(use.queuedNs - lastUse.queuedNs) / 1e6;
+            gap.faults = use.minorFaults - lastUse.minorFaults + use.majorFaults - lastUse.majorFaults;
+            gap.preempted = use.preempted - lastUse.preempted;
+            gaps.append(gap);
+        }
         lastSwap = now;
+        lastUse = use;
         swapped = true;
     }, Qt::DirectConnection);
     while (!done()) {
@@ -390,13 +454,41 @@ QList<double> scrollGaps(QQuickWindow *window, QObject *view, double step, const
         view->setProperty("contentY", y > height ? 0.0 : y);
         swapped = false;
         window->update();
+        // The thread sleeps until the frame as the window's event loop does: a thread
+        // that polls stays runnable and meets a busy machine's processors as a batch job.
         QElapsedTimer wait;
         wait.start();
-        while (!swapped && wait.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (!swapped && wait.elapsed() < 5000) {
+            QTimer guard;
+            guard.start(5000);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
     }
     QObject::disconnect(connection);
+    QObject::disconnect(sync);
     return gaps;
+}
+
+QList<double> gapMs(const QList<Gap> &gaps)
+{
+    QList<double> ms;
+    for (const Gap &gap : gaps)
+        ms.append(gap.ms);
+    return ms;
+}
+
+// The longest gaps with what the kernel says of the window's thread in each: work of its
+// own, a wait for a processor, or (the rest) a sleep on something it waited for.
+void printLongest(QList<Gap> gaps, const char *side, QTextStream &out, int count = 3)
+{
+    std::sort(gaps.begin(), gaps.end(), [](const Gap &a, const Gap &b) { return a.ms > b.ms; });
+    out << "  longest gaps " << side << ":\n";
+    for (qsizetype i = 0; i < std::min<qsizetype>(gaps.size(), count); ++i) {
+        const Gap &g = gaps.at(i);
+        out << "    " << ms(g.ms) << " in round " << g.round << " at " << QString::number(g.atMs / 1000, 'f', 2) << " s: render " << ms(g.renderMs)
+            << ", on a processor " << ms(g.cpuMs) << ", runnable waiting " << ms(g.queuedMs) << ", "
+            << g.faults << " page faults, " << g.preempted << " preemptions\n";
+    }
 }
 
 // Frame gaps during the repair of a marked index against the same scroll without one.
@@ -405,21 +497,52 @@ void repairFigures(TestSupport::MainScreenHarness &harness, int rounds, QTextStr
     QQuickWindow *window = harness.window();
     QObject *list = harness.item(QStringLiteral("libraryList"));
     const QString databasePath = harness.libraryDir() + QStringLiteral("/.tolvan.sqlite3");
-    QList<double> without, during;
-    std::vector<double> repairSeconds;
+    QList<Gap> without, during;
+    std::vector<double> repairSeconds, p95Without, maxWithout, p95During, maxDuring, progressSteps;
     QStringList loads;
     qint64 lastRepairMs = 10000;
+    // The window's own start-up work ends first: it builds the review screen in the
+    // background a few seconds after its first frame, which neither side is to measure.
+    QObject *review = harness.item(QStringLiteral("reviewScreenLoader"));
+    QElapsedTimer settling;
+    settling.start();
+    const QList<Gap> settled = scrollGaps(window, list, 37, [&] {
+        return settling.elapsed() >= 30000 || (review && review->property("status").toInt() == 1 /* Loader.Ready */);
+    });
+    if (!settled.isEmpty()) {
+        out << "Before the rounds, " << QString::number(settling.elapsed() / 1000.0, 'f', 1)
+            << " s of scrolling until the window built its review screen in the background; "
+            << BenchFigures::load() << "\n";
+        printLongest(settled, "meanwhile", out, 2);
+    }
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer plain;
         plain.start();
-        without += scrollGaps(window, list, 37, [&] { return plain.elapsed() >= lastRepairMs; });
+        const qsizetype plainBefore = without.size();
+        for (Gap gap : scrollGaps(window, list, 37, [&] { return plain.elapsed() >= lastRepairMs; })) {
+            gap.round = round + 1;
+            without.append(gap);
+        }
         DatabaseManager::markSearchIndexDamaged(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)),
                                                 QStringLiteral("benchmark"));
         DatabaseManager::s_ftsRepairDue = true;
         QElapsedTimer repair;
         repair.start();
+        int steps = 0;
+        const auto shown = QObject::connect(harness.store(), &RecordingManager::searchIndexRepairProgressChanged,
+                                            harness.store(), [&] { ++steps; });
         harness.store()->checkSearchIndex(databasePath, QString());
-        during += scrollGaps(window, list, 37, [&] { return !harness.store()->searchIndexRepairBusy(); });
+        QList<Gap> thisRound = scrollGaps(window, list, 37, [&] { return !harness.store()->searchIndexRepairBusy(); });
+        QObject::disconnect(shown);
+        progressSteps.push_back(steps);
+        for (Gap &gap : thisRound)
+            gap.round = round + 1;
+        const QList<Gap> plainRound = without.mid(plainBefore);
+        p95Without.push_back(spread(gapMs(plainRound)).p95);
+        maxWithout.push_back(spread(gapMs(plainRound)).max);
+        p95During.push_back(spread(gapMs(thisRound)).p95);
+        maxDuring.push_back(spread(gapMs(thisRound)).max);
+        during += thisRound;
         lastRepairMs = std::max<qint64>(1000, repair.elapsed());
         repairSeconds.push_back(repair.elapsed() / 1000.0);
         loads << BenchFigures::load();
@@ -428,8 +551,8 @@ void repairFigures(TestSupport::MainScreenHarness &harness, int rounds, QTextStr
             return;
         }
     }
-    const Spread a = spread(without);
-    const Spread b = spread(during);
+    const Spread a = spread(gapMs(without));
+    const Spread b = spread(gapMs(during));
     out << "Frame gaps while the list scrolls a step a frame, " << rounds << " rounds interleaved (goal during a repair: "
         << "p95 within 20 % of the p95 without, max under 50 ms):\n"
         << "  without a repair: median " << ms(a.median) << ", p95 " << ms(a.p95) << ", max " << ms(a.max) << ", "
@@ -437,8 +560,15 @@ void repairFigures(TestSupport::MainScreenHarness &harness, int rounds, QTextStr
         << "  during the repair of a marked index: median " << ms(b.median) << ", p95 " << ms(b.p95) << ", max "
         << ms(b.max) << ", " << b.count << " frames; p95 " << QString::number((b.p95 / std::max(a.p95, 0.001) - 1) * 100, 'f', 0)
         << " % from without\n"
-        << "  each repair took " << BenchFigures::describe(BenchFigures::spread(repairSeconds), 1) << " s\n"
+        << "  per round, without: p95 " << BenchFigures::describe(BenchFigures::spread(p95Without), 1) << " ms, max "
+        << BenchFigures::describe(BenchFigures::spread(maxWithout), 1) << " ms\n"
+        << "  per round, during: p95 " << BenchFigures::describe(BenchFigures::spread(p95During), 1) << " ms, max "
+        << BenchFigures::describe(BenchFigures::spread(maxDuring), 1) << " ms\n"
+        << "  each repair took " << BenchFigures::describe(BenchFigures::spread(repairSeconds), 1)
+        << " s, its progress shown in " << BenchFigures::describe(BenchFigures::spread(progressSteps), 0) << " steps\n"
         << "  load at each round's end: " << loads.join(QStringLiteral(", ")) << "\n";
+    printLongest(without, "without a repair", out);
+    printLongest(during, "during the repair", out);
     out.flush();
 }
 
