@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -179,6 +180,16 @@ void syncSwap(const QString &path)
     FileSync::syncDirectory(QFileInfo(path).absolutePath());
 }
 
+// Whether db's connection holds a search's page cache (holdSearchPages); empty when
+// its size cannot be read.
+std::optional<bool> holdsSearchPages(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA cache_size")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toString() == QStringLiteral("-%1").arg(DatabaseManager::PAGE_CACHE_KIB);
+}
+
 } // namespace
 
 DatabaseManager::~DatabaseManager()
@@ -226,22 +237,17 @@ void DatabaseManager::holdSearchPages(const QSqlDatabase &db)
     // sizes: a page cache that holds them spares reading (and, in an encrypted library,
     // decrypting) them again at every search. It grows only with the first search, so
     // the list read at start-up does not fill it in a window that never searches.
-    QSqlQuery query(db);
-    const QString size = QStringLiteral("-%1").arg(PAGE_CACHE_KIB);
-    if (query.exec(QStringLiteral("PRAGMA cache_size")) && query.next() && query.value(0).toString() == size)
+    if (holdsSearchPages(db).value_or(false))
         return;
-    query.exec(QStringLiteral("PRAGMA cache_size = ") + size);
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PAGE_CACHE_KIB));
 }
 
 void DatabaseManager::dropReadPages(const QSqlDatabase &db)
 {
     // The start-up's list read leaves the default cache full of the list's last pages,
     // which the next list read (longer than the cache) reads anew anyway.
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA cache_size")) || !query.next()
-        || query.value(0).toString() == QStringLiteral("-%1").arg(PAGE_CACHE_KIB))
+    if (holdsSearchPages(db).value_or(true))
         return;
-    query.finish();
     if (sqlite3 *handle = db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr)
         sqlite3_db_release_memory(handle);
 }
@@ -252,12 +258,9 @@ bool DatabaseManager::dropSearchPages(const QSqlDatabase &db)
     // read of 50,000 rows adds megabytes, each page new memory faulted in), where the
     // size the connection opened with reuses its pages, and the idle window would keep
     // them all. Lowering the size frees the pages beyond it at once.
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA cache_size")) || !query.next()
-        || query.value(0).toString() != QStringLiteral("-%1").arg(PAGE_CACHE_KIB))
+    if (!holdsSearchPages(db).value_or(false))
         return false;
-    query.finish();
-    return query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(OPEN_PAGE_CACHE_KIB));
+    return QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(OPEN_PAGE_CACHE_KIB));
 }
 
 bool DatabaseManager::migrateToEncryptedIfNeeded(const QString &key)
