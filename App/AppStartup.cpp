@@ -53,6 +53,7 @@
 #include "Utils/PrivateFiles.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/WorkerThread.h"
+#include "Utils/linux/WorkerEventLoops.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -119,6 +120,7 @@ void AppStartup::settleEnvironment()
     // Qt hands them to Qt's logging at their level, and so to the log, paths reduced as in
     // every line; FFmpeg's debug lines come with them.
     qputenv("QT_FFMPEG_DEBUG", "1");
+    useQtEventLoopsInWorkerThreads();
 }
 
 // Whatever a stage made is destroyed here in reverse order of creation; after a full

@@ -8,8 +8,8 @@
 // install) and `curl -o FILE` (its file synced after it ends, as ours is),
 // each plain and over TLS. Every figure is printed with its median, spread
 // and the machine's load: MB/s of the whole download and CPU seconds per GB
-// (user and system time of the side's process; for ours from the download's
-// start to the installed model). Then the hash of a stored file against
+// (user and system time of the side's processes; for ours from the
+// download's start to the installed model, for curl's with its sync). Then the hash of a stored file against
 // sha256sum, and a transfer dropped half-way and resumed, counting the bytes
 // sent.
 //
@@ -54,8 +54,8 @@
 #include "LocalHttpServer.h"
 #include "Setup/ModelSetupManager.h"
 #include "TestSupport.h"
-#include "Utils/FileSync.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/WorkerEventLoops.h"
 
 namespace {
 
@@ -329,7 +329,9 @@ bool sameBytes(const QString &path, const QByteArray &data)
     return file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data;
 }
 
-// curl's side: `curl -o FILE`, then the sync of its file; CPU from its rusage.
+// curl's side: `curl -o FILE`, then the sync of its file; CPU from the rusage of
+// both. The sync runs as a child too (`sync FILE`, an fsync), so that its processor
+// time is counted on this side as our side counts its own.
 Timing runCurl(const QUrl &url, const QString &out, const QString &certificate)
 {
     Timing t;
@@ -341,12 +343,13 @@ Timing runCurl(const QUrl &url, const QString &out, const QString &certificate)
                {QStringLiteral("-s"), QStringLiteral("--cacert"), certificate, QStringLiteral("-o"), out, url.toString()});
     curl.waitForFinished(-1);
     t.transfer = timer.nsecsElapsed() / 1e9;
+    const bool fetched = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
+    const bool synced = fetched && QProcess::execute(QStringLiteral("sync"), {QStringLiteral("--"), out}) == 0;
     t.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
-    const bool synced = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0 && FileSync::syncFile(out);
     if (synced)
         t.total = timer.nsecsElapsed() / 1e9;
     else
-        std::fprintf(stderr, "curl failed (exit %d)\n", curl.exitCode());
+        std::fprintf(stderr, "curl or the sync of its file failed (curl's exit %d)\n", curl.exitCode());
     return t;
 }
 
@@ -389,6 +392,8 @@ int startServer(QProcess &server, const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: our side runs on the threads users have.
+    useQtEventLoopsInWorkerThreads();
     QCoreApplication app(argc, argv);
     TestSupport::TempHome home;
     TestSupport::setAppNames();

@@ -1,3 +1,4 @@
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include <ggml.h>
 
@@ -208,6 +210,14 @@ void TestStartupStages::everyStageRunsAndTheInterfaceGetsEveryManager()
     // Neither switch set by the user: the tensor path is off.
     QCOMPARE(qgetenv("GGML_METAL_TENSOR_DISABLE"), QByteArray("1"));
     QVERIFY(qgetenv("GGML_METAL_TENSOR_ENABLE").isEmpty());
+    // A worker thread started after the start runs Qt's own event loop, which wakes it
+    // without a system call for each event posted to a thread already awake.
+    QByteArray workerLoop;
+    const std::unique_ptr<QThread> worker(QThread::create(
+        [&workerLoop] { workerLoop = QAbstractEventDispatcher::instance()->metaObject()->className(); }));
+    worker->start();
+    QVERIFY(worker->wait(60000));
+    QCOMPARE(workerLoop, QByteArray("QEventDispatcherUNIX"));
 
     const QByteArray log = TestSupport::logText();
     QVERIFY(log.contains("startup: logger ready at"));
