@@ -58,9 +58,14 @@ struct SearchIndexRepair::Checker
     std::atomic<bool> stopping{false}; // the object goes
 };
 
+// Made on the object's thread and only written on the rebuild's: no block the rebuild's
+// thread allocates reaches the object's thread, but for a failure's texts.
 struct SearchIndexRepair::Rebuilder
 {
     std::atomic<bool> stopping{false}; // the object goes
+    std::atomic<int> percent{0};       // the last progress the run reported
+    std::atomic<bool> ended{false};    // the run is over and `rebuilt` says how
+    Rebuilt rebuilt;
 };
 
 namespace {
@@ -347,7 +352,7 @@ SearchIndexRepair::SearchIndexRepair(const QString &connectionName, QObject *par
     connect(&m_retry, &QTimer::timeout, this, &SearchIndexRepair::runCheck);
     connect(&m_check, &QFutureWatcher<Outcome>::finished, this, &SearchIndexRepair::checkEnded);
     m_rebuildThread.setMaxThreadCount(1);
-    connect(&m_rebuild, &QFutureWatcher<Rebuilt>::finished, this, &SearchIndexRepair::rebuildEnded);
+    connect(&m_rebuildNotice, &ThreadNotice::posted, this, &SearchIndexRepair::rebuildNoticed);
 }
 
 SearchIndexRepair::~SearchIndexRepair()
@@ -443,33 +448,46 @@ void SearchIndexRepair::startRebuild()
     setProgress(0);
     // The application's connection waits on the rebuild's batches looking often.
     yieldToCommits(true);
-    // Delivered on this object's thread; the destructor waits for the rebuild's run.
-    const auto report = [this](int percent) {
-        QMetaObject::invokeMethod(
-            this, [this, percent] {
-                if (m_progress >= 0)
-                    setProgress(percent);
-            },
-            Qt::QueuedConnection);
-    };
-    m_rebuild.setFuture(QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, report] {
+    m_rebuilder->percent = 0;
+    m_rebuilder->ended = false;
+    m_rebuilder->rebuilt = Rebuilt();
+    // The destructor waits for the run, so the notice outlives it.
+    ThreadNotice *notice = &m_rebuildNotice;
+    m_rebuild = QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, notice] {
         // Minutes of work at a large library: where the processors are busy, the window
         // draws first.
         lowerThreadPriority();
-        const Rebuilt rebuilt = RebuildRun(rebuilder.get(), path, key, report).run();
-        // The removal read the old index through a page cache of its own, freed now on
-        // a thread whose heap would keep it.
-        handBackFreedMemory();
-        return rebuilt;
-    }));
+        const auto report = [&rebuilder, notice](int percent) {
+            rebuilder->percent = percent;
+            notice->post();
+        };
+        rebuilder->rebuilt = RebuildRun(rebuilder.get(), path, key, report).run();
+        rebuilder->ended = true;
+        notice->post();
+    });
+}
+
+void SearchIndexRepair::rebuildNoticed()
+{
+    if (m_progress < 0 || m_rebuilder->stopping.load())
+        return;
+    if (m_rebuilder->percent.load() > m_progress)
+        setProgress(m_rebuilder->percent.load());
+    if (!m_rebuilder->ended.load())
+        return;
+    m_rebuild.waitForFinished();
+    // The removal read the old index through a page cache of its own, freed on the
+    // rebuild's thread, whose heap would keep it. Not on that thread: a heap-wide trim
+    // takes every thread's heap lock in turn, the window's too, and a low-priority
+    // thread that holds one waits long for a processor on a busy machine.
+    QThreadPool::globalInstance()->start(&handBackFreedMemory);
+    rebuildEnded();
 }
 
 void SearchIndexRepair::rebuildEnded()
 {
     yieldToCommits(false);
-    if (m_rebuilder->stopping.load())
-        return;
-    const Rebuilt rebuilt = m_rebuild.result();
+    const Rebuilt rebuilt = m_rebuilder->rebuilt;
     // An entry that failed after the last batch is missing from what was made.
     const bool damaged = rebuilt.end == Rebuilt::End::DamagedMeanwhile
                          || (rebuilt.end == Rebuilt::End::Made

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QSqlDatabase>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include "Utils/linux/ThreadNotice.h"
 
 // The full-text index checked in full once the window is up, and made anew while the
 // program runs when the check finds it damaged.
@@ -25,7 +28,10 @@
 // off the window's thread, on connections of that thread's own (SearchIndexBuild): the
 // old index removed and the new one filled a batch at a time, each batch its own short
 // transaction, so the window draws as it does without a repair and a change of the
-// user's waits at most one batch. Changes during the rebuild keep the entries already
+// user's waits at most one batch. The rebuild's thread runs at a low priority and shares
+// no heap block with the window's thread: it tells of its progress and its end through
+// a ThreadNotice, and the memory it freed is handed back from a thread of normal
+// priority once it has ended. Changes during the rebuild keep the entries already
 // made up to date; the mark goes with the last batch, so a rebuild cut short by a quit,
 // a kill or a failure is done again at the next start. An index the open found damaged,
 // marked or missing is made anew the same way, without a full check first. Main
@@ -80,6 +86,7 @@ private:
     void runCheck();
     void checkEnded();
     void startRebuild();
+    void rebuildNoticed();
     void rebuildEnded();
     void endRebuild(bool made, const QString &error, Failure why = Failure::None);
     void rebuildFailed(const QSqlError &error);
@@ -100,7 +107,8 @@ private:
     std::shared_ptr<Checker> m_checker;
 
     QThreadPool m_rebuildThread; // one thread: the rebuild's connections belong to it
-    QFutureWatcher<Rebuilt> m_rebuild;
+    QFuture<void> m_rebuild;
+    ThreadNotice m_rebuildNotice; // the rebuild's progress or its end
     std::shared_ptr<Rebuilder> m_rebuilder;
     QElapsedTimer m_rebuildTimer;
     int m_restarts = 0;
