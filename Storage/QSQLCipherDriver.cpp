@@ -19,6 +19,14 @@ Q_LOGGING_CATEGORY(lcSqlCipher, "qt.sql.sqlcipher")
 
 namespace {
 
+// SQLite counts the memory of every connection under one process-wide lock, which it
+// holds around each allocation and release itself. The search index is remade on a
+// low-priority thread that allocates all the time: a query of the window's thread then
+// waited on that lock while the repair's thread, holding it, waited for a processor.
+// Nothing here reads the counts (nor sets a heap limit, which needs them). Set as the
+// library loads, before any connection starts SQLite.
+[[maybe_unused]] const bool s_noMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 QMetaType fieldTypeFor(const QString &declaredType)
 {
     const QString t = declaredType.toLower();

@@ -21,10 +21,15 @@
 #include <QTimeZone>
 
 #include <sqlcipher/sqlite3.h>
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -149,6 +154,7 @@ private slots:
     void failedRepairIsToldAndTriedAgain_data();
     void failedRepairIsToldAndTriedAgain();
     void repairKeepsItsBatchesOnABusyMachine();
+    void repairSharesNoHeapLockWithTheWindow();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1197,6 +1203,90 @@ void TestRecordingStore::repairKeepsItsBatchesOnABusyMachine()
     // Doubling from 32 recordings a batch: a few commits for the removal, a few for the
     // fill, and those of the mark and the tables.
     QVERIFY2(s_commits.load() < 40, qPrintable(QString::number(s_commits.load())));
+}
+
+namespace {
+
+std::mutex s_trimsMutex;
+QList<int> s_trimNices; // each heap-wide trim's thread's nice value
+
+// Blocks that other threads allocate and hand to the window's thread: a queued call's
+// or a future's event. Counted where the block is not from the window's own heap (the C
+// library's main arena; its chunk header says so).
+class ForeignBlocks : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        constexpr std::size_t kNonMainArena = 0x4;
+        if ((event->type() == QEvent::MetaCall || event->type() == QEvent::FutureCallOut)
+            && (reinterpret_cast<const std::size_t *>(event)[-1] & kNonMainArena))
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// In the test's place of the C library's own, which it calls: every heap-wide trim of
+// the process is counted with the nice value of the thread it runs on.
+extern "C" int malloc_trim(size_t pad) noexcept
+{
+    {
+        const std::lock_guard<std::mutex> lock(s_trimsMutex);
+        s_trimNices.append(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))));
+    }
+    using Trim = int (*)(size_t);
+    static const Trim real = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    return real ? real(pad) : 0;
+}
+
+// The rebuild's thread runs at a low priority and waits long for a processor on a busy
+// machine; a heap lock it holds meanwhile stops the window's thread until it runs again.
+// It hands the window's thread no block of its heap (the window would take its lock to
+// grow or free it), and the heap-wide trim after it, which takes the window's heap lock
+// in turn, runs on a thread of the window's priority.
+void TestRecordingStore::repairSharesNoHeapLockWithTheWindow()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(600));
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
+    f.reopen();
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+
+    int steps = 0;
+    QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(), [&] { ++steps; });
+    ForeignBlocks foreign;
+    QCoreApplication::instance()->installEventFilter(&foreign);
+    {
+        const std::lock_guard<std::mutex> lock(s_trimsMutex);
+        s_trimNices.clear();
+    }
+    QVERIFY(f.repairIndex());
+    QCoreApplication::instance()->removeEventFilter(&foreign);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QVERIFY2(steps >= 3, qPrintable(QString::number(steps)));
+    QCOMPARE(foreign.count, 0);
+    // SQLite keeps no process-wide count of its memory, whose lock every connection's
+    // allocations take, the rebuild's and the window's alike.
+    sqlite3_int64 counted = -1;
+    sqlite3_int64 highest = -1;
+    QCOMPARE(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &counted, &highest, 0), SQLITE_OK);
+    QCOMPARE(highest, sqlite3_int64(0));
+
+    // The memory the rebuild freed still goes back to the system.
+    const auto trims = [] {
+        const std::lock_guard<std::mutex> lock(s_trimsMutex);
+        return s_trimNices;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!trims().isEmpty(), 30000);
+    const int windowNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    for (int nice : trims())
+        QCOMPARE(nice, windowNice);
 }
 
 void TestRecordingStore::failureReasonAndImported()
