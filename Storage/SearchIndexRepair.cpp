@@ -363,8 +363,11 @@ SearchIndexRepair::~SearchIndexRepair()
     m_check.waitForFinished();
     m_rebuild.waitForFinished();
     yieldToCommits(false);
-    if (m_progress >= 0)
+    if (m_progress >= 0) {
         DatabaseManager::s_ftsRebuiltUpTo = -1;
+        // What the stopped rebuild freed goes back as after one that ended.
+        QThreadPool::globalInstance()->start(&handBackFreedMemory);
+    }
 }
 
 bool SearchIndexRepair::busy() const
