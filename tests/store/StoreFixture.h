@@ -81,6 +81,17 @@ struct StoreFixture
         return TestSupport::seedLibrary(libraryDir, count, transcriptWords);
     }
 
+    // `count` generated recordings whose search index a quit during a repair left marked,
+    // opened as the next start does: the searches scan until the index is made anew.
+    bool seedMarkedLibrary(int count)
+    {
+        if (!seedLibrary(count))
+            return false;
+        DatabaseManager::markSearchIndexDamaged(db(), QStringLiteral("quit during a repair"));
+        reopen();
+        return ok() && !DatabaseManager::s_ftsAvailable;
+    }
+
     QSqlDatabase db() const { return QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)); }
 
     // One value of a row, read behind the store's back.

@@ -1186,10 +1186,7 @@ void TestRecordingStore::repairKeepsItsBatchesOnABusyMachine()
 {
     StoreFixture f;
     QVERIFY(f.ok());
-    QVERIFY(f.seedLibrary(600));
-    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
-    f.reopen();
-    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QVERIFY(f.seedMarkedLibrary(600));
 
     s_commits = 0;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&waitOnCommits));
@@ -1253,10 +1250,7 @@ void TestRecordingStore::repairSharesNoHeapLockWithTheWindow()
 {
     StoreFixture f;
     QVERIFY(f.ok());
-    QVERIFY(f.seedLibrary(600));
-    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
-    f.reopen();
-    QVERIFY(!DatabaseManager::s_ftsAvailable);
+    QVERIFY(f.seedMarkedLibrary(600));
 
     int steps = 0;
     QObject::connect(f.store.get(), &RecordingManager::searchIndexRepairProgressChanged, f.store.get(), [&] { ++steps; });
