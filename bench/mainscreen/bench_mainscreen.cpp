@@ -51,6 +51,7 @@
 #include "Storage/RecordingModel.h"
 #include "Storage/RecordingProxyModel.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/ThreadPriority.h"
 
 #include "tests/support/BenchFigures.h"
 #include "tests/support/FrameTimes.h"
@@ -387,9 +388,7 @@ struct ThreadUse
     static ThreadUse now()
     {
         ThreadUse use;
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        use.cpuNs = qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+        use.cpuNs = threadProcessorTimeNs();
         if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
             long long run = 0, queued = 0;
             if (std::fscanf(f, "%lld %lld", &run, &queued) == 2)
