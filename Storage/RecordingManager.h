@@ -190,7 +190,8 @@ public:
     bool searchScansTexts() const;
     // The scan of searchRecordingIds on a thread and connection of its own (for the
     // library checkSearchIndex was given), stopping the scan this started before; its
-    // ids come with searchScanned, with the request number returned here.
+    // ids come with searchScanned, with the request number returned here, and what it has
+    // found while it reads on with searchScannedSoFar.
     int scanSearch(const QString &query, int limit);
     // searchRecordingIdsAny by the same scan, for a chat question: on a thread and a
     // connection of its own, apart from the search box's scans, which neither stop it nor
@@ -305,6 +306,8 @@ signals:
     void searchIndexRepairProgressChanged();
     void searchIndexRepairFailureChanged();
     void searchScanned(int request, const QList<int> &ids);
+    // What the scan of scanSearch's request has found so far, while it reads on.
+    void searchScannedSoFar(int request, const QList<int> &ids);
     void recordingIdsAnyScanned(int request, const QList<int> &ids);
     void importChecked(int requestId, QVariantList checks);
     void importFileCopied(int requestId, int index, QString sourcePath, QString copiedPath);

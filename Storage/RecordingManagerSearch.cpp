@@ -385,6 +385,7 @@ SearchScanner *RecordingManager::scanner()
     if (!m_scanner) {
         m_scanner = std::make_unique<SearchScanner>();
         connect(m_scanner.get(), &SearchScanner::scanned, this, &RecordingManager::searchScanned);
+        connect(m_scanner.get(), &SearchScanner::found, this, &RecordingManager::searchScannedSoFar);
     }
     return m_scanner.get();
 }

@@ -109,6 +109,7 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
         connect(manager, &RecordingManager::summaryUpdated, this, &RecordingProxyModel::onStoreChanged);
         connect(manager, &RecordingManager::recordingUpdated, this, &RecordingProxyModel::onStoreChanged);
         connect(manager, &RecordingManager::searchScanned, this, &RecordingProxyModel::onScanned);
+        connect(manager, &RecordingManager::searchScannedSoFar, this, &RecordingProxyModel::onScannedSoFar);
     }
     refreshMatches();
     emit recordingManagerChanged();
@@ -360,6 +361,16 @@ void RecordingProxyModel::onScanned(int request, const QList<int> &ids)
     showMatches();
 }
 
+// The hits a long scan has found so far show while it reads on; it is still searching,
+// and its answer replaces them.
+void RecordingProxyModel::onScannedSoFar(int request, const QList<int> &ids)
+{
+    if (request == 0 || request != m_scanRequest)
+        return;
+    m_matches = QSet<int>(ids.cbegin(), ids.cend());
+    showMatches();
+}
+
 void RecordingProxyModel::setScanRequest(int request)
 {
     const bool was = searching();
@@ -373,11 +384,15 @@ void RecordingProxyModel::showMatches()
     applyFilter();
     const int rows = rowCount();
     // The first rows' passages at once, so a new search shows them in its first frame.
+    // A scan's later hits keep the passages loaded for its earlier ones.
     QList<int> first;
     const qsizetype wanted = std::min<qsizetype>(m_rowsInSight, m_matches.size());
-    for (int row = 0; row < rows && first.size() < wanted; ++row) {
+    for (int row = 0, matched = 0; row < rows && matched < wanted; ++row) {
         const int id = keysOfSorted(sortedRowOf(row)).id;
-        if (m_matches.contains(id))
+        if (!m_matches.contains(id))
+            continue;
+        ++matched;
+        if (!m_snippets.contains(id))
             first.append(id);
     }
     loadSnippets(first);

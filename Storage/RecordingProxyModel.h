@@ -113,6 +113,7 @@ signals:
 private:
     void refreshMatches();
     void onScanned(int request, const QList<int> &ids);
+    void onScannedSoFar(int request, const QList<int> &ids);
     void setScanRequest(int request);
     // Filters by the matches and reads the first rows' passages.
     void showMatches();

@@ -4,6 +4,7 @@
 #include "Storage/FtsRank.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <sqlcipher/sqlite3.h>
@@ -222,7 +223,7 @@ struct Candidate
 };
 
 // bm25's order of the candidates, as FTS5 computes it over the whole index.
-QList<int> ranked(std::vector<Candidate> &candidates, const std::vector<qint64> &rowsWith, qint64 rows, qint64 tokens,
+QList<int> ranked(const std::vector<Candidate> &candidates, const std::vector<qint64> &rowsWith, qint64 rows, qint64 tokens,
                   int limit)
 {
     const double averageTokens = double(tokens) / double(std::max<qint64>(rows, 1));
@@ -249,7 +250,8 @@ QList<int> ranked(std::vector<Candidate> &candidates, const std::vector<qint64> 
 
 namespace SearchScan {
 
-QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> &stop, bool *ok, QString *error)
+QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> &stop, bool *ok, QString *error,
+               const SoFar &soFar)
 {
     *ok = false;
     fts5_api *api = handle ? fts5ApiOf(handle) : nullptr;
@@ -281,6 +283,8 @@ QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> 
     bool read = true;
     bool stopped = false;
     std::vector<Row> batch;
+    QElapsedTimer sinceReport;
+    std::size_t reported = 0;
     while (true) {
         if (stop && stop()) {
             stopped = true;
@@ -313,6 +317,13 @@ QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> 
         }
         if (!read)
             break;
+        // New hits: the first at once, later ones at a pace the window can follow.
+        if (soFar && candidates.size() > reported
+            && (reported == 0 || sinceReport.elapsed() >= kSoFarIntervalMs)) {
+            soFar(ranked(candidates, rowsWith, rows, tokens, query.limit));
+            reported = candidates.size();
+            sinceReport.start();
+        }
     }
     sqlite3_finalize(statement);
     if (!read)

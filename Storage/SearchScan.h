@@ -33,11 +33,19 @@ struct Query
     int folderId = 0; // above 0: only the recordings of that folder
 };
 
+// What the scan has found so far: the best of the rows read yet, at most query.limit.
+using SoFar = std::function<void(const QList<int> &ids)>;
+
 // The ids of the best recordings, best first, at most query.limit. Runs on handle's
 // thread; `stop` (may be empty) is asked between reads, and a scan it stops returns what
 // it has with *ok false. *ok is false with *error set when a read failed or the
-// connection has no FTS5 tokenizer.
-QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> &stop, bool *ok, QString *error);
+// connection has no FTS5 tokenizer. `soFar` (may be empty) is given the hits while the
+// rows are still being read: at once when the first are found, then at most every
+// kSoFarIntervalMs while more come, so a long scan shows what it has; what run returns
+// is the answer, ranked over every row.
+constexpr int kSoFarIntervalMs = 250;
+QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> &stop, bool *ok, QString *error,
+               const SoFar &soFar = {});
 
 // Where the first word of text that the term finds begins and how long it is, in
 // QString positions, as the scan matches words (prefix: the term may begin a longer

@@ -59,16 +59,21 @@ int SearchScanner::scan(const SearchScan::Query &query)
         sqlite3 *handle = db.isOpen() && db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
         bool ok = false;
         QList<int> ids;
+        // Delivered on the object's thread; the destructor waits for this task, so the
+        // object is there to post to.
+        auto soFar = [this, &latest, request](const QList<int> &found) {
+            if (latest->load() == request)
+                QMetaObject::invokeMethod(
+                    this, [this, request, found] { emit this->found(request, found); }, Qt::QueuedConnection);
+        };
         if (handle)
-            ids = SearchScan::run(handle, query, [&] { return latest->load() != request; }, &ok, &error);
+            ids = SearchScan::run(handle, query, [&] { return latest->load() != request; }, &ok, &error, soFar);
         if (latest->load() != request)
             return;
         if (!ok) {
             log(Logger::WARNING, QStringLiteral("Search by scanning the texts failed: %1").arg(error));
             ids.clear();
         }
-        // Delivered on the object's thread; the destructor waits for this task, so the
-        // object is there to post to.
         QMetaObject::invokeMethod(
             this, [this, request, ids] { emit scanned(request, ids); }, Qt::QueuedConnection);
     });

@@ -31,6 +31,8 @@ public:
     int scan(const SearchScan::Query &query);
 
 signals:
+    // What a scan under way has found so far (SearchScan::SoFar), before scanned().
+    void found(int request, const QList<int> &ids);
     // The ids found, best first; empty, with a warning logged, when the scan failed.
     void scanned(int request, const QList<int> &ids);
 

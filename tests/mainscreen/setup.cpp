@@ -132,8 +132,14 @@ public:
     }
 
     // Searches scan the texts as they do while the search index is repaired (on: the
-    // index is not used), or use the index again.
-    Q_INVOKABLE void searchByScan(bool on) { DatabaseManager::s_ftsAvailable = !on; }
+    // index is not used), or use the index again. The scans read on a connection of their
+    // own, as the program's do once its index is checked.
+    Q_INVOKABLE bool searchByScan(bool on)
+    {
+        const bool checked = !on || m_store.repairIndex();
+        DatabaseManager::s_ftsAvailable = !on;
+        return checked;
+    }
 
     // The library refuses one kind of change, as a full disk or a damaged database
     // would: a trigger on the store's own connection aborts it until taken away.

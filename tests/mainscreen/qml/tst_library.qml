@@ -210,6 +210,42 @@ WindowCase {
         }
     }
 
+    // A long scan shows each hit as it finds it: the first rows are in the list while the
+    // header still says it is searching, and the count follows when the scan ends.
+    // "zeppelin" is in the summaries of recordings 997 and 1994 only, read in different
+    // batches of the scan, and in no title.
+    function test_searchWhileScanningShowsHitsSoFar() {
+        verify(fixture.seed(2000))
+        makeWindow()
+        const proxy = window.mainProxyModel
+        const list = find("libraryList")
+        const count = find("itemCount")
+        tryCompare(proxy, "count", 2000)
+        const shownWhileSearching = []
+        const note = () => {
+            if (proxy.searching && proxy.count > 0)
+                shownWhileSearching.push({count: proxy.count, header: count.text, row: list.itemAtIndex(0) !== null})
+        }
+        proxy.countChanged.connect(note)
+        verify(fixture.searchByScan(true))
+        try {
+            proxy.searchText = "zeppelin"
+            verify(proxy.searching)
+            tryVerify(() => !proxy.searching, 60000)
+            verify(shownWhileSearching.length > 0, "no hit shown before the scan ended")
+            compare(shownWhileSearching[0].count, 1)
+            compare(shownWhileSearching[0].header, "Searching…")
+            compare(proxy.count, 2)
+            compare(count.text, "2 items")
+            waitForRendering(list)
+            verify(list.itemAtIndex(0) !== null && list.itemAtIndex(1) !== null)
+        } finally {
+            proxy.countChanged.disconnect(note)
+            proxy.searchText = ""
+            fixture.searchByScan(false)
+        }
+    }
+
     // Search text with full-text syntax finds what it can and breaks nothing.
     function test_searchSyntax_data() {
         return [
