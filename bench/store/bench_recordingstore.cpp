@@ -13,7 +13,8 @@
 // of the transcripts. The same searches with the index marked for a rebuild scan the
 // texts (on the window's thread here; the search box scans on a thread of its own). A
 // session's second list, read after a search has let its memory go, within 10 % of its
-// first. Each figure prints with its median, spread and the machine's load.
+// first. The search box's scan shows its first hits within a second. Each figure prints
+// with its median, spread and the machine's load.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -73,6 +75,55 @@ BenchFigures::Spread timeRuns(F &&work)
 QString ms(const BenchFigures::Spread &s)
 {
     return BenchFigures::describe(s, 1) + QStringLiteral(" ms");
+}
+
+// The search box's scan while the index is marked, on its thread and connection of its
+// own: how long until the list has hits to show, and until the scan's answer.
+template<typename Queries>
+void scanFigures(RecordingManager &store, const QString &library, const Queries &queries, QTextStream &out)
+{
+    store.checkSearchIndex(library + QStringLiteral("/.tolvan.sqlite3"), QString());
+    const bool ftsAfterOpen = DatabaseManager::s_ftsAvailable;
+    DatabaseManager::s_ftsAvailable = false;
+    for (const auto &query : queries) {
+        std::vector<double> firstHits;
+        std::vector<double> answers;
+        int hits = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            QEventLoop loop;
+            QElapsedTimer timer;
+            double first = -1.0;
+            int request = 0;
+            auto soFar = QObject::connect(&store, &RecordingManager::searchScannedSoFar, &loop,
+                                          [&](int r, const QList<int> &ids) {
+                                              if (r == request && first < 0 && !ids.isEmpty())
+                                                  first = timer.nsecsElapsed() / 1e6;
+                                          });
+            auto done = QObject::connect(&store, &RecordingManager::searchScanned, &loop,
+                                         [&](int r, const QList<int> &ids) {
+                                             if (r != request)
+                                                 return;
+                                             answers.push_back(timer.nsecsElapsed() / 1e6);
+                                             if (first < 0 && !ids.isEmpty())
+                                                 first = answers.back();
+                                             hits = int(ids.size());
+                                             loop.quit();
+                                         });
+            timer.start();
+            request = store.scanSearch(query.text, 500);
+            loop.exec();
+            QObject::disconnect(soFar);
+            QObject::disconnect(done);
+            if (first >= 0)
+                firstHits.push_back(first);
+        }
+        out << "  search box while the index is marked (scan on its own thread, " << query.label << "), " << hits
+            << " hits: first hits shown after "
+            << (firstHits.empty() ? QStringLiteral("(none)") : ms(BenchFigures::spread(firstHits)))
+            << ", the answer after " << ms(BenchFigures::spread(answers)) << ", " << BenchFigures::load() << "\n";
+        out.flush();
+    }
+    DatabaseManager::s_ftsAvailable = ftsAfterOpen;
 }
 
 struct Figures
@@ -438,6 +489,7 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
         }
     }
     DatabaseManager::s_ftsAvailable = ftsAfterOpen;
+    scanFigures(store, library, queries, out);
     out.flush();
     return 0;
 }
