@@ -7,7 +7,7 @@
 // alternate which side goes first. A
 // generated model, a transcript of about 8,000 tokens answered in full, every
 // run cold (the model loaded anew). Prints both medians with their spread and
-// the load, and our time over the bare call's. Goals: at most 1.1, and the
+// the load, and our time over the bare call's (the median of each round's pair). Goals: at most 1.1, and the
 // absolute time. With --busy the rounds run again while stress-ng keeps half
 // the cores busy.
 //
@@ -209,7 +209,7 @@ int main(int argc, char *argv[])
              QString::number(threads), QString::number(used.topK), QString::number(double(used.topP))});
         return out.isEmpty() ? -1.0 : out.trimmed().split('\n').constLast().toDouble();
     };
-    // Interleaved rounds; the ratio of the medians, or a negative value when a side failed.
+    // Interleaved rounds; the median of the rounds' own ratios, or a negative value when a side failed.
     const auto rounds = [&]() -> double {
         std::vector<double> ours;
         std::vector<double> bare;
@@ -290,9 +290,9 @@ int main(int argc, char *argv[])
         std::printf("sendMessage to first piece: %s s  (%s)\n", qPrintable(BenchFigures::describe(o1)),
                     qPrintable(BenchFigures::load()));
         std::printf("bare load, decode, first sample: %s s\n", qPrintable(BenchFigures::describe(b1)));
-        std::printf("ratio chat / bare: %.3f (goal <= 1.1); first piece %.2f s for an 8,000-token prompt\n",
-                    o1.median / b1.median, o1.median);
-        return o1.median / b1.median;
+        std::printf("ratio chat / bare: %s (goal <= 1.1); first piece %.2f s for an 8,000-token prompt\n",
+                    qPrintable(BenchFigures::describePaired(ours, bare)), o1.median);
+        return BenchFigures::pairedRatio(ours, bare).median;
     };
 
     std::printf("without added load (%s):\n", qPrintable(BenchFigures::load()));

@@ -9,6 +9,7 @@
 // Run inside the build root; GGML_VK_VISIBLE_DEVICES=0 makes Mesa's software
 // device a GPU when the machine has none.
 
+#include "BenchFigures.h"
 #include "Setup/ComputeDevices.h"
 #include "TestSupport.h"
 #include "TinyWhisperModel.h"
@@ -62,12 +63,6 @@ int measure(const QString &mode)
         std::printf("result %.3f %lld\n", clock.nsecsElapsed() / 1e6, static_cast<long long>(options));
     }
     return 0;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // Runs this program once in the given mode; its milliseconds, or -1.
@@ -214,12 +209,18 @@ int main(int argc, char *argv[])
         bareRuns.push_back(fresh(QStringLiteral("bare")));
         ourRuns.push_back(fresh(QStringLiteral("devices")));
     }
-    const double bare = median(bareRuns);
-    const double ours = median(ourRuns);
-    std::printf("device start-up, median of %d fresh processes\n", kRuns);
-    std::printf("  bare ggml_backend_load_all + registry walk: %8.1f ms\n", bare);
-    std::printf("  loadBackends + options() + logAvailable():  %8.1f ms\n", ours);
-    std::printf("  extra: %.1f ms (goal under 50 ms), ratio %.2f\n", ours - bare, bare > 0 ? ours / bare : 0.0);
+    // The extra time and the ratio of each turn's pair: the load may move between turns.
+    std::vector<double> extra;
+    for (size_t i = 0; i < std::min(bareRuns.size(), ourRuns.size()); ++i)
+        extra.push_back(ourRuns[i] - bareRuns[i]);
+    std::printf("device start-up, %d fresh processes of each (%s)\n", kRuns, qPrintable(BenchFigures::load()));
+    std::printf("  bare ggml_backend_load_all + registry walk: %s ms\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(bareRuns), 1)));
+    std::printf("  loadBackends + options() + logAvailable():  %s ms\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(ourRuns), 1)));
+    std::printf("  extra, each turn's pair: %s ms (goal under 50 ms)\n",
+                qPrintable(BenchFigures::describe(BenchFigures::spread(extra), 1)));
+    std::printf("  ratio: %s\n", qPrintable(BenchFigures::describePaired(ourRuns, bareRuns, 2)));
 
     probeFigures();
     return 0;

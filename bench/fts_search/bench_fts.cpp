@@ -202,6 +202,8 @@ int main(int argc, char *argv[])
                     qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(0)][index]), 1)),
                     qPrintable(BenchFigures::describe(BenchFigures::spread(times[sides.at(1)][index]), 1)),
                     sameOrder ? "yes" : "NO", ids[index][sides.at(0)].split(' ').at(0).constData());
+        std::printf("%-31s the store's over FTS5's: %s\n", "",
+                    qPrintable(BenchFigures::describePaired(times[sides.at(1)][index], times[sides.at(0)][index], 2)));
     }
     std::printf("\nlibrary open, with the search index's check: %s ms\n",
                 qPrintable(BenchFigures::describe(BenchFigures::spread(opens), 1)));

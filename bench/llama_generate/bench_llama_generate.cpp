@@ -320,16 +320,21 @@ int main(int argc, char *argv[])
         return 1;
     report(idle);
 
-    const double oursPrefill = prefillRate(idle[QStringLiteral("ours")]);
-    const double withBlas = prefillRate(idle[QStringLiteral("bare")]);
-    const double withoutBlas = prefillRate(idle[QStringLiteral("bare-noblas")]);
-    const double oursGen = BenchFigures::spread(idle[QStringLiteral("ours")].generation).median;
-    const double bareGen = BenchFigures::spread(idle[peer].generation).median;
-    std::printf("prefill ours %.1f tokens/s = %.3f x the fastest bare side (goal >= 0.95); %.3f x bare, %.3f x "
-                "bare-noblas\n",
-                oursPrefill, oursPrefill / std::max(withBlas, withoutBlas), oursPrefill / withBlas,
-                oursPrefill / withoutBlas);
-    std::printf("generation ours / %s: %.3f (goal <= 1.05)\n", qPrintable(peer), oursGen / bareGen);
+    // Each ratio is taken within a round, where the sides ran one after the other: a
+    // rate over a rate is the other side's seconds over ours (the same prompt).
+    const Side &ours = idle[QStringLiteral("ours")];
+    const Side &bare = idle[QStringLiteral("bare")];
+    const Side &noBlas = idle[QStringLiteral("bare-noblas")];
+    std::vector<double> fastest;
+    for (size_t i = 0; i < std::min(bare.prefill.size(), noBlas.prefill.size()); ++i)
+        fastest.push_back(std::min(bare.prefill[i], noBlas.prefill[i]));
+    const double oursGen = BenchFigures::spread(ours.generation).median;
+    std::printf("prefill ours %.1f tokens/s; x the fastest bare side of the round: %s (goal >= 0.95)\n",
+                prefillRate(ours), qPrintable(BenchFigures::describePaired(fastest, ours.prefill)));
+    std::printf("  x bare: %s; x bare-noblas: %s\n", qPrintable(BenchFigures::describePaired(bare.prefill, ours.prefill)),
+                qPrintable(BenchFigures::describePaired(noBlas.prefill, ours.prefill)));
+    std::printf("generation ours / %s: %s (goal <= 1.05)\n", qPrintable(peer),
+                qPrintable(BenchFigures::describePaired(ours.generation, idle[peer].generation)));
     std::printf("same text as %s: %s\n", qPrintable(peer),
                 idle[QStringLiteral("ours")].textHash == idle[peer].textHash ? "yes" : "NO");
 
@@ -343,6 +348,9 @@ int main(int argc, char *argv[])
         if (!ok)
             return 1;
         report(loaded);
+        std::printf("generation ours / %s with half the cores busy: %s\n", qPrintable(peer),
+                    qPrintable(BenchFigures::describePaired(loaded[QStringLiteral("ours")].generation,
+                                                            loaded[peer].generation)));
         const double busyGen = BenchFigures::spread(loaded[QStringLiteral("ours")].generation).median;
         std::printf("generation with half the cores busy / idle: %.2f (goal <= 2.5)\n", busyGen / oursGen);
     }

@@ -563,6 +563,7 @@ void repairFigures(TestSupport::MainScreenHarness &harness, int rounds, QTextStr
         << BenchFigures::describe(BenchFigures::spread(maxWithout), 1) << " ms\n"
         << "  per round, during: p95 " << BenchFigures::describe(BenchFigures::spread(p95During), 1) << " ms, max "
         << BenchFigures::describe(BenchFigures::spread(maxDuring), 1) << " ms\n"
+        << "  during / without, p95: " << BenchFigures::describePaired(p95During, p95Without, 2) << "\n"
         << "  each repair took " << BenchFigures::describe(BenchFigures::spread(repairSeconds), 1)
         << " s, its progress shown in " << BenchFigures::describe(BenchFigures::spread(progressSteps), 0) << " steps\n"
         << "  load at each round's end: " << loads.join(QStringLiteral(", ")) << "\n";

@@ -4,9 +4,11 @@
 // for 127.0.0.1 that the run makes and that only its own clients trust), so
 // that the server is never what limits a transfer. Rounds interleave four
 // sides, each in a process of its own: our download (the model setup: Qt's
-// network access, the body written to the partial file, then sync and
-// install) and `curl -o FILE` (its file synced after it ends, as ours is),
-// each plain and over TLS. Every figure is printed with its median, spread
+// network access, the body written to the partial file and hashed as it is
+// written, as a user's download is against the catalogue's sum, then sync and
+// install) and `curl -o FILE` (its file synced after it ends, as ours is, then
+// hashed by sha256sum, as a user who checks a download does), each plain and
+// over TLS. Ratios are the median of each round's pair. Every figure is printed with its median, spread
 // and the machine's load: MB/s of the whole download and CPU seconds per GB
 // (user and system time of the side's processes; for ours from the
 // download's start to the installed model, for curl's with its sync). Then the hash of a stored file against
@@ -124,7 +126,7 @@ bool makeCertificate(const QString &certificatePath, const QString &keyPath)
 
 // A manager whose hub is hubBase, with the other required models in place, so a
 // run is about the one item.
-std::unique_ptr<ModelSetupManager> makeManager(const QString &hubBase, qint64 mib)
+std::unique_ptr<ModelSetupManager> makeManager(const QString &hubBase, qint64 mib, const QString &sha256 = QString())
 {
     QSettings().setValue(QStringLiteral("models/hub_base"), hubBase);
     auto manager = std::make_unique<ModelSetupManager>();
@@ -136,9 +138,12 @@ std::unique_ptr<ModelSetupManager> makeManager(const QString &hubBase, qint64 mi
     for (const char *id : {"whisper_model", "llama_model", "diar_embedding", "diar_embedding_call"})
         TestSupport::writeFile(manager->item(QString::fromLatin1(id))->path, "installed");
     manager->checkStatus();
-    // The catalogue's size holds the generated file.
-    manager->applyRemoteConfig(
-        QJsonObject{{QStringLiteral("diar_seg"), QJsonObject{{QStringLiteral("size_mb"), int(mib + 1)}}}});
+    // The catalogue's size holds the generated file; with its sum, the download hashes
+    // what it writes as a user's does.
+    QJsonObject entry{{QStringLiteral("size_mb"), int(mib + 1)}};
+    if (!sha256.isEmpty())
+        entry.insert(QStringLiteral("sha256"), sha256);
+    manager->applyRemoteConfig(QJsonObject{{QStringLiteral("diar_seg"), entry}});
     return manager;
 }
 
@@ -175,15 +180,16 @@ Timing downloadOnce(ModelSetupManager &manager)
     return t;
 }
 
-// Our side, in its own process: one download into a fresh home, without a sum
-// to check (curl checks none), trusting the run's certificate beside the
-// system's authorities; verification as always.
-int runOurs(const QString &hubBase, qint64 mib, const QString &certificate)
+// Our side, in its own process: one download into a fresh home against the
+// catalogue's sum (hashed as it is written; curl's side runs sha256sum after),
+// trusting the run's certificate beside the system's authorities; verification as
+// always.
+int runOurs(const QString &hubBase, qint64 mib, const QString &certificate, const QString &sha256)
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificates(QSslCertificate::fromPath(certificate));
     QSslConfiguration::setDefaultConfiguration(tls);
-    auto manager = makeManager(hubBase, mib);
+    auto manager = makeManager(hubBase, mib, sha256);
     const Timing t = downloadOnce(*manager);
     if (t.total < 0) {
         std::fprintf(stderr, "our download failed: %s\n", qPrintable(manager->itemError(kId)));
@@ -329,10 +335,11 @@ bool sameBytes(const QString &path, const QByteArray &data)
     return file.open(QIODevice::ReadOnly) && file.size() == data.size() && file.readAll() == data;
 }
 
-// curl's side: `curl -o FILE`, then the sync of its file; CPU from the rusage of
-// both. The sync runs as a child too (`sync FILE`, an fsync), so that its processor
-// time is counted on this side as our side counts its own.
-Timing runCurl(const QUrl &url, const QString &out, const QString &certificate)
+// curl's side: `curl -o FILE`, then the sync of its file and its sum by sha256sum;
+// CPU from the rusage of all three. The sync runs as a child too (`sync FILE`, an
+// fsync), so that its processor time is counted on this side as our side counts its
+// own; the sum is the check our side makes as it writes.
+Timing runCurl(const QUrl &url, const QString &out, const QString &certificate, const QString &sha256)
 {
     Timing t;
     QProcess curl;
@@ -345,11 +352,18 @@ Timing runCurl(const QUrl &url, const QString &out, const QString &certificate)
     t.transfer = timer.nsecsElapsed() / 1e9;
     const bool fetched = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
     const bool synced = fetched && QProcess::execute(QStringLiteral("sync"), {QStringLiteral("--"), out}) == 0;
+    QProcess sum;
+    if (synced) {
+        sum.start(QStringLiteral("sha256sum"), {QStringLiteral("--"), out});
+        sum.waitForFinished(-1);
+    }
+    const bool summed = synced && sum.exitStatus() == QProcess::NormalExit && sum.exitCode() == 0
+                        && sum.readAllStandardOutput().startsWith(sha256.toLatin1());
     t.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
-    if (synced)
+    if (summed)
         t.total = timer.nsecsElapsed() / 1e9;
     else
-        std::fprintf(stderr, "curl or the sync of its file failed (curl's exit %d)\n", curl.exitCode());
+        std::fprintf(stderr, "curl, the sync of its file or its sum failed (curl's exit %d)\n", curl.exitCode());
     return t;
 }
 
@@ -399,8 +413,8 @@ int main(int argc, char *argv[])
     TestSupport::setAppNames();
     Logger::instance()->enableConsoleOutput(false);
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QLatin1String("--ours") && args.size() == 4)
-        return runOurs(args.at(1), args.at(2).toLongLong(), args.at(3));
+    if (args.value(0) == QLatin1String("--ours") && args.size() == 5)
+        return runOurs(args.at(1), args.at(2).toLongLong(), args.at(3), args.at(4));
     if (args.value(0) == QLatin1String("--plain-server") && args.size() == 2)
         return runPlainServer(args.at(1));
     if (args.value(0) == QLatin1String("--tls-server") && args.size() == 4)
@@ -454,7 +468,7 @@ int main(int argc, char *argv[])
             sides[tls * 2] = [&, tls, base] {
                 const QString load = BenchFigures::load();
                 const QList<QByteArray> fields =
-                    BenchFigures::runSide({QStringLiteral("--ours"), base, QString::number(mib), certificate})
+                    BenchFigures::runSide({QStringLiteral("--ours"), base, QString::number(mib), certificate, sha256})
                         .trimmed()
                         .split(' ');
                 if (fields.size() != 4 || QString::fromLatin1(fields.at(3)) != sha256) {
@@ -469,7 +483,7 @@ int main(int argc, char *argv[])
             };
             sides[tls * 2 + 1] = [&, tls, base] {
                 const QString load = BenchFigures::load();
-                const Timing t = runCurl(QUrl(base + filePath), curlOut, certificate);
+                const Timing t = runCurl(QUrl(base + filePath), curlOut, certificate, sha256);
                 if (t.total < 0 || !sameBytes(curlOut, data)) {
                     std::fprintf(stderr, "curl's %s file is not the served one\n", kind[tls]);
                     failed = true;
@@ -493,15 +507,18 @@ int main(int argc, char *argv[])
         printSeries(qPrintable(QStringLiteral("ours %1").arg(QLatin1String(kind[tls]))), ours[tls]);
         printSeries(qPrintable(QStringLiteral("curl %1").arg(QLatin1String(kind[tls]))), curl[tls]);
     }
-    std::vector<double> cpuRatio;
-    for (size_t i = 0; i < ours[1].cpuPerGb.size(); ++i)
-        cpuRatio.push_back(ours[1].cpuPerGb[i] / curl[1].cpuPerGb[i]);
+    for (int tls = 0; tls < 2; ++tls) {
+        std::printf("  %-5s ours/curl MB/s %s; CPU per GB %s\n", kind[tls],
+                    qPrintable(BenchFigures::describePaired(ours[tls].rate, curl[tls].rate, 2)),
+                    qPrintable(BenchFigures::describePaired(ours[tls].cpuPerGb, curl[tls].cpuPerGb, 2)));
+    }
     const BenchFigures::Spread tlsRate = BenchFigures::spread(ours[1].rate);
-    const BenchFigures::Spread tlsCpu = BenchFigures::spread(cpuRatio);
+    const BenchFigures::Spread tlsCpu = BenchFigures::pairedRatio(ours[1].cpuPerGb, curl[1].cpuPerGb);
     std::printf("  goal: ours over TLS >= 125 MB/s: %s (%s)\n", tlsRate.median >= 125 ? "met" : "NOT met",
                 qPrintable(BenchFigures::describe(tlsRate, 1)));
     std::printf("  goal: ours' CPU per GB over TLS at most twice curl's: %s (ours/curl %s)\n",
-                tlsCpu.median <= 2 ? "met" : "NOT met", qPrintable(BenchFigures::describe(tlsCpu, 2)));
+                tlsCpu.median <= 2 ? "met" : "NOT met",
+                qPrintable(BenchFigures::describePaired(ours[1].cpuPerGb, curl[1].cpuPerGb, 2)));
     plainServer.kill();
     tlsServer.kill();
     plainServer.waitForFinished();

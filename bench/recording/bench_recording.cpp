@@ -6,7 +6,7 @@
 // the far side's talk. Prints CPU seconds per hour of audio for
 // the writer, and for each finaliser its wall seconds per hour of audio and
 // times real time (median, spread, the load at each round) with the time of
-// each step. Goals: the writer under 1 % of one core (36 s per hour), the
+// each step; the rounds alternate which finaliser runs first. Goals: the writer under 1 % of one core (36 s per hour), the
 // finaliser at least 60 times faster than real time on an idle machine.
 //   bench_recording [minutes] [folder] [rounds]
 #include "Audio/AudioFinalizer.h"
@@ -145,15 +145,22 @@ int main(int argc, char **argv)
     std::vector<Round> ours, before;
     QStringList loads;
     for (int r = 0; r < rounds; ++r) {
+        // Which side runs first alternates: the second finds the page cache and the
+        // processor's clock as the first left them.
         Round a, b;
-        loads << BenchFigures::load();
-        if (!finish(segmented, a))
-            return 1;
-        loads << BenchFigures::load();
-        if (!finish(single, b))
-            return 1;
+        const bool oursFirst = r % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool oursNow = (turn == 0) == oursFirst;
+            loads << QStringLiteral("%1 %2").arg(oursNow ? QStringLiteral("ours") : QStringLiteral("single"),
+                                                 BenchFigures::load());
+            if (!finish(oursNow ? segmented : single, oursNow ? a : b))
+                return 1;
+        }
         ours.push_back(a);
         before.push_back(b);
+        std::printf("  round %d (%s first): ours %.2f s, single pass %.2f s\n", r + 1, oursFirst ? "ours" : "single pass",
+                    a.wall, b.wall);
+        std::fflush(stdout);
     }
     auto report = [&](const char *name, const std::vector<Round> &list) {
         std::vector<double> perHour, speed, cpu;
@@ -178,10 +185,13 @@ int main(int argc, char **argv)
     std::printf("finaliser, %d-s segments on up to %d threads:\n", segmented.segmentSeconds, threads);
     report("  ours", ours);
     report("  single echo pass", before);
-    std::vector<double> ratio;
-    for (size_t i = 0; i < ours.size(); ++i)
-        ratio.push_back(before[i].wall / ours[i].wall);
-    std::printf("  speed-up over the single pass: %s\n", qPrintable(BenchFigures::describe(BenchFigures::spread(ratio), 2)));
+    std::vector<double> oursWall, beforeWall;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        oursWall.push_back(ours[i].wall);
+        beforeWall.push_back(before[i].wall);
+    }
+    std::printf("  speed-up over the single pass: %s\n",
+                qPrintable(BenchFigures::describePaired(beforeWall, oursWall, 2)));
     std::printf("  loads at the rounds' starts: %s\n", qPrintable(loads.join(QStringLiteral(", "))));
     std::printf("  FLAC %.1f MB\n", double(QFileInfo(output).size()) / 1e6);
     return 0;

@@ -192,7 +192,7 @@ int main(int argc, char **argv)
 
     // The diarizer and the bare loop, each in a process of its own, interleaved.
     const QString hoursArg = QString::number(hours, 'g', 10);
-    std::vector<double> total, segRuns, embRuns, filterbank, clustering, bare, ratio;
+    std::vector<double> total, segRuns, embRuns, filterbank, clustering, bare;
     QList<QByteArray> last;
     for (int r = 0; r < rounds; ++r) {
         const bool oursFirst = r % 2 == 0 || last.isEmpty();
@@ -240,7 +240,6 @@ int main(int argc, char **argv)
             }
             out.flush();
         }
-        ratio.push_back(oursSeconds / bareSeconds);
     }
     using BenchFigures::describe;
     using BenchFigures::spread;
@@ -248,7 +247,7 @@ int main(int argc, char **argv)
                           "  filterbank %4\n  clustering %5\n  bare Session::Run loop %6\n")
                .arg(describe(spread(total)), describe(spread(segRuns)), describe(spread(embRuns)),
                     describe(spread(filterbank)), describe(spread(clustering)), describe(spread(bare)));
-    out << QStringLiteral("diarizer / bare: %1\n").arg(describe(spread(ratio)));
+    out << QStringLiteral("diarizer / bare: %1\n").arg(BenchFigures::describePaired(total, bare));
     std::vector<double> outside;
     for (std::size_t k = 0; k < filterbank.size(); ++k)
         outside.push_back(filterbank[k] + clustering[k]);

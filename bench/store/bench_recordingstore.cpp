@@ -365,6 +365,8 @@ bool sessionFigures(const QString &library, QTextStream &out)
             << BenchFigures::describe(BenchFigures::spread(firstFaults[side]), 0) << " and "
             << BenchFigures::describe(BenchFigures::spread(secondFaults[side]), 0) << "\n";
     }
+    out << "    second list, a search between / nothing between: " << BenchFigures::describePaired(second[1], second[0], 2)
+        << "\n";
     return true;
 }
 
@@ -402,8 +404,9 @@ bool listFigures(const QString &library, Figures *figures, QTextStream &out)
     figures->view = BenchFigures::spread(warm[3]);
     out << "  list, " << rows[0] << " rows (bare SQLite " << rows[1] << "), " << BenchFigures::load() << ":\n"
         << "    store " << ms(figures->list) << ", bare SQLite " << ms(figures->bareList) << " (goal < 50 ms at 10,000, < 60 ms at 50,000)\n"
+        << "    store / bare SQLite: " << BenchFigures::describePaired(warm[0], warm[1], 2) << "\n"
         << "    first after a reopen, file cache dropped: store " << ms(figures->coldList) << ", bare SQLite "
-        << ms(figures->bareColdList) << "\n"
+        << ms(figures->bareColdList) << "; store / bare " << BenchFigures::describePaired(cold[0], cold[1], 2) << "\n"
         << "    the list model's load " << ms(figures->model) << "; with the library view over it, newest first "
         << ms(figures->view) << "\n";
     // Memory the process touches for the first time, or again after handing it back.

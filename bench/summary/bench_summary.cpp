@@ -434,7 +434,7 @@ int main(int argc, char *argv[])
     std::printf("context %d, batch %d\n", last.contextSize, last.batchSize);
     std::printf("chunk prefill tokens/s: %s\n", qPrintable(describe(spread(oursRate), 1)));
     std::printf("bare prefill tokens/s:  %s\n", qPrintable(describe(spread(bareRate), 1)));
-    std::printf("ratio chunk / bare: %.3f (goal >= 0.95)\n", spread(oursRate).median / spread(bareRate).median);
+    std::printf("ratio chunk / bare: %s (goal >= 0.95)\n", qPrintable(BenchFigures::describePaired(oursRate, bareRate)));
     std::printf("job s: %s; counting %s, prefill %s, generation %s (%d tokens in the last round)\n",
                 qPrintable(describe(spread(total), 2)), qPrintable(describe(spread(counting), 2)),
                 qPrintable(describe(spread(prefill), 2)), qPrintable(describe(spread(generation), 2)), last.generated);

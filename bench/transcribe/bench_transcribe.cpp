@@ -422,11 +422,8 @@ int main(int argc, char **argv)
     }
     report("ours", ours);
     report("bare", bare);
-    std::vector<double> ratios;
-    for (size_t i = 0; i < ours.engine.size(); ++i)
-        ratios.push_back(ours.engine[i] / bare.engine[i]);
     std::printf("engine ratio ours / bare, first pass with VAD: %s (goal <= 1.03)\n",
-                qPrintable(BenchFigures::describe(BenchFigures::spread(ratios))));
+                qPrintable(BenchFigures::describePaired(ours.engine, bare.engine)));
     std::printf("whole job ours: %s s for %d s of audio (decode %.2f s, VAD %.2f s, second pass %.2f s; %d of %d rounds ran one)\n",
                 qPrintable(BenchFigures::describe(BenchFigures::spread(ours.total), 2)), minutes * 60,
                 BenchFigures::spread(ours.prepare).median, BenchFigures::spread(ours.vad).median,

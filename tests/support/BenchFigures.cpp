@@ -35,6 +35,26 @@ QString describe(const Spread &s, int decimals)
         .arg(s.count);
 }
 
+Spread pairedRatio(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (b[i] != 0)
+            ratios.push_back(a[i] / b[i]);
+    }
+    return spread(std::move(ratios));
+}
+
+QString describePaired(const std::vector<double> &a, const std::vector<double> &b, int decimals)
+{
+    const Spread s = pairedRatio(a, b);
+    return QStringLiteral("median of each round's pair %1 (%2-%3, n=%4)")
+        .arg(s.median, 0, 'f', decimals)
+        .arg(s.low, 0, 'f', decimals)
+        .arg(s.high, 0, 'f', decimals)
+        .arg(s.count);
+}
+
 QString load()
 {
     QFile f(QStringLiteral("/proc/loadavg"));

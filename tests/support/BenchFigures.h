@@ -27,6 +27,16 @@ Spread spread(std::vector<double> values);
 // "median 1.234 (1.100-1.300, n=5)" with the given printf precision.
 QString describe(const Spread &s, int decimals = 3);
 
+// The ratio of two sides round by round: a[i] / b[i] for each round both sides ran in
+// (the shorter list bounds them), as a spread. Where the machine's load moves between
+// rounds, a ratio of the two medians sets one round's figure against another's and can
+// land outside every round's own ratio; the rounds' own ratios cannot.
+Spread pairedRatio(const std::vector<double> &a, const std::vector<double> &b);
+
+// "median of each round's pair 0.982 (0.970-1.004, n=5)": the line every side-by-side
+// benchmark prints for its ratio.
+QString describePaired(const std::vector<double> &a, const std::vector<double> &b, int decimals = 3);
+
 // The one-minute load average and the number of cores, as "load 12.3 on 8 cores".
 QString load();
 
