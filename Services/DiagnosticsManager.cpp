@@ -21,6 +21,7 @@
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
+#include "Utils/NativeSettings.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/linux/FileManager.h"
 
@@ -141,7 +142,7 @@ bool DiagnosticsManager::copySettingsWithoutSecrets(const QString &from, const Q
                                             QStringLiteral("General/MoveCleanupDirectory")};
     static const QRegularExpression entry(QStringLiteral(R"(^\s*([^=\s]+)\s*=)"));
     static const QRegularExpression section(QStringLiteral(R"(^\s*\[(.*)\]\s*$)"));
-    const QSettings values(from, QSettings::IniFormat);
+    const GuardedSettings values(from, QSettings::IniFormat);
     // Paths name the user: their home becomes "~", as in the log.
     const QString home = QDir::homePath();
     const QRegularExpression homePath(QStringLiteral("%1(?=[/\\\\\"\\s]|$)").arg(QRegularExpression::escape(home)));

@@ -10,6 +10,7 @@
 #include "Utils/Logger.h"
 #include "Utils/NativeSettings.h"
 #include "Utils/PrivateFiles.h"
+#include "Utils/SettingsFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,13 @@ namespace {
 const QString kGeneral = QStringLiteral("General/");
 const QString kAudioDevices = QStringLiteral("AudioDevices/");
 const QString kEncryptionConsent = QStringLiteral("db/encryption_consent");
+
+// The INI store is a GuardedSettings; its sync through the guard's check, as its own sync does.
+void syncChecked(QSettings &settings)
+{
+    if (SettingsFile::recheck(settings.fileName()))
+        settings.sync();
+}
 
 QString appDataDir()
 {
@@ -65,8 +73,8 @@ AppSettings *AppSettings::create(QQmlEngine *, QJSEngine *)
 
 AppSettings::AppSettings(QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Havrel"),
-                                             QStringLiteral("Tolvan")))
+    , m_settings(
+          std::make_unique<GuardedSettings>(QSettings::IniFormat, QStringLiteral("Havrel"), QStringLiteral("Tolvan")))
     , m_kAudioInDeviceId(kAudioDevices + QStringLiteral("AudioInDeviceId"))
     , m_kAudioOutDeviceId(kAudioDevices + QStringLiteral("AudioOutDeviceId"))
     , m_kAppLanguage(kGeneral + QStringLiteral("AppLanguage"))
@@ -120,7 +128,7 @@ bool AppSettings::contains(const QString &key) const
 void AppSettings::sync()
 {
     QWriteLocker lock(&m_lock);
-    m_settings->sync();
+    syncChecked(*m_settings);
 }
 
 void AppSettings::write(const QString &key, const QVariant &value)
@@ -362,7 +370,7 @@ void AppSettings::requestStorageMove(const QString &newStorageDirectory)
     {
         QWriteLocker lock(&m_lock);
         m_settings->setValue(m_kPendingStorageDirectory, newStorageDirectory);
-        m_settings->sync();
+        syncChecked(*m_settings);
     }
     qInfo("%s", qUtf8Printable(QStringLiteral("[AppSettings] library move requested to \"%1\"").arg(newStorageDirectory)));
     emit pendingStorageDirectoryChanged();
@@ -375,7 +383,7 @@ void AppSettings::cancelStorageMove()
     {
         QWriteLocker lock(&m_lock);
         m_settings->remove(m_kPendingStorageDirectory);
-        m_settings->sync();
+        syncChecked(*m_settings);
     }
     emit pendingStorageDirectoryChanged();
 }
@@ -419,7 +427,7 @@ void AppSettings::finishStorageMove(const QString &newStorageDirectory, const QS
             m_settings->remove(m_kMoveCleanupDirectory);
         m_settings->setValue(m_kStorageDirectory, newStorageDirectory);
         m_settings->remove(m_kPendingStorageDirectory);
-        m_settings->sync();
+        syncChecked(*m_settings);
     }
     emit storageDirectoryChanged();
     emit pendingStorageDirectoryChanged();
@@ -434,7 +442,7 @@ void AppSettings::clearMoveCleanupDirectory()
 {
     QWriteLocker lock(&m_lock);
     m_settings->remove(m_kMoveCleanupDirectory);
-    m_settings->sync();
+    syncChecked(*m_settings);
 }
 
 // ---- plain properties ---------------------------------------------------

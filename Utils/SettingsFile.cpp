@@ -2,24 +2,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QMutex>
+#include <QObject>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "Utils/Logger.h"
-#include "Utils/NativeSettings.h"
 #include "Utils/PrivateFiles.h"
 
 #include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -638,9 +641,139 @@ void useCopy(const Store &store, const QByteArray &kept)
                        .arg(QFileInfo(copy).fileName()));
 }
 
+// What a store's file was when the guard last found it clean: Qt reads it again
+// whenever its size or time changes, and so must the guard.
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp &o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+               && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st{};
+    FileStamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// The stores the start-up guard found, checked again before every later read.
+struct GuardedStore
+{
+    Store store;
+    QString userFile; // where the user's file is
+    QString file;     // what this process reads: the user's file, or the guard's copy
+    FileStamp clean;  // the file as last found clean
+    bool checked = false;
+};
+
+struct Guarded
+{
+    QMutex mutex;
+    std::vector<GuardedStore> stores;
+};
+
+Guarded &guarded()
+{
+    static Guarded g;
+    return g;
+}
+
+// Qt's deferred write of a settings object the program does not make itself (the
+// interface's stored preferences): checked before Qt reads the file for it.
+class DeferredWriteCheck : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            if (auto *settings = qobject_cast<QSettings *>(watched))
+                return !SettingsFile::recheck(settings->fileName()); // a file the guard could not clean is not read
+        }
+        return false;
+    }
+};
+
+// The file of a store checked now, under the guard's lock: cleaned when it changed
+// since it was last found clean; sent to a copy (as at start) when it cannot be.
+bool recheckStore(GuardedStore &entry)
+{
+    const FileStamp now = stampOf(entry.file);
+    if (entry.checked && now == entry.clean)
+        return true;
+    QByteArray kept;
+    if (clean(entry.file, entry.store.textOnlyGroup, &kept) < 0) {
+        if (entry.file != entry.userFile)
+            return false;
+        useCopy(entry.store, kept);
+        entry.file = QDir::cleanPath(storeFile(entry.store));
+        entry.checked = false;
+        return false;
+    }
+    entry.clean = stampOf(entry.file);
+    entry.checked = true;
+    return true;
+}
+
 } // namespace
 
 namespace SettingsFile {
+
+bool recheck(const QString &path)
+{
+    if (path.isEmpty())
+        return true;
+    const QString file = QDir::cleanPath(path);
+    Guarded &g = guarded();
+    QMutexLocker lock(&g.mutex);
+    for (GuardedStore &entry : g.stores) {
+        if (file == entry.file)
+            return recheckStore(entry);
+        if (file == entry.userFile)
+            return false; // the store lives in a copy this run: its user file is not read
+    }
+    return true;
+}
+
+QString storeFilePath(QSettings::Format format, const QString &organisation, const QString &application)
+{
+    return storeFile({format, organisation, application, QString()});
+}
+
+QString readablePath(const QString &path)
+{
+    if (recheck(path))
+        return path;
+    const QString file = QDir::cleanPath(path);
+    Guarded &g = guarded();
+    QMutexLocker lock(&g.mutex);
+    for (const GuardedStore &entry : g.stores) {
+        if (file == entry.userFile || file == entry.file)
+            return entry.file;
+    }
+    return path;
+}
 
 int refuseTypedValues(const QString &path, const QString &group)
 {
@@ -658,6 +791,9 @@ StoreGuard guardStores(QStringList *unsaved)
         {QSettings::IniFormat, QStringLiteral("Havrel"), QStringLiteral("Tolvan"), QString()},
     };
     StoreGuard outcome = StoreGuard::Clean;
+    Guarded &g = guarded();
+    QMutexLocker lock(&g.mutex);
+    g.stores.clear();
     for (const Store &store : stores) {
         const QString path = storeFile(store);
         QByteArray kept;
@@ -670,6 +806,19 @@ StoreGuard guardStores(QStringList *unsaved)
             if (unsaved)
                 unsaved->append(path);
         }
+        // From now on every read of the store is checked again: another program may
+        // write to the file while this one runs.
+        GuardedStore entry{store, QDir::cleanPath(path), QDir::cleanPath(storeFile(store)), {}, false};
+        if (refused >= 0) {
+            entry.clean = stampOf(path);
+            entry.checked = true;
+        }
+        g.stores.push_back(entry);
+    }
+    static QObject *deferredWrites = nullptr;
+    if (!deferredWrites && QCoreApplication::instance()) {
+        deferredWrites = new DeferredWriteCheck(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(deferredWrites);
     }
     return outcome;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QVariantMap>
-
-class QSettings;
 
 // Guards for the settings files, which anyone who can write the user's files can
 // edit. Qt turns a value written as "@Variant(...)" (or another "@" type) into
@@ -43,6 +42,20 @@ enum class StoreGuard {
 // The stores are found without opening them (the organisation and application names
 // must be set).
 StoreGuard guardStores(QStringList *unsaved = nullptr);
+
+// After guardStores, the check before each later read of a store's file by Qt (a
+// QSettings made, synced or writing its deferred changes): another program, a sync
+// tool or a second copy of this one may have written a typed value since. A file that
+// changed since it was last found clean is cleaned again as at start; one that cannot
+// be is replaced for this process by a cleaned copy (as at start). Gives whether Qt
+// may read path now: true for a clean store file and for any file that is no store's.
+bool recheck(const QString &path);
+// The file a QSettings made for path must read: path once checked, or the cleaned
+// copy that stands in for its store this run.
+QString readablePath(const QString &path);
+// Where a user-scope store of the format and names is, as Qt places it (or where the
+// guard's copy of it is this run), found without opening it.
+QString storeFilePath(QSettings::Format format, const QString &organisation, const QString &application);
 
 // A map of texts kept as one JSON text, so the group holds no typed value. A
 // value of any other type, or JSON that is not an object, reads as empty;

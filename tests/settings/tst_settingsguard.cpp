@@ -26,6 +26,8 @@
 #include <unistd.h>
 
 #include "App/AppStartup.h"
+#include "Utils/AppSettings.h"
+#include "Utils/NativeSettings.h"
 #include "Storage/LibraryStartup.h"
 #include "Utils/SettingsFile.h"
 
@@ -176,6 +178,8 @@ private slots:
     void craftedValueInAnyGroup();
     void namedPipeInPlaceOfSettings_data();
     void namedPipeInPlaceOfSettings();
+    void typedValueWrittenWhileRunning_data();
+    void typedValueWrittenWhileRunning();
 };
 
 void TestSettingsGuard::typedValuesNeverDecodedAtStart_data()
@@ -361,6 +365,104 @@ void TestSettingsGuard::namedPipeInPlaceOfSettings()
     QVERIFY2(passed, "the program did not start and end with a named pipe for its settings");
     QCOMPARE(output.count("prompter message: Settings Cannot Be Saved"), 1);
     QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+}
+
+// A typed value that lands in a settings file while the program runs (another
+// program, a sync tool, a second copy) after the store was first read: the program's
+// next write of that store, which has Qt read the changed file again and decode every
+// group, neither ends the program under the limit nor keeps the value; the write lands.
+enum class Writer {
+    NoticesInbox,    // a store made for one write, written when it goes (the notices' inbox)
+    EncryptionSwitch, // a store made, written and synced (the encryption switch)
+    Interface,       // the interface's stored preferences: their file, Qt's deferred write
+    Preference,      // the preferences' INI store, its deferred write and a sync
+};
+
+void TestSettingsGuard::typedValueWrittenWhileRunning_data()
+{
+    QTest::addColumn<bool>("iniStore");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("writer");
+    QTest::newRow("own file [General], notices inbox") << false << QByteArray("General") << int(Writer::NoticesInbox);
+    QTest::newRow("own file [Library], encryption switch") << false << QByteArray("Library") << int(Writer::EncryptionSwitch);
+    QTest::newRow("own file [Library], interface") << false << QByteArray("Library") << int(Writer::Interface);
+    QTest::newRow("INI store [%General], preference") << true << QByteArray("%General") << int(Writer::Preference);
+}
+
+void TestSettingsGuard::typedValueWrittenWhileRunning()
+{
+    QFETCH(bool, iniStore);
+    QFETCH(QByteArray, section);
+    QFETCH(int, writer);
+    const QString ini = QStringLiteral(".config/Havrel/Tolvan.ini");
+    if (!qEnvironmentVariableIsSet(kChildSwitch)) {
+        TestSupport::TempHome home;
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kOwnFile)), kServices));
+        QVERIFY(TestSupport::writeFile(home.filePath(ini), "[%General]\nOnboardingCompleted=true\n"));
+        QByteArray output;
+        const bool passed = runChild(QStringLiteral("typedValueWrittenWhileRunning"),
+                                     home.filePath(QStringLiteral("xdg")), false, &output);
+        if (!passed) {
+            for (const QByteArray &line : output.split('\n'))
+                qInfo().noquote() << line;
+        }
+        QVERIFY2(passed, "the program's write after the value landed did not end cleanly under the limit");
+        return;
+    }
+
+    // The child, under the limit: the start-up guard, then the store's first read.
+    SettingsFile::guardStores();
+    const QString file = QDir::home().filePath(iniStore ? ini : QString::fromLatin1(kOwnFile));
+    const QString interfaceKey = QStringLiteral("Library/listMode");
+    std::unique_ptr<QSettings> interface;
+    switch (Writer(writer)) {
+    case Writer::NoticesInbox:
+        QVERIFY(!NativeSettings().contains(QStringLiteral("notifications/inbox")));
+        break;
+    case Writer::EncryptionSwitch:
+        QVERIFY(!AppSettings::instance()->dbEncryptionEnabled());
+        break;
+    case Writer::Interface:
+        // As the interface's Settings make theirs: the file given by its location.
+        interface = std::make_unique<QSettings>(AppSettings::instance()->nativeStoreLocation().toLocalFile(),
+                                                QSettings::IniFormat);
+        QVERIFY(!interface->contains(interfaceKey));
+        break;
+    case Writer::Preference:
+        QVERIFY(!AppSettings::instance()->offlineMode());
+        break;
+    }
+
+    // Another program writes a typed value Qt would size at 64 GiB.
+    QByteArray text = TestSupport::readFile(file);
+    text += "\n[" + section + "]\ncrafted=" + kCrafted + "\n";
+    QVERIFY(TestSupport::writeFile(file, text));
+
+    QByteArray written;
+    switch (Writer(writer)) {
+    case Writer::NoticesInbox:
+        NativeSettings().setValue(QStringLiteral("notifications/inbox"), QByteArray("[]"));
+        written = "inbox=";
+        break;
+    case Writer::EncryptionSwitch:
+        AppSettings::instance()->setDbEncryptionEnabled(true);
+        written = "encryption_consent=true";
+        break;
+    case Writer::Interface:
+        interface->setValue(interfaceKey, 2);
+        QCoreApplication::sendPostedEvents(interface.get(), QEvent::UpdateRequest);
+        written = "listMode=2";
+        break;
+    case Writer::Preference:
+        AppSettings::instance()->setOfflineMode(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        AppSettings::instance()->sync();
+        written = "OfflineMode=true";
+        break;
+    }
+    const QByteArray after = TestSupport::readFile(file);
+    QVERIFY2(!after.contains("crafted="), after.constData());
+    QVERIFY2(after.contains(written), after.constData());
 }
 
 QTEST_MAIN(TestSettingsGuard)
