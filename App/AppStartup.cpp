@@ -51,8 +51,10 @@
 #include "Utils/Logger.h"
 #include "Utils/SettingsFile.h"
 #include "Utils/PrivateFiles.h"
+#include "Utils/ProgramEnvironment.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/WorkerThread.h"
+#include "Utils/linux/ExternalOpen.h"
 #include "Utils/linux/WorkerEventLoops.h"
 
 #include <cstdio>
@@ -112,14 +114,15 @@ AppStartup::AppStartup(int &argc, char **argv, Options options)
 // race with it. A value the user set is left alone, except the style's accent.
 void AppStartup::settleEnvironment()
 {
-    if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_DISABLE") && qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
-        qputenv("GGML_METAL_TENSOR_DISABLE", "1");
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF");
+    // Each through ProgramEnvironment, which keeps them from the programs this one starts.
+    if (qEnvironmentVariableIsEmpty("GGML_METAL_TENSOR_ENABLE"))
+        ProgramEnvironment::set("GGML_METAL_TENSOR_DISABLE", "1", ProgramEnvironment::UsersValue::Keep);
+    ProgramEnvironment::set("QT_QUICK_CONTROLS_MATERIAL_ACCENT", "#166CCF", ProgramEnvironment::UsersValue::Replace);
     // Qt's media back end leaves FFmpeg's messages to FFmpeg, which prints them to the
     // terminal, a recording's full path among them each time one opens. With this switch
     // Qt hands them to Qt's logging at their level, and so to the log, paths reduced as in
     // every line; FFmpeg's debug lines come with them.
-    qputenv("QT_FFMPEG_DEBUG", "1");
+    ProgramEnvironment::set("QT_FFMPEG_DEBUG", "1", ProgramEnvironment::UsersValue::Replace);
     useQtEventLoopsInWorkerThreads();
 }
 
@@ -177,6 +180,8 @@ AppStartup::Stage AppStartup::role()
         m_unsavedSettingsFile = unsaved.join(QStringLiteral(", "));
     // Window and desktop entry meet under one id on Wayland and X11.
     DesktopIdentity::apply();
+    // Links and folders open with the user's environment, not the program's.
+    ExternalOpen::install();
 
     const SingleInstance::Switches switches = SingleInstance::parse(m_arguments);
     m_instance = std::make_unique<SingleInstance>();

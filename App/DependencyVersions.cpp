@@ -1,6 +1,7 @@
 #include "App/DependencyVersions.h"
 
 #include "Processing/linux/OnnxRuntimeLibrary.h"
+#include "Utils/ProgramEnvironment.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,6 +77,7 @@ QString ffmpegVersionLine(const QString &ffmpegPath, int timeoutMs)
         return {};
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ProgramEnvironment::prepare(process);
     process.start(ffmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-version")});
     if (!process.waitForStarted(timeoutMs))
         return {};

@@ -3,6 +3,7 @@
 #include "Utils/AudioProbe.h"
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
+#include "Utils/ProgramEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,6 +151,7 @@ void AudioConverter::prepareAsync(const QString &path)
 
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    ProgramEnvironment::prepare(*process);
     m_process = process;
     m_inputPath = path;
     m_outputPath = outputPath;
@@ -271,6 +273,7 @@ QString AudioConverter::convertToWav(const QString &input, const QString &output
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ProgramEnvironment::prepare(process);
     process.start(m_ffmpegPath, arguments);
     if (!process.waitForStarted(kStartTimeoutMs)) {
         logCritical(QStringLiteral("Failed to start ffmpeg at path: %1").arg(m_ffmpegPath));

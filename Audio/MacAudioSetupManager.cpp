@@ -5,6 +5,7 @@
 #include "Audio/linux/PulseAudio.h"
 #include "Utils/AppSettings.h"
 #include "Utils/Logger.h"
+#include "Utils/ProgramEnvironment.h"
 #include "Utils/linux/DesktopSettings.h"
 
 #include <QCoreApplication>
@@ -109,8 +110,11 @@ QStringList MacAudioSetupManager::relaunchArguments(qint64 pid, const QString &p
 void MacAudioSetupManager::relaunchApp()
 {
     const QString program = QCoreApplication::applicationFilePath();
-    const bool ok = QProcess::startDetached(QStringLiteral("/bin/sh"),
-                                            relaunchArguments(QCoreApplication::applicationPid(), program), QString());
+    QProcess shell;
+    shell.setProgram(QStringLiteral("/bin/sh"));
+    shell.setArguments(relaunchArguments(QCoreApplication::applicationPid(), program));
+    ProgramEnvironment::prepare(shell);
+    const bool ok = shell.startDetached();
     logLine(Logger::INFO, QStringLiteral("[MacAudioSetupManager] Relaunch requested (%1): %2")
                               .arg(ok ? QStringLiteral("scheduled") : QStringLiteral("FAILED"), program));
     if (ok)

@@ -22,6 +22,7 @@
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 #include "Utils/NativeSettings.h"
+#include "Utils/ProgramEnvironment.h"
 #include "Utils/SystemInfo.h"
 #include "Utils/linux/FileManager.h"
 
@@ -246,6 +247,7 @@ QString DiagnosticsManager::zipFolder(const QString &folder)
     QFile::remove(archive);
     QProcess process;
     process.setWorkingDirectory(info.absolutePath());
+    ProgramEnvironment::prepare(process);
     process.start(zip, {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-y"), name + QStringLiteral(".zip"),
                         name});
     if (!process.waitForFinished(kZipTimeoutMs)) {

@@ -19,6 +19,7 @@
 #include "Utils/BoundedReply.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
+#include "Utils/ProgramEnvironment.h"
 #include "Utils/ServiceEndpoints.h"
 
 void ModelSetupManager::fetchGitHubAssetUrl(int index)
@@ -106,6 +107,7 @@ void ModelSetupManager::extractArchive(int index, const QString &archivePath)
     }
 
     auto *process = new QProcess(this);
+    ProgramEnvironment::prepare(*process);
     auto ended = std::make_shared<bool>(false);
     auto finish = [this, process, ended, id, archivePath, folder](const TranslatableText &error) {
         if (*ended)
@@ -125,6 +127,7 @@ void ModelSetupManager::extractArchive(int index, const QString &archivePath)
         }
         const DownloadItem &current = m_items[i];
         QProcess find;
+        ProgramEnvironment::prepare(find);
         find.start(QStringLiteral("find"), {folder, QStringLiteral("-name"), current.binaryName,
                                             QStringLiteral("-type"), QStringLiteral("f")});
         find.waitForFinished(10000);

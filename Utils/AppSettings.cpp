@@ -10,6 +10,7 @@
 #include "Utils/Logger.h"
 #include "Utils/NativeSettings.h"
 #include "Utils/PrivateFiles.h"
+#include "Utils/ProgramEnvironment.h"
 #include "Utils/SettingsFile.h"
 
 #include <algorithm>
@@ -393,8 +394,12 @@ bool AppSettings::restartApp()
     // The shell waits for this process to end, then starts the program again.
     const QString command = QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 0.2; done; exec \"$0\" --relaunch")
                                 .arg(QCoreApplication::applicationPid());
-    const bool started = QProcess::startDetached(
-        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QCoreApplication::applicationFilePath()});
+    // The next program starts from the user's environment and sets its own variables again.
+    QProcess shell;
+    shell.setProgram(QStringLiteral("/bin/sh"));
+    shell.setArguments({QStringLiteral("-c"), command, QCoreApplication::applicationFilePath()});
+    ProgramEnvironment::prepare(shell);
+    const bool started = shell.startDetached();
     qInfo("[AppSettings] restart %s", started ? "scheduled" : "FAILED");
     if (started)
         QCoreApplication::quit();

@@ -1,6 +1,7 @@
 #include "Utils/AudioProbe.h"
 
 #include "Utils/Logger.h"
+#include "Utils/ProgramEnvironment.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -184,6 +185,7 @@ AudioProbe::CheckResult AudioProbe::checkTranscribable(const QString &path, cons
     // Decodes at most the first second of audio into the null device.
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ProgramEnvironment::prepare(process);
     process.start(ffmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-i"),
                                ffmpegInputArgument(path), QStringLiteral("-t"), QStringLiteral("1"),
                                QStringLiteral("-vn"), QStringLiteral("-ar"), QStringLiteral("16000"),
@@ -241,6 +243,7 @@ int AudioProbe::durationSeconds(const QString &path, const QString &ffmpegPath, 
 
     // With no output named, ffmpeg prints the input's description and stops.
     QProcess process;
+    ProgramEnvironment::prepare(process);
     process.start(ffmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), ffmpegInputArgument(path)});
     if (!process.waitForStarted(3000)) {
         logWarning(QStringLiteral("[AudioProbe] ffmpeg did not start for %1").arg(Logger::pathTag(path)));

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "Utils/Logger.h"
+#include "Utils/ProgramEnvironment.h"
 
 #ifndef TOLVAN_GGML_MODULE_DIR
 #define TOLVAN_GGML_MODULE_DIR ""
@@ -237,6 +238,10 @@ void restartWithOpenMpWaiting(char **argv)
             s_restartSpinCount = kSpinCount;
             unsetenv(kSpinCountName);
             unsetenv(kRestartName);
+        } else {
+            // Both stay for the runtime; the programs started still get neither.
+            ProgramEnvironment::noteSet(kSpinCountName, std::nullopt);
+            ProgramEnvironment::noteSet(kRestartName, std::nullopt);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "Utils/Logger.h"
+#include "Utils/ProgramEnvironment.h"
 
 namespace {
 
@@ -113,7 +114,11 @@ bool DesktopSettings::open(Page page)
         const QString program = QStandardPaths::findExecutable(candidate.first());
         if (program.isEmpty())
             continue;
-        if (QProcess::startDetached(program, candidate.mid(1))) {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(candidate.mid(1));
+        ProgramEnvironment::prepare(process);
+        if (process.startDetached()) {
             logLine(Logger::INFO, QStringLiteral("[DesktopSettings] opened the %1 settings: %2")
                                       .arg(pageName(page), candidate.join(QLatin1Char(' '))));
             return true;
