@@ -26,6 +26,9 @@ constexpr int kMaxRedirects = 10;
 // body, and the piece written at a time. Its size is that of two of the TLS
 // socket's own buffers (64 KiB): see onReplyReadyRead.
 constexpr qint64 kReadBufferBytes = 128 * 1024;
+// What a download of unknown size leaves free on the disk, for the library and
+// the user's other programs.
+constexpr qint64 kFreeSpaceReserve = 64 * 1024 * 1024;
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -119,8 +122,8 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
     }
 
     // The room the free-space check asks for is the most the file may take:
-    // the catalogue's size and a tenth.
-    if (item.sizeMB > 0) {
+    // the catalogue's size for this file and a tenth.
+    if (item.sizeMB > 0 && !item.sizeOfEarlierFile) {
         const qint64 size = qint64(item.sizeMB) * 1048576;
         transfer->limit = size + size / 10;
     }
@@ -165,6 +168,9 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
                 return;
             }
         }
+    } else if (const qint64 available = m_freeSpace(folder); available >= 0) {
+        // No size to hold the body to: it may take the disk's free space but a reserve.
+        transfer->room = qMax<qint64>(0, available - kFreeSpaceReserve);
     }
 
     transfer->file = std::make_unique<QFile>(transfer->filePath);
@@ -199,6 +205,7 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     t.endedAfterHead = false;
     t.written = 0;
     t.announced = -1;
+    t.watchMark = 0;
 
     const QUrl hub = ServiceEndpoints::hubBase();
     if (!tokenAllowedFor(url, hub))
@@ -272,6 +279,8 @@ bool ModelSetupManager::checkHead(QNetworkReply *reply)
             t.oversize = true;
             return false;
         }
+        if (!fitsOnDisk(t))
+            return false;
         startHash(t);
         return true;
     }
@@ -306,8 +315,26 @@ bool ModelSetupManager::checkHead(QNetworkReply *reply)
         t.oversize = true;
         return false;
     }
+    if (!fitsOnDisk(t))
+        return false;
     startHash(t);
     return true;
+}
+
+// Without a size from the catalogue, the announced length is checked against the
+// disk's free space as the catalogue's size is before the request.
+bool ModelSetupManager::fitsOnDisk(Transfer &t)
+{
+    if (t.limit >= 0 || t.total < 0)
+        return true;
+    const qint64 available = m_freeSpace(QFileInfo(t.filePath).absolutePath());
+    const qint64 need = t.total - t.file->pos();
+    if (available < 0 || need <= available)
+        return true;
+    t.noSpace = said(QT_TR_NOOP("Not enough free disk space: %1 MB needed, %2 MB free."),
+                     {TranslatableText::verbatim(QString::number(need / 1048576)),
+                      TranslatableText::verbatim(QString::number(available / 1048576))});
+    return false;
 }
 
 // A file with a sum to meet is hashed while it is written, from its first byte
@@ -348,7 +375,7 @@ void ModelSetupManager::writeBody(QNetworkReply *reply)
     if (!m_transfer || m_transfer->reply != reply)
         return;
     Transfer &t = *m_transfer;
-    if (!t.headersChecked || t.endedAfterHead || t.writeFailed || t.oversize)
+    if (!t.headersChecked || t.endedAfterHead || t.writeFailed || t.oversize || t.noRoom)
         return;
     while (reply->bytesAvailable() > 0) {
         const QByteArray piece = reply->read(kReadBufferBytes);
@@ -360,6 +387,18 @@ void ModelSetupManager::writeBody(QNetworkReply *reply)
             t.oversize = true;
             reply->abort();
             return;
+        }
+        // Without a size to hold it to, the body may take the room the disk had
+        // when it began, or has now.
+        if (t.room >= 0 && t.written + got > t.room) {
+            const qint64 available = m_freeSpace(QFileInfo(t.filePath).absolutePath());
+            if (available >= 0)
+                t.room = qMax(t.room, t.written + available - kFreeSpaceReserve);
+            if (t.written + got > t.room) {
+                t.noRoom = true;
+                reply->abort();
+                return;
+            }
         }
         if (t.file->write(piece.constData(), got) != got) {
             t.writeFailed = true;
@@ -376,8 +415,13 @@ void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, q
 {
     if (!m_transfer || m_transfer->reply != reply)
         return;
-    m_stallTimer.start(m_timings.stallMs);
-    const Transfer &t = *m_transfer;
+    Transfer &t = *m_transfer;
+    // The watch starts again only once the floor has come since it last did: a
+    // server that sends a byte now and then has stalled as one that sends none.
+    if (received - t.watchMark >= m_timings.stallFloorBytes) {
+        t.watchMark = received;
+        m_stallTimer.start(m_timings.stallMs);
+    }
     // Only the file's own bytes are progress: not a redirect's, an error's or a refused answer's.
     if (!t.headersChecked || t.endedAfterHead)
         return;
@@ -443,6 +487,11 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         return;
     }
 
+    if (t.noRoom || !t.noSpace.isEmpty()) {
+        noRoomFailed(index);
+        return;
+    }
+
     // A redirect: the next hop, with the token only while on the hub.
     if (t.redirect && !failed) {
         followRedirect(reply);
@@ -453,7 +502,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         removePart(t.filePath);
         failTransfer(index, QStringLiteral("network"),
                      said(QT_TR_NOOP("Download failed: %1"),
-                          {said(QT_TR_NOOP("the server resumed at another position"))}));
+                          {said(QT_TR_NOOP("The server resumed at another position"))}));
         return;
     }
 
@@ -482,8 +531,14 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
                 item.retries = 0;
             }
         }
+        // The stall watch ended it: no one cancelled, the server stopped sending.
+        if (m_stalled) {
+            failTransfer(index, QStringLiteral("stall"),
+                         said(QT_TR_NOOP("Download failed: %1"), {said(QT_TR_NOOP("The server stopped sending"))}));
+            return;
+        }
         // Qt's own words for the error, worded again in the language shown when read.
-        failTransfer(index, m_stalled ? QStringLiteral("stall") : QStringLiteral("network"),
+        failTransfer(index, QStringLiteral("network"),
                      said(QT_TR_NOOP("Download failed: %1"),
                           {networkFailureText(reply->error(), reply->errorString(), t.currentUrl.host())}),
                      reply->error());
@@ -499,9 +554,8 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     if (t.total >= 0 && size != t.total) {
         failTransfer(index, QStringLiteral("network"),
                      said(QT_TR_NOOP("Download failed: %1"),
-                          {said(QT_TR_NOOP("the connection closed after %1 of %2 bytes"),
-                                {TranslatableText::verbatim(QString::number(size)),
-                                 TranslatableText::verbatim(QString::number(t.total))})}));
+                          {said(QT_TR_NOOP("The connection closed after %1 of %2 MB"),
+                                {TranslatableText::megabytes(size), TranslatableText::megabytes(t.total)})}));
         return;
     }
     finishTransfer(index);
@@ -516,11 +570,11 @@ void ModelSetupManager::followRedirect(QNetworkReply *reply)
     TranslatableText problem;
     if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
         || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        problem = said(QT_TR_NOOP("the server redirected to an unusable address"));
+        problem = said(QT_TR_NOOP("The server redirected to an unusable address"));
     else if (t.currentUrl.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
-        problem = said(QT_TR_NOOP("a redirect from https to http was refused"));
+        problem = said(QT_TR_NOOP("A redirect from https to http was refused"));
     else if (++t.hops > kMaxRedirects)
-        problem = said(QT_TR_NOOP("too many redirects"));
+        problem = said(QT_TR_NOOP("Too many redirects"));
     if (problem.isEmpty()) {
         t.reply = nullptr;
         sendRequest(target);
@@ -545,6 +599,28 @@ void ModelSetupManager::oversizeFailed(int index)
     m_stalled = false;
     removePart(filePath);
     integrityFailed(index);
+}
+
+// The body does not fit on the disk: the announced length is more than it has
+// free (a part resumed so far stays), or a body without length ran past the room
+// it had: no size vouches for what came of that, and it would hold the space
+// the user needs, so it goes.
+void ModelSetupManager::noRoomFailed(int index)
+{
+    const QString filePath = m_transfer->filePath;
+    const bool discard = m_transfer->noRoom;
+    const TranslatableText message = m_transfer->noSpace.isEmpty()
+        ? said(QT_TR_NOOP("Could not save the model file. Check that the disk has enough free space."))
+        : m_transfer->noSpace;
+    log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] the download does not fit on the disk")
+                             .arg(m_transfer->id));
+    m_transfer->file->close();
+    m_transfer.reset();
+    m_stalled = false;
+    if (discard || QFileInfo(filePath).size() == 0)
+        removePart(filePath);
+    markItemFailed(index, QStringLiteral("disk_space"), message);
+    processNextPending();
 }
 
 void ModelSetupManager::failTransfer(int index, const QString &reason, const TranslatableText &message,
@@ -813,8 +889,10 @@ void ModelSetupManager::applyAvailableUpdate(const QString &id)
         item.url = item.availableUrl;
     if (!item.availableName.isEmpty())
         item.name = item.availableName;
+    // The new version's size, when the configuration gave one; else none is known.
     if (item.availableSizeMB > 0)
         item.sizeMB = item.availableSizeMB;
+    item.sizeOfEarlierFile = item.availableSizeMB <= 0;
     item.status = Pending;
     item.retries = 0;
     item.bestBytes = 0;

@@ -355,7 +355,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const Tran
                 text = said(QT_TR_NOOP("The download keeps breaking off. Try again later."));
             else if (kept)
                 text = said(QT_TR_NOOP("%1. What was downloaded so far is kept, and the next try continues from there."),
-                            {message});
+                            {TranslatableText::withoutFinalStop(message)});
         }
         markItemFailed(index, reason, text, networkError);
         processNextPending();

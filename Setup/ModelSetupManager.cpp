@@ -297,6 +297,7 @@ void ModelSetupManager::checkStatus()
             item.url = old.url;
             item.name = old.name;
             item.sizeMB = old.sizeMB;
+            item.sizeOfEarlierFile = old.sizeOfEarlierFile;
             item.serverSha256 = old.serverSha256;
             item.availableUrl = old.availableUrl;
             item.availableName = old.availableName;
@@ -819,10 +820,14 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
             sha.clear();
         }
 
+        const QString previousSha = item.serverSha256;
         if (!sha.isEmpty()) {
             if (sha != item.serverSha256) {
                 item.serverSha256 = sha;
                 changed = true;
+                // A size given for another version is not this one's.
+                if (!previousSha.isEmpty())
+                    item.availableSizeMB = 0;
             }
             if (!url.isEmpty())
                 item.availableUrl = url;
@@ -834,7 +839,8 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
             updateStaleness(index);
         }
         if (item.status == Pending || item.status == Failed) {
-            if (!url.isEmpty() && url != item.url) {
+            const bool urlChanged = !url.isEmpty() && url != item.url;
+            if (urlChanged) {
                 item.url = url;
                 removePart(item.path + QStringLiteral(".part"));
                 changed = true;
@@ -847,6 +853,13 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
                 item.sizeMB = sizeMB;
                 changed = true;
             }
+            // Another file (address or version) without a size of its own: the size
+            // known so far is of the earlier one.
+            const bool otherFile = urlChanged || (!sha.isEmpty() && !previousSha.isEmpty() && sha != previousSha);
+            if (sizeMB > 0)
+                item.sizeOfEarlierFile = false;
+            else if (otherFile)
+                item.sizeOfEarlierFile = true;
         }
     }
     if (changed) {

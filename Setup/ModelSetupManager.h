@@ -71,6 +71,9 @@ public:
         QString localFile;
         bool executable = false;
         int sizeMB = 0;
+        // `sizeMB` was given for an earlier file than the one `url` serves now (a
+        // new version or address came without a size): it bounds nothing.
+        bool sizeOfEarlierFile = false;
         bool optional = false;
         QString group;
         QString role;
@@ -112,6 +115,8 @@ public:
         QList<int> itemRetryMs{2000, 4000, 8000, 16000, 30000, 30000};
         QList<int> runRetryMs{30000, 120000, 300000, 900000};
         int stallMs = 30000;
+        // A transfer that brings fewer bytes than this over `stallMs` has stalled too.
+        int stallFloorBytes = 4096;
         int networkBackMs = 500;
         int configTimeoutMs = 5000;
     };
@@ -300,6 +305,8 @@ private:
     bool checkHead(QNetworkReply *reply);
     void followRedirect(QNetworkReply *reply);
     void oversizeFailed(int index);
+    bool fitsOnDisk(Transfer &t);
+    void noRoomFailed(int index);
     void onReplyReadyRead(QNetworkReply *reply);
     void writeBody(QNetworkReply *reply);
     void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);

@@ -26,6 +26,11 @@ struct ModelSetupManager::Transfer
     QString hubSha256;           // the file's SHA-256 as a redirect of the hub named it
     qint64 total = -1;           // the complete file's size as the answer gave it; -1 unknown
     qint64 limit = -1;           // the most the file may reach: the catalogue's size; -1 none known
+    // Without a limit: the most this transfer may write, the disk's free space
+    // less a reserve when it began; -1 unknown.
+    qint64 room = -1;
+    bool noRoom = false;         // the body ran past `room`
+    TranslatableText noSpace;    // the announced length does not fit on the disk: why
     QPointer<QNetworkReply> reply;
     QUrl currentUrl;
     int hops = 0;
@@ -41,6 +46,7 @@ struct ModelSetupManager::Transfer
     bool endedAfterHead = false; // aborted here once the head said all that was needed
     qint64 written = 0;          // body bytes of this reply written to the file
     qint64 announced = -1;       // body bytes the reply announced; -1 unknown
+    qint64 watchMark = 0;        // bytes of the reply received when the stall watch last restarted
     std::unique_ptr<TrailingHash> hash; // the file's SHA-256, taken while it is written
 };
 

@@ -1,6 +1,7 @@
 #include "Utils/TranslatableText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QNetworkReply>
 
 #include <optional>
@@ -20,8 +21,35 @@ TranslatableText TranslatableText::verbatim(const QString &words)
     return text;
 }
 
+TranslatableText TranslatableText::withoutFinalStop(TranslatableText words)
+{
+    words.m_dropStop = true;
+    return words;
+}
+
 QString TranslatableText::toString() const
 {
+    if (!m_dropStop)
+        return words();
+    QString text = words();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x3002)) || text.endsWith(QChar(0xFF0E)))
+        text.chop(1);
+    return text;
+}
+
+TranslatableText TranslatableText::megabytes(qint64 bytes)
+{
+    TranslatableText text;
+    text.m_bytes = qMax<qint64>(0, bytes);
+    return text;
+}
+
+QString TranslatableText::words() const
+{
+    if (m_bytes >= 0) {
+        constexpr qint64 kMiB = 1048576;
+        return QLocale().toString(double(m_bytes) / kMiB, 'f', m_bytes < 10 * kMiB ? 1 : 0);
+    }
     if (!m_source)
         return m_words;
     const QString text = m_context ? QCoreApplication::translate(m_context, m_source) : QString::fromUtf8(m_source);
@@ -42,7 +70,7 @@ bool TranslatableText::operator==(const TranslatableText &other) const
 {
     const auto same = [](const char *a, const char *b) { return a == b || (a && b && qstrcmp(a, b) == 0); };
     return same(m_context, other.m_context) && same(m_source, other.m_source) && m_words == other.m_words
-        && m_args == other.m_args;
+        && m_args == other.m_args && m_dropStop == other.m_dropStop && m_bytes == other.m_bytes;
 }
 
 namespace {
@@ -149,7 +177,7 @@ TranslatableText networkFailureText(int code, const QString &qtText, const QStri
         const QString detail = qtText.mid(ssl.size());
         const auto detailWords = qtWordsFor(QNetworkReply::UnknownNetworkError, detail);
         return TranslatableText(nullptr, "%1: %2",
-                                {TranslatableText(kSslFailed.context, kSslFailed.source),
+                                {TranslatableText::withoutFinalStop(TranslatableText(kSslFailed.context, kSslFailed.source)),
                                  detailWords ? *detailWords : TranslatableText::verbatim(detail)});
     }
     // Qt's words that name no host for a failure of one named host.

@@ -20,8 +20,15 @@ public:
     TranslatableText(const char *context, const char *source, std::vector<TranslatableText> args = {});
     // Shown as they are, in every language.
     static TranslatableText verbatim(const QString &words);
+    // `words` without the full stop they may end with in a language, for a place a
+    // colon or a stop of ours follows ("%1: %2", "%1. …"): Qt's sentences end with one
+    // in some catalogues and not in others.
+    static TranslatableText withoutFinalStop(TranslatableText words);
+    // A byte count as megabytes, written as the language shown writes numbers (one
+    // decimal below 10 MB).
+    static TranslatableText megabytes(qint64 bytes);
 
-    bool isEmpty() const { return !m_source && m_words.isEmpty(); }
+    bool isEmpty() const { return !m_source && m_words.isEmpty() && m_bytes < 0; }
     void clear() { *this = TranslatableText(); }
     // The words in the current language; empty for an empty text.
     QString toString() const;
@@ -31,10 +38,14 @@ public:
     bool operator==(const TranslatableText &other) const;
 
 private:
+    QString words() const;
+
     const char *m_context = nullptr;
     const char *m_source = nullptr;
     QString m_words;
     std::vector<TranslatableText> m_args;
+    bool m_dropStop = false;
+    qint64 m_bytes = -1;
 };
 
 // Qt's own words for a failed network request (QNetworkReply::NetworkError `code`) in

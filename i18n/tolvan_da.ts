@@ -936,8 +936,28 @@
         <translation>Download mislykkedes: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>serveren genoptog på en anden position</translation>
+        <source>The server resumed at another position</source>
+        <translation>Serveren genoptog overførslen på en anden position</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Serveren holdt op med at sende</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Forbindelsen blev lukket efter %1 af %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Serveren omdirigerede til en adresse, der ikke kan bruges</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>En omdirigering fra https til http blev afvist</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>For mange omdirigeringer</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Download mislykkedes: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>forbindelsen blev lukket efter %1 af %2 byte</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>serveren omdirigerede til en adresse, der ikke kan bruges</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>en omdirigering fra https til http blev afvist</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>for mange omdirigeringer</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -936,8 +936,28 @@
         <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>der Server setzte an einer anderen Stelle fort</translation>
+        <source>The server resumed at another position</source>
+        <translation>Der Server setzte die Übertragung an einer anderen Stelle fort</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Der Server sendet nicht mehr</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Die Verbindung wurde nach %1 von %2 MB geschlossen</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Der Server leitete an eine unbrauchbare Adresse weiter</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Eine Weiterleitung von https zu http wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zu viele Weiterleitungen</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Download fehlgeschlagen: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>die Verbindung wurde nach %1 von %2 Bytes geschlossen</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>der Server leitete an eine unbrauchbare Adresse weiter</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>eine Weiterleitung von https zu http wurde abgelehnt</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>zu viele Weiterleitungen</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

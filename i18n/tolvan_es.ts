@@ -936,8 +936,28 @@
         <translation>Falló la descarga: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>el servidor reanudó en otra posición</translation>
+        <source>The server resumed at another position</source>
+        <translation>El servidor reanudó la descarga en otra posición</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>El servidor dejó de enviar datos</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>La conexión se cerró tras %1 de %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>El servidor redirigió a una dirección que no se puede usar</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Se rechazó una redirección de https a http</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Demasiadas redirecciones</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Falló la descarga: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>la conexión se cerró tras %1 de %2 bytes</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>el servidor redirigió a una dirección que no se puede usar</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>se rechazó una redirección de https a http</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>demasiadas redirecciones</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -936,8 +936,28 @@
         <translation>Lataus epäonnistui: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>palvelin jatkoi eri kohdasta</translation>
+        <source>The server resumed at another position</source>
+        <translation>Palvelin jatkoi siirtoa eri kohdasta</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Palvelin lakkasi lähettämästä</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Yhteys katkesi, kun %2 Mt:sta oli saatu %1 Mt</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Palvelin ohjasi osoitteeseen, jota ei voi käyttää</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Uudelleenohjaus https:stä http:hen hylättiin</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Liian monta uudelleenohjausta</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Lataus epäonnistui: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>yhteys katkesi %2 tavusta %1 tavun jälkeen</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>palvelin ohjasi osoitteeseen, jota ei voi käyttää</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>uudelleenohjaus https:stä http:hen hylättiin</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>liian monta uudelleenohjausta</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -936,8 +936,28 @@
         <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>le serveur a repris à une autre position</translation>
+        <source>The server resumed at another position</source>
+        <translation>Le serveur a repris le transfert à une autre position</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Le serveur a cessé d&apos;envoyer des données</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>La connexion s&apos;est fermée après %1 Mo sur %2 Mo</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Le serveur a redirigé vers une adresse inutilisable</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Une redirection de https vers http a été refusée</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Trop de redirections</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Échec du téléchargement&#xa0;: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>la connexion s&apos;est fermée après %1 octets sur %2</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>le serveur a redirigé vers une adresse inutilisable</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>une redirection de https vers http a été refusée</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>trop de redirections</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

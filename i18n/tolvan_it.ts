@@ -936,8 +936,28 @@
         <translation>Download non riuscito: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>il server ha ripreso da un&apos;altra posizione</translation>
+        <source>The server resumed at another position</source>
+        <translation>Il server ha ripreso il trasferimento da un&apos;altra posizione</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Il server ha smesso di inviare dati</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>La connessione si è chiusa dopo %1 MB su %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Il server ha reindirizzato a un indirizzo non utilizzabile</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>È stato rifiutato un reindirizzamento da https a http</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Troppi reindirizzamenti</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Download non riuscito: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>la connessione si è chiusa dopo %1 byte su %2</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>il server ha reindirizzato a un indirizzo non utilizzabile</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>è stato rifiutato un reindirizzamento da https a http</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>troppi reindirizzamenti</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -930,8 +930,28 @@
         <translation>ダウンロードに失敗しました: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>サーバーが別の位置から再開しました</translation>
+        <source>The server resumed at another position</source>
+        <translation>サーバーが別の位置から転送を再開しました</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>サーバーからの送信が止まりました</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>%2 MB 中 %1 MB で接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>サーバーが使用できないアドレスにリダイレクトしました</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>https から http へのリダイレクトを拒否しました</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>リダイレクトが多すぎます</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -940,22 +960,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>ダウンロードに失敗しました: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>%2 バイト中 %1 バイトで接続が閉じられました</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>サーバーが使用できないアドレスにリダイレクトしました</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>https から http へのリダイレクトを拒否しました</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>リダイレクトが多すぎます</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

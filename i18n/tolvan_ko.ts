@@ -930,8 +930,28 @@
         <translation>다운로드 실패: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>서버가 다른 위치에서 다시 시작했습니다</translation>
+        <source>The server resumed at another position</source>
+        <translation>서버가 다른 위치에서 전송을 다시 시작했습니다</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>서버가 전송을 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>%2MB 중 %1MB를 받은 후 연결이 닫혔습니다</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>서버가 사용할 수 없는 주소로 리디렉션했습니다</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>https에서 http로의 리디렉션을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>리디렉션이 너무 많습니다</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -940,22 +960,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>다운로드 실패: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>%2바이트 중 %1바이트를 받은 후 연결이 닫혔습니다</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>서버가 사용할 수 없는 주소로 리디렉션했습니다</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>https에서 http로의 리디렉션을 거부했습니다</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>리디렉션이 너무 많습니다</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -936,8 +936,28 @@
         <translation>Nedlasting mislyktes: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>serveren fortsatte fra en annen posisjon</translation>
+        <source>The server resumed at another position</source>
+        <translation>Serveren fortsatte overføringen fra en annen posisjon</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Serveren sluttet å sende</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Tilkoblingen ble lukket etter %1 av %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Serveren videresendte til en adresse som ikke kan brukes</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>En videresending fra https til http ble avvist</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>For mange videresendinger</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Nedlasting mislyktes: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>tilkoblingen ble lukket etter %1 av %2 byte</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>serveren videresendte til en adresse som ikke kan brukes</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>en videresending fra https til http ble avvist</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>for mange videresendinger</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

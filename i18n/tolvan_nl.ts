@@ -936,8 +936,28 @@
         <translation>Download mislukt: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>de server hervatte op een andere positie</translation>
+        <source>The server resumed at another position</source>
+        <translation>De server hervatte de overdracht op een andere positie</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>De server stopte met verzenden</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>De verbinding werd gesloten na %1 van %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>De server stuurde door naar een onbruikbaar adres</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Een doorverwijzing van https naar http is geweigerd</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Te veel doorverwijzingen</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Download mislukt: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>de verbinding werd gesloten na %1 van %2 bytes</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>de server stuurde door naar een onbruikbaar adres</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>een doorverwijzing van https naar http is geweigerd</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>te veel doorverwijzingen</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

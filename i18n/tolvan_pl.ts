@@ -942,8 +942,28 @@
         <translation>Pobieranie nie powiodło się: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>serwer wznowił od innego miejsca</translation>
+        <source>The server resumed at another position</source>
+        <translation>Serwer wznowił przesyłanie od innego miejsca</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Serwer przestał wysyłać dane</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Połączenie zostało zamknięte po %1 z %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Serwer przekierował na adres, którego nie można użyć</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Odrzucono przekierowanie z https na http</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zbyt wiele przekierowań</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -952,22 +972,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Pobieranie nie powiodło się: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>połączenie zostało zamknięte po %1 z %2 bajtów</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>serwer przekierował na adres, którego nie można użyć</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>odrzucono przekierowanie z https na http</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>zbyt wiele przekierowań</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

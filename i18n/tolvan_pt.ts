@@ -936,8 +936,28 @@
         <translation>Falha no download: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>o servidor retomou em outra posição</translation>
+        <source>The server resumed at another position</source>
+        <translation>O servidor retomou a transferência em outra posição</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>O servidor parou de enviar dados</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>A conexão foi encerrada após %1 de %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>O servidor redirecionou para um endereço que não pode ser usado</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Um redirecionamento de https para http foi recusado</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Redirecionamentos demais</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Falha no download: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>a conexão foi encerrada após %1 de %2 bytes</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>o servidor redirecionou para um endereço que não pode ser usado</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>um redirecionamento de https para http foi recusado</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>redirecionamentos demais</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -942,8 +942,28 @@
         <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>сервер возобновил передачу с другого места</translation>
+        <source>The server resumed at another position</source>
+        <translation>Сервер возобновил передачу с другого места</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Сервер перестал отправлять данные</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Соединение закрылось после %1 из %2 МБ</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Сервер перенаправил на непригодный адрес</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>Перенаправление с https на http отклонено</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Слишком много перенаправлений</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -952,22 +972,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Ошибка загрузки: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>соединение закрылось после %1 из %2 байт</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>сервер перенаправил на непригодный адрес</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>перенаправление с https на http отклонено</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>слишком много перенаправлений</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -936,8 +936,28 @@
         <translation>Hämtningen misslyckades: %1</translation>
     </message>
     <message>
-        <source>the server resumed at another position</source>
-        <translation>servern återupptog från en annan position</translation>
+        <source>The server resumed at another position</source>
+        <translation>Servern återupptog överföringen från en annan position</translation>
+    </message>
+    <message>
+        <source>The server stopped sending</source>
+        <translation>Servern slutade skicka</translation>
+    </message>
+    <message>
+        <source>The connection closed after %1 of %2 MB</source>
+        <translation>Anslutningen stängdes efter %1 av %2 MB</translation>
+    </message>
+    <message>
+        <source>The server redirected to an unusable address</source>
+        <translation>Servern omdirigerade till en adress som inte kan användas</translation>
+    </message>
+    <message>
+        <source>A redirect from https to http was refused</source>
+        <translation>En omdirigering från https till http avvisades</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>För många omdirigeringar</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -946,22 +966,6 @@
     <message>
         <source>Download failed: HTTP %1</source>
         <translation>Hämtningen misslyckades: HTTP %1</translation>
-    </message>
-    <message>
-        <source>the connection closed after %1 of %2 bytes</source>
-        <translation>anslutningen stängdes efter %1 av %2 byte</translation>
-    </message>
-    <message>
-        <source>the server redirected to an unusable address</source>
-        <translation>servern omdirigerade till en adress som inte kan användas</translation>
-    </message>
-    <message>
-        <source>a redirect from https to http was refused</source>
-        <translation>en omdirigering från https till http avvisades</translation>
-    </message>
-    <message>
-        <source>too many redirects</source>
-        <translation>för många omdirigeringar</translation>
     </message>
     <message>
         <source>The downloaded program has no checksum to verify it against</source>

@@ -244,6 +244,58 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The reasons that fill "Download failed: %1" beside Qt's own, which start with a
+    // capital, start with one too (Japanese and Korean have none: "https" may lead); a resume at another
+    // position names what was resumed; a stall says the server stopped sending, never
+    // that someone cancelled.
+    void downloadFailureWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("transfer");   // the word for what the server resumed
+        QTest::addColumn<QString>("sending");    // in the stall's words
+        const QList<QStringList> table = {
+            {"da", "overførsl", "sende"},     {"de", "Übertragung", "sendet"},  {"es", "descarga", "enviar"},
+            {"fi", "siirto", "lähettä"},      {"fr", "transfert", "envoyer"},   {"it", "trasferimento", "inviare"},
+            {"ja", "転送", "送信"},           {"ko", "전송", "전송"},           {"nb", "overføring", "sende"},
+            {"nl", "overdracht", "verzenden"}, {"pl", "przesyłanie", "wysyłać"}, {"pt", "transferência", "enviar"},
+            {"ru", "передач", "отправлять"},  {"sv", "överföring", "skicka"},
+        };
+        for (const QStringList &row : table)
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2];
+    }
+    void downloadFailureWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, transfer);
+        QFETCH(QString, sending);
+        static const QStringList reasons = {
+            "The server resumed at another position", "The connection closed after %1 of %2 MB",
+            "The server redirected to an unusable address", "A redirect from https to http was refused",
+            "Too many redirects", "The server stopped sending"};
+        static const QRegularExpression cancelled(
+            QStringLiteral("abgebrochen|annul|cancel|afbrudt|avbrutt|avbruten|keskeyt|interrott|anulowa|отмен|キャンセル|취소"),
+            QRegularExpression::CaseInsensitiveOption);
+        QHash<QString, QString> words;
+        for (const TsMessage &m : catalogue(language))
+            if (m.context == u"ModelSetupManager" && m.active())
+                words.insert(m.source, m.translations.value(0));
+        QStringList problems;
+        for (const QString &reason : reasons) {
+            const QString t = words.value(reason);
+            if (t.isEmpty())
+                problems.append(QStringLiteral("missing: ") + reason);
+            else if (t.at(0).isLower() && language != u"ja" && language != u"ko")
+                problems.append(QStringLiteral("lower case: ") + t);
+        }
+        const QString resumed = words.value(QStringLiteral("The server resumed at another position"));
+        if (!resumed.contains(transfer, Qt::CaseInsensitive))
+            problems.append(QStringLiteral("the transfer not named: ") + resumed);
+        const QString stalled = words.value(QStringLiteral("The server stopped sending"));
+        if (!stalled.contains(sending, Qt::CaseInsensitive) || stalled.contains(cancelled))
+            problems.append(QStringLiteral("not the stall's words: ") + stalled);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // French and Italian elide with the catalogue's own apostrophe ('), never the
     // typographic one, so one text does not mix both.
     void apostrophes_data() { addLanguageRows({QStringLiteral("fr"), QStringLiteral("it")}); }

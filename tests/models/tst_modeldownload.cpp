@@ -85,6 +85,33 @@ private:
     QTcpServer m_server;
 };
 
+// The program's and Qt's catalogues of a language, installed while it lives.
+class Speaking
+{
+public:
+    explicit Speaking(const QString &language)
+    {
+        if (language == u"en")
+            return;
+        m_loaded = m_app.load(QStringLiteral(":/i18n/tolvan_%1.qm").arg(language))
+                   && m_qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&m_app);
+        QCoreApplication::installTranslator(&m_qt);
+    }
+    ~Speaking()
+    {
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_app);
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_app;
+    QTranslator m_qt;
+    bool m_loaded = true;
+};
+
 QByteArray chunked(const QByteArray &data, int chunk)
 {
     QByteArray out;
@@ -114,6 +141,16 @@ private:
             writeFile(m->item(id)->path, "installed");
         m->checkStatus();
         QTest::qWait(20);   // the configuration answers (no web service: nothing is sent)
+        return m;
+    }
+    // One retry at once, and no run of its own after: a failure ends the run.
+    std::unique_ptr<ModelSetupManager> failingManager()
+    {
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
         return m;
     }
     QString path(const ModelSetupManager &m) { return m.item(kId)->path; }
@@ -520,6 +557,118 @@ private slots:
         QCOMPARE(m_hub->requestCount(hubPath(*m, kId)), 2);   // one retry, from zero
     }
 
+    // A size the catalogue gave for one file bounds only that file: a new version
+    // or address without a size of its own downloads whatever its length, held
+    // only by the disk's free space, through the announced length or, without
+    // one, by counting what is written against the room the disk has less a
+    // reserve (64 MiB). The built-in size of this item is 6 MB.
+    void sizeOfTheFileItself_data()
+    {
+        QTest::addColumn<QString>("how");          // "update", "new address"
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<QString>("failure");       // empty: installed
+        const qint64 reserve = 64 << 20;
+        const qint64 plenty = qint64(1) << 50;
+        QTest::newRow("update to 8 MiB, no size") << "update" << (8 << 20) << true << plenty << "";
+        QTest::newRow("new address, 8 MiB, no size") << "new address" << (8 << 20) << true << plenty << "";
+        QTest::newRow("new address, no length, past the room")
+            << "new address" << 300000 << false << reserve + 100000 << "disk_space";
+        QTest::newRow("new address, announced over the free space")
+            << "new address" << (9 << 20) << true << qint64(8 << 20) << "disk_space";
+    }
+    void sizeOfTheFileItself()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, bytes);
+        QFETCH(bool, withLength);
+        QFETCH(qint64, free);
+        QFETCH(QString, failure);
+        const QByteArray data = blob(bytes, 31);
+        auto m = failingManager();
+        m->setFreeSpaceQuery([free](const QString &) { return free; });
+        LocalHttpServer::FileOptions options;
+        options.withoutLength = !withLength;
+        m_hub->serveBytes("/v2/seg.onnx", data, options);
+        const QString url = m_hub->url(QStringLiteral("/v2/seg.onnx")).toString();
+        qint64 largest = 0;
+        connect(m.get(), &ModelSetupManager::totalProgressChanged, this,
+                [&] { largest = qMax(largest, QFileInfo(path(*m) + ".part").size()); });
+        if (how == u"update") {
+            QVERIFY(writeFile(path(*m), blob(6 << 20, 32)));
+            m->checkStatus();
+            giveSum(*m, sha(data), url);
+            QTRY_VERIFY(m->itemStale(kId));
+            m->applyAvailableUpdate(kId);
+            QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading(), 30000);
+        } else {
+            giveSum(*m, sha(data), url);
+            download(*m, 30000);
+        }
+        if (failure.isEmpty()) {
+            QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+            QCOMPARE(readFile(path(*m)), data);
+            return;
+        }
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), failure);
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QVERIFY(!QFileInfo::exists(path(*m) + ".part"));
+        if (withLength) {
+            QCOMPARE(m->itemError(kId), QStringLiteral("Not enough free disk space: 9 MB needed, 8 MB free."));
+            QCOMPARE(largest, qint64(0));
+        } else {
+            QVERIFY2(largest <= 100000, qPrintable(QString::number(largest)));
+        }
+    }
+
+    // The stall watch ends a server that goes quiet and one that trickles a byte
+    // now and then below the floor (4 KiB over the watch's time), and the
+    // failure says the server stopped sending, in the user's language, where it
+    // read as Qt's words for a cancelled request. (Attempts that each brought
+    // bytes end as a download that keeps breaking off.)
+    void stallAndTrickleAreStalls_data()
+    {
+        QTest::addColumn<bool>("trickle");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("quiet, en") << false << "en" << "Download failed: The server stopped sending";
+        QTest::newRow("trickle, en") << true << "en" << "Download failed: The server stopped sending";
+        QTest::newRow("quiet, de") << false << "de" << "Download fehlgeschlagen: Der Server sendet nicht mehr";
+        QTest::newRow("trickle, de") << true << "de" << "Download fehlgeschlagen: Der Server sendet nicht mehr";
+    }
+    void stallAndTrickleAreStalls()
+    {
+        QFETCH(bool, trickle);
+        QFETCH(QString, language);
+        QFETCH(QString, words);
+        auto speaking = std::make_unique<Speaking>(language);
+        QVERIFY(speaking->loaded());
+        auto m = failingManager();
+        LocalHttpServer::Response answer;
+        answer.body = blob(200000, 33);
+        answer.headers.emplaceBack("Last-Modified", LocalHttpServer::FileOptions().lastModified);
+        if (trickle) {
+            answer.trickleMs = 50;
+            answer.trickleBytes = 1;
+        } else {
+            answer.stallAfter = 5000;
+        }
+        m_hub->route("GET", hubPath(*m, kId), [answer](const LocalHttpServer::Request &) { return answer; });
+        // What the banner shows while the retry waits.
+        QString waiting;
+        connect(m.get(), &ModelSetupManager::retryWaitChanged, this, [&] {
+            if (waiting.isEmpty())
+                waiting = m->retryWaitReason();
+        });
+        download(*m, 20000);
+        speaking.reset();
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), QStringLiteral("stall"));
+        QCOMPARE(waiting, words);
+    }
+
     // The reason of a network failure is Qt's own text in the user's language,
     // and its code stays beside it.
     void failureInTheUsersLanguage()
@@ -802,7 +951,7 @@ private slots:
         m_hub->redirect("/loop", file);
         download(*m);
         QCOMPARE(reason(*m), QStringLiteral("network"));
-        QVERIFY(m->itemError(kId).contains("too many redirects"));
+        QVERIFY(m->itemError(kId).contains("Too many redirects"));
         QCOMPARE(m_hub->requestCount(), 2 * 11);
     }
 

@@ -51,6 +51,8 @@ TestCase {
             qsTranslate("ModelSetupManager", "The model file is damaged. Download it again."),
             qsTranslate("ModelSetupManager", "Downloaded file failed integrity check"),
             qsTranslate("ModelSetupManager", "Download failed: %1").arg("HTTP 404"),
+            qsTranslate("ModelSetupManager", "Download failed: %1")
+                .arg(qsTranslate("ModelSetupManager", "The server stopped sending")),
         ]
     }
 
