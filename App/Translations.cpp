@@ -45,6 +45,19 @@ QStringList candidatesFor(const QString &name)
     return codes;
 }
 
+// The Qt catalogue that stands in for a language Qt has none of; empty for none.
+QString qtCatalogueStandIn(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::NorwegianBokmal:
+        return QStringLiteral("nn");
+    case QLocale::Portuguese:
+        return QStringLiteral("pt_BR");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void installTranslations(const QString &language)
@@ -69,8 +82,16 @@ void installTranslations(const QString &language)
 
     const QLocale locale(name.isEmpty() ? QLocale::system().name() : name);
     QLocale::setDefault(locale);
-    if (s_qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool qtLoaded = s_qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder);
+    // Qt has no Bokmål catalogue, and its Portuguese one is Brazil's, which the
+    // program's own Portuguese is too: its network texts and file dialog would
+    // read in English.
+    if (!qtLoaded) {
+        if (const QString qtCode = qtCatalogueStandIn(locale); !qtCode.isEmpty())
+            qtLoaded = s_qt->load(QStringLiteral("qtbase_") + qtCode, qtFolder);
+    }
+    if (qtLoaded) {
         QCoreApplication::installTranslator(s_qt);
         s_qtInstalled = true;
     }

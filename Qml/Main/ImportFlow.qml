@@ -165,6 +165,11 @@ Item {
         importKindDialog.openFor(files.length)
     }
 
+    // A rate in whole hertz with the language's digit grouping ("4.096.000" in German).
+    function hertz(rate) {
+        return Number(rate).toLocaleString(Qt.locale(), "f", 0)
+    }
+
     function importProblemText(check) {
         switch (check.problem) {
         case "no_audio":
@@ -176,8 +181,8 @@ Item {
         case "too_many_channels":
             return qsTr("it has %1 sound channels; Tolvan reads at most %2").arg(check.channels).arg(check.maxChannels)
         case "bad_sample_rate":
-            return qsTr("its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz").arg(check.sampleRate)
-                .arg(check.minSampleRate).arg(check.maxSampleRate)
+            return qsTr("its sound is sampled at %1 Hz; Tolvan reads %2 to %3 Hz").arg(hertz(check.sampleRate))
+                .arg(hertz(check.minSampleRate)).arg(hertz(check.maxSampleRate))
         default:
             return qsTr("it isn't an audio or video file Tolvan can read, or it is damaged")
         }

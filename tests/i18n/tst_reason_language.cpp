@@ -93,6 +93,61 @@ private slots:
         QCOMPARE(reason.toString(), polish);
     }
 
+    // Qt ships no Bokmål and no European Portuguese catalogue: a refused request
+    // reads in Nynorsk's words and in Brazil's, inside the program's own sentence,
+    // where both read "Connection refused".
+    void qtWordsWhereQtHasNone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("nb") << "nb" << "qtbase_nn.qm" << "Nedlasting mislyktes: Nekta tilkopling";
+        QTest::newRow("no") << "no" << "qtbase_nn.qm" << "Nedlasting mislyktes: Nekta tilkopling";
+        QTest::newRow("pt_PT") << "pt_PT" << "qtbase_pt_BR.qm" << "Falha no download: Conexão recusada";
+    }
+    void qtWordsWhereQtHasNone()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, words);
+        LocalHttpServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.setRefusing(true));
+        Translations::installTranslations(language);
+        QVERIFY2(Translations::installedQtCatalogue().endsWith(catalogue),
+                 qPrintable(Translations::installedQtCatalogue()));
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(QNetworkRequest(server.url(QStringLiteral("/model"))));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(30000));
+        reply->deleteLater();
+        QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
+        const TranslatableText reason("ModelSetupManager", "Download failed: %1",
+                                      {networkFailureText(reply->error(), reply->errorString())});
+        QCOMPARE(reason.toString(), words);
+    }
+
+    // German Qt ends its words for a failed TLS handshake with a full stop: where a
+    // colon or a stop of ours follows them, the stop goes, so no ".:" or "..".
+    void noStopBeforeTheColon()
+    {
+        Translations::installTranslations(QStringLiteral("de"));
+        const QString failed = QCoreApplication::translate("QHttp", "SSL handshake failed");
+        QVERIFY2(failed.endsWith(QLatin1Char('.')), qPrintable(failed));
+        const QString mismatch = QCoreApplication::translate(
+            "QSslSocket", "The host name did not match any of the valid hosts for this certificate");
+        const TranslatableText withDetail =
+            networkFailureText(QNetworkReply::SslHandshakeFailedError, failed + QStringLiteral(": ") + mismatch);
+        QCOMPARE(withDetail.toString(), failed.chopped(1) + QStringLiteral(": ") + mismatch);
+        const TranslatableText kept(
+            "ModelSetupManager", "%1. What was downloaded so far is kept, and the next try continues from there.",
+            {TranslatableText::withoutFinalStop(TranslatableText(
+                "ModelSetupManager", "Download failed: %1",
+                {networkFailureText(QNetworkReply::SslHandshakeFailedError, failed)}))});
+        QVERIFY2(!kept.toString().contains(QStringLiteral("..")), qPrintable(kept.toString()));
+        QVERIFY2(kept.toString().contains(failed.chopped(1) + QStringLiteral(". ")), qPrintable(kept.toString()));
+    }
+
     // Words Qt gives for no fixed code (the socket's own reason) stay as they came.
     void otherWordsStayAsTheyCame()
     {

@@ -174,7 +174,7 @@ WindowCase {
             {problem: "missing", codec: "", text: "the file is no longer there"},
             {problem: "unreadable", codec: "", text: "it isn't an audio or video file Tolvan can read, or it is damaged"},
             {problem: "too_many_channels", codec: "", text: "it has 1024 sound channels; Tolvan reads at most 64"},
-            {problem: "bad_sample_rate", codec: "", text: "its sound is sampled at 63 Hz; Tolvan reads 4000 to 4096000 Hz"}
+            {problem: "bad_sample_rate", codec: "", text: "its sound is sampled at 63 Hz; Tolvan reads 4,000 to 4,096,000 Hz"}
         ]
     }
 
