@@ -111,6 +111,9 @@ Dialog {
             ContextMenu.menu: TextEditMenu {
                 editor: inputField
             }
+            TextMenuTap {
+                editor: inputField
+            }
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24

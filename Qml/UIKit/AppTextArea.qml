@@ -8,4 +8,7 @@ TextArea {
     ContextMenu.menu: TextEditMenu {
         editor: control
     }
+    TextMenuTap {
+        editor: control
+    }
 }

@@ -8,4 +8,7 @@ TextField {
     ContextMenu.menu: TextEditMenu {
         editor: control
     }
+    TextMenuTap {
+        editor: control
+    }
 }

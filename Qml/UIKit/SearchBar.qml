@@ -47,6 +47,9 @@ Rectangle {
             ContextMenu.menu: TextEditMenu {
                 editor: field
             }
+            TextMenuTap {
+                editor: field
+            }
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - 40
             implicitHeight: Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding

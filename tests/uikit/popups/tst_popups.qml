@@ -67,6 +67,24 @@ TestCase {
             id: searchBar
             x: 480; y: 380; width: 200
         }
+        // A read-only path (its cursor at the end of the line) and text in a flickable
+        // (its cursor at the start): a right click moves neither cursor.
+        AppTextField {
+            id: pathField
+            x: 250; y: 20; width: 200
+            readOnly: true
+            text: "/home/someone/Tolvan/Recordings"
+        }
+        Flickable {
+            x: 250; y: 80; width: 200; height: 60
+            contentHeight: flickText.implicitHeight
+            clip: true
+            AppTextArea {
+                id: flickText
+                width: parent.width
+                text: "First line of a long transcript\nSecond line"
+            }
+        }
     }
 
     function test_renderer() {
@@ -123,6 +141,36 @@ TestCase {
                    "at " + at.x + "," + at.y + " the window shows " + seen + ", the popup's background is "
                    + own + " (opacity " + alpha + ")")
         }
+    }
+
+    // A right click on a kit text field opens its menu where the pointer is, drawn there
+    // (Qt opens a text item's menu at its text cursor, which the click does not move).
+    function test_textMenuOpensAtThePointer_data() {
+        return [
+            {tag: "read-only field", field: () => pathField},
+            {tag: "text in a flickable", field: () => flickText}
+        ]
+    }
+
+    function test_textMenuOpensAtThePointer(data) {
+        const field = data.field()
+        const window = Overlay.overlay.parent
+        // Near the top: the menu fits below the pointer in the window.
+        const spot = Qt.point(Math.round(field.width * 0.4), Math.min(10, Math.round(field.height / 2)))
+        mouseClick(field, spot.x, spot.y, Qt.RightButton)
+        const popup = field.ContextMenu.menu
+        tryCompare(popup, "opened", true)
+        waitForRendering(page)
+        const image = grabImage(window)
+        const pointer = field.mapToItem(window, spot.x, spot.y)
+        const corner = popup.background.mapToItem(window, 0, 0)
+        const seen = image.pixel(pointer.x + 6, pointer.y + 6)
+        const own = popup.background.color
+        popup.close()
+        tryCompare(popup, "visible", false)
+        verify(Math.abs(corner.x - pointer.x) <= 2 && Math.abs(corner.y - pointer.y) <= 2,
+               "the menu opens at " + corner.x + "," + corner.y + ", the pointer is at " + pointer.x + "," + pointer.y)
+        verify(off(seen, own) <= 3, "beside the pointer the window shows " + seen + ", not the menu's " + own)
     }
 
     // A channel's distance from a colour, 0-255.
