@@ -14,9 +14,12 @@
 
 namespace {
 
-// The dialog's detail view and its Size and Date Modified columns.
+// The dialog's detail view and its Size, Type and Date Modified columns.
 constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
+// Marks a dialog whose rows already refit it as they come in.
+constexpr char kRefitsOnRows[] = "_tolvanRefitsOnRows";
 
 QTreeView *detailView(const QFileDialog *dialog)
 {
@@ -77,13 +80,42 @@ static int sizeColumnWidth(const QTreeView *tree)
     return columnWidth(tree, kSizeColumn, sizes);
 }
 
+int FileDialogFit::typeColumnWidth(const QFileDialog *dialog)
+{
+    const QTreeView *tree = detailView(dialog);
+    if (!tree || !tree->model())
+        return 0;
+    const QAbstractItemModel *model = tree->model();
+    QStringList types;
+    for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row)
+        types.append(model->index(row, kTypeColumn, tree->rootIndex()).data().toString());
+    return columnWidth(tree, kTypeColumn, types);
+}
+
+// The folder's rows come in after the dialog shows, and again on each folder entered:
+// each batch refits the dialog while it shows.
+static void refitOnRows(QFileDialog *dialog, QTreeView *tree)
+{
+    if (!tree->model() || dialog->property(kRefitsOnRows).toBool())
+        return;
+    dialog->setProperty(kRefitsOnRows, true);
+    const auto refit = [dialog] {
+        if (dialog->isVisible())
+            FileDialogFit::fit(dialog);
+    };
+    QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, dialog, refit, Qt::QueuedConnection);
+    QObject::connect(tree->model(), &QAbstractItemModel::layoutChanged, dialog, refit, Qt::QueuedConnection);
+}
+
 void FileDialogFit::fit(QFileDialog *dialog)
 {
     QTreeView *tree = detailView(dialog);
     if (!tree || tree->header()->count() <= kDateColumn)
         return;
+    refitOnRows(dialog, tree);
     QHeaderView *header = tree->header();
     for (const auto &[column, width] : {std::pair(kSizeColumn, sizeColumnWidth(tree)),
+                                        std::pair(kTypeColumn, typeColumnWidth(dialog)),
                                         std::pair(kDateColumn, dateColumnWidth(dialog))}) {
         if (!header->isSectionHidden(column))
             header->resizeSection(column, std::max(header->sectionSize(column), width));

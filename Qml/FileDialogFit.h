@@ -9,7 +9,8 @@ class QFileDialog;
 // column for a date such as "10/29/81 02:02PM": a date with a four-digit year or a
 // month name is cut in the middle. Called right after a file dialog opens, this widens
 // that column to the longest date the dialog writes in the system's language and the
-// dialog to its columns, within the screen.
+// dialog to its columns, within the screen. The type column is widened as the folder's
+// rows come in, so a type such as "Plain text document" is not cut either.
 class FileDialogFit : public QObject
 {
     Q_OBJECT
@@ -24,4 +25,6 @@ public:
     static void fit(QFileDialog *dialog);
     // The width the date column needs in this dialog: the widest date it may show.
     static int dateColumnWidth(const QFileDialog *dialog);
+    // The width the type column needs for the types of the folder shown.
+    static int typeColumnWidth(const QFileDialog *dialog);
 };

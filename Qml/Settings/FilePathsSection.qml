@@ -84,6 +84,8 @@ SettingsSection {
         id: recordingsFolderDialog
         objectName: "recordingsFolderDialog"
         title: qsTranslate("SettingsScreen", "Select Recordings Directory")
+        // Folders only: the library's own files (its lock, its database) are no choice.
+        options: Platform.FolderDialog.ShowDirsOnly
         currentFolder: AppSettings.folderUrl(AppSettings.storageDirectory)
         onAccepted: section.folderChosen(folder)
     }

@@ -106,6 +106,7 @@ void TestFileDialog::initTestCase()
     QVERIFY(QDir().mkpath(m_media));
     QVERIFY(TestSupport::makeSpeech(m_media + QStringLiteral("/first take.wav"), QStringLiteral("First take.")));
     QVERIFY(QFile::copy(m_media + QStringLiteral("/first take.wav"), m_media + QStringLiteral("/second #2.wav")));
+    QVERIFY(TestSupport::writeFile(m_media + QStringLiteral("/notes.txt"), "Agenda\n"));
     if (portalMode()) {
         QVERIFY2(standin, "the portal stand-in did not start");
         QCOMPARE(nextStandinLine(), QStringLiteral("ready"));
@@ -164,22 +165,22 @@ static QFileDialog *shownFileDialog()
     return nullptr;
 }
 
-// Every size and date the detail view shows is drawn whole: its cell lies inside the view
-// and is wide enough for the text, which the view would otherwise cut in the middle.
-static void checkSizesAndDatesShowWhole(QFileDialog *dialog, const QString &picture)
+// Every size, type and date the detail view shows is drawn whole: its cell lies inside the
+// view and is wide enough for the text, which the view would otherwise cut in the middle.
+static void checkSizesTypesAndDatesShowWhole(QFileDialog *dialog, const QString &picture)
 {
     auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     QVERIFY(tree);
     QVERIFY(tree->isVisible());
     QAbstractItemModel *model = tree->model();
-    QTRY_VERIFY(model->rowCount(tree->rootIndex()) >= 2);
+    QTRY_VERIFY(model->rowCount(tree->rootIndex()) >= 3);
     QTRY_VERIFY(!model->index(0, 3, tree->rootIndex()).data().toString().isEmpty());
     const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
     const QFontMetrics metrics(tree->font());
     // The dialog takes its new width through the event loop: wait until the cells show whole.
     const auto allWhole = [&] {
         for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
-            for (const int column : {1, 3}) {
+            for (const int column : {1, 2, 3}) {
                 const QModelIndex index = model->index(row, column, tree->rootIndex());
                 const QRect cell = tree->visualRect(index);
                 const QString text = index.data().toString();
@@ -192,7 +193,7 @@ static void checkSizesAndDatesShowWhole(QFileDialog *dialog, const QString &pict
     };
     QTest::qWaitFor(allWhole, 10000); // the checks below say which cell is not
     for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
-        for (const int column : {1, 3}) {
+        for (const int column : {1, 2, 3}) {
             const QModelIndex index = model->index(row, column, tree->rootIndex());
             const QString text = index.data().toString();
             const QRect cell = tree->visualRect(index);
@@ -224,9 +225,13 @@ void TestFileDialog::ownDialogTakesTwoTypedNames()
                                          "*.aiff *.aif *.mp4 *.mov *.m4v *.3gp *.amr *.webm *.mkv)"),
                           QStringLiteral("All files (*)")}));
     dialog->setDirectory(m_media);
-    checkSizesAndDatesShowWhole(dialog, QStringLiteral("import-file-dialog"));
+    // All files: the notes' type, "Plain text document", is a long one.
+    const QString audioFilter = dialog->selectedNameFilter();
+    dialog->selectNameFilter(QStringLiteral("All files (*)"));
+    checkSizesTypesAndDatesShowWhole(dialog, QStringLiteral("import-file-dialog"));
     if (QTest::currentTestFailed())
         return;
+    dialog->selectNameFilter(audioFilter);
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
     QCOMPARE(name->text(), QString());

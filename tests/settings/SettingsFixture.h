@@ -272,6 +272,11 @@ public:
         QDir().mkpath(path);
         return path;
     }
+    // A file of the home's, by its name there.
+    Q_INVOKABLE bool writeFile(const QString &name, const QString &text) const
+    {
+        return TestSupport::writeFile(m_home + QLatin1Char('/') + name, text.toUtf8());
+    }
 
     // A microphone plugged in: one more pipe source (its description without blanks).
     Q_INVOKABLE bool addSource(const QString &name, const QString &description)

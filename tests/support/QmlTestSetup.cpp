@@ -133,7 +133,14 @@ QVariantMap QmlTestHelper::shownFileDialog(const QString &name) const
     const auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *filterBox = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QStringList entries;
+    if (const QAbstractItemView *view = shows(const_cast<QTreeView *>(tree)) ? static_cast<const QAbstractItemView *>(tree) : list) {
+        for (int row = 0; view->model() && row < view->model()->rowCount(view->rootIndex()); ++row)
+            entries.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+    }
+    entries.sort();
     return {
+        {QStringLiteral("entries"), entries},
         {QStringLiteral("title"), dialog->windowTitle()},
         {QStringLiteral("folder"), dialog->directory().absolutePath()},
         {QStringLiteral("fileName"), nameField ? nameField->text() : QString()},

@@ -45,8 +45,9 @@ public:
     // A picture of the window as <screenshot folder>/<name>.png, for a person to check
     // (saveWindowPicture); false without a screenshot folder.
     Q_INVOKABLE bool saveWindowPicture(QQuickWindow *window, const QString &name) const;
-    // The file dialog that shows, as drawn: its "title", "folder" (a local path), the
-    // "fileName" in its name field, the "filter" shown, whether its file "list", "nameField"
+    // The file dialog that shows, as drawn: its "title", "folder" (a local path), the names
+    // its list shows ("entries", sorted), the "fileName" in its name field, the "filter"
+    // shown, whether its file "list", "nameField"
     // and "filterBox" show, and the "blackShare" of its picture (0-1). Empty when no file
     // dialog shows. `name` saves its picture in the screenshot folder, when given.
     Q_INVOKABLE QVariantMap shownFileDialog(const QString &name = {}) const;

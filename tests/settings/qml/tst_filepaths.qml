@@ -61,9 +61,12 @@ SettingsTestCase {
     }
 
     // "Browse" shows a whole folder dialog (its list, not a black box) at the library's
-    // folder, also the first time it opens.
+    // folder, also the first time it opens; it lists the folders there, not the library's
+    // own files.
     function test_pickerDrawnWholeAtTheStorageFolder() {
         AppSettings.storageDirectory = fixture.makeDir("Notes #2 ü")
+        fixture.makeDir("Notes #2 ü/Archive")
+        fixture.writeFile("Notes #2 ü/session.lock", "")
         makePage()
         find("browseButton").clicked()
         tryVerify(() => testSupport.shownFileDialog().title === "Select Recordings Directory", 10000,
@@ -72,6 +75,8 @@ SettingsTestCase {
         verify(shown.list, JSON.stringify(shown))
         verify(shown.blackShare < 0.2, "the dialog is " + Math.round(shown.blackShare * 100) + " % black")
         compare(shown.folder, AppSettings.storageDirectory)
+        tryVerify(() => testSupport.shownFileDialog().entries.length > 0, 5000, "the list stays empty")
+        compare(testSupport.shownFileDialog().entries, ["Archive"])
         find("recordingsFolderDialog").reject()
         tryVerify(() => testSupport.shownFileDialog().title === undefined)
         // The dialog was a window of its own: keys go to the page's window again.
