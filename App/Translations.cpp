@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
+#include "Qml/FileDialogFit.h"
 #include "Utils/AppSettings.h"
 
 namespace Translations {
@@ -113,6 +114,7 @@ void retranslate(QQmlEngine *engine)
     // types) are bound to Qt.uiLanguage: they are fetched again when it changes.
     engine->setUiLanguage(QLocale().name());
     engine->retranslate();
+    FileDialogFit::retranslateAll();
 }
 
 void followLanguageSetting(AppSettings *settings, QQmlEngine *engine)

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
@@ -107,8 +108,30 @@ static void refitOnRows(QFileDialog *dialog, QTreeView *tree)
     QObject::connect(tree->model(), &QAbstractItemModel::layoutChanged, dialog, refit, Qt::QueuedConnection);
 }
 
+// Qt asks its catalogue for two labels with a shortcut mark ("&Look in:", "Files of
+// &type:") that the catalogues of most languages hold only without it: there the words
+// without the mark are the language's.
+static void translateMarkedLabels(QFileDialog *dialog)
+{
+    static const struct
+    {
+        const char *name;
+        const char *marked;
+        const char *plain;
+    } labels[] = {{"lookInLabel", "&Look in:", "Look in:"}, {"fileTypeLabel", "Files of &type:", "Files of type:"}};
+    for (const auto &entry : labels) {
+        auto *label = dialog->findChild<QLabel *>(QLatin1String(entry.name));
+        if (!label)
+            continue;
+        const QString marked = QCoreApplication::translate("QFileDialog", entry.marked);
+        const QString plain = QCoreApplication::translate("QFileDialog", entry.plain);
+        label->setText(marked == QLatin1String(entry.marked) && plain != QLatin1String(entry.plain) ? plain : marked);
+    }
+}
+
 void FileDialogFit::fit(QFileDialog *dialog)
 {
+    translateMarkedLabels(dialog);
     QTreeView *tree = detailView(dialog);
     if (!tree || tree->header()->count() <= kDateColumn)
         return;
@@ -141,4 +164,16 @@ void FileDialogFit::fit(QFileDialog *dialog)
             frame.moveLeft(room.left());
     }
     dialog->setGeometry(frame);
+}
+
+void FileDialogFit::retranslateAll()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog)
+            continue;
+        // The sidebar names its places when they are set: set again, they are named anew.
+        dialog->setSidebarUrls(dialog->sidebarUrls());
+        translateMarkedLabels(dialog);
+    }
 }

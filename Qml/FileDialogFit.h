@@ -10,7 +10,8 @@ class QFileDialog;
 // month name is cut in the middle. Called right after a file dialog opens, this widens
 // that column to the longest date the dialog writes in the system's language and the
 // dialog to its columns, within the screen. The type column is widened as the folder's
-// rows come in, so a type such as "Plain text document" is not cut either.
+// rows come in, so a type such as "Plain text document" is not cut either, and the
+// "Look in:" and "Files of type:" labels take the words the language's catalogue has.
 class FileDialogFit : public QObject
 {
     Q_OBJECT
@@ -27,4 +28,9 @@ public:
     static int dateColumnWidth(const QFileDialog *dialog);
     // The width the type column needs for the types of the folder shown.
     static int typeColumnWidth(const QFileDialog *dialog);
+
+    // After the interface's language changed: every file dialog made before reads in the
+    // new language, its sidebar's places included (Qt names them once, when it makes the
+    // dialog, and the screens keep their dialogs).
+    static void retranslateAll();
 };
