@@ -259,9 +259,9 @@ void AnalyticsManager::flush()
     QNetworkRequest request(m_endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("X-Tolvan-Sent-At", isoNow().toUtf8());
-    QNetworkReply *reply = m_network.post(request, QJsonDocument(batch).toJson(QJsonDocument::Compact));
     // The answer is two counts.
-    BoundedReply::watch(reply, {64 * 1024, 60000});
+    QNetworkReply *reply = BoundedReply::post(m_network, request, QJsonDocument(batch).toJson(QJsonDocument::Compact),
+                                              {64 * 1024, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply, ids, serials] {
         reply->deleteLater();
         m_sending = false;

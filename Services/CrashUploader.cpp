@@ -130,9 +130,9 @@ void CrashUploader::post(const QString &path, QJsonObject body, bool withoutRaw)
     QNetworkRequest request(m_endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(m_transferTimeoutMs);
-    QNetworkReply *reply = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     // The answer is an id; the deadline covers the upload too.
-    BoundedReply::watch(reply, {64 * 1024, 120000});
+    QNetworkReply *reply = BoundedReply::post(m_network, request, QJsonDocument(body).toJson(QJsonDocument::Compact),
+                                              {64 * 1024, 120000});
     connect(reply, &QNetworkReply::finished, this, [this, reply, path, withoutRaw] {
         reply->deleteLater();
         handleReply(reply, path, withoutRaw);

@@ -222,9 +222,8 @@ void NotificationManager::pollNow()
     request.setTransferTimeout(m_transferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
     m_requestInFlight = true;
-    QNetworkReply *reply = m_network.get(request);
     // A poll brings a handful of short notices.
-    BoundedReply::watch(reply, {1 << 20, 60000});
+    QNetworkReply *reply = BoundedReply::get(m_network, request, {1 << 20, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         // The poll counts as running until its answer is handled.

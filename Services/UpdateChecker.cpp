@@ -55,9 +55,8 @@ void UpdateChecker::start(bool manual)
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     request.setTransferTimeout(m_transferTimeoutMs);
     setChecking(true);
-    QNetworkReply *reply = m_network.get(request);
     // The status answer is one small JSON object.
-    BoundedReply::watch(reply, {64 * 1024, 60000});
+    QNetworkReply *reply = BoundedReply::get(m_network, request, {64 * 1024, 60000});
     connect(reply, &QNetworkReply::finished, this, [this, reply, manual] {
         reply->deleteLater();
         setChecking(false);

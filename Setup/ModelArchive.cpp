@@ -36,9 +36,8 @@ void ModelSetupManager::fetchGitHubAssetUrl(int index)
     QNetworkRequest request(QUrl(base + QStringLiteral("/repos/%1/releases/latest").arg(item.releaseRepo)));
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network.get(request);
     // A release lists its assets: some kilobytes, a few megabytes at most.
-    BoundedReply::watch(reply, {4 << 20, 60000});
+    QNetworkReply *reply = BoundedReply::get(m_network, request, {4 << 20, 60000});
     const QString id = item.id;
     connect(reply, &QNetworkReply::finished, this, [this, reply, id] {
         reply->deleteLater();

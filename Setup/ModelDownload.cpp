@@ -12,6 +12,7 @@
 
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
+#include "Utils/BoundedReply.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 #include "Utils/ServiceEndpoints.h"
@@ -214,9 +215,8 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     QNetworkRequest request(url);
     // Redirects are followed here, hop by hop, so that the token never leaves the hub.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // An HTTP/2 stream is read into Qt's buffers as its window allows, not as
-    // the read buffer below is emptied: the body's memory would not be bounded.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The read buffer below holds the body's memory only over HTTP/1.1.
+    BoundedReply::keepToHttp1(request);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
     // Byte ranges and lengths must be those of the file itself.
     request.setRawHeader("Accept-Encoding", "identity");

@@ -756,8 +756,8 @@ void ModelSetupManager::fetchRemoteConfig(std::function<void(bool)> onDone)
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tolvan-desktop"));
     request.setTransferTimeout(m_timings.configTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network.get(request);
-    BoundedReply::watch(reply, {kConfigMaxBytes, qMax(m_timings.configTimeoutMs * 2, 10000)});
+    QNetworkReply *reply
+        = BoundedReply::get(m_network, request, {kConfigMaxBytes, qMax(m_timings.configTimeoutMs * 2, 10000)});
     connect(reply, &QNetworkReply::finished, this, [this, reply, onDone] {
         reply->deleteLater();
         if (const QString failure = BoundedReply::failure(reply); !failure.isEmpty()) {

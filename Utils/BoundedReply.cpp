@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -91,16 +92,9 @@ Reader *readerOf(const QNetworkReply *reply)
     return reply ? reply->findChild<Reader *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-} // namespace
-
-namespace BoundedReply {
-
-qint64 readBufferSize(qint64 maxBytes)
-{
-    return qBound<qint64>(1, maxBytes, kMaxReadBuffer);
-}
-
-void watch(QNetworkReply *reply, const Limits &limits)
+// Starts reading a reply that was just sent, before the event loop runs again,
+// so the read buffer is in place before the body flows.
+void watch(QNetworkReply *reply, const BoundedReply::Limits &limits)
 {
     auto *reader = new Reader(reply, limits);
     // Qt's network thread hears of a read buffer through a queued signal to the
@@ -130,6 +124,39 @@ void watch(QNetworkReply *reply, const Limits &limits)
     QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
     const int cap = s_deadlineCapMs.load();
     deadline->start(cap > 0 ? qMin(cap, limits.deadlineMs) : limits.deadlineMs);
+}
+
+} // namespace
+
+namespace BoundedReply {
+
+qint64 readBufferSize(qint64 maxBytes)
+{
+    return qBound<qint64>(1, maxBytes, kMaxReadBuffer);
+}
+
+void keepToHttp1(QNetworkRequest &request)
+{
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::Http2CleartextAllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::Http2DirectAttribute, false);
+}
+
+QNetworkReply *get(QNetworkAccessManager &network, QNetworkRequest request, const Limits &limits)
+{
+    keepToHttp1(request);
+    QNetworkReply *reply = network.get(request);
+    watch(reply, limits);
+    return reply;
+}
+
+QNetworkReply *post(QNetworkAccessManager &network, QNetworkRequest request, const QByteArray &data,
+                    const Limits &limits)
+{
+    keepToHttp1(request);
+    QNetworkReply *reply = network.post(request, data);
+    watch(reply, limits);
+    return reply;
 }
 
 QByteArray body(const QNetworkReply *reply)

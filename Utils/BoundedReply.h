@@ -6,7 +6,9 @@
 #include <functional>
 
 class QJsonDocument;
+class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QObject;
 
 // Answers from the network are read with a size limit that fits their use and a
@@ -16,7 +18,9 @@ class QObject;
 // is taken from it in pieces as they come, counted, and the reply aborted as
 // soon as the count passes the limit (an announced length over the limit is cut
 // at once). What a server sends costs at most the limit and a buffer. A cut
-// reply finishes as aborted; cutReason says why.
+// reply finishes as aborted; cutReason says why. Every bounded request is sent
+// through get() or post(), which keep it to HTTP/1.1: over HTTP/2 Qt reads a
+// stream as far as its flow-control window allows, whatever the read buffer.
 namespace BoundedReply {
 
 struct Limits
@@ -25,11 +29,15 @@ struct Limits
     int deadlineMs = 30000;
 };
 
-// Starts reading a reply that was just sent: call it right after get() or
-// post(), before returning to the event loop, so the read buffer is in place
-// before the body flows. The body is kept for body(); read no bytes from the
-// reply itself.
-void watch(QNetworkReply *reply, const Limits &limits);
+// Sends the request and reads its answer within the limits. The body is kept
+// for body(); read no bytes from the reply itself.
+QNetworkReply *get(QNetworkAccessManager &network, QNetworkRequest request, const Limits &limits);
+QNetworkReply *post(QNetworkAccessManager &network, QNetworkRequest request, const QByteArray &data,
+                    const Limits &limits);
+// Keeps a request to HTTP/1.1 (no HTTP/2 by ALPN, upgrade or prior knowledge),
+// where a reply's read buffer holds the socket back. For a request whose reply
+// is read through a read buffer of its own.
+void keepToHttp1(QNetworkRequest &request);
 // The body a watched reply received, whole once it finished without a cut;
 // empty for a reply that was not watched.
 QByteArray body(const QNetworkReply *reply);

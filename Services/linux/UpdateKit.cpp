@@ -154,9 +154,8 @@ void UpdateKit::checkForUpdates(const QString &url)
                                                        QCoreApplication::applicationVersion()));
     request.setTransferTimeout(m_transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply *reply = m_network.get(request);
     // A feed names versions and addresses: kilobytes.
-    BoundedReply::watch(reply, {1 << 20, 60000});
+    QNetworkReply *reply = BoundedReply::get(m_network, request, {1 << 20, 60000});
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
         // Redirects stay on the web, and never step down from https.
         if (webUrl(target)

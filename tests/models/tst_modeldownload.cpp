@@ -1069,25 +1069,26 @@ private slots:
     // and reading it costs little memory.
     void releaseListBounded_data()
     {
-        QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
     }
     void releaseListBounded()
     {
-        QFETCH(bool, slow);
-        const BoundedAnswer bound(slow);
+        QFETCH(BoundedAnswer::Kind, kind);
+        const BoundedAnswer bound(kind);
         m_hub->route("GET", "/repos/maker/tool/releases/latest",
                      [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
-        const auto m = lookUpTool();
+        const auto m = lookUpTool(bound.url(*m_hub));
         QCOMPARE(m->itemError("tool"), QStringLiteral("GitHub API: %1").arg(bound.reason()));
         QCOMPARE(m->itemsVariant().last().toMap().value("failureReason").toString(), QStringLiteral("release_lookup"));
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
 private:
     // Looks up the release of a tool at the hub and waits for the outcome.
-    std::unique_ptr<ModelSetupManager> lookUpTool()
+    std::unique_ptr<ModelSetupManager> lookUpTool(const QUrl &releaseApi = QUrl())
     {
         ModelSetupManager::DownloadItem tool;
         tool.id = "tool";
@@ -1098,7 +1099,7 @@ private:
         tool.group = "tools";
         auto m = makeManager();
         m->setNetworkAllowed(false);   // the missing models stay out of it
-        m->setReleaseApiBase(m_hub->url());
+        m->setReleaseApiBase(releaseApi.isEmpty() ? m_hub->url() : releaseApi);
         m->setExtraItems({tool});
         m->checkStatus();
         QTest::qWait(20);

@@ -309,19 +309,21 @@ private slots:
     // redirect (a request of its own).
     void configBounded_data()
     {
-        QTest::addColumn<bool>("slow");
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
         QTest::addColumn<bool>("redirected");
-        QTest::newRow("over the size limit") << false << false;
-        QTest::newRow("over the size limit after a redirect") << false << true;
-        QTest::newRow("slow steady stream") << true << false;
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized << false;
+        QTest::newRow("over the size limit after a redirect") << BoundedAnswer::Oversized << true;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow << false;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls << false;
     }
     void configBounded()
     {
-        QFETCH(bool, slow);
+        QFETCH(BoundedAnswer::Kind, kind);
         QFETCH(bool, redirected);
         resetState(m_hub.get(), m_api.get());
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
-        const BoundedAnswer bound(slow);
+        const BoundedAnswer bound(kind);
+        QSettings().setValue(QStringLiteral("service/api_base"), bound.url(*m_api).toString());
         const QByteArray path = redirected ? "/v2/app/config-moved" : "/v2/app/config";
         if (redirected)
             m_api->redirect("/v2/app/config", path);
@@ -333,7 +335,7 @@ private slots:
         QCOMPARE(refreshed.at(0).at(0).toBool(), false);
         QVERIFY(TestSupport::logText().contains(
             QStringLiteral("config fetch failed (%1) — using built-in defaults").arg(bound.reason()).toUtf8()));
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
     void noApiBaseSendsNothing()

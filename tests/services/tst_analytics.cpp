@@ -131,16 +131,18 @@ private slots:
     // kept for a retry, and reading it costs little memory.
     void answerBounded_data()
     {
-        QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
     }
     void answerBounded()
     {
-        QFETCH(bool, slow);
+        QFETCH(BoundedAnswer::Kind, kind);
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
-        const BoundedAnswer bound(slow);
+        const BoundedAnswer bound(kind);
         m_answers = {bound.answer()};
+        QSettings().setValue(QStringLiteral("service/api_base"), bound.url(*m_server).toString());
         auto m = makeManager(60000);
         trackSome(*m, 5);
         QTRY_VERIFY_WITH_TIMEOUT(TestSupport::logText().contains(
@@ -148,7 +150,7 @@ private slots:
                                  20000);
         QCOMPARE(m->queuedCount(), 5);
         QCOMPARE(storedCount(), 5);
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
     // Small batches wait for the timer, which later events do not push back; the

@@ -174,25 +174,27 @@ private slots:
     // little memory.
     void answerBounded_data()
     {
-        QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
     }
     void answerBounded()
     {
-        QFETCH(bool, slow);
+        QFETCH(BoundedAnswer::Kind, kind);
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
         for (int i = 1; i <= 3; ++i)
             writeRecord(i);
-        const BoundedAnswer bound(slow);
+        const BoundedAnswer bound(kind);
         m_answers = {bound.answer(202)};
+        QSettings().setValue(QStringLiteral("service/api_base"), bound.url(*m_server).toString());
         const QPair<int, int> counts = runOnce();
         QCOMPARE(counts, qMakePair(0, 3));
         QCOMPARE(remaining(), QString::fromLatin1("rec-1 rec-2 rec-3").split(u' '));
         QVERIFY(TestSupport::logText().contains(QStringLiteral("network error for crash_2026-03-01_10-00-00.txt: %1")
                                                     .arg(bound.reason())
                                                     .toUtf8()));
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
     // A record far larger than any this program writes is read no further than a

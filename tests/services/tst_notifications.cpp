@@ -448,16 +448,18 @@ private slots:
     // inbox left as it was, and reading it costs little memory.
     void pollBounded_data()
     {
-        QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
     }
     void pollBounded()
     {
-        QFETCH(bool, slow);
+        QFETCH(BoundedAnswer::Kind, kind);
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
-        const BoundedAnswer bound(slow);
+        const BoundedAnswer bound(kind);
         m_server->route("GET", "/v2/notifications", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        QSettings().setValue(QStringLiteral("service/api_base"), bound.url(*m_server).toString());
         auto m = makeManager();
         const QVariantList inbox = m->items();
         const int lastId = m->lastId();
@@ -466,7 +468,7 @@ private slots:
             TestSupport::logText().contains(QStringLiteral("poll failed: %1").arg(bound.reason()).toUtf8()), 20000);
         QCOMPARE(m->items(), inbox);
         QCOMPARE(m->lastId(), lastId);
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
     // No service address: polling sends nothing.

@@ -236,15 +236,17 @@ private slots:
     // check the user started fails, and reading it costs little memory.
     void statusBounded_data()
     {
-        QTest::addColumn<bool>("slow");
-        QTest::newRow("over the size limit") << false;
-        QTest::newRow("slow steady stream") << true;
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
     }
     void statusBounded()
     {
-        QFETCH(bool, slow);
-        const BoundedAnswer bound(slow);
+        QFETCH(BoundedAnswer::Kind, kind);
+        const BoundedAnswer bound(kind);
         m_server->route("GET", "/v2/app/status", [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        QSettings().setValue(QStringLiteral("service/api_base"), bound.url(*m_server).toString());
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("/v2/app/status failed: .*%1")
                                                                 .arg(QRegularExpression::escape(bound.reason()))));
         UpdateChecker checker(QStringLiteral("1.1.8"));
@@ -253,7 +255,7 @@ private slots:
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.constFirst().constFirst().toString(), QStringLiteral("failed"));
         QCOMPARE(m_server->requestCount("/feed.json"), 0);
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
     // A status answer within its limit goes to the log as its start, not whole.
@@ -277,32 +279,34 @@ private slots:
     // answer comes after a redirect the kit allowed (a request of its own).
     void feedBounded_data()
     {
-        QTest::addColumn<bool>("slow");
+        QTest::addColumn<BoundedAnswer::Kind>("kind");
         QTest::addColumn<bool>("redirected");
-        QTest::newRow("over the size limit") << false << false;
-        QTest::newRow("over the size limit after a redirect") << false << true;
-        QTest::newRow("slow steady stream") << true << false;
+        QTest::newRow("over the size limit") << BoundedAnswer::Oversized << false;
+        QTest::newRow("over the size limit after a redirect") << BoundedAnswer::Oversized << true;
+        QTest::newRow("slow steady stream") << BoundedAnswer::Slow << false;
+        QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls << false;
     }
     void feedBounded()
     {
-        QFETCH(bool, slow);
+        QFETCH(BoundedAnswer::Kind, kind);
         QFETCH(bool, redirected);
         Logger::instance()->setLogFilePath(m_home->filePath(QStringLiteral("tolvan.log")));
-        const BoundedAnswer bound(slow);
+        const BoundedAnswer bound(kind);
         const QByteArray path = redirected ? "/moved/feed.json" : "/feed.json";
         if (redirected)
             m_server->redirect("/feed.json", path);
         m_server->route("GET", path, [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
+        const QString feed = bound.url(*m_server, QStringLiteral("/feed.json")).toString();
         UpdateKit *kit = UpdateKit::getInstance();
         QSignalSpy done(kit, &UpdateKit::checkDone);
-        kit->setModuleVersion(feedUrl(), QStringLiteral("1.1.8"));
-        kit->setNotifyOnFinish(feedUrl(), true);
-        kit->checkForUpdates(feedUrl());
+        kit->setModuleVersion(feed, QStringLiteral("1.1.8"));
+        kit->setNotifyOnFinish(feed, true);
+        kit->checkForUpdates(feed);
         QVERIFY(done.wait(20000));
         QCOMPARE(m_presenter.failures, 1);
         QVERIFY(TestSupport::logText().contains(QStringLiteral("[updater] feed not read: %1").arg(bound.reason()).toUtf8()));
-        QCOMPARE(m_server->requestCount(path), 1);
-        QVERIFY2(bound.peakGrowthMiB() < 32, qPrintable(QString::number(bound.peakGrowthMiB())));
+        QCOMPARE(m_server->requestCount(path), kind == BoundedAnswer::EndlessOverTls ? 0 : 1);
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 
     // The kit's own dialog shows the changelog as plain text: markup loads nothing.
