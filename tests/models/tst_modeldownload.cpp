@@ -669,8 +669,9 @@ private slots:
         QCOMPARE(waiting, words);
     }
 
-    // The reason of a network failure is Qt's own text in the user's language,
-    // and its code stays beside it.
+    // The reason of a network failure is the network access' own text in the
+    // user's language, and its code stays beside it: a host that does not
+    // resolve, whose text no socket gives already translated.
     void failureInTheUsersLanguage()
     {
         QTranslator app;
@@ -685,15 +686,17 @@ private slots:
         timings.itemRetryMs = {5};
         m->setTimings(timings);
         m->setNetworkAllowed(false);
-        QVERIFY(m_hub->setRefusing(true));
-        download(*m);
-        QCOMPARE(m->itemError(kId), QStringLiteral("Download fehlgeschlagen: Verbindung verweigert"));
+        // The .invalid domain never resolves, with or without a network.
+        m->applyRemoteConfig(QJsonObject{{"diar_seg", QJsonObject{{"url", "https://tolvan-test.invalid/seg.onnx"}}}});
+        download(*m, 60000);
+        QCOMPARE(m->itemError(kId),
+                 QStringLiteral("Download fehlgeschlagen: Host tolvan-test.invalid konnte nicht gefunden werden"));
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&app);
         QCOMPARE(reason(*m), QStringLiteral("network"));
         // Read in the language shown then, Qt's words included.
-        QCOMPARE(m->itemError(kId), QStringLiteral("Download failed: Connection refused"));
-        QCOMPARE(m->item(kId)->networkError, QNetworkReply::ConnectionRefusedError);
+        QCOMPARE(m->itemError(kId), QStringLiteral("Download failed: Host tolvan-test.invalid not found"));
+        QCOMPARE(m->item(kId)->networkError, QNetworkReply::HostNotFoundError);
     }
 
     // A partial file that no validator names the version of is never resumed:
