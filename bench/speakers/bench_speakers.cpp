@@ -15,6 +15,7 @@
 #include "Processing/SpeakerBudget.h"
 #include "Processing/linux/SpeakerDiarizer.h"
 #include "Processing/linux/SpeakerMath.h"
+#include "Utils/Logger.h"
 
 #include "tests/support/SpeakerModels.h"
 #include "tests/support/BenchFigures.h"
@@ -141,6 +142,8 @@ int runBare(const QString &segmentation, const QString &embedding, double hours,
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // A side's output is its figures alone: the log's lines (ONNX Runtime's among them) stay off it.
+    Logger::instance()->enableConsoleOutput(false);
     const QStringList args = app.arguments();
     // --side ours <segmentation> <embedding> <hours>
     // --side bare <segmentation> <embedding> <hours> <windows> <step> <vectors>
