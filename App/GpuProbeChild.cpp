@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <new>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
@@ -44,6 +46,16 @@ constexpr int kPromptFailure = 2;
 // These hooks turn such an end into kExitOutOfMemory.
 std::atomic<quint64> s_allocationsBefore{0};
 std::atomic<bool> s_returning{false};
+std::atomic<bool> s_judging{false};
+
+// Tells the parent that what follows reads the model file, so that a crash
+// from here on may be the file's.
+void startJudging()
+{
+    s_judging.store(true);
+    const ssize_t written = ::write(STDOUT_FILENO, kJudgingLine, sizeof kJudgingLine - 1);
+    Q_UNUSED(written);
+}
 
 void endedByCrash(int signal)
 {
@@ -51,6 +63,42 @@ void endedByCrash(int signal)
         _exit(kExitOutOfMemory);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
+}
+
+// OpenBLAS raises SIGINT when it cannot start its threads ("pthread_create
+// failed"): their stacks could not be mapped, or the processes ran out. The
+// file has no part in that; nor in a SIGINT from outside, which a terminal's
+// Ctrl+C sends the parent as well.
+void stoppedByEnvironment(int)
+{
+    _exit(DamagedModels::memoryRanShort(s_allocationsBefore.load()) ? kExitOutOfMemory : kExitNoVerdict);
+}
+
+// A failed operator new is counted before it throws, so that an end it leads
+// to (a std::bad_alloc let out into std::terminate) reads as memory run short.
+void allocationFailed()
+{
+    DamagedModels::noteAllocationFailure();
+    throw std::bad_alloc();
+}
+
+// An exception let out of a library ends the child through std::terminate and
+// abort: one that says memory or a thread's resources ran short is counted
+// first, so the abort reads as memory run short.
+void terminated()
+{
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc &) {
+            DamagedModels::noteAllocationFailure();
+        } catch (const std::system_error &e) {
+            if (e.code() == std::errc::resource_unavailable_try_again || e.code() == std::errc::not_enough_memory)
+                DamagedModels::noteAllocationFailure();
+        } catch (...) {
+        }
+    }
+    std::abort();
 }
 
 // OpenBLAS gives up ("Memory allocation still failed after 10 retries") and
@@ -81,6 +129,10 @@ void guardEnds()
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE})
         ::sigaction(signal, &action, nullptr);
+    action.sa_handler = &stoppedByEnvironment;
+    ::sigaction(SIGINT, &action, nullptr);
+    std::set_new_handler(&allocationFailed);
+    std::set_terminate(&terminated);
     std::atexit(&endedByExit);
 }
 
@@ -237,6 +289,7 @@ int run(int argc, char **argv)
     const quint64 allocationFailures = DamagedModels::allocationFailures();
     try {
         ComputeDevices::loadDeviceBackends();
+        startJudging();
         if (request.engine == QLatin1String("whisper"))
             code = runWhisper(request);
         else if (request.engine == QLatin1String("vad"))
@@ -256,6 +309,9 @@ int run(int argc, char **argv)
     if (code == kExitLoadFailed && DamagedModels::memoryRanShort(allocationFailures)) {
         log(Logger::WARNING, QStringLiteral("probe: memory ran short; the file is not judged"));
         code = kExitOutOfMemory;
+    } else if (code == kExitLoadFailed && !s_judging.load()) {
+        log(Logger::WARNING, QStringLiteral("probe: the trial failed before it read the file; the file is not judged"));
+        code = kExitNoVerdict;
     } else if (code == kExitLoadFailed && !DamagedModels::refusalIsTheFiles(request.model, allocationFailures)) {
         code = kExitNoVerdict;
     }

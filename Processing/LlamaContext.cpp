@@ -331,6 +331,7 @@ bool LlamaContext::ensureContext(const LlamaParams &params, int nCtx, QString &e
             ctx = llama_init_from_model(m_model, cp);
         } catch (const std::exception &e) {
             logLine(Logger::CRITICAL, QStringLiteral("llama: creating the context failed: %1").arg(QString::fromUtf8(e.what())));
+            DamagedModels::noteLibraryLogLine(QString::fromUtf8(e.what()));
         } catch (...) {
             logLine(Logger::CRITICAL, QStringLiteral("llama: creating the context failed"));
         }
@@ -1112,6 +1113,7 @@ bool LlamaContext::generateGuarded(const std::vector<LlamaMessage> &messages, co
         return generateOnce(messages, params, tokenCallback, answer, error);
     } catch (const std::exception &e) {
         what = QString::fromUtf8(e.what());
+        DamagedModels::noteLibraryLogLine(what);
     } catch (...) {
         what = QStringLiteral("unknown error");
     }

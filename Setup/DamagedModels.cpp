@@ -148,6 +148,9 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
     }
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
     if (!result.ok && !result.judged) {
+        // A mapping that failed is an allocation that failed: a load waiting on
+        // this check reads it as memory run short, not as the file's fault.
+        noteAllocationFailure();
         log(Logger::WARNING, QStringLiteral("Model file not judged (%1): %2").arg(result.reason, Logger::scrub(path)));
         return result;
     }
@@ -237,17 +240,27 @@ quint64 allocationFailures()
     return s_allocationFailures.load();
 }
 
+void noteAllocationFailure()
+{
+    s_allocationFailures.fetch_add(1);
+}
+
 void noteLibraryLogLine(const QString &line)
 {
-    // The system's own words for ENOMEM ("mmap failed: Cannot allocate memory"),
-    // in the language the process runs in.
+    // The system's own words for ENOMEM ("mmap failed: Cannot allocate memory")
+    // and for EAGAIN, which a thread that could not get its stack fails with
+    // ("pthread_create failed: Resource temporarily unavailable"), in the
+    // language the process runs in.
     static const QString noMemory = QString::fromLocal8Bit(std::strerror(ENOMEM));
+    static const QString noThread = QString::fromLocal8Bit(std::strerror(EAGAIN));
     static const QLatin1StringView phrases[] = {
         QLatin1StringView("failed to allocate"), QLatin1StringView("out of memory"),
         QLatin1StringView("bad_alloc"), QLatin1StringView("cannot allocate memory"),
         QLatin1StringView("insufficient memory"), QLatin1StringView("OutOfHostMemory"),
-        QLatin1StringView("OutOfDeviceMemory")};
+        QLatin1StringView("OutOfDeviceMemory"), QLatin1StringView("resource temporarily unavailable"),
+        QLatin1StringView("thread creation failed"), QLatin1StringView("pthread_create failed")};
     bool found = !noMemory.isEmpty() && line.contains(noMemory, Qt::CaseInsensitive);
+    found = found || (!noThread.isEmpty() && line.contains(noThread, Qt::CaseInsensitive));
     for (const QLatin1StringView phrase : phrases)
         found = found || line.contains(phrase, Qt::CaseInsensitive);
     if (found)

@@ -59,11 +59,15 @@ bool refusalIsTheFiles(const QString &path, quint64 before);
 // handler.
 constexpr quint64 kHeadroomBytes = 64ull * 1024 * 1024;
 bool memoryRanShort(quint64 before, quint64 headroom = kHeadroomBytes);
-// Allocation failures the libraries have reported in this process; their log
-// handlers count them.
+// Allocation failures the libraries have reported in this process (their log
+// handlers count them), with those noted directly.
 quint64 allocationFailures();
+// Counts an allocation that failed: a mapping, an operator new, a thread that
+// could not start. Safe in a signal handler.
+void noteAllocationFailure();
 // Called by a library's log handler for each line; counts the lines that say
-// an allocation failed ("failed to allocate", "Cannot allocate memory", …).
+// an allocation failed ("failed to allocate", "Cannot allocate memory", …) or
+// a thread could not start.
 void noteLibraryLogLine(const QString &line);
 
 } // namespace DamagedModels

@@ -129,12 +129,18 @@ QString fileStamp(const QString &path)
 
 // Runs the trial child with these arguments within the launch's bounds: killed
 // when it runs too long. exitCode, when given, receives its exit code (the
-// signal's number when signalled is set).
-Outcome runTrial(const QStringList &args, int *exitCode = nullptr, bool *signalled = nullptr)
+// signal's number when signalled is set); judging whether the child got as far
+// as reading the model file.
+Outcome runTrial(const QStringList &args, int *exitCode = nullptr, bool *signalled = nullptr, bool *judging = nullptr)
 {
     const Launch launch = currentLaunch();
     QProcess child;
-    child.setStandardOutputFile(QProcess::nullDevice());
+    // OpenBLAS starts a thread per core when it is loaded and raises SIGINT when
+    // one cannot start; the trial needs none of them. Only the child's own
+    // environment says so: this process's, which other programs inherit, stays.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OPENBLAS_NUM_THREADS"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start(launch.program, args, QIODevice::ReadWrite);
     const bool started = child.waitForStarted(launch.startMs);
@@ -149,6 +155,8 @@ Outcome runTrial(const QStringList &args, int *exitCode = nullptr, bool *signall
         *exitCode = code;
     if (signalled)
         *signalled = started && !timedOut && child.exitStatus() == QProcess::CrashExit;
+    if (judging)
+        *judging = started && child.readAllStandardOutput().contains(kJudgingLine);
     return classify(started, timedOut, started && child.exitStatus() == QProcess::CrashExit, code);
 }
 
@@ -363,24 +371,31 @@ FirstLoad firstLoad(const QString &engine, const QString &model)
     request.model = model;
     int exitCode = 0;
     bool signalled = false;
-    const Outcome outcome = runTrial(arguments(request, QString()), &exitCode, &signalled);
+    bool judging = false;
+    const Outcome outcome = runTrial(arguments(request, QString()), &exitCode, &signalled, &judging);
     log(Logger::INFO, QStringLiteral("probe: first load of the %1 model: %2").arg(engine, outcomeName(outcome)));
     if (outcome == LoadFailed && exitCode == kExitOutOfMemory) {
         log(Logger::WARNING,
             QStringLiteral("probe: memory ran short in the trial of the %1 model; the file is not judged").arg(engine));
         return FirstLoad::OutOfMemory;
     }
-    // The file unreadable, killed from outside (the kernel kills for memory
-    // with SIGKILL; a crash of the library is another signal), or ended with an
-    // exit code of no trial's (the loader could not start it, a library
-    // stopped the process for reasons of its own): no verdict on the file.
+    // The file unreadable or the child stopped by its environment, killed or
+    // stopped from outside (the kernel kills for memory with SIGKILL, a
+    // terminal stops with SIGINT, OpenBLAS raises it when its threads cannot
+    // start; a crash of the library is another signal), a crash before the
+    // child read the file (a library's start-up with memory short), or an exit
+    // code of no trial's (the loader could not start it, a library stopped the
+    // process for reasons of its own): no verdict on the file.
     const bool foreignExit = outcome == Crashed && !signalled;
-    if ((outcome == LoadFailed && exitCode == kExitNoVerdict) || (outcome == Crashed && signalled && exitCode == SIGKILL)
-        || foreignExit) {
+    const bool stopped = outcome == Crashed && signalled
+                         && (exitCode == SIGKILL || exitCode == SIGINT || exitCode == SIGTERM || exitCode == SIGHUP);
+    const bool beforeTheFile = outcome == Crashed && signalled && !judging;
+    if ((outcome == LoadFailed && exitCode == kExitNoVerdict) || stopped || foreignExit || beforeTheFile) {
         log(Logger::WARNING, QStringLiteral("probe: the trial of the %1 model gave no verdict (%2); the file is not judged")
-                                 .arg(engine, foreignExit                ? QStringLiteral("exit %1").arg(exitCode)
-                                              : exitCode == SIGKILL && signalled ? QStringLiteral("killed")
-                                                                                : QStringLiteral("unreadable")));
+                                 .arg(engine, foreignExit     ? QStringLiteral("exit %1").arg(exitCode)
+                                              : stopped       ? QStringLiteral("signal %1").arg(exitCode)
+                                              : beforeTheFile ? QStringLiteral("signal %1 before it read the file").arg(exitCode)
+                                                              : QStringLiteral("the child could not judge it")));
         return FirstLoad::Known;
     }
     switch (outcome) {

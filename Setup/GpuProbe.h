@@ -31,11 +31,17 @@ constexpr QLatin1StringView kCpuTrial("cpu");
 constexpr int kExitPassed = 0;
 constexpr int kExitLoadFailed = 64;
 constexpr int kExitBadArguments = 65;
-// The trial could not judge the file: it could not be read to its end.
+// The trial could not judge the file: it could not be read to its end, or the
+// child's environment stopped it (a library could not start its threads).
 constexpr int kExitNoVerdict = 66;
 // The trial could not judge the file: memory ran short (an allocation failed,
 // or a library stopped the child once it did).
 constexpr int kExitOutOfMemory = 67;
+
+// What the child writes to its standard output just before it first reads the
+// model file: a crash before it (the loader, a library's start-up, memory too
+// short for the program to start) says nothing about the file.
+constexpr char kJudgingLine[] = "judging\n";
 
 // Reports each probe that ran; emitted on the thread that ran it.
 class Notifier : public QObject
@@ -85,8 +91,8 @@ void setLaunch(const Launch &launch);
 enum class FirstLoad { Known, Passed, Refused, Crashed, OutOfMemory };
 FirstLoad firstLoad(const QString &engine, const QString &model);
 // A child that gives no verdict (it did not start, ran too long, was killed
-// from outside as the kernel kills for memory, or said it could not read the
-// file) is Known: nothing is remembered, and the load goes on as before. One
+// or stopped from outside as the kernel kills for memory, or said it could not
+// judge the file) is Known: nothing is remembered, and the load goes on as before. One
 // that ran short of memory is OutOfMemory: nothing is remembered or marked, and
 // the load does not go on, as it would run short in the program too.
 // firstLoad, with a file the child crashed on or refused marked damaged (until

@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -648,7 +649,7 @@ void TestModelFiles::firstLoadRunsInTheChild()
     const QString calls = m_home.filePath(QStringLiteral("trial-calls"));
     const QString crashing = m_home.filePath(QStringLiteral("crashing-child"));
     const QString passing = m_home.filePath(QStringLiteral("passing-child"));
-    QVERIFY(TestSupport::writeScript(crashing, QStringLiteral("#!/bin/sh\necho crash >> '%1'\nkill -SEGV $$\n").arg(calls)));
+    QVERIFY(TestSupport::writeScript(crashing, QStringLiteral("#!/bin/sh\necho crash >> '%1'\necho judging\nkill -SEGV $$\n").arg(calls)));
     QVERIFY(TestSupport::writeScript(passing, QStringLiteral("#!/bin/sh\necho pass >> '%1'\nexit 0\n").arg(calls)));
     GpuProbe::setFirstLoadTrials(true);
     auto restore = qScopeGuard([] {
@@ -704,7 +705,7 @@ void TestModelFiles::vadFirstLoadRunsInTheChild()
     const QString calls = m_home.filePath(QStringLiteral("vad-trial-calls"));
     const QString crashing = m_home.filePath(QStringLiteral("vad-crashing-child"));
     const QString passing = m_home.filePath(QStringLiteral("vad-passing-child"));
-    QVERIFY(TestSupport::writeScript(crashing, QStringLiteral("#!/bin/sh\necho \"crash $2\" >> '%1'\nkill -SEGV $$\n").arg(calls)));
+    QVERIFY(TestSupport::writeScript(crashing, QStringLiteral("#!/bin/sh\necho \"crash $2\" >> '%1'\necho judging\nkill -SEGV $$\n").arg(calls)));
     QVERIFY(TestSupport::writeScript(passing, QStringLiteral("#!/bin/sh\necho \"pass $2\" >> '%1'\nexit 0\n").arg(calls)));
     GpuProbe::setFirstLoadTrials(true);
     auto restore = qScopeGuard([] {
@@ -734,12 +735,19 @@ void TestModelFiles::vadFirstLoadRunsInTheChild()
 
 // A trial child that gives no verdict on the file marks nothing: one that says
 // memory ran out or the file could not be read, one the kernel kills (as it
-// does for memory). The load goes on, and the next one tries the file again.
+// does for memory), one stopped by SIGINT (as OpenBLAS raises it when its
+// threads cannot start), one that crashed before it read the file (as a
+// library's start-up does with memory short). The load goes on, and the next
+// one tries the file again. The child alone runs with OpenBLAS held to one
+// thread.
 void TestModelFiles::trialWithoutVerdictMarksNothing_data()
 {
     QTest::addColumn<QString>("child");
     QTest::newRow("no verdict") << QStringLiteral("exit 66");
     QTest::newRow("killed") << QStringLiteral("kill -KILL $$");
+    // A shell cannot undo a SIGINT ignored when it started (as in a background job).
+    QTest::newRow("SIGINT") << QStringLiteral("exec perl -e '$SIG{INT} = \"DEFAULT\"; kill \"INT\", $$; sleep 60'");
+    QTest::newRow("crashed before it read the file") << QStringLiteral("kill -ABRT $$");
 }
 
 void TestModelFiles::trialWithoutVerdictMarksNothing()
@@ -748,7 +756,9 @@ void TestModelFiles::trialWithoutVerdictMarksNothing()
     const QString calls = m_home.filePath(QStringLiteral("unjudged-calls"));
     QFile::remove(calls);
     const QString script = m_home.filePath(QStringLiteral("unjudged-child"));
-    QVERIFY(TestSupport::writeScript(script, QStringLiteral("#!/bin/sh\necho trial >> '%1'\n%2\n").arg(calls, child)));
+    QVERIFY(TestSupport::writeScript(
+        script, QStringLiteral("#!/bin/sh\necho \"trial $OPENBLAS_NUM_THREADS\" >> '%1'\n%2\n").arg(calls, child)));
+    const QByteArray ownThreads = qgetenv("OPENBLAS_NUM_THREADS");
     GpuProbe::setFirstLoadTrials(true);
     GpuProbe::setLaunch({script, 15000, 120000, 5000});
     auto restore = qScopeGuard([] {
@@ -768,7 +778,8 @@ void TestModelFiles::trialWithoutVerdictMarksNothing()
         QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
         QVERIFY(!DamagedModels::isMarked(path));
     }
-    QCOMPARE(TestSupport::readFile(calls), QByteArray("trial\ntrial\n"));
+    QCOMPARE(TestSupport::readFile(calls), QByteArray("trial 1\ntrial 1\n"));
+    QCOMPARE(qgetenv("OPENBLAS_NUM_THREADS"), ownThreads);
 }
 
 // The trial runs in the program's own child what a job runs first, so a file
@@ -932,11 +943,13 @@ void TestModelFiles::checkShortOfMemoryMarksNothing()
     QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
 }
 
-// The trial child under address-space limits from far too little to enough:
-// a sound model either passes or the load says memory ran short, and is never
-// marked, whatever the libraries did when memory ran out (a ggml abort, a failed
-// mapping, OpenBLAS ending the process). Under a limit the sound model passes
-// in, a damaged one is still marked.
+// The trial child under 48 address-space limits from far too little to enough,
+// each about 12 % above the last: a sound model either passes or the load says
+// memory ran short, and is never marked, whatever the libraries did when memory
+// ran out (a mapping the file check could not make, a ggml abort, a failed
+// allocation, OpenBLAS ending the process or raising SIGINT when its threads
+// could not start). Under a limit the sound model passes in, a damaged one is
+// still marked.
 void TestModelFiles::trialShortOfMemoryMarksNothing_data()
 {
     QTest::addColumn<QString>("role");
@@ -960,15 +973,22 @@ void TestModelFiles::trialShortOfMemoryMarksNothing()
         GpuProbe::setFirstLoadTrials(false);
         GpuProbe::setLaunch({});
     });
+    // Whether the sound model loaded; a load that did not says why in error.
     const auto load = [&](const QString &source, qint64 limitMiB, QString *error) {
         QSettings().clear();
-        QVERIFY(TestSupport::writeScript(limited, QStringLiteral("#!/bin/sh\nulimit -v %1\nexec '%2' \"$@\"\n")
-                                                      .arg(limitMiB * 1024)
-                                                      .arg(QStringLiteral(TOLVAN_EXECUTABLE))));
+        if (!TestSupport::writeScript(limited, QStringLiteral("#!/bin/sh\nulimit -v %1\nexec '%2' \"$@\"\n")
+                                                   .arg(limitMiB * 1024)
+                                                   .arg(QStringLiteral(TOLVAN_EXECUTABLE)))) {
+            *error = QStringLiteral("the launcher could not be written");
+            return QString();
+        }
         GpuProbe::setLaunch({limited, 15000, 240000, 5000});
         // A file of its own each time: a trial that passed is not run again.
         const QString path = m_home.filePath(QStringLiteral("models/limited-%1-%2").arg(limitMiB).arg(QFileInfo(source).fileName()));
-        QVERIFY(TestSupport::writeFile(path, TestSupport::readFile(source)));
+        if (!TestSupport::writeFile(path, TestSupport::readFile(source))) {
+            *error = QStringLiteral("the model could not be written");
+            return QString();
+        }
         bool ran = false;
         if (whisper) {
             WhisperConfig config;
@@ -986,22 +1006,32 @@ void TestModelFiles::trialShortOfMemoryMarksNothing()
         }
         if (ran)
             error->clear();
-        QCOMPARE(DamagedModels::isMarked(path), false);
+        return path;
     };
 
+    constexpr int kLimits = 48;
+    QStringList marked;
+    QStringList otherErrors;
     int shortRuns = 0;
     qint64 enough = 0;
-    for (qint64 limitMiB = 48; limitMiB <= 8192; limitMiB = limitMiB * 3 / 2) {
+    for (int rung = 0; rung < kLimits; ++rung) {
+        const qint64 limitMiB = qRound64(48.0 * std::pow(8192.0 / 48.0, double(rung) / (kLimits - 1)));
         QString error;
-        load(whisper ? m_whisper : m_gguf, limitMiB, &error);
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("a sound model was marked under %1 MiB").arg(limitMiB)));
-        QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Not enough memory")),
-                 qPrintable(QStringLiteral("%1 MiB: %2").arg(limitMiB).arg(error)));
+        const QString path = load(whisper ? m_whisper : m_gguf, limitMiB, &error);
+        QVERIFY2(!path.isEmpty(), qPrintable(error));
+        if (DamagedModels::isMarked(path))
+            marked.append(QStringLiteral("%1 MiB (%2)").arg(limitMiB).arg(error));
+        else if (!error.isEmpty() && !error.startsWith(QStringLiteral("Not enough memory")))
+            otherErrors.append(QStringLiteral("%1 MiB: %2").arg(limitMiB).arg(error));
         shortRuns += error.isEmpty() ? 0 : 1;
         if (error.isEmpty())
             enough = limitMiB;
     }
+    QVERIFY2(marked.isEmpty(), qPrintable(QStringLiteral("a sound model was marked under %1 of %2 limits: %3")
+                                              .arg(marked.size())
+                                              .arg(kLimits)
+                                              .arg(marked.join(QStringLiteral("; ")))));
+    QVERIFY2(otherErrors.isEmpty(), qPrintable(otherErrors.join(QStringLiteral("; "))));
     QVERIFY2(shortRuns > 0, "memory ran short in no trial");
     QVERIFY2(enough > 0, "the sound model passed under no limit");
 
