@@ -12,6 +12,8 @@ Rectangle {
     property real padX: 24
     property real padY: 14
     property real maximumWidth: Infinity
+    // A label longer than the widest pill goes on to further lines, where it would be cut.
+    property bool wraps: false
     property bool selected: false
     property bool interactive: true
     readonly property bool hovered: mouse.containsMouse
@@ -21,7 +23,8 @@ Rectangle {
 
     implicitWidth: Math.min(maximumWidth, label.implicitWidth + padX)
     implicitHeight: label.implicitHeight + padY
-    radius: height / 2
+    // Round ends on one line; a pill of several lines keeps the same corners.
+    radius: label.lineCount > 1 ? 14 : height / 2
     border.width: 1
     border.color: selected ? Colors.textPrimary : Colors.border
     color: selected ? Colors.textPrimary
@@ -33,7 +36,8 @@ Rectangle {
         width: Math.min(implicitWidth, pill.width - pill.padX)
         text: pill.text
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        wrapMode: pill.wraps ? Text.Wrap : Text.NoWrap
+        elide: pill.wraps ? Text.ElideNone : Text.ElideRight
         font.family: Typography.fontFamily
         font.pixelSize: pill.pixelSize
         color: pill.selected ? Colors.white : Colors.textPrimary

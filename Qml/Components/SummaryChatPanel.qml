@@ -401,6 +401,7 @@ ColumnLayout {
                                     text: modelData
                                     pixelSize: Typography.captionSize
                                     maximumWidth: chatMessagesColumn.width
+                                    wraps: true
                                     opacity: chatArea.transcriptReady ? 1 : 0.5
                                     interactive: chatArea.transcriptReady
                                     onClicked: chatArea.submit(modelData)

@@ -4,7 +4,8 @@
 // recording with its model chip and each step of the onboarding. At the program's first
 // size no text that shows is cut short (elided, or held to fewer lines than it needs); at
 // that size and at the window's minimum, no control that shows lies outside the window,
-// and the search index banner's message shows whole. Found by walking the window's items.
+// and the search index banner's message and the chat's suggested questions show whole.
+// Found by walking the window's items.
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,6 +62,16 @@ void collectCut(QQuickItem *item, const QString &where, QStringList &cut, const 
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
         collectCut(child, where, cut, window);
+}
+
+// The items under `item` with this object name, in tree order.
+void collectNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name)
+        found.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectNamed(child, name, found);
 }
 
 // Something the user clicks, types into or drags.
@@ -196,6 +207,12 @@ private slots:
                     collectCut(window->contentItem(), where, cut);
                 if (auto *banner = qobject_cast<QQuickItem *>(harness.item(QStringLiteral("searchIndexBanner"))))
                     collectCut(banner, where, cut, QRectF(QPointF(0, 0), QSizeF(size)));
+                // Never cut short, at any size: the questions the chat suggests (which may
+                // lie below the chat's fold).
+                QList<QQuickItem *> named;
+                collectNamed(window->contentItem(), QStringLiteral("suggestionChip"), named);
+                for (QQuickItem *item : std::as_const(named))
+                    collectCut(item, where, cut);
                 collectOutside(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(size)), where, outside);
             };
             look(QStringLiteral("library"));
