@@ -59,6 +59,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include "App/linux/MediaLibraries.h"
 #include "App/linux/SceneGraphChoice.h"
 #include "App/linux/SingleInstance.h"
 #include "Setup/GpuProbe.h"
@@ -72,6 +73,13 @@ const QString kMainType = QStringLiteral("MainScreen");
 QString version()
 {
     return QString::fromLatin1(AppStartup::kVersion);
+}
+
+// What the environment's settling did about the media libraries, for the banner.
+QStringList &mediaLibraryNotes()
+{
+    static QStringList notes;
+    return notes;
 }
 
 void logInfo(const QString &message, Logger::LogLevel level = Logger::INFO)
@@ -123,6 +131,7 @@ void AppStartup::settleEnvironment()
     // Qt hands them to Qt's logging at their level, and so to the log, paths reduced as in
     // every line; FFmpeg's debug lines come with them.
     ProgramEnvironment::set("QT_FFMPEG_DEBUG", "1", ProgramEnvironment::UsersValue::Replace);
+    mediaLibraryNotes() = MediaLibraries::quieten();
     useQtEventLoopsInWorkerThreads();
 }
 
@@ -305,6 +314,8 @@ void AppStartup::banner()
     logInfo(QStringLiteral("Tolvan Desktop Application Starting"));
     logInfo(QStringLiteral("Version: %1").arg(version()));
     logInfo(QStringLiteral("Dependencies: %1").arg(DependencyVersions::summaryWithFfmpegLine(m_ffmpegVersion.result())));
+    for (const QString &note : std::as_const(mediaLibraryNotes()))
+        logInfo(note);
     logInfo(rule);
     if (SystemInfo::x64OnArm64())
         logInfo(QStringLiteral("startup: the x64 build is running emulated on an ARM64 PC; "

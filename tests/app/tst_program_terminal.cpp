@@ -1,0 +1,108 @@
+// What the program leaves on the terminal: its own log lines, and no line of the media
+// libraries under Qt, which print past Qt's logging where they cannot do their work
+// (libvdpau at each start without a VDPAU driver, libpipewire each time a player opens
+// without PipeWire's configuration). The program started as a user starts it, a
+// recording opened from the library with a click.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "App/linux/MediaLibraries.h"
+#include "Storage/DatabaseManager.h"
+#include "Storage/QSQLCipherDriver.h"
+
+#include "LibrarySeed.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
+
+using TestSupport::RunningProgram;
+
+namespace {
+
+// One recording with a transcript; its title.
+QString prepareLibrary()
+{
+    const QString folder = TestSupport::programLibraryFolder();
+    if (!QDir().mkpath(folder))
+        return {};
+    DatabaseManager database;
+    if (!database.init(folder + QStringLiteral("/.tolvan.sqlite3"), QString()) || !TestSupport::seedLibrary(folder, 1, 60))
+        return {};
+    QSqlQuery title(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
+    return title.exec(QStringLiteral("SELECT title FROM recordings")) && title.next() ? title.value(0).toString()
+                                                                                    : QString();
+}
+
+// The lines of other libraries that reached the terminal.
+QStringList foreignLines(const QByteArray &output)
+{
+    QStringList found;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.contains("VDPAU backend") || line.contains("client.conf"))
+            found << QString::fromUtf8(line);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestProgramTerminal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || !TestSupport::haveTool(QStringLiteral("xdotool")))
+            QSKIP("needs an X display and xdotool");
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("needs a session bus, where the program offers its interface to screen readers");
+        registerQSQLCipherDriver();
+    }
+
+    void otherLibrariesStayOffTheTerminal()
+    {
+        TestSupport::TempHome home;
+        QVERIFY(TestSupport::writeProgramSettings(home.path()));
+        const QString title = prepareLibrary();
+        QVERIFY(!title.isEmpty());
+
+        RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
+        program.setAccessible(true);
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 90000));
+        QVERIFY(program.findWindow());
+        // What the program decided is in its log.
+        QVERIFY(program.output().contains("Media: hardware video decoders tried when a video plays"));
+        if (!MediaLibraries::pipeWireConfigured())
+            QVERIFY(program.output().contains("Media: PipeWire has no client configuration here"));
+
+        // The recording opens: its player loads the audio (a file this library lacks). Its
+        // row is the list's first, under the header that holds the folder button.
+        QElapsedTimer timer;
+        timer.start();
+        QRect folder;
+        while (!(folder = program.shownRect(QStringLiteral("All recordings"))).isValid() && timer.elapsed() < 60000)
+            QTest::qWait(300);
+        QVERIFY(folder.isValid());
+        // Below the header (its 20-pixel margin), the list's column titles and the row's top
+        // half: the title of the first row.
+        QVERIFY(program.click(folder.left() + 120, folder.bottom() + 119));
+        QVERIFY(program.waitForOutput(QStringLiteral("audioPlayer failed to load"), 60000));
+        QCOMPARE(program.terminate(), 0);
+
+        const QStringList foreign = foreignLines(program.output());
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestProgramTerminal test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program_terminal.moc"
