@@ -86,6 +86,10 @@ ToolResult run(const QString &program, const QStringList &args, int timeoutMs, c
 {
     ToolResult r;
     QProcess p;
+    // A script a test runs from the checkout leaves no compiled copies (__pycache__) there.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    p.setProcessEnvironment(environment);
     p.start(program, args);
     if (!p.waitForStarted(10000))
         return r;
