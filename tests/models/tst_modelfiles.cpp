@@ -920,7 +920,9 @@ void TestModelFiles::speakerModelsFailingAtRunMarked()
 
 // The file check of a sound model that memory is too short to map (this
 // process under an address-space limit a little above what it uses) fails
-// unjudged: the engine says memory ran short and nothing is marked.
+// unjudged: the engine says memory ran short and nothing is marked. Once memory
+// is back the failure still reads as memory run short, as the trial child asks
+// after its load has failed.
 void TestModelFiles::checkShortOfMemoryMarksNothing()
 {
     const QString path = write(QStringLiteral("short-of-memory.bin"), TestSupport::readFile(m_whisper));
@@ -930,6 +932,7 @@ void TestModelFiles::checkShortOfMemoryMarksNothing()
     WhisperEngine engine(config);
     QString error;
     bool loaded = false;
+    const quint64 before = DamagedModels::allocationFailures();
     {
         const qint64 used = TestSupport::addressSpaceBytes();
         QVERIFY(used > 0);
@@ -938,6 +941,7 @@ void TestModelFiles::checkShortOfMemoryMarksNothing()
         loaded = engine.ensureModelLoaded(&error);
     }
     QVERIFY(!loaded);
+    QVERIFY(DamagedModels::memoryRanShort(before));
     QVERIFY2(error.startsWith(QStringLiteral("Not enough memory to load the whisper model")), qPrintable(error));
     QVERIFY(!DamagedModels::isMarked(path));
     QVERIFY2(engine.ensureModelLoaded(&error), qPrintable(error));
