@@ -322,7 +322,8 @@ void AppStartup::banner()
                                "the ARM64 build is recommended"),
                 Logger::WARNING);
     const QString storage = AppSettings::instance()->storageDirectory();
-    logInfo(QStringLiteral("Storage directory: %1 (%2)").arg(storage, LibraryPaths::describePlace(storage)));
+    logInfo(QStringLiteral("Storage directory: %1 (%2)")
+                .arg(Logger::folderTag(storage), LibraryPaths::describePlace(storage)));
 }
 
 // A pending move, then the database with its key, then the library's side files.

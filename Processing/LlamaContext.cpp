@@ -237,7 +237,7 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     mp.devices = devices.data();
 
     logLine(Logger::INFO, QStringLiteral("Loading llama model: %1 (ngl=%2, mlock=%3, devices=%4)")
-                              .arg(params.modelPath)
+                              .arg(Logger::pathTag(params.modelPath))
                               .arg(mp.n_gpu_layers)
                               .arg(params.lockMemory ? QStringLiteral("yes") : QStringLiteral("no"), names));
 

@@ -289,7 +289,8 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     if (cp.use_gpu)
         cp.gpu_device = m_deviceIndex;
 
-    log(Logger::INFO, QStringLiteral("Loading whisper model: %1 (gpu=%2)").arg(m_config.modelPath, gpuText()));
+    log(Logger::INFO,
+        QStringLiteral("Loading whisper model: %1 (gpu=%2)").arg(Logger::pathTag(m_config.modelPath), gpuText()));
     if (!disabled.isEmpty())
         log(Logger::WARNING, QStringLiteral("whisper: %1 disabled by crash fallback: %2").arg(disabled, EnginePolicy::reason()));
 

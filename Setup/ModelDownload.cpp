@@ -916,7 +916,8 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
     DownloadItem &item = m_items[index];
     item.localFile = filePath;
     item.status = Done;
-    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, filePath));
+    log(Logger::INFO,
+        QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, Logger::pathTag(filePath)));
     emit itemsChanged();
     emit setupStateChanged();
     emit totalProgressChanged();

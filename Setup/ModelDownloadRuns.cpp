@@ -416,7 +416,7 @@ void ModelSetupManager::markItemDone(int index)
     item.status = Done;
     item.failureStands = false;
     item.bytesReceived = item.bytesExpected >= 1 ? item.bytesExpected : 1;
-    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] ready at %2").arg(item.id, item.path));
+    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] ready at %2").arg(item.id, Logger::pathTag(item.path)));
     if (item.role == QLatin1String("whisper") && item.id == selectedIdForRole(item.role)
         && !m_whisperReadyAt.isValid())
         m_whisperReadyAt = QDateTime::currentDateTimeUtc();

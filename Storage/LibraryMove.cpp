@@ -313,6 +313,8 @@ int LibraryMove::deleteLibrary(const QString &root)
     QDir().rmdir(base.absolutePath());
 
     logLine(Logger::INFO,
-            QStringLiteral("[LibraryMove] deleted the library in %1 (%2 file(s) left)").arg(root).arg(failed));
+            QStringLiteral("[LibraryMove] deleted the library in %1 (%2 file(s) left)")
+                .arg(Logger::folderTag(root))
+                .arg(failed));
     return failed;
 }

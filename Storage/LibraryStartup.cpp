@@ -242,13 +242,14 @@ bool claimLibrary(LibraryLock &lock, const QString &root, StartupPrompter &promp
     case LibraryLock::Unsupported:
         logLine(Logger::WARNING, QStringLiteral("startup: the library folder cannot be locked (%1), so a second program "
                                                 "on the same library would not be stopped: %2")
-                                     .arg(lock.lastError(), root));
+                                     .arg(lock.lastError(), Logger::folderTag(root)));
         return true;
     case LibraryLock::InUse:
         break;
     }
     logLine(Logger::CRITICAL,
-            QStringLiteral("startup: the library is in use by another Tolvan program, nothing was opened: %1").arg(root));
+            QStringLiteral("startup: the library is in use by another Tolvan program, nothing was opened: %1")
+                .arg(Logger::folderTag(root)));
     prompter.showMessage(StartupPrompter::Severity::Critical, QObject::tr("Library in Use"),
                          QObject::tr("The library in %1 is in use by another Tolvan program.").arg(native(root)),
                          QObject::tr("Quit the other Tolvan program, or give this one another storage folder, "
@@ -350,7 +351,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
             return false;
         }
         settings->setStorageDirectory(chosen);
-        logLine(Logger::INFO, QStringLiteral("User selected new storage directory: %1").arg(chosen));
+        logLine(Logger::INFO, QStringLiteral("User selected new storage directory: %1").arg(Logger::folderTag(chosen)));
         storageDirectory = chosen;
     }
 
@@ -384,7 +385,7 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
         const QString root = libraryRootFor(storageDirectory);
         if (LibraryMove::hasLibrary(root) || !settings->hasCustomStorageDirectory())
             break;
-        logLine(Logger::WARNING, QStringLiteral("startup: no library in %1").arg(root));
+        logLine(Logger::WARNING, QStringLiteral("startup: no library in %1").arg(Logger::folderTag(root)));
         const StartupPrompter::MissingChoice choice = prompter.askLibraryNotFound(root);
         if (choice == StartupPrompter::MissingChoice::TryAgain)
             continue;
@@ -393,7 +394,8 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
                                   QObject::tr("Start a new, empty library in %1?\n\nYour existing library is not deleted. To "
                                      "use it again later, choose its folder in Settings.")
                                       .arg(native(root)))) {
-                logLine(Logger::INFO, QStringLiteral("startup: the user started a new library in %1").arg(root));
+                logLine(Logger::INFO,
+                        QStringLiteral("startup: the user started a new library in %1").arg(Logger::folderTag(root)));
                 break;
             }
             continue;
@@ -409,7 +411,7 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
                                           .arg(native(chosen))))
                 continue;
             settings->setStorageDirectory(chosen);
-            logLine(Logger::INFO, QStringLiteral("startup: library folder chosen: %1").arg(chosen));
+            logLine(Logger::INFO, QStringLiteral("startup: library folder chosen: %1").arg(Logger::folderTag(chosen)));
             storageDirectory = chosen;
             break;
         }
@@ -423,7 +425,8 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
         return true;
     const QString oldRoot = libraryRootFor(storageDirectory);
     const QString newRoot = libraryRootFor(pending);
-    logLine(Logger::INFO, QStringLiteral("startup: moving the library from %1 to %2").arg(oldRoot, newRoot));
+    logLine(Logger::INFO, QStringLiteral("startup: moving the library from %1 to %2")
+                              .arg(Logger::folderTag(oldRoot), Logger::folderTag(newRoot)));
 
     prompter.beginMoveProgress(newRoot);
     const LibraryMove::CopyResult result =

@@ -373,7 +373,8 @@ void AppSettings::requestStorageMove(const QString &newStorageDirectory)
         m_settings->setValue(m_kPendingStorageDirectory, newStorageDirectory);
         syncChecked(*m_settings);
     }
-    qInfo("%s", qUtf8Printable(QStringLiteral("[AppSettings] library move requested to \"%1\"").arg(newStorageDirectory)));
+    qInfo("%s", qUtf8Printable(QStringLiteral("[AppSettings] library move requested to \"%1\"")
+                                   .arg(Logger::folderTag(newStorageDirectory))));
     emit pendingStorageDirectoryChanged();
 }
 

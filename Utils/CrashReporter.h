@@ -74,8 +74,11 @@ public:
     static void onGgmlAbort(const char *message);
     // One non-signal entry in this run's crash record.
     static void writeCrashRecord(const char *crashName, const char *detail);
-    // The detail with line breaks flattened and everything from the first path on
-    // replaced by "[path removed]"; always NUL-terminated within size.
+    // The detail with line breaks flattened and everything from the first path or
+    // file name of a known kind on replaced by "[path removed]": from the path's
+    // word when it is absolute, else from where a quote, bracket, "=" or ": " last
+    // set words off (a relative path's or a name's first folder may hold blanks),
+    // or from the start. Always NUL-terminated within size; no allocation.
     static void recordDetail(const char *detail, char *buffer, std::size_t size);
     // recordDetail's rule for text leaving the machine: a text with a path keeps
     // what comes before it and "[path removed]"; a text without one is unchanged.

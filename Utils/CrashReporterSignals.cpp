@@ -4,10 +4,12 @@
 
 #include "Utils/CrashReporter.h"
 #include "Utils/CrashReporter_p.h"
+#include "Utils/FileEndings.h"
 #include "Utils/Logger.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -568,25 +570,114 @@ void CrashState::installHandlers(int quitFd)
         ::sigaction(signal, &stop, nullptr);
 }
 
+namespace {
+
+bool isDetailBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDetailOpener(char c)
+{
+    return c == '"' || c == '\'' || c == '(' || c == '[' || c == '<' || c == '{' || c == '=';
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the word from `word` names an absolute path at its separator: after a
+// "KEY=" and an opening mark, a separator, "~", a drive letter or a "file:" URL.
+// Such a path begins with its word; any other one may have begun words earlier.
+bool absoluteWord(const char *word)
+{
+    const char *p = word;
+    while (isAsciiLetter(*p) || (*p >= '0' && *p <= '9') || *p == '_' || *p == '-' || *p == '.')
+        ++p;
+    p = *p == '=' ? p + 1 : word;
+    while (isDetailOpener(*p))
+        ++p;
+    if (*p == '/' || *p == '\\' || *p == '~')
+        return true;
+    if (isAsciiLetter(p[0]) && p[1] == ':')
+        return true;
+    return (p[0] == 'f' || p[0] == 'F') && (p[1] == 'i' || p[1] == 'I') && (p[2] == 'l' || p[2] == 'L')
+           && (p[3] == 'e' || p[3] == 'E') && p[4] == ':';
+}
+
+// A source file of the program and its line, as ggml names where it stopped
+// ("ggml.c:123:"): a name of letters, digits, "_", "-" and ".", a source ending,
+// then ":" and digits, and a ":" at most.
+bool sourceLocation(const char *from, const char *to)
+{
+    static const char *const kSource[] = {".c:", ".cc:", ".cpp:", ".cu:", ".h:", ".hpp:", ".m:", ".mm:", ".metal:"};
+    const char *p = from;
+    while (p < to && (isAsciiLetter(*p) || (*p >= '0' && *p <= '9') || *p == '_' || *p == '-' || *p == '.')
+           && *p != ':')
+        ++p;
+    if (p == from || p >= to || *p != ':')
+        return false;
+    bool ending = false;
+    for (const char *source : kSource) {
+        const std::size_t n = std::strlen(source) - 1;
+        ending = ending || (std::size_t(p - from) > n && std::strncmp(p - n, source, n) == 0);
+    }
+    const char *digits = ++p;
+    while (p < to && *p >= '0' && *p <= '9')
+        ++p;
+    if (p < to && *p == ':')
+        ++p;
+    return ending && p > digits && p == to;
+}
+
+} // namespace
+
 void CrashReporter::recordDetail(const char *detail, char *buffer, std::size_t size)
 {
     if (!buffer || size == 0)
         return;
     static const char kRemoved[] = "[path removed]";
-    std::size_t out = 0;
-    std::size_t afterBlank = 0; // where the current word starts in the output
-    for (const char *p = detail ? detail : ""; *p && out + 1 < size; ++p) {
+    const char *text = detail ? detail : "";
+    const std::ptrdiff_t length = std::ptrdiff_t(std::strlen(text));
+    const auto charAt = [text](std::ptrdiff_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t room = size - 1;
+    // Places count as if the buffer had no end: a path found past its end may
+    // have begun inside it, and the name's start that fits must go too.
+    std::size_t next = 0;      // where the next character goes
+    std::size_t wordStart = 0; // where the current word starts
+    const char *word = text;   // and where it starts in the detail
+    std::size_t safe = 0;      // where a path with no mark of its own may have begun at the latest
+    std::ptrdiff_t cut = -1;
+    for (const char *p = text; *p && safe < room; ++p) {
         const char c = *p;
         if (c == '/' || c == '\\') {
-            out = afterBlank;
-            for (const char *r = kRemoved; *r && out + 1 < size; ++r)
-                buffer[out++] = *r;
+            cut = std::ptrdiff_t(absoluteWord(word) ? wordStart : safe);
             break;
         }
-        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        buffer[out++] = (c == '\n' || c == '\r') ? ' ' : c;
-        if (space)
-            afterBlank = out;
+        // A bare file name of a kind the program knows ("model.bin"): its name
+        // may hold blanks, as a folder's may.
+        if ((c == '.' || c == '_') && p > word && FileEndings::knownEndingAt(charAt, p - text, length) > 0) {
+            cut = std::ptrdiff_t(safe);
+            break;
+        }
+        if (next < room)
+            buffer[next] = (c == '\n' || c == '\r') ? ' ' : c;
+        ++next;
+        if (isDetailOpener(c))
+            safe = wordStart;
+        if (isDetailBlank(c)) {
+            wordStart = next;
+            word = p + 1;
+            if (p > text && p[-1] == ':')
+                safe = next;
+        }
+    }
+    std::size_t out = std::min(next, room);
+    if (cut >= 0 && std::size_t(cut) <= out) {
+        out = std::size_t(cut);
+        for (const char *r = kRemoved; *r && out < room; ++r)
+            buffer[out++] = *r;
     }
     buffer[out] = '\0';
 }
@@ -639,24 +730,29 @@ void CrashReporter::setGpu(const char *description)
 
 void CrashReporter::onGgmlAbort(const char *message)
 {
-    // ggml's message starts with its source file's full path; the record keeps
-    // file names only, like its backtrace.
+    // ggml's message starts with its source file's full path and line
+    // ("…/ggml.c:123: "): the record keeps that file's name, the program's own,
+    // like its backtrace; the rest is reduced as any detail is.
     char reduced[kAbortSize];
+    const char *text = message ? message : "";
     std::size_t out = 0;
-    std::size_t wordStart = 0;
-    for (const char *p = message ? message : ""; *p && out + 1 < sizeof reduced; ++p) {
-        if (*p == '/') {
-            out = wordStart;
-            continue;
-        }
-        reduced[out++] = *p;
-        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
-            wordStart = out;
+    const char *wordEnd = text;
+    const char *name = nullptr;
+    while (*wordEnd && !isDetailBlank(*wordEnd)) {
+        if (*wordEnd == '/' || *wordEnd == '\\')
+            name = wordEnd + 1;
+        ++wordEnd;
     }
-    reduced[out] = '\0';
+    const char *rest = text;
+    if (name && sourceLocation(name, wordEnd)) {
+        for (const char *p = name; p < wordEnd && out + 1 < sizeof reduced; ++p)
+            reduced[out++] = *p;
+        for (rest = wordEnd; isDetailBlank(*rest) && out + 1 < sizeof reduced; ++rest)
+            reduced[out++] = ' ';
+    }
+    recordDetail(rest, reduced + out, sizeof reduced - out);
     storeText(abortMessage, kAbortSize, reduced);
 
-    const char *text = message ? message : "";
     writeAll(STDERR_FILENO, text, std::strlen(text));
     writeAll(STDERR_FILENO, "\n", 1);
 

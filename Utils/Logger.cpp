@@ -1,11 +1,11 @@
 #include "Utils/Logger.h"
+#include "Utils/FileEndings.h"
 #include "Utils/PrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -118,12 +118,6 @@ void replaceHiddenFolders(QString &text)
     }
 }
 
-QString extensionPattern()
-{
-    return QStringLiteral(
-        R"RX(((?:\.sys)?\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\.part|\.moving|\.deleting)?|_transcription\.json|_input\.txt|_record\.part)(?![A-Za-z0-9]))RX");
-}
-
 QString lastPathPart(const QString &path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -148,21 +142,27 @@ void writeConsole(Logger::LogLevel level, const QString &line)
 // Finds every path in a text, left to right, without overlapping. A path
 // begins at a start: a drive letter, "~", "\\server", one of the roots that hold
 // users' files (anywhere), or any other absolute path at the start of a word
-// that is not one of the system's own folders (/usr, /lib, /proc…).
+// (after a blank, an opening quote or bracket, "KEY=" or "file://") that is not
+// one of the system's own folders (/usr, /lib, /proc…).
 //
-// From a start, a path that names a media or work file is found first: a folder
-// part, a separator, a base name and one of the known endings. Among the folder
-// parts the shortest wins, then the shortest base name. A name may hold any
-// character but a separator: quotes, apostrophes and line breaks are a file's
-// own name as much as letters are, and a path cut at them would leave the rest
-// of the name in the clear. The folder part ends only where another path begins
-// after a blank, quoted or not.
+// A path opened with a quote or a bracket ends at the latest where that mark
+// closes it (the mark followed by the line's end or a blank, through closing
+// marks such as ")," or "."). Within that, a path that names one of the
+// program's own kinds of file is found first: a folder part, a separator, a base
+// name and a known ending. Among the folder parts the shortest wins, then the
+// shortest base name. A name may hold any character but a separator: quotes,
+// apostrophes and line breaks are a file's own name as much as letters are, and
+// a path cut at them would leave the rest of the name in the clear. The folder
+// part ends where another path begins after a blank, quoted, bracketed or after
+// "KEY=", or a hidden folder's label.
 //
-// Any other path (a model, a folder, a file of any kind) runs to the line's end,
-// to another path after a blank, or to the quote or bracket it was opened with;
-// its last component ends before ": ", ", " or "; " as a message goes on. Its
-// folders go and its last component becomes a pseudonym, keeping a final
-// ending (".gguf") where it has one.
+// Any other path (a folder, a file of another kind) runs to the line's end, to
+// another path after a blank, or to its closing mark; a line break ends it unless
+// the word after the break goes on with a separator (the rest of a folder's
+// name). Its last component ends before ": ", ", " or "; " as a message goes on,
+// and after the last run of a dot and letters that ends a word, as a file's
+// name does. Its folders go and its last component becomes a pseudonym; only a
+// known ending stays after it.
 //
 // A hand-written scan rather than one regular expression: a long line full of
 // separators must cost linear time, never a backtracking blow-up that ends
@@ -178,6 +178,8 @@ public:
     explicit PathScanner(const QString &text) : m_s(text), m_n(text.size()) {}
 
     static constexpr qsizetype kMaxLabel = 64;
+    static constexpr qsizetype kMaxKey = 64;
+    static constexpr int kMaxOpeners = 3; // ("[…
 
     bool next(Match *match)
     {
@@ -185,7 +187,7 @@ public:
             // A hidden folder's label ("<library folder>/…") hides the user's
             // folders; below it the library's own names stay, but not a media name.
             if (m_s.at(p) == QLatin1Char('>') && p + 1 < m_n && isSep(m_s.at(p + 1))) {
-                if (!(p + 1 >= m_failedFrom && p + 1 < m_failedTo) && scanFrom(p + 1, match)) {
+                if (!knownFails(p + 1, m_n) && scanFrom(p + 1, m_n, match)) {
                     qsizetype open = p;
                     while (open > 0 && p - open < kMaxLabel && m_s.at(open) != QLatin1Char('<'))
                         --open;
@@ -198,10 +200,8 @@ public:
             const qsizetype q = contentStart(p);
             if (q < 0)
                 continue;
-            // Every separator between a failed scan's start and where it stopped
-            // was tried already; a later start inside that stretch fails too.
-            const bool knownFails = q >= m_failedFrom && q < m_failedTo;
-            if ((!knownFails && scanFrom(q, match)) || anyPathFrom(p, q, match)) {
+            const qsizetype limit = closingAfter(p, q);
+            if ((!knownFails(q, limit) && scanFrom(q, limit, match)) || anyPathFrom(p, q, limit, match)) {
                 match->start = p;
                 m_pos = match->end;
                 return true;
@@ -223,6 +223,7 @@ private:
             return false;
         }
     }
+    static bool isLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
     static bool isLetter(QChar c)
     {
         const char16_t u = c.unicode();
@@ -232,6 +233,19 @@ private:
     {
         const char16_t u = c.unicode();
         return isLetter(c) || (u >= '0' && u <= '9');
+    }
+    // A quote or bracket that may open a path.
+    static bool isOpener(QChar c)
+    {
+        return isQuote(c) || c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('<')
+               || c == QLatin1Char('{');
+    }
+    // A mark that may follow a closing quote or bracket before the message goes on.
+    static bool isClosingMark(QChar c)
+    {
+        return isQuote(c) || c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('>')
+               || c == QLatin1Char('}') || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':')
+               || c == QLatin1Char('.');
     }
 
     bool at(qsizetype pos, QLatin1StringView word) const
@@ -283,23 +297,59 @@ private:
                && !isBlank(m_s.at(pos + 1)) && !systemFolderAt(pos);
     }
 
+    // Length of "KEY=" at pos (letters, digits, "_", "-" or "." and "="), or 0.
+    qsizetype keyAt(qsizetype pos) const
+    {
+        qsizetype j = pos;
+        while (j < m_n && j - pos < kMaxKey
+               && (isAlnum(m_s.at(j)) || m_s.at(j) == QLatin1Char('_') || m_s.at(j) == QLatin1Char('-')
+                   || m_s.at(j) == QLatin1Char('.')))
+            ++j;
+        return j > pos && j < m_n && m_s.at(j) == QLatin1Char('=') ? j + 1 - pos : 0;
+    }
+
+    // Whether a hidden folder's label and a separator ("<library folder>/") begin at pos.
+    bool labelAt(qsizetype pos) const
+    {
+        if (pos >= m_n || m_s.at(pos) != QLatin1Char('<'))
+            return false;
+        for (qsizetype j = pos + 1; j < m_n && j - pos < kMaxLabel; ++j) {
+            if (m_s.at(j) == QLatin1Char('>'))
+                return j + 1 < m_n && isSep(m_s.at(j + 1));
+            if (m_s.at(j) == QLatin1Char('<'))
+                return false;
+        }
+        return false;
+    }
+
     // Whether a word begins at pos: the text's start, or after a blank, a quote,
-    // an opening bracket, "=" or ",". Not after ":" (a URL's "//", "qrc:/").
+    // an opening bracket, "=", "," or a file URL's "file:" or "file://". Not after
+    // any other ":" (a URL's "//", "qrc:/").
     bool wordStartAt(qsizetype pos) const
     {
         if (pos == 0)
             return true;
         const QChar c = m_s.at(pos - 1);
-        return isBlank(c) || isQuote(c) || c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('<')
-               || c == QLatin1Char('{') || c == QLatin1Char('=') || c == QLatin1Char(',');
+        return isBlank(c) || isOpener(c) || c == QLatin1Char('=') || c == QLatin1Char(',')
+               || at(pos - 5, QLatin1StringView("file:")) || at(pos - 7, QLatin1StringView("file://"));
     }
 
-    // Whether another path begins at pos, quoted or not (ends the folder part
-    // after a blank).
+    // Whether another path begins at pos (ends the folder part after a blank):
+    // bare, after "KEY=" and a few quotes or brackets ("(\"…"), or as a file URL.
     bool pathBeginsAt(qsizetype pos) const
     {
-        if (pos < m_n && isQuote(m_s.at(pos)))
+        pos += keyAt(pos);
+        for (int marks = 0;; ++marks) {
+            if (labelAt(pos))
+                return true;
+            if (marks == kMaxOpeners || pos >= m_n || !isOpener(m_s.at(pos)))
+                break;
             ++pos;
+        }
+        if (at(pos, QLatin1StringView("file://")))
+            pos += 7;
+        if (labelAt(pos))
+            return true;
         if (pos + 2 < m_n && isLetter(m_s.at(pos)) && m_s.at(pos + 1) == QLatin1Char(':') && isSep(m_s.at(pos + 2)))
             return true;
         if (pos + 1 < m_n && m_s.at(pos) == QLatin1Char('~') && isSep(m_s.at(pos + 1)))
@@ -325,90 +375,6 @@ private:
         return rootAt(p) > 0 || (wordStartAt(p) && absoluteAt(p)) ? p : -1;
     }
 
-    // Length of a known ending at e (not followed by a letter or digit), or 0.
-    qsizetype extensionAt(qsizetype e) const
-    {
-        static const QLatin1StringView media[] = {
-            QLatin1StringView("flac"), QLatin1StringView("wav"), QLatin1StringView("wave"), QLatin1StringView("mp3"),
-            QLatin1StringView("m4a"), QLatin1StringView("m4b"), QLatin1StringView("m4v"), QLatin1StringView("mp4"),
-            QLatin1StringView("mov"), QLatin1StringView("mkv"), QLatin1StringView("webm"), QLatin1StringView("ogg"),
-            QLatin1StringView("oga"), QLatin1StringView("opus"), QLatin1StringView("aac"), QLatin1StringView("wma"),
-            QLatin1StringView("wmv"), QLatin1StringView("avi"), QLatin1StringView("aiff"), QLatin1StringView("aif"),
-            QLatin1StringView("amr"), QLatin1StringView("3gp"), QLatin1StringView("3g2"), QLatin1StringView("caf"),
-            QLatin1StringView("ts"), QLatin1StringView("mpeg"), QLatin1StringView("mpg"), QLatin1StringView("spk"),
-            // What the program exports, named after the recording's title by default.
-            QLatin1StringView("pdf"), QLatin1StringView("docx"), QLatin1StringView("txt"), QLatin1StringView("md")};
-        static const QLatin1StringView tails[] = {QLatin1StringView(".part"), QLatin1StringView(".moving"),
-                                                  QLatin1StringView(".deleting"), QLatin1StringView("")};
-        static const QLatin1StringView workEndings[] = {QLatin1StringView("_transcription.json"),
-                                                        QLatin1StringView("_input.txt"),
-                                                        QLatin1StringView("_record.part")};
-        const auto endsClean = [this](qsizetype end) { return end >= m_n || !isAlnum(m_s.at(end)); };
-        for (const bool withSys : {true, false}) {
-            qsizetype dot = e;
-            if (withSys) {
-                if (!at(e, QLatin1StringView(".sys")))
-                    continue;
-                dot += 4;
-            }
-            if (dot >= m_n || m_s.at(dot) != QLatin1Char('.'))
-                continue;
-            for (const QLatin1StringView ext : media) {
-                if (!at(dot + 1, ext))
-                    continue;
-                const qsizetype afterExt = dot + 1 + ext.size();
-                for (const QLatin1StringView tail : tails) {
-                    if (!tail.isEmpty() && !at(afterExt, tail))
-                        continue;
-                    const qsizetype end = afterExt + tail.size();
-                    if (endsClean(end))
-                        return end - e;
-                }
-            }
-        }
-        for (const QLatin1StringView ending : workEndings) {
-            if (at(e, ending) && endsClean(e + ending.size()))
-                return ending.size();
-        }
-        return 0;
-    }
-
-    // A base name after the separator at sep, ending in a known ending.
-    bool nameAfter(qsizetype sep, Match *match) const
-    {
-        for (qsizetype e = sep + 2; e <= m_n; ++e) {
-            if (isSep(m_s.at(e - 1)))
-                return false;
-            if (e < m_n && (m_s.at(e) == QLatin1Char('.') || m_s.at(e) == QLatin1Char('_'))) {
-                if (const qsizetype len = extensionAt(e)) {
-                    match->nameStart = sep + 1;
-                    match->nameEnd = e;
-                    match->end = e + len;
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    bool scanFrom(qsizetype q, Match *match)
-    {
-        qsizetype i = q;
-        for (; i < m_n; ++i) {
-            const QChar c = m_s.at(i);
-            if (isSep(c) && nameAfter(i, match)) {
-                match->folderStart = q;
-                match->folderEnd = i;
-                return true;
-            }
-            if (isBlank(c) && pathBeginsAt(i + 1))
-                break;
-        }
-        m_failedFrom = q;
-        m_failedTo = i;
-        return false;
-    }
-
     // The bracket or quote that closes a path opened with c, or none.
     static QChar closerOf(QChar c)
     {
@@ -423,14 +389,83 @@ private:
         }
     }
 
-    // Where a message goes on after a word: the end, a blank or a mark.
-    bool wordEndsAt(qsizetype pos) const
+    // Whether the closer at pos closes: closing marks after it, then the end or a blank.
+    bool closesAt(qsizetype pos) const
     {
-        if (pos >= m_n)
-            return true;
-        const QChar c = m_s.at(pos);
-        return isBlank(c) || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':')
-               || c == QLatin1Char('.') || c == QLatin1Char(')') || c == QLatin1Char(']') || isQuote(c);
+        qsizetype j = pos + 1;
+        while (j < m_n && isClosingMark(m_s.at(j)))
+            ++j;
+        return j >= m_n || isBlank(m_s.at(j));
+    }
+
+    // Where the path started at p (its folder part at q) must end: the first place
+    // at or after q where the quote or bracket before p closes, or the text's end.
+    // Starts only move right, so the answer for each closer is kept: no closer
+    // between a search's start and its answer, whatever searched there.
+    qsizetype closingAfter(qsizetype p, qsizetype q)
+    {
+        const QChar closer = p > 0 ? closerOf(m_s.at(p - 1)) : QChar();
+        if (closer.isNull())
+            return m_n;
+        Closing &known = m_closing[closer.unicode() % std::size(m_closing)];
+        if (known.closer == closer && q >= known.from && q <= known.at)
+            return known.at;
+        qsizetype j = q;
+        while (j < m_n && !(m_s.at(j) == closer && closesAt(j)))
+            ++j;
+        known = {closer, q, j};
+        return j;
+    }
+
+    qsizetype extensionAt(qsizetype e, qsizetype limit) const
+    {
+        const QString &s = m_s;
+        return FileEndings::knownEndingAt([&s](std::ptrdiff_t i) { return s.at(i).unicode(); }, e, limit);
+    }
+
+    // A base name after the separator at sep, ending in a known ending before limit.
+    bool nameAfter(qsizetype sep, qsizetype limit, Match *match) const
+    {
+        for (qsizetype e = sep + 2; e <= limit; ++e) {
+            if (isSep(m_s.at(e - 1)))
+                return false;
+            if (e < limit && (m_s.at(e) == QLatin1Char('.') || m_s.at(e) == QLatin1Char('_'))) {
+                if (const qsizetype len = extensionAt(e, limit)) {
+                    match->nameStart = sep + 1;
+                    match->nameEnd = e;
+                    match->end = e + len;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Every separator between a failed scan's start and where it stopped was
+    // tried already, with a limit at least as far: a later start inside that
+    // stretch fails too.
+    bool knownFails(qsizetype q, qsizetype limit) const
+    {
+        return q >= m_failedFrom && q < m_failedTo && limit <= m_failedLimit;
+    }
+
+    bool scanFrom(qsizetype q, qsizetype limit, Match *match)
+    {
+        qsizetype i = q;
+        for (; i < limit; ++i) {
+            const QChar c = m_s.at(i);
+            if (isSep(c) && nameAfter(i, limit, match)) {
+                match->folderStart = q;
+                match->folderEnd = i;
+                return true;
+            }
+            if (isBlank(c) && pathBeginsAt(i + 1))
+                break;
+        }
+        m_failedFrom = q;
+        m_failedTo = i;
+        m_failedLimit = limit;
+        return false;
     }
 
     // ": ", ", " or "; " (or the mark at the name's end): the message goes on.
@@ -441,18 +476,34 @@ private:
                && (pos + 1 >= end || isBlank(m_s.at(pos + 1)));
     }
 
-    // A path with no known ending, started at p with its folder part at q.
-    bool anyPathFrom(qsizetype p, qsizetype q, Match *match) const
+    // Whether a path goes on past the line break at pos: the word after the
+    // break (not a path of its own) holds a separator before limit.
+    bool goesOnAfterBreak(qsizetype pos, qsizetype limit) const
     {
-        const QChar closer = p > 0 ? closerOf(m_s.at(p - 1)) : QChar();
+        qsizetype j = pos;
+        while (j < limit && isLineBreak(m_s.at(j)))
+            ++j;
+        if (j >= limit || pathBeginsAt(j))
+            return false;
+        for (; j < limit && !isBlank(m_s.at(j)); ++j) {
+            if (isSep(m_s.at(j)))
+                return true;
+        }
+        return false;
+    }
+
+    // A path with no known ending, started at p with its folder part at q.
+    bool anyPathFrom(qsizetype p, qsizetype q, qsizetype limit, Match *match) const
+    {
         qsizetype hard = q;
         qsizetype lastSep = -1;
-        for (; hard < m_n; ++hard) {
+        for (; hard < limit; ++hard) {
             const QChar c = m_s.at(hard);
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-                break;
-            if (!closer.isNull() && c == closer && wordEndsAt(hard + 1))
-                break;
+            if (isLineBreak(c)) {
+                if (!goesOnAfterBreak(hard, limit))
+                    break;
+                continue;
+            }
             if (isBlank(c) && pathBeginsAt(hard + 1))
                 break;
             if (isSep(c))
@@ -483,7 +534,8 @@ private:
         }
         while (nameEnd > nameStart + 1 && m_s.at(nameEnd - 1) == QLatin1Char('.'))
             --nameEnd;
-        // The last ending that ends a word: ".bin" in "x.bin", "x.bin and".
+        // The name ends with the last run of a dot and letters that ends a word
+        // ("x.dat" in "x.dat and"); only a known ending stays after the pseudonym.
         qsizetype baseEnd = nameEnd;
         qsizetype end = nameEnd;
         for (qsizetype i = nameEnd - 1; i > nameStart; --i) {
@@ -493,8 +545,8 @@ private:
             while (j < nameEnd && isAlnum(m_s.at(j)))
                 ++j;
             if (j > i + 1 && j - i <= 11 && (j == nameEnd || isBlank(m_s.at(j)))) {
-                baseEnd = i;
                 end = j;
+                baseEnd = extensionAt(i, j) == j - i ? i : j;
                 break;
             }
         }
@@ -506,11 +558,20 @@ private:
         return true;
     }
 
+    struct Closing
+    {
+        QChar closer;
+        qsizetype from = -1;
+        qsizetype at = -1;
+    };
+
     const QString &m_s;
     const qsizetype m_n;
     qsizetype m_pos = 0;
     qsizetype m_failedFrom = -1;
     qsizetype m_failedTo = -1;
+    qsizetype m_failedLimit = -1;
+    Closing m_closing[11]; // one place for each closer: their codes differ modulo 11
 };
 } // namespace
 
@@ -707,20 +768,20 @@ void Logger::pruneOldLogs(const QString &folder)
 
 QString Logger::fileTag(const QString &path)
 {
-    // A line break is part of a name like any other character.
-    static const QRegularExpression nameExpr(QStringLiteral("^(.+?)") + extensionPattern() + QStringLiteral("$"),
-                                             QRegularExpression::CaseInsensitiveOption
-                                                 | QRegularExpression::DotMatchesEverythingOption);
+    // The shortest base name whose rest is one known ending; any other name,
+    // whatever dots it holds, is a pseudonym whole. A line break is part of a
+    // name like any other character.
     const QString name = lastPathPart(path);
-    const QRegularExpressionMatch m = nameExpr.match(name);
-    if (m.hasMatch())
-        return pseudonym(m.captured(1)) + m.captured(2);
-    const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    QString tag = pseudonym(info.completeBaseName());
-    if (!suffix.isEmpty())
-        tag += QLatin1Char('.') + suffix;
-    return tag;
+    const auto charAt = [&name](std::ptrdiff_t i) { return name.at(i).unicode(); };
+    for (qsizetype e = 1; e < name.size(); ++e) {
+        if ((name.at(e) == QLatin1Char('.') || name.at(e) == QLatin1Char('_'))
+            && FileEndings::knownEndingAt(charAt, e, name.size()) == name.size() - e) {
+            QString tag = pseudonym(QStringView(name).left(e));
+            tag += QStringView(name).mid(e);
+            return tag;
+        }
+    }
+    return pseudonym(name);
 }
 
 QString Logger::pathTag(const QString &path)
@@ -735,6 +796,25 @@ QString Logger::pathTag(const QString &path)
         || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
         tag = folder + QLatin1Char('/');
     return tag + fileTag(name);
+}
+
+QString Logger::folderTag(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString clean = QDir::cleanPath(path);
+    QList<HiddenFolder> folders;
+    {
+        QMutexLocker lock(&hiddenMutex());
+        folders = hiddenFolders();
+    }
+    for (const HiddenFolder &folder : std::as_const(folders)) {
+        if (clean == folder.path)
+            return folder.label;
+        if (clean.startsWith(folder.path) && clean.at(folder.path.size()) == QLatin1Char('/'))
+            return folder.label + clean.mid(folder.path.size());
+    }
+    return pseudonym(lastPathPart(clean));
 }
 
 QString Logger::nameTag(const QString &name)

@@ -35,14 +35,20 @@ public:
     // The text with every path in it reduced: a path to a media or work file
     // keeps the library's own folder (Records, sidecars, tmp) and its ending, its
     // name a pseudonym; any other path, whatever kind of file or folder it names,
-    // keeps only a pseudonym of its last name with its ending. The system's own
+    // keeps only a pseudonym of its last name with a known ending (the program's
+    // own kinds of file: media, exports, models). The system's own
     // files (/usr, /proc…), addresses and resource paths stay as they are.
     static QString scrub(const QString &text);
+    // A file's name as a pseudonym, followed by its ending when the program knows
+    // that kind of file; any other name is a pseudonym whole.
     static QString fileTag(const QString &path);
     // A whole path, whatever its characters, reduced as scrub reduces a media path it
     // finds in a line: the library's own folder names (Records, sidecars, tmp) kept,
     // the file's name a pseudonym with its ending. For a path known to be one.
     static QString pathTag(const QString &path);
+    // A whole folder known to be one: a hidden folder's label, with the library's
+    // own names below it ("<library folder>/Tolvan"), else a pseudonym of its last name.
+    static QString folderTag(const QString &path);
     // A name the user gave (a folder of the library), as a pseudonym of this run.
     static QString nameTag(const QString &name);
     // From now on this folder reads as `label` in every line: a library folder the

@@ -653,6 +653,11 @@ private slots:
         QTest::newRow("null") << QByteArray() << 512 << QByteArray();
         QTest::newRow("long") << QByteArray(700, 'a') << 512 << QByteArray(511, 'a');
         QTest::newRow("marker cut by size") << QByteArray("see /x") << 10 << QByteArray("see [path");
+        // The buffer's end falls inside a name: what fits of it goes too.
+        QTest::newRow("name cut by size") << QByteArray(500, 'a') + " Zephyr Quokka.wav" << 512
+                                          << QByteArray("[path removed]");
+        QTest::newRow("path cut by size") << QByteArray(505, 'a') + " /data/Zephyr" << 512
+                                          << QByteArray(505, 'a') + " [path";
     }
 
     void recordDetail()
@@ -664,6 +669,47 @@ private slots:
         CrashReporter::recordDetail(detail.isNull() ? nullptr : detail.constData(), buffer.data(), buffer.size());
         QCOMPARE(QByteArray(buffer.data()), expected);
         CrashReporter::recordDetail("x", nullptr, 0); // nothing to write into
+    }
+
+    // Details generated from paths of every shape in every opening form, with
+    // words before and after: no folder or name is left. The words before stay
+    // where the path's start shows (an absolute path, an opening mark, "KEY=",
+    // ": "); a relative path's or a bare name's first word may be part of its
+    // name, so without a mark nothing before it stays. Nothing after a path does.
+    void recordDetailGeneratedLines()
+    {
+        const QList<std::pair<QByteArray, bool>> shapes = {// the path, whether it is absolute
+                                                           {"/home/u/Zephyr Quokka/Kestrel Osprey.bin", true},
+                                                           {"/data/Zephyr\nQuokka/Kestrel", true},
+                                                           {"~/Zephyr/Kestrel.gguf", true},
+                                                           {"C:\\Users\\Zephyr\\Kestrel.wav", true},
+                                                           {"file:///data/Zephyr/Kestrel.bin", true},
+                                                           {"/Volumes/Élodie Zephyr/Kestrel Ørsted.m4a", true},
+                                                           {"/home/u/O'Zephyr \"Quokka\"/Kestrel.pdf", true},
+                                                           {"Zephyr Quokka/Kestrel.bin", false},
+                                                           {"Zephyr\nQuokka/Kestrel", false},
+                                                           {"Élodie Zephyr/Kestrel Ørsted", false},
+                                                           {"Zephyr Kestrel.wav", false},
+                                                           {"Kestrel.onnx", false},
+                                                           {"Zephyr Kestrel_transcription.json", false}};
+        const QList<std::pair<QByteArray, QByteArray>> forms = {
+            {" ", ""},   {" (", ")"}, {" [", "]"},       {" <", ">"},
+            {" \"", "\""}, {" '", "'"}, {" model=", ""}, {": ", ""}};
+        const QByteArray before = "cannot open";
+        const QByteArray after = " after Omega";
+        for (const auto &[path, absolute] : shapes) {
+            for (const auto &[open, close] : forms) {
+                const QByteArray detail = before + open + path + close + after;
+                const bool marked = open != " ";
+                const QByteArray expected = absolute || marked
+                                                ? before + (open == ": " ? ": " : " ") + "[path removed]"
+                                                : QByteArray("[path removed]");
+                char buffer[512];
+                CrashReporter::recordDetail(detail.constData(), buffer, sizeof buffer);
+                QVERIFY2(QByteArray(buffer) == expected,
+                         (detail + "\n  gives " + QByteArray(buffer) + "\n  not   " + expected).constData());
+            }
+        }
     }
 
 private:

@@ -473,6 +473,8 @@ private slots:
         QTest::addColumn<bool>("oldKept"); // the old library is still there
         QTest::addColumn<QString>("message");
         QTest::newRow("moved") << "" << QStringList() << true << false << "";
+        // A folder the log has no label for: its lines keep their words all the same.
+        QTest::newRow("moved from the default place") << "default" << QStringList() << true << false << "";
         QTest::newRow("cancelled") << "cancel" << QStringList() << false << true
                                    << "message Moving Library: The move was cancelled. Your library stays in %old.";
         QTest::newRow("target has a library, keep")
@@ -492,6 +494,8 @@ private slots:
         QFETCH(bool, oldKept);
         QFETCH(QString, message);
 
+        if (setup == QLatin1String("default"))
+            m_settings->setStorageDirectory(QString());
         QString storage = m_settings->storageDirectory();
         QVERIFY(!makeLibrary(storage).isEmpty());
         const QString oldRoot = libraryRootFor(storage);
@@ -520,7 +524,27 @@ private slots:
         message.replace(QStringLiteral("%old"), QDir::toNativeSeparators(oldRoot));
         message.replace(QStringLiteral("%new"), QDir::toNativeSeparators(newRoot));
         QCOMPARE(prompter.asked, message.isEmpty() ? QStringList() : QStringList{message});
-        if (setup.isEmpty()) {
+        // Every word of the move's lines, no folder's name.
+        const QString folder = QStringLiteral("(<library folder>/Tolvan|<old library folder>|<file [0-9a-f]{8}>)");
+        const QRegularExpression moving(
+            QStringLiteral("startup: moving the library from %1 to <new library folder>/Tolvan$").arg(folder));
+        const QRegularExpression deleted(
+            QStringLiteral("\\[LibraryMove\\] deleted the library in %1 \\(0 file\\(s\\) left\\)$").arg(folder));
+        int movingLines = 0;
+        int deletedLines = 0;
+        for (const QString &line : m_log.lines()) {
+            if (line.contains(QStringLiteral("startup: moving the library"))) {
+                QVERIFY2(moving.match(line).hasMatch(), qPrintable(line));
+                ++movingLines;
+            }
+            if (line.contains(QStringLiteral("deleted the library in"))) {
+                QVERIFY2(deleted.match(line).hasMatch(), qPrintable(line));
+                ++deletedLines;
+            }
+        }
+        QCOMPARE(movingLines, moved ? 1 : movingLines);
+        QCOMPARE(deletedLines, oldKept ? 0 : 1);
+        if (setup.isEmpty() || setup == QLatin1String("default")) {
             QCOMPARE(prompter.progressValues.last(), 1000);
             DatabaseManager dm;
             QVERIFY(dm.init(databasePathFor(newRoot), QString()));

@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void importAndExport_data();
     void importAndExport();
+    void linesNamingPaths();
     void cleanupTestCase();
 
 private:
@@ -48,6 +49,7 @@ private:
     QTemporaryDir m_fixtures;
     QHash<QString, QString> m_tones; // an ending and a short tone of that kind
     QStringList m_words;             // every name's telling words, for the bundle
+    QStringList m_lines;             // lines whose every word the log and the bundle keep
 };
 
 void TestLogNames::initTestCase()
@@ -166,7 +168,39 @@ void TestLogNames::importAndExport()
     QVERIFY(log.contains(QStringLiteral("File copied successfully: ")));
     QVERIFY(log.contains(Logger::fileTag(copy)));
     for (const QString &word : words)
-        QVERIFY2(!log.contains(word, Qt::CaseInsensitive), qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
+        QVERIFY2(!log.contains(word, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
+}
+
+// Lines that name a model, a recording and a folder of awkward shapes between
+// plain words: the log keeps every word and no name, as the bundle does below.
+void TestLogNames::linesNamingPaths()
+{
+    const QString h = QDir::homePath();
+    const QStringList models = {h + QStringLiteral("/Zephyr\nQuokka/model.bin"),
+                                QStringLiteral("/data/Marmoset Tapir/Budget.Layoffs"),
+                                QStringLiteral("file:///data/Ibex (Narwhal)/x.gguf")};
+    m_words += {QStringLiteral("Zephyr"), QStringLiteral("Quokka"), QStringLiteral("Marmoset"),
+                QStringLiteral("Tapir"), QStringLiteral("Layoffs"), QStringLiteral("Ibex"), QStringLiteral("Narwhal"),
+                QStringLiteral("Wombat")};
+    const QString recording = h + QStringLiteral("/Wombat talk/y.wav");
+    int n = 0;
+    for (const QString &model : models) {
+        const QString number = QString::number(++n);
+        qInfo("%s", qUtf8Printable(QStringLiteral("lines check %1: \"%2\" loaded for (%3) (3 file(s) left) to done")
+                                       .arg(number, model, recording)));
+        m_lines << QStringLiteral("lines check %1: \"").arg(number);
+    }
+    m_lines << QStringLiteral("\" loaded for (<file ") << QStringLiteral(">.wav) (3 file(s) left) to done");
+    qInfo("%s", qUtf8Printable(QStringLiteral("lines check: the library moved to %1 (3 file(s) left)")
+                                   .arg(Logger::folderTag(h + QStringLiteral("/Zephyr Quokka/Tolvan")))));
+    m_lines << QStringLiteral("lines check: the library moved to <file ") << QStringLiteral("> (3 file(s) left)");
+    const QString log = textOf(Logger::instance()->logFilePath());
+    for (const QString &line : std::as_const(m_lines))
+        QVERIFY2(log.contains(line), qPrintable(QStringLiteral("the log lost \"%1\"").arg(line)));
+    for (const QString &word : std::as_const(m_words))
+        QVERIFY2(!log.contains(word, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
 }
 
 // The bundle made after all of them names none of them, in any of its files.
@@ -186,15 +220,20 @@ void TestLogNames::cleanupTestCase()
     QVERIFY(!archive.isEmpty());
     const QString bundle = archive.endsWith(QLatin1String(".zip")) ? archive.chopped(4) : archive;
     int files = 0;
+    QString logs;
     for (QDirIterator it(bundle, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         ++files;
         const QString text = textOf(path);
+        if (path.endsWith(QLatin1String(".log")))
+            logs += text;
         for (const QString &word : std::as_const(m_words))
             QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
                      qPrintable(QStringLiteral("%1 names \"%2\"").arg(QFileInfo(path).fileName(), word)));
     }
     QVERIFY(files >= 3); // a log, the system summary, the settings
+    for (const QString &line : std::as_const(m_lines))
+        QVERIFY2(logs.contains(line), qPrintable(QStringLiteral("the bundle lost \"%1\"").arg(line)));
     m_store.reset();
     m_database.reset();
 }

@@ -10,10 +10,10 @@ using TestSupport::readFile;
 
 namespace {
 
-// The pseudonym of a base name, read back through fileTag.
+// The pseudonym of a name, whatever it holds: a name's tag is made the same way.
 QString P(const QString &base)
 {
-    return Logger::fileTag(base + QStringLiteral(".zzz")).chopped(4);
+    return QStringLiteral("<file ") + Logger::nameTag(base).mid(6);
 }
 
 // Expected texts write a pseudonym as {name}.
@@ -34,6 +34,7 @@ namespace reference {
 
 const QString kRoots = QStringLiteral("/(?:Users|Volumes|home|private|var|tmp|mnt|media)/");
 const QString kSystem = QStringLiteral("(?:usr|lib|lib32|lib64|libx32|bin|sbin|etc|proc|sys|dev|boot|snap|nix)(?:[\\\\/\\s]|$)");
+const QString kLabel = QStringLiteral("<[^<>]{0,62}>[\\\\/]");
 
 QRegularExpression anchored(const QString &pattern)
 {
@@ -49,11 +50,13 @@ bool matchesAt(const QRegularExpression &expr, const QString &text, qsizetype at
     return found.hasMatch();
 }
 
-// Another path begins here (after a blank), quoted or not.
+// Another path begins here (after a blank): bare, after "KEY=", a quote or a
+// bracket, as a file URL, or a hidden folder's label.
 bool pathBegins(const QString &text, qsizetype at)
 {
     static const QRegularExpression expr = anchored(
-        QStringLiteral("[\"']?(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1|/(?=[^\\\\/\\s])(?!%2))").arg(kRoots, QStringLiteral("(?-i)") + kSystem));
+        QStringLiteral("(?:[A-Za-z0-9_.-]{1,64}=)?(?:%3|[\"'(\\[<{]{0,3}(?:file://)?(?:%3|[A-Za-z]:[\\\\/]|~[\\\\/]|%1|/(?=[^\\\\/\\s])(?!%2)))")
+            .arg(kRoots, QStringLiteral("(?-i)") + kSystem, kLabel));
     return matchesAt(expr, text, at);
 }
 
@@ -64,25 +67,44 @@ qsizetype contentStart(const QString &text, qsizetype p)
     static const QRegularExpression tilde = anchored(QStringLiteral("~(?=[\\\\/])"));
     static const QRegularExpression server = anchored(QStringLiteral("\\\\\\\\[^\\\\/\\s]+"));
     static const QRegularExpression root = anchored(QStringLiteral("(?=%1)").arg(kRoots));
-    static const QRegularExpression absolute =
-        anchored(QStringLiteral("(?<![^\\s\"'(\\[<{=,])/(?=[^\\\\/\\s])(?!(?-i)%1)").arg(kSystem));
+    static const QRegularExpression absolute = anchored(
+        QStringLiteral("(?:(?<![^\\s\"'(\\[<{=,])|(?<=file:)|(?<=file://))/(?=[^\\\\/\\s])(?!(?-i)%1)").arg(kSystem));
     QRegularExpressionMatch m;
     if (matchesAt(drive, text, p, &m) || matchesAt(tilde, text, p, &m) || matchesAt(server, text, p, &m))
         return m.capturedEnd();
     return matchesAt(root, text, p) || matchesAt(absolute, text, p) ? p : -1;
 }
 
-// A media or work path's folder part, name and ending from q.
-bool knownFrom(const QString &text, qsizetype q, QRegularExpressionMatch *m)
+// Where a path started at p (folder part at q) must end: where the quote or
+// bracket before p closes, or the text's end.
+qsizetype closing(const QString &text, qsizetype p, qsizetype q)
+{
+    static const QHash<QChar, QChar> closers{{u'"', u'"'}, {u'\'', u'\''}, {u'(', u')'},
+                                             {u'[', u']'}, {u'<', u'>'},   {u'{', u'}'}};
+    static const QRegularExpression goesOn = anchored(QStringLiteral("[,;:.)\\]}>\"']*(?:\\s|\\z)"));
+    const QChar closer = p > 0 ? closers.value(text.at(p - 1)) : QChar();
+    if (closer.isNull())
+        return text.size();
+    for (qsizetype i = q; i < text.size(); ++i) {
+        if (text.at(i) == closer && matchesAt(goesOn, text, i + 1))
+            return i;
+    }
+    return text.size();
+}
+
+const QString kEnding = QStringLiteral(
+    "(?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|"
+    "aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md|bin|gguf|onnx)(?:\\.part|\\.moving|\\.deleting)?"
+    "|_transcription\\.json|_input\\.txt|_record\\.part");
+
+// A media, work or model path's folder part, name and ending from q, ending by limit.
+bool knownFrom(const QString &text, qsizetype q, qsizetype limit, QRegularExpressionMatch *m)
 {
     static const QRegularExpression expr = anchored(
-        QStringLiteral("((?:(?!\\s[\"']?(?:[A-Za-z]:[\\\\/]|~[\\\\/]|%1|/(?=[^\\\\/\\s])(?!(?-i)%2)))[\\s\\S])*?)"
-                       "[\\\\/]([^\\\\/]+?)"
-                       "((?:\\.sys)?\\.(?:flac|wav|wave|mp3|m4a|m4b|m4v|mp4|mov|mkv|webm|ogg|oga|opus|aac|wma|wmv|avi|"
-                       "aiff|aif|amr|3gp|3g2|caf|ts|mpeg|mpg|spk|pdf|docx|txt|md)(?:\\.part|\\.moving|\\.deleting)?"
-                       "|_transcription\\.json|_input\\.txt|_record\\.part)(?![A-Za-z0-9])")
-            .arg(kRoots, kSystem));
-    return matchesAt(expr, text, q, m);
+        QStringLiteral("((?:(?!\\s(?:[A-Za-z0-9_.-]{1,64}=)?(?:%4|[\"'(\\[<{]{0,3}(?:file://)?(?:%4|[A-Za-z]:[\\\\/]|~[\\\\/]|%1|/(?=[^\\\\/\\s])(?!(?-i)%2))))[\\s\\S])*?)"
+                       "[\\\\/]([^\\\\/]+?)(%3)(?![A-Za-z0-9])")
+            .arg(kRoots, kSystem, kEnding, kLabel));
+    return matchesAt(expr, text, q, m) && m->capturedEnd() <= limit;
 }
 
 QString keptFolder(const QString &folderPart)
@@ -97,18 +119,21 @@ QString keptFolder(const QString &folderPart)
 }
 
 // Any other path from start p (folder part at q): the reduced text and where it ends.
-bool anyFrom(const QString &text, qsizetype p, qsizetype q, QString *out, qsizetype *end)
+bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, QString *out, qsizetype *end)
 {
-    static const QHash<QChar, QChar> closers{{u'"', u'"'}, {u'\'', u'\''}, {u'(', u')'},
-                                             {u'[', u']'}, {u'<', u'>'},   {u'{', u'}'}};
-    static const QRegularExpression wordEnd = anchored(QStringLiteral("(?:$|[\\s,;:.)\\]\"'])"));
-    const QChar closer = p > 0 ? closers.value(text.at(p - 1)) : QChar();
     qsizetype hard = q;
-    while (hard < text.size()) {
+    while (hard < limit) {
         const QChar c = text.at(hard);
-        if (c == u'\n' || c == u'\r' || (!closer.isNull() && c == closer && matchesAt(wordEnd, text, hard + 1))
-            || (QStringLiteral(" \t\n\v\f\r").contains(c) && pathBegins(text, hard + 1)))
+        if (c == u'\n' || c == u'\r') {
+            qsizetype j = hard;
+            while (j < limit && (text.at(j) == u'\n' || text.at(j) == u'\r'))
+                ++j;
+            const QString word = text.mid(j, limit - j).section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+            if (j >= limit || pathBegins(text, j) || !word.contains(QRegularExpression(QStringLiteral("[\\\\/]"))))
+                break;
+        } else if (QStringLiteral(" \t\v\f").contains(c) && pathBegins(text, hard + 1)) {
             break;
+        }
         ++hard;
     }
     static const QRegularExpression rootAt = anchored(kRoots);
@@ -128,12 +153,16 @@ bool anyFrom(const QString &text, qsizetype p, qsizetype q, QString *out, qsizet
         name.truncate(cut);
     while (name.size() > 1 && name.endsWith(u'.'))
         name.chop(1);
-    static const QRegularExpression ending(QStringLiteral("^(.+)(\\.[A-Za-z0-9]{1,10})(?=\\s|$)"), QRegularExpression::DotMatchesEverythingOption);
+    // The greedy base puts the last word-ending dot run as late as it can be;
+    // only a known ending stays after the pseudonym.
+    static const QRegularExpression ending(QStringLiteral("^(.+)(\\.[A-Za-z0-9]{1,10})(?=\\s|$)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression known = anchored(QStringLiteral("(?:%1)$").arg(kEnding));
     const QRegularExpressionMatch e = ending.match(name);
-    // The greedy base puts the ending as late as it can be.
     const QString base = e.hasMatch() ? e.captured(1) : name;
     const QString ext = e.hasMatch() ? e.captured(2) : QString();
-    *out = keptFolder(path.left(sep)) + P(base) + ext;
+    const bool keep = !ext.isEmpty() && matchesAt(known, ext, 0);
+    *out = keptFolder(path.left(sep)) + P(keep ? base : base + ext) + (keep ? ext : QString());
     *end = q + sep + 1 + base.size() + ext.size();
     return true;
 }
@@ -147,7 +176,7 @@ QString scrubAfterHome(const QString &text)
     while (p < text.size()) {
         QRegularExpressionMatch m;
         if (text.at(p) == u'>' && p + 1 < text.size() && (text.at(p + 1) == u'/' || text.at(p + 1) == u'\\')) {
-            if (knownFrom(text, p + 1, &m)) {
+            if (knownFrom(text, p + 1, text.size(), &m)) {
                 qsizetype open = p;
                 while (open > 0 && p - open < 64 && text.at(open) != u'<')
                     --open;
@@ -162,10 +191,11 @@ QString scrubAfterHome(const QString &text)
         const qsizetype q = contentStart(text, p);
         QString reduced;
         qsizetype end = 0;
-        if (q >= 0 && knownFrom(text, q, &m)) {
+        const qsizetype limit = q >= 0 ? closing(text, p, q) : 0;
+        if (q >= 0 && knownFrom(text, q, limit, &m)) {
             out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
             last = p = m.capturedEnd();
-        } else if (q >= 0 && anyFrom(text, p, q, &reduced, &end)) {
+        } else if (q >= 0 && anyFrom(text, p, q, limit, &reduced, &end)) {
             out += text.mid(last, p - last) + reduced;
             last = p = end;
         } else {
@@ -252,7 +282,10 @@ private slots:
                                 << QStringLiteral("\"{my file}.opus\"");
         QTest::newRow("no dot") << h + QStringLiteral("/Music/x") << QStringLiteral("{x}");
         QTest::newRow("home in other case") << h.toUpper() + QStringLiteral("/notes") << QStringLiteral("{notes}");
-        QTest::newRow("unknown ending") << QStringLiteral("/tmp/a.flacx") << QStringLiteral("tmp/{a}.flacx");
+        // Only an ending the program knows stays: any other may be part of the name.
+        QTest::newRow("unknown ending") << QStringLiteral("/tmp/a.flacx") << QStringLiteral("tmp/{a.flacx}");
+        QTest::newRow("a run after a dot") << h + QStringLiteral("/Budget.Layoffs and more")
+                                           << QStringLiteral("{Budget.Layoffs} and more");
         // A name holds any character but a separator.
         QTest::newRow("apostrophes") << QStringLiteral("copy of '") + h + QStringLiteral("/O'Brien/Ann's notes.mp3' done")
                                      << QStringLiteral("copy of '{Ann's notes}.mp3' done");
@@ -276,7 +309,7 @@ private slots:
         QTest::newRow("speaker model, quoted") << QStringLiteral("loading '") + h + QStringLiteral("/ACME/seg v2.onnx' now")
                                                << QStringLiteral("loading '{seg v2}.onnx' now");
         QTest::newRow("download under way") << h + QStringLiteral("/ACME Layoffs/ggml-small.bin.part")
-                                            << QStringLiteral("{ggml-small.bin}.part");
+                                            << QStringLiteral("{ggml-small}.bin.part");
         QTest::newRow("no ending, outside the usual roots") << QStringLiteral("model at /data/ACME Layoffs/model")
                                                             << QStringLiteral("model at {model}");
         QTest::newRow("a folder") << QStringLiteral("Storage: /srv/Clients/ACME Layoffs/")
@@ -340,7 +373,8 @@ private slots:
                                              "_input.txt", "_transcription.json", "\t", "\\\\srv", "1", "?", "\n", "'",
                                              ".pdf", ".md", "_record.part", ".deleting", ".bin", ".gguf", ": ",
                                              ", ", ";", "(", ")", "[", "/usr/", "/dev", "/data", ">/", ".", "=",
-                                             "https://", "qrc:/"};
+                                             "https://", "qrc:/", "<", ">", "{", "}", "file://", "k=", ".dat",
+                                             ".onnx", "<l>/", "\r"};
         QRandomGenerator rng(20251213);
         for (int round = 0; round < 10000; ++round) {
             QString text;
@@ -350,6 +384,100 @@ private slots:
             const QString scrubbed = Logger::scrub(text);
             const QString expected = reference::scrubAfterHome(text);
             QVERIFY2(scrubbed == expected, qPrintable(QStringLiteral("%1\n  gives %2\n  not   %3").arg(text, scrubbed, expected)));
+        }
+    }
+
+    // Lines generated from paths of every shape, each in every opening form, with
+    // plain words before, between and after two of them: every folder and name
+    // goes, every plain word stays. A path with no known ending and no closing
+    // mark is left out: its last name may hold blanks, so nothing tells where it
+    // ends (the program tags such paths as it logs them: folderTag, pathTag).
+    void scrubGeneratedLines()
+    {
+        const QString h = QDir::homePath();
+        struct Shape
+        {
+            QString path;
+            QString reduced; // expected, {name} for a pseudonym
+            bool endKnown;   // its end shows without a closing mark
+        };
+        const QList<Shape> shapes = {
+            {h + QStringLiteral("/Zephyr Quokka/Kestrel Osprey.bin"), QStringLiteral("{Kestrel Osprey}.bin"), true},
+            {QStringLiteral("/data/Zephyr/Kestrel.wav"), QStringLiteral("{Kestrel}.wav"), true},
+            {h + QStringLiteral("/Zephyr\nQuokka/Kestrel.gguf"), QStringLiteral("{Kestrel}.gguf"), true},
+            {QStringLiteral("/media/usb/Zephyr/Kestrel\nOsprey.flac"), QStringLiteral("{Kestrel\nOsprey}.flac"), true},
+            {h + QStringLiteral("/Élodie Zephyr/Kestrel Ørsted.m4a"), QStringLiteral("{Kestrel Ørsted}.m4a"), true},
+            {h + QStringLiteral("/O'Zephyr \"Quokka\"/Kestrel's \"Osprey\".pdf"),
+             QStringLiteral("{Kestrel's \"Osprey\"}.pdf"), true},
+            {QStringLiteral("~/Zephyr Quokka/Kestrel.onnx"), QStringLiteral("{Kestrel}.onnx"), true},
+            {QStringLiteral("C:\\Users\\Zephyr\\Kestrel.mp3"), QStringLiteral("{Kestrel}.mp3"), true},
+            {QStringLiteral("file:///data/Zephyr/Kestrel.bin"), QStringLiteral("file://{Kestrel}.bin"), true},
+            {QStringLiteral("file://") + h + QStringLiteral("/Zephyr Quokka/Kestrel.wav"),
+             QStringLiteral("file://{Kestrel}.wav"), true},
+            {QStringLiteral("/data/Zephyr/Kestrel.Osprey"), QStringLiteral("{Kestrel.Osprey}"), true},
+            {QStringLiteral("/data/Zephyr/Kestrel"), QStringLiteral("{Kestrel}"), false},
+            {h + QStringLiteral("/Zephyr Quokka/Kestrel Osprey"), QStringLiteral("{Kestrel Osprey}"), false},
+            {QStringLiteral("/data/Zephyr\nQuokka/Kestrel"), QStringLiteral("{Kestrel}"), false},
+            {QStringLiteral("/srv/Zephyr Quokka/"), QStringLiteral("{Zephyr Quokka}/"), false},
+        };
+        const QList<std::pair<QString, QString>> forms = {
+            {QString(), QString()},           {QStringLiteral("("), QStringLiteral(")")},
+            {QStringLiteral("["), QStringLiteral("]")}, {QStringLiteral("<"), QStringLiteral(">")},
+            {QStringLiteral("{"), QStringLiteral("}")}, {QStringLiteral("\""), QStringLiteral("\"")},
+            {QStringLiteral("'"), QStringLiteral("'")}, {QStringLiteral("model="), QString()},
+            {QStringLiteral("(\""), QStringLiteral("\"),")}};
+        const QString before = QStringLiteral("before Alpha:");
+        const QString between = QStringLiteral("loaded for (3 file(s) left) to");
+        const QString after = QStringLiteral("after Omega.");
+        const QStringList secrets = {QStringLiteral("Zephyr"), QStringLiteral("Quokka"), QStringLiteral("Kestrel"),
+                                     QStringLiteral("Osprey"), QStringLiteral("Élodie"), QStringLiteral("Ørsted")};
+        // The pseudonym's braces may be taken for a path's own: expand one path at a time.
+        const auto placed = [](const Shape &shape, const std::pair<QString, QString> &form, bool reduced) {
+            return form.first + (reduced ? expand(shape.reduced) : shape.path) + form.second;
+        };
+        int lines = 0;
+        for (const Shape &first : shapes) {
+            for (const auto &firstForm : forms) {
+                if (!first.endKnown && firstForm.second.isEmpty())
+                    continue;
+                for (const Shape &second : shapes) {
+                    for (const auto &secondForm : forms) {
+                        if (!second.endKnown && secondForm.second.isEmpty())
+                            continue;
+                        const QString line = before + u' ' + placed(first, firstForm, false) + u' ' + between + u' '
+                                             + placed(second, secondForm, false) + u' ' + after;
+                        const QString expected = before + u' ' + placed(first, firstForm, true) + u' ' + between
+                                                 + u' ' + placed(second, secondForm, true) + u' ' + after;
+                        const QString out = Logger::scrub(line);
+                        QVERIFY2(out == expected,
+                                 qPrintable(QStringLiteral("%1\n  gives %2\n  not   %3").arg(line, out, expected)));
+                        for (const QString &secret : secrets)
+                            QVERIFY2(!out.contains(secret), qPrintable(out));
+                        ++lines;
+                    }
+                }
+            }
+        }
+        QVERIFY(lines > 10000);
+    }
+
+    // Folders the program knows are named by their labels or a pseudonym, whatever
+    // they hold, so a line naming them keeps every word.
+    void folderTag()
+    {
+        const QString h = QDir::homePath();
+        const QString chosen = h + QStringLiteral("/Zephyr (Quokka)\nKestrel");
+        Logger::hideFolder(chosen, QStringLiteral("<chosen folder>"));
+        QCOMPARE(Logger::folderTag(chosen), QStringLiteral("<chosen folder>"));
+        QCOMPARE(Logger::folderTag(chosen + QStringLiteral("/Tolvan/")), QStringLiteral("<chosen folder>/Tolvan"));
+        const QString other = QStringLiteral("/media/usb/Osprey to/Heron (3 file(s) left)");
+        QCOMPARE(Logger::folderTag(other), P(QStringLiteral("Heron (3 file(s) left)")));
+        for (const QString &folder : {chosen + QStringLiteral("/Tolvan"), other}) {
+            const QString line = QStringLiteral("startup: moving the library from %1 to %2 (3 file(s) left)")
+                                     .arg(Logger::folderTag(folder), Logger::folderTag(other));
+            const QString out = Logger::scrub(line);
+            QCOMPARE(out, line);
+            QVERIFY(!out.contains(QStringLiteral("Zephyr")) && !out.contains(QStringLiteral("Heron")));
         }
     }
 
@@ -373,7 +501,9 @@ private slots:
         QTest::newRow("media") << QStringLiteral("/x/y/a.b.flac") << QStringLiteral("{a.b}.flac");
         QTest::newRow("side file") << QStringLiteral("x.sys.flac") << QStringLiteral("{x}.sys.flac");
         QTest::newRow("work file") << QStringLiteral("rec_input.txt") << QStringLiteral("{rec}_input.txt");
-        QTest::newRow("other") << QStringLiteral("archive.tar.gz") << QStringLiteral("{archive.tar}.gz");
+        QTest::newRow("model") << QStringLiteral("/m/ggml-small.bin") << QStringLiteral("{ggml-small}.bin");
+        QTest::newRow("other") << QStringLiteral("archive.tar.gz") << QStringLiteral("{archive.tar.gz}");
+        QTest::newRow("a run after a dot") << QStringLiteral("Budget.Layoffs") << QStringLiteral("{Budget.Layoffs}");
         QTest::newRow("no suffix") << QStringLiteral("notes") << QStringLiteral("{notes}");
     }
 
