@@ -159,7 +159,9 @@ OldIndex measure(const QSqlDatabase &db)
     OldIndex old;
     for (const QString &table : rowTables(schemaOfIndex(db))) {
         QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM ") + quoted(table)) || !query.next())
+        // Counted a row at a time, where count(*) is one step that no stop can interrupt:
+        // the old index of a large library has tens of thousands of pages to walk.
+        if (!query.exec(QStringLiteral("SELECT count(rowid) FROM ") + quoted(table)) || !query.next())
             continue;
         old.rows += query.value(0).toLongLong();
         if (table == kRowTables.first() || table == kIndex)
@@ -246,7 +248,7 @@ bool create(const QSqlDatabase &db, QSqlError *error)
     return false;
 }
 
-bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count, QSqlError *error)
+bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *lastIndexed, int *count, QSqlError *error)
 {
     QSqlDatabase connection = db;
     *count = 0;
@@ -256,32 +258,49 @@ bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int
         *error = connection.lastError();
         return false;
     }
+    // A batch that fails (or gives way to the window) puts the bound back before its
+    // rollback, while it still holds the database.
+    const qint64 bound = DatabaseManager::s_ftsRebuiltUpTo;
+    const auto undo = [&](const QSqlQuery &query) {
+        DatabaseManager::s_ftsRebuiltUpTo = bound;
+        return failed(query, connection, error);
+    };
     QSqlQuery range(connection);
     if (!range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)")))
-        return failed(range, connection, error);
+        return undo(range);
     range.addBindValue(after);
     range.addBindValue(rows);
     if (!range.exec() || !range.next())
-        return failed(range, connection, error);
+        return undo(range);
+    qint64 last = after;
+    int filled = 0;
     if (range.value(0).isNull()) {
         // Every recording is in: changes from here on write their entries.
         DatabaseManager::s_ftsRebuiltUpTo = std::numeric_limits<qint64>::max();
         QSqlQuery done(connection);
         if (!done.exec(QStringLiteral("DELETE FROM search_index_rebuild")))
-            return failed(done, connection, error);
+            return undo(done);
     } else {
-        *last = range.value(0).toLongLong();
-        DatabaseManager::s_ftsRebuiltUpTo = *last;
+        last = range.value(0).toLongLong();
+        DatabaseManager::s_ftsRebuiltUpTo = last;
         QSqlQuery fill(connection);
         if (!fill.prepare(QLatin1StringView(DatabaseManager::SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id > ? AND id <= ?")))
-            return failed(fill, connection, error);
+            return undo(fill);
         fill.addBindValue(after);
-        fill.addBindValue(*last);
+        fill.addBindValue(last);
         if (!fill.exec())
-            return failed(fill, connection, error);
-        *count = fill.numRowsAffected();
+            return undo(fill);
+        filled = fill.numRowsAffected();
     }
-    return commit(connection, error);
+    if (!connection.commit()) {
+        *error = connection.lastError();
+        DatabaseManager::s_ftsRebuiltUpTo = bound;
+        connection.rollback();
+        return false;
+    }
+    *lastIndexed = last;
+    *count = filled;
+    return true;
 }
 
 } // namespace SearchIndexBuild

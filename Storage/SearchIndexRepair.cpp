@@ -18,7 +18,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -36,18 +40,33 @@ constexpr int kStepsPerLook = 1000;
 constexpr int kFirstRetryMs = 5000;
 constexpr int kLastRetryMs = 300000;
 // Rebuild batches: the first of so many rows, later ones sized to take about kBatchMs of
-// processor time, on a free processor the longest a change of the user's waits for one.
+// processor time. A change of the user's stops the batch under way, but for its commit,
+// whose writes grow with the batch and wait on a busy disk.
 constexpr int kFirstBatchRows = 32;
 constexpr int kMostBatchRows = 4096;
-constexpr int kBatchMs = 30;
+constexpr int kBatchMs = 10;
 // Damage found again while the index is being made anew starts it over, so many times.
 constexpr int kMostRestarts = 3;
 // The rebuild's connections wait this long for the application's writes and reads.
 constexpr int kRebuildBusyWaitMs = 60000;
+// The page cache of each of the rebuild's connections, in KiB: a batch's writes fit in it,
+// so none takes the database's exclusive lock (which stops the window's reads too) before
+// its commit.
+constexpr int kRebuildPageCacheKib = 32768;
+// A rebuild that gave way to a wait of the application's connection waits in turn until
+// that connection commits or rolls back, or until it has not found the database busy for
+// so long (a read, which neither hook tells of, or a write the window gave up).
+constexpr long long kWindowTurnNs = 100LL * 1000 * 1000;
 
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
     return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+}
+
+long long steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -66,6 +85,22 @@ struct SearchIndexRepair::Rebuilder
     std::atomic<int> percent{0};       // the last progress the run reported
     std::atomic<bool> ended{false};    // the run is over and `rebuilt` says how
     Rebuilt rebuilt;
+
+    // The application's connection (the window's writes) goes first: it raises
+    // `windowWaits` when it finds the database busy, and lowers it when its transaction
+    // ends. A batch under way then gives way at once unless it is of one recording (so that
+    // the rebuild moves however often the window writes), and no batch begins until the
+    // window's turn is over.
+    std::atomic<bool> windowWaits{false};
+    std::atomic<long long> windowWaitedNs{0}; // when it last found the database busy
+    std::atomic<bool> mayGiveWay{false};      // the batch under way may be given up
+    std::atomic<bool> gaveWay{false};         // the last batch was given up for the window
+    std::atomic<int> turnsGiven{0};           // batches given up, for the log
+
+    bool windowsTurn() const
+    {
+        return windowWaits.load() && steadyNs() - windowWaitedNs.load() < kWindowTurnNs;
+    }
 };
 
 namespace {
@@ -129,17 +164,49 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
 }
 
 using Rebuilt = SearchIndexRepair::Rebuilt;
+// Runs its work on the batch thread and returns once it has run.
+using Runner = std::function<void(const std::function<void()> &)>;
 
-int stopRebuild(void *rebuilder)
+// What the progress handler of one of the rebuild's connections looks at.
+struct Watch
 {
-    return static_cast<const SearchIndexRepair::Rebuilder *>(rebuilder)->stopping.load() ? 1 : 0;
+    SearchIndexRepair::Rebuilder *rebuilder = nullptr;
+    sqlite3 *handle = nullptr;
+};
+
+// The statements of the rebuild's connections stop when the rebuild is to stop, and a
+// batch's when the window waits for the database and the batch may give way; not its
+// commit, which has taken the batch's bound of the index up already (and is short).
+int stopRebuild(void *watch)
+{
+    const auto *w = static_cast<const Watch *>(watch);
+    SearchIndexRepair::Rebuilder *r = w->rebuilder;
+    if (r->stopping.load())
+        return 1;
+    if (!r->mayGiveWay.load() || sqlite3_get_autocommit(w->handle) || !r->windowsTurn())
+        return 0;
+    r->gaveWay = true;
+    return 1;
+}
+
+// The application's connection ended a transaction: the window's turn is over.
+int windowCommitted(void *rebuilder)
+{
+    static_cast<SearchIndexRepair::Rebuilder *>(rebuilder)->windowWaits = false;
+    return 0;
+}
+
+void windowRolledBack(void *rebuilder)
+{
+    static_cast<SearchIndexRepair::Rebuilder *>(rebuilder)->windowWaits = false;
 }
 
 // The rebuild's connections wait on the application's writes and reads, looking often,
 // and give up at once when the rebuild is to stop.
 int waitUnlessStopping(void *rebuilder, int count)
 {
-    if (stopRebuild(rebuilder) || count * kBusyPollMs >= kRebuildBusyWaitMs)
+    if (static_cast<const SearchIndexRepair::Rebuilder *>(rebuilder)->stopping.load()
+        || count * kBusyPollMs >= kRebuildBusyWaitMs)
         return 0;
     sqlite3_sleep(kBusyPollMs);
     return 1;
@@ -156,8 +223,10 @@ public:
         m_name = QStringLiteral("tolvan-index-%1-%2").arg(stage).arg(++serial);
         m_db = DatabaseManager::openConnection(m_name, path, key, &m_error);
         if (sqlite3 *handle = m_db.isOpen() ? handleOf(m_db) : nullptr) {
+            m_watch = {rebuilder, handle};
             sqlite3_busy_handler(handle, &waitUnlessStopping, rebuilder);
-            sqlite3_progress_handler(handle, kStepsPerLook, &stopRebuild, rebuilder);
+            sqlite3_progress_handler(handle, kStepsPerLook, &stopRebuild, &m_watch);
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kRebuildPageCacheKib));
         }
     }
     ~RebuildConnection()
@@ -174,7 +243,72 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     QString m_error;
+    Watch m_watch;
 };
+
+} // namespace
+
+// A thread of the window's priority that runs the rebuild's batches, each a short
+// transaction. A batch holds the database for writing, and its commit holds it for the
+// window's reads too; on the rebuild's low-priority thread, which waits long for a
+// processor on a busy machine, it held the database for as long, and the window's
+// thread slept on it. The low-priority thread only starts each batch, so that on a busy
+// machine the batches follow each other as slowly as it gets a processor. Made on the
+// window's thread, whose priority a new thread takes.
+class SearchIndexRepair::BatchThread
+{
+public:
+    BatchThread()
+        : m_thread([this] { serve(); })
+    {
+    }
+    ~BatchThread()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    BatchThread(const BatchThread &) = delete;
+    BatchThread &operator=(const BatchThread &) = delete;
+
+    // Runs `work` on the thread and returns once it has run.
+    void run(const std::function<void()> &work)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_work = &work;
+        m_wake.notify_all();
+        m_done.wait(lock, [this] { return m_work == nullptr; });
+    }
+
+private:
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_quit || m_work != nullptr; });
+            if (m_quit)
+                return;
+            const std::function<void()> *work = m_work;
+            lock.unlock();
+            (*work)();
+            lock.lock();
+            m_work = nullptr;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void()> *m_work = nullptr;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+namespace {
 
 // Sizes batches to take about kBatchMs of the thread's processor time each. Counted in
 // processor time, not on the clock: on a busy machine the low-priority thread waits long
@@ -184,10 +318,12 @@ class BatchSize
 {
 public:
     int rows() const { return m_rows; }
-    void start() { m_startNs = threadProcessorTimeNs(); }
-    void adjust()
+    // The batch was given up for the window: the next is smaller.
+    void gaveWay() { m_rows = std::max(m_rows / 2, 1); }
+    // The batch took tookNs of its thread's processor time.
+    void adjust(long long tookNs)
     {
-        const long long tookMs = (threadProcessorTimeNs() - m_startNs) / 1000000;
+        const long long tookMs = tookNs / 1000000;
         if (tookMs < kBatchMs / 2)
             m_rows = std::min(m_rows * 2, kMostBatchRows);
         else if (tookMs > kBatchMs * 2)
@@ -196,7 +332,6 @@ public:
 
 private:
     int m_rows = kFirstBatchRows;
-    long long m_startNs = 0;
 };
 
 // One run of the rebuild on its thread: the old index removed, then the new one made.
@@ -206,10 +341,11 @@ class RebuildRun
 {
 public:
     RebuildRun(SearchIndexRepair::Rebuilder *rebuilder, const QString &path, const QString &key,
-               std::function<void(int)> report)
+               Runner onBatchThread, std::function<void(int)> report)
         : m_rebuilder(rebuilder)
         , m_path(path)
         , m_key(key)
+        , m_onBatchThread(std::move(onBatchThread))
         , m_report(std::move(report))
     {
     }
@@ -231,32 +367,44 @@ private:
             return failed(removal.error());
         QSqlError error;
         QString why;
-        if (!SearchIndexBuild::mark(removal.db(), &error))
-            return failed(error);
-        if (!SearchIndexBuild::readyRemoval(removal.db(), &why))
-            return failed(why);
-        m_old = SearchIndexBuild::measure(removal.db());
-        {
+        bool marked = false;
+        bool ready = false;
+        m_onBatchThread([&] {
+            marked = SearchIndexBuild::mark(removal.db(), &error);
+            ready = marked && SearchIndexBuild::readyRemoval(removal.db(), &why);
+            if (!ready)
+                return;
+            m_old = SearchIndexBuild::measure(removal.db());
             QSqlQuery count(removal.db());
             m_total = count.exec(QStringLiteral("SELECT count(*) FROM recordings")) && count.next()
                 ? count.value(0).toLongLong()
                 : 0;
-        }
+        });
+        if (!marked)
+            return failed(error);
+        if (!ready)
+            return failed(why);
         BatchSize batch;
         for (;;) {
             if (stopping())
                 return false;
             int removed = 0;
-            batch.start();
-            if (!SearchIndexBuild::removeRows(removal.db(), batch.rows(), &removed, &error))
+            const Batch done = runBatch(batch, &error, [&](int rows, QSqlError *failure) {
+                return SearchIndexBuild::removeRows(removal.db(), rows, &removed, failure);
+            });
+            if (done == Batch::GaveWay)
+                continue;
+            if (done == Batch::Failed)
                 return failed(error);
             if (removed == 0)
                 break;
-            batch.adjust();
             m_removed += removed;
             progress();
         }
-        return SearchIndexBuild::dropTables(removal.db(), &error) || failed(error);
+        waitForWindow();
+        bool dropped = false;
+        m_onBatchThread([&] { dropped = SearchIndexBuild::dropTables(removal.db(), &error); });
+        return dropped || failed(error);
     }
 
     bool make()
@@ -265,7 +413,9 @@ private:
         if (!making.isOpen())
             return failed(making.error());
         QSqlError error;
-        if (!SearchIndexBuild::create(making.db(), &error))
+        bool created = false;
+        m_onBatchThread([&] { created = SearchIndexBuild::create(making.db(), &error); });
+        if (!created)
             return failed(error);
         qint64 last = 0;
         DatabaseManager::s_ftsRebuiltUpTo = last;
@@ -279,15 +429,53 @@ private:
                 return false;
             }
             int count = 0;
-            batch.start();
-            if (!SearchIndexBuild::fillAfter(making.db(), last, batch.rows(), &last, &count, &error))
+            const Batch done = runBatch(batch, &error, [&](int rows, QSqlError *failure) {
+                return SearchIndexBuild::fillAfter(making.db(), last, rows, &last, &count, failure);
+            });
+            if (done == Batch::GaveWay)
+                continue;
+            if (done == Batch::Failed)
                 return failed(error);
             if (count == 0)
                 return true;
-            batch.adjust();
             m_rebuilt.indexed += count;
             progress();
         }
+    }
+
+    enum class Batch { Made, GaveWay, Failed };
+
+    // One batch (`step`, a transaction of its own) on the batch thread, after the
+    // window's turn if it waits; a batch of more than one row gives way to the window
+    // while it runs.
+    Batch runBatch(BatchSize &batch, QSqlError *error, const std::function<bool(int, QSqlError *)> &step)
+    {
+        waitForWindow();
+        m_rebuilder->gaveWay = false;
+        m_rebuilder->mayGiveWay = batch.rows() > 1;
+        bool made = false;
+        long long tookNs = 0;
+        m_onBatchThread([&] {
+            const long long start = threadProcessorTimeNs();
+            made = step(batch.rows(), error);
+            tookNs = threadProcessorTimeNs() - start;
+        });
+        m_rebuilder->mayGiveWay = false;
+        if (made) {
+            batch.adjust(tookNs);
+            return Batch::Made;
+        }
+        if (!m_rebuilder->gaveWay.load() || m_rebuilder->stopping.load())
+            return Batch::Failed;
+        batch.gaveWay();
+        ++m_rebuilder->turnsGiven;
+        return Batch::GaveWay;
+    }
+
+    void waitForWindow()
+    {
+        while (!m_rebuilder->stopping.load() && m_rebuilder->windowsTurn())
+            sqlite3_sleep(kBusyPollMs);
     }
 
     bool stopping()
@@ -332,6 +520,7 @@ private:
     SearchIndexRepair::Rebuilder *m_rebuilder;
     QString m_path;
     QString m_key;
+    Runner m_onBatchThread;
     std::function<void(int)> m_report;
     Rebuilt m_rebuilt;
     SearchIndexBuild::OldIndex m_old;
@@ -362,7 +551,9 @@ SearchIndexRepair::~SearchIndexRepair()
     m_rebuilder->stopping = true;
     m_check.waitForFinished();
     m_rebuild.waitForFinished();
+    m_batches.reset();
     yieldToCommits(false);
+    followWindowTurns(false);
     if (m_progress >= 0) {
         DatabaseManager::s_ftsRebuiltUpTo = -1;
         // What the stopped rebuild freed goes back as after one that ended.
@@ -449,22 +640,33 @@ void SearchIndexRepair::startRebuild()
     log(Logger::INFO, QStringLiteral("Making the search index anew"));
     m_rebuildTimer.start();
     setProgress(0);
-    // The application's connection waits on the rebuild's batches looking often.
+    // The application's connection waits on the rebuild's batches looking often, and the
+    // rebuild gives way to it.
     yieldToCommits(true);
     m_rebuilder->percent = 0;
     m_rebuilder->ended = false;
     m_rebuilder->rebuilt = Rebuilt();
+    m_rebuilder->windowWaits = false;
+    m_rebuilder->turnsGiven = 0;
+    followWindowTurns(true);
     // The destructor waits for the run, so the notice outlives it.
     ThreadNotice *notice = &m_rebuildNotice;
-    m_rebuild = QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, notice] {
+    // Ended on this thread too, once the run has: no block of this thread's heap is freed
+    // on the low-priority one.
+    m_batches = std::make_unique<BatchThread>();
+    BatchThread *batches = m_batches.get();
+    m_rebuild = QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, notice,
+                                                     batches] {
         // Minutes of work at a large library: where the processors are busy, the window
-        // draws first.
+        // draws first. This thread starts each batch and waits; the batch, which holds the
+        // database, runs at the window's priority.
         lowerThreadPriority();
         const auto report = [&rebuilder, notice](int percent) {
             rebuilder->percent = percent;
             notice->post();
         };
-        rebuilder->rebuilt = RebuildRun(rebuilder.get(), path, key, report).run();
+        const Runner onBatchThread = [batches](const std::function<void()> &work) { batches->run(work); };
+        rebuilder->rebuilt = RebuildRun(rebuilder.get(), path, key, onBatchThread, report).run();
         rebuilder->ended = true;
         notice->post();
     });
@@ -479,6 +681,7 @@ void SearchIndexRepair::rebuildNoticed()
     if (!m_rebuilder->ended.load())
         return;
     m_rebuild.waitForFinished();
+    m_batches.reset();
     // The removal read the old index through a page cache of its own, freed on the
     // rebuild's thread, whose heap would keep it. Not on that thread: a heap-wide trim
     // takes every thread's heap lock in turn, the window's too, and a low-priority
@@ -490,6 +693,7 @@ void SearchIndexRepair::rebuildNoticed()
 void SearchIndexRepair::rebuildEnded()
 {
     yieldToCommits(false);
+    followWindowTurns(false);
     const Rebuilt rebuilt = m_rebuilder->rebuilt;
     // An entry that failed after the last batch is missing from what was made.
     const bool damaged = rebuilt.end == Rebuilt::End::DamagedMeanwhile
@@ -505,9 +709,11 @@ void SearchIndexRepair::rebuildEnded()
     }
     switch (rebuilt.end) {
     case Rebuilt::End::Made:
-        log(Logger::INFO, QStringLiteral("Search index made anew for %1 recording(s) in %2 ms")
+        log(Logger::INFO, QStringLiteral("Search index made anew for %1 recording(s) in %2 ms, giving way to the "
+                                         "window's writes %3 time(s)")
                               .arg(rebuilt.indexed)
-                              .arg(m_rebuildTimer.elapsed()));
+                              .arg(m_rebuildTimer.elapsed())
+                              .arg(m_rebuilder->turnsGiven.load()));
         endRebuild(true, QString());
         return;
     case Rebuilt::End::Failed:
@@ -595,12 +801,25 @@ void SearchIndexRepair::yieldToCommits(bool yield)
         sqlite3_busy_timeout(handle, kBusyWaitMs);
 }
 
+void SearchIndexRepair::followWindowTurns(bool follow)
+{
+    sqlite3 *handle = handleOf(m_db);
+    if (!handle || follow == m_following)
+        return;
+    m_following = follow;
+    sqlite3_commit_hook(handle, follow ? &windowCommitted : nullptr, follow ? m_rebuilder.get() : nullptr);
+    sqlite3_rollback_hook(handle, follow ? &windowRolledBack : nullptr, follow ? m_rebuilder.get() : nullptr);
+}
+
 // The application's connection found the database busy: the check's read is what
-// holds it (or another program), so the check stops, and the connection waits as the
-// driver's timeout would have it wait.
+// holds it (or another program), so the check stops; a rebuild's batch gives way. The
+// connection waits as the driver's timeout would have it wait.
 int SearchIndexRepair::onBusy(void *self, int count)
 {
-    static_cast<SearchIndexRepair *>(self)->m_checker->yield = true;
+    auto *repair = static_cast<SearchIndexRepair *>(self);
+    repair->m_checker->yield = true;
+    repair->m_rebuilder->windowWaitedNs = steadyNs();
+    repair->m_rebuilder->windowWaits = true;
     if (count * kBusyPollMs >= kBusyWaitMs)
         return 0;
     sqlite3_sleep(kBusyPollMs);

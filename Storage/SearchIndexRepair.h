@@ -27,11 +27,16 @@
 // A damaged index is marked (the searches scan the texts from then on) and made anew
 // off the window's thread, on connections of that thread's own (SearchIndexBuild): the
 // old index removed and the new one filled a batch at a time, each batch its own short
-// transaction, so the window draws as it does without a repair and a change of the
-// user's waits at most one batch. The rebuild's thread runs at a low priority and shares
-// no heap block with the window's thread: it tells of its progress and its end through
-// a ThreadNotice, and the memory it freed is handed back from a thread of normal
-// priority once it has ended. Changes during the rebuild keep the entries already
+// transaction, so the window draws as it does without a repair. A change of the user's
+// goes first: when the application's connection finds the database busy, the batch under
+// way gives up at once (unless it is of one recording, so that the rebuild moves however
+// often the user writes), and no batch begins until that connection's transaction ends.
+// The rebuild's thread runs at a low priority and only starts each batch: the batches,
+// which hold the database (their commits for the window's reads too), run on a thread of
+// the window's priority, so that no lock the window waits on is held by a thread a busy
+// machine keeps waiting. It shares no heap block with the window's thread: it tells of
+// its progress and its end through a ThreadNotice, and the memory it freed is handed back
+// from a thread of normal priority once it has ended. Changes during the rebuild keep the entries already
 // made up to date; the mark goes with the last batch, so a rebuild cut short by a quit,
 // a kill or a failure is done again at the next start. An index the open found damaged,
 // marked or missing is made anew the same way, without a full check first. Main
@@ -65,6 +70,8 @@ public:
     struct Checker;
     // What the rebuild's thread is told while it runs.
     struct Rebuilder;
+    // Where the rebuild's batches run.
+    class BatchThread;
     // How a rebuild's run on its thread ended.
     struct Rebuilt
     {
@@ -93,6 +100,9 @@ private:
     void setProgress(int percent);
     // While the check runs, a commit that finds the database busy stops it.
     void yieldToCommits(bool yield);
+    // While the rebuild runs, the end of each transaction of the application's connection
+    // ends the window's turn.
+    void followWindowTurns(bool follow);
     static int onBusy(void *self, int count);
 
     QSqlDatabase m_db;
@@ -104,12 +114,14 @@ private:
     QTimer m_retry;
     int m_retryMs = 0;
     bool m_yielding = false;
+    bool m_following = false;
     std::shared_ptr<Checker> m_checker;
 
     QThreadPool m_rebuildThread; // one thread: the rebuild's connections belong to it
     QFuture<void> m_rebuild;
     ThreadNotice m_rebuildNotice; // the rebuild's progress or its end
     std::shared_ptr<Rebuilder> m_rebuilder;
+    std::unique_ptr<BatchThread> m_batches; // while a rebuild runs
     QElapsedTimer m_rebuildTimer;
     int m_restarts = 0;
     int m_progress = -1;

@@ -83,12 +83,13 @@ struct StoreFixture
 
     // `count` generated recordings whose search index a quit during a repair left marked,
     // opened as the next start does: the searches scan until the index is made anew.
-    bool seedMarkedLibrary(int count)
+    // With a key, the library is encrypted.
+    bool seedMarkedLibrary(int count, const QString &withKey = QString())
     {
         if (!seedLibrary(count))
             return false;
         DatabaseManager::markSearchIndexDamaged(db(), QStringLiteral("quit during a repair"));
-        reopen();
+        reopen(withKey);
         return ok() && !DatabaseManager::s_ftsAvailable;
     }
 

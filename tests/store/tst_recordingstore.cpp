@@ -19,6 +19,7 @@
 #include <QSqlError>
 #include <QThread>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <sqlcipher/sqlite3.h>
 #include <dlfcn.h>
@@ -155,6 +156,8 @@ private slots:
     void failedRepairIsToldAndTriedAgain();
     void repairKeepsItsBatchesOnABusyMachine();
     void repairSharesNoHeapLockWithTheWindow();
+    void repairGivesWayToTheWindowsWrites_data();
+    void repairGivesWayToTheWindowsWrites();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1281,6 +1284,123 @@ void TestRecordingStore::repairSharesNoHeapLockWithTheWindow()
     const int windowNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
     for (int nice : trims())
         QCOMPARE(nice, windowNice);
+}
+
+namespace {
+
+// The rebuild's commits, each holding the database for writing as long as a low-priority
+// thread holds it on a busy machine, counted, and those on a thread of a priority other
+// than the window's.
+std::atomic<int> s_heldCommits{0};
+std::atomic<int> s_commitsBelowTheWindow{0};
+int s_windowNice = 0;
+
+int heldCommit(void *)
+{
+    ++s_heldCommits;
+    if (getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))) != s_windowNice)
+        ++s_commitsBelowTheWindow;
+    QThread::msleep(15);
+    return 0;
+}
+
+int holdCommits(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_commit_hook(db, &heldCommit, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void TestRecordingStore::repairGivesWayToTheWindowsWrites_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("plaintext") << QString();
+    QTest::newRow("encrypted") << QStringLiteral("correct horse battery staple");
+}
+
+// The window's writes go first while the index is made anew: a rename, a transcript saved
+// or edited, a new recording, one every few milliseconds, each waits at most for the
+// rebuild's batch under way (its commit, on a busy machine here) and is never refused. The rebuild's batches followed each
+// other at once, and a write that found the database busy lost the race to the next one
+// batch after batch, until the driver's busy limit refused it. The rebuild still ends,
+// with the index as the texts are.
+void TestRecordingStore::repairGivesWayToTheWindowsWrites()
+{
+    QFETCH(QString, key);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedMarkedLibrary(1500, key));
+    const QList<int> ids = [&] {
+        QList<int> all;
+        QSqlQuery query(f.db());
+        query.exec(QStringLiteral("SELECT id FROM recordings ORDER BY id"));
+        while (query.next())
+            all << query.value(0).toInt();
+        return all;
+    }();
+
+    s_heldCommits = 0;
+    s_commitsBelowTheWindow = 0;
+    s_windowNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&holdCommits));
+    const auto undo = qScopeGuard([] { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdCommits)); });
+    int writes = 0;
+    int refused = 0;
+    int mostCommitsInOneWrite = 0;
+    QTimer writer;
+    writer.setInterval(3);
+    QObject::connect(&writer, &QTimer::timeout, &writer, [&] {
+        if (!f.store->searchIndexRepairBusy())
+            return;
+        const int id = ids.at((writes * 37) % ids.size());
+        const int before = s_heldCommits.load();
+        bool ok = true;
+        switch (writes % 4) {
+        case 0:
+            ok = f.store->updateRecording(id, QStringLiteral("Renamed %1 quayside").arg(writes));
+            break;
+        case 1:
+            ok = f.store->updateTranscription(id, QStringLiteral("Saved %1 about the lighthouse").arg(writes));
+            break;
+        case 2:
+            ok = f.store->updateEditedTranscription(id, QStringLiteral("Edited %1 by the harbour").arg(writes));
+            break;
+        default:
+            ok = f.store->addRecording(QStringLiteral("New %1 recording").arg(writes),
+                                       f.touch(QStringLiteral("new%1.flac").arg(writes)), 3)
+                 > 0;
+            break;
+        }
+        mostCommitsInOneWrite = std::max(mostCommitsInOneWrite, s_heldCommits.load() - before);
+        ++writes;
+        refused += ok ? 0 : 1;
+    });
+    writer.start();
+    QVERIFY(f.repairIndex());
+    writer.stop();
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdCommits));
+
+    QCOMPARE(refused, 0);
+    QVERIFY2(mostCommitsInOneWrite <= 1, qPrintable(QStringLiteral("%1 of the rebuild's commits during one write of %2")
+                                                        .arg(mostCommitsInOneWrite)
+                                                        .arg(writes)));
+    QVERIFY2(writes >= 20, qPrintable(QString::number(writes)));
+    // A commit holds the database for the window's reads too: it runs at the window's
+    // priority, not the low one of the rebuild's thread, which a busy machine keeps waiting.
+    QCOMPARE(s_commitsBelowTheWindow.load(), 0);
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    // Each recording's entry holds its texts as they are now.
+    const int recordings = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(), recordings);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings r JOIN recordings_fts x ON x.rowid = r.id "
+                                    "WHERE x.title = r.title "
+                                    "AND x.transcript = COALESCE(NULLIF(r.edited_transcription, ''), r.transcription, '') "
+                                    "AND x.summary = COALESCE(r.summary, '')"))
+                 .toInt(),
+             recordings);
 }
 
 void TestRecordingStore::failureReasonAndImported()
