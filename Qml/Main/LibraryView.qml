@@ -159,6 +159,10 @@ Rectangle {
                                                          + sortButton.implicitWidth + addFilesButton.implicitWidth
                                                          + 5 * columnSpacing
                     readonly property bool searchOwnRow: width - buttonsWidth < searchBar.hintFitWidth
+                    // Where the buttons would not fit beside the folder's whole name (a narrow
+                    // window, long words), "Add Files" goes down to the search field's row,
+                    // under the sort button, and the folder's name keeps its width.
+                    readonly property bool addFilesDown: width < buttonsWidth
 
                     AppButton {
                         id: folderButton
@@ -167,8 +171,8 @@ Rectangle {
                         text: library.window.libraryFolderLabel()
                         Layout.row: 0
                         Layout.column: 0
-                        // Where the row is short of room (a narrow window, long words) the
-                        // folder's name gives way, down to 100, so the buttons stay inside.
+                        // Where the row is short of room even so (a long name of the user's)
+                        // the folder's name gives way, down to 100, so the buttons stay inside.
                         // (Whole pixels: the layout rounds a width down, which cuts the name.)
                         Layout.fillWidth: true
                         Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), 240)
@@ -182,7 +186,7 @@ Rectangle {
                         objectName: "searchBar"
                         Layout.row: controlRow.searchOwnRow ? 1 : 0
                         Layout.column: controlRow.searchOwnRow ? 0 : 1
-                        Layout.columnSpan: controlRow.searchOwnRow ? 6 : 1
+                        Layout.columnSpan: controlRow.searchOwnRow ? (controlRow.addFilesDown ? 4 : 6) : 1
                         Layout.fillWidth: true
                         placeholderText: qsTr("Search titles, transcripts and summaries…")
                         onSearchTextChanged: text => library.onSearchText(text)
@@ -281,8 +285,10 @@ Rectangle {
                     AppButton {
                         id: addFilesButton
                         objectName: "addFilesButton"
-                        Layout.row: 0
-                        Layout.column: 5
+                        Layout.row: controlRow.addFilesDown ? 1 : 0
+                        Layout.column: controlRow.addFilesDown ? 4 : 5
+                        Layout.columnSpan: controlRow.addFilesDown ? 2 : 1
+                        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                         text: qsTr("Add Files")
                         onClicked: library.window.openImportAudio()
                     }

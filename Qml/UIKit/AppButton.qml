@@ -39,8 +39,9 @@ Button {
         font: control.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        // A button held narrower than its label (a long folder name) cuts the label.
-        elide: Text.ElideRight
+        // A button held narrower than its label (a long folder name) cuts the label; less
+        // than a pixel short is a layout's rounding, and the whole label still shows.
+        elide: width < implicitWidth - 1 ? Text.ElideRight : Text.ElideNone
         color: {
             switch (control.buttonType) {
             case AppButton.ButtonType.Secondary:

@@ -4,7 +4,8 @@
 // recording with its model chip and each step of the onboarding. At the program's first
 // size no text that shows is cut short (elided, or held to fewer lines than it needs); at
 // that size and at the window's minimum, no control that shows lies outside the window,
-// and the search index banner's message and the chat's suggested questions show whole.
+// and the search index banner's message, the library's folder and the chat's suggested
+// questions show whole.
 // Found by walking the window's items.
 #include <QApplication>
 #include <QQuickItem>
@@ -207,10 +208,11 @@ private slots:
                     collectCut(window->contentItem(), where, cut);
                 if (auto *banner = qobject_cast<QQuickItem *>(harness.item(QStringLiteral("searchIndexBanner"))))
                     collectCut(banner, where, cut, QRectF(QPointF(0, 0), QSizeF(size)));
-                // Never cut short, at any size: the questions the chat suggests (which may
-                // lie below the chat's fold).
+                // Never cut short, at any size: the folder the library shows and the
+                // questions the chat suggests (which may lie below the chat's fold).
                 QList<QQuickItem *> named;
-                collectNamed(window->contentItem(), QStringLiteral("suggestionChip"), named);
+                for (const QString &name : {QStringLiteral("folderButton"), QStringLiteral("suggestionChip")})
+                    collectNamed(window->contentItem(), name, named);
                 for (QQuickItem *item : std::as_const(named))
                     collectCut(item, where, cut);
                 collectOutside(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(size)), where, outside);
