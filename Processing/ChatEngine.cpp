@@ -9,6 +9,7 @@
 #include "Storage/RecordingManager.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/Logger.h"
+#include "Utils/TextSanitize.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -97,11 +98,20 @@ QString ThinkingFilter::push(const QString &piece, bool flush)
             m_inside = false;
         } else {
             const qsizetype at = earliestTag(m_held, openingTags(), length);
-            if (at < 0)
+            qsizetype closingLength = 0;
+            const qsizetype closing = earliestTag(m_held, closingTags(), closingLength);
+            if (at < 0 && closing < 0)
                 break;
-            out += m_held.left(at);
-            m_held.remove(0, at + length);
-            m_inside = true;
+            if (closing >= 0 && (at < 0 || closing < at)) {
+                // A closing tag whose block the prompt opened: the tag goes and the
+                // text stays, as in a summary.
+                out += m_held.left(closing);
+                m_held.remove(0, closing + closingLength);
+            } else {
+                out += m_held.left(at);
+                m_held.remove(0, at + length);
+                m_inside = true;
+            }
         }
         if (m_held.isEmpty())
             return out;
@@ -110,7 +120,7 @@ QString ThinkingFilter::push(const QString &piece, bool flush)
         out += m_held;
         m_held.clear();
     } else {
-        const qsizetype keep = tailBeginningTag(m_held, openingTags());
+        const qsizetype keep = qMax(tailBeginningTag(m_held, openingTags()), tailBeginningTag(m_held, closingTags()));
         if (m_held.size() > keep) {
             out += m_held.left(m_held.size() - keep);
             m_held = m_held.right(keep);
@@ -673,7 +683,7 @@ void ChatEngine::onWorkerToken(quint64 number, const QString &piece)
         emit loadingChanged();
     }
     m_streamedRaw += piece;
-    QString visible = m_filter.push(piece, false);
+    QString visible = m_filter.push(TextSanitize::cleanModelPiece(piece), false);
     if (visible.isEmpty())
         return;
     if (m_visibleText.isEmpty()) {
@@ -719,6 +729,8 @@ QString ChatEngine::cleanAnswer(const QString &visibleText, const QString &strea
         if (answer.isEmpty())
             answer = removeThinkingBlocks(streamedRaw).trimmed();
     }
+    // Cleaned as a summary is; the block's own tags are gone by now.
+    answer = TextSanitize::cleanModelText(answer).trimmed();
     if (mode == QLatin1String("library"))
         answer = SearchQuery::stripEchoedSources(answer);
     return answer;

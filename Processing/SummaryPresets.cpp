@@ -1,5 +1,7 @@
 #include "Processing/SummaryPresets.h"
 
+#include "Utils/TextSanitize.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
@@ -410,8 +412,6 @@ QString SummaryPresets::dropUngroundedTail(const QString &summary, const QString
 
 QString SummaryPresets::cleanTitle(const QString &reply)
 {
-    static const QRegularExpression think(QStringLiteral("<think>.*?</think>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression label(
         QStringLiteral("^(?:#+\\s*)?(?:title|titel|titre|título|titolo|tytuł|タイトル|제목|"
                        "заголовок|название)\\s*[:：]\\s*"),
@@ -430,15 +430,9 @@ QString SummaryPresets::cleanTitle(const QString &reply)
         QStringLiteral("^(?:(?i:assista(?:nt?)?|model)\\s*[:：]|assista(?:nt?)?(?=\\s))\\s*"),
         QRegularExpression::UseUnicodePropertiesOption);
 
-    QString t = reply;
-    t.remove(think);
-    t.remove(QStringLiteral("<think>"));
-    t.remove(QStringLiteral("</think>"));
     // Control characters show as boxes and empty the export's file name field; U+FFFD
     // stands for bytes a reply cut inside a character and says nothing either.
-    t.removeIf([](QChar c) {
-        return (c.category() == QChar::Other_Control && !c.isSpace()) || c == QChar::ReplacementCharacter;
-    });
+    QString t = TextSanitize::cleanModelText(reply);
 
     bool roleOnly = false;
     const QStringList lines = t.split(u'\n');

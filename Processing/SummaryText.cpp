@@ -1,6 +1,7 @@
 #include "Processing/SummaryText.h"
 
 #include "Processing/SummaryPresets.h"
+#include "Utils/TextSanitize.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -352,17 +353,11 @@ QString stripThinkingMarkers(const QString &text)
 }
 
 // What a reply holds that is no part of its text: "<think>" blocks and tags left alone
-// (a tag is markup under any preset), and U+FFFD, which stands for bytes a reply cut
-// inside a character (at its token limit) or bytes that were never text.
+// (a tag is markup under any preset), U+FFFD and control characters (the one clean-up
+// of everything a model writes).
 QString withoutModelMarkup(const QString &text)
 {
-    static const RE think(QStringLiteral("<think>.*?</think>"), RE::DotMatchesEverythingOption);
-    QString t = text;
-    t.remove(think);
-    t.remove(QStringLiteral("<think>"));
-    t.remove(QStringLiteral("</think>"));
-    t.remove(QChar::ReplacementCharacter);
-    return t;
+    return TextSanitize::cleanModelText(text);
 }
 
 QString extractSummaryBlock(const QString &text)

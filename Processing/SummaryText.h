@@ -42,7 +42,8 @@ bool isPromptTooLong(const QString &error);
 QString combineSummaries(const QList<QString> &summaries);
 
 QString stripThinkingMarkers(const QString &text);
-// The text without "<think>" blocks and tags and without U+FFFD; both cleanings apply it.
+// The text without "<think>" blocks and tags, U+FFFD and control characters other than
+// line breaks and tabs (TextSanitize::cleanModelText); both cleanings apply it.
 QString withoutModelMarkup(const QString &text);
 QString extractSummaryBlock(const QString &text);
 QString cleanStructuredOutput(const QString &reply);

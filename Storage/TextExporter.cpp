@@ -4,6 +4,7 @@
 #include "Utils/Logger.h"
 #include "Utils/MarkdownLineBreaks.h"
 #include "Utils/ModelMarkdown.h"
+#include "Utils/TextSanitize.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
@@ -282,7 +283,12 @@ void TextExporter::startExport(const char *operation, Writer writer, const QStri
         emit exportFinished(false);
         return;
     }
-    runAsync([=] { return writer(filePath, title, date, summary, transcription, chat); });
+    // A summary or chat stored before the model's text was cleaned reaches no file with
+    // a control character (a NUL makes a text file binary) or U+FFFD.
+    runAsync([=] {
+        return writer(filePath, TextSanitize::withoutControls(title), date, TextSanitize::cleanModelText(summary),
+                      TextSanitize::withoutControls(transcription), TextSanitize::cleanModelPiece(chat));
+    });
 }
 
 void TextExporter::runAsync(std::function<bool()> job)

@@ -1,6 +1,7 @@
 #include "Utils/ModelMarkdown.h"
 
 #include "Utils/MarkdownLineBreaks.h"
+#include "Utils/TextSanitize.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -121,7 +122,8 @@ QString withoutImages(const QString &markdown)
 {
     if (markdown.isEmpty())
         return markdown;
-    QString text = markdown;
+    // A summary or answer stored before its clean-up still shows clean.
+    QString text = TextSanitize::cleanModelText(markdown);
     if (text.contains(u'!') || text.contains(u'<')) {
         text = replaceImages(text);
         static const QRegularExpression imgTag(QStringLiteral("<img\\b[^>]*>?"),

@@ -13,7 +13,8 @@ namespace ModelMarkdown {
 
 // The display and copy form of model Markdown: every inline image ![alt](address) and
 // reference image ![alt][ref] becomes its alt text (nested brackets included), every raw
-// <img ...> tag goes, and single line breaks become hard breaks. Empty stays empty.
+// <img ...> tag goes, and single line breaks become hard breaks; it is cleaned first as
+// everything a model writes is (TextSanitize::cleanModelText). Empty stays empty.
 // Time and memory grow with the length of the text (n log n at most), however
 // the brackets nest.
 QString withoutImages(const QString &markdown);

@@ -1,6 +1,9 @@
 #include "Utils/TextSanitize.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -146,6 +149,44 @@ QString stripEmoji(const QString &text)
     while (end > start && joined.at(end - 1).isSpace())
         --end;
     return joined.mid(start, end - start);
+}
+
+QString withoutControls(const QString &text)
+{
+    const auto control = [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\v' || c == u'\f' || c == QChar(0x85))
+            out.append(u'\n');
+        else if (!control(c))
+            out.append(c);
+    }
+    return out;
+}
+
+QString cleanModelPiece(const QString &piece)
+{
+    QString out = withoutControls(piece);
+    out.remove(QChar::ReplacementCharacter);
+    return out;
+}
+
+QString cleanModelText(const QString &text)
+{
+    static const QRegularExpression think(QStringLiteral("<think>.*?</think>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QString t = cleanModelPiece(text);
+    if (!t.contains(QLatin1String("think>")))
+        return t;
+    t.remove(think);
+    t.remove(QStringLiteral("<think>"));
+    t.remove(QStringLiteral("</think>"));
+    return t;
 }
 
 } // namespace TextSanitize

@@ -222,12 +222,29 @@ private slots:
         QCOMPARE(tokens.size(), 0);
         QCOMPARE(f->stored(id).last(), QStringLiteral("assistant: It was agreed."));
 
+        // Nothing that is no text shows while it streams or reaches the store: control
+        // characters, U+FFFD and a closing tag whose block the prompt opened.
+        tokens.clear();
+        engine->sendMessage(QStringLiteral("Question two and a half?"));
+        const quint64 j = engine->currentRequest();
+        emit w()->tokenProduced(j, QStringLiteral("weighing it</thi"));
+        emit w()->tokenProduced(j, QStringLiteral("nk>\n\nIt\u0000 was\u0001 "));
+        emit w()->tokenProduced(j, QString::fromUtf16(u"agreed\uFFFD.\u001B"));
+        emit w()->finished(j, QString());
+        QString shown;
+        for (const QList<QVariant> &piece : std::as_const(tokens))
+            shown += piece.first().toString();
+        QCOMPARE(shown, QStringLiteral("weighing it\n\nIt was agreed."));
+        QCOMPARE(f->stored(id).last(), QStringLiteral("assistant: weighing it\n\nIt was agreed."));
+        QCOMPARE(ready.last().first().toString(), QStringLiteral("weighing it\n\nIt was agreed."));
+
         // A library answer that goes on copying its sources is cut there; the
         // history sent with the next question holds both earlier turns.
         QSignalSpy request(engine.get(), &ChatEngine::requestGeneration);
         engine->sendMessage(QStringLiteral("Question three?"));
         const ChatRequest sent = request.first().first().value<ChatRequest>();
-        QCOMPARE(sent.historyContents, (QStringList{"Question one?", "The answer is 4 <", "Question two?", "It was agreed."}));
+        QCOMPARE(sent.historyContents, (QStringList{"Question one?", "The answer is 4 <", "Question two?", "It was agreed.",
+                                                    "Question two and a half?", "weighing it\n\nIt was agreed."}));
         const quint64 k = engine->currentRequest();
         emit w()->modeResolved(k, QStringLiteral("library"), 10, 4096);
         emit w()->tokenProduced(k, QStringLiteral("Costs rose [#4].\nNotes:\n"));

@@ -311,6 +311,13 @@ private slots:
         QCOMPARE(f.push(QStringLiteral("<think>never closed"), false), QString());
         QVERIFY(f.insideThinking());
         QCOMPARE(f.push(QString(), true), QString());
+
+        // A closing tag whose block the prompt opened goes, split or whole; its text stays.
+        f.reset();
+        QCOMPARE(f.push(QStringLiteral("reasoning</th"), false), QStringLiteral("reasoning"));
+        QCOMPARE(f.push(QStringLiteral("ink>\n\nAnswer</THINK> done"), false), QStringLiteral("\n\nAnswer done"));
+        QVERIFY(!f.insideThinking());
+        QCOMPARE(f.push(QStringLiteral("[End thinking]<think>x</think>!"), true), QStringLiteral("!"));
     }
 
     void cleanAnswer_data()
@@ -332,6 +339,13 @@ private slots:
                                         << "Yes [#2].\nTranscript passages:\nx";
         QTest::newRow("excerpts never cut") << "A\n<recordings>\nB" << "" << "excerpts" << "A\n<recordings>\nB";
         QTest::newRow("nothing") << "" << "  \n" << "full" << "";
+        // Cleaned as a summary is: stray tags, U+FFFD and control characters other than
+        // line breaks and tabs go.
+        QTest::newRow("stray tags, controls, replacement characters")
+            << QStringLiteral("Yes\u0000, it\u0007 is</think> 4\uFFFD.\n\t- a\u001B")
+            << "" << "full" << "Yes, it is 4.\n\t- a";
+        QTest::newRow("thinking block with controls")
+            << "" << QStringLiteral("<think>\u0001It is\u0000 4.</think>") << "full" << "It is 4.";
     }
     void cleanAnswer()
     {

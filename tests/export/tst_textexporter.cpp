@@ -278,6 +278,39 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out")});
     }
 
+    // Text stored before the model's output was cleaned (a summary that held 83 control
+    // characters, NUL among them) reaches the file without them: the export is the one
+    // of the clean text, byte for byte.
+    void controlCharactersNeverReachTheFile_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("goldenName");
+        QTest::newRow("txt") << QStringLiteral("exportToTxt") << QStringLiteral("full.txt");
+        QTest::newRow("md") << QStringLiteral("exportToMd") << QStringLiteral("full.md");
+    }
+    void controlCharactersNeverReachTheFile()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, goldenName);
+        Fixture f;
+        // Literals keep their NULs, which a C string would end at.
+        const auto soil = [](QString text, const QString &after, const QString &junk) {
+            return text.replace(after, after + junk);
+        };
+        f.title = soil(f.title, QStringLiteral("Weekly"), QStringLiteral("\u0000"));
+        f.summary = soil(soil(f.summary, QStringLiteral("Key"), QStringLiteral("\u0000\u0001")), QStringLiteral("Hiring"),
+                         QStringLiteral("\u001B\uFFFD\u007F"));
+        f.transcript = soil(f.transcript, QStringLiteral("morning"), QStringLiteral("\u0000"));
+        const QString chat = soil(f.chat, QStringLiteral("budget"), QStringLiteral("\u0000\u0008\u0090"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        TextExporter exporter;
+        QVERIFY(exportAndWait(exporter, format.toLatin1().constData(), path, f, chat));
+        const QByteArray written = readFile(path);
+        QVERIFY2(!written.contains('\0'), "a NUL reached the file");
+        QCOMPARE(written, golden(goldenName));
+    }
+
     void pdf()
     {
         Fixture f;

@@ -237,6 +237,8 @@ private slots:
         QTest::newRow("guillemets and label in German") << "Titel：«Neue Preise.»" << "Neue Preise";
         QTest::newRow("control characters dropped")
             << QString::fromUtf16(u"\u0001Budget\u0014 plan\u001D for\u007F Q3\u0085") << "Budget plan for Q3";
+        QTest::newRow("a control that ends a line ends the title")
+            << QString::fromUtf16(u"Budget plan\u000Bfor Q3") << "Budget plan";
         QTest::newRow("replacement characters dropped")
             << QString::fromUtf16(u"\uFFFDBudget \uFFFDplan\uFFFD\uFFFD") << "Budget plan";
         QTest::newRow("role line before the title") << "assistant\n\nQuarterly Budget" << "Quarterly Budget";
@@ -298,6 +300,11 @@ private slots:
             << "<think>plan</think>**Summary:**\nText</think> more<think>" << "**Summary:**\nText more";
         QTest::newRow("replacement characters")
             << QString::fromUtf16(u"**Summary:**\nCaf\uFFFD\uFFFD plans\uFFFD") << "**Summary:**\nCaf plans";
+        // Control characters (a NUL among them) go; line breaks and tabs stay, and the
+        // controls that end a line become a line break.
+        QTest::newRow("control characters")
+            << QStringLiteral("**Summary:**\n\u0000Budget\u0001 rose\u001B\u007F\u0090.\r\n-\tA\vB\u000CC\u0085D")
+            << "**Summary:**\nBudget rose.\r\n-\tA\nB\nC\nD";
     }
     void structuredCleaning()
     {
@@ -311,6 +318,8 @@ private slots:
         QCOMPARE(cleanOutput("<think>x</think>Notes", "lecture"), QString("Notes"));
         QCOMPARE(cleanOutput("<think>x</think>Notes", "meeting"), QString("Notes"));
         QCOMPARE(cleanOutput(QString::fromUtf16(u"</think>Notes \uFFFD<think>"), "voice_memo"), QString("Notes"));
+        QCOMPARE(cleanOutput(QStringLiteral("Notes\u0000 on\u0007\n\tthe\u001F plan"), "lecture"),
+                 QString("Notes on\n\tthe plan"));
         QCOMPARE(cleanOutput("Intro\n**Summary:** kept whole", "custom"),
                  QString("Intro\n**Summary:** kept whole"));
         QCOMPARE(titleFromReply("[Start thinking] hmm [End thinking]"), QString());

@@ -213,6 +213,29 @@ TestCase {
         store.cancelProcessing(id)
     }
 
+    // A summary and an answer stored before the model's text was cleaned are drawn as the
+    // clean ones: no box for a control character, no "\uFFFD" for a NUL, no tag.
+    function drawnModelText(summary, answer) {
+        chat.history = [{ role: "user", content: "How much?" }, { role: "assistant", content: answer }]
+        open({ summary: summary })
+        const summaryText = child("summaryMessage")
+        tryVerify(() => turnItems().length === 2)
+        const answerText = findChild(turnItems()[1], "assistantText")
+        waitForRendering(screen)
+        return { summary: grabImage(summaryText), answer: grabImage(answerText),
+                 texts: [summaryText.text, answerText.text] }
+    }
+    function test_storedModelTextDrawnClean() {
+        const soiled = drawnModelText("Budget\u0000 rose\u0001 by\u001B 4\uFFFD %.\n\n- Owner:\tAnna\u0007\u007F",
+                                      "It rose</think> by\u0000 4\uFFFD\u0002 %.")
+        for (const text of soiled.texts)
+            verify(!/[\u0000-\u0008\u000B\u000C\u000E-\u001F\u007F\uFFFD]|think>/.test(text),
+                   "shown: " + JSON.stringify(text))
+        const clean = drawnModelText("Budget rose by 4 %.\n\n- Owner:\tAnna", "It rose by 4 %.")
+        verify(soiled.summary.equals(clean.summary), "the summary is drawn otherwise than its clean text")
+        verify(soiled.answer.equals(clean.answer), "the answer is drawn otherwise than its clean text")
+    }
+
     // In a narrow window (the panel is a third of it) the summary's state lines wrap
     // inside the panel instead of running off its edge.
     function test_summaryLinesFitANarrowPanel_data() {
