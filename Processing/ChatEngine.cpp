@@ -776,7 +776,7 @@ void ChatEngine::onWorkerFailed(quint64 number, const QString &error, int kind)
         message = tr("The AI model could not be loaded. Check the AI Models section in Settings.");
     else if (kind == 2) // the prompt: only the model's chat template can fail it, every time
         message = tr("The AI model's chat template can't be used, so the AI can't answer. Choose another model "
-                     "file for the Summarization Model.");
+                     "file for \"Summarization Model\" in Settings.");
     else if (kind == 4)
         message = tr("This transcript is too long for the AI chat on this computer. Try a more specific question.");
     else

@@ -643,6 +643,11 @@ bool LlamaContext::renderPrompt(const std::vector<LlamaMessage> &messages, bool 
         }
         if (n < 0 || n > buffer.size()) {
             error = QStringLiteral("Failed to apply chat template");
+            // Every request fails so until the file or llama.cpp changes: the file is
+            // kept, and its model's row offers another one, as for a damaged file.
+            if (n < 0 && !m_loadedPath.isEmpty())
+                DamagedModels::markLibraryFailure(m_loadedPath, QStringLiteral("llama.cpp cannot apply its chat template"),
+                                                  DamagedModels::Library::Llama, DamagedModels::Fault::ChatTemplate);
             return false;
         }
         const QByteArray rendered = buffer.left(n);

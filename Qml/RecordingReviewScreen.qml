@@ -62,6 +62,16 @@ Rectangle {
     // whose chat template cannot be used), "engine" when this run did not see it fail;
     // empty when it did not fail.
     property string summaryFailure: ""
+    // Why no summary can be written at all: "template" while the summary model's file
+    // is known to have a chat template that can't be used (model setup keeps that across
+    // runs); empty while it can write one, or is only missing and on its way.
+    readonly property string summaryModelFault: {
+        const setup = modelSetupManager
+        if (!setup)
+            return ""
+        const entry = (setup.items ?? []).find(e => e.id === setup.selectedLlamaId)
+        return entry && entry.status === 4 && entry.failureReason === "template" ? "template" : ""
+    }
     // The pass being confirmed (the dialogs keep it).
     property alias pendingRerunModelId: dialogs.pendingRerunModelId
     property alias pendingRerunModelName: dialogs.pendingRerunModelName
@@ -104,7 +114,7 @@ Rectangle {
     property bool summaryRewriting: false
     property bool summaryAfterTranscript: false
     readonly property bool canGenerateSummary: transcriptSegmentsModel.length > 0 && summaryContent.length === 0
-                                               && !summaryPending && !processingBusy
+                                               && !summaryPending && !processingBusy && summaryModelFault === ""
     property var chatMessagesModel: []
     property bool chatSignalsEnabled: true
     // The turns picked for copying or export (the side panel keeps them).

@@ -277,8 +277,9 @@ Item {
                                     Text {
                                         objectName: "retryLink"
                                         Layout.alignment: Qt.AlignTop
-                                        // Offered as soon as the model has failed, while a run goes on.
-                                        visible: row.status === 4
+                                        // Offered as soon as the model has failed, while a run goes on,
+                                        // unless the same file again would fail the same way.
+                                        visible: row.status === 4 && row.modelData.downloadHelps !== false
                                         text: qsTr("Retry")
                                         font.family: Typography.fontFamily
                                         font.pixelSize: 11

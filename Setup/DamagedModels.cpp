@@ -59,15 +59,18 @@ void log(Logger::LogLevel level, const QString &message)
 }
 
 // A stored mark: the file's stamp when it was found damaged; for a library's
-// finding "|trial|", the library's name, "|" and its versions. Marks made
-// before the versions were kept end at "|trial".
+// finding "|trial|", the library's name, "|" and its versions, and "|template"
+// when the library only could not apply its chat template. Marks made before the
+// versions were kept end at "|trial".
 struct Stored
 {
     QString stamp;
     bool library = false;
     int which = -1; // the library; -1 for a mark without versions
     QString versions;
+    bool chatTemplate = false;
 };
+const QString kTemplateMark = QStringLiteral("template");
 
 Stored parse(const QString &text)
 {
@@ -81,6 +84,7 @@ Stored parse(const QString &text)
                 stored.which = i;
         }
         stored.versions = parts.at(3);
+        stored.chatTemplate = parts.value(4) == kTemplateMark;
     }
     return stored;
 }
@@ -126,6 +130,7 @@ QString libraryVersions(Library library)
 
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
 {
+    bool keepMark = false;
     // A file a library failed on passes these checks: it stays refused until it
     // changes, or is tried again under other versions of that library.
     {
@@ -133,7 +138,10 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
         QVariantMap map = marks();
         const Stored stored = parse(map.value(path).toString());
         const Standing found = standing(stored, stampOf(path));
-        if (found == Standing::Library)
+        // A file whose chat template cannot be applied loads; only its prompts fail.
+        // It is checked as any other, and a pass keeps its mark for the model's row.
+        keepMark = found == Standing::Library && stored.chatTemplate;
+        if (found == Standing::Library && !keepMark)
             return {false, QStringLiteral("found damaged before")};
         if (found == Standing::LibraryElsewhere) {
             map.remove(path);
@@ -158,6 +166,8 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
         mark(path, result.reason);
         return result;
     }
+    if (keepMark)
+        return result;
     QMutexLocker lock(&mutex());
     QVariantMap map = marks();
     if (map.remove(path) > 0)
@@ -177,17 +187,22 @@ void mark(const QString &path, const QString &reason)
     emit notifier()->marked(path);
 }
 
-void markLibraryFailure(const QString &path, const QString &reason, Library library)
+void markLibraryFailure(const QString &path, const QString &reason, Library library, Fault fault)
 {
     const QString versions = libraryVersions(library);
-    log(Logger::WARNING, QStringLiteral("Model file is damaged (%1, under %2): %3")
-                             .arg(reason, versions.isEmpty() ? QStringLiteral("unknown library versions") : versions,
+    log(Logger::WARNING, QStringLiteral("Model file is %1 (%2, under %3): %4")
+                             .arg(fault == Fault::ChatTemplate ? QStringLiteral("unusable") : QStringLiteral("damaged"),
+                                  reason,
+                                  versions.isEmpty() ? QStringLiteral("unknown library versions") : versions,
                                   Logger::scrub(path)));
     {
         QMutexLocker lock(&mutex());
         QVariantMap map = marks();
-        map.insert(path, QStringLiteral("%1|trial|%2|%3")
-                             .arg(stampOf(path), QLatin1String(kLibraryNames[int(library)]), versions));
+        QString text = QStringLiteral("%1|trial|%2|%3")
+                           .arg(stampOf(path), QLatin1String(kLibraryNames[int(library)]), versions);
+        if (fault == Fault::ChatTemplate)
+            text += u'|' + kTemplateMark;
+        map.insert(path, text);
         store(map);
     }
     emit notifier()->marked(path);
@@ -205,6 +220,18 @@ bool isMarked(const QString &path)
     // Outside the lock: a library's versions may have to open it.
     const Standing found = standing(stored, stamp);
     return found == Standing::Checks || found == Standing::Library;
+}
+
+bool chatTemplateRefused(const QString &path)
+{
+    Stored stored;
+    QString stamp;
+    {
+        QMutexLocker lock(&mutex());
+        stored = parse(marks().value(path).toString());
+        stamp = stampOf(path);
+    }
+    return stored.chatTemplate && standing(stored, stamp) == Standing::Library;
 }
 
 bool refusalIsTheFiles(const QString &path, quint64 before)

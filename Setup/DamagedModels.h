@@ -42,12 +42,22 @@ QString libraryVersions(Library library);
 ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format);
 // Records a file our checks refused (a loader found it cut short or malformed).
 void mark(const QString &path, const QString &reason);
+// What a library found wrong with a file.
+enum class Fault {
+    Damaged,      // it crashed on the file or refused it
+    ChatTemplate, // llama.cpp loads it but cannot apply its chat template: every request fails
+};
 // Records a file a library crashed on or refused, with the library's versions:
-// the file is tried again when they change.
-void markLibraryFailure(const QString &path, const QString &reason, Library library);
+// the file is tried again when they change. A file whose chat template cannot be
+// applied still loads (check passes it) and is kept; it counts as damaged
+// everywhere else, so its model's row offers another file.
+void markLibraryFailure(const QString &path, const QString &reason, Library library,
+                        Fault fault = Fault::Damaged);
 // Whether the file as it is now was found damaged (a library's finding only
 // under that library's present versions).
 bool isMarked(const QString &path);
+// Whether it is so marked because its chat template cannot be applied.
+bool chatTemplateRefused(const QString &path);
 
 // Whether a library's refusal can be the file's fault: not when memory ran
 // short meanwhile (memoryRanShort), nor when the file cannot be read to its end

@@ -915,9 +915,16 @@ void ModelSetupManager::useLocalFile(const QString &id, const QString &filePath)
         return;
     DownloadItem &item = m_items[index];
     item.localFile = filePath;
-    item.status = Done;
     log(Logger::INFO,
         QStringLiteral("ModelSetupManager: [%1] using local file: %2").arg(id, Logger::pathTag(filePath)));
+    if (fileDamaged(item)) {
+        // A file found unusable before is not taken as ready: its row says why again.
+        markDamaged(item, filePath);
+        emit itemsChanged();
+        emit setupStateChanged();
+        return;
+    }
+    item.status = Done;
     emit itemsChanged();
     emit setupStateChanged();
     emit totalProgressChanged();

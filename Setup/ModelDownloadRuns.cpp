@@ -45,6 +45,10 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
         m_runRetries = 0;
     m_runGroup.clear();
     for (DownloadItem &item : m_items) {
+        // The same file again would fail the same way: it keeps its failure and waits
+        // for the user's choice of another file.
+        if (item.status == Failed && !downloadHelps(item))
+            continue;
         if (item.status == Failed || item.failureStands) {
             if (item.status == Failed)
                 item.status = Pending;
@@ -62,7 +66,7 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
     }
     QStringList ids;
     for (const DownloadItem &item : m_items) {
-        if (isRequired(item) && item.status != Done)
+        if (isRequired(item) && item.status != Done && item.status != Failed)
             ids.append(item.id);
     }
     if (!ids.isEmpty()) {
@@ -98,7 +102,7 @@ void ModelSetupManager::autoStartDownloads()
 void ModelSetupManager::retryDownload(const QString &id)
 {
     const int index = indexOf(id);
-    if (index < 0 || m_items[index].status == Done)
+    if (index < 0 || m_items[index].status == Done || !downloadHelps(m_items[index]))
         return;
     DownloadItem &item = m_items[index];
     if (!m_isDownloading) {

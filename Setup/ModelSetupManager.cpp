@@ -251,9 +251,25 @@ bool ModelSetupManager::fileDamaged(const DownloadItem &item)
     return DamagedModels::isMarked(item.localFile.isEmpty() ? item.path : item.localFile);
 }
 
-TranslatableText ModelSetupManager::damagedText()
+void ModelSetupManager::markDamaged(DownloadItem &item, const QString &path)
 {
-    return said(QT_TR_NOOP("The model file is damaged. Download it again."));
+    item.status = Failed;
+    item.networkError = QNetworkReply::NoError;
+    if (DamagedModels::chatTemplateRefused(path)) {
+        item.error = said(QT_TR_NOOP("The model file's chat template can't be used. Choose another model file."));
+        item.failureReason = QStringLiteral("template");
+    } else {
+        item.error = said(QT_TR_NOOP("The model file is damaged. Download it again."));
+        item.failureReason = QStringLiteral("damaged");
+    }
+}
+
+bool ModelSetupManager::downloadHelps(const DownloadItem &item)
+{
+    // Only a file other than the catalogue's own, or another version of it, can run
+    // where this one's template cannot.
+    return item.failureReason != QLatin1String("template") || item.isStale
+           || !DamagedModels::chatTemplateRefused(item.path);
 }
 
 TranslatableText ModelSetupManager::said(const char *source, std::vector<TranslatableText> args)
@@ -267,9 +283,7 @@ void ModelSetupManager::onModelDamaged(const QString &path)
     for (DownloadItem &item : m_items) {
         if ((item.path != path && item.localFile != path) || item.status == Downloading || item.status == Extracting)
             continue;
-        item.status = Failed;
-        item.error = damagedText();
-        item.failureReason = QStringLiteral("damaged");
+        markDamaged(item, path);
         changed = true;
     }
     if (!changed)
@@ -316,10 +330,7 @@ void ModelSetupManager::checkStatus()
             item.status = Done;
             item.error.clear();
         } else if (fileDamaged(item)) {
-            item.status = Failed;
-            item.error = damagedText();
-            item.networkError = QNetworkReply::NoError;
-            item.failureReason = QStringLiteral("damaged");
+            markDamaged(item, item.localFile.isEmpty() ? item.path : item.localFile);
         }
         if (item.status == Done && item.localFile.isEmpty()) {
             item.localSha256 = cachedLocalHash(i);
@@ -449,6 +460,7 @@ QVariantList ModelSetupManager::itemsVariant() const
             progress = double(item.bytesReceived) / double(item.bytesExpected);
         QVariantMap row = itemRow(item, progress);
         row.insert(QStringLiteral("failureReason"), item.showsFailure() ? item.failureReason : QString());
+        row.insert(QStringLiteral("downloadHelps"), downloadHelps(item));
         row.insert(QStringLiteral("isStale"), item.isStale);
         row.insert(QStringLiteral("availableName"), item.availableName);
         row.insert(QStringLiteral("availableSizeMB"), item.availableSizeMB);

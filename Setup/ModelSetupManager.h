@@ -272,7 +272,10 @@ private:
     QList<DownloadItem> builtInItems() const;
     bool fileInstalled(const DownloadItem &item) const;
     static bool fileDamaged(const DownloadItem &item);
-    static TranslatableText damagedText();
+    // Fails the item for its file found damaged, or unusable for its chat template.
+    static void markDamaged(DownloadItem &item, const QString &path);
+    // Whether downloading the item again can mend its failure.
+    static bool downloadHelps(const DownloadItem &item);
     // Words of this class's catalogue, kept as their source until shown.
     static TranslatableText said(const char *source, std::vector<TranslatableText> args = {});
     void onModelDamaged(const QString &path);

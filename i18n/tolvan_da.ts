@@ -92,8 +92,8 @@
         <translation>AI-modellen kunne ikke indlæses. Tjek afsnittet »AI-modeller« i Indstillinger.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>AI-modellens chatskabelon kan ikke bruges, så AI&apos;en kan ikke svare. Vælg en anden modelfil som Model til resuméer.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens chatskabelon kan ikke bruges, så AI&apos;en kan ikke svare. Vælg en anden modelfil under »Model til resuméer« i Indstillinger.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Venter på at prøve igen… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Prøv igen</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodel til den anden side af et opkald (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Modelfilens chatskabelon kan ikke bruges. Vælg en anden modelfil.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Resumé</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Resuméet kunne ikke skrives: AI-modellens chatskabelon kan ikke bruges. Vælg en anden modelfil som Model til resuméer.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Resuméet kunne ikke skrives.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
             <numerusform>%n afsnit · %1</numerusform>
             <numerusform>%n afsnit · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Resuméet kunne ikke skrives: AI-modellens chatskabelon kan ikke bruges. Vælg en anden modelfil under »Model til resuméer« i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Intet resumé endnu: AI-modellens chatskabelon kan ikke bruges. Vælg en anden modelfil under »Model til resuméer« i Indstillinger.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Not installed</source>
         <translation>Ikke installeret</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Vælg fil…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Hent igen</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

@@ -92,8 +92,8 @@
         <translation>Das KI-Modell konnte nicht geladen werden. Prüfen Sie den Bereich „KI-Modelle“ in den Einstellungen.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>Die Chatvorlage des KI-Modells kann nicht verwendet werden, daher kann die KI nicht antworten. Wählen Sie eine andere Modelldatei als Modell für Zusammenfassungen.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Die Chatvorlage des KI-Modells kann nicht verwendet werden, daher kann die KI nicht antworten. Wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine andere Modelldatei.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Warten auf erneuten Versuch… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stimmmodell für die andere Seite eines Anrufs (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Die Chatvorlage der Modelldatei kann nicht verwendet werden. Wählen Sie eine andere Modelldatei.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Die Zusammenfassung konnte nicht geschrieben werden: Die Chatvorlage des KI-Modells kann nicht verwendet werden. Wählen Sie eine andere Modelldatei als Modell für Zusammenfassungen.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Die Zusammenfassung konnte nicht geschrieben werden.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
             <numerusform>%n Abschnitt · %1</numerusform>
             <numerusform>%n Abschnitte · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Die Zusammenfassung konnte nicht geschrieben werden: Die Chatvorlage des KI-Modells kann nicht verwendet werden. Wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine andere Modelldatei.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Noch keine Zusammenfassung: Die Chatvorlage des KI-Modells kann nicht verwendet werden. Wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine andere Modelldatei.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Not installed</source>
         <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Erneut herunterladen</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

@@ -92,8 +92,8 @@
         <translation>No se pudo cargar el modelo de IA. Revise la sección «Modelos de IA» en Configuración.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>La plantilla de chat del modelo de IA no se puede usar, así que la IA no puede responder. Elija otro archivo de modelo como Modelo de resumen.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>La plantilla de chat del modelo de IA no se puede usar, así que la IA no puede responder. Elija otro archivo de modelo para «Modelo de resumen» en Configuración.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Esperando para reintentar… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>La plantilla de chat del archivo de modelo no se puede usar. Elija otro archivo de modelo.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Resumen</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>No se pudo escribir el resumen: la plantilla de chat del modelo de IA no se puede usar. Elija otro archivo de modelo como Modelo de resumen.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>No se pudo escribir el resumen.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
             <numerusform>%n segmento · %1</numerusform>
             <numerusform>%n segmentos · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>No se pudo escribir el resumen: la plantilla de chat del modelo de IA no se puede usar. Elija otro archivo de modelo para «Modelo de resumen» en Configuración.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Aún no hay resumen: la plantilla de chat del modelo de IA no se puede usar. Elija otro archivo de modelo para «Modelo de resumen» en Configuración.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Not installed</source>
         <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Descargar de nuevo</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

@@ -92,8 +92,8 @@
         <translation>AI-mallia ei voitu ladata. Tarkista AI-mallit-osio asetuksista.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>AI-mallin keskustelupohjaa ei voi käyttää, joten AI ei voi vastata. Valitse Yhteenvetomalliksi toinen mallitiedosto.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-mallin keskustelupohjaa ei voi käyttää, joten AI ei voi vastata. Valitse toinen mallitiedosto kohtaan ”Yhteenvetomalli” asetuksissa.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Odotetaan uutta yritystä… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Yritä uudelleen</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Äänimalli puhelun toiselle osapuolelle (40 Mt)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Mallitiedoston keskustelupohjaa ei voi käyttää. Valitse toinen mallitiedosto.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Yhteenveto</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Yhteenvedon kirjoittaminen epäonnistui: AI-mallin keskustelupohjaa ei voi käyttää. Valitse Yhteenvetomalliksi toinen mallitiedosto.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Yhteenvedon kirjoittaminen epäonnistui.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
             <numerusform>%n osa · %1</numerusform>
             <numerusform>%n osaa · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Yhteenvedon kirjoittaminen epäonnistui: AI-mallin keskustelupohjaa ei voi käyttää. Valitse toinen mallitiedosto kohtaan ”Yhteenvetomalli” asetuksissa.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Ei vielä yhteenvetoa: AI-mallin keskustelupohjaa ei voi käyttää. Valitse toinen mallitiedosto kohtaan ”Yhteenvetomalli” asetuksissa.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Not installed</source>
         <translation>Ei asennettu</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Valitse tiedosto…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Lataa uudelleen</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

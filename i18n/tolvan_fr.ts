@@ -92,8 +92,8 @@
         <translation>Le modèle d&apos;IA n&apos;a pas pu être chargé. Vérifiez la section «&#xa0;Modèles d&apos;IA&#xa0;» dans les Paramètres.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>Le gabarit de discussion du modèle d&apos;IA est inutilisable, l&apos;IA ne peut donc pas répondre. Choisissez un autre fichier de modèle comme Modèle de résumé.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Le gabarit de discussion du modèle d&apos;IA est inutilisable, l&apos;IA ne peut donc pas répondre. Choisissez un autre fichier de modèle pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>En attente d&apos;une nouvelle tentative… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modèle vocal pour l&apos;autre côté d&apos;un appel (40 Mo)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Le gabarit de discussion du fichier de modèle est inutilisable. Choisissez un autre fichier de modèle.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Résumé</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Le résumé n&apos;a pas pu être rédigé&#xa0;: le gabarit de discussion du modèle d&apos;IA est inutilisable. Choisissez un autre fichier de modèle comme Modèle de résumé.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Le résumé n&apos;a pas pu être rédigé.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
             <numerusform>%n segment · %1</numerusform>
             <numerusform>%n segments · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Le résumé n&apos;a pas pu être rédigé&#xa0;: le gabarit de discussion du modèle d&apos;IA est inutilisable. Choisissez un autre fichier de modèle pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Pas encore de résumé&#xa0;: le gabarit de discussion du modèle d&apos;IA est inutilisable. Choisissez un autre fichier de modèle pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Not installed</source>
         <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Télécharger à nouveau</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

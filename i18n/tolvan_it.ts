@@ -92,8 +92,8 @@
         <translation>Impossibile caricare il modello IA. Controllare la sezione «Modelli IA» nelle Impostazioni.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>Il template di chat del modello IA non è utilizzabile, quindi l&apos;IA non può rispondere. Scegliere un altro file di modello come Modello di riepilogo.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Il template di chat del modello IA non è utilizzabile, quindi l&apos;IA non può rispondere. Scegliere un altro file di modello per «Modello di riepilogo» nelle Impostazioni.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>In attesa di riprovare… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Il template di chat del file di modello non è utilizzabile. Scegliere un altro file di modello.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Impossibile scrivere il riepilogo: il template di chat del modello IA non è utilizzabile. Scegliere un altro file di modello come Modello di riepilogo.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Impossibile scrivere il riepilogo.</translation>
     </message>
@@ -1749,6 +1753,14 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
             <numerusform>%n segmento · %1</numerusform>
             <numerusform>%n segmenti · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Impossibile scrivere il riepilogo: il template di chat del modello IA non è utilizzabile. Scegliere un altro file di modello per «Modello di riepilogo» nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Nessun riepilogo ancora: il template di chat del modello IA non è utilizzabile. Scegliere un altro file di modello per «Modello di riepilogo» nelle Impostazioni.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Not installed</source>
         <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Scarica di nuovo</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

@@ -92,8 +92,8 @@
         <translation>AIモデルを読み込めませんでした。設定の「AIモデル」を確認してください。</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>AIモデルのチャットテンプレートを使用できないため、AIは回答できません。要約モデルとして別のモデルファイルを選択してください。</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AIモデルのチャットテンプレートを使用できないため、AIは回答できません。 設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -836,6 +836,10 @@
         <translation>再試行を待っています… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -1024,6 +1028,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>通話相手側の音声モデル（40 MB）</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>モデルファイルのチャットテンプレートを使用できません。別のモデルファイルを選択してください。</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1676,10 +1684,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>要約</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>要約を作成できませんでした。AIモデルのチャットテンプレートを使用できません。要約モデルとして別のモデルファイルを選択してください。</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>要約を作成できませんでした。</translation>
     </message>
@@ -1740,6 +1744,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>
             <numerusform>%nセグメント · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>要約を作成できませんでした。AIモデルのチャットテンプレートを使用できません。 設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>まだ要約はありません。AIモデルのチャットテンプレートを使用できません。 設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2471,6 +2483,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Not installed</source>
         <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>再ダウンロード</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

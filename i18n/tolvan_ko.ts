@@ -92,8 +92,8 @@
         <translation>AI 모델을 불러올 수 없습니다. 설정의 AI 모델 항목을 확인하세요.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>AI 모델의 채팅 템플릿을 사용할 수 없어 AI가 답변할 수 없습니다. 요약 모델로 다른 모델 파일을 선택하세요.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI 모델의 채팅 템플릿을 사용할 수 없어 AI가 답변할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다른 모델 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -836,6 +836,10 @@
         <translation>다시 시도하기를 기다리는 중… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>
@@ -1024,6 +1028,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>통화 상대방용 음성 모델(40MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>모델 파일의 채팅 템플릿을 사용할 수 없습니다. 다른 모델 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1676,10 +1684,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>요약</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>요약을 작성하지 못했습니다. AI 모델의 채팅 템플릿을 사용할 수 없습니다. 요약 모델로 다른 모델 파일을 선택하세요.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>요약을 작성하지 못했습니다.</translation>
     </message>
@@ -1740,6 +1744,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>
             <numerusform>구간 %n개 · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>요약을 작성하지 못했습니다. AI 모델의 채팅 템플릿을 사용할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>아직 요약이 없습니다. AI 모델의 채팅 템플릿을 사용할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다른 모델 파일을 선택하세요.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2471,6 +2483,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Not installed</source>
         <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>파일 선택…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>다시 다운로드</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

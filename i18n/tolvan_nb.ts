@@ -92,8 +92,8 @@
         <translation>AI-modellen kunne ikke lastes inn. Sjekk AI-modeller under Innstillinger.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>AI-modellens chattemal kan ikke brukes, så AI-en kan ikke svare. Velg en annen modellfil som sammendragsmodell.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens chattemal kan ikke brukes, så AI-en kan ikke svare. Velg en annen modellfil for «Sammendragsmodell» under Innstillinger.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Venter på å prøve igjen&#xa0;… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Prøv igjen</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmemodell for den andre siden av en samtale (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Modellfilens chattemal kan ikke brukes. Velg en annen modellfil.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Sammendrag</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Sammendraget kunne ikke skrives: AI-modellens chattemal kan ikke brukes. Velg en annen modellfil som sammendragsmodell.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Sammendraget kunne ikke skrives.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
             <numerusform>%n segment · %1</numerusform>
             <numerusform>%n segmenter · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Sammendraget kunne ikke skrives: AI-modellens chattemal kan ikke brukes. Velg en annen modellfil for «Sammendragsmodell» under Innstillinger.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Ikke noe sammendrag ennå: AI-modellens chattemal kan ikke brukes. Velg en annen modellfil for «Sammendragsmodell» under Innstillinger.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Not installed</source>
         <translation>Ikke installert</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Velg fil…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Last ned på nytt</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

@@ -92,8 +92,8 @@
         <translation>Het AI-model kon niet worden geladen. Controleer het onderdeel ‘AI-modellen’ in Instellingen.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>Het chatsjabloon van het AI-model kan niet worden gebruikt, dus de AI kan niet antwoorden. Kies een ander modelbestand als samenvattingsmodel.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Het chatsjabloon van het AI-model kan niet worden gebruikt, dus de AI kan niet antwoorden. Kies een ander modelbestand voor ‘Samenvattingsmodel’ in Instellingen.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Wachten om opnieuw te proberen… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Opnieuw proberen</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Stemmodel voor de andere kant van een gesprek (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Het chatsjabloon van het modelbestand kan niet worden gebruikt. Kies een ander modelbestand.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>De samenvatting kon niet worden geschreven: het chatsjabloon van het AI-model kan niet worden gebruikt. Kies een ander modelbestand als samenvattingsmodel.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>De samenvatting kon niet worden geschreven.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
             <numerusform>%n fragment · %1</numerusform>
             <numerusform>%n fragmenten · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>De samenvatting kon niet worden geschreven: het chatsjabloon van het AI-model kan niet worden gebruikt. Kies een ander modelbestand voor ‘Samenvattingsmodel’ in Instellingen.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Nog geen samenvatting: het chatsjabloon van het AI-model kan niet worden gebruikt. Kies een ander modelbestand voor ‘Samenvattingsmodel’ in Instellingen.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Not installed</source>
         <translation>Niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Bestand kiezen…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Opnieuw downloaden</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

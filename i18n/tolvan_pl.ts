@@ -92,8 +92,8 @@
         <translation>Nie można wczytać modelu AI. Sprawdź sekcję Modele AI w ustawieniach.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>Nie można użyć szablonu czatu modelu AI, więc AI nie może odpowiedzieć. Wybierz inny plik modelu jako model podsumowań.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Nie można użyć szablonu czatu modelu AI, więc AI nie może odpowiedzieć. Wybierz inny plik modelu dla „Model podsumowań” w ustawieniach.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -848,6 +848,10 @@
         <translation>Oczekiwanie na ponowną próbę… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Spróbuj ponownie</translation>
     </message>
@@ -1036,6 +1040,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Nie można użyć szablonu czatu pliku modelu. Wybierz inny plik modelu.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1692,10 +1700,6 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Nie udało się napisać podsumowania: nie można użyć szablonu czatu modelu AI. Wybierz inny plik modelu jako model podsumowań.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Nie udało się napisać podsumowania.</translation>
     </message>
@@ -1758,6 +1762,14 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
             <numerusform>%n fragmenty · %1</numerusform>
             <numerusform>%n fragmentów · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Nie udało się napisać podsumowania: nie można użyć szablonu czatu modelu AI. Wybierz inny plik modelu dla „Model podsumowań” w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Brak jeszcze podsumowania: nie można użyć szablonu czatu modelu AI. Wybierz inny plik modelu dla „Model podsumowań” w ustawieniach.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2495,6 +2507,14 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Not installed</source>
         <translation>Niezainstalowany</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Wybierz plik…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Pobierz ponownie</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

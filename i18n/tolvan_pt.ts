@@ -92,8 +92,8 @@
         <translation>Não foi possível carregar o modelo de IA. Verifique a seção “Modelos de IA” nas Configurações.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>O template de chat do modelo de IA não pode ser usado, então a IA não pode responder. Escolha outro arquivo de modelo como Modelo de resumo.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>O template de chat do modelo de IA não pode ser usado, então a IA não pode responder. Escolha outro arquivo de modelo para “Modelo de resumo” nas Configurações.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Aguardando para tentar novamente… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>O template de chat do arquivo de modelo não pode ser usado. Escolha outro arquivo de modelo.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Resumo</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Não foi possível escrever o resumo: o template de chat do modelo de IA não pode ser usado. Escolha outro arquivo de modelo como Modelo de resumo.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Não foi possível escrever o resumo.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
             <numerusform>%n trecho · %1</numerusform>
             <numerusform>%n trechos · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Não foi possível escrever o resumo: o template de chat do modelo de IA não pode ser usado. Escolha outro arquivo de modelo para “Modelo de resumo” nas Configurações.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Ainda não há resumo: o template de chat do modelo de IA não pode ser usado. Escolha outro arquivo de modelo para “Modelo de resumo” nas Configurações.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Not installed</source>
         <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Baixar novamente</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

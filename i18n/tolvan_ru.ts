@@ -92,8 +92,8 @@
         <translation>Не удалось загрузить модель ИИ. Проверьте раздел «Модели ИИ» в настройках.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>Шаблон чата модели ИИ не подходит, поэтому ИИ не может ответить. Выберите другой файл модели в качестве модели для сводок.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Шаблон чата модели ИИ не подходит, поэтому ИИ не может ответить. Выберите другой файл модели для «Модель для сводок» в настройках.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -848,6 +848,10 @@
         <translation>Ожидание повторной попытки… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Повторить попытку</translation>
     </message>
@@ -1036,6 +1040,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Шаблон чата файла модели не подходит. Выберите другой файл модели.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1692,10 +1700,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Сводка</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Не удалось написать сводку: шаблон чата модели ИИ не подходит. Выберите другой файл модели в качестве модели для сводок.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Не удалось написать сводку.</translation>
     </message>
@@ -1758,6 +1762,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
             <numerusform>%n фрагмента · %1</numerusform>
             <numerusform>%n фрагментов · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Не удалось написать сводку: шаблон чата модели ИИ не подходит. Выберите другой файл модели для «Модель для сводок» в настройках.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Сводки пока нет: шаблон чата модели ИИ не подходит. Выберите другой файл модели для «Модель для сводок» в настройках.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2495,6 +2507,14 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Not installed</source>
         <translation>Не установлена</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Выбрать файл…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Скачать снова</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

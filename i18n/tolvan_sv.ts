@@ -92,8 +92,8 @@
         <translation>AI-modellen kunde inte läsas in. Kontrollera AI-modeller under Inställningar.</translation>
     </message>
     <message>
-        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for the Summarization Model.</source>
-        <translation>AI-modellens chattmall kan inte användas, så AI:n kan inte svara. Välj en annan modellfil som sammanfattningsmodell.</translation>
+        <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens chattmall kan inte användas, så AI:n kan inte svara. Välj en annan modellfil för ”Sammanfattningsmodell” under Inställningar.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -842,6 +842,10 @@
         <translation>Väntar på att försöka igen&#xa0;… (%1)</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Försök igen</translation>
     </message>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Voice model for the other side of a call (40 MB)</source>
         <translation>Röstmodell för andra sidan av ett samtal (40 MB)</translation>
+    </message>
+    <message>
+        <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
+        <translation>Modellfilens chattmall kan inte användas. Välj en annan modellfil.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1684,10 +1692,6 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Sammanfattning</translation>
     </message>
     <message>
-        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for the Summarization Model.</source>
-        <translation>Sammanfattningen kunde inte skrivas: AI-modellens chattmall kan inte användas. Välj en annan modellfil som sammanfattningsmodell.</translation>
-    </message>
-    <message>
         <source>Writing the summary failed.</source>
         <translation>Sammanfattningen kunde inte skrivas.</translation>
     </message>
@@ -1749,6 +1753,14 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
             <numerusform>%n segment · %1</numerusform>
             <numerusform>%n segment · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Sammanfattningen kunde inte skrivas: AI-modellens chattmall kan inte användas. Välj en annan modellfil för ”Sammanfattningsmodell” under Inställningar.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Ingen sammanfattning än: AI-modellens chattmall kan inte användas. Välj en annan modellfil för ”Sammanfattningsmodell” under Inställningar.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2483,6 +2495,14 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Not installed</source>
         <translation>Inte installerad</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Välj fil…</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Ladda ner igen</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>

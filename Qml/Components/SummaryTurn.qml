@@ -20,6 +20,13 @@ Item {
     readonly property bool canGenerateSummary: screen ? screen.canGenerateSummary : false
     // Why the last summary failed, while no new one is being written.
     readonly property string failure: screen && !summaryPending && !summaryRewriting ? screen.summaryFailure : ""
+    // Why the summary model can write none ("template"), also after a restart.
+    readonly property string modelFault: screen ? screen.summaryModelFault : ""
+    // Where a summary would be offered, but the model cannot write one: the offer says
+    // why and what to do, without a button that would fail the same way.
+    readonly property bool blocked: modelFault.length > 0 && screen !== null
+                                    && screen.transcriptSegmentsModel.length > 0 && summaryContent.length === 0
+                                    && !summaryPending && !screen.processingBusy
     readonly property bool selectable: summaryContent.length > 0
     readonly property bool picking: screen !== null && screen.chatSelectionMode && selectable
     readonly property bool selected: picking && screen.chatSelection[screen.chatSummaryIndex] === true
@@ -29,7 +36,7 @@ Item {
     readonly property bool hoverRowShown: selectable && (summaryHover.containsMouse || copyPill.hovered
                                                          || againPill.hovered || summaryPresetMenu.opened)
 
-    visible: selectable || summaryPending || canGenerateSummary || failure.length > 0
+    visible: selectable || summaryPending || canGenerateSummary || blocked || failure.length > 0
     height: visible ? summaryBlock.implicitHeight : 0
 
     SelectionMark {
@@ -61,8 +68,8 @@ Item {
             visible: summaryTurn.failure.length > 0
             width: parent.width
             wrapMode: Text.Wrap
-            text: summaryTurn.failure === "template"
-                  ? qsTranslate("RecordingReviewScreen", "Writing the summary failed: the AI model's chat template can't be used. Choose another model file for the Summarization Model.")
+            text: summaryTurn.failure === "template" || summaryTurn.modelFault === "template"
+                  ? qsTranslate("RecordingReviewScreen", "Writing the summary failed: the AI model's chat template can't be used. Choose another model file for \"Summarization Model\" in Settings.")
                   : qsTranslate("RecordingReviewScreen", "Writing the summary failed.")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
@@ -71,7 +78,7 @@ Item {
 
         Column {
             objectName: "summaryOffer"
-            visible: summaryTurn.canGenerateSummary
+            visible: summaryTurn.canGenerateSummary || summaryTurn.blocked
             width: parent.width
             spacing: 8
             Text {
@@ -79,15 +86,18 @@ Item {
                 visible: summaryTurn.failure.length === 0
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: summaryTurn.screen && summaryTurn.screen.currentRecordingHasEdits
+                text: summaryTurn.blocked
+                      ? qsTranslate("RecordingReviewScreen", "No summary yet: the AI model's chat template can't be used. Choose another model file for \"Summarization Model\" in Settings.")
+                      : summaryTurn.screen && summaryTurn.screen.currentRecordingHasEdits
                       ? qsTranslate("RecordingReviewScreen", "No summary yet. It will be written from your edited transcript.")
                       : qsTranslate("RecordingReviewScreen", "No summary yet.")
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.bodySize
-                color: Colors.textSecondary
+                color: summaryTurn.blocked ? Colors.error : Colors.textSecondary
             }
             AppButton {
                 objectName: "generateSummaryButton"
+                visible: summaryTurn.canGenerateSummary
                 buttonType: AppButton.ButtonType.Secondary
                 text: qsTranslate("RecordingReviewScreen", "Generate summary")
                 onClicked: summaryTurn.screen.generateSummary()
@@ -163,6 +173,7 @@ Item {
                     id: againPill
                     objectName: "summarizeAgainPill"
                     visible: summaryTurn.screen !== null && !summaryTurn.screen.processingBusy
+                             && summaryTurn.modelFault.length === 0
                     text: qsTranslate("RecordingReviewScreen", "Summarize again as") + " ▾"
                     onClicked: summaryTurn.openPresetMenu()
                 }

@@ -34,8 +34,15 @@ Rectangle {
     // another model's.
     readonly property string failedName: models && Qt.uiLanguage !== undefined ? (models.failedModelName ?? "") : ""
     readonly property string failedError: models && Qt.uiLanguage !== undefined ? (models.failedModelError ?? "") : ""
+    // That model's entry: a file whose chat template can't be used was not a download
+    // that failed, and downloading it again helps only where the entry says so.
+    readonly property var failedEntry: models && failedName.length > 0
+                                       ? (models.items ?? []).find(e => e.id === models.failedModelId) : undefined
+    readonly property bool failedUnusable: failedEntry !== undefined && failedEntry.failureReason === "template"
 
     function messageText() {
+        if (failedUnusable)
+            return qsTr("%1: %2").arg(failedName).arg(failedError)
         if (failedName.length > 0)
             return ModelFailureText.text(failedName, failedError)
         if (downloading && retryReason.length > 0)
@@ -93,7 +100,8 @@ Rectangle {
         BannerLink {
             objectName: "retryLink"
             // A failed model is offered again at once, while the others go on.
-            visible: banner.mode === "stopped" || banner.failedName.length > 0
+            visible: (banner.mode === "stopped" || banner.failedName.length > 0)
+                     && (banner.failedEntry === undefined || banner.failedEntry.downloadHelps !== false)
             text: qsTr("Retry")
             onActivated: {
                 if (banner.downloading)

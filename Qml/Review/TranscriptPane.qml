@@ -287,7 +287,7 @@ ColumnLayout {
         hasTranscript: pane.screen.transcriptSegmentsModel.length > 0
         diarizationError: pane.screen.diarizationError
         diarizationNote: pane.screen.diarizationNote
-        summaryPredatesSpeakers: pane.screen.summaryPredatesSpeakers
+        summaryPredatesSpeakers: pane.screen.summaryPredatesSpeakers && pane.screen.summaryModelFault === ""
         formatTime: pane.formatTime
         onIdentifyRequested: count => pane.screen.identifySpeakers(count)
         onRegenerateSummaryRequested: {

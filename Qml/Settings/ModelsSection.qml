@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
+import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Havrel 1.0
 import "../UIKit"
 import "../Dialogs"
@@ -22,6 +24,9 @@ SettingsSection {
     readonly property bool downloading: modelSetupManager?.isDownloading === true
     readonly property alias deletePreviousModelDialog: deletePreviousModelDialog
     readonly property alias computeDeviceCombo: computeDeviceCombo
+    readonly property alias modelFileDialog: modelFileDialog
+    // The model whose file is being chosen.
+    property string pendingBrowseId: ""
 
     sectionTitle: qsTranslate("SettingsScreen", "AI Models")
     sectionIcon: "qrc:/Images/General/Processing.svg"
@@ -50,6 +55,14 @@ SettingsSection {
 
     function itemById(id) {
         return items.find(e => e.id === id)
+    }
+
+    // The dialog opens in the home folder, never the program's working folder.
+    function browse(id) {
+        pendingBrowseId = id
+        modelFileDialog.folder = StandardPaths.writableLocation(StandardPaths.HomeLocation)
+        modelFileDialog.open()
+        FileDialogFit.fitShown()
     }
 
     Connections {
@@ -221,6 +234,40 @@ SettingsSection {
                     description: group.entry ? qsTranslate("SettingsScreen", "%1 (%2 MB)").arg(group.entry.name).arg(group.entry.sizeMB)
                                              : qsTranslate("SettingsScreen", "Not installed")
                 }
+                // A model that failed (its file damaged, or its chat template unusable): why,
+                // and the ways out that can help.
+                ColumnLayout {
+                    objectName: "modelFailure"
+                    Layout.fillWidth: true
+                    spacing: 8
+                    visible: group.entry !== undefined && group.entry.status === 4
+                    Text {
+                        objectName: "modelFailureText"
+                        Layout.fillWidth: true
+                        text: group.entry?.error ?? ""
+                        font.family: Typography.fontFamily
+                        font.pixelSize: Typography.bodySize
+                        color: Colors.error
+                        wrapMode: Text.Wrap
+                    }
+                    RowLayout {
+                        spacing: 12
+                        AppButton {
+                            objectName: "chooseModelFileButton"
+                            buttonType: AppButton.ButtonType.Secondary
+                            text: qsTranslate("SettingsScreen", "Choose File…")
+                            onClicked: section.browse(group.itemId)
+                        }
+                        AppButton {
+                            objectName: "downloadAgainButton"
+                            buttonType: AppButton.ButtonType.Tertiary
+                            visible: group.entry?.downloadHelps !== false
+                            enabled: !section.downloading
+                            text: qsTranslate("SettingsScreen", "Download Again")
+                            onClicked: section.modelSetupManager.retryDownload(group.itemId)
+                        }
+                    }
+                }
                 RowLayout {
                     objectName: "updateRow"
                     Layout.fillWidth: true
@@ -311,6 +358,20 @@ SettingsSection {
                     wrapMode: Text.Wrap
                 }
             }
+        }
+    }
+
+    // The setup card's chooser and wording: the desktop's own dialog, which the software
+    // renderer draws whole.
+    Platform.FileDialog {
+        id: modelFileDialog
+        objectName: "modelFileDialog"
+        fileMode: Platform.FileDialog.OpenFile
+        title: qsTranslate("SetupScreen", "Select Llama/Qwen model file")
+        nameFilters: [qsTranslate("SetupScreen", "Llama/Qwen models (*.gguf)"), qsTranslate("SetupScreen", "All files (*)")]
+        onAccepted: {
+            if (section.pendingBrowseId !== "" && section.modelSetupManager)
+                section.modelSetupManager.useLocalFile(section.pendingBrowseId, AppSettings.localPath(file))
         }
     }
 

@@ -6,11 +6,13 @@
 #include "Processing/ChatEngine.h"
 #include "Processing/LlamaContext.h"
 #include "TinyGguf.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/EnginePolicy.h"
 #include "Utils/TextSanitize.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -296,8 +298,10 @@ private slots:
         QVERIFY(engine->history().isEmpty());
     }
 
-    // A model whose chat template cannot be applied: the answer says so and what to do,
-    // not "try again", which cannot help; the question is not kept.
+    // A model whose chat template cannot be applied: the answer says so and where to
+    // choose another file, not "try again", which cannot help; the question is not kept.
+    // The file is kept, marked for its model's row, and the next question on it says the
+    // same (not that the model could not be loaded).
     void unusableChatTemplate()
     {
         TestSupport::TinyGgufOptions unknown;
@@ -311,13 +315,20 @@ private slots:
         QSignalSpy errors(engine.get(), &ChatEngine::errorOccurred);
         QSignalSpy complete(engine.get(), &ChatEngine::generationComplete);
         engine->sendMessage(QStringLiteral("What was decided?"));
+        const QString said = QStringLiteral("The AI model's chat template can't be used, so the AI can't answer. "
+                                            "Choose another model file for \"Summarization Model\" in Settings.");
         QVERIFY(complete.wait(60000));
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.first().first().toString(),
-                 QStringLiteral("The AI model's chat template can't be used, so the AI can't answer. Choose another "
-                                "model file for the Summarization Model."));
+        QCOMPARE(errors.first().first().toString(), said);
         QVERIFY(f->stored(m_other).isEmpty());
         QVERIFY(engine->history().isEmpty());
+        QVERIFY(DamagedModels::chatTemplateRefused(model));
+        QVERIFY(QFileInfo(model).size() > 0);
+
+        engine->sendMessage(QStringLiteral("And who does it?"));
+        QVERIFY(complete.wait(60000));
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors.last().first().toString(), said);
     }
 
     // A worker that does not stop cannot hold the engine's end beyond about 10 s.

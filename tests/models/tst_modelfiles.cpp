@@ -259,6 +259,7 @@ private slots:
     void libraryRefusalMarks();
     void rowOffersTheDownload_data();
     void rowOffersTheDownload();
+    void unusableTemplateOffersAnotherFile();
     void firstLoadRunsInTheChild();
     void vadFirstLoadRunsInTheChild();
     void trialWithoutVerdictMarksNothing_data();
@@ -641,6 +642,94 @@ void TestModelFiles::rowOffersTheDownload()
     QVERIFY(restarted->variantInstalled(id));
 }
 
+namespace {
+
+// One request on the model: false with the error when it fails.
+bool askOnce(const QString &model, QString *error)
+{
+    LlamaParams params;
+    params.modelPath = model;
+    params.gpuLayers = 0;
+    params.lockMemory = false;
+    params.maxTokens = 2;
+    LlamaContext context;
+    QString answer;
+    return context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, *error);
+}
+
+QVariantMap rowOf(const ModelSetupManager &manager, const QString &id)
+{
+    for (const QVariant &row : manager.itemsVariant()) {
+        if (row.toMap().value(QStringLiteral("id")) == id)
+            return row.toMap();
+    }
+    return {};
+}
+
+} // namespace
+
+// A language model whose chat template llama.cpp cannot apply fails every request: it
+// takes a damaged file's path (its row failed with the reason, across restarts, and
+// another file offered), but the file stays and still loads, and the download is
+// offered only where it brings another file.
+void TestModelFiles::unusableTemplateOffersAnotherFile()
+{
+    ModelFixture::resetState(nullptr);
+    auto manager = ModelFixture::makeManager();
+    manager->setNetworkAllowed(false);
+    manager->checkStatus();
+    const QString id = manager->selectedLlamaId();
+    const QString path = manager->item(id)->path;
+    TestSupport::TinyGgufOptions unknown;
+    unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+    const QByteArray unusable = TestSupport::readFile(TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")), unknown));
+    QVERIFY(TestSupport::writeFile(path, unusable));
+    manager->checkStatus();
+    QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Done));
+
+    QString error;
+    QVERIFY(!askOnce(path, &error));
+    QCOMPARE(error, QStringLiteral("Failed to apply chat template"));
+    const QString reason = QStringLiteral("The model file's chat template can't be used. Choose another model file.");
+    QTRY_COMPARE(manager->itemStatus(id), int(ModelSetupManager::Failed));
+    QCOMPARE(manager->itemError(id), reason);
+    QCOMPARE(rowOf(*manager, id).value(QStringLiteral("failureReason")).toString(), QStringLiteral("template"));
+    QCOMPARE(rowOf(*manager, id).value(QStringLiteral("downloadHelps")).toBool(), false);
+    QVERIFY(manager->setupRequired());
+    QCOMPARE(TestSupport::readFile(path), unusable);
+    QVERIFY(DamagedModels::check(path, ModelFileCheck::Format::Gguf).ok);
+    QVERIFY(DamagedModels::chatTemplateRefused(path));
+    // The same file again cannot help: nothing is fetched.
+    manager->retryDownload(id);
+    QVERIFY(!manager->isDownloading());
+    QCOMPARE(manager->itemStatus(id), int(ModelSetupManager::Failed));
+
+    auto restarted = ModelFixture::makeManager();
+    restarted->setNetworkAllowed(false);
+    restarted->checkStatus();
+    QCOMPARE(restarted->itemStatus(id), int(ModelSetupManager::Failed));
+    QCOMPARE(restarted->itemError(id), reason);
+
+    // Another file chosen: the model is ready on it, and the refused file is kept.
+    const QString chosen = m_home.filePath(QStringLiteral("elsewhere/chosen.gguf"));
+    QVERIFY(TestSupport::writeFile(chosen, TestSupport::readFile(m_gguf)));
+    restarted->useLocalFile(id, chosen);
+    QCOMPARE(restarted->itemStatus(id), int(ModelSetupManager::Done));
+    QCOMPARE(restarted->resolvedLlamaModelPath(), chosen);
+    QVERIFY(askOnce(chosen, &error));
+    QCOMPARE(TestSupport::readFile(path), unusable);
+
+    // A chosen file with such a template: the catalogue's own file is another one, so
+    // its download is offered.
+    QVERIFY(QFile::remove(path));
+    const QString local = m_home.filePath(QStringLiteral("elsewhere/unusable.gguf"));
+    QVERIFY(TestSupport::writeFile(local, unusable));
+    restarted->useLocalFile(id, local);
+    QVERIFY(!askOnce(local, &error));
+    QTRY_COMPARE(restarted->itemStatus(id), int(ModelSetupManager::Failed));
+    QCOMPARE(rowOf(*restarted, id).value(QStringLiteral("downloadHelps")).toBool(), true);
+}
+
 // A file the checks pass is loaded once in the trial child first: a child that
 // crashes marks the file damaged and the program refuses it; one that passes is
 // remembered, and the file is not tried again.
@@ -800,8 +889,9 @@ void TestModelFiles::trialRunsWhatJobsRunFirst_data()
     QTest::newRow("gguf") << "llama" << m_gguf << false << QString();
     TestSupport::TinyGgufOptions unknown;
     unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+    // It passes the trial and loads; its first request marks it as its row shows it.
     QTest::newRow("gguf with a template llama.cpp cannot apply")
-        << "llama" << TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")), unknown) << false
+        << "llama" << TestSupport::makeTinyGguf(m_home.filePath(QStringLiteral("source")), unknown) << true
         << "Failed to apply chat template";
 }
 
@@ -839,14 +929,7 @@ void TestModelFiles::trialRunsWhatJobsRunFirst()
         WhisperEngine engine(config);
         ran = engine.ensureModelLoaded(&failure);
     } else {
-        LlamaParams params;
-        params.modelPath = path;
-        params.gpuLayers = 0;
-        params.lockMemory = false;
-        params.maxTokens = 2;
-        LlamaContext context;
-        QString answer;
-        ran = context.generate({LlamaMessage{QStringLiteral("user"), QStringLiteral("Hi")}}, params, {}, answer, failure);
+        ran = askOnce(path, &failure);
     }
     QCOMPARE(ran, error.isEmpty());
     QVERIFY2(failure.contains(error), qPrintable(failure));

@@ -14,6 +14,7 @@
 
 #include "Audio/AudioManager.h"
 #include "Audio/MacAudioSetupManager.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/RecordingModel.h"
 
@@ -140,6 +141,19 @@ public:
         return QUrl::fromLocalFile(path);
     }
     Q_INVOKABLE bool removeHomeFile(const QString &relative) const { return QFile::remove(homePath(relative)); }
+
+    // The id's file in place and found, as a request on it finds it, to have a chat
+    // template llama.cpp cannot apply.
+    Q_INVOKABLE bool installUnusableTemplate(const QString &id)
+    {
+        const ModelSetupManager::DownloadItem *item = m_models->item(id);
+        if (!item || !TestSupport::writeFile(item->path, ModelFixture::blob(4096, 11)))
+            return false;
+        m_models->checkStatus();
+        DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"), DamagedModels::Library::Llama,
+                                          DamagedModels::Fault::ChatTemplate);
+        return m_models->itemStatus(id) == ModelSetupManager::Failed;
+    }
 
     // A media folder with the program's own stills and clips, one clip replaced by bytes
     // that are not a video; its URL, ending in "/".

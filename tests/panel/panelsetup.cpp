@@ -97,27 +97,62 @@ public:
     // A chat engine on the tiny model with a chat template llama.cpp cannot apply.
     Q_INVOKABLE QObject *makeChatEngineWithUnusableTemplate() { return chatEngineOn(unusableTemplateModel()); }
 
-    // A processing queue of its own whose summaries run on the tiny model with a chat
-    // template llama.cpp cannot apply; until released it also takes the library's other
-    // queued summaries, which the shared queue leaves waiting.
+    // Model setup of its own whose summary model, in its own place, is the tiny model
+    // with a chat template llama.cpp cannot apply (a file nothing has run yet).
+    Q_INVOKABLE QObject *unusableTemplateSetup()
+    {
+        if (!m_templateSetup) {
+            m_templateSetup = std::make_unique<ModelSetupManager>();
+            m_templateSetup->setNetworkAllowed(false);
+            m_templateSetup->checkStatus();
+            const QString path = m_templateSetup->resolvedLlamaModelPath();
+            if (!QFileInfo::exists(path)) {
+                TestSupport::TinyGgufOptions unknown;
+                unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+                unknown.seed = 2;
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile::copy(tinyModel(unknown), path);
+            }
+            m_templateSetup->checkStatus();
+            QQmlEngine::setObjectOwnership(m_templateSetup.get(), QQmlEngine::CppOwnership);
+        }
+        return m_templateSetup.get();
+    }
+
+    // A processing queue of its own whose summaries run on that model; until released it
+    // also takes the library's other queued summaries, which the shared queue leaves
+    // waiting.
     Q_INVOKABLE QObject *unusableTemplateQueue()
     {
         if (!m_templateQueue) {
+            auto *setup = static_cast<ModelSetupManager *>(unusableTemplateSetup());
             m_templateSummarizer = std::make_unique<SummaryManager>();
             m_templateSummarizer->setComputeDevice(QStringLiteral("cpu"));
             m_templateSummarizer->setMaxThreads(2);
             m_templateSummarizer->setContextSize(512);
             m_templateSummarizer->setMaxTokens(4);
-            m_templateSummarizer->setModelPath(unusableTemplateModel());
+            m_templateSummarizer->setModelPath(setup->resolvedLlamaModelPath());
             m_templateQueue = std::make_unique<ProcessingQueueManager>(m_library->recordingManager(), &m_transcriber,
                                                                        m_templateSummarizer.get());
+            m_templateQueue->setModelSetupManager(setup);
+            QQmlEngine::setObjectOwnership(m_templateQueue.get(), QQmlEngine::CppOwnership);
         }
         return m_templateQueue.get();
     }
-    Q_INVOKABLE void releaseUnusableTemplateQueue()
+    // What a new run starts from: model setup and the queue made again, remembering
+    // nothing of this run; the model file stays.
+    Q_INVOKABLE void restartUnusableTemplate()
     {
         m_templateQueue.reset();
         m_templateSummarizer.reset();
+        m_templateSetup.reset();
+    }
+    Q_INVOKABLE void releaseUnusableTemplateQueue()
+    {
+        const QString path = m_templateSetup ? m_templateSetup->resolvedLlamaModelPath() : QString();
+        restartUnusableTemplate();
+        if (!path.isEmpty())
+            QFile::remove(path);
     }
 
 private:
@@ -157,6 +192,7 @@ private:
     TranscriptionManager m_transcriber;
     SummaryManager m_summarizer;
     std::unique_ptr<ProcessingQueueManager> m_queue;
+    std::unique_ptr<ModelSetupManager> m_templateSetup;
     std::unique_ptr<SummaryManager> m_templateSummarizer;
     std::unique_ptr<ProcessingQueueManager> m_templateQueue;
     std::vector<std::unique_ptr<ChatEngine>> m_chats;

@@ -20,6 +20,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
@@ -32,6 +33,7 @@
 #include "Services/NotificationManager.h"
 #include "Services/UpdateChecker.h"
 #include "Services/linux/UpdateKit.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/EnginePolicy.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/DatabaseManager.h"
@@ -258,6 +260,25 @@ public:
             missing += drawn ? 0 : 1;
         }
         return missing;
+    }
+
+    // The id's installed file found unusable as the program finds it: its chat template
+    // can't be used (template), or a library refused it.
+    Q_INVOKABLE bool refuseModel(const QString &id, bool chatTemplate)
+    {
+        const ModelSetupManager::DownloadItem *item = m_models->item(id);
+        if (!item)
+            return false;
+        DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"), DamagedModels::Library::Llama,
+                                          chatTemplate ? DamagedModels::Fault::ChatTemplate
+                                                       : DamagedModels::Fault::Damaged);
+        return m_models->itemStatus(id) == ModelSetupManager::Failed;
+    }
+    // A file of `size` bytes in the home, and its file URL.
+    Q_INVOKABLE QUrl writeHomeFile(const QString &relative, int size) const
+    {
+        const QString path = m_home + QLatin1Char('/') + relative;
+        return TestSupport::writeFile(path, ModelFixture::blob(size, 3)) ? QUrl::fromLocalFile(path) : QUrl();
     }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFile::exists(path); }

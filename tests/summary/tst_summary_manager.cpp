@@ -2,6 +2,7 @@
 #include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
 #include "Setup/ComputeDevices.h"
+#include "Setup/DamagedModels.h"
 #include "Processing/LlamaContext.h"
 #include "Processing/LlamaEngine.h"
 #include "Processing/SummaryWorker.h"
@@ -11,6 +12,7 @@
 #include "tests/store/StoreFixture.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -123,6 +125,9 @@ private slots:
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Summary failed: Failed to apply chat template"));
         QCOMPARE(store.store->failureReason(id), QStringLiteral("summary_engine"));
         QCOMPARE(queue.summaryFailure(id), QStringLiteral("template"));
+        // The file is kept and marked, so its model's row says why after a restart too.
+        QVERIFY(DamagedModels::chatTemplateRefused(model));
+        QVERIFY(QFileInfo(model).size() > 0);
         QVERIFY(store.store->deleteRecording(id));
         QCOMPARE(queue.summaryFailure(id), QString());
     }

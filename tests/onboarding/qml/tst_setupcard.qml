@@ -424,6 +424,27 @@ FirstRunCase {
         }
     }
 
+    // A language model whose chat template can't be used is failed as a damaged file is:
+    // its row says why and offers another file. The same file again cannot help, so the
+    // row offers no Retry and a run fetches every other model but not that one.
+    function test_unusableTemplateOffersAnotherFile() {
+        fixture.resetModels(false)
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers())
+        makeCard(fixture.models)
+        verify(fixture.installUnusableTemplate("llama_model"))
+        tryVerify(() => rowText("llama_model", "rowStatus") === "Failed")
+        compare(rowText("llama_model", "rowDetail"),
+                "Error: The model file's chat template can't be used. Choose another model file.")
+        verify(find("browseLink", row("llama_model")).visible)
+        verify(!find("retryLink", row("llama_model")).visible)
+        mouseClick(find("startSetupButton", card))
+        tryVerify(() => !fixture.models.isDownloading && rowText("whisper_model", "rowStatus") === "Done", 30000)
+        compare(fixture.requestsFor("llama_model"), 0)
+        compare(rowText("llama_model", "rowStatus"), "Failed")
+        verify(testSupport.saveWindowPicture(Window.window, "card-unusable-chat-template"))
+    }
+
     // A failed row offers Retry and its file at once, while the run goes on with the
     // other models; Retry puts it back in that run.
     function test_retryWhileTheRunGoesOn() {

@@ -88,7 +88,7 @@ TestCase {
     }
 
     // A model whose chat template llama.cpp cannot apply: the answer's place says so and
-    // what to do, where "try again" could not help.
+    // where to choose another file, where "try again" could not help.
     function test_unusableChatTemplate() {
         screen.chatEngine = panelRig.makeChatEngineWithUnusableTemplate()
         open("Unusable template")
@@ -100,33 +100,48 @@ TestCase {
         const answer = findChild(turns[1], "assistantText")
         verify(drawn(answer))
         compare(shownText(answer), "Error: The AI model's chat template can't be used, so the AI can't answer. "
-                                   + "Choose another model file for the Summarization Model.")
+                                   + "Choose another model file for \"Summarization Model\" in Settings.")
     }
 
     // A summary on that model fails the same way every time: the summary panel says why and
-    // what to do instead of "No summary yet.", and keeps the way to try again.
+    // where to choose another file, in the failed recording and in one never summarized,
+    // and offers no request that would fail again; after a restart it still says so.
     function test_summaryWithUnusableTemplate() {
-        const queue = panelRig.unusableTemplateQueue()
-        screen.processingQueueManager = queue
+        const failedLine = "Writing the summary failed: the AI model's chat template can't be used. "
+                           + "Choose another model file for \"Summarization Model\" in Settings."
+        screen.processingQueueManager = panelRig.unusableTemplateQueue()
+        screen.modelSetupManager = panelRig.unusableTemplateSetup()
         const id = open("Summary on an unusable template")
         const generate = child("generateSummaryButton")
         tryVerify(() => drawn(generate))
         mouseClick(generate)
         tryVerify(() => store.getRecording(id).processingStatus === "failed", 60000)
         compare(store.failureReason(id), "summary_engine")
-        compare(queue.summaryFailure(id), "template")
         const line = child("summaryFailedLine")
         tryVerify(() => drawn(line))
-        compare(line.text, "Writing the summary failed: the AI model's chat template can't be used. "
-                           + "Choose another model file for the Summarization Model.")
+        compare(line.text, failedLine)
         verify(!child("summaryOfferText").visible)
-        verify(drawn(child("generateSummaryButton")))
+        tryVerify(() => !drawn(child("generateSummaryButton")))
 
-        // Opened again later in the run, it still says so; another recording says nothing.
-        const other = open("Another recording")
+        // A recording with no summary yet says why none comes, without the button.
+        open("Another recording")
         verify(!child("summaryFailedLine").visible)
+        const offer = child("summaryOfferText")
+        verify(drawn(offer))
+        compare(offer.text, "No summary yet: the AI model's chat template can't be used. "
+                            + "Choose another model file for \"Summarization Model\" in Settings.")
+        verify(!drawn(child("generateSummaryButton")))
+
+        // A new run remembers no failure of this one, but finds the model's file as it is.
+        panelRig.restartUnusableTemplate()
+        screen.processingQueueManager = panelRig.unusableTemplateQueue()
+        screen.modelSetupManager = panelRig.unusableTemplateSetup()
         verify(screen.loadRecording(id))
-        verify(drawn(child("summaryFailedLine")))
+        tryVerify(() => drawn(child("summaryFailedLine")))
+        compare(child("summaryFailedLine").text, failedLine)
+        verify(!drawn(child("generateSummaryButton")))
+
+        screen.modelSetupManager = null
         screen.processingQueueManager = panelRig.processingQueueManager
         panelRig.releaseUnusableTemplateQueue()
     }

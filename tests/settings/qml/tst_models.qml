@@ -70,6 +70,36 @@ SettingsTestCase {
         verify(!find("tileArea", tile("whisper_medium")).enabled)
     }
 
+    // A model that failed says why under its row and offers another file; the same file
+    // again is offered only where it can help: not for a chat template that can't be used.
+    function test_failedModelOffersAnotherFile_data() {
+        return [
+            { tag: "chat template can't be used", template: true, download: false,
+              error: "The model file's chat template can't be used. Choose another model file." },
+            { tag: "damaged", template: false, download: true, error: "The model file is damaged. Download it again." }
+        ]
+    }
+    function test_failedModelOffersAnotherFile(data) {
+        verify(fixture.installModel("llama_model", 4096, 1))
+        makePage()
+        const group = find("modelGroup_llama_model")
+        verify(!find("modelFailure", group).visible)
+        verify(fixture.refuseModel("llama_model", data.template))
+        tryVerify(() => find("modelFailure", group).visible)
+        compare(find("modelFailureText", group).text, data.error)
+        compare(find("downloadAgainButton", group).visible, data.download)
+        click(find("chooseModelFileButton", group))
+        const dialog = section().modelFileDialog
+        tryVerify(() => testSupport.shownFileDialog().title === "Select Llama/Qwen model file")
+        dialog.file = fixture.writeHomeFile("Other models/qwen ü.gguf", 4096)
+        dialog.accepted()
+        dialog.reject()
+        tryVerify(() => testSupport.shownFileDialog().title === undefined)
+        compare(fixture.models.itemStatus("llama_model"), 3)
+        verify(String(fixture.models.resolvedPathForVariant("llama_model")).endsWith("Other models/qwen ü.gguf"))
+        tryVerify(() => !find("modelFailure", group).visible)
+    }
+
     function test_modelListTexts() {
         makePage()
         const status = find("modelListStatus")
