@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>AIモデルのチャットテンプレートを使用できないため、AIは回答できません。 設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
+        <translation>AIモデルのチャットテンプレートを使用できないため、AIは回答できません。設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -1747,11 +1747,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>要約を作成できませんでした。AIモデルのチャットテンプレートを使用できません。 設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
+        <translation>要約を作成できませんでした。AIモデルのチャットテンプレートを使用できません。設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
     </message>
     <message>
         <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>まだ要約はありません。AIモデルのチャットテンプレートを使用できません。 設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
+        <translation>まだ要約はありません。AIモデルのチャットテンプレートを使用できません。設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
