@@ -113,7 +113,7 @@ private slots:
 
     // What the setting loads: the application's catalogue, the default locale and
     // Qt's own catalogue (Qt ships German and Brazilian Portuguese, not Norwegian Bokmål
-    // nor European Portuguese).
+    // nor European Portuguese, which take Qt's Nynorsk and Brazilian texts).
     void chooses_data()
     {
         QTest::addColumn<QString>("language");
@@ -126,10 +126,10 @@ private slots:
         QTest::newRow("pt-BR") << "pt-BR" << "pt" << "pt_BR" << 1;
         QTest::newRow("PT_br") << "PT_br" << "pt" << "pt_BR" << 1;
         QTest::newRow("pt") << "pt" << "pt" << "pt_BR" << 1;
-        QTest::newRow("pt_PT") << "pt_PT" << "pt" << "pt_PT" << 0;
-        QTest::newRow("no") << "no" << "nb" << "nb_NO" << 0;
+        QTest::newRow("pt_PT") << "pt_PT" << "pt" << "pt_PT" << 1;
+        QTest::newRow("no") << "no" << "nb" << "nb_NO" << 1;
         QTest::newRow("nn") << "nn" << "nb" << "nn_NO" << 1;
-        QTest::newRow("nb") << "nb" << "nb" << "nb_NO" << 0;
+        QTest::newRow("nb") << "nb" << "nb" << "nb_NO" << 1;
         QTest::newRow("xx") << "xx" << "en" << "" << -1;
         QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "de" << "de_DE" << 1;
         QTest::newRow("en") << "en" << "en" << "en_US" << 1;
