@@ -168,7 +168,7 @@ private slots:
     // so the joined notes are the summary.
     void tooLongChunkThenTooLongMerge()
     {
-        LlamaEngine engine(cpuConfig(m_model, 800));
+        LlamaEngine engine(cpuConfig(m_model, 1600));
         Recorder rec(engine);
         QList<QString> notes;
         connect(&engine, &LlamaEngine::chunkProcessed, this,
