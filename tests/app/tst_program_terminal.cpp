@@ -5,7 +5,6 @@
 // recording opened from the library with a click.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -80,12 +79,9 @@ private slots:
 
         // The recording opens: its player loads the audio (a file this library lacks). Its
         // row is the list's first, under the header that holds the folder button.
-        QElapsedTimer timer;
-        timer.start();
         QRect folder;
-        while (!(folder = program.shownRect(QStringLiteral("All recordings"))).isValid() && timer.elapsed() < 60000)
-            QTest::qWait(300);
-        QVERIFY(folder.isValid());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (folder = program.shownRect(QStringLiteral("All recordings"))).isValid(); }, 60000));
         // Below the header (its 20-pixel margin), the list's column titles and the row's top
         // half: the title of the first row.
         QVERIFY(program.click(folder.left() + 120, folder.bottom() + 119));
