@@ -9,6 +9,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include "Storage/ConnectionKey.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/SearchIndexBuild.h"
@@ -114,16 +115,17 @@ int stopWhenAsked(void *checker)
 // FTS5's full check of the index (the one its 'integrity-check' command runs: every
 // entry against the stored texts), on a connection of this thread's own. The pragma
 // form only reads, where the command would hold the database for writing throughout.
-SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, const QString &name, const QString &path,
-                                       const QString &key)
+SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, const QString &name, ConnectionKey *keys)
 {
     using Verdict = SearchIndexRepair::Verdict;
     SearchIndexRepair::Outcome outcome;
     {
         QString error;
-        QSqlDatabase db = DatabaseManager::openConnection(name, path, key, &error);
+        QSqlDatabase db = keys->open(name, [checker] { return checker->yield.load() || checker->stopping.load(); },
+                                     &error);
         if (!db.isOpen()) {
-            outcome = {Verdict::Failed, error};
+            outcome = {checker->yield.load() || checker->stopping.load() ? Verdict::Interrupted : Verdict::Failed,
+                       error};
         } else {
             sqlite3 *handle = handleOf(db);
             sqlite3_progress_handler(handle, kStepsPerLook, &stopWhenAsked, checker);
@@ -216,12 +218,11 @@ int waitUnlessStopping(void *rebuilder, int count)
 class RebuildConnection
 {
 public:
-    RebuildConnection(const QString &stage, const QString &path, const QString &key,
-                      SearchIndexRepair::Rebuilder *rebuilder)
+    RebuildConnection(const QString &stage, ConnectionKey *keys, SearchIndexRepair::Rebuilder *rebuilder)
     {
         static std::atomic<int> serial{0};
         m_name = QStringLiteral("tolvan-index-%1-%2").arg(stage).arg(++serial);
-        m_db = DatabaseManager::openConnection(m_name, path, key, &m_error);
+        m_db = keys->open(m_name, [rebuilder] { return rebuilder->stopping.load(); }, &m_error);
         if (sqlite3 *handle = m_db.isOpen() ? handleOf(m_db) : nullptr) {
             m_watch = {rebuilder, handle};
             sqlite3_busy_handler(handle, &waitUnlessStopping, rebuilder);
@@ -340,11 +341,10 @@ private:
 class RebuildRun
 {
 public:
-    RebuildRun(SearchIndexRepair::Rebuilder *rebuilder, const QString &path, const QString &key,
-               Runner onBatchThread, std::function<void(int)> report)
+    RebuildRun(SearchIndexRepair::Rebuilder *rebuilder, ConnectionKey *keys, Runner onBatchThread,
+               std::function<void(int)> report)
         : m_rebuilder(rebuilder)
-        , m_path(path)
-        , m_key(key)
+        , m_keys(keys)
         , m_onBatchThread(std::move(onBatchThread))
         , m_report(std::move(report))
     {
@@ -362,7 +362,7 @@ public:
 private:
     bool remove()
     {
-        RebuildConnection removal(QStringLiteral("removal"), m_path, m_key, m_rebuilder);
+        RebuildConnection removal(QStringLiteral("removal"), m_keys, m_rebuilder);
         if (!removal.isOpen())
             return failed(removal.error());
         QSqlError error;
@@ -409,7 +409,7 @@ private:
 
     bool make()
     {
-        RebuildConnection making(QStringLiteral("rebuild"), m_path, m_key, m_rebuilder);
+        RebuildConnection making(QStringLiteral("rebuild"), m_keys, m_rebuilder);
         if (!making.isOpen())
             return failed(making.error());
         QSqlError error;
@@ -497,8 +497,10 @@ private:
 
     bool failed(const QString &detail)
     {
-        m_rebuilt.end = Rebuilt::End::Failed;
-        m_rebuilt.detail = detail;
+        if (!stopping()) {
+            m_rebuilt.end = Rebuilt::End::Failed;
+            m_rebuilt.detail = detail;
+        }
         return false;
     }
 
@@ -518,8 +520,7 @@ private:
     }
 
     SearchIndexRepair::Rebuilder *m_rebuilder;
-    QString m_path;
-    QString m_key;
+    ConnectionKey *m_keys;
     Runner m_onBatchThread;
     std::function<void(int)> m_report;
     Rebuilt m_rebuilt;
@@ -570,8 +571,9 @@ void SearchIndexRepair::check(const QString &path, const QString &key)
 {
     if (busy() || !m_db.isOpen())
         return;
-    m_path = path;
-    m_key = key;
+    // Derived once for the library, by the first connection that needs it.
+    if (!m_keys || m_keys->path() != path || m_keys->key() != key)
+        m_keys = std::make_shared<ConnectionKey>(path, key);
     m_retryMs = kFirstRetryMs;
     if (DatabaseManager::s_ftsRepairDue) {
         m_restarts = 0;
@@ -591,11 +593,11 @@ void SearchIndexRepair::runCheck()
     m_checking = true;
     yieldToCommits(true);
     m_checkTimer.start();
-    m_check.setFuture(QtConcurrent::run([checker = m_checker, name, path = m_path, key = m_key] {
+    m_check.setFuture(QtConcurrent::run([checker = m_checker, name, keys = m_keys] {
         QThread *thread = QThread::currentThread();
         const QThread::Priority priority = thread->priority();
         thread->setPriority(QThread::LowPriority);
-        const Outcome outcome = checkInFull(checker.get(), name, path, key);
+        const Outcome outcome = checkInFull(checker.get(), name, keys.get());
         thread->setPriority(priority == QThread::InheritPriority ? QThread::NormalPriority : priority);
         return outcome;
     }));
@@ -655,8 +657,7 @@ void SearchIndexRepair::startRebuild()
     // on the low-priority one.
     m_batches = std::make_unique<BatchThread>();
     BatchThread *batches = m_batches.get();
-    m_rebuild = QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, path = m_path, key = m_key, notice,
-                                                     batches] {
+    m_rebuild = QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, keys = m_keys, notice, batches] {
         // Minutes of work at a large library: where the processors are busy, the window
         // draws first. This thread starts each batch and waits; the batch, which holds the
         // database, runs at the window's priority.
@@ -666,7 +667,7 @@ void SearchIndexRepair::startRebuild()
             notice->post();
         };
         const Runner onBatchThread = [batches](const std::function<void()> &work) { batches->run(work); };
-        rebuilder->rebuilt = RebuildRun(rebuilder.get(), path, key, onBatchThread, report).run();
+        rebuilder->rebuilt = RebuildRun(rebuilder.get(), keys.get(), onBatchThread, report).run();
         rebuilder->ended = true;
         notice->post();
     });

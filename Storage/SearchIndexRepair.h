@@ -14,6 +14,8 @@
 
 #include "Utils/linux/ThreadNotice.h"
 
+class ConnectionKey;
+
 // The full-text index checked in full once the window is up, and made anew while the
 // program runs when the check finds it damaged.
 //
@@ -106,8 +108,7 @@ private:
     static int onBusy(void *self, int count);
 
     QSqlDatabase m_db;
-    QString m_path;
-    QString m_key;
+    std::shared_ptr<ConnectionKey> m_keys; // what the check's and the rebuild's connections open with
     QFutureWatcher<Outcome> m_check;
     bool m_checking = false; // until its outcome is taken on this thread
     QElapsedTimer m_checkTimer;

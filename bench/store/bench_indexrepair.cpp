@@ -104,9 +104,18 @@ struct Library
     }
 };
 
+// One of the slowest writes: what it was and when, into the run.
+struct SlowWrite
+{
+    double ms = 0;
+    const char *kind = "";
+    double atSeconds = 0;
+};
+
 struct Writes
 {
     std::vector<double> ms;
+    std::vector<SlowWrite> slowest; // the three slowest, slowest first
     int refused = 0;
     double repairSeconds = 0;
     bool matched = false;
@@ -124,6 +133,11 @@ Writes writeDuringRepair(Library &library, qint64 forMs = -1)
     repair.start();
     const auto going = [&] { return forMs < 0 ? library.store->searchIndexRepairBusy() : repair.elapsed() < forMs; };
     int n = 0;
+    // Each run's new recordings have files of their own: a path already stored is only
+    // looked up, not written.
+    static int run = 0;
+    ++run;
+    static const char *kinds[] = {"rename", "transcript saved", "transcript edited", "new recording"};
     QTimer writer;
     writer.setInterval(5);
     QObject::connect(&writer, &QTimer::timeout, &writer, [&] {
@@ -145,11 +159,17 @@ Writes writeDuringRepair(Library &library, qint64 forMs = -1)
             break;
         default:
             ok = library.store->addRecording(QStringLiteral("New %1").arg(n),
-                                             library.dir + QStringLiteral("/Records/new%1.flac").arg(n), 3)
+                                             library.dir + QStringLiteral("/Records/new%1-%2.flac").arg(run).arg(n), 3)
                  > 0;
             break;
         }
-        result.ms.push_back(write.nsecsElapsed() / 1e6);
+        const double took = write.nsecsElapsed() / 1e6;
+        result.ms.push_back(took);
+        result.slowest.push_back({took, kinds[n % 4], repair.elapsed() / 1000.0});
+        std::sort(result.slowest.begin(), result.slowest.end(),
+                  [](const SlowWrite &a, const SlowWrite &b) { return a.ms > b.ms; });
+        if (result.slowest.size() > 3)
+            result.slowest.pop_back();
         result.refused += ok ? 0 : 1;
         ++n;
     });
@@ -248,6 +268,9 @@ int main(int argc, char **argv)
                 << ", p95 " << ms(percentile(writes.ms, 0.95)) << ", max " << ms(percentile(writes.ms, 1.0))
                 << ", refused " << writes.refused << ", index " << (writes.matched ? "as the texts" : "NOT as the texts")
                 << "; " << BenchFigures::load() << "\n";
+            for (const SlowWrite &slow : writes.slowest)
+                out << "    " << ms(slow.ms) << ": " << slow.kind << " at " << QString::number(slow.atSeconds, 'f', 1)
+                    << " s\n";
             out.flush();
         }
         for (int i = 0; i < 2; ++i) {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <openssl/evp.h>
+#define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "DbTestUtil.h"
+#include "Storage/ConnectionKey.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/SearchIndexRepair.h"
@@ -587,6 +590,87 @@ private slots:
         }
         QVERIFY(m_log.has(QStringLiteral("DatabaseManager: FTS5 search index ready")));
         QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM recordings_fts")).toInt(), 5);
+    }
+
+    // The raw key derived for the library's further connections is the one SQLCipher
+    // derives from the passphrase: it opens the database without a derivation, and is
+    // PBKDF2-HMAC-SHA-512 of the file's salt. The derivation looks whether to stop as it
+    // goes, and a key once derived is not derived again.
+    void connectionKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("keyring key") << QStringLiteral("3f9a0c5e1b7d2486aa0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5e4f3a2b1c0d9e8f");
+        QTest::newRow("accents and quotes") << QStringLiteral("Grüße, 'Åsa' \"Zoë\" — ключ");
+    }
+
+    void connectionKey()
+    {
+        QFETCH(QString, key);
+        const QString path = newPath();
+        {
+            DatabaseManager dm;
+            QVERIFY(dm.init(path, key));
+            QSqlQuery q(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('Standup', '/a.flac')")));
+        }
+        const QByteArray raw = ConnectionKey::deriveRawKey(path, key, {});
+        QCOMPARE(raw.size(), 67);
+        QVERIFY(raw.startsWith("x'") && raw.endsWith("'"));
+
+        // PBKDF2 as OpenSSL computes it in one call, over the file's first 16 bytes.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray salt = file.read(16);
+        const QByteArray secret = key.toUtf8();
+        unsigned char expected[32];
+        QVERIFY(PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                                  reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), 256000,
+                                  EVP_sha512(), int(sizeof expected), expected));
+        QCOMPARE(raw.mid(2, 64), QByteArray(reinterpret_cast<const char *>(expected), sizeof expected).toHex());
+
+        // The raw key alone opens the file, outside the program's own code.
+        sqlite3 *handle = nullptr;
+        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_key(handle, raw.constData(), int(raw.size())), SQLITE_OK);
+        sqlite3_stmt *statement = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(handle, "SELECT title FROM recordings", -1, &statement, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))), QByteArray("Standup"));
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+
+        // Asked to stop, the derivation gives up while it runs, not at its end.
+        int looks = 0;
+        QVERIFY(ConnectionKey::deriveRawKey(path, key, [&] { return ++looks == 3; }).isEmpty());
+        QCOMPARE(looks, 3);
+
+        ConnectionKey keys(path, key);
+        QString error;
+        QVERIFY(!keys.open(QStringLiteral("key-stopped"), [] { return true; }, &error).isOpen());
+        QVERIFY(!error.isEmpty());
+        QSqlDatabase::removeDatabase(QStringLiteral("key-stopped"));
+        for (int i = 0; i < 2; ++i) {
+            looks = 0;
+            const QString name = QStringLiteral("key-%1").arg(i);
+            {
+                QSqlDatabase db = keys.open(name, [&] { return ++looks < 0; }, &error);
+                QVERIFY2(db.isOpen(), qPrintable(error));
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("SELECT title FROM recordings")) && q.next());
+                QCOMPARE(q.value(0).toString(), QStringLiteral("Standup"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+            // Derived by the first open only.
+            QCOMPARE(looks > 0, i == 0);
+        }
+        QVERIFY(!m_log.has(QStringLiteral("did not open the library")));
+
+        // A wrong passphrase opens nothing, whichever way it is tried.
+        ConnectionKey wrong(path, key + QStringLiteral("x"));
+        QVERIFY(!wrong.open(QStringLiteral("key-wrong"), {}, &error).isOpen());
+        QVERIFY(!error.isEmpty());
+        QSqlDatabase::removeDatabase(QStringLiteral("key-wrong"));
     }
 
     void readableBySqlcipherShell()

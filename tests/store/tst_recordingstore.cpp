@@ -1290,17 +1290,28 @@ namespace {
 
 // The rebuild's commits, each holding the database for writing as long as a low-priority
 // thread holds it on a busy machine, counted, and those on a thread of a priority other
-// than the window's.
+// than the window's. The first kPacedCommits each wait (while they hold the database) for
+// a write of the window's to be under way, so that the rebuild meets the window's writes
+// however fast the machine runs it.
+constexpr int kPacedCommits = 20;
 std::atomic<int> s_heldCommits{0};
 std::atomic<int> s_commitsBelowTheWindow{0};
+std::atomic<int> s_writesBegun{0};
+std::atomic<bool> s_writing{false};
 int s_windowNice = 0;
 
 int heldCommit(void *)
 {
-    ++s_heldCommits;
+    const int commit = ++s_heldCommits;
     if (getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))) != s_windowNice)
         ++s_commitsBelowTheWindow;
     QThread::msleep(15);
+    if (commit <= kPacedCommits) {
+        const int begun = s_writesBegun.load();
+        QDeadlineTimer deadline(5000);
+        while (!s_writing.load() && s_writesBegun.load() == begun && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
     return 0;
 }
 
@@ -1342,6 +1353,7 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
 
     s_heldCommits = 0;
     s_commitsBelowTheWindow = 0;
+    s_writesBegun = 0;
     s_windowNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&holdCommits));
     const auto undo = qScopeGuard([] { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdCommits)); });
@@ -1355,6 +1367,8 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
             return;
         const int id = ids.at((writes * 37) % ids.size());
         const int before = s_heldCommits.load();
+        ++s_writesBegun;
+        s_writing = true;
         bool ok = true;
         switch (writes % 4) {
         case 0:
@@ -1372,6 +1386,7 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
                  > 0;
             break;
         }
+        s_writing = false;
         mostCommitsInOneWrite = std::max(mostCommitsInOneWrite, s_heldCommits.load() - before);
         ++writes;
         refused += ok ? 0 : 1;
@@ -1385,7 +1400,9 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
     QVERIFY2(mostCommitsInOneWrite <= 1, qPrintable(QStringLiteral("%1 of the rebuild's commits during one write of %2")
                                                         .arg(mostCommitsInOneWrite)
                                                         .arg(writes)));
-    QVERIFY2(writes >= 20, qPrintable(QString::number(writes)));
+    // Each of the paced commits met a write, which spans at most two of them.
+    QVERIFY2(writes >= std::min(kPacedCommits, s_heldCommits.load()) / 2 && s_heldCommits.load() >= 5,
+             qPrintable(QStringLiteral("%1 writes, %2 commits").arg(writes).arg(s_heldCommits.load())));
     // A commit holds the database for the window's reads too: it runs at the window's
     // priority, not the low one of the rebuild's thread, which a busy machine keeps waiting.
     QCOMPARE(s_commitsBelowTheWindow.load(), 0);
