@@ -15,7 +15,33 @@ ComboBox {
     bottomInset: 0
 
     font.family: Typography.fontFamily
-    font.pixelSize: Typography.bodySize
+    font.pixelSize: pixelSizeFor(displayText)
+
+    // The fonts that carry Devanagari hang its letters from a headline well below the
+    // height of the Latin capitals, so a name in it (Hindi among the spoken languages)
+    // looked a size smaller than the names around it. It is drawn at the size that brings
+    // its letters to the capitals' height, as measured in the fonts in use.
+    function pixelSizeFor(text) {
+        return /[\u0900-\u097F]/.test(text ?? "") ? Math.round(Typography.bodySize * devanagariScale)
+                                                   : Typography.bodySize
+    }
+    // Measured four times larger, where whole pixels tell the heights apart.
+    readonly property real devanagariScale: {
+        const letters = devanagariLetter.tightBoundingRect.height
+        return letters > 0 ? Math.min(1.3, Math.max(1, latinCapital.tightBoundingRect.height / letters)) : 1
+    }
+    TextMetrics {
+        id: latinCapital
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.bodySize * 4
+        text: "H"
+    }
+    TextMetrics {
+        id: devanagariLetter
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.bodySize * 4
+        text: "\u0928"
+    }
 
     function entryText(entry) {
         if (!entry)
@@ -52,7 +78,7 @@ ComboBox {
         contentItem: Text {
             text: control.entryText(row.model) ?? ""
             font.family: control.font.family
-            font.pixelSize: control.font.pixelSize
+            font.pixelSize: control.pixelSizeFor(text)
             font.weight: row.index === control.currentIndex ? Font.DemiBold : Font.Normal
             color: Colors.textPrimary
             verticalAlignment: Text.AlignVCenter

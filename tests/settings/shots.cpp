@@ -1,8 +1,8 @@
-// Pictures of the settings page for a person to check: every section, a model being
-// downloaded, a model update offered, offline mode, and both restart banners (library
-// move and encryption). Writes PNG files into the folder given as the first argument
-// (default: screenshots/settings under the current folder) and fails only when a
-// picture cannot be made or is blank.
+// Pictures of the settings page for a person to check: every section, the spoken
+// languages listed, a model being downloaded, a model update offered, offline mode, and
+// both restart banners (library move and encryption). Writes PNG files into the folder
+// given as the first argument (default: screenshots/settings under the current folder)
+// and fails only when a picture cannot be made or is blank.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -111,6 +111,19 @@ int main(int argc, char **argv)
         ok = TestSupport::saveWindowPicture(&view, folder + QLatin1Char('/') + fileName(section->property("sectionTitle").toString()) + QStringLiteral(".png"),
                    out)
              && ok;
+    }
+
+    // The spoken languages, each in its own name and script.
+    if (auto *spoken = page->findChild<QQuickItem *>(QStringLiteral("spokenLanguageCombo"))) {
+        for (QQuickItem *section : all) {
+            if (section->isAncestorOf(spoken))
+                scrollTo(page, section);
+        }
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(spoken->property("popup").value<QObject *>(), "open");
+        QTest::qWait(500);
+        ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/spoken-languages.png"), out) && ok;
+        QTest::keyClick(&view, Qt::Key_Escape);
     }
 
     // The update is known once the catalogue is read again; then a download runs.

@@ -54,6 +54,49 @@ SettingsTestCase {
         compare(fixture.missingGlyphs("\u12a0\u121b\u122d\u129b", spoken.font), 4)
     }
 
+    // Hindi's letters stand as tall as the capitals of the names around it, in the list
+    // and once chosen: the fonts that carry Devanagari draw it a size smaller.
+    function test_hindiAtTheSizeOfTheOtherNames() {
+        makePage()
+        const spoken = find("spokenLanguageCombo")
+        const hindi = "\u0939\u093f\u0928\u094d\u0926\u0940"
+        const metrics = Qt.createQmlObject("import QtQuick; TextMetrics {}", tc)
+        // Measured four times larger, where whole pixels tell the heights apart.
+        const letterHeight = (font, letter) => {
+            metrics.font = font
+            metrics.font.pixelSize = font.pixelSize * 4
+            metrics.text = letter
+            return metrics.tightBoundingRect.height
+        }
+        reveal(spoken)
+        mouseClick(spoken)
+        tryVerify(() => spoken.popup.opened)
+        const list = spoken.popup.contentItem
+        const rowFont = name => {
+            for (let i = 0; i < spoken.count; ++i) {
+                if (spoken.textAt(i) === name) {
+                    list.positionViewAtIndex(i, ListView.Contain)
+                    wait(0)
+                    return list.itemAtIndex(i).contentItem.font
+                }
+            }
+            fail("no entry " + name)
+        }
+        const capitals = letterHeight(rowFont("Deutsch"), "H")
+        const hindiFont = rowFont(hindi)
+        verify(Math.abs(letterHeight(hindiFont, "\u0928") - capitals) <= capitals * 0.06,
+               letterHeight(hindiFont, "\u0928") + " against " + capitals)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !spoken.popup.visible)
+
+        pick(spoken, hindi)
+        compare(spoken.currentText, hindi)
+        compare(spoken.font.pixelSize, hindiFont.pixelSize)
+        pick(spoken, "Deutsch")
+        compare(spoken.font.pixelSize, Typography.bodySize)
+        metrics.destroy()
+    }
+
     // A switch relabels the page at once and every chooser keeps its choice: the
     // languages keep their own names; the spoken-language, summary-type and speech
     // model lists are read again in the new language.
