@@ -5,7 +5,6 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Utils/Logger.h"
 
@@ -21,6 +20,7 @@ void log(Logger::LogLevel level, const QString &message)
 SearchScanner::SearchScanner(QObject *parent)
     : QObject(parent)
     , m_latest(std::make_shared<std::atomic<int>>(0))
+    , m_closing(std::make_shared<std::atomic<bool>>(false))
 {
     static std::atomic<int> serial{0};
     m_connectionName = QStringLiteral("tolvan-search-scan-%1").arg(++serial);
@@ -30,6 +30,7 @@ SearchScanner::SearchScanner(QObject *parent)
 
 SearchScanner::~SearchScanner()
 {
+    *m_closing = true;
     ++*m_latest;
     m_thread.start([name = m_connectionName] {
         QSqlDatabase::database(name, false).close();
@@ -41,19 +42,24 @@ SearchScanner::~SearchScanner()
 void SearchScanner::setLibrary(const QString &path, const QString &key)
 {
     m_path = path;
-    m_key = key;
+    // An encrypted library's key is derived once, by the first scan, and the derivation
+    // stops when the scanner goes (a quit or a library switch does not wait it out).
+    if (!m_keys || m_keys->path() != path || m_keys->key() != key)
+        m_keys = std::make_shared<ConnectionKey>(path, key);
 }
 
 int SearchScanner::scan(const SearchScan::Query &query)
 {
     const int request = ++*m_latest;
-    m_thread.start([this, latest = m_latest, request, query, name = m_connectionName, path = m_path, key = m_key] {
+    m_thread.start([this, latest = m_latest, closing = m_closing, request, query, name = m_connectionName,
+                    keys = m_keys] {
         if (latest->load() != request)
             return;
         QString error;
         if (!QSqlDatabase::database(name, false).isOpen()) {
             QSqlDatabase::removeDatabase(name);
-            DatabaseManager::openConnection(name, path, key, &error);
+            if (keys)
+                keys->open(name, [&closing] { return closing->load(); }, &error);
         }
         QSqlDatabase db = QSqlDatabase::database(name, false);
         sqlite3 *handle = db.isOpen() && db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+#include "Storage/ConnectionKey.h"
 #include "Storage/SearchScan.h"
 
 // SearchScan for the search box, off the window's thread: on a thread of its own with
@@ -26,7 +27,7 @@ public:
     void setLibrary(const QString &path, const QString &key);
     bool hasLibrary() const { return !m_path.isEmpty(); }
     QString libraryPath() const { return m_path; }
-    QString libraryKey() const { return m_key; }
+    QString libraryKey() const { return m_keys ? m_keys->key() : QString(); }
     // Starts a scan and returns its request number, which scanned() gives back.
     int scan(const SearchScan::Query &query);
 
@@ -39,7 +40,8 @@ signals:
 private:
     QThreadPool m_thread; // one thread, kept: the connection belongs to it
     std::shared_ptr<std::atomic<int>> m_latest;
+    std::shared_ptr<std::atomic<bool>> m_closing; // the destructor runs: a key's derivation stops
     QString m_connectionName;
     QString m_path;
-    QString m_key;
+    std::shared_ptr<ConnectionKey> m_keys;
 };
