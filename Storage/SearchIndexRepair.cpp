@@ -121,11 +121,10 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
     SearchIndexRepair::Outcome outcome;
     {
         QString error;
-        QSqlDatabase db = keys->open(name, [checker] { return checker->yield.load() || checker->stopping.load(); },
-                                     &error);
+        // The key's derivation holds no lock, so only the object's end stops it, not a commit.
+        QSqlDatabase db = keys->open(name, [checker] { return checker->stopping.load(); }, &error);
         if (!db.isOpen()) {
-            outcome = {checker->yield.load() || checker->stopping.load() ? Verdict::Interrupted : Verdict::Failed,
-                       error};
+            outcome = {checker->stopping.load() ? Verdict::Interrupted : Verdict::Failed, error};
         } else {
             sqlite3 *handle = handleOf(db);
             sqlite3_progress_handler(handle, kStepsPerLook, &stopWhenAsked, checker);
