@@ -17,30 +17,11 @@ ComboBox {
     font.family: Typography.fontFamily
     font.pixelSize: pixelSizeFor(displayText)
 
-    // The fonts that carry Devanagari hang its letters from a headline well below the
-    // height of the Latin capitals, so a name in it (Hindi among the spoken languages)
-    // looked a size smaller than the names around it. It is drawn at the size that brings
-    // its letters to the capitals' height, as measured in the fonts in use.
+    // A name in Devanagari (Hindi among the spoken languages) at the size that matches
+    // the names around it (Typography.devanagariScale).
     function pixelSizeFor(text) {
-        return /[\u0900-\u097F]/.test(text ?? "") ? Math.round(Typography.bodySize * devanagariScale)
+        return /[\u0900-\u097F]/.test(text ?? "") ? Math.round(Typography.bodySize * Typography.devanagariScale)
                                                    : Typography.bodySize
-    }
-    // Measured four times larger, where whole pixels tell the heights apart.
-    readonly property real devanagariScale: {
-        const letters = devanagariLetter.tightBoundingRect.height
-        return letters > 0 ? Math.min(1.3, Math.max(1, latinCapital.tightBoundingRect.height / letters)) : 1
-    }
-    TextMetrics {
-        id: latinCapital
-        font.family: Typography.fontFamily
-        font.pixelSize: Typography.bodySize * 4
-        text: "H"
-    }
-    TextMetrics {
-        id: devanagariLetter
-        font.family: Typography.fontFamily
-        font.pixelSize: Typography.bodySize * 4
-        text: "\u0928"
     }
 
     function entryText(entry) {

@@ -28,4 +28,24 @@ QtObject {
     readonly property real captionLineHeight: 1.4
 
     readonly property int smallSize: 10
+
+    // The fonts that carry Devanagari hang its letters from a headline well below the
+    // height of the Latin capitals, so text in it looks a size smaller than Latin text
+    // of the same size. This is the factor that brings its letters to the capitals'
+    // height, measured once in the fonts in use, four times larger, where whole pixels
+    // tell the heights apart.
+    readonly property real devanagariScale: {
+        const letters = devanagariLetter.tightBoundingRect.height
+        return letters > 0 ? Math.min(1.3, Math.max(1, latinCapital.tightBoundingRect.height / letters)) : 1
+    }
+    readonly property TextMetrics latinCapital: TextMetrics {
+        font.family: fontFamily
+        font.pixelSize: bodySize * 4
+        text: "H"
+    }
+    readonly property TextMetrics devanagariLetter: TextMetrics {
+        font.family: fontFamily
+        font.pixelSize: bodySize * 4
+        text: "\u0928"
+    }
 }

@@ -119,9 +119,9 @@ int main(int argc, char **argv)
             if (section->isAncestorOf(spoken))
                 scrollTo(page, section);
         }
-        QTest::qWait(100);
-        QMetaObject::invokeMethod(spoken->property("popup").value<QObject *>(), "open");
-        QTest::qWait(500);
+        QObject *popup = spoken->property("popup").value<QObject *>();
+        QMetaObject::invokeMethod(popup, "open");
+        QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 10000);
         ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/spoken-languages.png"), out) && ok;
         QTest::keyClick(&view, Qt::Key_Escape);
     }
