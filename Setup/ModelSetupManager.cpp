@@ -833,6 +833,9 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
         }
 
         const QString previousSha = item.serverSha256;
+        // A version the entry did not name so far is another file than the one its
+        // size was given for; the built-in entry names none.
+        const bool otherVersion = !sha.isEmpty() && sha != previousSha;
         if (!sha.isEmpty()) {
             if (sha != item.serverSha256) {
                 item.serverSha256 = sha;
@@ -850,8 +853,10 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
             settings.setValue(settingKey(item.id, "server_sha256"), sha);
             updateStaleness(index);
         }
-        if (item.status == Pending || item.status == Failed) {
-            const bool urlChanged = !url.isEmpty() && url != item.url;
+        const bool takesSize = item.status == Pending || item.status == Failed;
+        bool urlChanged = false;
+        if (takesSize) {
+            urlChanged = !url.isEmpty() && url != item.url;
             if (urlChanged) {
                 item.url = url;
                 removePart(item.path + QStringLiteral(".part"));
@@ -865,14 +870,14 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
                 item.sizeMB = sizeMB;
                 changed = true;
             }
-            // Another file (address or version) without a size of its own: the size
-            // known so far is of the earlier one.
-            const bool otherFile = urlChanged || (!sha.isEmpty() && !previousSha.isEmpty() && sha != previousSha);
-            if (sizeMB > 0)
-                item.sizeOfEarlierFile = false;
-            else if (otherFile)
-                item.sizeOfEarlierFile = true;
         }
+        // Another file (address or version) without a size of its own: the size
+        // known so far is of the earlier one. Also while the item downloads, so
+        // that its next attempt is not held to it.
+        if (takesSize && sizeMB > 0)
+            item.sizeOfEarlierFile = false;
+        else if (urlChanged || otherVersion)
+            item.sizeOfEarlierFile = true;
     }
     if (changed) {
         log(Logger::INFO, QStringLiteral("ModelSetupManager: applied model config from /v2/app/config"));

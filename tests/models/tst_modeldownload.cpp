@@ -561,10 +561,12 @@ private slots:
     // or address without a size of its own downloads whatever its length, held
     // only by the disk's free space, through the announced length or, without
     // one, by counting what is written against the room the disk has less a
-    // reserve (64 MiB). The built-in size of this item is 6 MB.
+    // reserve (64 MiB). The built-in size of this item is 6 MB, given for the
+    // hub's file of no named version: a version named for the first time, at
+    // the hub's own address, is another file.
     void sizeOfTheFileItself_data()
     {
-        QTest::addColumn<QString>("how");          // "update", "new address"
+        QTest::addColumn<QString>("how");          // "update", "new address", "new version"
         QTest::addColumn<int>("bytes");
         QTest::addColumn<bool>("withLength");
         QTest::addColumn<qint64>("free");
@@ -577,6 +579,12 @@ private slots:
             << "new address" << 300000 << false << reserve + 100000 << "disk_space";
         QTest::newRow("new address, announced over the free space")
             << "new address" << (9 << 20) << true << qint64(8 << 20) << "disk_space";
+        QTest::newRow("new version, 8 MiB, no size") << "new version" << (8 << 20) << true << plenty << "";
+        QTest::newRow("new version, 8 MiB, no length") << "new version" << (8 << 20) << false << plenty << "";
+        QTest::newRow("new version, no length, past the room")
+            << "new version" << 300000 << false << reserve + 100000 << "disk_space";
+        QTest::newRow("new version, announced over the free space")
+            << "new version" << (9 << 20) << true << qint64(8 << 20) << "disk_space";
     }
     void sizeOfTheFileItself()
     {
@@ -590,8 +598,9 @@ private slots:
         m->setFreeSpaceQuery([free](const QString &) { return free; });
         LocalHttpServer::FileOptions options;
         options.withoutLength = !withLength;
-        m_hub->serveBytes("/v2/seg.onnx", data, options);
-        const QString url = m_hub->url(QStringLiteral("/v2/seg.onnx")).toString();
+        const QByteArray served = how == u"new version" ? hubPath(*m, kId) : QByteArray("/v2/seg.onnx");
+        m_hub->serveBytes(served, data, options);
+        const QString url = how == u"new version" ? QString() : m_hub->url(QString::fromLatin1(served)).toString();
         qint64 largest = 0;
         connect(m.get(), &ModelSetupManager::totalProgressChanged, this,
                 [&] { largest = qMax(largest, QFileInfo(path(*m) + ".part").size()); });
@@ -621,6 +630,121 @@ private slots:
         } else {
             QVERIFY2(largest <= 100000, qPrintable(QString::number(largest)));
         }
+    }
+
+    // What the web service names for this model, not downloaded yet, while the
+    // hub's address now serves a larger file than the built-in 6 MB (8 MiB): a
+    // new version or address without a size downloads whole, at the program's
+    // first start and at a start after one that had the same answer and quit
+    // before its download, also with a partial file of the old version left;
+    // so does an answer that reaches the program while the download runs. A size
+    // still bounds the file it was given for: the built-in one the hub's file
+    // when nothing else is named, the service's the version it came with.
+    void fileTheServiceNames_data()
+    {
+        QTest::addColumn<bool>("sum");
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<int>("sizeMB");     // 0: none given
+        QTest::addColumn<QString>("start");  // "first", "restart", "restart, old part", "during the download"
+        QTest::addColumn<bool>("installs");
+        for (const char *start : {"first", "restart", "restart, old part"}) {
+            const auto row = [start](const char *name) -> QTestData & { return QTest::addRow("%s, %s", name, start); };
+            row("new sum only") << true << false << 0 << start << true;
+            row("new address only") << false << true << 0 << start << true;
+            row("new sum and address") << true << true << 0 << start << true;
+            row("neither") << false << false << 0 << start << false;
+            row("new sum with its size, 6 MB") << true << false << 6 << start << false;
+            row("new size only, 9 MB") << false << false << 9 << start << true;
+        }
+        QTest::newRow("new sum only, during the download") << true << false << 0 << "during the download" << true;
+    }
+    void fileTheServiceNames()
+    {
+        QFETCH(bool, sum);
+        QFETCH(bool, address);
+        QFETCH(int, sizeMB);
+        QFETCH(QString, start);
+        QFETCH(bool, installs);
+        const QByteArray data = blob(8 << 20, 33);
+        QByteArray builtInPath;
+        QString part;
+        {
+            ModelSetupManager list;
+            list.setNetworkAllowed(false);
+            list.checkStatus();
+            builtInPath = hubPath(list, kId);
+            part = path(list) + ".part";
+        }
+        m_hub->serveBytes(builtInPath, data);
+        m_hub->serveBytes("/v3/seg.onnx", data);
+        QJsonObject entry{{"name", "Segmentation 3"}};
+        if (sum)
+            entry.insert("sha256", sha(data));
+        if (address)
+            entry.insert("url", m_hub->url("/v3/seg.onnx").toString());
+        if (sizeMB > 0)
+            entry.insert("size_mb", sizeMB);
+        const QJsonObject models{{"diar_seg", entry}};
+        const bool during = start == u"during the download";
+        if (!during) {
+            QSettings().setValue("service/api_base", m_foreign->url().toString());
+            m_foreign->route("GET", "/v2/app/config", [models](const LocalHttpServer::Request &) {
+                LocalHttpServer::Response r;
+                r.body = configBody(models);
+                return r;
+            });
+        }
+        // A start: the status check, whose configuration is answered before the run.
+        const auto started = [&] {
+            auto m = manager();
+            auto timings = fastTimings();
+            timings.itemRetryMs = {5};
+            m->setTimings(timings);
+            if (!during && !QTest::qWaitFor([&] { return m->item(kId)->name == u"Segmentation 3"; }, 10000))
+                return std::unique_ptr<ModelSetupManager>();
+            return m;
+        };
+        if (start.startsWith(u"restart"))
+            QVERIFY(started());
+        // What an earlier download of the hub's file left, under that file's date.
+        const qint64 oldPart = start == u"restart, old part" ? 3 << 20 : 0;
+        if (oldPart > 0) {
+            QVERIFY(writeFile(part, blob(int(oldPart), 34)));
+            QVERIFY(writeFile(part + ".etag", "Sun, 01 Nov 2026 10:00:00 GMT"));
+        }
+        auto m = started();
+        QVERIFY(m);
+        if (during) {
+            // The answer comes while the first attempt waits for the hub.
+            auto answered = std::make_shared<bool>(false);
+            m_hub->route("GET", builtInPath, [&, answered](const LocalHttpServer::Request &) {
+                if (!std::exchange(*answered, true))
+                    m->applyRemoteConfig(models);
+                LocalHttpServer::Response r;
+                r.body = data;
+                return r;
+            });
+        }
+        qint64 largest = 0;
+        connect(m.get(), &ModelSetupManager::totalProgressChanged, this,
+                [&] { largest = qMax(largest, QFileInfo(part).size()); });
+        m->autoStartDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && (m->itemStatus(kId) == ModelSetupManager::Done
+                                                         || m->itemStatus(kId) == ModelSetupManager::Failed),
+                                 30000);
+        QVERIFY(!QFileInfo::exists(part));
+        if (installs) {
+            QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+            QCOMPARE(readFile(path(*m)), data);
+            return;
+        }
+        // The hub's answer is refused at its announced length, on each attempt.
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), QStringLiteral("integrity"));
+        QCOMPARE(m->itemError(kId), QStringLiteral("Downloaded file failed integrity check"));
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QCOMPARE(m_hub->requestCount(builtInPath), 2);
+        QVERIFY2(largest <= oldPart, qPrintable(QString::number(largest)));
     }
 
     // The stall watch ends a server that goes quiet and one that trickles a byte
