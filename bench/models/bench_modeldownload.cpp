@@ -569,8 +569,8 @@ int main(int argc, char *argv[])
     auto onServer = [&](const std::function<void()> &f) {
         QMetaObject::invokeMethod(server, f, Qt::BlockingQueuedConnection);
     };
-    auto manager = makeManager(server->url().toString(), mib);
-    manager->applyRemoteConfig(QJsonObject{{QStringLiteral("diar_seg"), QJsonObject{{QStringLiteral("sha256"), sha256}}}});
+    // The size comes with the sum: a sum alone names a file the size is not of.
+    auto manager = makeManager(server->url().toString(), mib, sha256);
     LocalHttpServer::FileOptions drop;
     drop.dropAfter = size / 2;
     drop.dropTimes = 1;
