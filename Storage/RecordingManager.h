@@ -191,8 +191,10 @@ public:
     // The scan of searchRecordingIds on a thread and connection of its own (for the
     // library checkSearchIndex was given), stopping the scan this started before; its
     // ids come with searchScanned, with the request number returned here, and what it has
-    // found while it reads on with searchScannedSoFar.
-    int scanSearch(const QString &query, int limit);
+    // found while it reads on with searchScannedSoFar; those stay in its answer, as do
+    // the ids of `shown` that still match (the hits a list shows of a scan of the same
+    // query that this one replaces), at most `limit` of them.
+    int scanSearch(const QString &query, int limit, const QList<int> &shown = {});
     // searchRecordingIdsAny by the same scan, for a chat question: on a thread and a
     // connection of its own, apart from the search box's scans, which neither stop it nor
     // are stopped by it; its ids come with recordingIdsAnyScanned, with the request number

@@ -383,7 +383,7 @@ void RecordingManager::checkSearchIndex(const QString &databasePath, const QStri
 SearchScanner *RecordingManager::scanner()
 {
     if (!m_scanner) {
-        m_scanner = std::make_unique<SearchScanner>();
+        m_scanner = std::make_unique<SearchScanner>(SearchScanner::Tells::SoFar);
         connect(m_scanner.get(), &SearchScanner::scanned, this, &RecordingManager::searchScanned);
         connect(m_scanner.get(), &SearchScanner::found, this, &RecordingManager::searchScannedSoFar);
     }
@@ -395,11 +395,12 @@ bool RecordingManager::searchScansTexts() const
     return !DatabaseManager::s_ftsAvailable;
 }
 
-int RecordingManager::scanSearch(const QString &queryText, int limit)
+int RecordingManager::scanSearch(const QString &queryText, int limit, const QList<int> &shown)
 {
     SearchScan::Query query;
     query.terms = SearchQuery::terms(queryText);
     query.limit = limit;
+    query.shown = shown.mid(0, limit);
     SearchScanner *scan = scanner();
     if (!query.terms.isEmpty() && scan->hasLibrary() && fts5ApiOf(handleOf(m_db)))
         return scan->scan(query);
@@ -416,7 +417,7 @@ int RecordingManager::scanSearch(const QString &queryText, int limit)
 int RecordingManager::scanRecordingIdsAny(const QStringList &terms, int limit, int folderId)
 {
     if (!m_anyScanner) {
-        m_anyScanner = std::make_unique<SearchScanner>();
+        m_anyScanner = std::make_unique<SearchScanner>(SearchScanner::Tells::Answer);
         if (scanner()->hasLibrary())
             m_anyScanner->setLibrary(scanner()->libraryPath(), scanner()->libraryKey());
         connect(m_anyScanner.get(), &SearchScanner::scanned, this, &RecordingManager::recordingIdsAnyScanned);

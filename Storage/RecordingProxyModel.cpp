@@ -306,7 +306,7 @@ const RecordingRowKeys &RecordingProxyModel::keysOf(int sourceRow) const
 void RecordingProxyModel::onStoreChanged()
 {
     if (!m_searchText.trimmed().isEmpty())
-        refreshMatches();
+        refreshMatches(Refresh::SameSearch);
 }
 
 void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
@@ -326,12 +326,21 @@ void RecordingProxyModel::setSortByField(const QString &field, bool ascending)
     m_sorted.sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void RecordingProxyModel::refreshMatches()
+void RecordingProxyModel::refreshMatches(Refresh refresh)
 {
     // A new language shows other dates: their texts are made again.
     forgetTextsOfOtherLanguage();
     m_foldedSearch = RecordingRowKeyMaker::folded(m_searchText);
-    m_matches.clear();
+    // The hits a scan under way has shown stay while a scan of the same text replaces it
+    // (also where the index has become ready meanwhile), and after, where they still match.
+    const bool carry = refresh == Refresh::SameSearch && searching();
+    const bool scanning =
+        m_manager && !m_searchText.trimmed().isEmpty() && (carry || m_manager->searchScansTexts());
+    QList<int> shown;
+    if (carry && scanning)
+        shown = m_matches.values();
+    else
+        m_matches.clear();
     m_snippets.clear();
     m_wanted.clear();
     m_fullText = false;
@@ -339,10 +348,10 @@ void RecordingProxyModel::refreshMatches()
     if (m_manager && !m_searchText.trimmed().isEmpty()) {
         // The scan that stands in for the index runs off this thread: its hits join the
         // titles and dates matched here when they come.
-        if (m_manager->searchScansTexts()) {
-            scan = m_manager->scanSearch(m_searchText, 500);
+        if (scanning) {
+            scan = m_manager->scanSearch(m_searchText, kMostHits, shown);
         } else {
-            const QList<int> ids = m_manager->searchRecordingIds(m_searchText, 500, &m_fullText);
+            const QList<int> ids = m_manager->searchRecordingIds(m_searchText, kMostHits, &m_fullText);
             m_matches = QSet<int>(ids.cbegin(), ids.cend());
         }
     }

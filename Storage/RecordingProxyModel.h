@@ -111,7 +111,11 @@ signals:
     void searchingChanged();
 
 private:
-    void refreshMatches();
+    // The hits asked of the store; a scan's answer keeps the rows it showed besides.
+    static constexpr int kMostHits = 500;
+    // Why the matches are read again: a new search, or the store's change under the same.
+    enum class Refresh { NewSearch, SameSearch };
+    void refreshMatches(Refresh refresh = Refresh::NewSearch);
     void onScanned(int request, const QList<int> &ids);
     void onScannedSoFar(int request, const QList<int> &ids);
     void setScanRequest(int request);

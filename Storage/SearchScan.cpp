@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <type_traits>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,29 +225,93 @@ struct Candidate
     std::array<double, kMostPhrases> frequency;
 };
 
-// bm25's order of the candidates, as FTS5 computes it over the whole index.
-QList<int> ranked(const std::vector<Candidate> &candidates, const std::vector<qint64> &rowsWith, qint64 rows, qint64 tokens,
-                  int limit)
+// bm25's scores of the candidates as FTS5 computes them over the whole index, negated
+// so that the best sorts first, each with its id.
+using Scored = std::vector<std::pair<double, qint64>>;
+
+Scored scored(const std::vector<Candidate> &candidates, const std::vector<qint64> &rowsWith, qint64 rows, qint64 tokens)
 {
     const double averageTokens = double(tokens) / double(std::max<qint64>(rows, 1));
     std::vector<double> idf;
     for (qint64 with : rowsWith)
         idf.push_back(FtsRank::inverseFrequency(rows, with));
-    std::vector<std::pair<double, qint64>> scored;
-    scored.reserve(candidates.size());
+    Scored scores;
+    scores.reserve(candidates.size());
     for (const Candidate &candidate : candidates) {
         double score = 0.0;
         for (std::size_t p = 0; p < idf.size(); ++p)
             score += FtsRank::termScore(idf[p], candidate.frequency[p], double(candidate.tokens), averageTokens);
-        scored.emplace_back(-1.0 * score, candidate.id);
+        scores.emplace_back(-1.0 * score, candidate.id);
     }
-    const auto end = scored.begin() + std::min<std::ptrdiff_t>(std::max(limit, 0), std::ptrdiff_t(scored.size()));
-    std::partial_sort(scored.begin(), end, scored.end());
+    return scores;
+}
+
+// Sorts the best `limit` to the front, best first; returns where they end.
+Scored::iterator best(Scored &scores, int limit)
+{
+    const auto end = scores.begin() + std::min<std::ptrdiff_t>(std::max(limit, 0), std::ptrdiff_t(scores.size()));
+    std::partial_sort(scores.begin(), end, scores.end());
+    return end;
+}
+
+// The best `limit`, then those of `kept` after them, best first.
+QList<int> ranked(Scored scores, int limit, const std::unordered_set<qint64> &kept)
+{
+    const auto end = best(scores, limit);
+    const auto keptEnd = std::partition(end, scores.end(), [&](const auto &score) { return kept.count(score.second); });
+    std::sort(end, keptEnd);
     QList<int> ids;
-    for (auto it = scored.begin(); it != end; ++it)
+    for (auto it = scores.begin(); it != keptEnd; ++it)
         ids.append(int(it->second));
     return ids;
 }
+
+// The rows given to soFar, kept in every later report and in the answer while they match.
+class Reports
+{
+public:
+    Reports(const QList<int> &shown, int limit)
+        : m_limit(limit)
+    {
+        for (int id : shown) {
+            m_given.insert(id);
+            m_unread.insert(id);
+        }
+    }
+
+    // A row read: one given before that no longer matches goes.
+    void read(qint64 id, bool matches)
+    {
+        if (m_unread.erase(id) && !matches) {
+            m_given.erase(id);
+            m_changed = true;
+        }
+    }
+
+    // What soFar is given next: the rows given before, ranked anew, and new ones from the
+    // best so far while fewer than the limit are given; rows given that are not read yet
+    // last. Nothing when that is what was given last.
+    std::optional<QList<int>> next(Scored scores)
+    {
+        const auto end = best(scores, m_limit);
+        for (auto it = scores.begin(); it != end && int(m_given.size()) < m_limit; ++it)
+            m_changed = m_given.insert(it->second).second || m_changed;
+        if (!std::exchange(m_changed, false))
+            return std::nullopt;
+        QList<int> ids = ranked(std::move(scores), 0, m_given);
+        for (qint64 id : m_unread)
+            ids.append(int(id));
+        return ids;
+    }
+
+    const std::unordered_set<qint64> &given() const { return m_given; }
+
+private:
+    int m_limit;
+    std::unordered_set<qint64> m_given;
+    std::unordered_set<qint64> m_unread; // given before this scan, not read yet
+    bool m_changed = true;
+};
 
 } // namespace
 
@@ -283,6 +350,7 @@ QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> 
     bool read = true;
     bool stopped = false;
     std::vector<Row> batch;
+    Reports reports(query.shown, query.limit);
     QElapsedTimer sinceReport;
     std::size_t reported = 0;
     while (true) {
@@ -311,16 +379,19 @@ QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> 
                     ++holds;
                 }
             }
-            const bool matches = query.match == Match::Every ? holds == int(phrases.size()) : holds > 0;
-            if (matches && (query.folderId <= 0 || row.folderId == query.folderId))
+            const bool matches = (query.match == Match::Every ? holds == int(phrases.size()) : holds > 0)
+                                 && (query.folderId <= 0 || row.folderId == query.folderId);
+            if (matches)
                 candidates.push_back({row.id, row.tokens, row.frequency});
+            reports.read(row.id, matches);
         }
         if (!read)
             break;
         // New hits: the first at once, later ones at a pace the window can follow.
         if (soFar && candidates.size() > reported
             && (reported == 0 || sinceReport.elapsed() >= kSoFarIntervalMs)) {
-            soFar(ranked(candidates, rowsWith, rows, tokens, query.limit));
+            if (const std::optional<QList<int>> ids = reports.next(scored(candidates, rowsWith, rows, tokens)))
+                soFar(*ids);
             reported = candidates.size();
             sinceReport.start();
         }
@@ -329,7 +400,7 @@ QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> 
     if (!read)
         return {};
     *ok = !stopped;
-    return ranked(candidates, rowsWith, rows, tokens, query.limit);
+    return ranked(scored(candidates, rowsWith, rows, tokens), query.limit, reports.given());
 }
 
 std::pair<qsizetype, qsizetype> firstOccurrence(sqlite3 *handle, const QString &text, const QString &term, bool prefix)

@@ -31,18 +31,25 @@ struct Query
     Match match = Match::Every;
     int limit = 50;
     int folderId = 0; // above 0: only the recordings of that folder
+    // Hits a list shows already for these terms (a scan of them replaced midway): they
+    // count as given to soFar, so they stay while they match.
+    QList<int> shown;
 };
 
-// What the scan has found so far: the best of the rows read yet, at most query.limit.
+// What the scan has found so far: every row given before that still matches, and new
+// rows from the best of those read yet while fewer than query.limit are given.
 using SoFar = std::function<void(const QList<int> &ids)>;
 
-// The ids of the best recordings, best first, at most query.limit. Runs on handle's
-// thread; `stop` (may be empty) is asked between reads, and a scan it stops returns what
-// it has with *ok false. *ok is false with *error set when a read failed or the
-// connection has no FTS5 tokenizer. `soFar` (may be empty) is given the hits while the
-// rows are still being read: at once when the first are found, then at most every
-// kSoFarIntervalMs while more come, so a long scan shows what it has; what run returns
-// is the answer, ranked over every row.
+// The ids of the best recordings, best first: the best query.limit ranked over every
+// row, then those of query.shown and of the rows given to `soFar` that still match and
+// are not among them, in rank order. A row given to soFar is thus never dropped from
+// what a list shows, and there are at most twice query.limit (query.shown holding at
+// most query.limit). Runs on handle's thread; `stop` (may be empty) is asked between
+// reads, and a scan it stops returns what it has with *ok false. *ok is false with
+// *error set when a read failed or the connection has no FTS5 tokenizer. `soFar` (may
+// be empty) is given the hits while the rows are still being read: at once when the
+// first are found, then at most every kSoFarIntervalMs while more come, so a long scan
+// shows what it has.
 constexpr int kSoFarIntervalMs = 250;
 QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> &stop, bool *ok, QString *error,
                const SoFar &soFar = {});

@@ -17,8 +17,9 @@ void log(Logger::LogLevel level, const QString &message)
 
 } // namespace
 
-SearchScanner::SearchScanner(QObject *parent)
+SearchScanner::SearchScanner(Tells tells, QObject *parent)
     : QObject(parent)
+    , m_tells(tells)
     , m_latest(std::make_shared<std::atomic<int>>(0))
     , m_closing(std::make_shared<std::atomic<bool>>(false))
 {
@@ -67,11 +68,14 @@ int SearchScanner::scan(const SearchScan::Query &query)
         QList<int> ids;
         // Delivered on the object's thread; the destructor waits for this task, so the
         // object is there to post to.
-        auto soFar = [this, &latest, request](const QList<int> &found) {
-            if (latest->load() == request)
-                QMetaObject::invokeMethod(
-                    this, [this, request, found] { emit this->found(request, found); }, Qt::QueuedConnection);
-        };
+        SearchScan::SoFar soFar;
+        if (m_tells == Tells::SoFar) {
+            soFar = [this, &latest, request](const QList<int> &found) {
+                if (latest->load() == request)
+                    QMetaObject::invokeMethod(
+                        this, [this, request, found] { emit this->found(request, found); }, Qt::QueuedConnection);
+            };
+        }
         if (handle)
             ids = SearchScan::run(handle, query, [&] { return latest->load() != request; }, &ok, &error, soFar);
         if (latest->load() != request)

@@ -19,7 +19,10 @@ class SearchScanner : public QObject
     Q_OBJECT
 
 public:
-    explicit SearchScanner(QObject *parent = nullptr);
+    // What a scan under way tells: its answer only, or also what it has found so far,
+    // which its answer then keeps (SearchScan::run).
+    enum class Tells { Answer, SoFar };
+    explicit SearchScanner(Tells tells, QObject *parent = nullptr);
     // Stops the scan under way and closes the connection.
     ~SearchScanner() override;
 
@@ -32,12 +35,14 @@ public:
     int scan(const SearchScan::Query &query);
 
 signals:
-    // What a scan under way has found so far (SearchScan::SoFar), before scanned().
+    // What a scan under way has found so far (SearchScan::SoFar), before scanned(); with
+    // Tells::SoFar only.
     void found(int request, const QList<int> &ids);
     // The ids found, best first; empty, with a warning logged, when the scan failed.
     void scanned(int request, const QList<int> &ids);
 
 private:
+    const Tells m_tells;
     QThreadPool m_thread; // one thread, kept: the connection belongs to it
     std::shared_ptr<std::atomic<int>> m_latest;
     std::shared_ptr<std::atomic<bool>> m_closing; // the destructor runs: a key's derivation stops

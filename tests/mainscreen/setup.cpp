@@ -141,6 +141,13 @@ public:
         return checked;
     }
 
+    // The search box's scan of `text`, as a list that shows `shown` of a scan of the same
+    // text asks for it; its ids come with the store's searchScannedSoFar and searchScanned.
+    Q_INVOKABLE int scanSearch(const QString &text, int limit, const QList<int> &shown)
+    {
+        return m_store.store->scanSearch(text, limit, shown);
+    }
+
     // The library refuses one kind of change, as a full disk or a damaged database
     // would: a trigger on the store's own connection aborts it until taken away.
     Q_INVOKABLE bool refuse(const QString &action, const QString &table, bool on)

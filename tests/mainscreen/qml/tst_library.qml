@@ -246,6 +246,169 @@ WindowCase {
         }
     }
 
+    // A scan that finds more recordings than the list asks for (500) shows the best of the
+    // rows read so far while it reads on; no row it showed goes while the search text stays,
+    // nor when it ends, beside the best 500 ranked over every row, and nothing else comes
+    // but titles that hold the text. In the seeded library nearly every recording holds
+    // "budget". Midway (at its first rows): the index becomes ready; a recording's
+    // transcript is stored again, which searches anew; or the text is typed further, whose
+    // own rows then stay.
+    function test_searchWhileScanningKeepsRowsShown_data() {
+        return [
+            {tag: "newest first", sort: 0},
+            {tag: "by title", sort: 2},
+            {tag: "index ready midway", sort: 0, midway: ["index"]},
+            {tag: "library changed midway", sort: 1, midway: ["change"]},
+            {tag: "index ready, then library changed midway", sort: 0, midway: ["index", "change"]},
+            {tag: "typed further midway", sort: 0, midway: ["type"], text: "budget rev"}
+        ]
+    }
+
+    function test_searchWhileScanningKeepsRowsShown(data) {
+        verify(fixture.seed(1500))
+        makeWindow()
+        const proxy = window.mainProxyModel
+        tryCompare(proxy, "count", 1500)
+        const sort = find("sortButton")
+        mouseClick(sort)
+        const menu = find("sortMenu")
+        tryVerify(() => menu.visible)
+        menu.itemAt(data.sort).triggered()
+        tryVerify(() => !menu.visible)
+        const text = data.text || "budget"
+        const titles = new Map()
+        const rowIds = () => {
+            const ids = new Set()
+            for (let row = 0; row < proxy.count; ++row) {
+                const id = proxy.data(proxy.index(row, 0), 257)
+                ids.add(id)
+                titles.set(id, proxy.data(proxy.index(row, 0), 258))
+            }
+            return ids
+        }
+        verify(fixture.searchByScan(true))
+        // The best 500 by the same scan, read at once.
+        const best = new Set(fixture.store.searchRecordings(text, 500).map(hit => hit.id))
+        compare(best.size, 500)
+        const seen = new Set()
+        const gone = []
+        let acted = false
+        const midway = data.midway || []
+        let stored = !midway.includes("change")
+        // After the list has shown the scan's first rows.
+        const act = () => {
+            if (acted)
+                return
+            acted = true
+            if (midway.includes("index"))
+                fixture.searchByScan(false)
+            if (midway.includes("type"))
+                proxy.searchText = text
+            if (midway.includes("change")) {
+                const index = proxy.index(0, 0)
+                stored = fixture.store.updateTranscription(proxy.data(index, 257), proxy.data(index, 261))
+            }
+        }
+        const note = () => {
+            if (proxy.searchText !== text)
+                return
+            const now = rowIds()
+            for (const id of seen) {
+                if (!now.has(id))
+                    gone.push(id)
+            }
+            if (proxy.searching)
+                now.forEach(id => seen.add(id))
+        }
+        proxy.countChanged.connect(note)
+        fixture.store.searchScannedSoFar.connect(act)
+        try {
+            proxy.searchText = "budget"
+            verify(proxy.searching)
+            tryVerify(() => acted && !proxy.searching, 60000)
+            compare(proxy.searchText, text)
+            verify(stored)
+            note()
+            compare(gone.length, 0, gone.length + " rows shown went, " + gone.slice(0, 10))
+            verify(Array.from(seen).some(id => !best.has(id)), "every row shown is among the best")
+            const shown = rowIds()
+            const missing = Array.from(best).filter(id => !shown.has(id))
+            compare(missing.length, 0, "of the best, missing " + missing.slice(0, 10))
+            const named = id => titles.get(id).toLowerCase().includes(text)
+            for (const id of shown)
+                verify(best.has(id) || seen.has(id) || named(id), "recording " + id + " neither shown, among the best nor named so")
+            // The scan showed at most 500 while it read, so its answer holds at most 1,000.
+            verify(Array.from(seen).filter(id => !named(id)).length <= 500)
+            verify(Array.from(shown).filter(id => !named(id)).length <= 1000)
+        } finally {
+            proxy.countChanged.disconnect(note)
+            fixture.store.searchScannedSoFar.disconnect(act)
+            proxy.searchText = ""
+            fixture.searchByScan(false)
+        }
+    }
+
+    // The scan shows no more than it asks for while it reads, keeps every row it showed
+    // (and those a list showed of the scan it replaces) while they match, and answers the
+    // best ranked over every row besides.
+    SignalSpy {
+        id: scanSoFar
+        target: fixture.store
+        signalName: "searchScannedSoFar"
+    }
+
+    SignalSpy {
+        id: scanAnswer
+        target: fixture.store
+        signalName: "searchScanned"
+    }
+
+    function test_scanShowsNoMoreThanItKeeps() {
+        verify(fixture.seed(1500))
+        const all = []
+        for (let row = 0; row < fixture.model.rowCount(); ++row)
+            all.push(fixture.model.data(fixture.model.index(row, 0), 257))
+        verify(fixture.searchByScan(true))
+        try {
+            const matching = fixture.store.searchRecordings("budget", 1500).map(hit => hit.id)
+            verify(matching.length > 100 && matching.length < all.length)
+            const best = matching.slice(0, 50)
+            // Shown before: a hit below the best, a recording without the word, one since deleted.
+            const kept = matching[matching.length - 1]
+            const unmatched = all.find(id => !matching.includes(id))
+            const shownBefore = [kept, unmatched, 999999]
+            scanSoFar.clear()
+            scanAnswer.clear()
+            const request = fixture.scanSearch("budget", 50, shownBefore)
+            scanAnswer.wait(30000)
+            compare(scanAnswer.signalArguments[0][0], request)
+            verify(scanSoFar.count > 0)
+            const gone = [unmatched, 999999]
+            let given = new Set(shownBefore)
+            for (const report of scanSoFar.signalArguments) {
+                compare(report[0], request)
+                const ids = new Set(report[1])
+                verify(ids.size <= 50, "a report of " + ids.size)
+                for (const id of given)
+                    verify(ids.has(id) || gone.includes(id), "recording " + id + " went from the reports")
+                given = ids
+            }
+            compare(scanSoFar.signalArguments[0][1].length, 50)
+            const answer = new Set(scanAnswer.signalArguments[0][1])
+            for (const id of best)
+                verify(answer.has(id), "recording " + id + " of the best is missing")
+            for (const report of scanSoFar.signalArguments) {
+                for (const id of report[1])
+                    verify(answer.has(id) || gone.includes(id), "recording " + id + " shown went")
+            }
+            verify(answer.has(kept))
+            verify(!answer.has(unmatched) && !answer.has(999999))
+            verify(answer.size <= 100)
+        } finally {
+            fixture.searchByScan(false)
+        }
+    }
+
     // Search text with full-text syntax finds what it can and breaks nothing.
     function test_searchSyntax_data() {
         return [
