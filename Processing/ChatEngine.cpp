@@ -24,116 +24,12 @@ namespace {
 constexpr int kStopWaitMs = 10000;
 constexpr int kLibrarySources = 6;
 
-const QStringList &openingTags()
-{
-    static const QStringList tags{QStringLiteral("[Start thinking]"), QStringLiteral("<think>")};
-    return tags;
-}
-
-const QStringList &closingTags()
-{
-    static const QStringList tags{QStringLiteral("[End thinking]"), QStringLiteral("</think>")};
-    return tags;
-}
-
 void log(Logger::LogLevel level, const QString &message)
 {
     Logger::instance()->log(level, message, QStringLiteral(__FILE__));
 }
 
-// The earliest of the tags in the text, ignoring case; -1 when none.
-qsizetype earliestTag(const QString &text, const QStringList &tags, qsizetype &length)
-{
-    qsizetype best = -1;
-    for (const QString &tag : tags) {
-        const qsizetype at = text.indexOf(tag, 0, Qt::CaseInsensitive);
-        if (at >= 0 && (best < 0 || at < best)) {
-            best = at;
-            length = tag.size();
-        }
-    }
-    return best;
-}
-
-// The longest tail of the text that could begin one of the tags.
-qsizetype tailBeginningTag(const QString &text, const QStringList &tags)
-{
-    qsizetype best = 0;
-    for (const QString &tag : tags) {
-        for (qsizetype l = qMin(text.size(), tag.size() - 1); l > best; --l) {
-            if (tag.startsWith(text.right(l), Qt::CaseInsensitive)) {
-                best = l;
-                break;
-            }
-        }
-    }
-    return best;
-}
-
 } // namespace
-
-// --- ThinkingFilter ---------------------------------------------------------
-
-QString ThinkingFilter::push(const QString &piece, bool flush)
-{
-    if (!piece.isEmpty())
-        m_held += piece;
-    QString out;
-    if (m_held.isEmpty())
-        return out;
-    for (;;) {
-        qsizetype length = 0;
-        if (m_inside) {
-            const qsizetype at = earliestTag(m_held, closingTags(), length);
-            if (at < 0) {
-                if (flush) {
-                    m_held.clear();
-                    m_inside = false;
-                } else {
-                    m_held = m_held.right(tailBeginningTag(m_held, closingTags()));
-                }
-                return out;
-            }
-            m_held.remove(0, at + length);
-            m_inside = false;
-        } else {
-            const qsizetype at = earliestTag(m_held, openingTags(), length);
-            qsizetype closingLength = 0;
-            const qsizetype closing = earliestTag(m_held, closingTags(), closingLength);
-            if (at < 0 && closing < 0)
-                break;
-            if (closing >= 0 && (at < 0 || closing < at)) {
-                // A closing tag whose block the prompt opened: the tag goes and the
-                // text stays, as in a summary.
-                out += m_held.left(closing);
-                m_held.remove(0, closing + closingLength);
-            } else {
-                out += m_held.left(at);
-                m_held.remove(0, at + length);
-                m_inside = true;
-            }
-        }
-        if (m_held.isEmpty())
-            return out;
-    }
-    if (flush) {
-        out += m_held;
-        m_held.clear();
-    } else {
-        const qsizetype keep = qMax(tailBeginningTag(m_held, openingTags()), tailBeginningTag(m_held, closingTags()));
-        if (m_held.size() > keep) {
-            out += m_held.left(m_held.size() - keep);
-            m_held = m_held.right(keep);
-        }
-    }
-    return out;
-}
-
-void ThinkingFilter::reset()
-{
-    m_held.clear();
-    m_inside = false;
-}
 
 // --- ChatWorker -------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "Processing/ChatRecords.h"
 #include "Processing/EngineWorker.h"
 #include "Processing/LlamaContext.h"
+#include "Utils/TextSanitize.h"
 
 #include <QList>
 #include <QObject>
@@ -16,20 +17,8 @@
 
 class RecordingManager;
 
-// Hides thinking blocks in a streamed answer whose tags may arrive split
-// across pieces; tag fragments are held back until they are decided.
-class ThinkingFilter
-{
-public:
-    // The visible text this piece releases; flush releases everything held.
-    QString push(const QString &piece, bool flush);
-    void reset();
-    bool insideThinking() const { return m_inside; }
-
-private:
-    QString m_held;
-    bool m_inside = false;
-};
+// The stream's filter is the one the clean-up of every model text runs.
+using ThinkingFilter = TextSanitize::ThinkingFilter;
 
 // Answers one chat question at a time on the chat thread with its own model
 // context. Every request carries a number; the four signals carry it back.

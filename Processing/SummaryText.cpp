@@ -352,9 +352,10 @@ QString stripThinkingMarkers(const QString &text)
     return t;
 }
 
-// What a reply holds that is no part of its text: "<think>" blocks and tags left alone
-// (a tag is markup under any preset), U+FFFD and control characters (the one clean-up
-// of everything a model writes).
+// What a reply holds that is no part of its text: thinking blocks and tags left alone
+// (a tag is markup under any preset), what follows a block never closed, U+FFFD,
+// unassigned code points and control characters (the one clean-up of everything a
+// model writes).
 QString withoutModelMarkup(const QString &text)
 {
     return TextSanitize::cleanModelText(text);

@@ -42,8 +42,9 @@ bool isPromptTooLong(const QString &error);
 QString combineSummaries(const QList<QString> &summaries);
 
 QString stripThinkingMarkers(const QString &text);
-// The text without "<think>" blocks and tags, U+FFFD and control characters other than
-// line breaks and tabs (TextSanitize::cleanModelText); both cleanings apply it.
+// The text as every model text is kept (TextSanitize::cleanModelText): without thinking
+// blocks and tags, U+FFFD, unassigned code points and control characters other than
+// line breaks and tabs; both cleanings apply it.
 QString withoutModelMarkup(const QString &text);
 QString extractSummaryBlock(const QString &text);
 QString cleanStructuredOutput(const QString &reply);

@@ -1,6 +1,7 @@
 #include "Qml/ReviewText.h"
 
 #include "Utils/ModelMarkdown.h"
+#include "Utils/TextSanitize.h"
 #include "Utils/linux/FileManager.h"
 
 #include <QClipboard>
@@ -164,6 +165,11 @@ QString ReviewText::localFileUrl(const QString &path)
 bool ReviewText::fileExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString ReviewText::cleanModelText(const QString &text)
+{
+    return TextSanitize::cleanModelText(text);
 }
 
 QString ReviewText::withoutImages(const QString &markdown)

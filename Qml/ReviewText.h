@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE static QString localFileUrl(const QString &path);
     // Whether the recording's audio file is there to play.
     Q_INVOKABLE static bool fileExists(const QString &path);
+    // Model text as it is kept, its raw Markdown as the Copy of a summary or an answer
+    // puts it on the clipboard (TextSanitize::cleanModelText).
+    Q_INVOKABLE static QString cleanModelText(const QString &text);
     // Model Markdown as shown and copied, and as rich text that loads nothing.
     Q_INVOKABLE static QString withoutImages(const QString &markdown);
     Q_INVOKABLE static QString modelMarkdownHtml(const QString &markdown);

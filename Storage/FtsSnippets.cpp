@@ -3,6 +3,8 @@
 #include "Storage/Fts5Api.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/SearchQuery.h"
+#include "Storage/SearchScan.h"
+#include "Utils/TextSanitize.h"
 
 #include <QByteArrayList>
 #include <QSqlDriver>
@@ -14,6 +16,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +53,18 @@ QString anyTermExpression(const QStringList &terms)
 bool hasHit(const QString &snippet)
 {
     return snippet.contains(u'[');
+}
+
+// The summary column as the summary is shown: one stored before the model's text was
+// cleaned may hold what the clean-up drops (control characters, thinking blocks), which
+// a passage must not show. Empty when the stored text is already clean.
+std::optional<QString> shownSummary(QByteArrayView stored)
+{
+    const QString text = QString::fromUtf8(stored);
+    QString clean = TextSanitize::cleanModelText(text);
+    if (clean == text)
+        return std::nullopt;
+    return clean;
 }
 
 // Reads the full-text table's own copy of a row's texts, without copying them.
@@ -422,6 +437,8 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
                 row.id = id;
                 for (int column = 0; column < 3; ++column)
                     row.texts[column] = texts[column].toByteArray();
+                if (const std::optional<QString> shown = shownSummary(texts[2]))
+                    row.texts[2] = shown->toUtf8();
             }
         }
         pickAllWindows(tokenizer, phrases, &rows);
@@ -496,6 +513,22 @@ bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringLi
         }
         if (query.next())
             snippets->insert(id, {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    }
+    query.finish();
+    if (!handle)
+        return true;
+    // snippet() cut these passages from the summary as it is stored; one that is not
+    // clean gives its passage from the clean text, as the search cuts it from a text.
+    RowReader reader(handle);
+    for (int id : std::as_const(whole)) {
+        const auto found = snippets->find(id);
+        std::array<QByteArrayView, 3> texts;
+        if (found == snippets->end() || (*found)[2].isEmpty() || !reader.read(id, &texts))
+            continue;
+        if (const std::optional<QString> shown = shownSummary(texts[2])) {
+            const auto [at, length] = SearchScan::firstOccurrence(handle, *shown, terms.first(), terms.size() == 1);
+            (*found)[2] = at < 0 ? QString() : SearchQuery::snippetAt(*shown, at, length, CutRadius);
+        }
     }
     return true;
 }

@@ -19,13 +19,15 @@ namespace FtsSnippets {
 
 // The passage length in tokens, as the search asks snippet() for it.
 constexpr int PassageTokens = 12;
+// The characters either side of a hit where a passage is cut from a text itself.
+constexpr int CutRadius = 60;
 
 // Makes the connection's table the windows are marked in, which the first build()
 // would make; false when it cannot.
 bool prepare(const QSqlDatabase &db);
 
 // Per id: the snippets of the title, the transcript and the summary (empty where the
-// column holds no hit), for the rows of recordings_fts that match ftsExpression, which
+// column holds no hit; the summary's from its text as the model text clean-up leaves it), for the rows of recordings_fts that match ftsExpression, which
 // is SearchQuery::ftsExpression(terms). False with *error set when a statement failed.
 bool build(const QSqlDatabase &db, const QString &ftsExpression, const QStringList &terms,
            const QList<int> &ids, QHash<int, std::array<QString, 3>> *snippets, QString *error);

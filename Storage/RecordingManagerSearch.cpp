@@ -17,6 +17,7 @@
 #include "Storage/SearchQuery.h"
 #include "Storage/SearchScan.h"
 #include "Storage/SearchScanner.h"
+#include "Utils/TextSanitize.h"
 #include "Utils/linux/HeapRetention.h"
 
 #include <QSqlDriver>
@@ -288,13 +289,15 @@ QHash<int, RecordingManager::SearchHit> cutHits(const QSqlDatabase &db, const QS
     const bool words = fts5ApiOf(handle) != nullptr;
     const auto snippet = [&](const QString &text) {
         if (!words)
-            return SearchQuery::makeSnippet(text, terms.first(), 60);
+            return SearchQuery::makeSnippet(text, terms.first(), FtsSnippets::CutRadius);
         const auto [at, length] = SearchScan::firstOccurrence(handle, text, terms.first(), terms.size() == 1);
-        return at < 0 ? QString() : SearchQuery::snippetAt(text, at, length, 60);
+        return at < 0 ? QString() : SearchQuery::snippetAt(text, at, length, FtsSnippets::CutRadius);
     };
     while (query.next()) {
+        // A summary stored before the model's text was cleaned gives its passage from
+        // the clean text, as it is shown.
         const std::array<QString, 3> texts = {query.value(1).toString(), query.value(2).toString(),
-                                              query.value(3).toString()};
+                                              TextSanitize::cleanModelText(query.value(3).toString())};
         hits.insert(query.value(0).toInt(), firstHit(texts, snippet));
     }
     return hits;

@@ -283,10 +283,12 @@ void TextExporter::startExport(const char *operation, Writer writer, const QStri
         emit exportFinished(false);
         return;
     }
-    // A summary or chat stored before the model's text was cleaned reaches no file with
-    // a control character (a NUL makes a text file binary) or U+FFFD.
+    // A summary, title or chat stored before the model's text was cleaned reaches the file
+    // as it is shown: no control character (a NUL makes a text file binary), U+FFFD,
+    // unassigned code point or thinking block. The chat arrives as the panel's Markdown of
+    // turns already cleaned one by one.
     runAsync([=] {
-        return writer(filePath, TextSanitize::withoutControls(title), date, TextSanitize::cleanModelText(summary),
+        return writer(filePath, TextSanitize::cleanModelPiece(title), date, TextSanitize::cleanModelText(summary),
                       TextSanitize::withoutControls(transcription), TextSanitize::cleanModelPiece(chat));
     });
 }

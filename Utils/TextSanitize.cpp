@@ -1,9 +1,10 @@
 #include "Utils/TextSanitize.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,99 @@ QString tidyLine(const QString &original, const QString &kept)
     return kept.left(indent) + body;
 }
 
+// A thinking tag at a position of a text, one that the text's end leaves undecided
+// (Partial), or none.
+enum class Tag { None, Partial, Opening, Closing };
+struct TagMatch
+{
+    Tag kind = Tag::None;
+    qsizetype length = 0;
+};
+
+// The longest tag: a bracket, the blanks, "start thinking", the blanks, a bracket.
+constexpr qsizetype kLongestTag = 2 + 2 * TextSanitize::MaxTagBlanks + 14;
+
+// ASCII letters in either case; everything else as it is.
+bool sameLetter(QChar c, char16_t lower)
+{
+    char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        u += u'a' - u'A';
+    return u == lower;
+}
+
+enum class Step { Mismatch, TextEnded, Matched };
+
+Step matchWord(QStringView text, qsizetype &i, std::u16string_view word)
+{
+    for (const char16_t letter : word) {
+        if (i == text.size())
+            return Step::TextEnded;
+        if (!sameLetter(text[i], letter))
+            return Step::Mismatch;
+        ++i;
+    }
+    return Step::Matched;
+}
+
+// Skips the blanks a bracketed tag allows; TextEnded when the text ends among them.
+Step skipBlanks(QStringView text, qsizetype &i)
+{
+    for (int n = 0; n < TextSanitize::MaxTagBlanks && i < text.size(); ++n) {
+        const QChar c = text[i];
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            break;
+        ++i;
+    }
+    return i == text.size() ? Step::TextEnded : Step::Matched;
+}
+
+TagMatch tagAt(QStringView text, qsizetype at)
+{
+    struct Form
+    {
+        std::u16string_view word;
+        Tag kind;
+    };
+    bool undecided = false;
+    if (text[at] == u'<') {
+        for (const Form &form : {Form{u"<think>", Tag::Opening}, Form{u"</think>", Tag::Closing}}) {
+            qsizetype i = at;
+            const Step step = matchWord(text, i, form.word);
+            if (step == Step::Matched)
+                return {form.kind, i - at};
+            undecided = undecided || step == Step::TextEnded;
+        }
+    } else if (text[at] == u'[') {
+        qsizetype i = at + 1;
+        if (skipBlanks(text, i) == Step::TextEnded)
+            return {Tag::Partial, 0};
+        for (const Form &form : {Form{u"start thinking", Tag::Opening}, Form{u"end thinking", Tag::Closing}}) {
+            qsizetype j = i;
+            const Step step = matchWord(text, j, form.word);
+            if (step == Step::TextEnded)
+                undecided = true;
+            if (step != Step::Matched)
+                continue;
+            if (skipBlanks(text, j) == Step::TextEnded)
+                return {Tag::Partial, 0};
+            if (text[j] == u']')
+                return {form.kind, j + 1 - at};
+        }
+    }
+    return {undecided ? Tag::Partial : Tag::None, 0};
+}
+
+// The length of the longest end of the text that a tag may begin.
+qsizetype tailBeginningTag(QStringView text)
+{
+    for (qsizetype k = qMax<qsizetype>(0, text.size() - kLongestTag + 1); k < text.size(); ++k) {
+        if ((text[k] == u'<' || text[k] == u'[') && tagAt(text, k).kind == Tag::Partial)
+            return text.size() - k;
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace TextSanitize {
@@ -171,22 +265,137 @@ QString withoutControls(const QString &text)
 
 QString cleanModelPiece(const QString &piece)
 {
-    QString out = withoutControls(piece);
-    out.remove(QChar::ReplacementCharacter);
+    // 0: keep, 1: drop, 2: a line break.
+    const auto verdict = [](char32_t cp) {
+        if (cp == u'\v' || cp == u'\f' || cp == 0x85)
+            return 2;
+        if (cp == u'\t' || cp == u'\n' || cp == u'\r')
+            return 0;
+        const QChar::Category category = QChar::category(cp);
+        return category == QChar::Other_Control || category == QChar::Other_NotAssigned
+                       || category == QChar::Other_Surrogate || cp == QChar::ReplacementCharacter
+                   ? 1
+                   : 0;
+    };
+    // Lone surrogates read as U+FFFD, so they go too.
+    bool change = false;
+    forEachCodePoint(piece, [&](char32_t cp) {
+        change = verdict(cp) != 0;
+        return !change;
+    });
+    if (!change)
+        return piece;
+    QString out;
+    out.reserve(piece.size());
+    forEachCodePoint(piece, [&](char32_t cp) {
+        const int v = verdict(cp);
+        if (v == 0)
+            appendCodePoint(out, cp);
+        else if (v == 2)
+            out.append(u'\n');
+        return true;
+    });
     return out;
 }
 
 QString cleanModelText(const QString &text)
 {
-    static const QRegularExpression think(QStringLiteral("<think>.*?</think>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
     QString t = cleanModelPiece(text);
-    if (!t.contains(QLatin1String("think>")))
+    // Every tag holds the word.
+    if (!t.contains(QLatin1StringView("think"), Qt::CaseInsensitive))
         return t;
-    t.remove(think);
-    t.remove(QStringLiteral("<think>"));
-    t.remove(QStringLiteral("</think>"));
-    return t;
+    ThinkingFilter filter;
+    return filter.push(t, true);
+}
+
+// --- ThinkingFilter ----------------------------------------------------------
+
+QString ThinkingFilter::push(const QString &piece, bool flush)
+{
+    m_held += piece;
+    QString out;
+    // Puts text back in front of the undecided rest at i, into the room the tag it
+    // followed took where there is room.
+    const auto rejoin = [this](const QString &text, qsizetype &i) {
+        if (text.isEmpty())
+            return;
+        if (i >= text.size()) {
+            i -= text.size();
+            for (qsizetype k = 0; k < text.size(); ++k)
+                m_held[i + k] = text.at(k);
+        } else {
+            m_held = text + QStringView(m_held).sliced(i);
+            i = 0;
+        }
+    };
+    qsizetype i = 0;
+    qsizetype visibleFrom = 0;
+    while (i < m_held.size()) {
+        const QChar c = m_held.at(i);
+        if (c != u'<' && c != u'[') {
+            ++i;
+            continue;
+        }
+        const TagMatch tag = tagAt(m_held, i);
+        if (tag.kind == Tag::None || (tag.kind == Tag::Partial && flush)) {
+            ++i;
+            continue;
+        }
+        if (tag.kind == Tag::Partial)
+            break;
+        if (m_inside) {
+            i += tag.length;
+            if (tag.kind == Tag::Closing) {
+                m_inside = false;
+                rejoin(std::exchange(m_before, QString()), i);
+                visibleFrom = i;
+            }
+            continue;
+        }
+        // The text before the tag shows, but for its end, which may begin a tag with
+        // what follows the tag once the tag is gone.
+        out += QStringView(m_held).sliced(visibleFrom, i - visibleFrom);
+        QString tail = out.right(tailBeginningTag(out));
+        out.chop(tail.size());
+        i += tag.length;
+        if (tag.kind == Tag::Opening) {
+            m_inside = true;
+            m_before = std::move(tail);
+        } else {
+            rejoin(tail, i);
+        }
+        visibleFrom = i;
+    }
+
+    if (m_inside) {
+        if (flush) {
+            // A block never closed hides the rest; the text before it stays.
+            out += std::exchange(m_before, QString());
+            m_held.clear();
+            m_inside = false;
+        } else {
+            m_held.remove(0, i);
+        }
+        return out;
+    }
+    out += QStringView(m_held).sliced(visibleFrom, i - visibleFrom);
+    if (flush) {
+        m_held.clear();
+        return out;
+    }
+    // What may begin a tag with the next piece waits for it.
+    const QString rest = m_held.sliced(i);
+    const qsizetype keep = tailBeginningTag(out);
+    m_held = out.right(keep) + rest;
+    out.chop(keep);
+    return out;
+}
+
+void ThinkingFilter::reset()
+{
+    m_held.clear();
+    m_before.clear();
+    m_inside = false;
 }
 
 } // namespace TextSanitize

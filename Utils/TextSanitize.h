@@ -16,13 +16,43 @@ QString stripEmoji(const QString &text);
 // as boxes (NUL as U+FFFD) and a text file holding them reads as binary. Vertical tab,
 // form feed and NEL end a line, so they become a line break.
 QString withoutControls(const QString &text);
-// What a language model writes, as it is stored, shown and exported: without
-// "<think>" blocks and stray "<think>" or "</think>" tags, without U+FFFD (bytes cut
-// inside a character or never text) and without control characters as above.
-// Summaries, titles and chat answers all go through it.
+// What a language model writes, as it is stored, shown, copied, searched and exported:
+// cleanModelPiece's characters gone, then ThinkingFilter over the whole text: thinking
+// blocks and stray tags go, and so does everything after an opening tag that is never
+// closed. Summaries, titles and chat answers all go through it, and it changes nothing
+// of its own result.
 QString cleanModelText(const QString &text);
-// The same for one piece of a streamed reply, whose tags the stream's own filter
-// handles: control characters and U+FFFD only.
+// The characters of a model's text that are no text: control characters as above,
+// U+FFFD (bytes cut inside a character or never text), code points Unicode leaves
+// unassigned (drawn as boxes; private-use ones stay, a font of the user's may draw
+// them) and lone surrogates. Each streamed piece of a reply goes through it before
+// the stream's ThinkingFilter.
 QString cleanModelPiece(const QString &piece);
+
+// The thinking tags of a model's text, in any letter case: "<think>" and "</think>", and
+// "[Start thinking]" and "[End thinking]" with up to MaxTagBlanks blanks or line breaks
+// just inside each bracket. The stream's filter and cleanModelText know the same ones.
+constexpr int MaxTagBlanks = 8;
+
+// Hides thinking blocks in a model's text that may arrive in pieces: the text from an
+// opening tag to the closing one, a closing tag whose block the prompt opened, and at
+// the end everything after an opening tag left open. A tag split across pieces, or one
+// that only the removal of a block or tag puts together, is held back until it is
+// decided, so the pieces give what the whole text gives at once.
+class ThinkingFilter
+{
+public:
+    // The visible text this piece releases; flush releases everything decided visible.
+    QString push(const QString &piece, bool flush);
+    void reset();
+    bool insideThinking() const { return m_inside; }
+
+private:
+    QString m_held;
+    // Inside a block: the end of the text before it that may begin a tag together with
+    // the text after the block.
+    QString m_before;
+    bool m_inside = false;
+};
 
 } // namespace TextSanitize

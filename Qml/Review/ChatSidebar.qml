@@ -172,8 +172,10 @@ Rectangle {
         return parts.join("\n\n")
     }
 
+    // The summary's and an answer's own Copy: the raw Markdown, as every model text is
+    // kept (one stored before that clean-up included).
     function copyMessage(text) {
-        if (ReviewText.copyText(text ?? ""))
+        if (ReviewText.copyText(ReviewText.cleanModelText(text ?? "").trim()))
             showCopyToast(1)
     }
 

@@ -2,6 +2,7 @@
 #include "Processing/ChatEngine.h"
 #include "Storage/DatabaseManager.h"
 #include "Storage/Recording.h"
+#include "tests/support/HostileModelText.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -177,6 +178,47 @@ private slots:
         engine->sendMessage(QStringLiteral("Again?"));
         QCOMPARE(request.size(), 1);
         QCOMPARE(f->stored(id), QStringList{"user: What was said?"});
+    }
+
+    // Each hostile model text streamed in pieces of a few characters (never half a
+    // character, as the stream's UTF-8 assembly hands them): the pieces show the clean
+    // text, and the stored answer, the answer signalled and the history are it, trimmed.
+    void modelTextStreamedAndStored_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("clean");
+        for (const HostileModelText::Case &c : HostileModelText::cases())
+            QTest::newRow(c.name) << c.raw << c.clean;
+    }
+    void modelTextStreamedAndStored()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        const int id = f->add("Weekly", {"We start."});
+        engine->setTranscriptionContext(QString(), id);
+        closeGate();
+        QSignalSpy tokens(engine.get(), &ChatEngine::tokenReceived);
+        QSignalSpy ready(engine.get(), &ChatEngine::responseReady);
+        engine->sendMessage(QStringLiteral("How much?"));
+        const quint64 n = engine->currentRequest();
+        emit w()->modeResolved(n, QStringLiteral("full"), 10, 4096);
+        for (qsizetype at = 0; at < raw.size();) {
+            qsizetype end = qMin(at + 3, raw.size());
+            if (end < raw.size() && raw.at(end - 1).isHighSurrogate() && raw.at(end).isLowSurrogate())
+                ++end;
+            emit w()->tokenProduced(n, raw.mid(at, end - at));
+            at = end;
+        }
+        emit w()->finished(n, raw);
+        QString shown;
+        for (const QList<QVariant> &piece : std::as_const(tokens))
+            shown += piece.first().toString();
+        QCOMPARE(shown, clean);
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(ready.first().first().toString(), clean.trimmed());
+        QCOMPARE(f->stored(id), (QStringList{"user: How much?", "assistant: " + clean.trimmed()}));
+        QCOMPARE(remembered(*engine), f->stored(id));
+        openGate();
     }
 
     // Fixture pieces: leading newlines and thinking blocks never show; loading ends

@@ -1,5 +1,7 @@
 #include "Processing/ChatEngine.h"
 #include "Processing/ChatPrompt.h"
+#include "Utils/TextSanitize.h"
+#include "tests/support/HostileModelText.h"
 
 #include <QTest>
 
@@ -318,6 +320,69 @@ private slots:
         QCOMPARE(f.push(QStringLiteral("ink>\n\nAnswer</THINK> done"), false), QStringLiteral("\n\nAnswer done"));
         QVERIFY(!f.insideThinking());
         QCOMPARE(f.push(QStringLiteral("[End thinking]<think>x</think>!"), true), QStringLiteral("!"));
+    }
+
+    // One rule for every model text: the clean text of each hostile one is its own clean
+    // text, and the stream's filter gives it whatever the pieces, split anywhere between
+    // characters or one character at a time; the chat's final answer is it, trimmed.
+    void modelTextInPieces_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("clean");
+        for (const HostileModelText::Case &c : HostileModelText::cases())
+            QTest::newRow(c.name) << c.raw << c.clean;
+    }
+    void modelTextInPieces()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        QCOMPARE(TextSanitize::cleanModelText(raw), clean);
+        QCOMPARE(TextSanitize::cleanModelText(clean), clean);
+        const auto streamed = [](const QStringList &pieces) {
+            ThinkingFilter f;
+            QString out;
+            for (const QString &piece : pieces)
+                out += f.push(TextSanitize::cleanModelPiece(piece), false);
+            return out + f.push(QString(), true);
+        };
+        const auto between = [&raw](qsizetype at) { return !(raw.at(at - 1).isHighSurrogate() && raw.at(at).isLowSurrogate()); };
+        QStringList single;
+        for (qsizetype at = 0; at < raw.size(); ++at) {
+            if (at > 0 && !between(at))
+                single.last() += raw.at(at);
+            else
+                single.append(raw.at(at));
+        }
+        QCOMPARE(streamed(single), clean);
+        for (qsizetype at = 1; at < raw.size(); ++at) {
+            if (between(at))
+                QVERIFY2(streamed({raw.left(at), raw.mid(at)}) == clean, qPrintable(QString::number(at)));
+        }
+        QCOMPARE(ChatEngine::cleanAnswer(streamed({raw}), raw, QStringLiteral("full")), clean.trimmed());
+    }
+
+    // The bracketed tags allow a few blanks inside their brackets, and no more, in the
+    // stream as in the clean-up; a text with no tag is never changed.
+    void bracketBlanks_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("clean");
+        const QString eight(TextSanitize::MaxTagBlanks, u' ');
+        QTest::newRow("eight blanks") << "a[" + eight + "Start thinking" + eight + "]x[End thinking]b" << "ab";
+        QTest::newRow("nine blanks") << "a[ " + eight + "Start thinking]x" << "a[ " + eight + "Start thinking]x";
+        QTest::newRow("two words apart") << "a[Start  thinking]x" << "a[Start  thinking]x";
+        QTest::newRow("cut short at the end") << "a [Start thin" << "a [Start thin";
+    }
+    void bracketBlanks()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        QCOMPARE(TextSanitize::cleanModelText(raw), clean);
+        ThinkingFilter f;
+        QString out;
+        for (const QChar c : raw)
+            out += f.push(QString(c), false);
+        QCOMPARE(out + f.push(QString(), true), clean);
     }
 
     void cleanAnswer_data()

@@ -22,6 +22,7 @@
 #include "Processing/TranscriptionManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "tests/support/HostileModelText.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ReviewLibrary.h"
 #include "tests/support/SpeakerModels.h"
@@ -80,6 +81,8 @@ public:
     QString serverUrl() const { return m_server.url().toString(); }
 
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    // Hostile model texts with their clean text: [{name, raw, clean, word}].
+    Q_INVOKABLE QVariantList hostileModelTexts() const { return HostileModelText::asVariantList(); }
 
     // A chat engine on the library: on the tiny generated model, or on a file that
     // does not exist (every question then fails to load its model).

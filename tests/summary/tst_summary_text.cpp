@@ -1,6 +1,8 @@
 #include "Processing/SummaryPresets.h"
 #include "Processing/SummaryText.h"
 #include "Storage/SummaryRecords.h"
+#include "Utils/TextSanitize.h"
+#include "tests/support/HostileModelText.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -313,6 +315,25 @@ private slots:
         QCOMPARE(cleanOutput(reply, "meeting"), cleanStructuredOutput(reply));
     }
 
+    // Each hostile model text is kept as its clean text: a free-form summary is it
+    // trimmed, and a structured summary and a title are those of the clean text.
+    void modelTextStored_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("clean");
+        for (const HostileModelText::Case &c : HostileModelText::cases())
+            QTest::newRow(c.name) << c.raw << c.clean;
+    }
+    void modelTextStored()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        QCOMPARE(TextSanitize::cleanModelText(raw), clean);
+        QCOMPARE(cleanOutput(raw, "voice_memo"), clean.trimmed());
+        QCOMPARE(cleanOutput("**Summary:**\n" + raw, "meeting"), cleanOutput("**Summary:**\n" + clean, "meeting"));
+        QCOMPARE(titleFromReply(raw), titleFromReply(clean));
+    }
+
     void freeFormCleaning()
     {
         QCOMPARE(cleanOutput("<think>x</think>Notes", "lecture"), QString("Notes"));
@@ -323,6 +344,12 @@ private slots:
         QCOMPARE(cleanOutput("Intro\n**Summary:** kept whole", "custom"),
                  QString("Intro\n**Summary:** kept whole"));
         QCOMPARE(titleFromReply("[Start thinking] hmm [End thinking]"), QString());
+        // Lone surrogates (which a library could not even store as they are) go.
+        const char16_t lone[] = {u'N', u'o', 0xD800, u't', u'e', u's', 0xDC00};
+        QCOMPARE(cleanOutput(QString(reinterpret_cast<const QChar *>(lone), 7), "lecture"), QString("Notes"));
+        // A block never closed hides what follows it, as the chat does.
+        QCOMPARE(cleanOutput("Notes\n<think>never closed", "lecture"), QString("Notes"));
+        QCOMPARE(cleanOutput("<THINK>reasoning only", "lecture"), QString());
     }
 
     void chunkAndMergePrompts()

@@ -236,6 +236,27 @@ TestCase {
         verify(soiled.answer.equals(clean.answer), "the answer is drawn otherwise than its clean text")
     }
 
+    // Each hostile model text, stored as a summary and as an answer from before the
+    // model's text was cleaned: drawn as its clean text, and the summary's and the
+    // answer's own Copy put the clean text on the clipboard.
+    function test_modelTextShownAndCopied_data() {
+        return panelRig.hostileModelTexts().map(row => Object.assign({ tag: row.name }, row))
+    }
+    function test_modelTextShownAndCopied(row) {
+        const soiled = drawnModelText(row.raw, row.raw)
+        mouseMove(child("summaryMessage"), 5, 5)
+        click(child("summaryCopyPill"))
+        compare(panelRig.clipboardText(), row.clean.trim(), "the summary's Copy")
+        const answer = turnItems()[1]
+        mouseMove(answer, 5, 5)
+        click(findChild(answer, "answerCopyPill"))
+        compare(panelRig.clipboardText(), row.clean.trim(), "the answer's Copy")
+        const clean = drawnModelText(row.clean, row.clean)
+        compare(soiled.texts, clean.texts)
+        verify(soiled.summary.equals(clean.summary), "the summary is drawn otherwise than its clean text")
+        verify(soiled.answer.equals(clean.answer), "the answer is drawn otherwise than its clean text")
+    }
+
     // In a narrow window (the panel is a third of it) the summary's state lines wrap
     // inside the panel instead of running off its edge.
     function test_summaryLinesFitANarrowPanel_data() {

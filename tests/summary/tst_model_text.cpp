@@ -1,0 +1,86 @@
+#include "Storage/QSQLCipherDriver.h"
+#include "Storage/RecordingManager.h"
+#include "Storage/TextExporter.h"
+#include "Utils/ModelMarkdown.h"
+#include "tests/support/HostileModelText.h"
+#include "tests/support/ReviewLibrary.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray exportedTxt(const QString &path, const QString &summary)
+{
+    TextExporter exporter;
+    QSignalSpy finished(&exporter, &TextExporter::exportFinished);
+    exporter.exportToTxt(path, QStringLiteral("Weekly"), QStringLiteral("2024-01-01"), summary,
+                         QStringLiteral("We start."), QString());
+    if (!finished.wait(30000) || !finished.first().first().toBool())
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A summary a library kept from before the model's text was cleaned, against the same
+// summary kept clean: each hostile text is shown, searched and exported as its clean
+// text in every place that reads a stored summary.
+class TestModelText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerQSQLCipherDriver(); }
+
+    void storedSummaryInEveryPlace_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("clean");
+        QTest::addColumn<QString>("word");
+        for (const HostileModelText::Case &c : HostileModelText::cases())
+            QTest::newRow(c.name) << c.raw << c.clean << c.word;
+    }
+    void storedSummaryInEveryPlace()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        QFETCH(QString, word);
+
+        // Shown: the display filter and the rich text the panel draws.
+        QCOMPARE(ModelMarkdown::withoutImages(raw), ModelMarkdown::withoutImages(clean));
+        QCOMPARE(ModelMarkdown::toSafeHtml(raw), ModelMarkdown::toSafeHtml(clean));
+
+        // Searched: the passage of a word of the clean text, by the index and by cutting
+        // the texts, and no passage of a word only the hidden text holds.
+        QTemporaryDir dir;
+        ReviewLibrary library(dir.filePath(QStringLiteral("shots")), nullptr);
+        RecordingManager *store = library.recordingManager();
+        const int soiled = library.add({{"title", "Alpha"}, {"transcript", "We start."}, {"summary", raw}});
+        const int kept = library.add({{"title", "Beta"}, {"transcript", "We start."}, {"summary", clean}});
+        QVERIFY(soiled > 0 && kept > 0);
+        for (const QString &query : {word, QStringLiteral("hidden"), QStringLiteral("plan")}) {
+            for (const bool fullText : {true, false}) {
+                const QHash<int, RecordingManager::SearchHit> hits = store->searchHits(query, {soiled, kept}, fullText);
+                const RecordingManager::SearchHit a = hits.value(soiled);
+                const RecordingManager::SearchHit b = hits.value(kept);
+                const QByteArray where = (query + (fullText ? " by the index" : " cut from the texts")).toUtf8();
+                QVERIFY2(a.field == b.field && a.snippet == b.snippet,
+                         where + ": " + a.snippet.toUtf8() + " against " + b.snippet.toUtf8());
+                if (query == word)
+                    QCOMPARE(a.field, QStringLiteral("summary"));
+            }
+        }
+
+        // Exported: the file is the one of the clean summary, byte for byte.
+        const QByteArray exported = exportedTxt(dir.filePath(QStringLiteral("soiled.txt")), raw);
+        QVERIFY(!exported.isEmpty());
+        QCOMPARE(exported, exportedTxt(dir.filePath(QStringLiteral("kept.txt")), clean));
+    }
+};
+
+QTEST_MAIN(TestModelText)
+#include "tst_model_text.moc"

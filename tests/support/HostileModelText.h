@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// Texts a language model may write, or that a library kept from before its clean-up,
+// each with the clean text that every place (stored, shown, copied, searched, exported)
+// must give, and a word of the clean text to search for.
+namespace HostileModelText {
+
+struct Case
+{
+    const char *name;
+    QString raw;
+    QString clean;
+    QString word;
+};
+
+// QStringLiteral keeps a NUL, where a C string would end.
+inline QList<Case> cases()
+{
+    // Unassigned code points: in the Greek and Hebrew blocks, after the tags block (a
+    // surrogate pair), and the noncharacters U+FDD0 and U+1FFFF.
+    const QString unassigned = QStringLiteral("Budget\u0378 rose\u05F7 by") + QChar(QChar::highSurrogate(0xE0080))
+                               + QChar(QChar::lowSurrogate(0xE0080)) + QStringLiteral(" four\uFDD0")
+                               + QChar(QChar::highSurrogate(0x1FFFF)) + QChar(QChar::lowSurrogate(0x1FFFF))
+                               + QStringLiteral(" percent");
+    return {
+        {"control characters",
+         QStringLiteral("Budget\u0000 rose\u0001 by\u001B four.\u000BOwner:\tAnna\u007F\u0085Done\u0090"),
+         QStringLiteral("Budget rose by four.\nOwner:\tAnna\nDone"), QStringLiteral("Anna")},
+        {"replacement characters", QStringLiteral("Caf\uFFFD\uFFFD plans\uFFFD ahead"),
+         QStringLiteral("Caf plans ahead"), QStringLiteral("plans")},
+        {"unassigned code points", unassigned, QStringLiteral("Budget rose by four percent"), QStringLiteral("four")},
+        {"private use stays", QStringLiteral("Ship the \uE000 logo"), QStringLiteral("Ship the \uE000 logo"),
+         QStringLiteral("logo")},
+        {"tags in any letter case", QStringLiteral("Intro <Think>plan</THINK> rest <tHiNk>more</think>end"),
+         QStringLiteral("Intro  rest end"), QStringLiteral("rest")},
+        {"bracketed tags",
+         QStringLiteral("[start thinking]plan[END THINKING]Answer [ Start thinking\n]x[\tEnd thinking ]done"),
+         QStringLiteral("Answer done"), QStringLiteral("Answer")},
+        {"stray closing tags", QStringLiteral("reasoning</think> Answer[End Thinking] done"),
+         QStringLiteral("reasoning Answer done"), QStringLiteral("done")},
+        {"block never closed", QStringLiteral("Answer first.\n<think>never closed, hidden words"),
+         QStringLiteral("Answer first.\n"), QStringLiteral("first")},
+        {"bracketed block never closed", QStringLiteral("Answer first. [Start Thinking] hidden words"),
+         QStringLiteral("Answer first. "), QStringLiteral("first")},
+        {"tag put together by a removal", QStringLiteral("Answer now <thi<think>x</think>nk>hidden words"),
+         QStringLiteral("Answer now "), QStringLiteral("now")},
+        {"tag put together by a control", QStringLiteral("Answer now <thi\u0000nk>hidden words"),
+         QStringLiteral("Answer now "), QStringLiteral("now")},
+        {"look-alikes stay", QStringLiteral("2 < 3, a <thinking> cap, [see] [Start] [End thinking later"),
+         QStringLiteral("2 < 3, a <thinking> cap, [see] [Start] [End thinking later"), QStringLiteral("cap")},
+    };
+}
+
+// The same table for Qt Quick tests: [{name, raw, clean, word}].
+inline QVariantList asVariantList()
+{
+    QVariantList rows;
+    for (const Case &c : cases()) {
+        rows.append(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(c.name)},
+                                {QStringLiteral("raw"), c.raw},
+                                {QStringLiteral("clean"), c.clean},
+                                {QStringLiteral("word"), c.word}});
+    }
+    return rows;
+}
+
+} // namespace HostileModelText
