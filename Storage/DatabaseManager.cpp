@@ -12,6 +12,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "Storage/FtsRank.h"
+#include "Storage/KeyMemory.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/FileSync.h"
@@ -153,24 +154,46 @@ int userVersion(const QSqlDatabase &db)
     return query.value(0).toInt();
 }
 
-// The key goes to the engine directly, never into SQL text.
-bool applyKey(const QSqlDatabase &db, const QString &key)
+sqlite3 *handleOf(const QSqlDatabase &db)
 {
-    sqlite3 *handle = db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
-    if (!handle)
-        return false;
-    const QByteArray bytes = key.toUtf8();
-    return sqlite3_key(handle, bytes.constData(), int(bytes.size())) == SQLITE_OK;
+    return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
 }
 
+// The key goes to the engine directly, never into SQL text, from a buffer cleared after
+// (SQLCipher clears its own copies when it lets them go).
+bool applyKey(sqlite3 *handle, QByteArrayView keyBytes, const char *schema = nullptr)
+{
+    return handle && !keyBytes.isEmpty()
+           && sqlite3_key_v2(handle, schema, keyBytes.data(), int(keyBytes.size())) == SQLITE_OK;
+}
+
+bool applyKey(const QSqlDatabase &db, const QString &key)
+{
+    const KeyMemory::Utf8 bytes(key);
+    return applyKey(handleOf(db), bytes.view());
+}
+
+// Attaches file as schema, plain with an empty key. A key is given to the attached file
+// by sqlite3_key_v2 before anything reads it rather than bound to the statement, whose
+// values SQLite converts and frees without clearing them. With no KEY clause the file
+// takes the main database's key, none where that is plain: a key is for a plain main only.
 bool attach(QSqlQuery &query, const QString &file, const QString &schema, const QString &key)
 {
-    if (!query.prepare(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema)))
+    const QString plain = key.isEmpty() ? QStringLiteral(" KEY ''") : QString();
+    if (!query.prepare(QStringLiteral("ATTACH DATABASE ? AS %1%2").arg(schema, plain)))
         return false;
     query.addBindValue(file);
-    // An empty key makes the attached file plain; a NULL one would give it the main key.
-    query.addBindValue(key.isEmpty() ? QStringLiteral("") : key);
-    return query.exec();
+    if (!query.exec())
+        return false;
+    query.finish();
+    if (key.isEmpty())
+        return true;
+    const KeyMemory::Utf8 bytes(key);
+    sqlite3 *handle = query.driver() ? query.driver()->handle().value<sqlite3 *>() : nullptr;
+    if (applyKey(handle, bytes.view(), schema.toUtf8().constData()))
+        return true;
+    query.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
+    return false;
 }
 
 // A swapped-in file and its folder reach the disk before the copy it replaces goes.
@@ -874,13 +897,20 @@ void DatabaseManager::markSearchIndexDamaged(const QSqlDatabase &db, const QStri
 QSqlDatabase DatabaseManager::openConnection(const QString &name, const QString &path, const QString &key,
                                              QString *error)
 {
+    const KeyMemory::Utf8 bytes(key);
+    return openConnectionKeyed(name, path, bytes.view(), error);
+}
+
+QSqlDatabase DatabaseManager::openConnectionKeyed(const QString &name, const QString &path, QByteArrayView keyBytes,
+                                                  QString *error)
+{
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), name);
     db.setDatabaseName(path);
     if (!db.open()) {
         *error = db.lastError().text();
         return QSqlDatabase();
     }
-    if ((!key.isEmpty() && !applyKey(db, key)) || !probe(db)) {
+    if ((!keyBytes.isEmpty() && !applyKey(handleOf(db), keyBytes)) || !probe(db)) {
         *error = QStringLiteral("the library cannot be read on a second connection");
         db.close();
         return QSqlDatabase();

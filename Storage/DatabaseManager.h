@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -94,6 +95,10 @@ public:
     // Another connection to the library's database, for the calling thread's use, opened
     // with the key (empty: plaintext); invalid with *error set when it cannot read it.
     static QSqlDatabase openConnection(const QString &name, const QString &path, const QString &key, QString *error);
+    // The same with the key as sqlite3_key takes it (a passphrase's UTF-8, or a raw key's
+    // "x'…'"), from the caller's buffer, which nothing here copies (empty: plaintext).
+    static QSqlDatabase openConnectionKeyed(const QString &name, const QString &path, QByteArrayView keyBytes,
+                                            QString *error);
 
     // Replaces the encrypted database at path by a proven plaintext copy.
     // Runs while the main connection is closed.

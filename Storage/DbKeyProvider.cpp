@@ -7,6 +7,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include "Storage/KeyMemory.h"
 #include "Utils/Logger.h"
 
 namespace {
@@ -38,8 +39,13 @@ JobOutcome runJob(Job *job)
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *finished) {
         outcome.error = finished->error();
         outcome.errorString = finished->errorString();
-        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
-            outcome.text = read->textData();
+        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished)) {
+            const QByteArray data = read->binaryData();
+            outcome.text = QString::fromUtf8(data);
+            // The job's own copy, shared with data and freed with the job, which reads it
+            // no more: cleared in place.
+            KeyMemory::wipe(const_cast<char *>(data.constData()), size_t(data.size()));
+        }
         loop.quit();
     });
     job->start();
@@ -47,13 +53,21 @@ JobOutcome runJob(Job *job)
     return outcome;
 }
 
-// 32 bytes from the system's cryptographic generator, as 64 lower-case hex digits.
+// 32 bytes from the system's cryptographic generator, as 64 lower-case hex digits,
+// written straight into the text.
 QString newPassphrase()
 {
+    static constexpr char kDigits[] = "0123456789abcdef";
     std::array<quint32, 8> words;
     QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
-    const QByteArray bytes(reinterpret_cast<const char *>(words.data()), int(sizeof(words)));
-    return QString::fromLatin1(bytes.toHex());
+    const auto *bytes = reinterpret_cast<const unsigned char *>(words.data());
+    QString passphrase(qsizetype(2 * sizeof(words)), Qt::Uninitialized);
+    for (size_t i = 0; i < sizeof(words); ++i) {
+        passphrase[qsizetype(2 * i)] = QLatin1Char(kDigits[bytes[i] >> 4]);
+        passphrase[qsizetype(2 * i + 1)] = QLatin1Char(kDigits[bytes[i] & 0xf]);
+    }
+    KeyMemory::wipe(words.data(), sizeof(words));
+    return passphrase;
 }
 
 QString readKey(bool mayCreate)

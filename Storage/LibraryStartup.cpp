@@ -16,6 +16,7 @@
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/DbKeyProvider.h"
+#include "Storage/KeyMemory.h"
 #include "Storage/LibraryLock.h"
 #include "Storage/LibraryMove.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -284,6 +285,11 @@ int askForKeychainKey(const QString &message, bool allowUnencrypted, bool mayCre
     }
 }
 
+OpenedLibrary::~OpenedLibrary()
+{
+    KeyMemory::wipe(key);
+}
+
 bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, DatabaseManager &database,
                          StartupPrompter &prompter, const KeySource &keys, OpenedLibrary *opened)
 {
@@ -309,7 +315,7 @@ bool openLibraryDatabase(AppSettings *settings, QString &storageDirectory, Datab
         if (!consent) {
             logLine(Logger::INFO, QStringLiteral("main: encryption disabled in settings — decrypting DB to plaintext"));
             if (DatabaseManager::decryptToPlaintext(lib.databasePath, lib.key)) {
-                lib.key.clear();
+                KeyMemory::wipe(lib.key);
             } else {
                 prompter.showMessage(StartupPrompter::Severity::Warning, QObject::tr("Decryption Failed"),
                                      QObject::tr("Could not decrypt the database. Encryption will remain enabled."));

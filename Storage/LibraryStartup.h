@@ -99,6 +99,12 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
 
 struct OpenedLibrary
 {
+    OpenedLibrary() = default;
+    OpenedLibrary(const OpenedLibrary &) = default;
+    OpenedLibrary &operator=(const OpenedLibrary &) = default;
+    // The key's characters are cleared by the last holder that goes.
+    ~OpenedLibrary();
+
     QString root;
     QString recordsDir;
     QString databasePath;

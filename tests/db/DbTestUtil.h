@@ -51,6 +51,13 @@ inline QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// The file's first bytes (an encrypted database's salt: its first 16).
+inline QByteArray readHead(const QString &path, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(size) : QByteArray();
+}
+
 // Whether the file is an unencrypted database (its plain header is readable).
 inline bool isPlainFile(const QString &path)
 {

@@ -613,7 +613,8 @@ private slots:
             QSqlQuery q(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
             QVERIFY(q.exec(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('Standup', '/a.flac')")));
         }
-        const QByteArray raw = ConnectionKey::deriveRawKey(path, key, {});
+        const RawKey derived = ConnectionKey::deriveRawKey(path, key, {});
+        const QByteArray raw = derived.view().toByteArray();
         QCOMPARE(raw.size(), 67);
         QVERIFY(raw.startsWith("x'") && raw.endsWith("'"));
 
@@ -643,6 +644,14 @@ private slots:
         int looks = 0;
         QVERIFY(ConnectionKey::deriveRawKey(path, key, [&] { return ++looks == 3; }).isEmpty());
         QCOMPARE(looks, 3);
+        // A plaintext file or none has no salt to derive with.
+        const QString plain = newPath();
+        {
+            DatabaseManager dm;
+            QVERIFY(dm.init(plain, QString()));
+        }
+        QVERIFY(ConnectionKey::deriveRawKey(plain, key, {}).isEmpty());
+        QVERIFY(ConnectionKey::deriveRawKey(plain + QStringLiteral(".none"), key, {}).isEmpty());
 
         ConnectionKey keys(path, key);
         QString error;
@@ -671,6 +680,57 @@ private slots:
         QVERIFY(!wrong.open(QStringLiteral("key-wrong"), {}, &error).isOpen());
         QVERIFY(!error.isEmpty());
         QSqlDatabase::removeDatabase(QStringLiteral("key-wrong"));
+    }
+
+    // The file encrypted anew since its raw key was derived (a restart with encryption
+    // turned off and on again gives it a new salt): the key that went stale is derived
+    // again by the derivation that stops when asked, not left for the passphrase's,
+    // which nothing stops.
+    void connectionKeyStale()
+    {
+        const QString key = QStringLiteral("9c0d1e2f3a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9a0b1c2d3e4f");
+        const QString path = newPath();
+        {
+            DatabaseManager dm;
+            QVERIFY(dm.init(path, key));
+            QSqlQuery q(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME)));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO recordings (title, file_path) VALUES ('Standup', '/a.flac')")));
+        }
+        ConnectionKey keys(path, key);
+        QString error;
+        auto openAndRead = [&](const QString &name, const std::function<bool()> &stop) {
+            bool read = false;
+            {
+                QSqlDatabase db = keys.open(name, stop, &error);
+                QSqlQuery q(db);
+                read = db.isOpen() && q.exec(QStringLiteral("SELECT title FROM recordings")) && q.next()
+                       && q.value(0).toString() == QStringLiteral("Standup");
+            }
+            QSqlDatabase::removeDatabase(name);
+            return read;
+        };
+        QVERIFY2(openAndRead(QStringLiteral("stale-0"), {}), qPrintable(error));
+        const QByteArray saltBefore = DbTestUtil::readHead(path, 16);
+
+        QVERIFY(DatabaseManager::decryptToPlaintext(path, key));
+        {
+            DatabaseManager dm;
+            QVERIFY(dm.init(path, key));
+        }
+        QVERIFY(DbTestUtil::readHead(path, 16) != saltBefore);
+        m_log.mark();
+
+        // Stopped, the derivation for the new salt gives up.
+        QVERIFY(!openAndRead(QStringLiteral("stale-stopped"), [] { return true; }));
+        QCOMPARE(error, QStringLiteral("stopped while deriving the key"));
+        // Not stopped, it runs, looking as it goes, and its key opens the file; once.
+        for (int i = 0; i < 2; ++i) {
+            int looks = 0;
+            QVERIFY2(openAndRead(QStringLiteral("stale-%1").arg(i + 1), [&] { return ++looks < 0; }),
+                     qPrintable(error));
+            QCOMPARE(looks > 0, i == 0);
+        }
+        QVERIFY(!m_log.has(QStringLiteral("did not open the library")));
     }
 
     void readableBySqlcipherShell()
