@@ -29,32 +29,25 @@ QString isoNow()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
 }
 
-// Paths, with the file names in them, never leave the machine: every string of
-// the caller's map goes through the crash records' path rule.
-QVariant withoutPaths(const QVariant &value)
+// Paths and file names, bare or in a path, never leave the machine: every string
+// of the caller's map, whatever type it came as (a URL, bytes, a nested list or
+// map), goes through the crash records' rule once it is JSON, as it is sent.
+QJsonValue withoutPaths(const QJsonValue &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::QString:
+    switch (value.type()) {
+    case QJsonValue::String:
         return CrashReporter::withoutPaths(value.toString());
-    case QMetaType::QUrl:
-        return CrashReporter::withoutPaths(value.toUrl().toString());
-    case QMetaType::QStringList: {
-        QStringList list = value.toStringList();
-        for (QString &s : list)
-            s = CrashReporter::withoutPaths(s);
-        return list;
+    case QJsonValue::Array: {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = withoutPaths(array.at(i));
+        return array;
     }
-    case QMetaType::QVariantList: {
-        QVariantList list = value.toList();
-        for (QVariant &v : list)
-            v = withoutPaths(v);
-        return list;
-    }
-    case QMetaType::QVariantMap: {
-        QVariantMap map = value.toMap();
-        for (auto it = map.begin(); it != map.end(); ++it)
+    case QJsonValue::Object: {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
             it.value() = withoutPaths(it.value());
-        return map;
+        return object;
     }
     default:
         return value;
@@ -131,6 +124,9 @@ void AnalyticsManager::loadPending()
         QJsonObject event = doc.object();
         if (!doc.isObject() || event.isEmpty())
             continue;
+        // Stored by an earlier version, whose rule let a bare file name through.
+        if (event.contains(QStringLiteral("properties")))
+            event[QStringLiteral("properties")] = withoutPaths(event.value(QStringLiteral("properties")));
         if (!event.contains(QStringLiteral("occurred_at"))) {
             const qint64 created = StoredTime::read(query.value(2));
             if (created != StoredTime::kNone) {
@@ -166,7 +162,7 @@ QJsonObject AnalyticsManager::makeEvent(const QString &name, const QVariantMap &
     event[QStringLiteral("occurred_at")] = isoNow();
     event[QStringLiteral("uptime_ms")] = m_uptime.elapsed();
     if (!properties.isEmpty())
-        event[QStringLiteral("properties")] = QJsonObject::fromVariantMap(withoutPaths(properties).toMap());
+        event[QStringLiteral("properties")] = withoutPaths(QJsonObject::fromVariantMap(properties));
     return event;
 }
 

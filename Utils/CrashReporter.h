@@ -80,8 +80,9 @@ public:
     // set words off (a relative path's or a name's first folder may hold blanks),
     // or from the start. Always NUL-terminated within size; no allocation.
     static void recordDetail(const char *detail, char *buffer, std::size_t size);
-    // recordDetail's rule for text leaving the machine: a text with a path keeps
-    // what comes before it and "[path removed]"; a text without one is unchanged.
+    // recordDetail's rule for text leaving the machine: a text with a path or a
+    // file name of a known kind keeps what comes before it as recordDetail does
+    // and "[path removed]"; any other text keeps its words, line breaks as blanks.
     static QString withoutPaths(const QString &text);
 
 private:

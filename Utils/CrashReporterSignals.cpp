@@ -684,7 +684,9 @@ void CrashReporter::recordDetail(const char *detail, char *buffer, std::size_t s
 
 QString CrashReporter::withoutPaths(const QString &text)
 {
-    if (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')))
+    // No early return for a text without a separator: a bare file name is as
+    // much the user's as a path is.
+    if (text.isEmpty())
         return text;
     const QByteArray utf8 = text.toUtf8();
     // Room for the whole text and the marker: only the path rule shortens it.

@@ -145,11 +145,16 @@ void writeConsole(Logger::LogLevel level, const QString &line)
 // (after a blank, an opening quote or bracket, "KEY=" or "file://") that is not
 // one of the system's own folders (/usr, /lib, /proc…).
 //
-// A path opened with a quote or a bracket ends at the latest where that mark
-// closes it (the mark followed by the line's end or a blank, through closing
-// marks such as ")," or "."). Within that, a path that names one of the
-// program's own kinds of file is found first: a folder part, a separator, a base
-// name and a known ending. Among the folder parts the shortest wins, then the
+// A relative path begins at a word whose first folder runs to a separator
+// without a blank or a mark ("Acme/Board/x.onnx", "./x.bin", not "https:" or
+// "qrc:"); only one that names a file of a known kind is taken.
+//
+// A path opened with a quote or a bracket (before its "file://" or "KEY=" too,
+// as in "(file:///…)") ends at the latest where that mark closes it (the mark
+// followed by the line's end or a blank, through closing marks such as "),"
+// or "."). Within that, a path that names one of the program's own kinds of
+// file is found first: a folder part, a separator, a base name and a known
+// ending. Among the folder parts the shortest wins, then the
 // shortest base name. A name may hold any character but a separator: quotes,
 // apostrophes and line breaks are a file's own name as much as letters are, and
 // a path cut at them would leave the rest of the name in the clear. The folder
@@ -157,11 +162,12 @@ void writeConsole(Logger::LogLevel level, const QString &line)
 // "KEY=", or a hidden folder's label.
 //
 // Any other path (a folder, a file of another kind) runs to the line's end, to
-// another path after a blank, or to its closing mark; a line break ends it unless
-// the word after the break goes on with a separator (the rest of a folder's
-// name). Its last component ends before ": ", ", " or "; " as a message goes on,
-// and after the last run of a dot and letters that ends a word, as a file's
-// name does. Its folders go and its last component becomes a pseudonym; only a
+// another path after a blank, or to its closing mark; without a closing mark a
+// line break ends it unless the word after the break goes on with a separator
+// (the rest of a folder's name), and with one the name runs on to the mark.
+// Its last component ends before ": ", ", " or "; " as a message goes on, and
+// after the last run of a dot and letters that ends a word, as a file's name
+// does. Its folders go and its last component becomes a pseudonym; only a
 // known ending stays after it.
 //
 // A hand-written scan rather than one regular expression: a long line full of
@@ -198,8 +204,13 @@ public:
                 continue;
             }
             const qsizetype q = contentStart(p);
-            if (q < 0)
+            if (q < 0) {
+                if (relativeAt(p) && relativeFrom(p, match)) {
+                    m_pos = match->end;
+                    return true;
+                }
                 continue;
+            }
             const qsizetype limit = closingAfter(p, q);
             if ((!knownFails(q, limit) && scanFrom(q, limit, match)) || anyPathFrom(p, q, limit, match)) {
                 match->start = p;
@@ -297,13 +308,16 @@ private:
                && !isBlank(m_s.at(pos + 1)) && !systemFolderAt(pos);
     }
 
+    static bool isKeyChar(QChar c)
+    {
+        return isAlnum(c) || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.');
+    }
+
     // Length of "KEY=" at pos (letters, digits, "_", "-" or "." and "="), or 0.
     qsizetype keyAt(qsizetype pos) const
     {
         qsizetype j = pos;
-        while (j < m_n && j - pos < kMaxKey
-               && (isAlnum(m_s.at(j)) || m_s.at(j) == QLatin1Char('_') || m_s.at(j) == QLatin1Char('-')
-                   || m_s.at(j) == QLatin1Char('.')))
+        while (j < m_n && j - pos < kMaxKey && isKeyChar(m_s.at(j)))
             ++j;
         return j > pos && j < m_n && m_s.at(j) == QLatin1Char('=') ? j + 1 - pos : 0;
     }
@@ -389,6 +403,26 @@ private:
         }
     }
 
+    // Just after the mark that may open the path started at p: a bracket or
+    // quote stands before the path's "file://" (or "file:") and its "KEY=" too,
+    // as in "(file:///…)".
+    qsizetype openerBefore(qsizetype p) const
+    {
+        qsizetype open = p;
+        if (at(open - 7, QLatin1StringView("file://")))
+            open -= 7;
+        else if (at(open - 5, QLatin1StringView("file:")))
+            open -= 5;
+        if (open > 0 && m_s.at(open - 1) == QLatin1Char('=')) {
+            qsizetype key = open - 1;
+            while (key > 0 && open - 1 - key < kMaxKey && isKeyChar(m_s.at(key - 1)))
+                --key;
+            if (key < open - 1)
+                open = key;
+        }
+        return open;
+    }
+
     // Whether the closer at pos closes: closing marks after it, then the end or a blank.
     bool closesAt(qsizetype pos) const
     {
@@ -404,7 +438,8 @@ private:
     // between a search's start and its answer, whatever searched there.
     qsizetype closingAfter(qsizetype p, qsizetype q)
     {
-        const QChar closer = p > 0 ? closerOf(m_s.at(p - 1)) : QChar();
+        const qsizetype open = openerBefore(p);
+        const QChar closer = open > 0 ? closerOf(m_s.at(open - 1)) : QChar();
         if (closer.isNull())
             return m_n;
         Closing &known = m_closing[closer.unicode() % std::size(m_closing)];
@@ -492,14 +527,71 @@ private:
         return false;
     }
 
+    // A mark that never stands in a relative path's first folder: it sets words
+    // off (a key, a quote, a bracket, a hidden folder's label) or names a
+    // scheme ("https:", "qrc:").
+    static bool isWordMark(QChar c)
+    {
+        switch (c.unicode()) {
+        case ':': case '=': case ',': case ';': case '"': case '\'': case '(': case ')': case '[': case ']':
+        case '{': case '}': case '<': case '>': case '|': case '*': case '?':
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Whether a relative path may begin at pos: a word whose first folder runs
+    // without a blank or a mark to a separator ("Acme/Board/x.onnx", "./x.bin").
+    bool relativeAt(qsizetype pos) const
+    {
+        if (!wordStartAt(pos))
+            return false;
+        qsizetype j = pos;
+        while (j < m_n && !isSep(m_s.at(j)) && !isBlank(m_s.at(j)) && !isWordMark(m_s.at(j)))
+            ++j;
+        return j > pos && j < m_n && isSep(m_s.at(j));
+    }
+
+    // A pseudonym this log wrote itself ("<file 0123abcd>"), as a tag in a line.
+    bool pseudonymAt(qsizetype from, qsizetype to) const
+    {
+        static const QLatin1StringView kinds[] = {QLatin1StringView("<file "), QLatin1StringView("<name ")};
+        if (to - from != 15 || m_s.at(to - 1) != QLatin1Char('>'))
+            return false;
+        bool kind = false;
+        for (const QLatin1StringView k : kinds)
+            kind = kind || QStringView(m_s).mid(from, 6) == k;
+        for (qsizetype i = from + 6; kind && i < to - 1; ++i) {
+            const char16_t u = m_s.at(i).unicode();
+            kind = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+        }
+        return kind;
+    }
+
+    // A relative path from its word at p to a name of a known kind: its first
+    // folder's earlier words, if any, cannot be told from the message's, so
+    // they stay. A path of another kind is left as it is: "tokens/s", "3/4" and
+    // "and/or" look the same.
+    bool relativeFrom(qsizetype p, Match *match)
+    {
+        const qsizetype limit = closingAfter(p, p);
+        if (knownFails(p, limit) || !scanFrom(p, limit, match) || pseudonymAt(match->nameStart, match->nameEnd))
+            return false;
+        match->start = p;
+        return true;
+    }
+
     // A path with no known ending, started at p with its folder part at q.
     bool anyPathFrom(qsizetype p, qsizetype q, qsizetype limit, Match *match) const
     {
+        // A path that a mark closes ends there: a line break inside is its name's.
+        const bool closed = limit < m_n;
         qsizetype hard = q;
         qsizetype lastSep = -1;
         for (; hard < limit; ++hard) {
             const QChar c = m_s.at(hard);
-            if (isLineBreak(c)) {
+            if (isLineBreak(c) && !closed) {
                 if (!goesOnAfterBreak(hard, limit))
                     break;
                 continue;

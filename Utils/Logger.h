@@ -36,7 +36,8 @@ public:
     // keeps the library's own folder (Records, sidecars, tmp) and its ending, its
     // name a pseudonym; any other path, whatever kind of file or folder it names,
     // keeps only a pseudonym of its last name with a known ending (the program's
-    // own kinds of file: media, exports, models). The system's own
+    // own kinds of file: media, exports, models). A relative path is reduced
+    // from its word on when it names a file of such a kind. The system's own
     // files (/usr, /proc…), addresses and resource paths stay as they are.
     static QString scrub(const QString &text);
     // A file's name as a pseudonym, followed by its ending when the program knows

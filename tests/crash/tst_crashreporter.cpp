@@ -672,12 +672,23 @@ private slots:
     }
 
     // Details generated from paths of every shape in every opening form, with
-    // words before and after: no folder or name is left. The words before stay
-    // where the path's start shows (an absolute path, an opening mark, "KEY=",
-    // ": "); a relative path's or a bare name's first word may be part of its
-    // name, so without a mark nothing before it stays. Nothing after a path does.
+    // words before and after: no folder or name is left, in the record as in
+    // what leaves the machine (the upload and usage events reduce every text
+    // with withoutPaths). The words before stay where the path's start shows
+    // (an absolute path, an opening mark, "KEY=", ": "); a relative path's or a
+    // bare name's first word may be part of its name, so without a mark nothing
+    // before it stays. Nothing after a path does; a text without one, dotted
+    // words included, keeps every word.
     void recordDetailGeneratedLines()
     {
+        const auto check = [](const QByteArray &detail, const QByteArray &expected) {
+            char buffer[512];
+            CrashReporter::recordDetail(detail.constData(), buffer, sizeof buffer);
+            QVERIFY2(QByteArray(buffer) == expected,
+                     (detail + "\n  gives " + QByteArray(buffer) + "\n  not   " + expected).constData());
+            const QByteArray sent = CrashReporter::withoutPaths(QString::fromUtf8(detail)).toUtf8();
+            QVERIFY2(sent == expected, (detail + "\n  sends " + sent + "\n  not   " + expected).constData());
+        };
         const QList<std::pair<QByteArray, bool>> shapes = {// the path, whether it is absolute
                                                            {"/home/u/Zephyr Quokka/Kestrel Osprey.bin", true},
                                                            {"/data/Zephyr\nQuokka/Kestrel", true},
@@ -691,7 +702,11 @@ private slots:
                                                            {"Élodie Zephyr/Kestrel Ørsted", false},
                                                            {"Zephyr Kestrel.wav", false},
                                                            {"Kestrel.onnx", false},
-                                                           {"Zephyr Kestrel_transcription.json", false}};
+                                                           {"Zephyr Kestrel_transcription.json", false},
+                                                           {"Zephyr Kestrel.m4a", false},
+                                                           {"Quokka Osprey.gguf", false},
+                                                           {"Zephyr Kestrel.docx", false},
+                                                           {"Zephyr\nKestrel.pdf", false}};
         const QList<std::pair<QByteArray, QByteArray>> forms = {
             {" ", ""},   {" (", ")"}, {" [", "]"},       {" <", ">"},
             {" \"", "\""}, {" '", "'"}, {" model=", ""}, {": ", ""}};
@@ -704,12 +719,14 @@ private slots:
                 const QByteArray expected = absolute || marked
                                                 ? before + (open == ": " ? ": " : " ") + "[path removed]"
                                                 : QByteArray("[path removed]");
-                char buffer[512];
-                CrashReporter::recordDetail(detail.constData(), buffer, sizeof buffer);
-                QVERIFY2(QByteArray(buffer) == expected,
-                         (detail + "\n  gives " + QByteArray(buffer) + "\n  not   " + expected).constData());
+                check(detail, expected);
             }
         }
+        for (const QByteArray &plain : {QByteArray("Invalid data found when processing input"),
+                                        QByteArray("ggml.c:123: GGML_ASSERT(n > 0) failed in v1.1.8 (code=3)"),
+                                        QByteArray("llama_model_load: error loading model: tensor 'x.weight' bad"),
+                                        QByteArray("cannot open: No such file or directory")})
+            check(before + " " + plain + after, before + " " + plain + after);
     }
 
 private:

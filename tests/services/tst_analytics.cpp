@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -295,6 +296,72 @@ private slots:
             QVERIFY(!text.contains(home));
             QVERIFY(text.contains(QStringLiteral("could not open [path removed]")));
             QVERIFY(text.contains(QStringLiteral("\"count\":3")));
+        }
+    }
+
+    // A file's name leaves no more than its path does, bare, quoted or after
+    // ": ", whatever type the property came as, in an event recorded now and in
+    // one an earlier version stored with the name in it; the words before it
+    // stay where a mark sets them off, and a text without a name stays whole.
+    void bareNames_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QJsonValue>("expected");
+        QTest::newRow("ffmpeg's error") << QVariant(QStringLiteral("Invalid data found when processing Kestrel layoffs.m4a"))
+                                        << QJsonValue(QStringLiteral("[path removed]"));
+        QTest::newRow("llama.cpp's error") << QVariant(QStringLiteral("cannot load: Quokka board.gguf"))
+                                           << QJsonValue(QStringLiteral("cannot load: [path removed]"));
+        QTest::newRow("Qt's file error") << QVariant(QStringLiteral("write failed for 'Numbat minutes.docx' (disk full)"))
+                                         << QJsonValue(QStringLiteral("write failed for [path removed]"));
+        QTest::newRow("a work file") << QVariant(QStringLiteral("read failed (Kestrel layoffs_transcription.json) twice"))
+                                     << QJsonValue(QStringLiteral("read failed [path removed]"));
+        QTest::newRow("in a list") << QVariant(QStringList{QStringLiteral("kept words"),
+                                                           QStringLiteral("whisper: model=Quokka board.bin failed")})
+                                   << QJsonValue(QJsonArray{QStringLiteral("kept words"),
+                                                            QStringLiteral("whisper: [path removed]")});
+        QTest::newRow("in a map") << QVariant(QVariantMap{{QStringLiteral("why"), QStringLiteral("export: Numbat minutes.pdf")},
+                                                          {QStringLiteral("n"), 2}})
+                                  << QJsonValue(QJsonObject{{QStringLiteral("why"), QStringLiteral("export: [path removed]")},
+                                                            {QStringLiteral("n"), 2}});
+        QTest::newRow("bytes") << QVariant(QByteArray("Kestrel layoffs.m4a: Invalid data"))
+                               << QJsonValue(QStringLiteral("[path removed]"));
+        QTest::newRow("a relative URL") << QVariant(QUrl(QStringLiteral("Kestrel layoffs.m4a")))
+                                        << QJsonValue(QStringLiteral("[path removed]"));
+        QTest::newRow("no name") << QVariant(QStringLiteral("ggml.c:123: GGML_ASSERT(n > 0) failed in v1.1.8, code=3"))
+                                 << QJsonValue(QStringLiteral("ggml.c:123: GGML_ASSERT(n > 0) failed in v1.1.8, code=3"));
+    }
+    void bareNames()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QJsonValue, expected);
+        const QVariantMap properties{{QStringLiteral("before"), QStringLiteral("kept before")},
+                                     {QStringLiteral("error"), value},
+                                     {QStringLiteral("after"), 3}};
+        {
+            const QJsonObject old{{QStringLiteral("name"), QStringLiteral("stored")},
+                                  {QStringLiteral("occurred_at"), QStringLiteral("2026-01-02T03:04:05.000Z")},
+                                  {QStringLiteral("properties"), QJsonObject::fromVariantMap(properties)}};
+            QSqlQuery q(QSqlDatabase::database(kConnection, false));
+            q.prepare(QStringLiteral("INSERT INTO pending_analytics (payload) VALUES (?)"));
+            q.addBindValue(QString::fromUtf8(QJsonDocument(old).toJson(QJsonDocument::Compact)));
+            QVERIFY(q.exec());
+        }
+        auto m = makeManager(50);
+        m->track(QStringLiteral("recorded"), properties);
+        const QString table = storedPayloads().constLast();
+        QTRY_COMPARE(m_server->requestCount(), 1);
+        const QJsonArray batch = batchOf(m_server->requests().constFirst());
+        QCOMPARE(batch.size(), 2);
+        const QString sent = QString::fromUtf8(m_server->requests().constFirst().body);
+        for (const QString &text : {table, sent}) {
+            for (const char *secret : {"Kestrel", "layoffs", "Quokka", "Numbat", "minutes"})
+                QVERIFY2(!text.contains(QLatin1String(secret)), qPrintable(text));
+        }
+        for (const QJsonValue &event : batch) {
+            const QJsonObject p = event.toObject().value(QStringLiteral("properties")).toObject();
+            QCOMPARE(p.value(QStringLiteral("error")), expected);
+            QCOMPARE(p.value(QStringLiteral("before")).toString(), QStringLiteral("kept before"));
+            QCOMPARE(p.value(QStringLiteral("after")).toInt(), 3);
         }
     }
 

@@ -306,6 +306,60 @@ private slots:
         QVERIFY(body.value("occurred_at").toString().endsWith('Z'));
     }
 
+    // A file's name in any line of a record, bare, quoted or after ": ", leaves
+    // no more than a path does, in whichever field or line carries it; the
+    // lines before and after it, and the words a mark sets off before it, stay.
+    void bareNames_data()
+    {
+        QTest::addColumn<QByteArray>("line");      // placed between the plain lines
+        QTest::addColumn<QJsonObject>("expected"); // fields that must hold these values
+        QTest::addColumn<QString>("rawLine");      // a line the raw text must hold
+        const QByteArray stage = "stage: transcribe\n";
+        QTest::newRow("crash name") << QByteArray("crash: write failed for 'Numbat minutes.docx'\n") + stage
+                                    << QJsonObject{{"signal", "write failed for [path removed]"}}
+                                    << QStringLiteral("crash: write failed for [path removed]");
+        QTest::newRow("stage") << QByteArray("crash: SIGABRT (6) fault_addr=0x0\nstage: cannot load: Quokka board.gguf\n")
+                               << QJsonObject{{"signal", "SIGABRT"}, {"stage", "cannot load: [path removed]"}}
+                               << QStringLiteral("stage: cannot load: [path removed]");
+        QTest::newRow("version") << QByteArray("crash: x\n") + stage + "version: Kestrel layoffs.m4a\n"
+                                 << QJsonObject{{"app_version", "[path removed]"}}
+                                 << QStringLiteral("version: [path removed]");
+        QTest::newRow("abort") << QByteArray("crash: x\n") + stage
+                                      + "abort: Invalid data found when processing Kestrel layoffs.m4a\n"
+                               << QJsonObject{{"stage", "transcribe"}} << QStringLiteral("abort: [path removed]");
+        QTest::newRow("gpu") << QByteArray("crash: x\n") + stage + "gpu: cannot load: Quokka board.gguf\n"
+                             << QJsonObject{{"stage", "transcribe"}}
+                             << QStringLiteral("gpu: cannot load: [path removed]");
+        QTest::newRow("a report's log") << QByteArray("crash: gpu-probe 0x1\n") + stage
+                                               + "log:\n  whisper: write failed for 'Numbat minutes.docx'\n"
+                                               + "  import of Kestrel layoffs.m4a failed\n"
+                                        << QJsonObject{{"signal", "gpu-probe 0x1"}, {"stage", "transcribe"}}
+                                        << QStringLiteral("  whisper: write failed for [path removed]");
+        QTest::newRow("detail") << QByteArray("crash: x\n") + stage + "detail: cannot load: Quokka board.gguf\n"
+                                << QJsonObject{{"stage", "transcribe"}} << QStringLiteral("detail: [removed]");
+    }
+    void bareNames()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QJsonObject, expected);
+        QFETCH(QString, rawLine);
+        const QByteArray text = line + (line.contains("version: ") ? "" : "version: 1.1.7\n")
+                                + "gpu: cpu\nbacktrace:\nlibtolvan_core.so(+0x20) [0x2]\n"
+                                  "Quokka board.gguf(+0x10) [0x1]\nlibc.so.6(+0x30) [0x3]\n\n";
+        const QJsonObject body = CrashUploader::buildBody(QString::fromUtf8(text), QStringLiteral("/nowhere/crash_2026-03-01_10-00-00.txt"),
+                                                          QStringLiteral("dev"), QStringLiteral("1.1.8"));
+        const QByteArray sent = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        for (const char *secret : {"Kestrel", "layoffs", "Quokka", "Numbat", "minutes"})
+            QVERIFY2(!sent.contains(secret), sent.constData());
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(body.value(it.key()), it.value());
+        const QStringList raw = body.value("raw").toString().split(QLatin1Char('\n'));
+        QVERIFY2(raw.contains(rawLine), qPrintable(body.value("raw").toString()));
+        QCOMPARE(body.value("frames").toArray(),
+                 (QJsonArray{"libtolvan_core.so(+0x20) [0x2]", "[path removed]", "libc.so.6(+0x30) [0x3]"}));
+        QVERIFY(raw.contains(QStringLiteral("gpu: cpu")));
+    }
+
     // The time from the name, else from the file; the raw text cut at 16 KiB on a
     // character boundary.
     void timeAndSize()

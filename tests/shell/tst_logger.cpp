@@ -76,13 +76,22 @@ qsizetype contentStart(const QString &text, qsizetype p)
 }
 
 // Where a path started at p (folder part at q) must end: where the quote or
-// bracket before p closes, or the text's end.
+// bracket before p (before its "file://" or "file:" and its "KEY=") closes, or
+// the text's end.
 qsizetype closing(const QString &text, qsizetype p, qsizetype q)
 {
     static const QHash<QChar, QChar> closers{{u'"', u'"'}, {u'\'', u'\''}, {u'(', u')'},
                                              {u'[', u']'}, {u'<', u'>'},   {u'{', u'}'}};
     static const QRegularExpression goesOn = anchored(QStringLiteral("[,;:.)\\]}>\"']*(?:\\s|\\z)"));
-    const QChar closer = p > 0 ? closers.value(text.at(p - 1)) : QChar();
+    static const QRegularExpression url = anchored(QStringLiteral("file:(?://)?\\z"));
+    static const QRegularExpression key = anchored(QStringLiteral("[A-Za-z0-9_.-]{1,64}=\\z"));
+    QString head = text.left(p);
+    QRegularExpressionMatch m;
+    if ((m = url.match(head)).hasMatch())
+        head.truncate(m.capturedStart());
+    if ((m = key.match(head)).hasMatch())
+        head.truncate(m.capturedStart());
+    const QChar closer = head.isEmpty() ? QChar() : closers.value(head.back());
     if (closer.isNull())
         return text.size();
     for (qsizetype i = q; i < text.size(); ++i) {
@@ -121,17 +130,19 @@ QString keptFolder(const QString &folderPart)
 // Any other path from start p (folder part at q): the reduced text and where it ends.
 bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, QString *out, qsizetype *end)
 {
+    // A path a mark closes goes on over line breaks to that mark.
+    const bool closed = limit < text.size();
     qsizetype hard = q;
     while (hard < limit) {
         const QChar c = text.at(hard);
-        if (c == u'\n' || c == u'\r') {
+        if ((c == u'\n' || c == u'\r') && !closed) {
             qsizetype j = hard;
             while (j < limit && (text.at(j) == u'\n' || text.at(j) == u'\r'))
                 ++j;
             const QString word = text.mid(j, limit - j).section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
             if (j >= limit || pathBegins(text, j) || !word.contains(QRegularExpression(QStringLiteral("[\\\\/]"))))
                 break;
-        } else if (QStringLiteral(" \t\v\f").contains(c) && pathBegins(text, hard + 1)) {
+        } else if (QStringLiteral(" \t\v\f\n\r").contains(c) && pathBegins(text, hard + 1)) {
             break;
         }
         ++hard;
@@ -167,6 +178,17 @@ bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, QSt
     return true;
 }
 
+// A relative path to a file of a known kind from its word at p: a first folder
+// of no blank or mark before a separator; never a pseudonym the log wrote.
+bool relative(const QString &text, qsizetype p, QRegularExpressionMatch *m)
+{
+    static const QRegularExpression start = anchored(
+        QStringLiteral("(?:(?<![^\\s\"'(\\[<{=,])|(?<=file:)|(?<=file://))[^\\s\\\\/:=,;\"'()\\[\\]{}<>|*?]+[\\\\/]"));
+    static const QRegularExpression pseudonym(QStringLiteral("^<(?:file|name) [0-9a-f]{8}>$"));
+    return matchesAt(start, text, p) && knownFrom(text, p, closing(text, p, p), m)
+           && !pseudonym.match(m->captured(2)).hasMatch();
+}
+
 QString scrubAfterHome(const QString &text)
 {
     QString out;
@@ -192,7 +214,10 @@ QString scrubAfterHome(const QString &text)
         QString reduced;
         qsizetype end = 0;
         const qsizetype limit = q >= 0 ? closing(text, p, q) : 0;
-        if (q >= 0 && knownFrom(text, q, limit, &m)) {
+        if (q < 0 && relative(text, p, &m)) {
+            out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
+            last = p = m.capturedEnd();
+        } else if (q >= 0 && knownFrom(text, q, limit, &m)) {
             out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
             last = p = m.capturedEnd();
         } else if (q >= 0 && anyFrom(text, p, q, limit, &reduced, &end)) {
@@ -250,8 +275,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString h = QDir::homePath();
         QTest::newRow("no separator") << QStringLiteral("meeting.flac saved") << QStringLiteral("meeting.flac saved");
+        // The home without its first separator is no home: a relative path all the same.
         QTest::newRow("home name without separator") << h.mid(1) + QStringLiteral(" x.flac")
-                                                      << h.mid(1) + QStringLiteral(" x.flac");
+                                                      << Logger::pathTag(h.mid(1) + QStringLiteral(" x.flac"));
         QTest::newRow("library recording") << h + QStringLiteral("/Tolvan/Records/2025-03-09_10-00-00_record.flac")
                                            << QStringLiteral("Records/{2025-03-09_10-00-00_record}.flac");
         QTest::newRow("side file") << h + QStringLiteral("/Tolvan/sidecars/x.sys.flac")
@@ -330,6 +356,24 @@ private slots:
         QTest::newRow("addresses and resources") << QStringLiteral("https://hub.example/m/ggml.bin qrc:/qt/qml/Main.qml:3")
                                                  << QStringLiteral("https://hub.example/m/ggml.bin qrc:/qt/qml/Main.qml:3");
         QTest::newRow("ratios") << QStringLiteral("12 tokens/s, 3/4 done") << QStringLiteral("12 tokens/s, 3/4 done");
+        // A file URL in brackets ends where they close, whatever its ending, and
+        // a relative path loses its folders; the words between stay.
+        QTest::newRow("a file URL in brackets, then a relative path")
+            << QStringLiteral("(file:///home/ann/Budget-Layoffs/plan.tar.gz) kept1 kept2 \"kept3 Acme/Board/x.onnx\" kept4")
+            << QStringLiteral("(file://{plan.tar.gz}) kept1 kept2 \"kept3 {x}.onnx\" kept4");
+        QTest::newRow("a key in brackets") << QStringLiteral("[path=/data/Budget Layoffs/plan.tar.gz] kept1 kept2")
+                                           << QStringLiteral("[path={plan.tar.gz}] kept1 kept2");
+        // A quoted name runs to its closing quote over a line break.
+        QTest::newRow("a quoted name after a line break")
+            << QStringLiteral("opening '/home/ann/Clients\nQuokka minutes' kept1")
+            << QStringLiteral("opening '{Clients\nQuokka minutes}' kept1");
+        QTest::newRow("relative paths") << QStringLiteral("from ./Acme/x y.wav to Acme\\Board\\z.pdf, Records/r.flac")
+                                        << QStringLiteral("from {x y}.wav to {z}.pdf, Records/{r}.flac");
+        QTest::newRow("a relative path of another kind") << QStringLiteral("read/write and/or Acme/notes")
+                                                         << QStringLiteral("read/write and/or Acme/notes");
+        // What the program names by its tags stays as it wrote it.
+        QTest::newRow("tags") << QStringLiteral("ready at Records/<file 0123abcd>.flac and tmp/<file 89abcdef>.wav")
+                              << QStringLiteral("ready at Records/<file 0123abcd>.flac and tmp/<file 89abcdef>.wav");
     }
 
     // A path known to be one is reduced as a line names it, whatever it holds.
@@ -400,6 +444,8 @@ private slots:
             QString path;
             QString reduced; // expected, {name} for a pseudonym
             bool endKnown;   // its end shows without a closing mark
+            bool ownKind = true;   // a file of a kind the program knows
+            bool relative = false; // begins with its first folder's name
         };
         const QList<Shape> shapes = {
             {h + QStringLiteral("/Zephyr Quokka/Kestrel Osprey.bin"), QStringLiteral("{Kestrel Osprey}.bin"), true},
@@ -414,11 +460,18 @@ private slots:
             {QStringLiteral("file:///data/Zephyr/Kestrel.bin"), QStringLiteral("file://{Kestrel}.bin"), true},
             {QStringLiteral("file://") + h + QStringLiteral("/Zephyr Quokka/Kestrel.wav"),
              QStringLiteral("file://{Kestrel}.wav"), true},
-            {QStringLiteral("/data/Zephyr/Kestrel.Osprey"), QStringLiteral("{Kestrel.Osprey}"), true},
+            {QStringLiteral("/data/Zephyr/Kestrel.Osprey"), QStringLiteral("{Kestrel.Osprey}"), true, false},
+            {QStringLiteral("file:///data/Zephyr Quokka/Kestrel.tar.gz"), QStringLiteral("file://{Kestrel.tar.gz}"), true, false},
+            {QStringLiteral("Zephyr/Quokka Osprey/Kestrel.onnx"), QStringLiteral("{Kestrel}.onnx"), true, true, true},
+            {QStringLiteral("./Zephyr/Kestrel\nOsprey.wav"), QStringLiteral("{Kestrel\nOsprey}.wav"), true, true, true},
+            {QStringLiteral("Zephyr\\Quokka\\Kestrel Osprey.m4a"), QStringLiteral("{Kestrel Osprey}.m4a"), true, true, true},
+            {QStringLiteral("Records/Kestrel.flac"), QStringLiteral("Records/{Kestrel}.flac"), true, true, true},
             {QStringLiteral("/data/Zephyr/Kestrel"), QStringLiteral("{Kestrel}"), false},
             {h + QStringLiteral("/Zephyr Quokka/Kestrel Osprey"), QStringLiteral("{Kestrel Osprey}"), false},
             {QStringLiteral("/data/Zephyr\nQuokka/Kestrel"), QStringLiteral("{Kestrel}"), false},
             {QStringLiteral("/srv/Zephyr Quokka/"), QStringLiteral("{Zephyr Quokka}/"), false},
+            {h + QStringLiteral("/Zephyr/Kestrel\nOsprey Quokka"), QStringLiteral("{Kestrel\nOsprey Quokka}"), false},
+            {QStringLiteral("file:///data/Zephyr/Kestrel\nOsprey"), QStringLiteral("file://{Kestrel\nOsprey}"), false},
         };
         const QList<std::pair<QString, QString>> forms = {
             {QString(), QString()},           {QStringLiteral("("), QStringLiteral(")")},
@@ -443,6 +496,11 @@ private slots:
                 for (const Shape &second : shapes) {
                     for (const auto &secondForm : forms) {
                         if (!second.endKnown && secondForm.second.isEmpty())
+                            continue;
+                        // A path of another kind with no closing mark runs on to
+                        // a relative path's name: its folders may hold blanks
+                        // as the words between do, so nothing tells where it ends.
+                        if (!first.ownKind && firstForm.second.isEmpty() && second.relative)
                             continue;
                         const QString line = before + u' ' + placed(first, firstForm, false) + u' ' + between + u' '
                                              + placed(second, secondForm, false) + u' ' + after;
