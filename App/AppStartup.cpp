@@ -719,6 +719,9 @@ int AppStartup::eventLoop()
 int AppStartup::shutdown(int status)
 {
     const int abandonedBefore = WorkerThread::abandonedCount();
+    // The interface's file dialogs and Settings objects write back what they hold as
+    // they go, which has Qt read their files again.
+    SettingsFile::recheckAll();
     m_engine.reset();
     m_chat.reset();
     m_queue.reset();

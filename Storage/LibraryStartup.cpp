@@ -24,6 +24,7 @@
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
 #include "Utils/PrivateFiles.h"
+#include "Utils/SettingsFile.h"
 
 namespace {
 
@@ -103,8 +104,18 @@ bool DialogStartupPrompter::askChooseOtherStorage(const QString &libraryRoot)
 
 QString DialogStartupPrompter::chooseFolder(const QString &caption, const QString &startIn)
 {
-    return QFileDialog::getExistingDirectory(nullptr, caption, startIn,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // Qt's dialog reads its store when it is made (checked then by the settings guard)
+    // and again when it goes, however long it was open: checked before that too.
+    QString chosen;
+    {
+        QFileDialog dialog(nullptr, caption, startIn);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+        SettingsFile::recheckQtStore();
+    }
+    return chosen;
 }
 
 StartupPrompter::MissingChoice DialogStartupPrompter::askLibraryNotFound(const QString &root)

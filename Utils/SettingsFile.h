@@ -33,12 +33,17 @@ enum class StoreGuard {
     Unsaved, // the file could not be cleaned: this process reads a cleaned copy
              // and writes nothing back to the file
 };
-// The guard of the program's two stores, run once at start before anything reads
-// them: refuseTypedValues on the application's default store (its "models" group
-// text only) and on the INI store of the preferences. A file that cannot be
+// The guard of the program's two stores and Qt's own, run once at start before
+// anything reads them: refuseTypedValues on the application's default store (its
+// "models" group text only), on the INI store of the preferences and on Qt's own store
+// (QtProject.conf, where Qt's file dialog keeps its state). A file that cannot be
 // rewritten (a read-only file or folder, a full disk) or is no regular file (a named
 // pipe would hold Qt's read for ever) is replaced for this process by a private copy
-// of the cleaned text, so Qt never reads what was left in it; unsaved gets its path.
+// of the cleaned text, so Qt never reads what was left in it; unsaved gets the path of
+// such a store of the program's. Qt's system settings folder is pointed at one that
+// holds nothing, so Qt reads its own store from the user's file only. From then on the
+// files Qt reads for objects it makes are checked before it reads them (see
+// recheckForQt): a file dialog made or going, a QML Settings object reading its file.
 // The stores are found without opening them (the organisation and application names
 // must be set).
 StoreGuard guardStores(QStringList *unsaved = nullptr);
@@ -50,6 +55,16 @@ StoreGuard guardStores(QStringList *unsaved = nullptr);
 // be is replaced for this process by a cleaned copy (as at start). Gives whether Qt
 // may read path now: true for a clean store file and for any file that is no store's.
 bool recheck(const QString &path);
+// recheck for a settings file Qt reads for an object it makes (a QML Settings
+// object's): a file of no store is guarded from now on as Qt's own store is, checked
+// now and again whenever it changes.
+bool recheckForQt(const QString &path);
+// Before Qt's file dialog reads its store (it does when made and when it goes): Qt's
+// own store checked as recheck does. Gives whether Qt may read it now.
+bool recheckQtStore();
+// Every guarded file checked now: before the interface goes, when Qt's file dialogs
+// and the Settings objects write back what they hold.
+void recheckAll();
 // The file a QSettings made for path must read: path once checked, or the cleaned
 // copy that stands in for its store this run.
 QString readablePath(const QString &path);

@@ -8,7 +8,10 @@
 // guard's rewrite keeps a byte-order mark where Qt read it; a settings file the
 // guard cannot rewrite, or a named pipe in its place, is read as a cleaned copy,
 // left as it was, and the user is told that settings cannot be saved.
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QQmlComponent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -17,6 +20,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -102,8 +106,9 @@ void limitChild(bool asUser)
 }
 
 // The program in this process with its own window, ended once the window is made:
-// by then every stage has read what it reads of the settings.
-int runProgram()
+// by then every stage has read what it reads of the settings. A step given runs first,
+// with the window up.
+int runProgram(const std::function<void(QQmlApplicationEngine *)> &step = {})
 {
     int argc = 1;
     char name[] = "Tolvan";
@@ -117,6 +122,8 @@ int runProgram()
     QObject::connect(&turns, &QTimer::timeout, &turns, [&] {
         if (app.engine() && !app.engine()->rootObjects().isEmpty()) {
             turns.stop();
+            if (step)
+                step(app.engine());
             QCoreApplication::quit();
         }
     });
@@ -180,6 +187,8 @@ private slots:
     void namedPipeInPlaceOfSettings();
     void typedValueWrittenWhileRunning_data();
     void typedValueWrittenWhileRunning();
+    void typedValueBeforeQtReads_data();
+    void typedValueBeforeQtReads();
 };
 
 void TestSettingsGuard::typedValuesNeverDecodedAtStart_data()
@@ -463,6 +472,181 @@ void TestSettingsGuard::typedValueWrittenWhileRunning()
     const QByteArray after = TestSupport::readFile(file);
     QVERIFY2(!after.contains("crafted="), after.constData());
     QVERIFY2(after.contains(written), after.constData());
+}
+
+// Qt's own readers of settings files, each made after a typed value landed in the file
+// it reads (another program, a sync tool, another Qt program): Qt's file dialog, which
+// reads its store (QtProject.conf) when it is made and writes it back when it goes, and
+// the interface's Settings objects, which read their file when they are made. None ends
+// the program under the limit; the value is gone from the file, its other values stay.
+enum class QtReader {
+    DialogMade,      // the import's file dialog, opened after the value landed in Qt's store
+    DialogGoes,      // the value lands while it shows; closing it writes Qt's store back
+    FolderChooser,   // the start-up folder chooser, opened and closed over a value each time
+    DialogOverPipe,  // the file dialog made where a named pipe stands in for Qt's store
+    SettingsObject,  // a Settings object given its file, which then reads it
+};
+
+namespace {
+
+constexpr const char *kQtStore = ".config/QtProject.conf";
+constexpr const char *kOtherFile = ".config/Elsewhere/pane.conf";
+
+// Another program adds a typed value Qt would size at 64 GiB.
+bool landValue(const QString &file, const QByteArray &section)
+{
+    return TestSupport::writeFile(file, TestSupport::readFile(file) + "\n[" + section + "]\ncrafted=" + kCrafted + "\n");
+}
+
+QFileDialog *fileDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
+QObject *childOfType(QObject *root, const char *type)
+{
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if (QByteArray(object->metaObject()->className()).startsWith(type))
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestSettingsGuard::typedValueBeforeQtReads_data()
+{
+    QTest::addColumn<int>("reader");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("kept");
+    const QString qtStore = QString::fromLatin1(kQtStore);
+    const QByteArray otherProgram("kept=@ByteArray(AAAA)");
+    QTest::newRow("file dialog made") << int(QtReader::DialogMade) << qtStore << otherProgram;
+    QTest::newRow("file dialog goes") << int(QtReader::DialogGoes) << qtStore << otherProgram;
+    QTest::newRow("start-up folder chooser") << int(QtReader::FolderChooser) << qtStore << otherProgram;
+    // Qt would wait on the pipe for ever: a cleaned copy is read, the pipe left as it is.
+    QTest::newRow("file dialog, named pipe") << int(QtReader::DialogOverPipe) << qtStore << QByteArray();
+    // Qt's system folder: not read at all.
+    QTest::newRow("file dialog, system folder") << int(QtReader::DialogMade) << QStringLiteral("xdg/QtProject.conf")
+                                                << QByteArray();
+    // As the screens' Settings: the location is given first (the review screen's, built in
+    // the background, reads its file only once every binding of the screen is set).
+    QTest::newRow("Settings of the program's file") << int(QtReader::SettingsObject) << QString::fromLatin1(kOwnFile)
+                                                    << QByteArray("api_base=http://127.0.0.1:9");
+    QTest::newRow("Settings of another file") << int(QtReader::SettingsObject) << QString::fromLatin1(kOtherFile)
+                                              << QByteArray("width=7");
+}
+
+void TestSettingsGuard::typedValueBeforeQtReads()
+{
+    QFETCH(int, reader);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, kept);
+    if (!qEnvironmentVariableIsSet(kChildSwitch)) {
+        TestSupport::TempHome home;
+        QVERIFY(TestSupport::writeProgramSettings(home.path()));
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kOwnFile)), kServices));
+        // Qt's store as Qt writes it, and a value of another Qt program.
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kQtStore)),
+                                       "[FileDialog]\nviewMode=Detail\n[Other]\nkept=@ByteArray(AAAA)\n"));
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kOtherFile)), "[Pane]\nwidth=7\n"));
+        if (QtReader(reader) == QtReader::DialogOverPipe) {
+            QVERIFY(QFile::remove(home.filePath(file)));
+            QCOMPARE(::mkfifo(QFile::encodeName(home.filePath(file)).constData(), 0600), 0);
+        }
+        QByteArray output;
+        const bool passed =
+            runChild(QStringLiteral("typedValueBeforeQtReads"), home.filePath(QStringLiteral("xdg")), false, &output);
+        if (!passed) {
+            for (const QByteArray &line : output.split('\n'))
+                qInfo().noquote() << line;
+        }
+        QVERIFY2(passed, "Qt's reading of the file did not end cleanly under the limit");
+        if (kept.isEmpty()) {
+            // A named pipe or a system file: left as it is, and not read.
+            if (reader == int(QtReader::DialogOverPipe)) {
+                QVERIFY(!QFileInfo(home.filePath(file)).isFile());
+                // Qt's store shares its folder with the program's: both are read from
+                // cleaned copies this run, and the user is told once.
+                QCOMPARE(output.count("prompter message: Settings Cannot Be Saved"), 1);
+            }
+            return;
+        }
+        const QByteArray after = TestSupport::readFile(home.filePath(file));
+        QVERIFY2(!after.contains("crafted="), after.constData());
+        QVERIFY2(after.contains(kept), after.constData());
+        return;
+    }
+
+    const QString qtStore = QDir::home().filePath(QString::fromLatin1(kQtStore));
+    const QString path = QDir::home().filePath(file);
+    if (QtReader(reader) == QtReader::FolderChooser) {
+        SettingsFile::guardStores();
+        QVERIFY(landValue(qtStore, "FileDialog"));
+        // Once it shows: another value lands, and the chooser is closed, which writes
+        // Qt's store back.
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            closer.stop();
+            landValue(qtStore, "Qt");
+            dialog->reject();
+        });
+        closer.start();
+        DialogStartupPrompter prompter;
+        QVERIFY(prompter.chooseFolder(QStringLiteral("Choose"), QDir::homePath()).isEmpty());
+        return;
+    }
+
+    bool stepped = false;
+    QCOMPARE(runProgram([&](QQmlApplicationEngine *engine) {
+                 QObject *window = engine->rootObjects().constFirst();
+                 switch (QtReader(reader)) {
+                 case QtReader::DialogMade:
+                 case QtReader::DialogOverPipe:
+                 case QtReader::DialogGoes: {
+                     const bool before = QtReader(reader) != QtReader::DialogGoes;
+                     if (QtReader(reader) == QtReader::DialogMade)
+                         QVERIFY(landValue(path, "FileDialog"));
+                     QObject *flow = childOfType(window, "ImportFlow");
+                     QVERIFY(flow);
+                     QVERIFY(QMetaObject::invokeMethod(flow, "openImportAudio"));
+                     QTRY_VERIFY(fileDialog() && fileDialog()->isVisible());
+                     if (!before)
+                         QVERIFY(landValue(path, "FileDialog"));
+                     // Closed, it goes with the import's dialog, and writes Qt's store back.
+                     fileDialog()->reject();
+                     QTRY_VERIFY(!fileDialog());
+                     break;
+                 }
+                 case QtReader::SettingsObject: {
+                     const QUrl location = file == QLatin1String(kOwnFile)
+                                               ? AppSettings::instance()->nativeStoreLocation()
+                                               : QUrl::fromLocalFile(path);
+                     QQmlComponent component(engine);
+                     component.setData("import QtCore\nSettings { category: \"Pane\"; property int width: 1 }", QUrl());
+                     std::unique_ptr<QObject> settings(component.beginCreate(engine->rootContext()));
+                     QVERIFY2(settings, qPrintable(component.errorString()));
+                     component.setInitialProperties(settings.get(), {{QStringLiteral("location"), location}});
+                     QVERIFY(landValue(path, "Pane"));
+                     component.completeCreate();
+                     QCOMPARE(settings->property("width").toInt(), path.endsWith(QLatin1String("pane.conf")) ? 7 : 1);
+                     break;
+                 }
+                 case QtReader::FolderChooser:
+                     break;
+                 }
+                 stepped = true;
+             }),
+             0);
+    QVERIFY(stepped);
 }
 
 QTEST_MAIN(TestSettingsGuard)
