@@ -105,7 +105,8 @@ bool nextWord(const QSqlDatabase &db, const QByteArray &prefix, const QByteArray
 
 Search narrow(const QSqlDatabase &db, const QStringList &terms, int maxWords)
 {
-    Search search{SearchQuery::ftsExpression(terms), QString(), false};
+    Search search;
+    search.match = SearchQuery::ftsExpression(terms);
     sqlite3 *handle = db.driver() && db.isOpen() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
     fts5_api *api = handle ? fts5ApiOf(handle) : nullptr;
     if (terms.isEmpty() || !api)

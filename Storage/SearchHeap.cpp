@@ -2,7 +2,7 @@
 
 #include "Utils/linux/HeapRetention.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cstdlib>
@@ -42,7 +42,8 @@ SearchHeap::SearchHeap(qsizetype bytes)
         if (auto *block = static_cast<char *>(std::malloc(kBlockBytes)))
             m_blocks->blocks.push_back(block);
     }
-    QtConcurrent::run([blocks = m_blocks] {
+    // No one waits for the touching: release() and the worker settle who frees.
+    QThreadPool::globalInstance()->start([blocks = m_blocks] {
         for (char *block : blocks->blocks) {
             if (blocks->released.load(std::memory_order_relaxed))
                 break;

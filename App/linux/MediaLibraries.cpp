@@ -37,6 +37,27 @@ static bool nvidiaDecoderPresent()
     return true;
 }
 
+// A VDPAU driver libvdpau could open: libvdpau prints "Failed to open VDPAU backend" past
+// Qt's logging each time a player tries VDPAU without one. Its trace layer is no driver.
+static bool vdpauDriverPresent()
+{
+    QStringList folders;
+    const QString explicitDir = qEnvironmentVariable("VDPAU_DRIVER_PATH");
+    if (!explicitDir.isEmpty())
+        folders << explicitDir;
+    folders << QStringLiteral("/usr/lib/vdpau") << QStringLiteral("/usr/lib64/vdpau");
+    for (const QFileInfo &lib : QDir(QStringLiteral("/usr/lib")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << lib.filePath() + QStringLiteral("/vdpau");
+    for (const QString &folder : std::as_const(folders)) {
+        const QStringList drivers = QDir(folder).entryList({QStringLiteral("libvdpau_*.so*")}, QDir::Files);
+        for (const QString &driver : drivers) {
+            if (!driver.startsWith(QLatin1String("libvdpau_trace.")))
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList quieten()
 {
     QStringList lines;
@@ -44,9 +65,12 @@ QStringList quieten()
     // back end starts, to keep those that open; libvdpau prints "Failed to open VDPAU
     // backend" at each start where no VDPAU driver is installed. Named, Qt opens them only
     // when a video is decoded, in this order: Qt's preferred ones (CUDA where Qt would try
-    // it, then VA-API), then VDPAU.
+    // it, then VA-API), then VDPAU where a VDPAU driver is installed: the introduction's
+    // clips are videos, played at the first start.
     if (!qEnvironmentVariableIsSet("QT_FFMPEG_DECODING_HW_DEVICE_TYPES")) {
-        const QByteArray types = nvidiaDecoderPresent() ? "cuda,vaapi,vdpau" : "vaapi,vdpau";
+        QByteArray types = nvidiaDecoderPresent() ? "cuda,vaapi" : "vaapi";
+        if (vdpauDriverPresent())
+            types += ",vdpau";
         ProgramEnvironment::set("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", types, ProgramEnvironment::UsersValue::Keep);
         lines << QStringLiteral("Media: hardware video decoders tried when a video plays: %1")
                      .arg(QString::fromLatin1(types));

@@ -2,7 +2,7 @@
 // libraries under Qt, which print past Qt's logging where they cannot do their work
 // (libvdpau at each start without a VDPAU driver, libpipewire each time a player opens
 // without PipeWire's configuration). The program started as a user starts it, a
-// recording opened from the library with a click.
+// recording opened from the library with a click, and the first start with its introduction.
 #include <QApplication>
 #include <QDir>
 #include <QSqlQuery>
@@ -43,6 +43,15 @@ QStringList foreignLines(const QByteArray &output)
             found << QString::fromUtf8(line);
     }
     return found;
+}
+
+// Clicks the first showing element of that name, once one shows.
+bool clickShown(const RunningProgram &program, const QString &name)
+{
+    QRect box;
+    if (!QTest::qWaitFor([&] { return (box = program.shownRect(name)).isValid(); }, 60000))
+        return false;
+    return program.click(box.center().x(), box.center().y());
 }
 
 } // namespace
@@ -86,6 +95,29 @@ private slots:
         // half: the title of the first row.
         QVERIFY(program.click(folder.left() + 120, folder.bottom() + 119));
         QVERIFY(program.waitForOutput(QStringLiteral("audioPlayer failed to load"), 60000));
+        QCOMPARE(program.terminate(), 0);
+
+        const QStringList foreign = foreignLines(program.output());
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QLatin1Char('\n'))));
+    }
+
+    // The first start, where the introduction plays its clips (videos, decoded with the
+    // hardware decoders named at the start): no line of libvdpau on the terminal or in
+    // the log where no VDPAU driver is installed, as at later starts.
+    void firstStartStaysQuiet()
+    {
+        TestSupport::TempHome home;
+        QVERIFY(TestSupport::writeFile(home.path() + QStringLiteral("/.config/Havrel Labs/Tolvan.conf"),
+                                       "[models]\nhub_base=http://127.0.0.1:9\n"));
+        RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
+        program.setAccessible(true);
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 90000));
+        QVERIFY(program.findWindow());
+        // The second step plays a clip: its decoder has been chosen, hardware ones tried
+        // first, and decodes.
+        QVERIFY(clickShown(program, QStringLiteral("Continue")));
+        QVERIFY(program.waitForOutput(QStringLiteral("FFmpeg log: Reinit context to"), 60000));
         QCOMPARE(program.terminate(), 0);
 
         const QStringList foreign = foreignLines(program.output());
