@@ -468,7 +468,7 @@ bool runPendingLibraryMove(AppSettings *settings, QString &storageDirectory, Sta
                                   .arg(left));
         if (left > 0)
             prompter.showMessage(Severity::Warning, QObject::tr("Library Moved"),
-                                 QObject::tr("Your library is now in %1, but %n file(s) could not be deleted from %2. "
+                                 QObject::tr("Your library is now in %1, but %Ln file(s) could not be deleted from %2. "
                                              "You can delete them yourself.",
                                              nullptr, left)
                                      .arg(native(newRoot), native(oldRoot)));

@@ -119,10 +119,10 @@
         <translation>Sv:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n besked kopieret</numerusform>
-            <numerusform>%n beskeder kopieret</numerusform>
+            <numerusform>%Ln besked kopieret</numerusform>
+            <numerusform>%Ln beskeder kopieret</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Eksportér til TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
-            <numerusform>Medtag AI-chat (%n valgt)</numerusform>
+            <numerusform>Medtag AI-chat (%Ln valgt)</numerusform>
+            <numerusform>Medtag AI-chat (%Ln valgt)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Mappens %n optagelse bliver i dit bibliotek uden mappe.</numerusform>
-            <numerusform>Mappens %n optagelser bliver i dit bibliotek uden mappe.</numerusform>
+            <numerusform>Mappens %Ln optagelse bliver i dit bibliotek uden mappe.</numerusform>
+            <numerusform>Mappens %Ln optagelser bliver i dit bibliotek uden mappe.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Filer ikke importeret</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Kunne ikke kopiere %n fil</numerusform>
-            <numerusform>Kunne ikke kopiere %n filer</numerusform>
+            <numerusform>Kunne ikke kopiere %Ln fil</numerusform>
+            <numerusform>Kunne ikke kopiere %Ln filer</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Hvad er denne optagelse?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Hvad er disse %n optagelser?</numerusform>
-            <numerusform>Hvad er disse %n optagelser?</numerusform>
+            <numerusform>Hvad er disse %Ln optagelser?</numerusform>
+            <numerusform>Hvad er disse %Ln optagelser?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transskriptioner</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementer</numerusform>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Behandlingskø</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementer</numerusform>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Bibliotek flyttet</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Dit bibliotek ligger nu i %1, men %n fil kunne ikke slettes fra %2. Du kan selv slette den.</numerusform>
-            <numerusform>Dit bibliotek ligger nu i %1, men %n filer kunne ikke slettes fra %2. Du kan selv slette dem.</numerusform>
+            <numerusform>Dit bibliotek ligger nu i %1, men %Ln fil kunne ikke slettes fra %2. Du kan selv slette den.</numerusform>
+            <numerusform>Dit bibliotek ligger nu i %1, men %Ln filer kunne ikke slettes fra %2. Du kan selv slette dem.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Lav resumé igen</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n afsnit · %1</numerusform>
-            <numerusform>%n afsnit · %1</numerusform>
+            <numerusform>%Ln afsnit · %1</numerusform>
+            <numerusform>%Ln afsnit · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Klik på de spørgsmål og svar, du har brug for</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n valgt</numerusform>
-            <numerusform>%n valgt</numerusform>
+            <numerusform>%Ln valgt</numerusform>
+            <numerusform>%Ln valgt</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Svarene kommer fra transskriptionen og bliver på denne computer.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Læser %n optagelse: %1</numerusform>
-            <numerusform>Læser %n optagelser: %1</numerusform>
+            <numerusform>Læser %Ln optagelse: %1</numerusform>
+            <numerusform>Læser %Ln optagelser: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Fejl: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Genkendelse af talere er færdig: %n taler fundet.</numerusform>
-            <numerusform>Genkendelse af talere er færdig: %n talere fundet.</numerusform>
+            <numerusform>Genkendelse af talere er færdig: %Ln taler fundet.</numerusform>
+            <numerusform>Genkendelse af talere er færdig: %Ln talere fundet.</numerusform>
         </translation>
     </message>
 </context>

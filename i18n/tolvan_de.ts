@@ -119,10 +119,10 @@
         <translation>A:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n Nachricht kopiert</numerusform>
-            <numerusform>%n Nachrichten kopiert</numerusform>
+            <numerusform>%Ln Nachricht kopiert</numerusform>
+            <numerusform>%Ln Nachrichten kopiert</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Als TXT, PDF, MD exportieren</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>KI-Chat einbeziehen (%n ausgewählt)</numerusform>
-            <numerusform>KI-Chat einbeziehen (%n ausgewählt)</numerusform>
+            <numerusform>KI-Chat einbeziehen (%Ln ausgewählt)</numerusform>
+            <numerusform>KI-Chat einbeziehen (%Ln ausgewählt)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Die %n Aufnahme bleibt ohne Ordner in Ihrer Bibliothek.</numerusform>
-            <numerusform>Die %n Aufnahmen bleiben ohne Ordner in Ihrer Bibliothek.</numerusform>
+            <numerusform>Die %Ln Aufnahme bleibt ohne Ordner in Ihrer Bibliothek.</numerusform>
+            <numerusform>Die %Ln Aufnahmen bleiben ohne Ordner in Ihrer Bibliothek.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Dateien nicht importiert</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>%n Datei konnte nicht kopiert werden</numerusform>
-            <numerusform>%n Dateien konnten nicht kopiert werden</numerusform>
+            <numerusform>%Ln Datei konnte nicht kopiert werden</numerusform>
+            <numerusform>%Ln Dateien konnten nicht kopiert werden</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Was ist das für eine Aufnahme?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Was sind diese %n Aufnahmen?</numerusform>
-            <numerusform>Was sind diese %n Aufnahmen?</numerusform>
+            <numerusform>Was sind diese %Ln Aufnahmen?</numerusform>
+            <numerusform>Was sind diese %Ln Aufnahmen?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transkriptionen</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n Element</numerusform>
-            <numerusform>%n Elemente</numerusform>
+            <numerusform>%Ln Element</numerusform>
+            <numerusform>%Ln Elemente</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Verarbeitungswarteschlange</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n Element</numerusform>
-            <numerusform>%n Elemente</numerusform>
+            <numerusform>%Ln Element</numerusform>
+            <numerusform>%Ln Elemente</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Bibliothek verschoben</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Datei konnte nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
-            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %n Dateien konnten nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %Ln Datei konnte nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
+            <numerusform>Ihre Bibliothek liegt jetzt in %1, aber %Ln Dateien konnten nicht aus %2 gelöscht werden. Sie können sie selbst löschen.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Zusammenfassung neu erstellen</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n Abschnitt · %1</numerusform>
-            <numerusform>%n Abschnitte · %1</numerusform>
+            <numerusform>%Ln Abschnitt · %1</numerusform>
+            <numerusform>%Ln Abschnitte · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Klicken Sie auf die Fragen und Antworten, die Sie brauchen</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n ausgewählt</numerusform>
-            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%Ln ausgewählt</numerusform>
+            <numerusform>%Ln ausgewählt</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Antworten stammen aus dem Transkript und bleiben auf diesem Computer.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>%n Aufnahme wird gelesen: %1</numerusform>
-            <numerusform>%n Aufnahmen werden gelesen: %1</numerusform>
+            <numerusform>%Ln Aufnahme wird gelesen: %1</numerusform>
+            <numerusform>%Ln Aufnahmen werden gelesen: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Fehler: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Sprechererkennung abgeschlossen: %n Sprecher gefunden.</numerusform>
-            <numerusform>Sprechererkennung abgeschlossen: %n Sprecher gefunden.</numerusform>
+            <numerusform>Sprechererkennung abgeschlossen: %Ln Sprecher gefunden.</numerusform>
+            <numerusform>Sprechererkennung abgeschlossen: %Ln Sprecher gefunden.</numerusform>
         </translation>
     </message>
 </context>

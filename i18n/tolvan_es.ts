@@ -119,10 +119,10 @@
         <translation>R:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n mensaje copiado</numerusform>
-            <numerusform>%n mensajes copiados</numerusform>
+            <numerusform>%Ln mensaje copiado</numerusform>
+            <numerusform>%Ln mensajes copiados</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Exportar a TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Incluir chat de IA (%n seleccionado)</numerusform>
-            <numerusform>Incluir chat de IA (%n seleccionados)</numerusform>
+            <numerusform>Incluir chat de IA (%Ln seleccionado)</numerusform>
+            <numerusform>Incluir chat de IA (%Ln seleccionados)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Su %n grabación permanece en la biblioteca, sin carpeta.</numerusform>
-            <numerusform>Sus %n grabaciones permanecen en la biblioteca, sin carpeta.</numerusform>
+            <numerusform>Su %Ln grabación permanece en la biblioteca, sin carpeta.</numerusform>
+            <numerusform>Sus %Ln grabaciones permanecen en la biblioteca, sin carpeta.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Archivos no importados</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>No se pudo copiar %n archivo</numerusform>
-            <numerusform>No se pudieron copiar %n archivos</numerusform>
+            <numerusform>No se pudo copiar %Ln archivo</numerusform>
+            <numerusform>No se pudieron copiar %Ln archivos</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>¿Qué es esta grabación?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>¿Qué son estas %n grabaciones?</numerusform>
-            <numerusform>¿Qué son estas %n grabaciones?</numerusform>
+            <numerusform>¿Qué son estas %Ln grabaciones?</numerusform>
+            <numerusform>¿Qué son estas %Ln grabaciones?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transcripciones</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n elemento</numerusform>
-            <numerusform>%n elementos</numerusform>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Cola de procesamiento</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n elemento</numerusform>
-            <numerusform>%n elementos</numerusform>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Biblioteca movida</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Su biblioteca está ahora en %1, pero no se pudo eliminar %n archivo de %2. Puede eliminarlo usted mismo.</numerusform>
-            <numerusform>Su biblioteca está ahora en %1, pero no se pudieron eliminar %n archivos de %2. Puede eliminarlos usted mismo.</numerusform>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudo eliminar %Ln archivo de %2. Puede eliminarlo usted mismo.</numerusform>
+            <numerusform>Su biblioteca está ahora en %1, pero no se pudieron eliminar %Ln archivos de %2. Puede eliminarlos usted mismo.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Regenerar resumen</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n segmento · %1</numerusform>
-            <numerusform>%n segmentos · %1</numerusform>
+            <numerusform>%Ln segmento · %1</numerusform>
+            <numerusform>%Ln segmentos · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Pulse en las preguntas y respuestas que necesite</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n seleccionado</numerusform>
-            <numerusform>%n seleccionados</numerusform>
+            <numerusform>%Ln seleccionado</numerusform>
+            <numerusform>%Ln seleccionados</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Las respuestas salen de la transcripción y se quedan en este equipo.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Leyendo %n grabación: %1</numerusform>
-            <numerusform>Leyendo %n grabaciones: %1</numerusform>
+            <numerusform>Leyendo %Ln grabación: %1</numerusform>
+            <numerusform>Leyendo %Ln grabaciones: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Error: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Identificación de hablantes terminada: se encontró %n hablante.</numerusform>
-            <numerusform>Identificación de hablantes terminada: se encontraron %n hablantes.</numerusform>
+            <numerusform>Identificación de hablantes terminada: se encontró %Ln hablante.</numerusform>
+            <numerusform>Identificación de hablantes terminada: se encontraron %Ln hablantes.</numerusform>
         </translation>
     </message>
 </context>

@@ -119,10 +119,10 @@
         <translation>V:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n viesti kopioitu</numerusform>
-            <numerusform>%n viestiä kopioitu</numerusform>
+            <numerusform>%Ln viesti kopioitu</numerusform>
+            <numerusform>%Ln viestiä kopioitu</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Vie muotoon TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Sisällytä AI-keskustelu (%n valittu)</numerusform>
-            <numerusform>Sisällytä AI-keskustelu (%n valittu)</numerusform>
+            <numerusform>Sisällytä AI-keskustelu (%Ln valittu)</numerusform>
+            <numerusform>Sisällytä AI-keskustelu (%Ln valittu)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Kansion %n tallenne jää kirjastoosi ilman kansiota.</numerusform>
-            <numerusform>Kansion %n tallennetta jää kirjastoosi ilman kansiota.</numerusform>
+            <numerusform>Kansion %Ln tallenne jää kirjastoosi ilman kansiota.</numerusform>
+            <numerusform>Kansion %Ln tallennetta jää kirjastoosi ilman kansiota.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Tiedostoja ei tuotu</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
-            <numerusform>%n tiedoston kopiointi epäonnistui</numerusform>
+            <numerusform>%Ln tiedoston kopiointi epäonnistui</numerusform>
+            <numerusform>%Ln tiedoston kopiointi epäonnistui</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Mikä tämä tallenne on?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Mitä nämä %n tallennetta ovat?</numerusform>
-            <numerusform>Mitä nämä %n tallennetta ovat?</numerusform>
+            <numerusform>Mitä nämä %Ln tallennetta ovat?</numerusform>
+            <numerusform>Mitä nämä %Ln tallennetta ovat?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Litteroinnit</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n kohde</numerusform>
-            <numerusform>%n kohdetta</numerusform>
+            <numerusform>%Ln kohde</numerusform>
+            <numerusform>%Ln kohdetta</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Käsittelyjono</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n kohde</numerusform>
-            <numerusform>%n kohdetta</numerusform>
+            <numerusform>%Ln kohde</numerusform>
+            <numerusform>%Ln kohdetta</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Kirjasto siirretty</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
-            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %n tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa ne itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %Ln tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa sen itse.</numerusform>
+            <numerusform>Kirjastosi on nyt sijainnissa %1, mutta %Ln tiedostoa ei voitu poistaa sijainnista %2. Voit poistaa ne itse.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Luo yhteenveto uudelleen</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n osa · %1</numerusform>
-            <numerusform>%n osaa · %1</numerusform>
+            <numerusform>%Ln osa · %1</numerusform>
+            <numerusform>%Ln osaa · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Napsauta tarvitsemiasi kysymyksiä ja vastauksia</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n valittu</numerusform>
-            <numerusform>%n valittu</numerusform>
+            <numerusform>%Ln valittu</numerusform>
+            <numerusform>%Ln valittu</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Vastaukset perustuvat litterointiin ja pysyvät tällä tietokoneella.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Luetaan %n tallenne: %1</numerusform>
-            <numerusform>Luetaan %n tallennetta: %1</numerusform>
+            <numerusform>Luetaan %Ln tallenne: %1</numerusform>
+            <numerusform>Luetaan %Ln tallennetta: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Virhe: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Puhujien tunnistus valmis: löytyi %n puhuja.</numerusform>
-            <numerusform>Puhujien tunnistus valmis: löytyi %n puhujaa.</numerusform>
+            <numerusform>Puhujien tunnistus valmis: löytyi %Ln puhuja.</numerusform>
+            <numerusform>Puhujien tunnistus valmis: löytyi %Ln puhujaa.</numerusform>
         </translation>
     </message>
 </context>

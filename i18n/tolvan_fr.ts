@@ -119,10 +119,10 @@
         <translation>R&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n message copié</numerusform>
-            <numerusform>%n messages copiés</numerusform>
+            <numerusform>%Ln message copié</numerusform>
+            <numerusform>%Ln messages copiés</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Exporter en TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Inclure la discussion IA (%n sélectionné)</numerusform>
-            <numerusform>Inclure la discussion IA (%n sélectionnés)</numerusform>
+            <numerusform>Inclure la discussion IA (%Ln sélectionné)</numerusform>
+            <numerusform>Inclure la discussion IA (%Ln sélectionnés)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Son %n enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
-            <numerusform>Ses %n enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
+            <numerusform>Son %Ln enregistrement reste dans votre bibliothèque, sans dossier.</numerusform>
+            <numerusform>Ses %Ln enregistrements restent dans votre bibliothèque, sans dossier.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Fichiers non importés</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Impossible de copier %n fichier</numerusform>
-            <numerusform>Impossible de copier %n fichiers</numerusform>
+            <numerusform>Impossible de copier %Ln fichier</numerusform>
+            <numerusform>Impossible de copier %Ln fichiers</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Qu&apos;est-ce que cet enregistrement&#x202f;?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Que sont ces %n enregistrements&#x202f;?</numerusform>
-            <numerusform>Que sont ces %n enregistrements&#x202f;?</numerusform>
+            <numerusform>Que sont ces %Ln enregistrements&#x202f;?</numerusform>
+            <numerusform>Que sont ces %Ln enregistrements&#x202f;?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transcriptions</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n élément</numerusform>
-            <numerusform>%n éléments</numerusform>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>File d&apos;attente de traitement</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n élément</numerusform>
-            <numerusform>%n éléments</numerusform>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Bibliothèque déplacée</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichier n&apos;a pas pu être supprimé de %2. Vous pouvez le supprimer vous-même.</numerusform>
-            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %n fichiers n&apos;ont pas pu être supprimés de %2. Vous pouvez les supprimer vous-même.</numerusform>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %Ln fichier n&apos;a pas pu être supprimé de %2. Vous pouvez le supprimer vous-même.</numerusform>
+            <numerusform>Votre bibliothèque se trouve maintenant dans %1, mais %Ln fichiers n&apos;ont pas pu être supprimés de %2. Vous pouvez les supprimer vous-même.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Régénérer le résumé</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n segment · %1</numerusform>
-            <numerusform>%n segments · %1</numerusform>
+            <numerusform>%Ln segment · %1</numerusform>
+            <numerusform>%Ln segments · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Cliquez sur les questions et réponses dont vous avez besoin</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n sélectionné</numerusform>
-            <numerusform>%n sélectionnés</numerusform>
+            <numerusform>%Ln sélectionné</numerusform>
+            <numerusform>%Ln sélectionnés</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Les réponses proviennent de la transcription et restent sur cet ordinateur.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Lecture de %n enregistrement&#xa0;: %1</numerusform>
-            <numerusform>Lecture de %n enregistrements&#xa0;: %1</numerusform>
+            <numerusform>Lecture de %Ln enregistrement&#xa0;: %1</numerusform>
+            <numerusform>Lecture de %Ln enregistrements&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Identification des intervenants terminée&#xa0;: %n intervenant trouvé.</numerusform>
-            <numerusform>Identification des intervenants terminée&#xa0;: %n intervenants trouvés.</numerusform>
+            <numerusform>Identification des intervenants terminée&#xa0;: %Ln intervenant trouvé.</numerusform>
+            <numerusform>Identification des intervenants terminée&#xa0;: %Ln intervenants trouvés.</numerusform>
         </translation>
     </message>
 </context>

@@ -119,10 +119,10 @@
         <translation>R:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n messaggio copiato</numerusform>
-            <numerusform>%n messaggi copiati</numerusform>
+            <numerusform>%Ln messaggio copiato</numerusform>
+            <numerusform>%Ln messaggi copiati</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Esporta in TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Includi chat IA (%n selezionato)</numerusform>
-            <numerusform>Includi chat IA (%n selezionati)</numerusform>
+            <numerusform>Includi chat IA (%Ln selezionato)</numerusform>
+            <numerusform>Includi chat IA (%Ln selezionati)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>La sua %n registrazione resta nella libreria, senza cartella.</numerusform>
-            <numerusform>Le sue %n registrazioni restano nella libreria, senza cartella.</numerusform>
+            <numerusform>La sua %Ln registrazione resta nella libreria, senza cartella.</numerusform>
+            <numerusform>Le sue %Ln registrazioni restano nella libreria, senza cartella.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>File non importati</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Impossibile copiare %n file</numerusform>
-            <numerusform>Impossibile copiare %n file</numerusform>
+            <numerusform>Impossibile copiare %Ln file</numerusform>
+            <numerusform>Impossibile copiare %Ln file</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Cos&apos;è questa registrazione?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Cosa sono queste %n registrazioni?</numerusform>
-            <numerusform>Cosa sono queste %n registrazioni?</numerusform>
+            <numerusform>Cosa sono queste %Ln registrazioni?</numerusform>
+            <numerusform>Cosa sono queste %Ln registrazioni?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Trascrizioni</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n elemento</numerusform>
-            <numerusform>%n elementi</numerusform>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementi</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Coda di elaborazione</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n elemento</numerusform>
-            <numerusform>%n elementi</numerusform>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementi</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Libreria spostata</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. È possibile eliminarlo manualmente.</numerusform>
-            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %n file da %2. È possibile eliminarli manualmente.</numerusform>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %Ln file da %2. È possibile eliminarlo manualmente.</numerusform>
+            <numerusform>La libreria ora si trova in %1, ma non è stato possibile eliminare %Ln file da %2. È possibile eliminarli manualmente.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Rigenera riepilogo</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n segmento · %1</numerusform>
-            <numerusform>%n segmenti · %1</numerusform>
+            <numerusform>%Ln segmento · %1</numerusform>
+            <numerusform>%Ln segmenti · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Fare clic sulle domande e risposte che servono</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n selezionato</numerusform>
-            <numerusform>%n selezionati</numerusform>
+            <numerusform>%Ln selezionato</numerusform>
+            <numerusform>%Ln selezionati</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Le risposte provengono dalla trascrizione e restano su questo computer.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Lettura di %n registrazione: %1</numerusform>
-            <numerusform>Lettura di %n registrazioni: %1</numerusform>
+            <numerusform>Lettura di %Ln registrazione: %1</numerusform>
+            <numerusform>Lettura di %Ln registrazioni: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Errore: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Identificazione dei parlanti completata: trovato %n parlante.</numerusform>
-            <numerusform>Identificazione dei parlanti completata: trovati %n parlanti.</numerusform>
+            <numerusform>Identificazione dei parlanti completata: trovato %Ln parlante.</numerusform>
+            <numerusform>Identificazione dei parlanti completata: trovati %Ln parlanti.</numerusform>
         </translation>
     </message>
 </context>

@@ -119,9 +119,9 @@
         <translation>A:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n件のメッセージをコピーしました</numerusform>
+            <numerusform>%Ln件のメッセージをコピーしました</numerusform>
         </translation>
     </message>
     <message>
@@ -270,9 +270,9 @@
         <translation>TXT、PDF、MDにエクスポート</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>AIチャットを含める（%n件選択）</numerusform>
+            <numerusform>AIチャットを含める（%Ln件選択）</numerusform>
         </translation>
     </message>
     <message>
@@ -314,9 +314,9 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>このフォルダーの%n件の録音は、フォルダーなしでライブラリに残ります。</numerusform>
+            <numerusform>このフォルダーの%Ln件の録音は、フォルダーなしでライブラリに残ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -533,9 +533,9 @@
         <translation>インポートされなかったファイル</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>%n個のファイルをコピーできませんでした</numerusform>
+            <numerusform>%Ln個のファイルをコピーできませんでした</numerusform>
         </translation>
     </message>
     <message>
@@ -575,9 +575,9 @@
         <translation>この録音の種類は？</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>これら%n件の録音の種類は？</numerusform>
+            <numerusform>これら%Ln件の録音の種類は？</numerusform>
         </translation>
     </message>
     <message>
@@ -624,9 +624,9 @@
         <translation>文字起こし</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n件</numerusform>
+            <numerusform>%Ln件</numerusform>
         </translation>
     </message>
     <message>
@@ -1236,9 +1236,9 @@
         <translation>処理キュー</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n件</numerusform>
+            <numerusform>%Ln件</numerusform>
         </translation>
     </message>
     <message>
@@ -1421,9 +1421,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>ライブラリを移動しました</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>ライブラリは%1に移動しましたが、%2から%n個のファイルを削除できませんでした。手動で削除してください。</numerusform>
+            <numerusform>ライブラリは%1に移動しましたが、%2から%Ln個のファイルを削除できませんでした。手動で削除してください。</numerusform>
         </translation>
     </message>
     <message>
@@ -1740,9 +1740,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>要約を再生成</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%nセグメント · %1</numerusform>
+            <numerusform>%Lnセグメント · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1850,9 +1850,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>必要な質問と回答をクリックしてください</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n件選択</numerusform>
+            <numerusform>%Ln件選択</numerusform>
         </translation>
     </message>
     <message>
@@ -1888,9 +1888,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>回答は文字起こしから作成され、このコンピューター内で完結します。</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>%n件の録音を読み込み中: %1</numerusform>
+            <numerusform>%Ln件の録音を読み込み中: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1910,9 +1910,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>エラー: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>話者識別が完了しました: %n人の話者が見つかりました。</numerusform>
+            <numerusform>話者識別が完了しました: %Ln人の話者が見つかりました。</numerusform>
         </translation>
     </message>
 </context>

@@ -119,9 +119,9 @@
         <translation>A:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>메시지 %n개 복사됨</numerusform>
+            <numerusform>메시지 %Ln개 복사됨</numerusform>
         </translation>
     </message>
     <message>
@@ -270,9 +270,9 @@
         <translation>TXT, PDF, MD로 내보내기</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>AI 채팅 포함(%n개 선택됨)</numerusform>
+            <numerusform>AI 채팅 포함(%Ln개 선택됨)</numerusform>
         </translation>
     </message>
     <message>
@@ -314,9 +314,9 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>이 폴더의 녹음 %n개는 폴더 없이 라이브러리에 남습니다.</numerusform>
+            <numerusform>이 폴더의 녹음 %Ln개는 폴더 없이 라이브러리에 남습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -533,9 +533,9 @@
         <translation>가져오지 못한 파일</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>파일 %n개를 복사하지 못했습니다</numerusform>
+            <numerusform>파일 %Ln개를 복사하지 못했습니다</numerusform>
         </translation>
     </message>
     <message>
@@ -575,9 +575,9 @@
         <translation>어떤 녹음인가요?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>이 녹음 %n개는 어떤 종류인가요?</numerusform>
+            <numerusform>이 녹음 %Ln개는 어떤 종류인가요?</numerusform>
         </translation>
     </message>
     <message>
@@ -624,9 +624,9 @@
         <translation>전사본</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>항목 %n개</numerusform>
+            <numerusform>항목 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -1236,9 +1236,9 @@
         <translation>처리 대기열</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>항목 %n개</numerusform>
+            <numerusform>항목 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -1421,9 +1421,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>라이브러리 이동됨</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>라이브러리가 이제 %1에 있지만, %2에서 파일 %n개를 삭제하지 못했습니다. 직접 삭제할 수 있습니다.</numerusform>
+            <numerusform>라이브러리가 이제 %1에 있지만, %2에서 파일 %Ln개를 삭제하지 못했습니다. 직접 삭제할 수 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -1740,9 +1740,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>요약 다시 생성</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>구간 %n개 · %1</numerusform>
+            <numerusform>구간 %Ln개 · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1850,9 +1850,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>필요한 질문과 답변을 클릭하세요</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n개 선택됨</numerusform>
+            <numerusform>%Ln개 선택됨</numerusform>
         </translation>
     </message>
     <message>
@@ -1888,9 +1888,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>답변은 전사본에서 가져오며 이 컴퓨터에 남습니다.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>녹음 %n개 읽는 중: %1</numerusform>
+            <numerusform>녹음 %Ln개 읽는 중: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1910,9 +1910,9 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>오류: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>화자 식별 완료: 화자 %n명을 찾았습니다.</numerusform>
+            <numerusform>화자 식별 완료: 화자 %Ln명을 찾았습니다.</numerusform>
         </translation>
     </message>
 </context>

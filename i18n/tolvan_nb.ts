@@ -119,10 +119,10 @@
         <translation>Sv:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n melding kopiert</numerusform>
-            <numerusform>%n meldinger kopiert</numerusform>
+            <numerusform>%Ln melding kopiert</numerusform>
+            <numerusform>%Ln meldinger kopiert</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Eksporter til TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Ta med AI-chat (%n valgt)</numerusform>
-            <numerusform>Ta med AI-chat (%n valgt)</numerusform>
+            <numerusform>Ta med AI-chat (%Ln valgt)</numerusform>
+            <numerusform>Ta med AI-chat (%Ln valgt)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>%n opptak i mappen blir værende i biblioteket ditt, uten mappe.</numerusform>
-            <numerusform>%n opptak i mappen blir værende i biblioteket ditt, uten mappe.</numerusform>
+            <numerusform>%Ln opptak i mappen blir værende i biblioteket ditt, uten mappe.</numerusform>
+            <numerusform>%Ln opptak i mappen blir værende i biblioteket ditt, uten mappe.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Filene ble ikke importert</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Kunne ikke kopiere %n fil</numerusform>
-            <numerusform>Kunne ikke kopiere %n filer</numerusform>
+            <numerusform>Kunne ikke kopiere %Ln fil</numerusform>
+            <numerusform>Kunne ikke kopiere %Ln filer</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Hva er dette opptaket?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Hva er disse %n opptakene?</numerusform>
-            <numerusform>Hva er disse %n opptakene?</numerusform>
+            <numerusform>Hva er disse %Ln opptakene?</numerusform>
+            <numerusform>Hva er disse %Ln opptakene?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transkripsjoner</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementer</numerusform>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Behandlingskø</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementer</numerusform>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Biblioteket er flyttet</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Biblioteket ditt ligger nå i %1, men %n fil kunne ikke slettes fra %2. Du kan slette den selv.</numerusform>
-            <numerusform>Biblioteket ditt ligger nå i %1, men %n filer kunne ikke slettes fra %2. Du kan slette dem selv.</numerusform>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %Ln fil kunne ikke slettes fra %2. Du kan slette den selv.</numerusform>
+            <numerusform>Biblioteket ditt ligger nå i %1, men %Ln filer kunne ikke slettes fra %2. Du kan slette dem selv.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Lag nytt sammendrag</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n segment · %1</numerusform>
-            <numerusform>%n segmenter · %1</numerusform>
+            <numerusform>%Ln segment · %1</numerusform>
+            <numerusform>%Ln segmenter · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Klikk på spørsmålene og svarene du trenger</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n valgt</numerusform>
-            <numerusform>%n valgt</numerusform>
+            <numerusform>%Ln valgt</numerusform>
+            <numerusform>%Ln valgt</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Svarene kommer fra transkripsjonen og blir værende på denne datamaskinen.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Leser %n opptak: %1</numerusform>
-            <numerusform>Leser %n opptak: %1</numerusform>
+            <numerusform>Leser %Ln opptak: %1</numerusform>
+            <numerusform>Leser %Ln opptak: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Feil: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Talergjenkjenning fullført: %n taler funnet.</numerusform>
-            <numerusform>Talergjenkjenning fullført: %n talere funnet.</numerusform>
+            <numerusform>Talergjenkjenning fullført: %Ln taler funnet.</numerusform>
+            <numerusform>Talergjenkjenning fullført: %Ln talere funnet.</numerusform>
         </translation>
     </message>
 </context>

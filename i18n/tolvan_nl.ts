@@ -119,10 +119,10 @@
         <translation>A:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n bericht gekopieerd</numerusform>
-            <numerusform>%n berichten gekopieerd</numerusform>
+            <numerusform>%Ln bericht gekopieerd</numerusform>
+            <numerusform>%Ln berichten gekopieerd</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Exporteren naar TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>AI-chat toevoegen (%n geselecteerd)</numerusform>
-            <numerusform>AI-chat toevoegen (%n geselecteerd)</numerusform>
+            <numerusform>AI-chat toevoegen (%Ln geselecteerd)</numerusform>
+            <numerusform>AI-chat toevoegen (%Ln geselecteerd)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>De %n opname erin blijft in uw bibliotheek, zonder map.</numerusform>
-            <numerusform>De %n opnamen erin blijven in uw bibliotheek, zonder map.</numerusform>
+            <numerusform>De %Ln opname erin blijft in uw bibliotheek, zonder map.</numerusform>
+            <numerusform>De %Ln opnamen erin blijven in uw bibliotheek, zonder map.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Bestanden niet geïmporteerd</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Kon %n bestand niet kopiëren</numerusform>
-            <numerusform>Kon %n bestanden niet kopiëren</numerusform>
+            <numerusform>Kon %Ln bestand niet kopiëren</numerusform>
+            <numerusform>Kon %Ln bestanden niet kopiëren</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Wat voor opname is dit?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Wat zijn deze %n opnamen?</numerusform>
-            <numerusform>Wat zijn deze %n opnamen?</numerusform>
+            <numerusform>Wat zijn deze %Ln opnamen?</numerusform>
+            <numerusform>Wat zijn deze %Ln opnamen?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transcripties</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n item</numerusform>
-            <numerusform>%n items</numerusform>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Verwerkingswachtrij</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n item</numerusform>
-            <numerusform>%n items</numerusform>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Bibliotheek verplaatst</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Uw bibliotheek staat nu in %1, maar %n bestand kon niet worden verwijderd uit %2. U kunt het zelf verwijderen.</numerusform>
-            <numerusform>Uw bibliotheek staat nu in %1, maar %n bestanden konden niet worden verwijderd uit %2. U kunt ze zelf verwijderen.</numerusform>
+            <numerusform>Uw bibliotheek staat nu in %1, maar %Ln bestand kon niet worden verwijderd uit %2. U kunt het zelf verwijderen.</numerusform>
+            <numerusform>Uw bibliotheek staat nu in %1, maar %Ln bestanden konden niet worden verwijderd uit %2. U kunt ze zelf verwijderen.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Samenvatting opnieuw maken</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n fragment · %1</numerusform>
-            <numerusform>%n fragmenten · %1</numerusform>
+            <numerusform>%Ln fragment · %1</numerusform>
+            <numerusform>%Ln fragmenten · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Klik op de vragen en antwoorden die u nodig hebt</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n geselecteerd</numerusform>
-            <numerusform>%n geselecteerd</numerusform>
+            <numerusform>%Ln geselecteerd</numerusform>
+            <numerusform>%Ln geselecteerd</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Antwoorden komen uit het transcript en blijven op deze computer.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>%n opname lezen: %1</numerusform>
-            <numerusform>%n opnamen lezen: %1</numerusform>
+            <numerusform>%Ln opname lezen: %1</numerusform>
+            <numerusform>%Ln opnamen lezen: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Fout: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Sprekerherkenning voltooid: %n spreker gevonden.</numerusform>
-            <numerusform>Sprekerherkenning voltooid: %n sprekers gevonden.</numerusform>
+            <numerusform>Sprekerherkenning voltooid: %Ln spreker gevonden.</numerusform>
+            <numerusform>Sprekerherkenning voltooid: %Ln sprekers gevonden.</numerusform>
         </translation>
     </message>
 </context>

@@ -119,11 +119,11 @@
         <translation>O:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>Skopiowano %n wiadomość</numerusform>
-            <numerusform>Skopiowano %n wiadomości</numerusform>
-            <numerusform>Skopiowano %n wiadomości</numerusform>
+            <numerusform>Skopiowano %Ln wiadomość</numerusform>
+            <numerusform>Skopiowano %Ln wiadomości</numerusform>
+            <numerusform>Skopiowano %Ln wiadomości</numerusform>
         </translation>
     </message>
     <message>
@@ -272,11 +272,11 @@
         <translation>Eksportuj do TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Dołącz czat AI (zaznaczono %n)</numerusform>
-            <numerusform>Dołącz czat AI (zaznaczono %n)</numerusform>
-            <numerusform>Dołącz czat AI (zaznaczono %n)</numerusform>
+            <numerusform>Dołącz czat AI (zaznaczono %Ln)</numerusform>
+            <numerusform>Dołącz czat AI (zaznaczono %Ln)</numerusform>
+            <numerusform>Dołącz czat AI (zaznaczono %Ln)</numerusform>
         </translation>
     </message>
     <message>
@@ -318,11 +318,11 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Jego %n nagranie pozostanie w bibliotece, bez folderu.</numerusform>
-            <numerusform>Jego %n nagrania pozostaną w bibliotece, bez folderu.</numerusform>
-            <numerusform>Jego %n nagrań pozostanie w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %Ln nagranie pozostanie w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %Ln nagrania pozostaną w bibliotece, bez folderu.</numerusform>
+            <numerusform>Jego %Ln nagrań pozostanie w bibliotece, bez folderu.</numerusform>
         </translation>
     </message>
     <message>
@@ -539,11 +539,11 @@
         <translation>Nie zaimportowano plików</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Nie udało się skopiować %n pliku</numerusform>
-            <numerusform>Nie udało się skopiować %n plików</numerusform>
-            <numerusform>Nie udało się skopiować %n plików</numerusform>
+            <numerusform>Nie udało się skopiować %Ln pliku</numerusform>
+            <numerusform>Nie udało się skopiować %Ln plików</numerusform>
+            <numerusform>Nie udało się skopiować %Ln plików</numerusform>
         </translation>
     </message>
     <message>
@@ -583,11 +583,11 @@
         <translation>Czym jest to nagranie?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Czym jest to %n nagranie?</numerusform>
-            <numerusform>Czym są te %n nagrania?</numerusform>
-            <numerusform>Czym są te %n nagrań?</numerusform>
+            <numerusform>Czym jest to %Ln nagranie?</numerusform>
+            <numerusform>Czym są te %Ln nagrania?</numerusform>
+            <numerusform>Czym są te %Ln nagrań?</numerusform>
         </translation>
     </message>
     <message>
@@ -634,11 +634,11 @@
         <translation>Transkrypcje</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementy</numerusform>
-            <numerusform>%n elementów</numerusform>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementy</numerusform>
+            <numerusform>%Ln elementów</numerusform>
         </translation>
     </message>
     <message>
@@ -1248,11 +1248,11 @@
         <translation>Kolejka przetwarzania</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elementy</numerusform>
-            <numerusform>%n elementów</numerusform>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementy</numerusform>
+            <numerusform>%Ln elementów</numerusform>
         </translation>
     </message>
     <message>
@@ -1435,11 +1435,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Przeniesiono bibliotekę</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n pliku z %2. Możesz go usunąć samodzielnie.</numerusform>
-            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz je usunąć samodzielnie.</numerusform>
-            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %n plików z %2. Możesz je usunąć samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %Ln pliku z %2. Możesz go usunąć samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %Ln plików z %2. Możesz je usunąć samodzielnie.</numerusform>
+            <numerusform>Biblioteka znajduje się teraz w %1, ale nie udało się usunąć %Ln plików z %2. Możesz je usunąć samodzielnie.</numerusform>
         </translation>
     </message>
     <message>
@@ -1756,11 +1756,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Wygeneruj podsumowanie ponownie</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n fragment · %1</numerusform>
-            <numerusform>%n fragmenty · %1</numerusform>
-            <numerusform>%n fragmentów · %1</numerusform>
+            <numerusform>%Ln fragment · %1</numerusform>
+            <numerusform>%Ln fragmenty · %1</numerusform>
+            <numerusform>%Ln fragmentów · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1868,11 +1868,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Kliknij potrzebne pytania i odpowiedzi</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>Zaznaczono %n</numerusform>
-            <numerusform>Zaznaczono %n</numerusform>
-            <numerusform>Zaznaczono %n</numerusform>
+            <numerusform>Zaznaczono %Ln</numerusform>
+            <numerusform>Zaznaczono %Ln</numerusform>
+            <numerusform>Zaznaczono %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1908,11 +1908,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Odpowiedzi pochodzą z transkrypcji i pozostają na tym komputerze.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Czytanie %n nagrania: %1</numerusform>
-            <numerusform>Czytanie %n nagrań: %1</numerusform>
-            <numerusform>Czytanie %n nagrań: %1</numerusform>
+            <numerusform>Czytanie %Ln nagrania: %1</numerusform>
+            <numerusform>Czytanie %Ln nagrań: %1</numerusform>
+            <numerusform>Czytanie %Ln nagrań: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1932,11 +1932,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Błąd: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %n mówcę.</numerusform>
-            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %n mówców.</numerusform>
-            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %n mówców.</numerusform>
+            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %Ln mówcę.</numerusform>
+            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %Ln mówców.</numerusform>
+            <numerusform>Rozpoznawanie mówców zakończone: znaleziono %Ln mówców.</numerusform>
         </translation>
     </message>
 </context>

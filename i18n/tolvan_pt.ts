@@ -119,10 +119,10 @@
         <translation>R:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n mensagem copiada</numerusform>
-            <numerusform>%n mensagens copiadas</numerusform>
+            <numerusform>%Ln mensagem copiada</numerusform>
+            <numerusform>%Ln mensagens copiadas</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Exportar para TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Incluir chat de IA (%n selecionado)</numerusform>
-            <numerusform>Incluir chat de IA (%n selecionados)</numerusform>
+            <numerusform>Incluir chat de IA (%Ln selecionado)</numerusform>
+            <numerusform>Incluir chat de IA (%Ln selecionados)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>A %n gravação da pasta continua na sua biblioteca, sem pasta.</numerusform>
-            <numerusform>As %n gravações da pasta continuam na sua biblioteca, sem pasta.</numerusform>
+            <numerusform>A %Ln gravação da pasta continua na sua biblioteca, sem pasta.</numerusform>
+            <numerusform>As %Ln gravações da pasta continuam na sua biblioteca, sem pasta.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Arquivos não importados</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Falha ao copiar %n arquivo</numerusform>
-            <numerusform>Falha ao copiar %n arquivos</numerusform>
+            <numerusform>Falha ao copiar %Ln arquivo</numerusform>
+            <numerusform>Falha ao copiar %Ln arquivos</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>O que é esta gravação?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>O que são estas %n gravações?</numerusform>
-            <numerusform>O que são estas %n gravações?</numerusform>
+            <numerusform>O que são estas %Ln gravações?</numerusform>
+            <numerusform>O que são estas %Ln gravações?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transcrições</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n item</numerusform>
-            <numerusform>%n itens</numerusform>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Fila de processamento</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n item</numerusform>
-            <numerusform>%n itens</numerusform>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Biblioteca movida</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Sua biblioteca agora está em %1, mas não foi possível excluir %n arquivo de %2. Você pode excluí-lo manualmente.</numerusform>
-            <numerusform>Sua biblioteca agora está em %1, mas não foi possível excluir %n arquivos de %2. Você pode excluí-los manualmente.</numerusform>
+            <numerusform>Sua biblioteca agora está em %1, mas não foi possível excluir %Ln arquivo de %2. Você pode excluí-lo manualmente.</numerusform>
+            <numerusform>Sua biblioteca agora está em %1, mas não foi possível excluir %Ln arquivos de %2. Você pode excluí-los manualmente.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Gerar resumo novamente</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n trecho · %1</numerusform>
-            <numerusform>%n trechos · %1</numerusform>
+            <numerusform>%Ln trecho · %1</numerusform>
+            <numerusform>%Ln trechos · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Clique nas perguntas e respostas de que você precisa</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n selecionado</numerusform>
-            <numerusform>%n selecionados</numerusform>
+            <numerusform>%Ln selecionado</numerusform>
+            <numerusform>%Ln selecionados</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>As respostas vêm da transcrição e ficam neste computador.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Lendo %n gravação: %1</numerusform>
-            <numerusform>Lendo %n gravações: %1</numerusform>
+            <numerusform>Lendo %Ln gravação: %1</numerusform>
+            <numerusform>Lendo %Ln gravações: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Erro: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Identificação de oradores concluída: %n orador encontrado.</numerusform>
-            <numerusform>Identificação de oradores concluída: %n oradores encontrados.</numerusform>
+            <numerusform>Identificação de oradores concluída: %Ln orador encontrado.</numerusform>
+            <numerusform>Identificação de oradores concluída: %Ln oradores encontrados.</numerusform>
         </translation>
     </message>
 </context>

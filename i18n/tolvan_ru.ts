@@ -119,11 +119,11 @@
         <translation>О:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>Скопировано %n сообщение</numerusform>
-            <numerusform>Скопировано %n сообщения</numerusform>
-            <numerusform>Скопировано %n сообщений</numerusform>
+            <numerusform>Скопировано %Ln сообщение</numerusform>
+            <numerusform>Скопировано %Ln сообщения</numerusform>
+            <numerusform>Скопировано %Ln сообщений</numerusform>
         </translation>
     </message>
     <message>
@@ -272,11 +272,11 @@
         <translation>Экспорт в TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Включить ИИ-чат (выбрано: %n)</numerusform>
-            <numerusform>Включить ИИ-чат (выбрано: %n)</numerusform>
-            <numerusform>Включить ИИ-чат (выбрано: %n)</numerusform>
+            <numerusform>Включить ИИ-чат (выбрано: %Ln)</numerusform>
+            <numerusform>Включить ИИ-чат (выбрано: %Ln)</numerusform>
+            <numerusform>Включить ИИ-чат (выбрано: %Ln)</numerusform>
         </translation>
     </message>
     <message>
@@ -318,11 +318,11 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Её %n запись останется в вашей библиотеке, без папки.</numerusform>
-            <numerusform>Её %n записи останутся в вашей библиотеке, без папки.</numerusform>
-            <numerusform>Её %n записей останется в вашей библиотеке, без папки.</numerusform>
+            <numerusform>Её %Ln запись останется в вашей библиотеке, без папки.</numerusform>
+            <numerusform>Её %Ln записи останутся в вашей библиотеке, без папки.</numerusform>
+            <numerusform>Её %Ln записей останется в вашей библиотеке, без папки.</numerusform>
         </translation>
     </message>
     <message>
@@ -539,11 +539,11 @@
         <translation>Файлы не импортированы</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Не удалось скопировать %n файл</numerusform>
-            <numerusform>Не удалось скопировать %n файла</numerusform>
-            <numerusform>Не удалось скопировать %n файлов</numerusform>
+            <numerusform>Не удалось скопировать %Ln файл</numerusform>
+            <numerusform>Не удалось скопировать %Ln файла</numerusform>
+            <numerusform>Не удалось скопировать %Ln файлов</numerusform>
         </translation>
     </message>
     <message>
@@ -583,11 +583,11 @@
         <translation>Что это за запись?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Что это за %n запись?</numerusform>
-            <numerusform>Что это за %n записи?</numerusform>
-            <numerusform>Что это за %n записей?</numerusform>
+            <numerusform>Что это за %Ln запись?</numerusform>
+            <numerusform>Что это за %Ln записи?</numerusform>
+            <numerusform>Что это за %Ln записей?</numerusform>
         </translation>
     </message>
     <message>
@@ -634,11 +634,11 @@
         <translation>Расшифровки</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform>
-            <numerusform>%n элемента</numerusform>
-            <numerusform>%n элементов</numerusform>
+            <numerusform>%Ln элемент</numerusform>
+            <numerusform>%Ln элемента</numerusform>
+            <numerusform>%Ln элементов</numerusform>
         </translation>
     </message>
     <message>
@@ -1248,11 +1248,11 @@
         <translation>Очередь обработки</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform>
-            <numerusform>%n элемента</numerusform>
-            <numerusform>%n элементов</numerusform>
+            <numerusform>%Ln элемент</numerusform>
+            <numerusform>%Ln элемента</numerusform>
+            <numerusform>%Ln элементов</numerusform>
         </translation>
     </message>
     <message>
@@ -1435,11 +1435,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Библиотека перемещена</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Библиотека теперь в %1, но %n файл не удалось удалить из %2. Вы можете удалить его сами.</numerusform>
-            <numerusform>Библиотека теперь в %1, но %n файла не удалось удалить из %2. Вы можете удалить их сами.</numerusform>
-            <numerusform>Библиотека теперь в %1, но %n файлов не удалось удалить из %2. Вы можете удалить их сами.</numerusform>
+            <numerusform>Библиотека теперь в %1, но %Ln файл не удалось удалить из %2. Вы можете удалить его сами.</numerusform>
+            <numerusform>Библиотека теперь в %1, но %Ln файла не удалось удалить из %2. Вы можете удалить их сами.</numerusform>
+            <numerusform>Библиотека теперь в %1, но %Ln файлов не удалось удалить из %2. Вы можете удалить их сами.</numerusform>
         </translation>
     </message>
     <message>
@@ -1756,11 +1756,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Составить сводку заново</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n фрагмент · %1</numerusform>
-            <numerusform>%n фрагмента · %1</numerusform>
-            <numerusform>%n фрагментов · %1</numerusform>
+            <numerusform>%Ln фрагмент · %1</numerusform>
+            <numerusform>%Ln фрагмента · %1</numerusform>
+            <numerusform>%Ln фрагментов · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1868,11 +1868,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Нажмите на нужные вопросы и ответы</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>Выбрано: %n</numerusform>
-            <numerusform>Выбрано: %n</numerusform>
-            <numerusform>Выбрано: %n</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1908,11 +1908,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Ответы берутся из расшифровки и остаются на этом компьютере.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Чтение %n записи: %1</numerusform>
-            <numerusform>Чтение %n записей: %1</numerusform>
-            <numerusform>Чтение %n записей: %1</numerusform>
+            <numerusform>Чтение %Ln записи: %1</numerusform>
+            <numerusform>Чтение %Ln записей: %1</numerusform>
+            <numerusform>Чтение %Ln записей: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1932,11 +1932,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Ошибка: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Распознавание говорящих завершено: найден %n говорящий.</numerusform>
-            <numerusform>Распознавание говорящих завершено: найдено %n говорящих.</numerusform>
-            <numerusform>Распознавание говорящих завершено: найдено %n говорящих.</numerusform>
+            <numerusform>Распознавание говорящих завершено: найден %Ln говорящий.</numerusform>
+            <numerusform>Распознавание говорящих завершено: найдено %Ln говорящих.</numerusform>
+            <numerusform>Распознавание говорящих завершено: найдено %Ln говорящих.</numerusform>
         </translation>
     </message>
 </context>

@@ -119,10 +119,10 @@
         <translation>S:</translation>
     </message>
     <message numerus="yes">
-        <source>%n message(s) copied</source>
+        <source>%Ln message(s) copied</source>
         <translation>
-            <numerusform>%n meddelande kopierat</numerusform>
-            <numerusform>%n meddelanden kopierade</numerusform>
+            <numerusform>%Ln meddelande kopierat</numerusform>
+            <numerusform>%Ln meddelanden kopierade</numerusform>
         </translation>
     </message>
     <message>
@@ -271,10 +271,10 @@
         <translation>Exportera till TXT, PDF, MD</translation>
     </message>
     <message numerus="yes">
-        <source>Include AI chat (%n selected)</source>
+        <source>Include AI chat (%Ln selected)</source>
         <translation>
-            <numerusform>Ta med AI-chatt (%n vald)</numerusform>
-            <numerusform>Ta med AI-chatt (%n valda)</numerusform>
+            <numerusform>Ta med AI-chatt (%Ln vald)</numerusform>
+            <numerusform>Ta med AI-chatt (%Ln valda)</numerusform>
         </translation>
     </message>
     <message>
@@ -316,10 +316,10 @@
 <context>
     <name>FolderDialogs</name>
     <message numerus="yes">
-        <source>Its %n recording(s) stay in your library, without a folder.</source>
+        <source>Its %Ln recording(s) stay in your library, without a folder.</source>
         <translation>
-            <numerusform>Mappens %n inspelning finns kvar i ditt bibliotek, utan mapp.</numerusform>
-            <numerusform>Mappens %n inspelningar finns kvar i ditt bibliotek, utan mapp.</numerusform>
+            <numerusform>Mappens %Ln inspelning finns kvar i ditt bibliotek, utan mapp.</numerusform>
+            <numerusform>Mappens %Ln inspelningar finns kvar i ditt bibliotek, utan mapp.</numerusform>
         </translation>
     </message>
     <message>
@@ -536,10 +536,10 @@
         <translation>Filerna importerades inte</translation>
     </message>
     <message numerus="yes">
-        <source>Failed to copy %n file(s)</source>
+        <source>Failed to copy %Ln file(s)</source>
         <translation>
-            <numerusform>Det gick inte att kopiera %n fil</numerusform>
-            <numerusform>Det gick inte att kopiera %n filer</numerusform>
+            <numerusform>Det gick inte att kopiera %Ln fil</numerusform>
+            <numerusform>Det gick inte att kopiera %Ln filer</numerusform>
         </translation>
     </message>
     <message>
@@ -579,10 +579,10 @@
         <translation>Vad är det här för inspelning?</translation>
     </message>
     <message numerus="yes">
-        <source>What are these %n recordings?</source>
+        <source>What are these %Ln recordings?</source>
         <translation>
-            <numerusform>Vad är de här %n inspelningarna?</numerusform>
-            <numerusform>Vad är de här %n inspelningarna?</numerusform>
+            <numerusform>Vad är de här %Ln inspelningarna?</numerusform>
+            <numerusform>Vad är de här %Ln inspelningarna?</numerusform>
         </translation>
     </message>
     <message>
@@ -629,10 +629,10 @@
         <translation>Transkriptioner</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n objekt</numerusform>
-            <numerusform>%n objekt</numerusform>
+            <numerusform>%Ln objekt</numerusform>
+            <numerusform>%Ln objekt</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,10 +1242,10 @@
         <translation>Bearbetningskö</translation>
     </message>
     <message numerus="yes">
-        <source>%n item(s)</source>
+        <source>%Ln item(s)</source>
         <translation>
-            <numerusform>%n objekt</numerusform>
-            <numerusform>%n objekt</numerusform>
+            <numerusform>%Ln objekt</numerusform>
+            <numerusform>%Ln objekt</numerusform>
         </translation>
     </message>
     <message>
@@ -1428,10 +1428,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Biblioteket har flyttats</translation>
     </message>
     <message numerus="yes">
-        <source>Your library is now in %1, but %n file(s) could not be deleted from %2. You can delete them yourself.</source>
+        <source>Your library is now in %1, but %Ln file(s) could not be deleted from %2. You can delete them yourself.</source>
         <translation>
-            <numerusform>Ditt bibliotek finns nu i %1, men %n fil kunde inte tas bort från %2. Du kan ta bort den själv.</numerusform>
-            <numerusform>Ditt bibliotek finns nu i %1, men %n filer kunde inte tas bort från %2. Du kan ta bort dem själv.</numerusform>
+            <numerusform>Ditt bibliotek finns nu i %1, men %Ln fil kunde inte tas bort från %2. Du kan ta bort den själv.</numerusform>
+            <numerusform>Ditt bibliotek finns nu i %1, men %Ln filer kunde inte tas bort från %2. Du kan ta bort dem själv.</numerusform>
         </translation>
     </message>
     <message>
@@ -1748,10 +1748,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Skapa ny sammanfattning</translation>
     </message>
     <message numerus="yes">
-        <source>%n segment(s) · %1</source>
+        <source>%Ln segment(s) · %1</source>
         <translation>
-            <numerusform>%n segment · %1</numerusform>
-            <numerusform>%n segment · %1</numerusform>
+            <numerusform>%Ln segment · %1</numerusform>
+            <numerusform>%Ln segment · %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1859,10 +1859,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Klicka på de frågor och svar du behöver</translation>
     </message>
     <message numerus="yes">
-        <source>%n selected</source>
+        <source>%Ln selected</source>
         <translation>
-            <numerusform>%n vald</numerusform>
-            <numerusform>%n valda</numerusform>
+            <numerusform>%Ln vald</numerusform>
+            <numerusform>%Ln valda</numerusform>
         </translation>
     </message>
     <message>
@@ -1898,10 +1898,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Svaren kommer från transkriptionen och stannar på den här datorn.</translation>
     </message>
     <message numerus="yes">
-        <source>Reading %n recording(s): %1</source>
+        <source>Reading %Ln recording(s): %1</source>
         <translation>
-            <numerusform>Läser %n inspelning: %1</numerusform>
-            <numerusform>Läser %n inspelningar: %1</numerusform>
+            <numerusform>Läser %Ln inspelning: %1</numerusform>
+            <numerusform>Läser %Ln inspelningar: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1921,10 +1921,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Fel: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Speaker identification finished: %n speaker(s) found.</source>
+        <source>Speaker identification finished: %Ln speaker(s) found.</source>
         <translation>
-            <numerusform>Talaridentifieringen är klar: %n talare hittades.</numerusform>
-            <numerusform>Talaridentifieringen är klar: %n talare hittades.</numerusform>
+            <numerusform>Talaridentifieringen är klar: %Ln talare hittades.</numerusform>
+            <numerusform>Talaridentifieringen är klar: %Ln talare hittades.</numerusform>
         </translation>
     </message>
 </context>

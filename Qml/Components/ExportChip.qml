@@ -92,7 +92,7 @@ Rectangle {
             font: exportMenu.font
             checked: chip.includeChat
             text: chip.selectedChatTurnCount > 0
-                  ? qsTr("Include AI chat (%n selected)", "", chip.selectedChatTurnCount)
+                  ? qsTr("Include AI chat (%Ln selected)", "", chip.selectedChatTurnCount)
                   : qsTr("Include AI chat")
             // The mark always shows the stored choice; the box never flips itself.
             onToggled: {

@@ -200,7 +200,7 @@ ColumnLayout {
                     }
                     Text {
                         objectName: "speakerStats"
-                        text: qsTranslate("RecordingReviewScreen", "%n segment(s) · %1", "", speakerRow.segments)
+                        text: qsTranslate("RecordingReviewScreen", "%Ln segment(s) · %1", "", speakerRow.segments)
                                 .arg(speakersSection.formatTime(speakerRow.talkTime * 1000))
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.smallSize

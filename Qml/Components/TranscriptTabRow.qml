@@ -242,7 +242,7 @@ GridLayout {
 
         MenuItem {
             objectName: "previousTranscriptsItem"
-            text: qsTr("Previous transcripts (%1)").arg(row.previousCount)
+            text: qsTr("Previous transcripts (%1)").arg(Number(row.previousCount).toLocaleString(Qt.locale(), "f", 0))
             visible: row.previousCount > 0
             height: visible ? implicitHeight : 0
             onTriggered: row.previousTranscriptsRequested()

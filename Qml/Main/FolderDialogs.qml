@@ -38,7 +38,7 @@ Item {
     }
 
     function keptRecordingsText(count) {
-        return qsTr("Its %n recording(s) stay in your library, without a folder.", "", count)
+        return qsTr("Its %Ln recording(s) stay in your library, without a folder.", "", count)
     }
 
     AppDialog {

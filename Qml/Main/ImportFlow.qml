@@ -238,7 +238,7 @@ Item {
             window.track("import_failed", {"count": job.failed})
             // Every file that did not arrive is told, not only a wholly failed import.
             filesCopiedNotification.title = qsTr("Files Not Imported")
-            filesCopiedNotification.message = qsTr("Failed to copy %n file(s)", "", job.failed)
+            filesCopiedNotification.message = qsTr("Failed to copy %Ln file(s)", "", job.failed)
             filesCopiedNotification.open()
         }
     }
@@ -338,7 +338,7 @@ Item {
             title = refused.length === 1 ? qsTr("Can't Import This File") : qsTr("Can't Import These Files")
             const lines = refused.slice(0, 8).map(check => "\u2022 " + check.name + ": " + flow.importProblemText(check))
             if (refused.length > 8)
-                lines.push(qsTr("\u2026and %1 more").arg(refused.length - 8))
+                lines.push(qsTr("\u2026and %1 more").arg(Number(refused.length - 8).toLocaleString(Qt.locale(), "f", 0)))
             message = lines.join("\n")
             confirmText = readableFiles.length > 0 ? qsTr("Import the others") : qsTr("OK")
             open()
@@ -360,7 +360,7 @@ Item {
         property int speakerCount: 0
         property int folderId: 0
         width: 460
-        title: fileCount > 1 ? qsTr("What are these %n recordings?", "", fileCount) : qsTr("What is this recording?")
+        title: fileCount > 1 ? qsTr("What are these %Ln recordings?", "", fileCount) : qsTr("What is this recording?")
         message: qsTr("This picks the kind of summary and how many speakers Tolvan looks for. You can change both later.")
         confirmText: qsTr("Import")
         cancelText: qsTr("Cancel")

@@ -139,7 +139,7 @@ Rectangle {
                         visible: !library.window.hasNoRecordings
                         // While a search's hits are still being read the rows are not its
                         // result: no count of them.
-                        text: library.proxy.searching ? qsTr("Searching…") : qsTr("%n item(s)", "", library.proxy.count)
+                        text: library.proxy.searching ? qsTr("Searching…") : qsTr("%Ln item(s)", "", library.proxy.count)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         color: Colors.textSecondary

@@ -255,7 +255,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "queueItemCount"
-                        text: qsTr("%n item(s)", "", view.recordingProxyModel ? view.recordingProxyModel.count : 0)
+                        text: qsTr("%Ln item(s)", "", view.recordingProxyModel ? view.recordingProxyModel.count : 0)
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         color: Colors.textSecondary

@@ -224,7 +224,7 @@ Rectangle {
             }
             Text {
                 objectName: "chatCopyToastText"
-                text: qsTr("%n message(s) copied", "", chatCopyToast.messageCount)
+                text: qsTr("%Ln message(s) copied", "", chatCopyToast.messageCount)
                 color: Colors.white
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.smallSize

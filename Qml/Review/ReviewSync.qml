@@ -126,7 +126,7 @@ Item {
             sync.screen.reloadSpeakers()
             if (recordingId === sync.screen.manualDiarizationId) {
                 sync.screen.manualDiarizationId = -1
-                sync.screen.diarizationNote = qsTranslate("RecordingReviewScreen", "Speaker identification finished: %n speaker(s) found.", "", speakerCount)
+                sync.screen.diarizationNote = qsTranslate("RecordingReviewScreen", "Speaker identification finished: %Ln speaker(s) found.", "", speakerCount)
                 sync.screen.summaryPredatesSpeakers = speakerCount > 0 && sync.screen.summaryContent.length > 0
             }
         }

@@ -162,9 +162,9 @@ private slots:
         QVERIFY(!QFile::exists(":/i18n/tolvan.qm"));
         // English gives the plural forms of counted texts.
         installTranslations("en");
-        QCOMPARE(QCoreApplication::translate("ChatSidebar", "%n message(s) copied", "", 1),
+        QCOMPARE(QCoreApplication::translate("ChatSidebar", "%Ln message(s) copied", "", 1),
                  QStringLiteral("1 message copied"));
-        QCOMPARE(QCoreApplication::translate("ChatSidebar", "%n message(s) copied", "", 3),
+        QCOMPARE(QCoreApplication::translate("ChatSidebar", "%Ln message(s) copied", "", 3),
                  QStringLiteral("3 messages copied"));
     }
 
