@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -316,6 +317,10 @@ void AppStartup::banner()
     logInfo(QStringLiteral("Dependencies: %1").arg(DependencyVersions::summaryWithFfmpegLine(m_ffmpegVersion.result())));
     for (const QString &note : std::as_const(mediaLibraryNotes()))
         logInfo(note);
+    const auto fileName = [](const QString &path) { return path.isEmpty() ? QStringLiteral("none") : QFileInfo(path).fileName(); };
+    logInfo(QStringLiteral("Language: %1, the program's texts from %2, Qt's from %3")
+                .arg(QLocale().name(), fileName(Translations::installedCatalogue()),
+                     fileName(Translations::installedQtCatalogue())));
     logInfo(rule);
     if (SystemInfo::x64OnArm64())
         logInfo(QStringLiteral("startup: the x64 build is running emulated on an ARM64 PC; "

@@ -667,16 +667,18 @@ void ChatEngine::onWorkerFailed(quint64 number, const QString &error, int kind)
     setIdle();
     resetStreamState();
     dropPendingUserTurn();
-    QString message;
-    if (kind == 1)
-        message = tr("The AI model could not be loaded. Check the AI Models section in Settings.");
-    else if (kind == 2) // the prompt: only the model's chat template can fail it, every time
-        message = tr("The AI model's chat template can't be used, so the AI can't answer. Choose another model "
-                     "file for \"Summarization Model\" in Settings.");
-    else if (kind == 4)
-        message = tr("This transcript is too long for the AI chat on this computer. Try a more specific question.");
-    else
-        message = tr("The AI could not answer this time. Please try again.");
-    emit errorOccurred(message);
+    emit errorOccurred(failureText(kind), kind);
     emit generationComplete();
+}
+
+QString ChatEngine::failureText(int kind) const
+{
+    if (kind == 1)
+        return tr("The AI model could not be loaded. Check the AI Models section in Settings.");
+    if (kind == 2) // the prompt: only the model's chat template can fail it, every time
+        return tr("The AI model's chat template can't be used, so the AI can't answer. Choose another model "
+                  "file for \"Summarization Model\" in Settings.");
+    if (kind == 4)
+        return tr("This transcript is too long for the AI chat on this computer. Try a more specific question.");
+    return tr("The AI could not answer this time. Please try again.");
 }

@@ -103,6 +103,8 @@ public:
     Q_INVOKABLE void setTranscriptionContext(const QString &transcription, int recordingId);
     Q_INVOKABLE void setTranscriptionContext(const QString &transcription);
     Q_INVOKABLE QVariantList loadChatHistory() const;
+    // Why a question got no answer, in the language shown now.
+    Q_INVOKABLE QString failureText(int kind) const;
     Q_INVOKABLE void sendMessage(const QString &text);
     Q_INVOKABLE void stopGeneration();
     Q_INVOKABLE void clearHistory();
@@ -136,7 +138,8 @@ signals:
     void tokenReceived(const QString &token);
     void responseReady(const QString &text);
     void generationComplete();
-    void errorOccurred(const QString &error);
+    // `kind` words it again in another language: failureText(kind).
+    void errorOccurred(const QString &error, int kind);
     void requestGeneration(const ChatRequest &request);
 
 private slots:

@@ -33,6 +33,14 @@ Item {
                                               ? (modelSetupManager.failedModelName ?? "") : ""
     readonly property string failedModelError: modelSetupManager && Qt.uiLanguage !== undefined
                                                ? (modelSetupManager.failedModelError ?? "") : ""
+    readonly property string failedModelCause: modelSetupManager && Qt.uiLanguage !== undefined
+                                               ? (modelSetupManager.failedModelCause ?? "") : ""
+    // Every model it needs that failed is a file that can't be used: nothing failed to
+    // download.
+    readonly property bool onlyUnusableFailed: {
+        const failed = modelSetupManager ? (modelSetupManager.items ?? []).filter(i => i.required && i.status === 4) : []
+        return failed.length > 0 && failed.every(i => ModelFailureText.unusable(i))
+    }
     // Taken once: the recommendation has no change signal.
     property string recommendedModel: ""
     // A fixed list, so the cards are not rebuilt on each progress step.
@@ -113,6 +121,8 @@ Item {
         case 0:
             if (modelsReady)
                 return qsTr("Recordings, transcripts and summaries are made and kept here.")
+            if (onlyUnusableFailed)
+                return qsTr("Recordings, transcripts and summaries are made and kept here. An AI model file can't be used; you can record now and replace it later.")
             if (failedModelName.length > 0 || downloadStopped)
                 return qsTr("Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.")
             if (modelsDownloading)
@@ -132,7 +142,8 @@ Item {
             return qsTr("AI models are ready")
         // The main window's banner says the same in the same words.
         if (failedModelName.length > 0)
-            return ModelFailureText.text(failedModelName, failedModelError)
+            return ModelFailureText.text(failedModelName, failedModelError, failedModelCause,
+                                         ModelFailureText.failedEntry(modelSetupManager))
         if (downloadStopped)
             return qsTranslate("ModelDownloadBanner", "The AI model download stopped. Check your internet connection and try again.")
         if (retryReason.length > 0)

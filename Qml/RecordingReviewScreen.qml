@@ -562,11 +562,12 @@ Rectangle {
         chatSidebar.panel.scrollChatToEnd()
     }
 
-    function appendChatMessage(role, content) {
+    // `extra` adds fields to the turn (an error's kind).
+    function appendChatMessage(role, content, extra) {
         if (content === undefined || content === null || String(content).trim().length === 0)
             return
         const turns = chatMessagesModel.slice()
-        turns.push({ role: role, content: content })
+        turns.push(Object.assign({ role: role, content: content }, extra || {}))
         chatMessagesModel = turns
     }
 

@@ -20,6 +20,14 @@ Item {
     // Read again after a language switch (Qt.uiLanguage): the names are translated.
     readonly property var items: modelSetupManager && Qt.uiLanguage !== undefined ? (modelSetupManager.items ?? []) : []
     readonly property bool hasFailedItems: items.some(entry => entry.status === 4)
+    // Every failed entry is a file that can't be used: no download failed.
+    readonly property bool onlyUnusableFailed: hasFailedItems
+                                               && items.every(entry => entry.status !== 4 || ModelFailureText.unusable(entry))
+    // A start downloads something: a model setup needs that is not there yet, or a failed
+    // one that a download mends. Setup runs leave the others alone. Before the manager
+    // lists its models the card cannot tell, and offers it.
+    readonly property bool startHelps: items.length === 0 || items.some(entry => (entry.status === 4 && entry.downloadHelps !== false)
+                                                           || (entry.required && entry.status === 0))
     readonly property bool isDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
     readonly property bool allComplete: modelSetupManager ? !!modelSetupManager.allComplete : false
     readonly property real totalProgress: modelSetupManager ? (modelSetupManager.totalProgress ?? 0) : 0
@@ -393,9 +401,12 @@ Item {
                     color: Colors.warningBg
                     Text {
                         id: failureText
+                        objectName: "failureText"
                         anchors.centerIn: parent
                         width: parent.width - 24
-                        text: setupScreen.isDownloading
+                        text: setupScreen.onlyUnusableFailed
+                              ? qsTr("Some model files can't be used. Their rows say why and what to do.")
+                              : setupScreen.isDownloading
                               ? qsTr("Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.")
                               : qsTr("Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.")
                         wrapMode: Text.WordWrap
@@ -469,7 +480,8 @@ Item {
             CardButton {
                 objectName: "startSetupButton"
                 implicitWidth: 180
-                visible: !setupScreen.allComplete
+                // Offered only where it does something.
+                visible: !setupScreen.allComplete && (setupScreen.isDownloading || setupScreen.startHelps)
                 clickable: !setupScreen.isDownloading
                 text: setupScreen.isDownloading ? qsTr("Downloading…")
                                                 : setupScreen.hasFailedItems ? qsTr("Try again") : qsTr("Start Setup")

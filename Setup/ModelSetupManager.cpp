@@ -439,6 +439,26 @@ QString ModelSetupManager::failedModelError() const
     return failed ? failed->error.toString() : QString();
 }
 
+// `reason` without the "Download failed: " it may start with, also where the note that the
+// bytes so far are kept follows it.
+static TranslatableText withoutDownloadFailed(const TranslatableText &reason)
+{
+    constexpr const char *context = "ModelSetupManager";
+    if (reason.says(context, "Download failed: %1"))
+        return reason.argument(0);
+    if (reason.says(context, "Download failed: HTTP %1"))
+        return TranslatableText(nullptr, "HTTP %1", {reason.argument(0)});
+    if (reason.says(context, "%1. What was downloaded so far is kept, and the next try continues from there."))
+        return reason.withArgument(0, TranslatableText::withoutFinalStop(withoutDownloadFailed(reason.argument(0))));
+    return reason;
+}
+
+QString ModelSetupManager::failedModelCause() const
+{
+    const DownloadItem *failed = failedRequiredItem();
+    return failed ? withoutDownloadFailed(failed->error).toString() : QString();
+}
+
 QString ModelSetupManager::failedModelId() const
 {
     const DownloadItem *failed = failedRequiredItem();

@@ -49,6 +49,9 @@ class ModelSetupManager : public QObject
     // and why, empty while none has; the speech model's failure on its own.
     Q_PROPERTY(QString failedModelName READ failedModelName NOTIFY itemsChanged)
     Q_PROPERTY(QString failedModelError READ failedModelError NOTIFY itemsChanged)
+    // The same reason for a sentence that says itself that the model could not be
+    // downloaded: without the "Download failed: " that the row's reason starts with.
+    Q_PROPERTY(QString failedModelCause READ failedModelCause NOTIFY itemsChanged)
     Q_PROPERTY(QString failedModelId READ failedModelId NOTIFY itemsChanged)
     Q_PROPERTY(bool speechModelFailed READ speechModelFailed NOTIFY itemsChanged)
     // While a failed transfer waits for its next attempt: why the last one failed.
@@ -159,6 +162,7 @@ public:
     }
     QString failedModelName() const;
     QString failedModelError() const;
+    QString failedModelCause() const;
     QString failedModelId() const;
     bool speechModelFailed() const;
     bool roleReady(const QString &role) const;

@@ -37,6 +37,24 @@ QString TranslatableText::toString() const
     return text;
 }
 
+bool TranslatableText::says(const char *context, const char *source) const
+{
+    return m_source && qstrcmp(m_source, source) == 0 && qstrcmp(m_context, context) == 0;
+}
+
+TranslatableText TranslatableText::argument(size_t i) const
+{
+    return i < m_args.size() ? m_args[i] : TranslatableText();
+}
+
+TranslatableText TranslatableText::withArgument(size_t i, TranslatableText words) const
+{
+    TranslatableText text = *this;
+    if (i < text.m_args.size())
+        text.m_args[i] = std::move(words);
+    return text;
+}
+
 TranslatableText TranslatableText::megabytes(qint64 bytes)
 {
     TranslatableText text;
@@ -176,7 +194,8 @@ TranslatableText networkFailureText(int code, const QString &qtText, const QStri
     if (qtText.startsWith(ssl)) {
         const QString detail = qtText.mid(ssl.size());
         const auto detailWords = qtWordsFor(QNetworkReply::UnknownNetworkError, detail);
-        return TranslatableText(nullptr, "%1: %2",
+        //: A failure, and its reason after it
+        return TranslatableText("NetworkFailure", QT_TRANSLATE_NOOP("NetworkFailure", "%1: %2"),
                                 {TranslatableText::withoutFinalStop(TranslatableText(kSslFailed.context, kSslFailed.source)),
                                  detailWords ? *detailWords : TranslatableText::verbatim(detail)});
     }

@@ -34,6 +34,12 @@ public:
     QString toString() const;
     // The untranslated source ("" for verbatim words), for tests and the log.
     QString source() const { return m_source ? QString::fromUtf8(m_source) : QString(); }
+    // Whether these are the words of `source`, in `context`, whatever fills them.
+    bool says(const char *context, const char *source) const;
+    // What fills the placeholder %(i + 1); an empty text where nothing does.
+    TranslatableText argument(size_t i) const;
+    // The same words with `words` filling %(i + 1).
+    TranslatableText withArgument(size_t i, TranslatableText words) const;
 
     bool operator==(const TranslatableText &other) const;
 

@@ -1053,6 +1053,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1103,6 +1111,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Optagelser, transskriptioner og resuméer laves og gemmes her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Optagelser, transskriptioner og resuméer laves og opbevares her. En AI-modelfil kan ikke bruges; du kan optage nu og udskifte den senere.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2502,7 +2514,7 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     </message>
     <message>
         <source>Download Again</source>
-        <translation>Hent igen</translation>
+        <translation>Download igen</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
@@ -2762,6 +2774,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Overall progress</source>
         <translation>Samlet fremskridt</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Nogle modelfiler kan ikke bruges. Deres rækker fortæller hvorfor, og hvad du kan gøre.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

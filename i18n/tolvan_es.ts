@@ -1053,6 +1053,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1103,6 +1111,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Las grabaciones, transcripciones y resúmenes se crean y se guardan aquí. Un archivo de modelo de IA no se puede usar; ya puede grabar y sustituirlo más tarde.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2762,6 +2774,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Overall progress</source>
         <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Algunos archivos de modelo no se pueden usar. Sus filas indican por qué y qué hacer.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

@@ -1053,6 +1053,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1103,6 +1111,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Registrazioni, trascrizioni e riepiloghi vengono creati e conservati qui. Un file di modello IA non è utilizzabile; è già possibile registrare, e sostituirlo più tardi.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2762,6 +2774,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Overall progress</source>
         <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Alcuni file di modello non sono utilizzabili. Le loro righe indicano il motivo e cosa fare.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

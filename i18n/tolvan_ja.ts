@@ -1047,6 +1047,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1097,6 +1105,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>録音、文字起こし、要約はここで作成・保存されます。</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>録音、文字起こし、要約はこのコンピューターで作成・保存されます。使用できないAIモデルファイルがあります。今すぐ録音でき、あとでファイルを置き換えられます。</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2750,6 +2762,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Overall progress</source>
         <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>使用できないモデルファイルがあります。理由と対処方法は各行に表示されています。</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

@@ -1047,6 +1047,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1097,6 +1105,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>녹음, 전사본, 요약이 여기에서 만들어지고 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>녹음, 전사본, 요약은 이 컴퓨터에서 만들어지고 보관됩니다. 사용할 수 없는 AI 모델 파일이 있습니다. 지금 녹음할 수 있으며, 나중에 파일을 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2750,6 +2762,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Overall progress</source>
         <translation>전체 진행률</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>사용할 수 없는 모델 파일이 있습니다. 각 행에 이유와 해결 방법이 표시됩니다.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

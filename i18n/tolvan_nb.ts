@@ -953,15 +953,15 @@
     </message>
     <message>
         <source>The server redirected to an unusable address</source>
-        <translation>Serveren videresendte til en adresse som ikke kan brukes</translation>
+        <translation>Serveren omdirigerte til en adresse som ikke kan brukes</translation>
     </message>
     <message>
         <source>A redirect from https to http was refused</source>
-        <translation>En videresending fra https til http ble avvist</translation>
+        <translation>En omdirigering fra https til http ble avvist</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation>For mange videresendinger</translation>
+        <translation>For mange omdirigeringer</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -1053,6 +1053,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1103,6 +1111,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Opptak, transkripsjoner og sammendrag lages og lagres her.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Opptak, transkripsjoner og sammendrag lages og lagres her. En AI-modellfil kan ikke brukes; du kan ta opp nå og bytte den ut senere.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2498,7 +2510,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>Choose File…</source>
-        <translation>Velg fil…</translation>
+        <translation>Velg fil&#xa0;…</translation>
     </message>
     <message>
         <source>Download Again</source>
@@ -2762,6 +2774,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Overall progress</source>
         <translation>Total fremdrift</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Noen modellfiler kan ikke brukes. Radene deres sier hvorfor og hva du kan gjøre.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

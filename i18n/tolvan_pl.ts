@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>Nie można użyć szablonu czatu modelu AI, więc AI nie może odpowiedzieć. Wybierz inny plik modelu dla „Model podsumowań” w ustawieniach.</translation>
+        <translation>Nie można użyć szablonu czatu modelu AI, więc AI nie może odpowiedzieć. W ustawieniach wybierz inny plik modelu w polu „Model podsumowań”.</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>
-        <translation>Nie można użyć szablonu czatu pliku modelu. Wybierz inny plik modelu.</translation>
+        <translation>Plik modelu ma szablon czatu, którego nie można użyć. Wybierz inny plik modelu.</translation>
     </message>
     <message>
         <source>The model file is damaged. Download it again.</source>
@@ -1056,6 +1056,14 @@
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
         <translation>%1. Pobrana dotąd część zostaje zachowana, a następna próba wznowi pobieranie od tego miejsca.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1117,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Nagrania, transkrypcje i podsumowania powstają i są przechowywane tutaj. Nie można użyć jednego z plików modeli AI; możesz już nagrywać, a plik wymienić później.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -1765,11 +1777,11 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>Nie udało się napisać podsumowania: nie można użyć szablonu czatu modelu AI. Wybierz inny plik modelu dla „Model podsumowań” w ustawieniach.</translation>
+        <translation>Nie udało się napisać podsumowania: nie można użyć szablonu czatu modelu AI. W ustawieniach wybierz inny plik modelu w polu „Model podsumowań”.</translation>
     </message>
     <message>
         <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>Brak jeszcze podsumowania: nie można użyć szablonu czatu modelu AI. Wybierz inny plik modelu dla „Model podsumowań” w ustawieniach.</translation>
+        <translation>Brak jeszcze podsumowania: nie można użyć szablonu czatu modelu AI. W ustawieniach wybierz inny plik modelu w polu „Model podsumowań”.</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2774,6 +2786,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Overall progress</source>
         <translation>Postęp ogólny</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Nie można użyć niektórych plików modeli. W ich wierszach podano przyczynę i dalsze kroki.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>The AI model&apos;s chat template can&apos;t be used, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>Шаблон чата модели ИИ не подходит, поэтому ИИ не может ответить. Выберите другой файл модели для «Модель для сводок» в настройках.</translation>
+        <translation>Шаблон чата модели ИИ не подходит, поэтому ИИ не может ответить. В настройках выберите другой файл модели в пункте «Модель для сводок».</translation>
     </message>
     <message>
         <source>This transcript is too long for the AI chat on this computer. Try a more specific question.</source>
@@ -1059,6 +1059,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1109,6 +1117,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Записи, расшифровки и сводки создаются и хранятся здесь.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Записи, расшифровки и сводки создаются и хранятся здесь. Один из файлов моделей ИИ не подходит; записывать можно уже сейчас, а файл заменить позже.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -1701,7 +1713,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Writing the summary failed.</source>
-        <translation>Не удалось написать сводку.</translation>
+        <translation>Не удалось составить сводку.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1765,11 +1777,11 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Writing the summary failed: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>Не удалось написать сводку: шаблон чата модели ИИ не подходит. Выберите другой файл модели для «Модель для сводок» в настройках.</translation>
+        <translation>Не удалось составить сводку: шаблон чата модели ИИ не подходит. В настройках выберите другой файл модели в пункте «Модель для сводок».</translation>
     </message>
     <message>
         <source>No summary yet: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
-        <translation>Сводки пока нет: шаблон чата модели ИИ не подходит. Выберите другой файл модели для «Модель для сводок» в настройках.</translation>
+        <translation>Сводки пока нет: шаблон чата модели ИИ не подходит. В настройках выберите другой файл модели в пункте «Модель для сводок».</translation>
     </message>
     <message>
         <source>No summary yet. It will be written from your edited transcript.</source>
@@ -2514,7 +2526,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>Download Again</source>
-        <translation>Скачать снова</translation>
+        <translation>Загрузить заново</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
@@ -2774,6 +2786,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Overall progress</source>
         <translation>Общий прогресс</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Некоторые файлы моделей не подходят. В их строках указано, почему и что делать.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

@@ -1053,6 +1053,14 @@
     </message>
 </context>
 <context>
+    <name>NetworkFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure, and its reason after it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -1103,6 +1111,10 @@
     <message>
         <source>Recordings, transcripts and summaries are made and kept here.</source>
         <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här.</translation>
+    </message>
+    <message>
+        <source>Recordings, transcripts and summaries are made and kept here. An AI model file can&apos;t be used; you can record now and replace it later.</source>
+        <translation>Inspelningar, transkriptioner och sammanfattningar skapas och sparas här. En AI-modellfil kan inte användas; du kan spela in nu och byta ut den senare.</translation>
     </message>
     <message>
         <source>Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have.</source>
@@ -2498,11 +2510,11 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>Choose File…</source>
-        <translation>Välj fil…</translation>
+        <translation>Välj fil&#xa0;…</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation>Ladda ner igen</translation>
+        <translation>Hämta igen</translation>
     </message>
     <message>
         <source>Update available: %1 (%2 MB)</source>
@@ -2762,6 +2774,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Overall progress</source>
         <translation>Totalt förlopp</translation>
+    </message>
+    <message>
+        <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
+        <translation>Vissa modellfiler kan inte användas. Deras rader visar varför och vad du kan göra.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

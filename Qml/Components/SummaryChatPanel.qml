@@ -25,6 +25,23 @@ ColumnLayout {
     readonly property int engineFolderId: chatEngine ? (chatEngine.folderId ?? 0) : 0
     readonly property string engineFolderName: chatEngine ? (chatEngine.folderName ?? "") : ""
     readonly property var turns: screen ? screen.chatMessagesModel : []
+    // The chat's error turns are the program's words: a language switch words them again.
+    readonly property string shownLanguage: Qt.uiLanguage
+    onShownLanguageChanged: rewordChatErrors()
+
+    function chatErrorText(error) {
+        return qsTranslate("RecordingReviewScreen", "Error: %1").arg(error)
+    }
+
+    function rewordChatErrors() {
+        if (!screen || !chatEngine || typeof chatEngine.failureText !== "function")
+            return
+        const current = screen.chatMessagesModel
+        if (!current.some(turn => turn.errorKind !== undefined))
+            return
+        screen.chatMessagesModel = current.map(turn => turn.errorKind === undefined ? turn
+                : Object.assign({}, turn, { content: chatErrorText(chatEngine.failureText(turn.errorKind)) }))
+    }
 
     spacing: 12
 
@@ -202,7 +219,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: parent.count === 0 ? qsTranslate("RecordingReviewScreen", "Click the questions and answers you need")
-                                             : qsTranslate("RecordingReviewScreen", "%n selected", "", parent.count)
+                                             : qsTranslate("RecordingReviewScreen", "%Ln selected", "", parent.count)
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     font.weight: parent.count === 0 ? Font.Normal : Font.DemiBold
@@ -281,7 +298,13 @@ ColumnLayout {
                 contentHeight: chatMessagesColumn.implicitHeight + 24
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                // Shown while there is more than fits, where the style would hide it until
+                // the list moves: a suggestion cut at the chat field says the list scrolls.
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "chatScrollBar"
+                    policy: chatScrollArea.contentHeight > chatScrollArea.height + 1 ? ScrollBar.AlwaysOn
+                                                                                     : ScrollBar.AsNeeded
+                }
 
                 // Only the user moving the list up (drag, wheel, scroll bar) stops the
                 // following; the list's own scrolls only go down, to its end.
@@ -455,6 +478,20 @@ ColumnLayout {
                 }
             }
 
+            // More below: the list's last lines fade into the chat field's edge.
+            Rectangle {
+                objectName: "chatMoreBelow"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 28
+                visible: chatScrollArea.contentHeight > chatScrollArea.height + 1 && !chatScrollArea.atYEnd
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0) }
+                    GradientStop { position: 1; color: Colors.white }
+                }
+            }
+
             ChatPill {
                 objectName: "jumpToLatestChat"
                 // Out of the way while the summary's own row shows: it would cover "Summarize again as".
@@ -499,7 +536,7 @@ ColumnLayout {
         if (engineLoading) {
             const searched = chatEngine.searchedRecordings ?? []
             if (searched.length > 0)
-                return qsTranslate("RecordingReviewScreen", "Reading %n recording(s): %1", "", searched.length).arg(searched.join(", "))
+                return qsTranslate("RecordingReviewScreen", "Reading %Ln recording(s): %1", "", searched.length).arg(searched.join(", "))
             if (engineScope !== "recording")
                 return qsTranslate("RecordingReviewScreen", "Searching your recordings")
             return qsTranslate("RecordingReviewScreen", "Reading the transcript")
@@ -552,13 +589,14 @@ ColumnLayout {
             panel.screen.chatStreamingContent = ""
             panel.scrollChatToEnd()
         }
-        function onErrorOccurred(error) {
+        function onErrorOccurred(error, kind) {
             if (!panel.screen.chatAnswerPending)
                 return
             if (!chatArea.signalsLive)
                 return
             panel.screen.chatStreamingContent = ""
-            panel.screen.appendChatMessage("assistant", qsTranslate("RecordingReviewScreen", "Error: %1").arg(error))
+            panel.screen.appendChatMessage("assistant", panel.chatErrorText(error),
+                                           kind === undefined ? {} : { errorKind: kind })
             panel.scrollChatToEnd()
         }
     }

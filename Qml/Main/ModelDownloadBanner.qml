@@ -34,17 +34,14 @@ Rectangle {
     // another model's.
     readonly property string failedName: models && Qt.uiLanguage !== undefined ? (models.failedModelName ?? "") : ""
     readonly property string failedError: models && Qt.uiLanguage !== undefined ? (models.failedModelError ?? "") : ""
-    // That model's entry: a file whose chat template can't be used was not a download
-    // that failed, and downloading it again helps only where the entry says so.
-    readonly property var failedEntry: models && failedName.length > 0
-                                       ? (models.items ?? []).find(e => e.id === models.failedModelId) : undefined
-    readonly property bool failedUnusable: failedEntry !== undefined && failedEntry.failureReason === "template"
+    readonly property string failedCause: models && Qt.uiLanguage !== undefined ? (models.failedModelCause ?? "") : ""
+    // That model's entry: a file that can't be used was not a download that failed, and
+    // downloading it again helps only where the entry says so.
+    readonly property var failedEntry: failedName.length > 0 ? ModelFailureText.failedEntry(models) : undefined
 
     function messageText() {
-        if (failedUnusable)
-            return qsTr("%1: %2").arg(failedName).arg(failedError)
         if (failedName.length > 0)
-            return ModelFailureText.text(failedName, failedError)
+            return ModelFailureText.text(failedName, failedError, failedCause, failedEntry)
         if (downloading && retryReason.length > 0)
             return qsTr("Waiting to retry… (%1)").arg(retryReason)
         if (downloading) {

@@ -195,6 +195,11 @@ private slots:
         // A wrong word, and the English a translation holding it may stand for (empty: none).
         struct Wrong
         {
+            Wrong(const char *w, const char *unless = "")
+                : word(QString::fromUtf8(w))
+                , unlessSource(QString::fromUtf8(unless))
+            {
+            }
             QString word;
             QString unlessSource;
         };
@@ -208,6 +213,14 @@ private slots:
             {"fi", {{"tallennus", "\\b(sav|stor)"}}},
             {"pt", {{"ficheiro"}, {"arranque"}, {"\\bliberte\\b"}, {"definiç"}, {"controlo"}, {"ecrã"},
                     {"utilizador"}, {"\\bregisto"}, {"\\b(está|estão|estava|estavam) a \\w+r\\b"}}},
+            // A redirect is an "omdirigering"; forwarding is mail's.
+            {"nb", {{"videresend"}}},
+            // A setting's quoted name after a preposition that would inflect it: the
+            // sentence names the field ("w polu „…”", "в пункте «…»") instead. Three
+            // genitives in a row read badly.
+            {"pl", {{"dla „"}, {"szablonu czatu pliku"}}},
+            // A summary is "составить", as everywhere in the catalogue.
+            {"ru", {{"для «"}, {"написа\\w* сводк"}}},
         };
         // These languages join words into compounds ("tallennustila"), and Japanese runs
         // them together, so a wrong word is looked for inside words too; elsewhere from a
@@ -293,6 +306,57 @@ private slots:
         const QString stalled = words.value(QStringLiteral("The server stopped sending"));
         if (!stalled.contains(sending, Qt::CaseInsensitive) || stalled.contains(cancelled))
             problems.append(QStringLiteral("not the stall's words: ") + stalled);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A button that does again what a message asks names it with the message's own verb
+    // (its first word shares four letters in a row with the message, or all of a shorter word).
+    void buttonSharesTheMessagesVerb_data() { addLanguageRows(kTranslated); }
+    void buttonSharesTheMessagesVerb()
+    {
+        QFETCH(QString, language);
+        const QList<std::pair<QString, QString>> pairs = {
+            {"Download Again", "The model file is damaged. Download it again."}};
+        QHash<QString, QString> words;
+        for (const TsMessage &m : catalogue(language))
+            if (m.active())
+                words.insert(m.source, m.translations.value(0));
+        QStringList problems;
+        for (const auto &[button, message] : pairs) {
+            const QString label = words.value(button);
+            const QString sentence = words.value(message);
+            QVERIFY2(!label.isEmpty() && !sentence.isEmpty(), qPrintable(button));
+            const QString verb = label.section(QLatin1Char(' '), 0, 0);
+            bool shared = false;
+            const qsizetype run = std::min<qsizetype>(4, verb.size());
+            for (qsizetype at = 0; at + run <= verb.size() && !shared; ++at)
+                shared = sentence.contains(verb.mid(at, run), Qt::CaseInsensitive);
+            if (!shared)
+                problems.append(QStringLiteral("\"%1\" beside \"%2\"").arg(label, sentence));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A catalogue that sets a no-break space between a word and its ellipsis
+    // ("Ny mapp …") does so in every text.
+    void ellipsisSpacing_data() { addLanguageRows(kTranslated); }
+    void ellipsisSpacing()
+    {
+        QFETCH(QString, language);
+        static const QRegularExpression spaced(QStringLiteral("\\p{L}\u00a0\u2026"));
+        static const QRegularExpression tight(QStringLiteral("\\p{L}\u2026"));
+        const QList<TsMessage> messages = catalogue(language);
+        bool spaces = false;
+        for (const TsMessage &m : messages)
+            for (const QString &t : m.translations)
+                spaces = spaces || t.contains(spaced);
+        if (!spaces)
+            return;
+        QStringList problems;
+        for (const TsMessage &m : messages)
+            for (const QString &t : m.translations)
+                if (t.contains(tight))
+                    problems.append(where(m) + QStringLiteral(" -> \"") + t + QLatin1Char('"'));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -215,6 +215,33 @@ private slots:
                     collectNamed(window->contentItem(), name, named);
                 for (QQuickItem *item : std::as_const(named))
                     collectCut(item, where, cut);
+                // A suggestion the chat's fold cuts through, or hides below it, is shown to
+                // be there: the scroll bar shows and the list fades out at the fold.
+                auto *chatList = qobject_cast<QQuickItem *>(harness.item(QStringLiteral("chatScrollArea")));
+                for (QQuickItem *item : std::as_const(named)) {
+                    if (item->objectName() != QLatin1String("suggestionChip") || !item->isVisible() || !chatList
+                        || !chatList->isVisible())
+                        continue;
+                    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    const QRectF area = shownRect(chatList);
+                    if (area.isEmpty() || box.bottom() <= area.bottom() + 0.5)
+                        continue;
+                    QObject *bar = harness.item(QStringLiteral("chatScrollBar"));
+                    QObject *fade = harness.item(QStringLiteral("chatMoreBelow"));
+                    if (!bar || bar->property("policy").toInt() != 2 /* ScrollBar.AlwaysOn */ || !bar->property("visible").toBool()
+                        || !fade || !fade->property("visible").toBool())
+                        cut << QStringLiteral("%1: %2 \"%3\" below the chat's fold with no sign that the list scrolls "
+                                              "(bar %4 %5, fade %6; list %7 of %8 at %9, chip to %10, fold at %11)")
+                                   .arg(where, whereIs(item), item->property("text").toString())
+                                   .arg(bar ? bar->property("policy").toInt() : -1)
+                                   .arg(bar && bar->property("visible").toBool())
+                                   .arg(fade && fade->property("visible").toBool())
+                                   .arg(chatList->height())
+                                   .arg(chatList->property("contentHeight").toReal())
+                                   .arg(chatList->property("contentY").toReal())
+                                   .arg(box.bottom())
+                                   .arg(area.bottom());
+                }
                 collectOutside(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(size)), where, outside);
             };
             look(QStringLiteral("library"));

@@ -10,6 +10,8 @@
 #include "Utils/TranslatableText.h"
 
 #include "LocalHttpServer.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
 
 class TestReasonLanguage : public QObject
 {
@@ -146,6 +148,64 @@ private slots:
                 {networkFailureText(QNetworkReply::SslHandshakeFailedError, failed)}))});
         QVERIFY2(!kept.toString().contains(QStringLiteral("..")), qPrintable(kept.toString()));
         QVERIFY2(kept.toString().contains(failed.chopped(1) + QStringLiteral(". ")), qPrintable(kept.toString()));
+    }
+
+    // The TLS failure and its reason are joined as the language joins them: French sets
+    // a no-break space before the colon.
+    void joinFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("join");
+        QTest::newRow("fr") << "fr" << QStringLiteral("\u00a0: ");
+        QTest::newRow("de") << "de" << QStringLiteral(": ");
+    }
+    void joinFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, join);
+        Translations::installTranslations(language);
+        QString failed = QCoreApplication::translate("QHttp", "SSL handshake failed");
+        const QString mismatch = QCoreApplication::translate(
+            "QSslSocket", "The host name did not match any of the valid hosts for this certificate");
+        QVERIFY2(mismatch != QLatin1String("The host name did not match any of the valid hosts for this certificate"),
+                 "Qt's own catalogue is not installed");
+        const QString reason =
+            networkFailureText(QNetworkReply::SslHandshakeFailedError, failed + QStringLiteral(": ") + mismatch).toString();
+        while (failed.endsWith(QLatin1Char('.')))
+            failed.chop(1);
+        QCOMPARE(reason, failed + join + mismatch);
+    }
+
+    // A Portuguese system, European or Brazilian, set the way a desktop sets it (LANGUAGE
+    // before LANG): the program's Portuguese catalogue is Brazilian, and Qt's texts
+    // (a failed download's reason among them) are Brazil's too, as the README says.
+    void programOnAPortugueseSystem_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("LANGUAGE=pt_PT") << "C.UTF-8" << "pt_PT";
+        QTest::newRow("LANGUAGE=pt_PT:pt") << "C.UTF-8" << "pt_PT:pt";
+        QTest::newRow("LANGUAGE=pt_BR") << "C.UTF-8" << "pt_BR";
+        QTest::newRow("LANG=pt_PT.UTF-8") << "pt_PT.UTF-8" << "";
+    }
+    void programOnAPortugueseSystem()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        TestSupport::TempHome home;
+        QVERIFY(TestSupport::writeProgramSettings(home.path()));
+        TestSupport::RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
+        program.setPlatform(QStringLiteral("offscreen"));
+        program.setEnvironment(QStringLiteral("LANG"), lang);
+        program.setEnvironment(QStringLiteral("LANGUAGE"), language);
+        program.setEnvironment(QStringLiteral("LC_ALL"), QString());
+        program.setEnvironment(QStringLiteral("LC_MESSAGES"), QString());
+        QVERIFY(program.start());
+        QVERIFY(program.waitForOutput(QStringLiteral("Qt's from"), 90000));
+        QCOMPARE(program.terminate(), 0);
+        const QString output = QString::fromUtf8(program.output());
+        QVERIFY2(output.contains(QStringLiteral("the program's texts from tolvan_pt.qm, Qt's from qtbase_pt_BR.qm")),
+                 qPrintable(output.section(QStringLiteral("Language: "), 1, 1).section(QLatin1Char('\n'), 0, 0)));
     }
 
     // Words Qt gives for no fixed code (the socket's own reason) stay as they came.

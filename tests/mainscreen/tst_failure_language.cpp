@@ -43,9 +43,9 @@ bool hasJapanese(const QString &text)
 // Model setup's words for `source` in the current language as a pattern: what fills its
 // placeholders may be anything, and its closing full stop may give way to the sentence
 // around it.
-QRegularExpression wordsOf(const char *source)
+QRegularExpression wordsOf(const char *source, const char *context = "ModelSetupManager")
 {
-    QString translated = QCoreApplication::translate("ModelSetupManager", source);
+    QString translated = QCoreApplication::translate(context, source);
     translated.remove(QRegularExpression(QStringLiteral("[.。]$")));
     QStringList pieces = translated.split(QRegularExpression(QStringLiteral("%\\d")));
     for (QString &piece : pieces)
@@ -63,19 +63,29 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("reason");
+        // The banner's words, where they are not the reason's own (context, then source).
+        QTest::addColumn<QStringList>("bannerText");
         // The disk has no room: the model fails at once.
-        QTest::newRow("no room") << "no room" << "Not enough free disk space: %1 MB needed, %2 MB free.";
+        QTest::newRow("no room") << "no room" << "Not enough free disk space: %1 MB needed, %2 MB free." << QStringList();
         // The hub answers with an error: the banner says why while the next try waits.
-        QTest::newRow("server error, waiting") << "server error" << "Download failed: HTTP %1";
-        // The hub refuses every connection: the reason is Qt's own text for it.
-        QTest::newRow("refused") << "refused" << "Download failed: %1";
+        QTest::newRow("server error, waiting") << "server error" << "Download failed: HTTP %1" << QStringList();
+        // The hub refuses every connection: the reason is Qt's own text for it, which the
+        // banner's sentence says could not be downloaded without a second "Download failed:".
+        QTest::newRow("refused") << "refused" << "Download failed: %1"
+                                 << QStringList{"ModelDownloadBanner",
+                                                "%1 could not be downloaded: %2. Recordings wait for it. Try again, or "
+                                                "choose a model file you already have."};
     }
 
     void reasonFollowsTheLanguage()
     {
         QFETCH(QString, failure);
         QFETCH(QString, reason);
+        QFETCH(QStringList, bannerText);
         const QByteArray source = reason.toUtf8();
+        const QByteArray bannerContext = bannerText.value(0, QStringLiteral("ModelSetupManager")).toUtf8();
+        const QByteArray bannerSource = bannerText.isEmpty() ? source : bannerText.value(1).toUtf8();
+        const auto bannerWords = [&] { return wordsOf(bannerSource.constData(), bannerContext.constData()); };
 
         TestSupport::MainScreenHarness harness;
         QVERIFY(harness.openLibrary());
@@ -121,8 +131,13 @@ private slots:
         QVERIFY(banner);
         QObject *message = harness.item(QStringLiteral("bannerMessage"));
         QVERIFY(message);
-        QTRY_VERIFY2(message->property("text").toString().contains(wordsOf(source.constData())),
+        QTRY_VERIFY2(message->property("text").toString().contains(bannerWords()),
                      qPrintable(message->property("text").toString()));
+        // "could not be downloaded" is said once.
+        if (!bannerText.isEmpty()) {
+            const QString frame = QCoreApplication::translate("ModelSetupManager", "Download failed: %1").section(QStringLiteral("%1"), 0, 0);
+            QVERIFY2(!message->property("text").toString().contains(frame), qPrintable(message->property("text").toString()));
+        }
         QVERIFY(hasJapanese(message->property("text").toString()));
 
         settings->setAppLanguage(QStringLiteral("pl"));
@@ -141,7 +156,9 @@ private slots:
             QVERIFY2(!hasJapanese(all), qPrintable(shown + QStringLiteral(":\n") + all));
             // The reason is there, in Polish; the setup card shows it on the model's row
             // once the model has failed.
-            if (shown == u"modelDownloadBanner" || !waits)
+            if (shown == u"modelDownloadBanner")
+                QVERIFY2(all.contains(bannerWords()), qPrintable(shown + QStringLiteral(":\n") + all));
+            else if (!waits)
                 QVERIFY2(all.contains(wordsOf(source.constData())), qPrintable(shown + QStringLiteral(":\n") + all));
         }
         settings->setAppLanguage(QStringLiteral("en"));

@@ -142,16 +142,26 @@ public:
     }
     Q_INVOKABLE bool removeHomeFile(const QString &relative) const { return QFile::remove(homePath(relative)); }
 
+    // No run starts by itself from here on (as when the network is not to be used); the
+    // user's start still runs.
+    Q_INVOKABLE void withoutAutomaticRuns() { m_models->setNetworkAllowed(false); }
+
     // The id's file in place and found, as a request on it finds it, to have a chat
     // template llama.cpp cannot apply.
-    Q_INVOKABLE bool installUnusableTemplate(const QString &id)
+    Q_INVOKABLE bool installUnusableTemplate(const QString &id) { return installFaultyFile(id, QStringLiteral("template")); }
+
+    // The same with the file found damaged ("damaged") or its template refused ("template").
+    Q_INVOKABLE bool installFaultyFile(const QString &id, const QString &fault)
     {
         const ModelSetupManager::DownloadItem *item = m_models->item(id);
-        if (!item || !TestSupport::writeFile(item->path, ModelFixture::blob(4096, 11)))
+        // The check below makes the items anew: the path is kept, not the item.
+        const QString path = item ? item->path : QString();
+        if (path.isEmpty() || !TestSupport::writeFile(path, ModelFixture::blob(4096, 11)))
             return false;
         m_models->checkStatus();
-        DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"), DamagedModels::Library::Llama,
-                                          DamagedModels::Fault::ChatTemplate);
+        DamagedModels::markLibraryFailure(path, QStringLiteral("refused in a test"), DamagedModels::Library::Llama,
+                                          fault == QLatin1String("template") ? DamagedModels::Fault::ChatTemplate
+                                                                             : DamagedModels::Fault::Damaged);
         return m_models->itemStatus(id) == ModelSetupManager::Failed;
     }
 

@@ -226,6 +226,10 @@ public slots:
         }
         engine->rootContext()->setContextProperty(QStringLiteral("testLibrary"), m_library.get());
         engine->rootContext()->setContextProperty(QStringLiteral("panelRig"), m_rig.get());
+        // A language switch as the shell makes it, on the shipped catalogues.
+        auto *support = new TestSupport::QmlTestHelper(engine, {}, QStringLiteral(TOLVAN_SCREENSHOT_DIR));
+        support->setParent(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), support);
     }
     void cleanupTestCase()
     {

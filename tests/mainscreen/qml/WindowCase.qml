@@ -27,6 +27,7 @@ TestCase {
         property bool speechModelFailed: false
         property string failedModelName: ""
         property string failedModelError: ""
+        property string failedModelCause: ""
         property string failedModelId: ""
         property int downloadsStarted: 0
         property var retried: []

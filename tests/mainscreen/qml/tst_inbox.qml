@@ -160,8 +160,8 @@ WindowCase {
             {tag: "stopped",
              text: "The AI model download stopped. Check your internet connection and try again.", retry: true},
             {tag: "speech model failed, the others downloading", downloading: true, progress: 0.374,
-             failed: "Whisper Small", error: "Download failed: HTTP 404",
-             text: "Whisper Small could not be downloaded: Download failed: HTTP 404. Recordings wait for it. Try again, or choose a model file you already have.",
+             failed: "Whisper Small", error: "Download failed: HTTP 404", cause: "HTTP 404",
+             text: "Whisper Small could not be downloaded: HTTP 404. Recordings wait for it. Try again, or choose a model file you already have.",
              bar: true, retry: true, file: true},
             {tag: "a model failed, run over", failed: "Speaker Model", error: "",
              text: "Speaker Model could not be downloaded. Recordings wait for it. Try again, or choose a model file you already have.",
@@ -179,6 +179,7 @@ WindowCase {
         models.totalProgress = data.progress || 0
         models.failedModelName = data.failed ?? ""
         models.failedModelError = data.error ?? ""
+        models.failedModelCause = data.cause ?? data.error ?? ""
         models.failedModelId = data.failed ? "whisper_model" : ""
         const banner = find("modelDownloadBanner")
         verify(banner.visible)

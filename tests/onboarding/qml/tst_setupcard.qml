@@ -19,6 +19,12 @@ FirstRunCase {
             anchors.fill: parent
         }
     }
+    Component {
+        id: overlayComponent
+        OnboardingScreen {
+            anchors.fill: parent
+        }
+    }
     // The main window at its least size.
     Item {
         id: smallestWindow
@@ -443,6 +449,65 @@ FirstRunCase {
         compare(fixture.requestsFor("llama_model"), 0)
         compare(rowText("llama_model", "rowStatus"), "Failed")
         verify(testSupport.saveWindowPicture(Window.window, "card-unusable-chat-template"))
+    }
+
+    // Only the language model failed, for a download that failed, a damaged file or a
+    // file whose chat template can't be used. The card and the introduction say a
+    // download failed only where one did, and the start button is offered where a
+    // download mends the model: it fetches the file again. A file that a download cannot
+    // mend is left to the row's own choice of another file.
+    function test_failureWordsAndStartButton_data() {
+        const unusable = "Some model files can't be used. Their rows say why and what to do."
+        const unusableBody = "Recordings, transcripts and summaries are made and kept here. An AI model file can't be used; you can record now and replace it later."
+        return [
+            {tag: "download failed", fault: "404", start: true,
+             note: "Some models could not be downloaded. Recordings wait and are transcribed once the models are here. Try again, or choose a file you already have.",
+             status: "Qwen 3.5 2B could not be downloaded: HTTP 404. Recordings wait for it. Try again, or choose a model file you already have.",
+             body: "Recordings, transcripts and summaries are made and kept here. Some AI models could not be downloaded; you can record now, and later try again or choose a model file you already have."},
+            {tag: "damaged file", fault: "damaged", start: true, note: unusable,
+             status: "Qwen 3.5 2B: The model file is damaged. Download it again.", body: unusableBody},
+            {tag: "chat template", fault: "template", start: false, note: unusable,
+             status: "Qwen 3.5 2B: The model file's chat template can't be used. Choose another model file.",
+             body: unusableBody}
+        ]
+    }
+    function test_failureWordsAndStartButton(data) {
+        fixture.resetModels(false)
+        if (data.fault === "404")
+            fixture.offerModel("llama_model", 3000, 5, "404")
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers())
+        fixture.withoutRunRetries()
+        makeCard(fixture.models)
+        mouseClick(find("startSetupButton", card))
+        tryVerify(() => !fixture.models.isDownloading && rowText("whisper_model", "rowStatus") === "Done", 30000)
+        // The failure stays until the user acts: no run of the program's own mends it meanwhile.
+        fixture.withoutAutomaticRuns()
+        if (data.fault !== "404")
+            verify(fixture.installFaultyFile("llama_model", data.fault))
+        tryCompare(fixture.models, "failedModelId", "llama_model")
+        compare(rowText("llama_model", "rowStatus"), "Failed")
+        compare(find("failureText", card).text, data.note)
+        const start = find("startSetupButton", card)
+        compare(start.visible, data.start)
+
+        const overlay = createTemporaryObject(overlayComponent, smallestWindow, {modelSetupManager: fixture.models})
+        verify(overlay)
+        compare(find("downloadStatus", overlay).text, data.status)
+        compare(find("stepBody", overlay).text, data.body)
+        compare(find("downloadStatusRow", overlay).opacity, 1)
+        verify(testSupport.saveWindowPicture(Window.window, "card-failure-" + data.fault))
+
+        if (!data.start)
+            return
+        // What the offered button does: the language model is fetched again.
+        compare(start.text, "Try again")
+        const before = fixture.requestsFor("llama_model")
+        mouseClick(start)
+        tryVerify(() => fixture.requestsFor("llama_model") > before, 30000)
+        tryVerify(() => !fixture.models.isDownloading, 30000)
+        if (data.fault === "damaged")
+            tryCompare(find("rowStatus", row("llama_model")), "text", "Done")
     }
 
     // A failed row offers Retry and its file at once, while the run goes on with the

@@ -136,7 +136,7 @@ FirstRunCase {
         tryCompare(findChild(banner, "bannerMessage"), "text", waiting, 20000)
         verify(testSupport.saveWindowPicture(window, "retry-wait-banner"))
         tryVerify(() => fixture.models.speechModelFailed, 30000)
-        const failed = fixture.models.failedModelName + " could not be downloaded: Download failed: HTTP 404. "
+        const failed = fixture.models.failedModelName + " could not be downloaded: HTTP 404. "
                      + "Recordings wait for it. Try again, or choose a model file you already have."
         verify(fixture.models.failedModelName.length > 0)
         compare(findChild(banner, "bannerMessage").text, failed)

@@ -66,6 +66,17 @@ TestCase {
                 "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
         compare(screen.chatStreamingContent, "")
         compare(screen.chatEngine.loadChatHistory(), [])
+        // A live language switch words the error again, with the recording still open.
+        testSupport.setLanguage("de")
+        try {
+            const german = "Fehler: Das KI-Modell konnte nicht geladen werden. "
+                           + "Prüfen Sie den Bereich „KI-Modelle“ in den Einstellungen."
+            tryVerify(() => screen.chatMessagesModel[1].content === german, 5000, screen.chatMessagesModel[1].content)
+            compare(screen.chatMessagesModel[0].content, "When do we ship?")
+        } finally {
+            testSupport.setLanguage("en")
+        }
+        tryVerify(() => screen.chatMessagesModel[1].content.startsWith("Error: The AI model could not be loaded."))
     }
 
     // What a Text item shows: its rich text without markup.
