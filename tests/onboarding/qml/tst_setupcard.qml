@@ -25,6 +25,20 @@ FirstRunCase {
             anchors.fill: parent
         }
     }
+    Component {
+        id: bannerComponent
+        ModelDownloadBanner {
+            width: 900
+        }
+    }
+    // The library's window as the banner reads it, with the card put away.
+    QtObject {
+        id: bannerHost
+        property var modelSetupManager: null
+        property string currentScreen: "home"
+        property var onboardingScreen: QtObject { property bool visible: false }
+        property bool setupDismissed: true
+    }
     // The main window at its least size.
     Item {
         id: smallestWindow
@@ -497,6 +511,13 @@ FirstRunCase {
         compare(find("stepBody", overlay).text, data.body)
         compare(find("downloadStatusRow", overlay).opacity, 1)
         verify(testSupport.saveWindowPicture(Window.window, "card-failure-" + data.fault))
+        // The library's banner says the same, and offers Retry where the card offers its start.
+        bannerHost.modelSetupManager = fixture.models
+        const banner = createTemporaryObject(bannerComponent, smallestWindow, {window: bannerHost})
+        verify(banner.visible)
+        compare(find("bannerMessage", banner).text, data.status)
+        compare(find("retryLink", banner).visible, data.start)
+        verify(find("chooseFileLink", banner).visible)
 
         if (!data.start)
             return
