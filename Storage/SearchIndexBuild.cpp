@@ -12,6 +12,7 @@
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -65,7 +66,7 @@ bool isVirtual(const SchemaEntry &entry)
 
 // The tables emptied a batch at a time: those of kRowTables there are, and the index
 // itself where it is an ordinary table; each with row ids.
-QStringList rowTables(const QHash<QString, SchemaEntry> &schema)
+QStringList rowTablesOf(const QHash<QString, SchemaEntry> &schema)
 {
     QStringList tables;
     const auto hasRowIds = [](const SchemaEntry &entry) {
@@ -94,6 +95,23 @@ bool commit(QSqlDatabase &db, QSqlError *error)
         return true;
     *error = db.lastError();
     db.rollback();
+    return false;
+}
+
+// FTS5's default number of segments at a level before a commit merges the whole level,
+// and its largest.
+constexpr int kDefaultWholeLevelMerge = 16;
+constexpr int kMostWholeLevelMerge = 1999;
+
+bool setWholeLevelMerges(const QSqlDatabase &db, int segments, QSqlError *error)
+{
+    QSqlQuery query(db);
+    if (query.prepare(QStringLiteral("INSERT INTO %1(%1, rank) VALUES('crisismerge', ?)").arg(kIndex))) {
+        query.addBindValue(segments);
+        if (query.exec())
+            return true;
+    }
+    *error = query.lastError();
     return false;
 }
 
@@ -154,20 +172,45 @@ bool mark(const QSqlDatabase &db, QSqlError *error)
     return false;
 }
 
-OldIndex measure(const QSqlDatabase &db)
+QStringList rowTables(const QSqlDatabase &db)
 {
-    OldIndex old;
-    for (const QString &table : rowTables(schemaOfIndex(db))) {
-        QSqlQuery query(db);
-        // Counted a row at a time, where count(*) is one step that no stop can interrupt:
-        // the old index of a large library has tens of thousands of pages to walk.
-        if (!query.exec(QStringLiteral("SELECT count(rowid) FROM ") + quoted(table)) || !query.next())
-            continue;
-        old.rows += query.value(0).toLongLong();
-        if (table == kRowTables.first() || table == kIndex)
-            old.entries += query.value(0).toLongLong();
+    return rowTablesOf(schemaOfIndex(db));
+}
+
+bool holdsEntries(const QString &table)
+{
+    return table == kRowTables.first() || table == kIndex;
+}
+
+bool countAfter(const QSqlDatabase &db, const QString &table, qint64 after, int rows, qint64 *last, int *counted,
+                QSqlError *error)
+{
+    QSqlDatabase connection = db;
+    *counted = 0;
+    // A transaction of its own, so that a wait of the window's write interrupts it as it
+    // does a batch that writes.
+    if (!connection.transaction()) {
+        *error = connection.lastError();
+        return false;
     }
-    return old;
+    QSqlQuery count(connection);
+    count.setForwardOnly(true);
+    if (!count.prepare(QStringLiteral("SELECT count(*), max(rowid) FROM (SELECT rowid FROM %1 WHERE rowid > ? "
+                                      "ORDER BY rowid LIMIT ?)")
+                           .arg(quoted(table))))
+        return failed(count, connection, error);
+    count.addBindValue(after);
+    count.addBindValue(rows);
+    if (!count.exec() || !count.next())
+        return failed(count, connection, error);
+    const int found = count.value(0).toInt();
+    const qint64 highest = found > 0 ? count.value(1).toLongLong() : after;
+    count.finish();
+    if (!commit(connection, error))
+        return false;
+    *counted = found;
+    *last = highest;
+    return true;
 }
 
 bool readyRemoval(const QSqlDatabase &db, QString *error)
@@ -205,7 +248,7 @@ bool removeRows(const QSqlDatabase &db, int rows, int *removed, QSqlError *error
         *error = connection.lastError();
         return false;
     }
-    for (const QString &table : rowTables(schemaOfIndex(connection))) {
+    for (const QString &table : rowTablesOf(schemaOfIndex(connection))) {
         QSqlQuery remove(connection);
         remove.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 LIMIT ?)").arg(quoted(table)));
         remove.addBindValue(rows - *removed);
@@ -241,11 +284,50 @@ bool dropTables(const QSqlDatabase &db, QSqlError *error)
 
 bool create(const QSqlDatabase &db, QSqlError *error)
 {
-    QSqlQuery query(db);
-    if (query.exec(QString::fromLatin1(DatabaseManager::SEARCH_INDEX_TABLE)))
-        return true;
-    *error = query.lastError();
-    return false;
+    QSqlDatabase connection = db;
+    if (!connection.transaction()) {
+        *error = connection.lastError();
+        return false;
+    }
+    QSqlQuery query(connection);
+    if (!query.exec(QString::fromLatin1(DatabaseManager::SEARCH_INDEX_TABLE)))
+        return failed(query, connection, error);
+    if (!setWholeLevelMerges(connection, kMostWholeLevelMerge, error)) {
+        connection.rollback();
+        return false;
+    }
+    return commit(connection, error);
+}
+
+bool mergeSome(const QSqlDatabase &db, int pages, bool *merged, QSqlError *error)
+{
+    QSqlDatabase connection = db;
+    *merged = false;
+    if (!connection.transaction()) {
+        *error = connection.lastError();
+        return false;
+    }
+    qint64 before = 0;
+    qint64 after = 0;
+    QSqlQuery changes(connection);
+    QSqlQuery merge(connection);
+    if (!changes.prepare(QStringLiteral("SELECT total_changes()")) || !changes.exec() || !changes.next())
+        return failed(changes, connection, error);
+    before = changes.value(0).toLongLong();
+    if (!merge.prepare(QStringLiteral("INSERT INTO %1(%1, rank) VALUES('merge', ?)").arg(kIndex)))
+        return failed(merge, connection, error);
+    merge.addBindValue(std::max(pages, 1));
+    if (!merge.exec() || !changes.exec() || !changes.next())
+        return failed(merge.lastError().isValid() ? merge : changes, connection, error);
+    after = changes.value(0).toLongLong();
+    changes.finish();
+    // The command itself counts one change; merging writes more.
+    *merged = after - before >= 2;
+    if (!*merged && !setWholeLevelMerges(connection, kDefaultWholeLevelMerge, error)) {
+        connection.rollback();
+        return false;
+    }
+    return commit(connection, error);
 }
 
 bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *lastIndexed, int *count, QSqlError *error)

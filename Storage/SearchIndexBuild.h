@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 // The steps of making the full-text index anew, each a short transaction of its own on
 // a connection of the caller's thread, so that no step holds the database for long and a
@@ -18,13 +19,16 @@ namespace SearchIndexBuild {
 // Marks the index for a rebuild, unless it is marked already.
 bool mark(const QSqlDatabase &db, QSqlError *error);
 
-// How many rows the old index's tables hold, and how many of them are its entries' texts.
-struct OldIndex
-{
-    qint64 rows = 0;
-    qint64 entries = 0;
-};
-OldIndex measure(const QSqlDatabase &db);
+// The old index's tables that hold rows by row id: those counted and emptied a batch at a
+// time. holdsEntries: the table has a row per entry (its texts).
+QStringList rowTables(const QSqlDatabase &db);
+bool holdsEntries(const QString &table);
+// Counts up to `rows` rows of `table` with row ids above `after`, in one read transaction
+// of its own: *last is the highest row id counted and *counted how many (0 when none was
+// left). Counted a batch at a time, where count(*) is one step that nothing interrupts
+// and a large library's index has tens of thousands of pages to walk.
+bool countAfter(const QSqlDatabase &db, const QString &table, qint64 after, int rows, qint64 *last, int *counted,
+                QSqlError *error);
 
 // Readies db, a connection used for nothing else, to remove the old index: the index's
 // table is let go without its module's code running.
@@ -35,8 +39,16 @@ bool removeRows(const QSqlDatabase &db, int rows, int *removed, QSqlError *error
 // Drops the old index's emptied tables, in one transaction.
 bool dropTables(const QSqlDatabase &db, QSqlError *error);
 
-// An empty index in place of none (on a connection with FTS5, not the removal's).
+// An empty index in place of none (on a connection with FTS5, not the removal's). Until
+// mergeSome() finds nothing left to merge, FTS5 merges no whole level at once: a commit
+// that finds a level full would merge all of it (seconds at a large library, in a commit
+// that nothing interrupts, at times the window's own), where each commit's own merging is
+// as large as what it wrote.
 bool create(const QSqlDatabase &db, QSqlError *error);
+// Up to `pages` pages of merging of the index's segments (each batch's commit adds one),
+// in one transaction; *merged: some was done. Where none was left to do, the same
+// transaction lets FTS5 merge whole levels again.
+bool mergeSome(const QSqlDatabase &db, int pages, bool *merged, QSqlError *error);
 // Indexes up to `rows` recordings with ids above `after`, lowest first, in one
 // transaction; *last is the highest id indexed and *count how many (0 when none was
 // left). DatabaseManager::s_ftsRebuiltUpTo is raised to *last once the transaction holds

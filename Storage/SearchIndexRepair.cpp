@@ -22,8 +22,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -35,17 +38,27 @@ void log(Logger::LogLevel level, const QString &message)
 // How long the application's connection waits on a busy database, as the driver sets it.
 constexpr int kBusyWaitMs = 5000;
 constexpr int kBusyPollMs = 2;
-// Statement steps between two looks at whether the check is to stop.
-constexpr int kStepsPerLook = 1000;
+// Statement steps between two looks at whether a statement of the check or the rebuild is
+// to stop or give way: a few, so that a statement's loop looks at every row or so,
+// whatever a row costs (a long transcript's words, pages to decrypt).
+constexpr int kStepsPerLook = 8;
+// Looks of the check between two readings of its thread's processor time (a system call).
+constexpr int kLooksPerClock = 16;
 // A check stopped for a commit runs again after a wait that doubles each time.
 constexpr int kFirstRetryMs = 5000;
 constexpr int kLastRetryMs = 300000;
 // Rebuild batches: the first of so many rows, later ones sized to take about kBatchMs of
-// processor time. A change of the user's stops the batch under way, but for its commit,
-// whose writes grow with the batch and wait on a busy disk.
+// processor time (the check reads in slices of as much). A change of the user's stops the
+// batch under way, but for its commit, whose writes grow with the batch and wait on a
+// busy disk.
 constexpr int kFirstBatchRows = 32;
 constexpr int kMostBatchRows = 4096;
 constexpr int kBatchMs = 10;
+// ... and to write about so many pages at their commit (1 MiB at the library's 4 KiB
+// pages): freed pages are overwritten (SQLCipher deletes securely) and journaled first, so
+// a removal batch of little processor time wrote megabytes, which its commit holds the
+// database for, on a busy disk for long.
+constexpr int kBatchPages = 256;
 // Damage found again while the index is being made anew starts it over, so many times.
 constexpr int kMostRestarts = 3;
 // The rebuild's connections wait this long for the application's writes and reads.
@@ -62,6 +75,17 @@ constexpr long long kWindowTurnNs = 100LL * 1000 * 1000;
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
     return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+}
+
+// The pages a connection has written to the database file so far.
+long long pagesWritten(const QSqlDatabase &db)
+{
+    int current = 0;
+    int highest = 0;
+    sqlite3 *handle = handleOf(db);
+    return handle && sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) == SQLITE_OK
+               ? current
+               : 0;
 }
 
 long long steadyNs()
@@ -104,18 +128,200 @@ struct SearchIndexRepair::Rebuilder
     }
 };
 
+// A thread of the window's priority that runs every statement of the check and the
+// rebuild: the reads of the check, the rebuild's batches and the steps between them,
+// each connection's open and close. A statement holds the database (a read holds up the
+// window's commits, a batch's writes its reads and writes), and on the repair's
+// low-priority thread, which waits long for a processor on a busy machine, it held the
+// database for as long, and the window's writes waited; here a write that waits stops
+// the statement at its next look, at once. The low-priority thread only starts each piece
+// of work and grants a long read its slices of processor time, so that on a busy machine
+// the repair moves as slowly as that thread gets a processor. Made on the window's
+// thread, whose priority a new thread takes.
+class SearchIndexRepair::BatchThread
+{
+public:
+    BatchThread()
+        : m_thread([this] { serve(); })
+    {
+    }
+    ~BatchThread()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    BatchThread(const BatchThread &) = delete;
+    BatchThread &operator=(const BatchThread &) = delete;
+
+    // Runs `work` on the thread and returns once it has run; meanwhile grants each slice
+    // it asks for (nextSlice) as soon as the calling thread gets a processor.
+    void run(const std::function<void()> &work)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_work = &work;
+        m_wake.notify_all();
+        for (;;) {
+            m_done.wait(lock, [this] { return m_work == nullptr || m_sliceAsked; });
+            if (m_work == nullptr)
+                return;
+            m_sliceAsked = false;
+            m_sliceGranted = true;
+            m_wake.notify_all();
+        }
+    }
+
+    // On the thread, from work that has used its slice: waits until run()'s caller grants
+    // the next one. False, as soon as `giveWay` says so (looked at every kBusyPollMs):
+    // the work holds the database while it waits.
+    bool nextSlice(const std::function<bool()> &giveWay)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_sliceAsked = true;
+        m_done.notify_all();
+        while (!m_sliceGranted) {
+            if (giveWay()) {
+                m_sliceAsked = false;
+                return false;
+            }
+            m_wake.wait_for(lock, std::chrono::milliseconds(kBusyPollMs));
+        }
+        m_sliceGranted = false;
+        return true;
+    }
+
+private:
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_quit || m_work != nullptr; });
+            if (m_quit)
+                return;
+            const std::function<void()> *work = m_work;
+            lock.unlock();
+            (*work)();
+            lock.lock();
+            m_work = nullptr;
+            m_sliceAsked = false;
+            m_sliceGranted = false;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void()> *m_work = nullptr;
+    bool m_sliceAsked = false;
+    bool m_sliceGranted = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
 namespace {
 
-int stopWhenAsked(void *checker)
+// What the progress handler of the check's connection looks at.
+struct CheckWatch
 {
-    const auto *c = static_cast<const SearchIndexRepair::Checker *>(checker);
-    return c->yield.load() || c->stopping.load() ? 1 : 0;
+    SearchIndexRepair::Checker *checker = nullptr;
+    SearchIndexRepair::BatchThread *thread = nullptr;
+    long long sliceStartNs = 0; // the thread's processor time when its slice began
+    int looks = 0;
+};
+
+bool checkToStop(const SearchIndexRepair::Checker *checker)
+{
+    return checker->yield.load() || checker->stopping.load();
 }
 
+// Whether the check goes on: it stops at once when a commit of the application's
+// connection waits or the object goes; after each slice of processor time it waits for
+// the low-priority thread to grant the next, and stops if a commit comes to wait
+// meanwhile.
+bool checkGoesOn(CheckWatch *w)
+{
+    if (checkToStop(w->checker))
+        return false;
+    if (++w->looks % kLooksPerClock != 0 || threadProcessorTimeNs() - w->sliceStartNs < kBatchMs * 1000000LL)
+        return true;
+    if (!w->thread->nextSlice([checker = w->checker] { return checkToStop(checker); }))
+        return false;
+    w->sliceStartNs = threadProcessorTimeNs();
+    return true;
+}
+
+// The progress handler of the check's connection: its statements' loops.
+int checkLook(void *watch)
+{
+    return checkGoesOn(static_cast<CheckWatch *>(watch)) ? 0 : 1;
+}
+
+// The reads of the check's database file look too. FTS5's check reads its index a page
+// at a time through blob handles, whose few steps each reach no progress handler (and no
+// sqlite3_interrupt): for a large index, seconds of reads that a waiting commit could not
+// stop. A read the check is to stop at fails as interrupted, which ends the check's
+// statement; the pager keeps no error for it.
+class CheckedFile
+{
+public:
+    CheckedFile(sqlite3 *handle, CheckWatch *watch)
+        : m_watch(watch)
+    {
+        if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &m_file) != SQLITE_OK || !m_file
+            || !m_file->pMethods)
+            return;
+        m_original = m_file->pMethods;
+        m_methods = *m_original;
+        m_methods.xRead = &CheckedFile::read;
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_files[m_file] = this;
+        m_file->pMethods = &m_methods;
+    }
+    ~CheckedFile()
+    {
+        if (!m_original)
+            return;
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        m_file->pMethods = m_original;
+        s_files.erase(m_file);
+    }
+    CheckedFile(const CheckedFile &) = delete;
+    CheckedFile &operator=(const CheckedFile &) = delete;
+
+private:
+    static int read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+    {
+        CheckedFile *checked = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(s_mutex);
+            checked = s_files.at(file);
+        }
+        const int read = checked->m_original->xRead(file, buffer, amount, offset);
+        // Read all the same: SQLCipher decrypts the page whatever the read returned, and
+        // would log a page it cannot authenticate.
+        if (read == SQLITE_OK && !checkGoesOn(checked->m_watch))
+            return SQLITE_INTERRUPT;
+        return read;
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::unordered_map<sqlite3_file *, CheckedFile *> s_files;
+    CheckWatch *m_watch;
+    sqlite3_file *m_file = nullptr;
+    const sqlite3_io_methods *m_original = nullptr;
+    sqlite3_io_methods m_methods{};
+};
+
 // FTS5's full check of the index (the one its 'integrity-check' command runs: every
-// entry against the stored texts), on a connection of this thread's own. The pragma
-// form only reads, where the command would hold the database for writing throughout.
-SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, const QString &name, ConnectionKey *keys)
+// entry against the stored texts), on a connection of its own; on the batch thread, in
+// slices that `thread`'s caller grants. The pragma form only reads, where the command
+// would hold the database for writing throughout.
+SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, const QString &name, ConnectionKey *keys,
+                                       SearchIndexRepair::BatchThread *thread)
 {
     using Verdict = SearchIndexRepair::Verdict;
     SearchIndexRepair::Outcome outcome;
@@ -127,10 +333,12 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
             outcome = {checker->stopping.load() ? Verdict::Interrupted : Verdict::Failed, error};
         } else {
             sqlite3 *handle = handleOf(db);
-            sqlite3_progress_handler(handle, kStepsPerLook, &stopWhenAsked, checker);
+            CheckWatch watch{checker, thread, threadProcessorTimeNs()};
+            sqlite3_progress_handler(handle, kStepsPerLook, &checkLook, &watch);
             QStringList findings;
             QSqlError failure;
             {
+                const CheckedFile file(handle, &watch);
                 QSqlQuery query(db);
                 query.setForwardOnly(true);
                 if (query.exec(QStringLiteral("PRAGMA integrity_check(recordings_fts)"))) {
@@ -144,7 +352,7 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
             const bool unsure = std::any_of(findings.cbegin(), findings.cend(), [](const QString &finding) {
                 return finding.startsWith(QLatin1String("unable to validate"));
             });
-            if (checker->yield.load() || checker->stopping.load() || code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            if (checkToStop(checker) || code == SQLITE_BUSY || code == SQLITE_LOCKED)
                 outcome = {Verdict::Interrupted, failure.text()};
             else if (failure.isValid() && code == SQLITE_CORRUPT)
                 outcome = {Verdict::Damaged, failure.text()};
@@ -159,7 +367,7 @@ SearchIndexRepair::Outcome checkInFull(SearchIndexRepair::Checker *checker, cons
     }
     QSqlDatabase::removeDatabase(name);
     // The check read the whole index through a page cache of its own, freed now on a
-    // pool thread whose heap would keep it for the rest of the run.
+    // thread whose heap would keep it for the rest of the run.
     handBackFreedMemory();
     return outcome;
 }
@@ -213,7 +421,8 @@ int waitUnlessStopping(void *rebuilder, int count)
     return 1;
 }
 
-// A connection of the rebuild's thread, for one stage of it.
+// A connection of the rebuild, for one stage of it: opened, used and closed on the batch
+// thread (opening reads the schema).
 class RebuildConnection
 {
 public:
@@ -248,86 +457,26 @@ private:
 
 } // namespace
 
-// A thread of the window's priority that runs the rebuild's batches, each a short
-// transaction. A batch holds the database for writing, and its commit holds it for the
-// window's reads too; on the rebuild's low-priority thread, which waits long for a
-// processor on a busy machine, it held the database for as long, and the window's
-// thread slept on it. The low-priority thread only starts each batch, so that on a busy
-// machine the batches follow each other as slowly as it gets a processor. Made on the
-// window's thread, whose priority a new thread takes.
-class SearchIndexRepair::BatchThread
-{
-public:
-    BatchThread()
-        : m_thread([this] { serve(); })
-    {
-    }
-    ~BatchThread()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_quit = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-    BatchThread(const BatchThread &) = delete;
-    BatchThread &operator=(const BatchThread &) = delete;
-
-    // Runs `work` on the thread and returns once it has run.
-    void run(const std::function<void()> &work)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_work = &work;
-        m_wake.notify_all();
-        m_done.wait(lock, [this] { return m_work == nullptr; });
-    }
-
-private:
-    void serve()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_quit || m_work != nullptr; });
-            if (m_quit)
-                return;
-            const std::function<void()> *work = m_work;
-            lock.unlock();
-            (*work)();
-            lock.lock();
-            m_work = nullptr;
-            m_done.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    const std::function<void()> *m_work = nullptr;
-    bool m_quit = false;
-    std::thread m_thread;
-};
-
 namespace {
 
-// Sizes batches to take about kBatchMs of the thread's processor time each. Counted in
-// processor time, not on the clock: on a busy machine the low-priority thread waits long
-// for a processor, and batches sized by the clock shrank to one row, each its own commit,
-// so that the rebuild hardly moved.
+// Sizes batches to take about kBatchMs of the thread's processor time each and to write
+// about kBatchPages pages. Counted in processor time, not on the clock: on a busy machine
+// the low-priority thread waits long for a processor, and batches sized by the clock
+// shrank to one row, each its own commit, so that the rebuild hardly moved.
 class BatchSize
 {
 public:
     int rows() const { return m_rows; }
     // The batch was given up for the window: the next is smaller.
     void gaveWay() { m_rows = std::max(m_rows / 2, 1); }
-    // The batch took tookNs of its thread's processor time.
-    void adjust(long long tookNs)
+    // The batch took tookNs of its thread's processor time and wrote so many pages.
+    void adjust(long long tookNs, long long pages)
     {
         const long long tookMs = tookNs / 1000000;
-        if (tookMs < kBatchMs / 2)
-            m_rows = std::min(m_rows * 2, kMostBatchRows);
-        else if (tookMs > kBatchMs * 2)
+        if (tookMs > kBatchMs * 2 || pages > kBatchPages * 2)
             m_rows = std::max(m_rows / 2, 1);
+        else if (tookMs < kBatchMs / 2 && pages < kBatchPages / 2)
+            m_rows = std::min(m_rows * 2, kMostBatchRows);
     }
 
 private:
@@ -359,37 +508,64 @@ public:
     }
 
 private:
+    // A connection of the stage's own, opened and closed on the batch thread.
+    class Stage
+    {
+    public:
+        Stage(const QString &stage, RebuildRun *run)
+            : m_run(run)
+        {
+            m_run->m_onBatchThread([&] { m_connection.emplace(stage, m_run->m_keys, m_run->m_rebuilder); });
+        }
+        ~Stage()
+        {
+            m_run->m_onBatchThread([&] { m_connection.reset(); });
+        }
+        Stage(const Stage &) = delete;
+        Stage &operator=(const Stage &) = delete;
+        RebuildConnection *operator->() { return &*m_connection; }
+
+    private:
+        RebuildRun *m_run;
+        std::optional<RebuildConnection> m_connection;
+    };
+
     bool remove()
     {
-        RebuildConnection removal(QStringLiteral("removal"), m_keys, m_rebuilder);
-        if (!removal.isOpen())
-            return failed(removal.error());
+        Stage removal(QStringLiteral("removal"), this);
+        if (!removal->isOpen())
+            return failed(removal->error());
         QSqlError error;
         QString why;
         bool marked = false;
         bool ready = false;
+        QStringList tables;
         m_onBatchThread([&] {
-            marked = SearchIndexBuild::mark(removal.db(), &error);
-            ready = marked && SearchIndexBuild::readyRemoval(removal.db(), &why);
-            if (!ready)
-                return;
-            m_old = SearchIndexBuild::measure(removal.db());
-            QSqlQuery count(removal.db());
-            m_total = count.exec(QStringLiteral("SELECT count(*) FROM recordings")) && count.next()
-                ? count.value(0).toLongLong()
-                : 0;
+            marked = SearchIndexBuild::mark(removal->db(), &error);
+            ready = marked && SearchIndexBuild::readyRemoval(removal->db(), &why);
+            if (ready)
+                tables = SearchIndexBuild::rowTables(removal->db());
         });
         if (!marked)
             return failed(error);
         if (!ready)
             return failed(why);
+        for (const QString &table : tables) {
+            qint64 rows = 0;
+            if (!count(removal->db(), table, &rows))
+                return false;
+            m_old.rows += rows;
+            m_old.entries += SearchIndexBuild::holdsEntries(table) ? rows : 0;
+        }
+        if (!count(removal->db(), QStringLiteral("recordings"), &m_total))
+            return false;
         BatchSize batch;
         for (;;) {
             if (stopping())
                 return false;
             int removed = 0;
-            const Batch done = runBatch(batch, &error, [&](int rows, QSqlError *failure) {
-                return SearchIndexBuild::removeRows(removal.db(), rows, &removed, failure);
+            const Batch done = runBatch(removal->db(), batch, &error, [&](int rows, QSqlError *failure) {
+                return SearchIndexBuild::removeRows(removal->db(), rows, &removed, failure);
             });
             if (done == Batch::GaveWay)
                 continue;
@@ -402,18 +578,42 @@ private:
         }
         waitForWindow();
         bool dropped = false;
-        m_onBatchThread([&] { dropped = SearchIndexBuild::dropTables(removal.db(), &error); });
+        m_onBatchThread([&] { dropped = SearchIndexBuild::dropTables(removal->db(), &error); });
         return dropped || failed(error);
+    }
+
+    // Counts a table's rows for the progress, a batch at a time that gives way to the
+    // window as the removal's do. A table that cannot be read counts as far as it could.
+    bool count(const QSqlDatabase &db, const QString &table, qint64 *rows)
+    {
+        *rows = 0;
+        // Below any row id the tables hold.
+        qint64 last = std::numeric_limits<qint64>::min();
+        BatchSize batch;
+        for (;;) {
+            if (stopping())
+                return false;
+            int counted = 0;
+            QSqlError error;
+            const Batch done = runBatch(db, batch, &error, [&](int n, QSqlError *failure) {
+                return SearchIndexBuild::countAfter(db, table, last, n, &last, &counted, failure);
+            });
+            if (done == Batch::GaveWay)
+                continue;
+            if (done == Batch::Failed || counted == 0)
+                return !stopping();
+            *rows += counted;
+        }
     }
 
     bool make()
     {
-        RebuildConnection making(QStringLiteral("rebuild"), m_keys, m_rebuilder);
-        if (!making.isOpen())
-            return failed(making.error());
+        Stage making(QStringLiteral("rebuild"), this);
+        if (!making->isOpen())
+            return failed(making->error());
         QSqlError error;
         bool created = false;
-        m_onBatchThread([&] { created = SearchIndexBuild::create(making.db(), &error); });
+        m_onBatchThread([&] { created = SearchIndexBuild::create(making->db(), &error); });
         if (!created)
             return failed(error);
         qint64 last = 0;
@@ -428,17 +628,39 @@ private:
                 return false;
             }
             int count = 0;
-            const Batch done = runBatch(batch, &error, [&](int rows, QSqlError *failure) {
-                return SearchIndexBuild::fillAfter(making.db(), last, rows, &last, &count, failure);
+            const Batch done = runBatch(making->db(), batch, &error, [&](int rows, QSqlError *failure) {
+                return SearchIndexBuild::fillAfter(making->db(), last, rows, &last, &count, failure);
             });
             if (done == Batch::GaveWay)
                 continue;
             if (done == Batch::Failed)
                 return failed(error);
             if (count == 0)
-                return true;
+                return merge(making->db());
             m_rebuilt.indexed += count;
             progress();
+        }
+    }
+
+    // Merges the index's segments a batch of pages at a time until no level holds enough
+    // to merge.
+    bool merge(const QSqlDatabase &db)
+    {
+        BatchSize batch;
+        for (;;) {
+            if (stopping())
+                return false;
+            bool merged = false;
+            QSqlError error;
+            const Batch done = runBatch(db, batch, &error, [&](int pages, QSqlError *failure) {
+                return SearchIndexBuild::mergeSome(db, pages, &merged, failure);
+            });
+            if (done == Batch::GaveWay)
+                continue;
+            if (done == Batch::Failed)
+                return failed(error);
+            if (!merged)
+                return true;
         }
     }
 
@@ -447,21 +669,25 @@ private:
     // One batch (`step`, a transaction of its own) on the batch thread, after the
     // window's turn if it waits; a batch of more than one row gives way to the window
     // while it runs.
-    Batch runBatch(BatchSize &batch, QSqlError *error, const std::function<bool(int, QSqlError *)> &step)
+    Batch runBatch(const QSqlDatabase &db, BatchSize &batch, QSqlError *error,
+                   const std::function<bool(int, QSqlError *)> &step)
     {
         waitForWindow();
         m_rebuilder->gaveWay = false;
         m_rebuilder->mayGiveWay = batch.rows() > 1;
         bool made = false;
         long long tookNs = 0;
+        long long pages = 0;
         m_onBatchThread([&] {
             const long long start = threadProcessorTimeNs();
+            const long long written = pagesWritten(db);
             made = step(batch.rows(), error);
             tookNs = threadProcessorTimeNs() - start;
+            pages = pagesWritten(db) - written;
         });
         m_rebuilder->mayGiveWay = false;
         if (made) {
-            batch.adjust(tookNs);
+            batch.adjust(tookNs, pages);
             return Batch::Made;
         }
         if (!m_rebuilder->gaveWay.load() || m_rebuilder->stopping.load())
@@ -523,7 +749,12 @@ private:
     Runner m_onBatchThread;
     std::function<void(int)> m_report;
     Rebuilt m_rebuilt;
-    SearchIndexBuild::OldIndex m_old;
+    // How many rows the old index's tables hold, and how many of them are its entries.
+    struct
+    {
+        qint64 rows = 0;
+        qint64 entries = 0;
+    } m_old;
     qint64 m_total = 0;
     qint64 m_removed = 0;
     int m_reported = 0;
@@ -540,7 +771,7 @@ SearchIndexRepair::SearchIndexRepair(const QString &connectionName, QObject *par
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &SearchIndexRepair::runCheck);
     connect(&m_check, &QFutureWatcher<Outcome>::finished, this, &SearchIndexRepair::checkEnded);
-    m_rebuildThread.setMaxThreadCount(1);
+    m_lowThread.setMaxThreadCount(1);
     connect(&m_rebuildNotice, &ThreadNotice::posted, this, &SearchIndexRepair::rebuildNoticed);
 }
 
@@ -592,12 +823,15 @@ void SearchIndexRepair::runCheck()
     m_checking = true;
     yieldToCommits(true);
     m_checkTimer.start();
-    m_check.setFuture(QtConcurrent::run([checker = m_checker, name, keys = m_keys] {
-        QThread *thread = QThread::currentThread();
-        const QThread::Priority priority = thread->priority();
-        thread->setPriority(QThread::LowPriority);
-        const Outcome outcome = checkInFull(checker.get(), name, keys.get());
-        thread->setPriority(priority == QThread::InheritPriority ? QThread::NormalPriority : priority);
+    m_batches = std::make_unique<BatchThread>();
+    BatchThread *batches = m_batches.get();
+    m_check.setFuture(QtConcurrent::run(&m_lowThread, [checker = m_checker, name, keys = m_keys, batches] {
+        // The check reads on the batch thread, which holds up a waiting commit of the
+        // window's only until its next look; this thread grants its slices of processor
+        // time, as slowly as a busy machine gives it a processor.
+        lowerThreadPriority();
+        Outcome outcome;
+        batches->run([&] { outcome = checkInFull(checker.get(), name, keys.get(), batches); });
         return outcome;
     }));
 }
@@ -605,6 +839,7 @@ void SearchIndexRepair::runCheck()
 void SearchIndexRepair::checkEnded()
 {
     m_checking = false;
+    m_batches.reset();
     yieldToCommits(false);
     if (m_checker->stopping.load())
         return;
@@ -656,7 +891,7 @@ void SearchIndexRepair::startRebuild()
     // on the low-priority one.
     m_batches = std::make_unique<BatchThread>();
     BatchThread *batches = m_batches.get();
-    m_rebuild = QtConcurrent::run(&m_rebuildThread, [rebuilder = m_rebuilder, keys = m_keys, notice, batches] {
+    m_rebuild = QtConcurrent::run(&m_lowThread, [rebuilder = m_rebuilder, keys = m_keys, notice, batches] {
         // Minutes of work at a large library: where the processors are busy, the window
         // draws first. This thread starts each batch and waits; the batch, which holds the
         // database, runs at the window's priority.

@@ -21,10 +21,10 @@ class ConnectionKey;
 //
 // The open checks the index cheaply (sizes, definition, one probe), which misses damage
 // inside its word lists. FTS5's full check reads every entry against the stored texts:
-// too long for the open of a large library, so it runs after, on a thread and a
-// connection of its own, reading only. Its read would hold up the commits of the
-// application's connection; while it runs, a commit that finds the database busy stops
-// it at once and it runs again later, so no change of the user's waits on it.
+// too long for the open of a large library, so it runs after, on a connection of its own,
+// reading only. Its read would hold up the commits of the application's connection;
+// while it runs, a commit that finds the database busy stops it at its next look (every
+// row or page it reads) and it runs again later, so no change of the user's waits on it.
 //
 // A damaged index is marked (the searches scan the texts from then on) and made anew
 // off the window's thread, on connections of that thread's own (SearchIndexBuild): the
@@ -33,16 +33,20 @@ class ConnectionKey;
 // goes first: when the application's connection finds the database busy, the batch under
 // way gives up at once (unless it is of one recording, so that the rebuild moves however
 // often the user writes), and no batch begins until that connection's transaction ends.
-// The rebuild's thread runs at a low priority and only starts each batch: the batches,
-// which hold the database (their commits for the window's reads too), run on a thread of
-// the window's priority, so that no lock the window waits on is held by a thread a busy
-// machine keeps waiting. It shares no heap block with the window's thread: it tells of
-// its progress and its end through a ThreadNotice, and the memory it freed is handed back
-// from a thread of normal priority once it has ended. Changes during the rebuild keep the entries already
-// made up to date; the mark goes with the last batch, so a rebuild cut short by a quit,
-// a kill or a failure is done again at the next start. An index the open found damaged,
-// marked or missing is made anew the same way, without a full check first. Main
-// thread, but for the check and the rebuild's batches.
+// The repair's own thread runs at a low priority and only starts each piece of work:
+// every statement of the check and the rebuild (a connection's open, the old index
+// counted, a batch, the tables dropped and made) holds the database (a read holds up the
+// window's commits, a commit its reads too) and runs on a thread of the window's
+// priority, so that no lock the window waits on is held by a thread a busy machine keeps
+// waiting; the check's long read goes on in slices of processor time that the
+// low-priority thread grants, the rebuild in batches it starts. It shares no heap block
+// with the window's thread: it tells of its progress and its end through a ThreadNotice,
+// and the memory it freed is handed back from a thread of normal priority once it has
+// ended. Changes during the rebuild keep the entries already made up to date; the mark
+// goes with the last batch, so a rebuild cut short by a quit, a kill or a failure is done
+// again at the next start. An index the open found damaged, marked or missing is made
+// anew the same way, without a full check first. Main thread, but for the check and the
+// rebuild.
 class SearchIndexRepair : public QObject
 {
     Q_OBJECT
@@ -118,11 +122,11 @@ private:
     bool m_following = false;
     std::shared_ptr<Checker> m_checker;
 
-    QThreadPool m_rebuildThread; // one thread: the rebuild's connections belong to it
+    QThreadPool m_lowThread; // one thread of low priority: it starts the check's and the rebuild's work
     QFuture<void> m_rebuild;
     ThreadNotice m_rebuildNotice; // the rebuild's progress or its end
     std::shared_ptr<Rebuilder> m_rebuilder;
-    std::unique_ptr<BatchThread> m_batches; // while a rebuild runs
+    std::unique_ptr<BatchThread> m_batches; // while a check or a rebuild runs
     QElapsedTimer m_rebuildTimer;
     int m_restarts = 0;
     int m_progress = -1;

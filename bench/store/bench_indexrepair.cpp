@@ -1,13 +1,16 @@
 // The window's writes during the repair of a search index marked for a rebuild (as a quit
-// during one leaves it), and the close of the library in the middle of one: a rename, a
-// transcript saved, a transcript edited and a new recording, one every 5 ms on the
-// window's thread while the index is made anew, each timed from its call to its return,
-// on a plaintext and an encrypted library, rounds interleaved; then the library closed
-// (the store and the database let go, as a quit or a library switch does) at a few
-// points of a repair, timed. Run it with every processor busy (stress-ng --cpu N).
+// during one leaves it) and during the full check of a sound one, and the close of the
+// library in the middle of a repair: a rename, a transcript saved, a transcript edited, a
+// new recording, a move to a folder and a delete, one every 5 ms on the window's thread,
+// each timed from its call to its return, beside the same writes without a repair or a
+// check, on a plaintext and an encrypted library, rounds interleaved; then the library
+// closed (the store and the database let go, as a quit or a library switch does) at a
+// few points of a repair, timed. Run it with the machine loaded twice over
+// (stress-ng --cpu with twice the processors).
 // Usage: bench_indexrepair [recordings (5000)] [words per transcript (8000)] [--rounds N (2)]
-// Goals: each write p95 at most 100 ms and max at most 500 ms, none refused; the close at
-// most 300 ms; each repair ends with the index as the texts are.
+// Goals: in each round, a repair and a check add at most 250 ms to the slowest write of
+// the same writes without them, none refused; the close at most 300 ms; each repair ends
+// with the index as the texts are.
 
 #include "Storage/DatabaseManager.h"
 #include "Storage/QSQLCipherDriver.h"
@@ -36,7 +39,7 @@
 namespace {
 
 const QString kKey = QStringLiteral("correct horse battery staple");
-// How long the bare side writes.
+// How long the bare side and the side during full checks write.
 constexpr qint64 kBareMs = 20000;
 
 // A library of its own folder, opened as the program opens it.
@@ -75,6 +78,16 @@ struct Library
             return false;
         DatabaseManager::markSearchIndexDamaged(db(), QStringLiteral("benchmark"));
         if (!open() || !DatabaseManager::s_ftsRepairDue)
+            return false;
+        store->checkSearchIndex(path(), key);
+        return store->searchIndexRepairBusy();
+    }
+
+    // Opened with a sound index, and its full check started (it gives way to each write
+    // and runs again later).
+    bool startCheck()
+    {
+        if (!open() || DatabaseManager::s_ftsRepairDue)
             return false;
         store->checkSearchIndex(path(), key);
         return store->searchIndexRepairBusy();
@@ -121,33 +134,44 @@ struct Writes
     bool matched = false;
 };
 
-// One write every 5 ms on this thread until the repair ends (or, with no repair, for
-// `forMs`), each timed.
-Writes writeDuringRepair(Library &library, qint64 forMs = -1)
+enum class During { Nothing, Repair, Check };
+
+// One write every 5 ms on this thread: during a repair until it ends, else for kBareMs
+// (during the full check of a sound index, or with nothing else under way), each timed.
+Writes writeDuring(Library &library, During during)
 {
     Writes result;
-    if (forMs < 0 ? !library.startRepair() : !library.open())
+    const bool started = during == During::Repair ? library.startRepair()
+                         : during == During::Check ? library.startCheck()
+                                                   : library.open();
+    if (!started)
         return result;
     const QList<int> ids = library.ids();
+    const int folder = library.store->createFolder(QStringLiteral("Harbour %1").arg(ids.size()));
     QElapsedTimer repair;
     repair.start();
-    const auto going = [&] { return forMs < 0 ? library.store->searchIndexRepairBusy() : repair.elapsed() < forMs; };
+    const auto going = [&] {
+        return during == During::Repair ? library.store->searchIndexRepairBusy() : repair.elapsed() < kBareMs;
+    };
     int n = 0;
     // Each run's new recordings have files of their own: a path already stored is only
     // looked up, not written.
     static int run = 0;
     ++run;
-    static const char *kinds[] = {"rename", "transcript saved", "transcript edited", "new recording"};
+    static const char *kinds[] = {"rename",        "transcript saved", "transcript edited",
+                                  "new recording", "move to a folder", "delete"};
+    QList<int> added;
     QTimer writer;
     writer.setInterval(5);
     QObject::connect(&writer, &QTimer::timeout, &writer, [&] {
         if (!going())
             return;
         const int id = ids.at((n * 37) % ids.size());
+        const int kind = n % 6;
         QElapsedTimer write;
         write.start();
         bool ok = true;
-        switch (n % 4) {
+        switch (kind) {
         case 0:
             ok = library.store->updateRecording(id, QStringLiteral("Renamed %1 quayside").arg(n));
             break;
@@ -157,15 +181,25 @@ Writes writeDuringRepair(Library &library, qint64 forMs = -1)
         case 2:
             ok = library.store->updateEditedTranscription(id, QStringLiteral("Edited %1 by the harbour").arg(n));
             break;
+        case 3: {
+            const int made = library.store->addRecording(
+                QStringLiteral("New %1").arg(n), library.dir + QStringLiteral("/Records/new%1-%2.flac").arg(run).arg(n), 3);
+            ok = made > 0;
+            if (ok)
+                added << made;
+            break;
+        }
+        case 4:
+            ok = folder > 0 && library.store->setRecordingFolder(id, n % 12 == 4 ? folder : 0);
+            break;
         default:
-            ok = library.store->addRecording(QStringLiteral("New %1").arg(n),
-                                             library.dir + QStringLiteral("/Records/new%1-%2.flac").arg(run).arg(n), 3)
-                 > 0;
+            // A recording of this run's own, so that the others stay for the next writes.
+            ok = added.isEmpty() || library.store->deleteRecording(added.takeLast(), false);
             break;
         }
         const double took = write.nsecsElapsed() / 1e6;
         result.ms.push_back(took);
-        result.slowest.push_back({took, kinds[n % 4], repair.elapsed() / 1000.0});
+        result.slowest.push_back({took, kinds[kind], repair.elapsed() / 1000.0});
         std::sort(result.slowest.begin(), result.slowest.end(),
                   [](const SlowWrite &a, const SlowWrite &b) { return a.ms > b.ms; });
         if (result.slowest.size() > 3)
@@ -251,26 +285,40 @@ int main(int argc, char **argv)
     const char *names[] = {"plaintext", "encrypted"};
     std::vector<double> all[2];
     std::vector<double> bare[2];
+    std::vector<double> checked[2];
     std::vector<double> closes[2];
+    // What a repair and a check added to each round's slowest write.
+    std::vector<double> repairAdded[2];
+    std::vector<double> checkAdded[2];
+    const auto line = [&](int round, int i, const char *what, const Writes &writes) {
+        out << "round " << round + 1 << ", " << names[i] << ": " << writes.ms.size() << " writes " << what << ", p50 "
+            << ms(percentile(writes.ms, 0.5)) << ", p95 " << ms(percentile(writes.ms, 0.95)) << ", max "
+            << ms(percentile(writes.ms, 1.0)) << ", refused " << writes.refused << "; " << BenchFigures::load() << "\n";
+        for (const SlowWrite &slow : writes.slowest)
+            out << "    " << ms(slow.ms) << ": " << slow.kind << " at " << QString::number(slow.atSeconds, 'f', 1) << " s\n";
+        out.flush();
+    };
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < 2; ++i) {
             // The same writes without a repair, as the bare side.
-            const Writes alone = writeDuringRepair(libraries.at(i), kBareMs);
-            libraries.at(i).close();
+            const Writes alone = writeDuring(libraries.at(i), During::Nothing);
             bare[i].insert(bare[i].end(), alone.ms.begin(), alone.ms.end());
-            out << "round " << round + 1 << ", " << names[i] << ": " << alone.ms.size() << " writes without a repair, p50 "
-                << ms(percentile(alone.ms, 0.5)) << ", p95 " << ms(percentile(alone.ms, 0.95)) << ", max "
-                << ms(percentile(alone.ms, 1.0)) << "; " << BenchFigures::load() << "\n";
-            const Writes writes = writeDuringRepair(libraries.at(i));
+            line(round, i, "without a repair", alone);
+            const Writes writes = writeDuring(libraries.at(i), During::Repair);
             all[i].insert(all[i].end(), writes.ms.begin(), writes.ms.end());
-            out << "round " << round + 1 << ", " << names[i] << ": " << writes.ms.size() << " writes during a repair of "
-                << QString::number(writes.repairSeconds, 'f', 1) << " s, p50 " << ms(percentile(writes.ms, 0.5))
-                << ", p95 " << ms(percentile(writes.ms, 0.95)) << ", max " << ms(percentile(writes.ms, 1.0))
-                << ", refused " << writes.refused << ", index " << (writes.matched ? "as the texts" : "NOT as the texts")
-                << "; " << BenchFigures::load() << "\n";
-            for (const SlowWrite &slow : writes.slowest)
-                out << "    " << ms(slow.ms) << ": " << slow.kind << " at " << QString::number(slow.atSeconds, 'f', 1)
-                    << " s\n";
+            line(round, i,
+                 qPrintable(QStringLiteral("during a repair of %1 s (index %2)")
+                                .arg(writes.repairSeconds, 0, 'f', 1)
+                                .arg(writes.matched ? QStringLiteral("as the texts") : QStringLiteral("NOT as the texts"))),
+                 writes);
+            const Writes check = writeDuring(libraries.at(i), During::Check);
+            checked[i].insert(checked[i].end(), check.ms.begin(), check.ms.end());
+            line(round, i, "during full checks of the sound index", check);
+            const double slowest = percentile(alone.ms, 1.0);
+            repairAdded[i].push_back(percentile(writes.ms, 1.0) - slowest);
+            checkAdded[i].push_back(percentile(check.ms, 1.0) - slowest);
+            out << "round " << round + 1 << ", " << names[i] << ": added to the slowest write: repair "
+                << ms(repairAdded[i].back()) << ", check " << ms(checkAdded[i].back()) << " (goal at most 250 ms)\n";
             out.flush();
         }
         for (int i = 0; i < 2; ++i) {
@@ -283,15 +331,25 @@ int main(int argc, char **argv)
             }
         }
     }
+    const auto each = [](const std::vector<double> &added) {
+        QStringList figures;
+        for (double value : added)
+            figures << ms(value);
+        return figures.join(QStringLiteral(", "));
+    };
     for (int i = 0; i < 2; ++i) {
         out << names[i] << ": writes without a repair p50 " << ms(percentile(bare[i], 0.5)) << ", p95 "
             << ms(percentile(bare[i], 0.95)) << ", max " << ms(percentile(bare[i], 1.0)) << " (n=" << bare[i].size()
             << ")\n";
-        out << names[i] << ": writes during a repair p50 " << ms(percentile(all[i], 0.5)) << ", p95 " << ms(percentile(all[i], 0.95))
-            << ", max " << ms(percentile(all[i], 1.0)) << " (n=" << all[i].size()
-            << "; goal p95 at most 100 ms, max at most 500 ms); close "
-            << BenchFigures::describe(BenchFigures::spread(closes[i]), 1) << " ms, max "
-            << ms(percentile(closes[i], 1.0)) << " (goal at most 300 ms)\n";
+        out << names[i] << ": writes during a repair p50 " << ms(percentile(all[i], 0.5)) << ", p95 "
+            << ms(percentile(all[i], 0.95)) << ", max " << ms(percentile(all[i], 1.0)) << " (n=" << all[i].size()
+            << "); during full checks p50 " << ms(percentile(checked[i], 0.5)) << ", p95 "
+            << ms(percentile(checked[i], 0.95)) << ", max " << ms(percentile(checked[i], 1.0))
+            << " (n=" << checked[i].size() << ")\n";
+        out << names[i] << ": added to each round's slowest write: repair " << each(repairAdded[i]) << "; check "
+            << each(checkAdded[i]) << " (goal at most 250 ms in every round); close "
+            << BenchFigures::describe(BenchFigures::spread(closes[i]), 1) << " ms, max " << ms(percentile(closes[i], 1.0))
+            << " (goal at most 300 ms)\n";
     }
     out << BenchFigures::load() << "\n";
     return 0;

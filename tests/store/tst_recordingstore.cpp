@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <mutex>
 
@@ -158,6 +159,8 @@ private slots:
     void repairSharesNoHeapLockWithTheWindow();
     void repairGivesWayToTheWindowsWrites_data();
     void repairGivesWayToTheWindowsWrites();
+    void checkGivesWayToTheWindowsWrites_data();
+    void checkGivesWayToTheWindowsWrites();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1418,6 +1421,101 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
                                     "AND x.summary = COALESCE(r.summary, '')"))
                  .toInt(),
              recordings);
+}
+
+namespace {
+
+// The rows the full check reads, on connections of threads other than the window's:
+// counted, with those read at another priority than the window's. FTS5 reads the stored
+// texts, then checks its index segment by segment, the segment's pages listed by a
+// statement and read through blob handles (each page a row of the blob's own). Armed, the
+// first row of a segment's list waits (while the check holds the database) for a write
+// of the window's to be under way; while one is, each row takes 10 ms, as rows come on a
+// busy machine.
+std::atomic<bool> s_checkArmed{false};
+std::atomic<bool> s_checkHeld{false};
+std::atomic<int> s_checkRowsBelowTheWindow{0};
+std::atomic<int> s_checkRowsDuringWrite{0};
+Qt::HANDLE s_windowThread = nullptr;
+
+int checkRowRead(unsigned, void *, void *statement, void *)
+{
+    if (QThread::currentThreadId() == s_windowThread)
+        return 0;
+    if (getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))) != s_windowNice)
+        ++s_checkRowsBelowTheWindow;
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+    if (sql && std::strstr(sql, "_idx'") && s_checkArmed.exchange(false)) {
+        s_checkHeld = true;
+        QDeadlineTimer deadline(10000);
+        while (!s_writing.load() && !deadline.hasExpired())
+            QThread::msleep(1);
+        s_checkHeld = false;
+    }
+    if (s_writing.load()) {
+        ++s_checkRowsDuringWrite;
+        QThread::msleep(10);
+    }
+    return 0;
+}
+
+int traceRowsRead(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_ROW, &checkRowRead, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void TestRecordingStore::checkGivesWayToTheWindowsWrites_data()
+{
+    repairGivesWayToTheWindowsWrites_data();
+}
+
+// The full check of a sound index reads for long and holds up the window's commits
+// meanwhile: a write that finds it reading the index's pages goes ahead once the check
+// has read at most a few more, where the check read on through hundreds of them (3.5 s
+// here, more on a busy machine), and every row is read at the window's priority. The
+// check runs again later and finds the index sound.
+void TestRecordingStore::checkGivesWayToTheWindowsWrites()
+{
+    QFETCH(QString, key);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    // An index larger than the check's page cache: its pages are read from the file.
+    QVERIFY(f.seedLibrary(400, 3000));
+    f.reopen(key);
+    QVERIFY(DatabaseManager::s_ftsAvailable && !DatabaseManager::s_ftsRepairDue);
+    const int id = f.value(QStringLiteral("SELECT min(id) FROM recordings")).toInt();
+
+    s_windowThread = QThread::currentThreadId();
+    s_windowNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    s_checkRowsBelowTheWindow = 0;
+    s_checkRowsDuringWrite = 0;
+    s_writing = false;
+    s_checkArmed = true;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceRowsRead));
+    const auto undo = qScopeGuard([] {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceRowsRead));
+        s_checkArmed = false;
+    });
+    f.store->checkSearchIndex(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), key);
+    QVERIFY(QTest::qWaitFor([] { return s_checkHeld.load(); }, 60000));
+
+    s_writing = true;
+    const bool renamed = f.store->updateRecording(id, QStringLiteral("Renamed while the index is checked"));
+    s_writing = false;
+    const int rowsDuringWrite = s_checkRowsDuringWrite.load();
+    QVERIFY(renamed);
+    QVERIFY2(rowsDuringWrite <= 10, qPrintable(QStringLiteral("%1 rows read during the write").arg(rowsDuringWrite)));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!f.store->searchIndexRepairBusy(), 120000);
+    QCOMPARE(s_checkRowsBelowTheWindow.load(), 0);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QCOMPARE(f.store->searchIndexRepairProgress(), -1);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QCOMPARE(f.value(QStringLiteral("SELECT title FROM recordings WHERE id = ?"), {id}).toString(),
+             QStringLiteral("Renamed while the index is checked"));
 }
 
 void TestRecordingStore::failureReasonAndImported()
