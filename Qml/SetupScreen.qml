@@ -35,11 +35,12 @@ Item {
 
     signal dismissed()
 
-    // "%1 KB" below one MiB (rounded, halves up), else "%1 MB" with one decimal and a point.
+    // "%1 KB" below one MiB (rounded, halves up), else "%1 MB" with one decimal, in the
+    // language's digits.
     function formatBytes(bytes) {
         if (bytes < 1048576)
-            return qsTr("%1 KB").arg(Math.floor(bytes / 1024 + 0.5))
-        return qsTr("%1 MB").arg((bytes / 1048576).toFixed(1))
+            return qsTr("%1 KB").arg(Number(Math.floor(bytes / 1024 + 0.5)).toLocaleString(Qt.locale(), "f", 0))
+        return qsTr("%1 MB").arg(Number(bytes / 1048576).toLocaleString(Qt.locale(), "f", 1))
     }
 
     function percent(fraction) {
@@ -50,7 +51,7 @@ Item {
         switch (entry.status) {
         case 1:
             return formatBytes((entry.progress ?? 0) * entry.sizeMB * 1024 * 1024) + " / "
-                    + qsTr("%1 MB").arg(entry.sizeMB)
+                    + qsTr("%1 MB").arg(Number(entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
         case 2:
             return qsTr("Extracting…")
         case 3:
@@ -58,7 +59,7 @@ Item {
         case 4:
             return qsTr("Failed")
         default:
-            return qsTr("%1 MB").arg(entry.sizeMB)
+            return qsTr("%1 MB").arg(Number(entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
         }
     }
 

@@ -177,7 +177,7 @@ Dialog {
                         Text {
                             objectName: "variantState"
                             text: variantRow.modelData.installed ? qsTr("Installed")
-                                                                 : qsTr("%1 MB download").arg(variantRow.modelData.sizeMB)
+                                                                 : qsTr("%1 MB download").arg(Number(variantRow.modelData.sizeMB).toLocaleString(Qt.locale(), "f", 0))
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
                             color: Colors.textSecondary

@@ -107,7 +107,7 @@ Item {
         if (pendingRerunDownloadMB <= 0)
             return ""
         return "\n\n" + qsTr("%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.")
-                .arg(pendingRerunModelName).arg(pendingRerunDownloadMB)
+                .arg(pendingRerunModelName).arg(Number(pendingRerunDownloadMB).toLocaleString(Qt.locale(), "f", 0))
     }
 
     function speakersRerunNote() {

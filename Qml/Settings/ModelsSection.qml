@@ -43,7 +43,7 @@ SettingsSection {
         if (variant.status === 1)
             return Math.round(variant.progress * 100) + "%"
         return variant.installed ? qsTranslate("SettingsScreen", "Installed")
-                                 : qsTranslate("SettingsScreen", "%1 MB download").arg(variant.sizeMB)
+                                 : qsTranslate("SettingsScreen", "%1 MB download").arg(Number(variant.sizeMB).toLocaleString(Qt.locale(), "f", 0))
     }
 
     // One of the manager's per-item queries; they notify nothing, so callers re-read them
@@ -231,7 +231,7 @@ SettingsSection {
 
                 SettingRow {
                     label: group.modelData.label
-                    description: group.entry ? qsTranslate("SettingsScreen", "%1 (%2 MB)").arg(group.entry.name).arg(group.entry.sizeMB)
+                    description: group.entry ? qsTranslate("SettingsScreen", "%1 (%2 MB)").arg(group.entry.name).arg(Number(group.entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
                                              : qsTranslate("SettingsScreen", "Not installed")
                 }
                 // A model that failed (its file damaged, or its chat template unusable): why,
@@ -278,7 +278,7 @@ SettingsSection {
                         text: section.items && group.stale
                               ? qsTranslate("SettingsScreen", "Update available: %1 (%2 MB)")
                                     .arg(section.query("itemAvailableName", group.itemId, ""))
-                                    .arg(section.query("itemAvailableSizeMB", group.itemId, 0))
+                                    .arg(Number(section.query("itemAvailableSizeMB", group.itemId, 0)).toLocaleString(Qt.locale(), "f", 0))
                               : ""
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
@@ -381,7 +381,7 @@ SettingsSection {
         property string pendingModelId: ""
         property real pendingSizeMB: 0
         title: qsTranslate("SettingsScreen", "Update Installed")
-        message: qsTranslate("SettingsScreen", "Delete the previous model? This frees about %1 MB.").arg(Math.round(pendingSizeMB))
+        message: qsTranslate("SettingsScreen", "Delete the previous model? This frees about %1 MB.").arg(Number(Math.round(pendingSizeMB)).toLocaleString(Qt.locale(), "f", 0))
         confirmText: qsTranslate("SettingsScreen", "Delete")
         cancelText: qsTranslate("SettingsScreen", "Keep")
         destructive: true

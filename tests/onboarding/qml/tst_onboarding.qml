@@ -293,7 +293,7 @@ FirstRunCase {
         makeOverlay(fixture.models)
         const recommended = fixture.models.recommendedWhisperId()
         const cards = [{id: "whisper_model", title: "Faster", line: "Whisper Small, 466 MB"},
-                       {id: "whisper_large_v3_turbo", title: "More accurate", line: "Whisper Large v3 Turbo, 1549 MB"}]
+                       {id: "whisper_large_v3_turbo", title: "More accurate", line: "Whisper Large v3 Turbo, 1,549 MB"}]
         for (const c of cards) {
             const card = find("choice_" + c.id, overlay)
             verify(card.visible)

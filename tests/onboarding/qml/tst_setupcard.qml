@@ -85,7 +85,7 @@ FirstRunCase {
         return [
             {tag: "511", bytes: 511, text: "0 KB"},
             {tag: "512", bytes: 512, text: "1 KB"},
-            {tag: "1 MiB less a byte", bytes: 1048575, text: "1024 KB"},
+            {tag: "1 MiB less a byte", bytes: 1048575, text: "1,024 KB"},
             {tag: "1 MiB", bytes: 1048576, text: "1.0 MB"},
             {tag: "half of 466 MB", bytes: 0.5 * 466 * 1048576, text: "233.0 MB"}
         ]
@@ -93,6 +93,17 @@ FirstRunCase {
     function test_formatBytes(data) {
         makeCard(standIn())
         compare(card.formatBytes(data.bytes), data.text)
+    }
+
+    // Sizes are written as the language writes numbers: grouped, with its decimal sign.
+    function test_sizesInTheLanguage() {
+        testSupport.setLanguage("de")
+        switchedLanguage = true
+        const entry = {id: "whisper_model", name: "W", description: "", sizeMB: 1549, status: 0, progress: 0,
+                       error: "", required: true}
+        makeCard(standIn({items: [entry]}))
+        compare(rowText("whisper_model", "rowStatus"), "1.549 MB")
+        compare(card.formatBytes(0.5 * 466 * 1048576), "233,0 MB")
     }
 
     function test_row_data() {

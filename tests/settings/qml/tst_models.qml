@@ -25,9 +25,9 @@ SettingsTestCase {
         return [
             { tag: "half way", v: { status: 1, progress: 0.5, installed: false, sizeMB: 466 }, text: "50%" },
             { tag: "nearly done", v: { status: 1, progress: 0.996, installed: false, sizeMB: 466 }, text: "100%" },
-            { tag: "failed without file", v: { status: 4, progress: 0.2, installed: false, sizeMB: 1463 }, text: "1463 MB download" },
+            { tag: "failed without file", v: { status: 4, progress: 0.2, installed: false, sizeMB: 1463 }, text: "1,463 MB download" },
             { tag: "installed", v: { status: 3, progress: 1, installed: true, sizeMB: 466 }, text: "Installed" },
-            { tag: "pending", v: { status: 0, progress: 0, installed: false, sizeMB: 1549 }, text: "1549 MB download" }
+            { tag: "pending", v: { status: 0, progress: 0, installed: false, sizeMB: 1549 }, text: "1,549 MB download" }
         ]
     }
     function test_tileStatus(data) {
@@ -41,7 +41,7 @@ SettingsTestCase {
         const small = find("whisperTile_whisper_model")
         compare(find("tileStatus", small).text, "Installed")
         compare(find("tileName", find("whisperTile_whisper_medium")).text, "Whisper Medium (legacy)")
-        compare(find("tileStatus", find("whisperTile_whisper_large_v3_turbo")).text, "1549 MB download")
+        compare(find("tileStatus", find("whisperTile_whisper_large_v3_turbo")).text, "1,549 MB download")
     }
 
     // Choosing a tile downloads its model; meanwhile no tile and no update takes a click.
