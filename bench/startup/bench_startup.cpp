@@ -420,10 +420,13 @@ int main(int argc, char **argv)
         << "-word transcripts" << (index == TestSupport::SeedIndex::Grown ? ", index grown one at a time" : "") << ") with the seven catalogue models, on " << platform << ", " << kRuns
         << " runs after a warm-up, medians:\n";
     out.flush();
-    const QList<Renderer> renderers =
-        offscreen ? QList<Renderer>{{QStringLiteral("Qt's offscreen platform"), {}}}
-                  : QList<Renderer>{{QStringLiteral("the program's choice of renderer"), {}},
-                                    {QStringLiteral("Mesa's GL"), QStringLiteral("opengl")}};
+    QList<Renderer> renderers;
+    if (offscreen) {
+        renderers.append({QStringLiteral("Qt's offscreen platform"), {}});
+    } else {
+        renderers.append({QStringLiteral("the program's choice of renderer"), {}});
+        renderers.append({QStringLiteral("Mesa's GL"), QStringLiteral("opengl")});
+    }
     for (const Renderer &renderer : renderers) {
         if (startOnce(out, offscreen, renderer).empty())
             return 1;

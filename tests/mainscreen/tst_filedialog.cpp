@@ -191,7 +191,7 @@ static void checkSizesTypesAndDatesShowWhole(QFileDialog *dialog, const QString 
         }
         return true;
     };
-    QTest::qWaitFor(allWhole, 10000); // the checks below say which cell is not
+    (void)QTest::qWaitFor(allWhole, 10000); // the checks below say which cell is not
     for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
         for (const int column : {1, 2, 3}) {
             const QModelIndex index = model->index(row, column, tree->rootIndex());

@@ -1232,7 +1232,7 @@ private:
         QTest::qWait(20);
         m->startOptionalDownloads("tools");
         // The callers check the outcome; a lookup that never ends fails there.
-        QTest::qWaitFor([&m] { return !m->isDownloading(); }, 20000);
+        (void)QTest::qWaitFor([&m] { return !m->isDownloading(); }, 20000);
         return m;
     }
 

@@ -121,8 +121,12 @@ int main(int argc, char **argv)
         }
         QObject *popup = spoken->property("popup").value<QObject *>();
         QMetaObject::invokeMethod(popup, "open");
-        QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 10000);
-        ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/spoken-languages.png"), out) && ok;
+        if (QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 10000)) {
+            ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/spoken-languages.png"), out) && ok;
+        } else {
+            out << "the spoken-language list did not open\n";
+            ok = false;
+        }
         QTest::keyClick(&view, Qt::Key_Escape);
     }
 
