@@ -335,45 +335,46 @@ bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *lastIndex
     QSqlDatabase connection = db;
     *count = 0;
     // The transaction holds the database for writing from its start: no change of
-    // another connection comes between the bound's rise and this batch.
+    // another connection comes between its statements.
     if (!connection.transaction()) {
         *error = connection.lastError();
         return false;
     }
-    // A batch that fails (or gives way to the window) puts the bound back before its
-    // rollback, while it still holds the database.
-    const qint64 bound = DatabaseManager::s_ftsRebuiltUpTo;
-    const auto undo = [&](const QSqlQuery &query) {
-        DatabaseManager::s_ftsRebuiltUpTo = bound;
-        return failed(query, connection, error);
-    };
     QSqlQuery range(connection);
     if (!range.prepare(QStringLiteral("SELECT max(id) FROM (SELECT id FROM recordings WHERE id > ? ORDER BY id LIMIT ?)")))
-        return undo(range);
+        return failed(range, connection, error);
     range.addBindValue(after);
     range.addBindValue(rows);
     if (!range.exec() || !range.next())
-        return undo(range);
+        return failed(range, connection, error);
     qint64 last = after;
     int filled = 0;
+    qint64 upTo = 0;
     if (range.value(0).isNull()) {
         // Every recording is in: changes from here on write their entries.
-        DatabaseManager::s_ftsRebuiltUpTo = std::numeric_limits<qint64>::max();
+        upTo = std::numeric_limits<qint64>::max();
         QSqlQuery done(connection);
         if (!done.exec(QStringLiteral("DELETE FROM search_index_rebuild")))
-            return undo(done);
+            return failed(done, connection, error);
     } else {
         last = range.value(0).toLongLong();
-        DatabaseManager::s_ftsRebuiltUpTo = last;
+        upTo = last;
         QSqlQuery fill(connection);
         if (!fill.prepare(QLatin1StringView(DatabaseManager::SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id > ? AND id <= ?")))
-            return undo(fill);
+            return failed(fill, connection, error);
         fill.addBindValue(after);
         fill.addBindValue(last);
         if (!fill.exec())
-            return undo(fill);
+            return failed(fill, connection, error);
         filled = fill.numRowsAffected();
     }
+    // Raised once the batch's statements are done, while its transaction still holds the
+    // database: a statement given up for the window rolls the transaction back and lets
+    // the database go at once, and a write of the window's that came in before the bound
+    // went back wrote an entry that the next batch wrote again. A commit that fails with
+    // the database busy keeps it held until the rollback below.
+    const qint64 bound = DatabaseManager::s_ftsRebuiltUpTo;
+    DatabaseManager::s_ftsRebuiltUpTo = upTo;
     if (!connection.commit()) {
         *error = connection.lastError();
         DatabaseManager::s_ftsRebuiltUpTo = bound;

@@ -51,10 +51,10 @@ bool create(const QSqlDatabase &db, QSqlError *error);
 bool mergeSome(const QSqlDatabase &db, int pages, bool *merged, QSqlError *error);
 // Indexes up to `rows` recordings with ids above `after`, lowest first, in one
 // transaction; *last is the highest id indexed and *count how many (0 when none was
-// left). DatabaseManager::s_ftsRebuiltUpTo is raised to *last once the transaction holds
-// the database for writing, so that changes committed after it keep those entries up to
-// date; with none left, it covers every id, and the same transaction drops the mark. A
-// batch that fails or is interrupted leaves the bound and *last as they were.
+// left). DatabaseManager::s_ftsRebuiltUpTo is raised to *last before the transaction
+// commits, so that changes committed after it keep those entries up to date; with none
+// left, it covers every id, and the same transaction drops the mark. A batch that fails or
+// is interrupted leaves the bound and *last as they were.
 bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *last, int *count, QSqlError *error);
 
 } // namespace SearchIndexBuild

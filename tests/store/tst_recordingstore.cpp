@@ -161,6 +161,8 @@ private slots:
     void repairGivesWayToTheWindowsWrites();
     void checkGivesWayToTheWindowsWrites_data();
     void checkGivesWayToTheWindowsWrites();
+    void writeBetweenGivenUpBatchesKeepsTheIndex_data();
+    void writeBetweenGivenUpBatchesKeepsTheIndex();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1516,6 +1518,132 @@ void TestRecordingStore::checkGivesWayToTheWindowsWrites()
     QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
     QCOMPARE(f.value(QStringLiteral("SELECT title FROM recordings WHERE id = ?"), {id}).toString(),
              QStringLiteral("Renamed while the index is checked"));
+}
+
+namespace {
+
+// A batch of the rebuild given up for a write of the window's. Armed, the first batch that
+// fills the new index waits (holding the database for writing) until the window's write
+// has found the database busy, so that the batch gives way; once its transaction is rolled
+// back (the database let go), it waits in turn until that write comes to commit, having
+// chosen meanwhile whether the index takes its entry. The window's waits are its busy
+// handler's sleeps, seen through a file layer whose only own part is the sleep.
+std::atomic<bool> s_fillArmed{false};
+std::atomic<bool> s_fillHeld{false};
+std::atomic<bool> s_givenUpHeld{false};
+std::atomic<bool> s_windowWaited{false};
+std::atomic<bool> s_windowCommitting{false};
+Qt::HANDLE s_writerThread = nullptr;
+sqlite3_vfs *s_fileLayer = nullptr;
+sqlite3_vfs s_sleepNoted;
+
+int noteSleep(sqlite3_vfs *, int microseconds)
+{
+    if (QThread::currentThreadId() == s_writerThread)
+        s_windowWaited = true;
+    return s_fileLayer->xSleep(s_fileLayer, microseconds);
+}
+
+int fillStarted(unsigned, void *, void *statement, void *)
+{
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+    if (QThread::currentThreadId() == s_writerThread || !sql || !std::strstr(sql, "INSERT INTO recordings_fts(rowid")
+        || !s_fillArmed.exchange(false))
+        return 0;
+    s_fillHeld = true;
+    QDeadlineTimer deadline(10000);
+    while (!s_windowWaited.load() && !deadline.hasExpired())
+        QThread::msleep(1);
+    return 0;
+}
+
+void batchRolledBack(void *)
+{
+    if (!s_fillHeld.load() || s_givenUpHeld.exchange(true))
+        return;
+    QDeadlineTimer deadline(10000);
+    while (!s_windowCommitting.load() && !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
+int holdGivenUpBatch(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &fillStarted, nullptr);
+    sqlite3_rollback_hook(db, &batchRolledBack, nullptr);
+    return SQLITE_OK;
+}
+
+int windowStatement(unsigned, void *, void *statement, void *)
+{
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+    if (sql && qstrnicmp(sql, "COMMIT", 6) == 0)
+        s_windowCommitting = true;
+    return 0;
+}
+
+} // namespace
+
+void TestRecordingStore::writeBetweenGivenUpBatchesKeepsTheIndex_data()
+{
+    repairGivesWayToTheWindowsWrites_data();
+}
+
+// A rebuild's batch that a write of the window's interrupts is rolled back at once, and
+// the database let go, before the batch puts back the bound of what the new index holds:
+// a write that came in then wrote the entry of a recording the batch had raised the bound
+// over, and the next batch, indexing it again, failed on the entry already there, so the
+// index was not made ("constraint failed"). The write is stored, the rebuild ends with
+// every entry as the texts are.
+void TestRecordingStore::writeBetweenGivenUpBatchesKeepsTheIndex()
+{
+    QFETCH(QString, key);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedMarkedLibrary(200, key));
+    // In the first batch of the fill.
+    const int id = f.value(QStringLiteral("SELECT min(id) FROM recordings")).toInt();
+
+    s_writerThread = QThread::currentThreadId();
+    s_fillHeld = false;
+    s_givenUpHeld = false;
+    s_windowWaited = false;
+    s_windowCommitting = false;
+    s_fileLayer = sqlite3_vfs_find(nullptr);
+    QVERIFY(s_fileLayer);
+    s_sleepNoted = *s_fileLayer;
+    s_sleepNoted.zName = "tolvan-test-sleep-noted";
+    s_sleepNoted.xSleep = &noteSleep;
+    QCOMPARE(sqlite3_vfs_register(&s_sleepNoted, 1), SQLITE_OK);
+    sqlite3 *window = f.db().driver()->handle().value<sqlite3 *>();
+    QVERIFY(window);
+    sqlite3_trace_v2(window, SQLITE_TRACE_STMT, &windowStatement, nullptr);
+    s_fillArmed = true;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&holdGivenUpBatch));
+    const auto undo = qScopeGuard([window] {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdGivenUpBatch));
+        sqlite3_trace_v2(window, 0, nullptr, nullptr);
+        sqlite3_vfs_unregister(&s_sleepNoted);
+        s_fillArmed = false;
+    });
+
+    f.store->checkSearchIndex(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), key);
+    QVERIFY(QTest::qWaitFor([] { return s_fillHeld.load(); }, 60000));
+    QVERIFY(f.store->updateRecording(id, QStringLiteral("Renamed while a batch gave way")));
+    QVERIFY(s_givenUpHeld.load());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.store->searchIndexRepairBusy(), 120000);
+
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    const int recordings = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(), recordings);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings r JOIN recordings_fts x ON x.rowid = r.id "
+                                    "WHERE x.title = r.title "
+                                    "AND x.transcript = COALESCE(NULLIF(r.edited_transcription, ''), r.transcription, '') "
+                                    "AND x.summary = COALESCE(r.summary, '')"))
+                 .toInt(),
+             recordings);
+    QCOMPARE(f.value(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH 'gave'")).toInt(), id);
 }
 
 void TestRecordingStore::failureReasonAndImported()
