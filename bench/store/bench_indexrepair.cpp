@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include "LibrarySeed.h"
+#include "WriteTrace.h"
 
 #include <algorithm>
 #include <memory>
@@ -123,6 +124,8 @@ struct SlowWrite
     double ms = 0;
     const char *kind = "";
     double atSeconds = 0;
+    int repairPercent = -1; // the repair's progress when it ended
+    WriteTrace::Span span;
 };
 
 struct Writes
@@ -170,6 +173,7 @@ Writes writeDuring(Library &library, During during)
         const int kind = n % 6;
         QElapsedTimer write;
         write.start();
+        WriteTrace::begin();
         bool ok = true;
         switch (kind) {
         case 0:
@@ -198,8 +202,10 @@ Writes writeDuring(Library &library, During during)
             break;
         }
         const double took = write.nsecsElapsed() / 1e6;
+        const WriteTrace::Span span = WriteTrace::end();
         result.ms.push_back(took);
-        result.slowest.push_back({took, kinds[kind], repair.elapsed() / 1000.0});
+        result.slowest.push_back({took, kinds[kind], repair.elapsed() / 1000.0,
+                                  library.store->searchIndexRepairProgress(), span});
         std::sort(result.slowest.begin(), result.slowest.end(),
                   [](const SlowWrite &a, const SlowWrite &b) { return a.ms > b.ms; });
         if (result.slowest.size() > 3)
@@ -249,6 +255,10 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     Logger::instance()->setLogLevel(Logger::WARNING);
     registerQSQLCipherDriver();
+    if (!WriteTrace::install()) {
+        QTextStream(stderr) << "cannot trace the writes\n";
+        return 1;
+    }
     int rounds = 2;
     if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at > 0 && at + 1 < args.size()) {
         rounds = std::max(1, args.at(at + 1).toInt());
@@ -295,7 +305,8 @@ int main(int argc, char **argv)
             << ms(percentile(writes.ms, 0.5)) << ", p95 " << ms(percentile(writes.ms, 0.95)) << ", max "
             << ms(percentile(writes.ms, 1.0)) << ", refused " << writes.refused << "; " << BenchFigures::load() << "\n";
         for (const SlowWrite &slow : writes.slowest)
-            out << "    " << ms(slow.ms) << ": " << slow.kind << " at " << QString::number(slow.atSeconds, 'f', 1) << " s\n";
+            out << "    " << ms(slow.ms) << ": " << slow.kind << " at " << QString::number(slow.atSeconds, 'f', 1)
+                << " s, repair at " << slow.repairPercent << "%; " << WriteTrace::describe(slow.span) << "\n";
         out.flush();
     };
     for (int round = 0; round < rounds; ++round) {
