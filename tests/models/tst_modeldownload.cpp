@@ -699,6 +699,9 @@ private slots:
             auto m = manager();
             auto timings = fastTimings();
             timings.itemRetryMs = {5};
+            // The hub answers at once: a stall seen here is only a busy machine's,
+            // and its run's retry would count as attempts of their own.
+            timings.stallMs = 60000;
             m->setTimings(timings);
             if (!during && !QTest::qWaitFor([&] { return m->item(kId)->name == u"Segmentation 3"; }, 10000))
                 return std::unique_ptr<ModelSetupManager>();
