@@ -214,15 +214,31 @@ private slots:
         QSignalSpy tokens(engine.get(), &ChatEngine::tokenReceived);
         QSignalSpy ready(engine.get(), &ChatEngine::responseReady);
         QSignalSpy complete(engine.get(), &ChatEngine::generationComplete);
+        // Tokens decoded so far, read when the stop is asked: the worker goes on while
+        // the window's thread is busy, so the stop is measured from its own moment.
+        std::atomic<int> decoded{0};
+        engine->worker()->context().faultHook = [&decoded](const char *step, const QString &) {
+            if (qstrcmp(step, "decode") == 0)
+                ++decoded;
+            return false;
+        };
+        int decodedAtStop = -1;
         connect(engine.get(), &ChatEngine::tokenReceived, engine.get(), [&] {
-            if (tokens.size() == 3)
+            if (tokens.size() == 3) {
                 engine->stopGeneration();
+                decodedAtStop = decoded.load();
+            }
         });
         engine->sendMessage(QStringLiteral("What grows?"));
         QVERIFY(complete.wait(120000));
         QCOMPARE(engine->contextMode(), QStringLiteral("full"));
         QCOMPARE(ready.size(), 1);
-        QVERIFY(engine->worker()->context().generatedTokens < 50);
+        QVERIFY(decodedAtStop >= 0);
+        // The token under way when the stop came may still be taken, no more.
+        QVERIFY2(engine->worker()->context().generatedTokens <= decodedAtStop + 1,
+                 qPrintable(QStringLiteral("%1 tokens, %2 at the stop")
+                                .arg(engine->worker()->context().generatedTokens)
+                                .arg(decodedAtStop)));
         QCOMPARE(f->stored(m_meeting).size(), 2);
         QCOMPARE(f->stored(m_meeting).first(), QStringLiteral("user: What grows?"));
         QCOMPARE(remembered(*engine), f->stored(m_meeting));
