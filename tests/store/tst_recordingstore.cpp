@@ -1326,6 +1326,21 @@ int holdCommits(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
     return SQLITE_OK;
 }
 
+// The index passes FTS5's own check and each recording's entry holds its texts as
+// they are now.
+void verifyIndexAsTheTexts(StoreFixture &f)
+{
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
+    const int recordings = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(), recordings);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings r JOIN recordings_fts x ON x.rowid = r.id "
+                                    "WHERE x.title = r.title "
+                                    "AND x.transcript = COALESCE(NULLIF(r.edited_transcription, ''), r.transcription, '') "
+                                    "AND x.summary = COALESCE(r.summary, '')"))
+                 .toInt(),
+             recordings);
+}
+
 } // namespace
 
 void TestRecordingStore::repairGivesWayToTheWindowsWrites_data()
@@ -1413,16 +1428,7 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
     QCOMPARE(s_commitsBelowTheWindow.load(), 0);
     QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
     QVERIFY(DatabaseManager::s_ftsAvailable);
-    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
-    // Each recording's entry holds its texts as they are now.
-    const int recordings = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
-    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(), recordings);
-    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings r JOIN recordings_fts x ON x.rowid = r.id "
-                                    "WHERE x.title = r.title "
-                                    "AND x.transcript = COALESCE(NULLIF(r.edited_transcription, ''), r.transcription, '') "
-                                    "AND x.summary = COALESCE(r.summary, '')"))
-                 .toInt(),
-             recordings);
+    verifyIndexAsTheTexts(f);
 }
 
 namespace {
@@ -1634,15 +1640,9 @@ void TestRecordingStore::writeBetweenGivenUpBatchesKeepsTheIndex()
 
     QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
     QVERIFY(DatabaseManager::s_ftsAvailable);
-    QVERIFY(f.exec(QStringLiteral("INSERT INTO recordings_fts(recordings_fts) VALUES('integrity-check')")));
-    const int recordings = f.value(QStringLiteral("SELECT COUNT(*) FROM recordings")).toInt();
-    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings_fts")).toInt(), recordings);
-    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM recordings r JOIN recordings_fts x ON x.rowid = r.id "
-                                    "WHERE x.title = r.title "
-                                    "AND x.transcript = COALESCE(NULLIF(r.edited_transcription, ''), r.transcription, '') "
-                                    "AND x.summary = COALESCE(r.summary, '')"))
-                 .toInt(),
-             recordings);
+    verifyIndexAsTheTexts(f);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(f.value(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH 'gave'")).toInt(), id);
 }
 
