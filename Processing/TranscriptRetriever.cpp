@@ -1,6 +1,7 @@
 #include "Processing/TranscriptRetriever.h"
 
-#include <QRegularExpression>
+#include "Storage/SearchQuery.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -32,13 +33,14 @@ const char *const kStopWordLists[] = {
     "сказала говорил говорили обсуждали упоминал",
 };
 
-// Built once, then only read: safe for the main thread and the worker at once.
+// Folded as the words they are compared with. Built once, then only read: safe for the
+// main thread and the worker at once.
 const QSet<QString> &stopWords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> set;
         for (const char *list : kStopWordLists) {
-            const QStringList parts = QString::fromUtf8(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList parts = SearchQuery::words(QString::fromUtf8(list));
             for (const QString &word : parts)
                 set.insert(word);
         }
@@ -47,10 +49,13 @@ const QSet<QString> &stopWords()
     return words;
 }
 
-const QRegularExpression &wordPattern()
+// The first count code points: a stem never ends inside a surrogate pair.
+QString stemOf(const QString &word, int count)
 {
-    static const QRegularExpression pattern(QStringLiteral("[\\p{L}\\p{N}]+"));
-    return pattern;
+    qsizetype end = 0;
+    for (int n = 0; n < count && end < word.size(); ++n)
+        end += word.at(end).isHighSurrogate() && end + 1 < word.size() ? 2 : 1;
+    return word.left(end);
 }
 
 constexpr int kStemLength = 6;
@@ -84,12 +89,13 @@ QStringList TranscriptRetriever::queryTerms(const QString &text)
 {
     QStringList terms;
     const QSet<QString> &stops = stopWords();
-    QRegularExpressionMatchIterator it = wordPattern().globalMatch(text.toLower());
-    while (it.hasNext()) {
-        const QString word = it.next().captured(0);
+    // Folded as the full-text index folds them, so a question finds in a transcript
+    // what the library's search finds in it ("Istanbul" and "İstanbul", "ete" and "été").
+    const QStringList words = SearchQuery::words(text);
+    for (const QString &word : words) {
         if (word.size() < 2 || stops.contains(word))
             continue;
-        terms.append(word.size() > kStemLength ? word.left(kStemLength) : word);
+        terms.append(stemOf(word, kStemLength));
     }
     return terms;
 }

@@ -21,8 +21,9 @@ public:
 
     explicit TranscriptRetriever(QList<RetrievalSegment> segments);
 
-    // Lower-cased words of two or more characters that are not stop words,
-    // longer ones cut to their first six characters; in text order, repeats kept.
+    // The words as the full-text index folds them (case and diacritics), of two or more
+    // characters and not stop words, longer ones cut to their first six characters; in
+    // text order, repeats kept.
     static QStringList queryTerms(const QString &text);
     // "mm:ss", or "h:mm:ss" from one hour on; negative times count as 0.
     static QString formatTimestamp(double seconds);

@@ -92,12 +92,18 @@ const QRegularExpression &echoedSourcesPattern()
 
 namespace SearchQuery {
 
-QStringList terms(const QString &text)
+QStringList words(const QString &text)
 {
-    QStringList result;
     QStringList parts;
     if (!indexWords(text, &parts))
         parts = lowerEach(text).split(separatorPattern(), Qt::SkipEmptyParts);
+    return parts;
+}
+
+QStringList terms(const QString &text)
+{
+    QStringList result;
+    const QStringList parts = words(text);
     for (const QString &part : parts) {
         if (result.contains(part))
             continue;

@@ -18,6 +18,9 @@ inline constexpr int MaxTerms = 8;
 // only, at most MaxTerms of them. Without FTS5: lower-cased runs of letters, digits
 // and marks.
 QStringList terms(const QString &text);
+// Every word of the text as the full-text index cuts and folds it, in order, repeats
+// kept; without FTS5 as terms cuts them.
+QStringList words(const QString &text);
 
 // One term as a quoted full-text string: inner double quotes doubled.
 QString quoteFtsTerm(const QString &term);

@@ -1,5 +1,8 @@
 #include "Processing/TranscriptRetriever.h"
+#include "Storage/QSQLCipherDriver.h"
+#include "tests/support/ReviewLibrary.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,6 +35,8 @@ class TestTranscriptRetriever : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerQSQLCipherDriver(); }
+
     void queryTerms_data()
     {
         QTest::addColumn<QString>("text");
@@ -43,7 +48,7 @@ private slots:
         QTest::newRow("apostrophe splits") << "Anna's plan" << QStringList{"anna", "plan"};
         QTest::newRow("digits and repeats") << "Q3 plan, plan 2024" << QStringList{"q3", "plan", "plan", "2024"};
         QTest::newRow("cyrillic") << "Что обсуждали про БЮДЖЕТ и сокращения?" << QStringList{"бюджет", "сокращ"};
-        QTest::newRow("accented stop word") << "Où est le café" << QStringList{"café"};
+        QTest::newRow("accented stop word, diacritics folded") << "Où est le café" << QStringList{"cafe"};
     }
     void queryTerms()
     {
@@ -146,6 +151,54 @@ private slots:
                  }, 1).isEmpty());
         QVERIFY(!called);
         QVERIFY(TranscriptRetriever({}).buildExcerpts(QStringLiteral("topic"), 100, {}, 1).isEmpty());
+    }
+
+    // A question finds the passage that holds its word exactly when the library's own
+    // search finds the recording by it: both fold letter case and diacritics as the
+    // full-text index does, whatever form the question and the transcript each use.
+    void questionFindsWhatTheLibraryFinds_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("spoken");
+        const auto row = [](const QString &asked, const QString &spoken) {
+            QTest::addRow("%s / %s", qPrintable(asked), qPrintable(spoken)) << asked << spoken;
+        };
+        row(QStringLiteral("STRASSE"), QStringLiteral("Straße"));
+        row(QStringLiteral("STRAßE"), QStringLiteral("straße"));
+        row(QStringLiteral("İstanbul"), QStringLiteral("istanbul"));
+        row(QStringLiteral("Istanbul"), QStringLiteral("İstanbul"));
+        row(QStringLiteral("İSTANBUL"), QStringLiteral("İstanbul"));
+        row(QStringLiteral("Ölçüm"), QStringLiteral("ölçüm"));
+        row(QStringLiteral("OLCUM"), QStringLiteral("Ölçüm"));
+        row(QStringLiteral("ÉTÉ"), QStringLiteral("été"));
+        row(QStringLiteral("ete"), QStringLiteral("Été"));
+        row(QStringLiteral("ΟΔΟΣ"), QStringLiteral("οδός"));
+        row(QStringLiteral("οδος"), QStringLiteral("ΟΔΟΣ"));
+        row(QStringLiteral("ΠΌΛΙΣ"), QStringLiteral("πόλις"));
+        row(QStringLiteral("Łódź"), QStringLiteral("LODZ"));
+        row(QStringLiteral("ФЁДОР"), QStringLiteral("федор"));
+    }
+    void questionFindsWhatTheLibraryFinds()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, spoken);
+        QTemporaryDir dir;
+        ReviewLibrary library(dir.filePath(QStringLiteral("shots")), nullptr);
+        RecordingManager *store = library.recordingManager();
+        const QString passage = QStringLiteral("we drove to ") + spoken + QStringLiteral(" yesterday");
+        const int id = library.add({{"title", "Trip"}, {"transcript", "Morning notes. " + passage}});
+        QVERIFY(id > 0);
+        bool fullText = false;
+        const bool libraryFinds = store->searchRecordingIds(asked, 10, &fullText).contains(id);
+        QVERIFY(fullText);
+
+        const QString question = QStringLiteral("what about ") + asked + QStringLiteral("?");
+        const TranscriptRetriever retriever(segmentsOf({QStringLiteral("Morning notes."), passage}));
+        const bool passageFound = retriever.rank(question, 10) == QList<int>{1};
+        const bool recordingPicked =
+            store->searchRecordingIdsAny(TranscriptRetriever::queryTerms(question), 10, 0).contains(id);
+        QCOMPARE(passageFound, libraryFinds);
+        QCOMPARE(recordingPicked, libraryFinds);
     }
 };
 
