@@ -433,7 +433,8 @@ Item {
                                 Layout.fillWidth: true
                                 text: !choice.variant ? ""
                                       : choice.variant.installed ? qsTr("%1, installed").arg(choice.variant.name)
-                                      : qsTr("%1, %2 MB").arg(choice.variant.name).arg(Number(choice.variant.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                                      : choice.variant.sizeMB > 0 ? qsTr("%1, %2 MB").arg(choice.variant.name).arg(Number(choice.variant.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                                      : choice.variant.name
                                 wrapMode: Text.WordWrap
                                 font.family: Typography.fontFamily
                                 font.pixelSize: Typography.captionSize

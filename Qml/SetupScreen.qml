@@ -47,11 +47,18 @@ Item {
         return Math.floor(Math.max(0, Math.min(1, fraction)) * 100 + 0.5)
     }
 
+    // The size of the entry's file; none while it is not known (a version the model service
+    // names without its size, before its download announces the length).
+    function sizeText(entry) {
+        return entry.sizeMB > 0 ? qsTr("%1 MB").arg(Number(entry.sizeMB).toLocaleString(Qt.locale(), "f", 0)) : ""
+    }
+
     function statusText(entry) {
         switch (entry.status) {
         case 1:
-            return formatBytes((entry.progress ?? 0) * entry.sizeMB * 1024 * 1024) + " / "
-                    + qsTr("%1 MB").arg(Number(entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+            if (!(entry.sizeMB > 0))
+                return formatBytes(entry.bytesReceived ?? 0)
+            return formatBytes((entry.progress ?? 0) * entry.sizeMB * 1024 * 1024) + " / " + sizeText(entry)
         case 2:
             return qsTr("Extracting…")
         case 3:
@@ -59,7 +66,7 @@ Item {
         case 4:
             return qsTr("Failed")
         default:
-            return qsTr("%1 MB").arg(Number(entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+            return sizeText(entry)
         }
     }
 
@@ -98,8 +105,9 @@ Item {
             if (!entry.required)
                 continue
             count += 1
+            // A size not known yet counts nothing.
             if (entry.status !== 3)
-                remaining += entry.sizeMB
+                remaining += entry.sizeMB > 0 ? entry.sizeMB : 0
         }
         track("setup_shown", {"item_count": count, "remaining_mb": remaining})
     }

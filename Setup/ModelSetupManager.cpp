@@ -305,9 +305,11 @@ void ModelSetupManager::checkStatus()
     NativeSettings settings;
     for (int i = 0; i < m_items.size(); ++i) {
         DownloadItem &item = m_items[i];
+        bool known = false;
         for (const DownloadItem &old : previous) {
             if (old.id != item.id)
                 continue;
+            known = true;
             item.url = old.url;
             item.name = old.name;
             item.sizeMB = old.sizeMB;
@@ -337,6 +339,11 @@ void ModelSetupManager::checkStatus()
             item.serverSha256 = settings.value(settingKey(item.id, "server_sha256")).toString();
             if (!item.localSha256.isEmpty() && !item.serverSha256.isEmpty())
                 item.isStale = item.localSha256.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
+            // The built-in size is of the hub's file of no named version: once the web
+            // service has named one, it is of an earlier file, at this start as at the one
+            // that first heard the name, and bounds no download of the named one.
+            if (!known && !item.serverSha256.isEmpty())
+                item.sizeOfEarlierFile = true;
         }
     }
     emit setupStateChanged();
@@ -401,6 +408,19 @@ bool ModelSetupManager::allComplete() const
     return allRequiredDone();
 }
 
+// The size of the file a row describes, in whole MB; 0 while it is not known. A size given
+// for an earlier file is not this one's, nor the catalogue's of the user's own file: then
+// the installed file's own, or the length the download announced.
+static int shownSizeMB(const ModelSetupManager::DownloadItem &item)
+{
+    const bool installed = item.status == ModelSetupManager::Done;
+    const bool usersFile = installed && !item.localFile.isEmpty();
+    if (!usersFile && !item.sizeOfEarlierFile && item.sizeMB > 0)
+        return item.sizeMB;
+    const qint64 bytes = installed ? QFileInfo(usersFile ? item.localFile : item.path).size() : item.bytesExpected;
+    return bytes > 0 ? int(qMax<qint64>(1, (bytes + 524288) / 1048576)) : 0;
+}
+
 // What every row shown for an item starts with.
 static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double progress)
 {
@@ -408,7 +428,9 @@ static QVariantMap itemRow(const ModelSetupManager::DownloadItem &item, double p
         {QStringLiteral("id"), item.id},
         {QStringLiteral("name"), translated(item.name)},
         {QStringLiteral("description"), translated(item.description)},
-        {QStringLiteral("sizeMB"), item.sizeMB},
+        {QStringLiteral("sizeMB"), shownSizeMB(item)},
+        // What came so far, for a row whose size is not known yet.
+        {QStringLiteral("bytesReceived"), double(item.bytesReceived)},
         {QStringLiteral("status"), int(item.showsFailure() ? ModelSetupManager::Failed : item.status)},
         {QStringLiteral("progress"), progress},
         {QStringLiteral("error"), item.error.toString()},
@@ -501,11 +523,20 @@ double ModelSetupManager::totalProgress() const
         const bool inRun = m_runGroup.isEmpty() ? isRequired(item) : item.group == m_runGroup;
         if (!inRun)
             continue;
+        // The item's share of the bar: its size, where a size given for an earlier file
+        // stands in until the length is announced, so the bar does not go back then. What
+        // is done of it follows the file's own bytes: a larger file than that size does
+        // not fill its share before it is in.
         const qint64 weight = item.sizeMB > 0 ? qint64(item.sizeMB) * 1048576 : item.bytesExpected;
         if (weight < 1)
             continue;
         total += double(weight);
-        done += item.status == Done ? double(weight) : double(qMin(weight, item.bytesReceived));
+        if (item.status == Done)
+            done += double(weight);
+        else if (item.bytesExpected > 0)
+            done += double(weight) * qBound(0.0, double(item.bytesReceived) / double(item.bytesExpected), 1.0);
+        else
+            done += double(qMin(weight, item.bytesReceived));
     }
     return total > 0 ? done / total : 0.0;
 }
@@ -880,6 +911,12 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
             if (urlChanged) {
                 item.url = url;
                 removePart(item.path + QStringLiteral(".part"));
+                item.bytesReceived = 0;
+                changed = true;
+            }
+            // The length an earlier answer announced was of the file it served then.
+            if ((urlChanged || otherVersion) && item.bytesExpected > 0) {
+                item.bytesExpected = 0;
                 changed = true;
             }
             if (!name.isEmpty() && name != item.name) {
@@ -893,11 +930,17 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
         }
         // Another file (address or version) without a size of its own: the size
         // known so far is of the earlier one. Also while the item downloads, so
-        // that its next attempt is not held to it.
+        // that its next attempt is not held to it, and for an installed model,
+        // whose file may have come from the address named.
+        bool earlierFile = item.sizeOfEarlierFile;
         if (takesSize && sizeMB > 0)
-            item.sizeOfEarlierFile = false;
-        else if (urlChanged || otherVersion)
-            item.sizeOfEarlierFile = true;
+            earlierFile = false;
+        else if (urlChanged || otherVersion || (item.status == Done && !url.isEmpty() && url != item.url))
+            earlierFile = true;
+        if (earlierFile != item.sizeOfEarlierFile) {
+            item.sizeOfEarlierFile = earlierFile;
+            changed = true;   // the size shown goes with it
+        }
     }
     if (changed) {
         log(Logger::INFO, QStringLiteral("ModelSetupManager: applied model config from /v2/app/config"));

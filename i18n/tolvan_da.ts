@@ -2521,6 +2521,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Opdatering tilgængelig: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Opdatering tilgængelig: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Opdaterer…</translation>
     </message>

@@ -2521,6 +2521,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Update verfügbar: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Update verfügbar: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Wird aktualisiert…</translation>
     </message>

@@ -2521,6 +2521,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Actualización disponible: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Actualización disponible: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Actualizando…</translation>
     </message>

@@ -2521,6 +2521,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Päivitys saatavilla: %1 (%2 Mt)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Päivitys saatavilla: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Päivitetään…</translation>
     </message>

@@ -2521,6 +2521,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Mise à jour disponible&#xa0;: %1 (%2 Mo)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Mise à jour disponible&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Mise à jour…</translation>
     </message>

@@ -2521,6 +2521,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Aggiornamento disponibile: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Aggiornamento disponibile: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Aggiornamento…</translation>
     </message>

@@ -2509,6 +2509,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>アップデートあり: %1（%2 MB）</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>アップデートあり: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>アップデート中…</translation>
     </message>

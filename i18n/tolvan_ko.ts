@@ -2509,6 +2509,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>업데이트 가능: %1(%2MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>업데이트 가능: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>업데이트 중…</translation>
     </message>

@@ -2521,6 +2521,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Oppdatering tilgjengelig: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Oppdatering tilgjengelig: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Oppdaterer&#xa0;…</translation>
     </message>

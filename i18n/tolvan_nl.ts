@@ -2521,6 +2521,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Update beschikbaar: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Update beschikbaar: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Bijwerken…</translation>
     </message>

@@ -2533,6 +2533,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Dostępna aktualizacja: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Dostępna aktualizacja: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Aktualizowanie…</translation>
     </message>

@@ -2521,6 +2521,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Atualização disponível: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Atualização disponível: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Atualizando…</translation>
     </message>

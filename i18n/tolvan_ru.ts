@@ -2533,6 +2533,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Доступно обновление: %1 (%2 МБ)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Доступно обновление: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Обновление…</translation>
     </message>

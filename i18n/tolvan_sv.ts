@@ -2521,6 +2521,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Uppdatering finns: %1 (%2 MB)</translation>
     </message>
     <message>
+        <source>Update available: %1</source>
+        <translation>Uppdatering finns: %1</translation>
+    </message>
+    <message>
         <source>Updating…</source>
         <translation>Uppdaterar&#xa0;…</translation>
     </message>

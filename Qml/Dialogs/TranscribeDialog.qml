@@ -177,7 +177,8 @@ Dialog {
                         Text {
                             objectName: "variantState"
                             text: variantRow.modelData.installed ? qsTr("Installed")
-                                                                 : qsTr("%1 MB download").arg(Number(variantRow.modelData.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                                  : variantRow.modelData.sizeMB > 0 ? qsTr("%1 MB download").arg(Number(variantRow.modelData.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                                  : qsTranslate("SettingsScreen", "Not installed")
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
                             color: Colors.textSecondary

@@ -38,12 +38,30 @@ SettingsSection {
         computeDeviceCombo.currentIndex = index >= 0 ? index : (deviceOptions.length > 0 ? 0 : -1)
     }
 
-    // A tile's status: the percentage while it downloads, else installed or its size.
+    // A tile's status: the percentage while it downloads, else installed or its size; a
+    // size not known yet (a version named without one) is not shown.
     function tileStatusText(variant) {
         if (variant.status === 1)
             return Math.round(variant.progress * 100) + "%"
-        return variant.installed ? qsTranslate("SettingsScreen", "Installed")
-                                 : qsTranslate("SettingsScreen", "%1 MB download").arg(Number(variant.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+        if (variant.installed)
+            return qsTranslate("SettingsScreen", "Installed")
+        return variant.sizeMB > 0 ? qsTranslate("SettingsScreen", "%1 MB download").arg(Number(variant.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                                  : qsTranslate("SettingsScreen", "Not installed")
+    }
+
+    // A model's name with the size of its file, or alone while that is not known.
+    function nameWithSize(entry) {
+        return entry.sizeMB > 0 ? qsTranslate("SettingsScreen", "%1 (%2 MB)").arg(entry.name).arg(Number(entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                                : entry.name
+    }
+
+    // The update a model service offers: its name (the model's own when it gave none) and
+    // its size when it gave one.
+    function updateText(id) {
+        const name = query("itemAvailableName", id, "") || (itemById(id)?.name ?? "")
+        const size = query("itemAvailableSizeMB", id, 0)
+        return size > 0 ? qsTranslate("SettingsScreen", "Update available: %1 (%2 MB)").arg(name).arg(Number(size).toLocaleString(Qt.locale(), "f", 0))
+                        : qsTranslate("SettingsScreen", "Update available: %1").arg(name)
     }
 
     // One of the manager's per-item queries; they notify nothing, so callers re-read them
@@ -231,7 +249,7 @@ SettingsSection {
 
                 SettingRow {
                     label: group.modelData.label
-                    description: group.entry ? qsTranslate("SettingsScreen", "%1 (%2 MB)").arg(group.entry.name).arg(Number(group.entry.sizeMB).toLocaleString(Qt.locale(), "f", 0))
+                    description: group.entry ? section.nameWithSize(group.entry)
                                              : qsTranslate("SettingsScreen", "Not installed")
                 }
                 // A model that failed (its file damaged, or its chat template unusable): why,
@@ -275,11 +293,8 @@ SettingsSection {
                     visible: group.stale
                     Text {
                         Layout.fillWidth: true
-                        text: section.items && group.stale
-                              ? qsTranslate("SettingsScreen", "Update available: %1 (%2 MB)")
-                                    .arg(section.query("itemAvailableName", group.itemId, ""))
-                                    .arg(Number(section.query("itemAvailableSizeMB", group.itemId, 0)).toLocaleString(Qt.locale(), "f", 0))
-                              : ""
+                        objectName: "updateText"
+                        text: section.items && group.stale ? section.updateText(group.itemId) : ""
                         font.family: Typography.fontFamily
                         font.pixelSize: Typography.bodySize
                         color: Colors.textSecondary

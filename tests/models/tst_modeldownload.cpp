@@ -750,6 +750,121 @@ private slots:
         QVERIFY2(largest <= oldPart, qPrintable(QString::number(largest)));
     }
 
+    // The size a model's row gives (the setup card's, Settings', the introduction's, and
+    // the usage events' totals) is that of the file the row is about: for a version or
+    // address the web service names without a size, none until the download announces
+    // its length (8 MiB here, against the built-in 6 MB), then that length, and once it
+    // is in, the installed file's, also after a restart and once the file went and came
+    // again. Meanwhile the run's progress never goes back nor shows the whole while
+    // bytes are still to come. The built-in size stands where nothing else is named.
+    void sizeShownIsOfTheFileItself_data()
+    {
+        QTest::addColumn<bool>("sum");
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<int>("sizeMB");     // 0: none given
+        QTest::addColumn<int>("served");     // MiB
+        QTest::addColumn<int>("before");     // the size shown before the download; 0 none
+        QTest::newRow("new sum only") << true << false << 0 << 8 << 0;
+        QTest::newRow("new address only") << false << true << 0 << 8 << 0;
+        QTest::newRow("new sum and address") << true << true << 0 << 8 << 0;
+        QTest::newRow("new sum with its size, 8 MB") << true << false << 8 << 8 << 8;
+        QTest::newRow("neither: the hub's file of 6 MB") << false << false << 0 << 6 << 6;
+    }
+    void sizeShownIsOfTheFileItself()
+    {
+        QFETCH(bool, sum);
+        QFETCH(bool, address);
+        QFETCH(int, sizeMB);
+        QFETCH(int, served);
+        QFETCH(int, before);
+        const QByteArray data = blob(served << 20, 35);
+        QByteArray builtInPath;
+        {
+            ModelSetupManager list;
+            list.setNetworkAllowed(false);
+            list.checkStatus();
+            builtInPath = hubPath(list, kId);
+        }
+        m_hub->serveBytes(builtInPath, data);
+        m_hub->serveBytes("/v3/seg.onnx", data);
+        QJsonObject entry{{"name", "Segmentation 3"}};
+        if (sum)
+            entry.insert("sha256", sha(data));
+        if (address)
+            entry.insert("url", m_hub->url("/v3/seg.onnx").toString());
+        if (sizeMB > 0)
+            entry.insert("size_mb", sizeMB);
+        QSettings().setValue("service/api_base", m_foreign->url().toString());
+        m_foreign->route("GET", "/v2/app/config", [entry](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.body = configBody(QJsonObject{{"diar_seg", entry}});
+            return r;
+        });
+        const auto rowOf = [](const ModelSetupManager &m) {
+            for (const QVariant &row : m.itemsVariant()) {
+                if (row.toMap().value("id") == kId)
+                    return row.toMap();
+            }
+            return QVariantMap();
+        };
+        // A start: the status check, whose configuration asks the web service. Before the
+        // first download its answer names the model; it renames no installed model.
+        const auto started = [&](bool named) {
+            auto m = manager();
+            m->setTimings(fastTimings());
+            if (named && !QTest::qWaitFor([&] { return m->item(kId)->name == u"Segmentation 3"; }, 10000))
+                return std::unique_ptr<ModelSetupManager>();
+            return m;
+        };
+        auto m = started(true);
+        QVERIFY(m);
+        QCOMPARE(rowOf(*m).value("sizeMB").toInt(), before);
+
+        // Each step of the download as the screens read it.
+        QStringList wrong;
+        double last = 0;
+        connect(m.get(), &ModelSetupManager::itemsChanged, this, [&] {
+            const QVariantMap row = rowOf(*m);
+            const ModelSetupManager::DownloadItem *item = m->item(kId);
+            const double total = m->totalProgress();
+            const QString at = QStringLiteral(" at %1 of %2 bytes").arg(item->bytesReceived).arg(item->bytesExpected);
+            if (total < last || total > 1.0)
+                wrong << QStringLiteral("progress %1 after %2").arg(total).arg(last) + at;
+            last = total;
+            if (item->status != ModelSetupManager::Downloading || item->bytesExpected <= 0)
+                return;
+            if (row.value("sizeMB").toInt() != served)
+                wrong << QStringLiteral("size %1 MB").arg(row.value("sizeMB").toInt()) + at;
+            // The card's received amount: the fraction of the size.
+            const double shown = row.value("progress").toDouble() * row.value("sizeMB").toInt() * 1048576;
+            if (qAbs(shown - double(item->bytesReceived)) > 1048576)
+                wrong << QStringLiteral("%1 bytes shown received").arg(qint64(shown)) + at;
+            if (item->bytesReceived < item->bytesExpected && total >= 1.0)
+                wrong << QStringLiteral("the whole shown") + at;
+        });
+        m->autoStartDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) != ModelSetupManager::Pending, 30000);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QCOMPARE(last, 1.0);
+        QCOMPARE(rowOf(*m).value("sizeMB").toInt(), served);
+        m.reset();
+
+        // A restart: the installed file's size; the file gone, it downloads again whole.
+        m = started(false);
+        QVERIFY(m);
+        QTRY_COMPARE(rowOf(*m).value("sizeMB").toInt(), served);
+        QVERIFY(QFile::remove(path(*m)));
+        m->checkStatus();
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Pending));
+        m->autoStartDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) != ModelSetupManager::Pending, 30000);
+        QCOMPARE(m->itemError(kId), QString());
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(rowOf(*m).value("sizeMB").toInt(), served);
+    }
+
     // The stall watch ends a server that goes quiet and one that trickles a byte
     // now and then below the floor (4 KiB over the watch's time), and the
     // failure says the server stopped sending, in the user's language, where it

@@ -113,6 +113,17 @@ public:
         m_hub.offer(id, ModelFixture::blob(size, seed), answers.value(kind, Answer::Whole));
     }
     Q_INVOKABLE void offerAll(int size) { m_hub.offerTheRest(size); }
+    // A version named by its sum alone, served at the hub's own address for the id; with
+    // `slow` the first answer stops half way for the stall limit.
+    Q_INVOKABLE void offerVersion(const QString &id, int size, int seed, bool slow)
+    {
+        LocalHttpServer::FileOptions options;
+        if (slow) {
+            options.stallAfter = size / 2;
+            options.dropTimes = 1;
+        }
+        m_hub.offerVersion(id, ModelFixture::blob(size, seed), options);
+    }
 
     // What the hub saw for the id's file: requests, and whether any asked for a range.
     Q_INVOKABLE int requestsFor(const QString &id) const { return m_hub.hub.requestCount(m_hub.pathOf(id)); }

@@ -191,6 +191,18 @@ public:
         return url;
     }
 
+    // The hub's own address for the id serves `data`, and the catalogue names it by its
+    // sum alone: a version without an address or a size of its own.
+    void offerVersion(const QString &id, const QByteArray &data, const LocalHttpServer::FileOptions &options = {})
+    {
+        ModelSetupManager list;
+        list.setNetworkAllowed(false);
+        list.checkStatus();
+        hub.serveBytes(hubPath(list, id), data, options);
+        catalogue.insert(ModelSetupManager::serverKeyForId(id), QJsonObject{{"sha256", sha(data)}});
+        urls.insert(id, list.item(id)->url);
+    }
+
     // Every model of the built-in catalogue not offered yet, as a small good file.
     void offerTheRest(int size)
     {

@@ -425,6 +425,30 @@ FirstRunCase {
         verify(!find("failureNote", card).visible)
     }
 
+    // A version the model service names by its checksum alone is another file than the one
+    // the built-in size (6 MB) is of: its row shows no size and counts none in the models
+    // still to come, until the download announces the length (8 MiB); then the received
+    // part is of that length, and the whole run's progress stays short of 100 % while
+    // bytes are still to come.
+    function test_sizeOfAVersionNamedBySumAlone() {
+        fixture.resetModels(false)
+        fixture.offerVersion("diar_segmentation", 8 * 1048576, 12, true)
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers(8000))
+        makeCard(fixture.models)
+        compare(rowText("diar_segmentation", "rowStatus"), "")
+        compare(rowText("whisper_model", "rowStatus"), "1 MB")
+        compare(events.named("setup_shown").map(e => e.properties), [{"item_count": 5, "remaining_mb": 4}])
+        mouseClick(find("startSetupButton", card))
+        // Half of it, while the hub holds the rest back.
+        // The rows are made anew on each change: each look finds them again.
+        tryVerify(() => rowText("diar_segmentation", "rowStatus") === "4.0 MB / 8 MB", 20000,
+                  rowText("diar_segmentation", "rowStatus"))
+        verify(find("overallPercent", card).text !== "100%")
+        verify(find("overallFill", card).width < find("overallFill", card).parent.width)
+        tryVerify(() => rowText("diar_segmentation", "rowStatus") === "Done", 30000)
+    }
+
     // Failures show the manager's message on the row and the note under the list.
     function test_failedDownload_data() {
         return [

@@ -27,7 +27,9 @@ SettingsTestCase {
             { tag: "nearly done", v: { status: 1, progress: 0.996, installed: false, sizeMB: 466 }, text: "100%" },
             { tag: "failed without file", v: { status: 4, progress: 0.2, installed: false, sizeMB: 1463 }, text: "1,463 MB download" },
             { tag: "installed", v: { status: 3, progress: 1, installed: true, sizeMB: 466 }, text: "Installed" },
-            { tag: "pending", v: { status: 0, progress: 0, installed: false, sizeMB: 1549 }, text: "1,549 MB download" }
+            { tag: "pending", v: { status: 0, progress: 0, installed: false, sizeMB: 1549 }, text: "1,549 MB download" },
+            // A version named without a size, before its download tells the length.
+            { tag: "pending, size not known", v: { status: 0, progress: 0, installed: false, sizeMB: 0 }, text: "Not installed" }
         ]
     }
     function test_tileStatus(data) {
