@@ -1433,13 +1433,54 @@ void TestRecordingStore::repairGivesWayToTheWindowsWrites()
 
 namespace {
 
+// The window's waits on a busy database: its busy handler's sleeps, seen through a file
+// layer whose only own part is the sleep, made the default one while it lives.
+// s_windowWaited rises at the first sleep of the thread that made it.
+std::atomic<bool> s_windowWaited{false};
+Qt::HANDLE s_writerThread = nullptr;
+sqlite3_vfs *s_fileLayer = nullptr;
+sqlite3_vfs s_sleepNoted;
+
+int noteSleep(sqlite3_vfs *, int microseconds)
+{
+    if (QThread::currentThreadId() == s_writerThread)
+        s_windowWaited = true;
+    return s_fileLayer->xSleep(s_fileLayer, microseconds);
+}
+
+struct WindowSleepsNoted
+{
+    WindowSleepsNoted()
+    {
+        s_writerThread = QThread::currentThreadId();
+        s_windowWaited = false;
+        s_fileLayer = sqlite3_vfs_find(nullptr);
+        if (!s_fileLayer)
+            return;
+        s_sleepNoted = *s_fileLayer;
+        s_sleepNoted.zName = "tolvan-test-sleep-noted";
+        s_sleepNoted.xSleep = &noteSleep;
+        registered = sqlite3_vfs_register(&s_sleepNoted, 1) == SQLITE_OK;
+    }
+    ~WindowSleepsNoted()
+    {
+        if (registered)
+            sqlite3_vfs_unregister(&s_sleepNoted);
+    }
+    WindowSleepsNoted(const WindowSleepsNoted &) = delete;
+    WindowSleepsNoted &operator=(const WindowSleepsNoted &) = delete;
+    bool registered = false;
+};
+
 // The rows the full check reads, on connections of threads other than the window's:
 // counted, with those read at another priority than the window's. FTS5 reads the stored
 // texts, then checks its index segment by segment, the segment's pages listed by a
 // statement and read through blob handles (each page a row of the blob's own). Armed, the
 // first row of a segment's list waits (while the check holds the database) for a write
 // of the window's to be under way; while one is, each row takes 10 ms, as rows come on a
-// busy machine.
+// busy machine. Counted are the rows read once the write has found the database busy (its
+// first wait), not those read while a busy machine keeps the window's thread from its
+// commit.
 std::atomic<bool> s_checkArmed{false};
 std::atomic<bool> s_checkHeld{false};
 std::atomic<int> s_checkRowsBelowTheWindow{0};
@@ -1461,7 +1502,8 @@ int checkRowRead(unsigned, void *, void *statement, void *)
         s_checkHeld = false;
     }
     if (s_writing.load()) {
-        ++s_checkRowsDuringWrite;
+        if (s_windowWaited.load())
+            ++s_checkRowsDuringWrite;
         QThread::msleep(10);
     }
     return 0;
@@ -1498,6 +1540,8 @@ void TestRecordingStore::checkGivesWayToTheWindowsWrites()
 
     s_windowThread = QThread::currentThreadId();
     s_windowNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    const WindowSleepsNoted sleeps;
+    QVERIFY(sleeps.registered);
     s_checkRowsBelowTheWindow = 0;
     s_checkRowsDuringWrite = 0;
     s_writing = false;
@@ -1515,7 +1559,8 @@ void TestRecordingStore::checkGivesWayToTheWindowsWrites()
     s_writing = false;
     const int rowsDuringWrite = s_checkRowsDuringWrite.load();
     QVERIFY(renamed);
-    QVERIFY2(rowsDuringWrite <= 10, qPrintable(QStringLiteral("%1 rows read during the write").arg(rowsDuringWrite)));
+    QVERIFY(s_windowWaited.load());
+    QVERIFY2(rowsDuringWrite <= 10, qPrintable(QStringLiteral("%1 rows read once the write waited").arg(rowsDuringWrite)));
 
     QTRY_VERIFY_WITH_TIMEOUT(!f.store->searchIndexRepairBusy(), 120000);
     QCOMPARE(s_checkRowsBelowTheWindow.load(), 0);
@@ -1532,23 +1577,11 @@ namespace {
 // fills the new index waits (holding the database for writing) until the window's write
 // has found the database busy, so that the batch gives way; once its transaction is rolled
 // back (the database let go), it waits in turn until that write comes to commit, having
-// chosen meanwhile whether the index takes its entry. The window's waits are its busy
-// handler's sleeps, seen through a file layer whose only own part is the sleep.
+// chosen meanwhile whether the index takes its entry (the window's waits: WindowSleepsNoted).
 std::atomic<bool> s_fillArmed{false};
 std::atomic<bool> s_fillHeld{false};
 std::atomic<bool> s_givenUpHeld{false};
-std::atomic<bool> s_windowWaited{false};
 std::atomic<bool> s_windowCommitting{false};
-Qt::HANDLE s_writerThread = nullptr;
-sqlite3_vfs *s_fileLayer = nullptr;
-sqlite3_vfs s_sleepNoted;
-
-int noteSleep(sqlite3_vfs *, int microseconds)
-{
-    if (QThread::currentThreadId() == s_writerThread)
-        s_windowWaited = true;
-    return s_fileLayer->xSleep(s_fileLayer, microseconds);
-}
 
 int fillStarted(unsigned, void *, void *statement, void *)
 {
@@ -1609,17 +1642,11 @@ void TestRecordingStore::writeBetweenGivenUpBatchesKeepsTheIndex()
     // In the first batch of the fill.
     const int id = f.value(QStringLiteral("SELECT min(id) FROM recordings")).toInt();
 
-    s_writerThread = QThread::currentThreadId();
     s_fillHeld = false;
     s_givenUpHeld = false;
-    s_windowWaited = false;
     s_windowCommitting = false;
-    s_fileLayer = sqlite3_vfs_find(nullptr);
-    QVERIFY(s_fileLayer);
-    s_sleepNoted = *s_fileLayer;
-    s_sleepNoted.zName = "tolvan-test-sleep-noted";
-    s_sleepNoted.xSleep = &noteSleep;
-    QCOMPARE(sqlite3_vfs_register(&s_sleepNoted, 1), SQLITE_OK);
+    const WindowSleepsNoted sleeps;
+    QVERIFY(sleeps.registered);
     sqlite3 *window = f.db().driver()->handle().value<sqlite3 *>();
     QVERIFY(window);
     sqlite3_trace_v2(window, SQLITE_TRACE_STMT, &windowStatement, nullptr);
@@ -1628,7 +1655,6 @@ void TestRecordingStore::writeBetweenGivenUpBatchesKeepsTheIndex()
     const auto undo = qScopeGuard([window] {
         sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdGivenUpBatch));
         sqlite3_trace_v2(window, 0, nullptr, nullptr);
-        sqlite3_vfs_unregister(&s_sleepNoted);
         s_fillArmed = false;
     });
 
