@@ -14,6 +14,7 @@
 #include "Storage/FtsRank.h"
 #include "Storage/KeyMemory.h"
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/SearchIndexBuild.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/FileSync.h"
 #include "Utils/Logger.h"
@@ -921,6 +922,7 @@ QSqlDatabase DatabaseManager::openConnectionKeyed(const QString &name, const QSt
 void DatabaseManager::createSearchIndex()
 {
     s_ftsRepairDue = false;
+    s_ftsMergesDue = false;
     bool existed = false;
     {
         QSqlQuery query(m_db);
@@ -952,6 +954,12 @@ void DatabaseManager::createSearchIndex()
         logLine(Logger::DEBUG, QStringLiteral("DatabaseManager: search index checked in %1 ms").arg(timer.elapsed()));
         if (damage.isEmpty()) {
             logLine(Logger::INFO, QStringLiteral("DatabaseManager: FTS5 search index ready"));
+            // Finished off the window's thread: put back at once, the setting would have
+            // the window's next write merge a whole level of what the build left.
+            s_ftsMergesDue = SearchIndexBuild::mergesCutShort(m_db);
+            if (s_ftsMergesDue)
+                logLine(Logger::INFO, QStringLiteral("DatabaseManager: the search index's last merges are finished "
+                                                     "once the window is up"));
             return;
         }
         // Made anew after the first frame, a batch at a time (SearchIndexRepair): at the

@@ -61,6 +61,9 @@ public:
     // The open found the index damaged, marked for a rebuild or missing beside recordings:
     // SearchIndexRepair makes it anew once the window is up, without a full check first.
     static inline bool s_ftsRepairDue = false;
+    // The open found a whole index whose last rebuild's final merges were cut short:
+    // SearchIndexRepair finishes them once the window is up, before its full check.
+    static inline bool s_ftsMergesDue = false;
 
     DatabaseManager() = default;
     ~DatabaseManager();

@@ -330,6 +330,15 @@ bool mergeSome(const QSqlDatabase &db, int pages, bool *merged, QSqlError *error
     return commit(connection, error);
 }
 
+bool mergesCutShort(const QSqlDatabase &db)
+{
+    // FTS5 keeps a setting given in its config table, and the default where none is.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("SELECT v FROM %1_config WHERE k = 'crisismerge'").arg(kIndex)) && query.next()
+           && query.value(0).toInt() != kDefaultWholeLevelMerge;
+}
+
 bool fillAfter(const QSqlDatabase &db, qint64 after, int rows, qint64 *lastIndexed, int *count, QSqlError *error)
 {
     QSqlDatabase connection = db;

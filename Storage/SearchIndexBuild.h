@@ -49,6 +49,10 @@ bool create(const QSqlDatabase &db, QSqlError *error);
 // in one transaction; *merged: some was done. Where none was left to do, the same
 // transaction lets FTS5 merge whole levels again.
 bool mergeSome(const QSqlDatabase &db, int pages, bool *merged, QSqlError *error);
+// Whether a build's final merges were cut short (a quit, a close or a failure during
+// them): the index is whole, but FTS5 still merges no whole level. mergeSome() until it
+// finds nothing left to merge puts the setting back.
+bool mergesCutShort(const QSqlDatabase &db);
 // Indexes up to `rows` recordings with ids above `after`, lowest first, in one
 // transaction; *last is the highest id indexed and *count how many (0 when none was
 // left). DatabaseManager::s_ftsRebuiltUpTo is raised to *last before the transaction

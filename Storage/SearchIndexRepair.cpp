@@ -507,6 +507,18 @@ public:
         return m_rebuilt;
     }
 
+    // Only the final merges, of a whole index whose rebuild was cut short in them.
+    Rebuilt finishMerges()
+    {
+        m_rebuilt.damageAtStart = DatabaseManager::s_ftsDamageCount;
+        Stage merging(QStringLiteral("merges"), this);
+        if (!merging->isOpen())
+            failed(merging->error());
+        else if (merge(merging->db()))
+            m_rebuilt.end = Rebuilt::End::Made;
+        return m_rebuilt;
+    }
+
 private:
     // A connection of the stage's own, opened and closed on the batch thread.
     class Stage
@@ -785,7 +797,7 @@ SearchIndexRepair::~SearchIndexRepair()
     m_batches.reset();
     yieldToCommits(false);
     followWindowTurns(false);
-    if (m_progress >= 0) {
+    if (m_progress >= 0 || m_merging) {
         DatabaseManager::s_ftsRebuiltUpTo = -1;
         // What the stopped rebuild freed goes back as after one that ended.
         QThreadPool::globalInstance()->start(&handBackFreedMemory);
@@ -794,7 +806,7 @@ SearchIndexRepair::~SearchIndexRepair()
 
 bool SearchIndexRepair::busy() const
 {
-    return m_checking || m_retry.isActive() || m_progress >= 0;
+    return m_checking || m_retry.isActive() || m_progress >= 0 || m_merging;
 }
 
 void SearchIndexRepair::check(const QString &path, const QString &key)
@@ -811,7 +823,11 @@ void SearchIndexRepair::check(const QString &path, const QString &key)
         return;
     }
     // An index that failed in this run is made anew at the next start.
-    if (DatabaseManager::s_ftsAvailable)
+    if (!DatabaseManager::s_ftsAvailable)
+        return;
+    if (DatabaseManager::s_ftsMergesDue)
+        startMerges();
+    else
         runCheck();
 }
 
@@ -876,6 +892,20 @@ void SearchIndexRepair::startRebuild()
     log(Logger::INFO, QStringLiteral("Making the search index anew"));
     m_rebuildTimer.start();
     setProgress(0);
+    startRun(false);
+}
+
+// The index is whole and searched meanwhile: no progress is shown.
+void SearchIndexRepair::startMerges()
+{
+    log(Logger::INFO, QStringLiteral("Finishing the search index's last merges"));
+    m_rebuildTimer.start();
+    m_merging = true;
+    startRun(true);
+}
+
+void SearchIndexRepair::startRun(bool mergesOnly)
+{
     // The application's connection waits on the rebuild's batches looking often, and the
     // rebuild gives way to it.
     yieldToCommits(true);
@@ -891,7 +921,7 @@ void SearchIndexRepair::startRebuild()
     // on the low-priority one.
     m_batches = std::make_unique<BatchThread>();
     BatchThread *batches = m_batches.get();
-    m_rebuild = QtConcurrent::run(&m_lowThread, [rebuilder = m_rebuilder, keys = m_keys, notice, batches] {
+    m_rebuild = QtConcurrent::run(&m_lowThread, [rebuilder = m_rebuilder, keys = m_keys, notice, batches, mergesOnly] {
         // Minutes of work at a large library: where the processors are busy, the window
         // draws first. This thread starts each batch and waits; the batch, which holds the
         // database, runs at the window's priority.
@@ -901,7 +931,8 @@ void SearchIndexRepair::startRebuild()
             notice->post();
         };
         const Runner onBatchThread = [batches](const std::function<void()> &work) { batches->run(work); };
-        rebuilder->rebuilt = RebuildRun(rebuilder.get(), keys.get(), onBatchThread, report).run();
+        RebuildRun run(rebuilder.get(), keys.get(), onBatchThread, report);
+        rebuilder->rebuilt = mergesOnly ? run.finishMerges() : run.run();
         rebuilder->ended = true;
         notice->post();
     });
@@ -909,9 +940,9 @@ void SearchIndexRepair::startRebuild()
 
 void SearchIndexRepair::rebuildNoticed()
 {
-    if (m_progress < 0 || m_rebuilder->stopping.load())
+    if ((m_progress < 0 && !m_merging) || m_rebuilder->stopping.load())
         return;
-    if (m_rebuilder->percent.load() > m_progress)
+    if (!m_merging && m_rebuilder->percent.load() > m_progress)
         setProgress(m_rebuilder->percent.load());
     if (!m_rebuilder->ended.load())
         return;
@@ -922,7 +953,33 @@ void SearchIndexRepair::rebuildNoticed()
     // takes every thread's heap lock in turn, the window's too, and a low-priority
     // thread that holds one waits long for a processor on a busy machine.
     QThreadPool::globalInstance()->start(&handBackFreedMemory);
-    rebuildEnded();
+    if (m_merging)
+        mergesEnded();
+    else
+        rebuildEnded();
+}
+
+void SearchIndexRepair::mergesEnded()
+{
+    yieldToCommits(false);
+    followWindowTurns(false);
+    m_merging = false;
+    DatabaseManager::s_ftsMergesDue = false;
+    const Rebuilt rebuilt = m_rebuilder->rebuilt;
+    if (rebuilt.end == Rebuilt::End::Made) {
+        log(Logger::INFO, QStringLiteral("Search index's last merges finished in %1 ms").arg(m_rebuildTimer.elapsed()));
+    } else {
+        // The index stays whole and searched; the next start tries again.
+        const QString why = rebuilt.error.isValid()
+                                ? QStringLiteral("[%1] %2").arg(rebuilt.error.nativeErrorCode(), rebuilt.error.text())
+                                : rebuilt.detail;
+        log(Logger::WARNING, QStringLiteral("The search index's last merges cannot be finished now: %1").arg(why));
+    }
+    // Damage a change met meanwhile has the index made anew at the next start.
+    if (DatabaseManager::s_ftsAvailable)
+        runCheck();
+    else
+        emit finished();
 }
 
 void SearchIndexRepair::rebuildEnded()

@@ -45,7 +45,9 @@ class ConnectionKey;
 // ended. Changes during the rebuild keep the entries already made up to date; the mark
 // goes with the last batch, so a rebuild cut short by a quit, a kill or a failure is done
 // again at the next start. An index the open found damaged, marked or missing is made
-// anew the same way, without a full check first. Main thread, but for the check and the
+// anew the same way, without a full check first; one whose rebuild was cut short in its
+// final merges (whole and unmarked, FTS5's whole-level merges still off) has them
+// finished the same way before the check. Main thread, but for the check and the
 // rebuild.
 class SearchIndexRepair : public QObject
 {
@@ -99,8 +101,12 @@ private:
     void runCheck();
     void checkEnded();
     void startRebuild();
+    void startMerges();
+    // Starts a rebuild's run, or only its final merges, off this thread.
+    void startRun(bool mergesOnly);
     void rebuildNoticed();
     void rebuildEnded();
+    void mergesEnded();
     void endRebuild(bool made, const QString &error, Failure why = Failure::None);
     void rebuildFailed(const QSqlError &error);
     void setProgress(int percent);
@@ -130,5 +136,6 @@ private:
     QElapsedTimer m_rebuildTimer;
     int m_restarts = 0;
     int m_progress = -1;
+    bool m_merging = false; // only the final merges of a rebuild cut short in them run
     Failure m_failure = Failure::None;
 };

@@ -163,6 +163,8 @@ private slots:
     void checkGivesWayToTheWindowsWrites();
     void writeBetweenGivenUpBatchesKeepsTheIndex_data();
     void writeBetweenGivenUpBatchesKeepsTheIndex();
+    void mergesCutShortEndAtTheNextStart_data();
+    void mergesCutShortEndAtTheNextStart();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1670,6 +1672,98 @@ void TestRecordingStore::writeBetweenGivenUpBatchesKeepsTheIndex()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(f.value(QStringLiteral("SELECT rowid FROM recordings_fts WHERE recordings_fts MATCH 'gave'")).toInt(), id);
+}
+
+namespace {
+
+// The rebuild's final merges cut short by a close. Armed, the first merge batch waits
+// (holding the database) until the library is being closed, and its commit is refused,
+// so that it is rolled back as a close that stops it at its next look rolls it back.
+std::atomic<bool> s_mergeArmed{false};
+std::atomic<bool> s_mergeHeld{false};
+std::atomic<bool> s_closing{false};
+std::atomic<sqlite3 *> s_mergeConnection{nullptr};
+
+int mergeStarted(unsigned, void *, void *statement, void *)
+{
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+    if (!sql || !std::strstr(sql, "VALUES('merge'") || !s_mergeArmed.exchange(false))
+        return 0;
+    s_mergeConnection = sqlite3_db_handle(static_cast<sqlite3_stmt *>(statement));
+    s_mergeHeld = true;
+    QDeadlineTimer deadline(10000);
+    while (!s_closing.load() && !deadline.hasExpired())
+        QThread::msleep(1);
+    return 0;
+}
+
+int refuseMergeCommit(void *db)
+{
+    return static_cast<sqlite3 *>(db) == s_mergeConnection.load() ? 1 : 0;
+}
+
+int holdMerges(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &mergeStarted, nullptr);
+    sqlite3_commit_hook(db, &refuseMergeCommit, db);
+    return SQLITE_OK;
+}
+
+int wholeLevelMergeSetting(const StoreFixture &f)
+{
+    const QVariant stored = f.value(QStringLiteral("SELECT v FROM recordings_fts_config WHERE k = 'crisismerge'"));
+    return stored.isValid() ? stored.toInt() : 16;
+}
+
+} // namespace
+
+void TestRecordingStore::mergesCutShortEndAtTheNextStart_data()
+{
+    repairGivesWayToTheWindowsWrites_data();
+}
+
+// A rebuild takes FTS5's whole-level merges off while it fills the new index, and its
+// final merges put them back. A close during those merges left the index whole, its mark
+// gone, and the setting raised: the next start's check found the index sound, and the
+// setting stayed for good. The next start now finishes the merges, a batch at a time as
+// the rebuild does, and puts the setting back; the index stays as the texts.
+void TestRecordingStore::mergesCutShortEndAtTheNextStart()
+{
+    QFETCH(QString, key);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedMarkedLibrary(200, key));
+
+    s_mergeHeld = false;
+    s_closing = false;
+    s_mergeConnection = nullptr;
+    s_mergeArmed = true;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&holdMerges));
+    const auto undo = qScopeGuard([] {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdMerges));
+        s_mergeArmed = false;
+        s_closing = true;
+    });
+    f.store->checkSearchIndex(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"), key);
+    QVERIFY(QTest::qWaitFor([] { return s_mergeHeld.load(); }, 60000));
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&holdMerges));
+    s_closing = true;
+    f.reopen(key);
+    s_mergeConnection = nullptr;
+
+    // What the close left: a whole index, unmarked, with the merges off.
+    QVERIFY(DatabaseManager::s_ftsAvailable && !DatabaseManager::s_ftsRepairDue);
+    QCOMPARE(f.value(QStringLiteral("SELECT COUNT(*) FROM search_index_rebuild")).toInt(), 0);
+    QVERIFY2(wholeLevelMergeSetting(f) > 16, qPrintable(QString::number(wholeLevelMergeSetting(f))));
+
+    QVERIFY(f.repairIndex());
+    QCOMPARE(wholeLevelMergeSetting(f), 16);
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    QVERIFY(DatabaseManager::s_ftsAvailable);
+    verifyIndexAsTheTexts(f);
+    // And so at the start after.
+    f.reopen(key);
+    QCOMPARE(wholeLevelMergeSetting(f), 16);
 }
 
 void TestRecordingStore::failureReasonAndImported()
