@@ -10,6 +10,9 @@
 #include <thread>
 #include <algorithm>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace WriteTrace {
 namespace {
 
@@ -31,6 +34,25 @@ void schedStat(long long *runNs, long long *queuedNs)
     }
 }
 
+// The same for a thread of this process (0: the calling one).
+void schedStatOf(int tid, long long *runNs, long long *queuedNs)
+{
+    *runNs = 0;
+    *queuedNs = 0;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/schedstat", tid);
+    if (FILE *f = std::fopen(path, "r")) {
+        if (std::fscanf(f, "%lld %lld", runNs, queuedNs) != 2)
+            *runNs = *queuedNs = 0;
+        std::fclose(f);
+    }
+}
+
+int threadId()
+{
+    return int(syscall(SYS_gettid));
+}
+
 std::thread::id s_window;
 sqlite3_vfs *s_real = nullptr;
 sqlite3_vfs s_vfs;
@@ -50,6 +72,11 @@ struct Current
     long long queuedNs = 0;
     long long othersSyncNs = 0;
     int othersSyncs = 0;
+    long long othersWriteNs = 0;
+    int othersWrites = 0;
+    int holderTid = 0;
+    long long holderRunNs = 0;
+    long long holderQueuedNs = 0;
     Span span;
 } s_current;
 
@@ -58,6 +85,9 @@ std::atomic<int> s_othersAtLevel[5];
 std::atomic<int> s_othersSyncingNow{0};
 std::atomic<long long> s_othersSyncNs{0};
 std::atomic<int> s_othersSyncs{0};
+std::atomic<long long> s_othersWriteNs{0};
+std::atomic<int> s_othersWrites{0};
+std::atomic<int> s_holderTid{0};
 
 struct File
 {
@@ -105,11 +135,23 @@ int xRead(sqlite3_file *f, void *b, int n, sqlite3_int64 o)
 }
 int xWrite(sqlite3_file *f, const void *b, int n, sqlite3_int64 o)
 {
-    return of(f)->real()->pMethods->xWrite(of(f)->real(), b, n, o);
+    if (onWindow())
+        return of(f)->real()->pMethods->xWrite(of(f)->real(), b, n, o);
+    const long long start = nowNs();
+    const int rc = of(f)->real()->pMethods->xWrite(of(f)->real(), b, n, o);
+    s_othersWriteNs += nowNs() - start;
+    ++s_othersWrites;
+    return rc;
 }
 int xTruncate(sqlite3_file *f, sqlite3_int64 size)
 {
-    return of(f)->real()->pMethods->xTruncate(of(f)->real(), size);
+    if (onWindow())
+        return of(f)->real()->pMethods->xTruncate(of(f)->real(), size);
+    const long long start = nowNs();
+    const int rc = of(f)->real()->pMethods->xTruncate(of(f)->real(), size);
+    s_othersWriteNs += nowNs() - start;
+    ++s_othersWrites;
+    return rc;
 }
 int xSync(sqlite3_file *f, int flags)
 {
@@ -141,6 +183,8 @@ int xLock(sqlite3_file *f, int level)
     const int rc = of(f)->real()->pMethods->xLock(of(f)->real(), level);
     if (rc == SQLITE_OK)
         setLevel(of(f), level);
+    if (rc == SQLITE_OK && of(f)->counted && level >= SQLITE_LOCK_RESERVED)
+        s_holderTid = threadId();
     if (onWindow() && s_current.on) {
         s_current.span.lockNs += nowNs() - start;
         if (rc == SQLITE_BUSY)
@@ -189,12 +233,28 @@ int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int 
     return rc;
 }
 
+// A rollback journal's end.
+int xDelete(sqlite3_vfs *, const char *name, int syncDir)
+{
+    if (onWindow())
+        return s_real->xDelete(s_real, name, syncDir);
+    const long long start = nowNs();
+    const int rc = s_real->xDelete(s_real, name, syncDir);
+    s_othersWriteNs += nowNs() - start;
+    ++s_othersWrites;
+    return rc;
+}
+
 int xSleep(sqlite3_vfs *, int us)
 {
     const long long start = nowNs();
     const bool first = onWindow() && s_current.on && s_current.span.busySleeps == 0;
-    if (first)
+    if (first) {
         s_current.span.othersSyncing = s_othersSyncingNow.load() > 0;
+        s_current.holderTid = s_holderTid.load();
+        if (s_current.holderTid)
+            schedStatOf(s_current.holderTid, &s_current.holderRunNs, &s_current.holderQueuedNs);
+    }
     if (onWindow() && s_current.on)
         s_current.span.othersMostLock = std::max(s_current.span.othersMostLock, othersMostLock());
     const int rc = s_real->xSleep(s_real, us);
@@ -219,6 +279,7 @@ bool install()
     s_vfs.szOsFile = int(sizeof(File)) + s_real->szOsFile;
     s_vfs.xOpen = &xOpen;
     s_vfs.xSleep = &xSleep;
+    s_vfs.xDelete = &xDelete;
     s_methods = {};
     s_methods.iVersion = 1;
     s_methods.xClose = &xClose;
@@ -242,6 +303,8 @@ void begin()
     s_current.on = true;
     s_current.othersSyncNs = s_othersSyncNs.load();
     s_current.othersSyncs = s_othersSyncs.load();
+    s_current.othersWriteNs = s_othersWriteNs.load();
+    s_current.othersWrites = s_othersWrites.load();
     schedStat(&s_current.runNs, &s_current.queuedNs);
     s_current.startNs = nowNs();
 }
@@ -257,6 +320,17 @@ Span end()
     span.queuedNs = queued - s_current.queuedNs;
     span.othersSyncNs = s_othersSyncNs.load() - s_current.othersSyncNs;
     span.othersSyncs = s_othersSyncs.load() - s_current.othersSyncs;
+    span.othersWriteNs = s_othersWriteNs.load() - s_current.othersWriteNs;
+    span.othersWrites = s_othersWrites.load() - s_current.othersWrites;
+    if (s_current.holderTid) {
+        long long holderRun = 0;
+        long long holderQueued = 0;
+        schedStatOf(s_current.holderTid, &holderRun, &holderQueued);
+        if (holderRun > 0) {
+            span.holderRunNs = holderRun - s_current.holderRunNs;
+            span.holderQueuedNs = holderQueued - s_current.holderQueuedNs;
+        }
+    }
     s_current.on = false;
     return span;
 }
@@ -266,14 +340,18 @@ QString describe(const Span &s)
     static const char *locks[] = {"none", "shared", "reserved", "pending", "exclusive"};
     const auto ms = [](long long ns) { return QString::number(double(ns) / 1e6, 'f', 1); };
     return QStringLiteral("on a processor %1, queued %2, busy sleeps %3 (%4), own syncs %5 (%6), own locks %7; "
-                          "others: most lock %8, syncing at first wait %9, syncs meanwhile %10 ms (%11)")
+                          "others: most lock %8, syncing at first wait %9, syncs meanwhile %10 ms (%11), writes %12 ms "
+                          "(%13); lock holder on a processor %14, queued %15")
         .arg(ms(s.runNs), ms(s.queuedNs), ms(s.busySleepNs))
         .arg(s.busySleeps)
         .arg(ms(s.syncNs))
         .arg(s.syncs)
         .arg(ms(s.lockNs), QLatin1String(locks[std::clamp(s.othersMostLock, 0, 4)]),
              s.othersSyncing ? QStringLiteral("yes") : QStringLiteral("no"), ms(s.othersSyncNs))
-        .arg(s.othersSyncs);
+        .arg(s.othersSyncs)
+        .arg(ms(s.othersWriteNs))
+        .arg(s.othersWrites)
+        .arg(ms(s.holderRunNs), ms(s.holderQueuedNs));
 }
 
 } // namespace WriteTrace

@@ -28,13 +28,20 @@ struct Span
     long long othersSyncNs = 0; // their syncs that ended meanwhile, summed
     int othersSyncs = 0;
     bool othersSyncing = false; // one was syncing when this first found the database busy
+    long long othersWriteNs = 0; // their writes, truncations and deletions of files meanwhile, summed
+    int othersWrites = 0;
+    // The thread that last took a write lock of another connection, from this one's first
+    // wait to its end: on a processor and runnable in the queue.
+    long long holderRunNs = 0;
+    long long holderQueuedNs = 0;
 };
 
 // Starts a span on the window's thread; end() returns it.
 void begin();
 Span end();
 
-// "on a processor 3.2, queued 699.5, busy sleeps 64.3 (25), own syncs 706.6 (3), ..."
+// "on a processor 3.2, queued 699.5, busy sleeps 64.3 (25), own syncs 706.6 (3), ..., lock holder on a
+// processor 4.1, queued 90.2"
 QString describe(const Span &span);
 
 } // namespace WriteTrace
