@@ -151,7 +151,7 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
                                   .arg(stored.which < 0 ? QStringLiteral("earlier library versions") : stored.versions,
                                        stored.which < 0 ? QStringLiteral("the present ones")
                                                         : libraryVersions(Library(stored.which)),
-                                       Logger::scrub(path)));
+                                       Logger::pathTag(path)));
         }
     }
     const ModelFileCheck::Result result = ModelFileCheck::checkFile(path, format);
@@ -159,7 +159,7 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
         // A mapping that failed is an allocation that failed: a load waiting on
         // this check reads it as memory run short, not as the file's fault.
         noteAllocationFailure();
-        log(Logger::WARNING, QStringLiteral("Model file not judged (%1): %2").arg(result.reason, Logger::scrub(path)));
+        log(Logger::WARNING, QStringLiteral("Model file not judged (%1): %2").arg(result.reason, Logger::pathTag(path)));
         return result;
     }
     if (!result.ok) {
@@ -177,7 +177,7 @@ ModelFileCheck::Result check(const QString &path, ModelFileCheck::Format format)
 
 void mark(const QString &path, const QString &reason)
 {
-    log(Logger::WARNING, QStringLiteral("Model file is damaged (%1): %2").arg(reason, Logger::scrub(path)));
+    log(Logger::WARNING, QStringLiteral("Model file is damaged (%1): %2").arg(reason, Logger::pathTag(path)));
     {
         QMutexLocker lock(&mutex());
         QVariantMap map = marks();
@@ -194,7 +194,7 @@ void markLibraryFailure(const QString &path, const QString &reason, Library libr
                              .arg(fault == Fault::ChatTemplate ? QStringLiteral("unusable") : QStringLiteral("damaged"),
                                   reason,
                                   versions.isEmpty() ? QStringLiteral("unknown library versions") : versions,
-                                  Logger::scrub(path)));
+                                  Logger::pathTag(path)));
     {
         QMutexLocker lock(&mutex());
         QVariantMap map = marks();
@@ -238,7 +238,7 @@ bool refusalIsTheFiles(const QString &path, quint64 before)
 {
     if (memoryRanShort(before)) {
         log(Logger::WARNING,
-            QStringLiteral("Model file not marked damaged: the library ran out of memory: %1").arg(Logger::scrub(path)));
+            QStringLiteral("Model file not marked damaged: the library ran out of memory: %1").arg(Logger::pathTag(path)));
         return false;
     }
     QFile file(path);
@@ -251,7 +251,7 @@ bool refusalIsTheFiles(const QString &path, quint64 before)
     }
     if (read != size || file.error() != QFileDevice::NoError) {
         log(Logger::WARNING, QStringLiteral("Model file not marked damaged: it cannot be read to its end (%1): %2")
-                                 .arg(file.errorString(), Logger::scrub(path)));
+                                 .arg(file.errorString(), Logger::pathTag(path)));
         return false;
     }
     return true;

@@ -212,7 +212,13 @@ public:
                 continue;
             }
             const qsizetype limit = closingAfter(p, q);
-            if ((!knownFails(q, limit) && scanFrom(q, limit, match)) || anyPathFrom(p, q, limit, match)) {
+            // Without a closing mark, a file's name followed by plain words ends the
+            // path: the words are the message's, not a folder's ("…/plan.tar.gz kept
+            // Acme/x.onnx").
+            const bool open = limit == m_n;
+            qsizetype wordsFrom = -1;
+            if ((!knownFails(q, limit) && scanFrom(q, limit, match, open ? &wordsFrom : nullptr))
+                || anyPathFrom(p, q, wordsFrom >= 0 ? wordsFrom : limit, limit < m_n, match)) {
                 match->start = p;
                 m_pos = match->end;
                 return true;
@@ -484,23 +490,62 @@ private:
         return q >= m_failedFrom && q < m_failedTo && limit <= m_failedLimit;
     }
 
-    bool scanFrom(qsizetype q, qsizetype limit, Match *match)
+    // A folder part from q and a name of a known kind after it, before limit. With
+    // wordsFrom, a name found past a blank where plain words follow a file's name
+    // (fileEndsBefore) is no part of this path: false, and *wordsFrom is that blank.
+    bool scanFrom(qsizetype q, qsizetype limit, Match *match, qsizetype *wordsFrom = nullptr)
     {
         qsizetype i = q;
+        qsizetype words = -1;
         for (; i < limit; ++i) {
             const QChar c = m_s.at(i);
             if (isSep(c) && nameAfter(i, limit, match)) {
+                if (words >= 0) {
+                    // Starts after that blank were not tried: nothing is known of them.
+                    *wordsFrom = words;
+                    return false;
+                }
                 match->folderStart = q;
                 match->folderEnd = i;
                 return true;
             }
             if (isBlank(c) && pathBeginsAt(i + 1))
                 break;
+            if (wordsFrom && words < 0 && isBlank(c) && fileEndsBefore(i, q, limit))
+                words = i;
         }
         m_failedFrom = q;
         m_failedTo = i;
         m_failedLimit = limit;
         return false;
+    }
+
+    // Whether a file's name ends at the blank at pos and plain words follow: before
+    // it a dot and up to ten letters or digits, a letter among them, after a name's
+    // character ("plan.tar.gz", "notes.v2"); after it a word with no separator, so no
+    // folder's name goes on over the blank.
+    bool fileEndsBefore(qsizetype pos, qsizetype from, qsizetype limit) const
+    {
+        qsizetype dot = pos;
+        bool letter = false;
+        while (dot > from && pos - dot <= 10 && isAlnum(m_s.at(dot - 1))) {
+            letter = letter || isLetter(m_s.at(dot - 1));
+            --dot;
+        }
+        --dot;
+        if (!letter || dot == pos - 1 || pos - dot > 11 || dot - 1 < from || m_s.at(dot) != QLatin1Char('.')
+            || isSep(m_s.at(dot - 1)) || isBlank(m_s.at(dot - 1)))
+            return false;
+        qsizetype j = pos;
+        while (j < limit && isBlank(m_s.at(j)))
+            ++j;
+        if (j == limit)
+            return false;
+        for (; j < limit && !isBlank(m_s.at(j)); ++j) {
+            if (isSep(m_s.at(j)))
+                return false;
+        }
+        return true;
     }
 
     // ": ", ", " or "; " (or the mark at the name's end): the message goes on.
@@ -582,11 +627,11 @@ private:
         return true;
     }
 
-    // A path with no known ending, started at p with its folder part at q.
-    bool anyPathFrom(qsizetype p, qsizetype q, qsizetype limit, Match *match) const
+    // A path with no known ending, started at p with its folder part at q, ending by
+    // limit; closed when a mark ends it there.
+    bool anyPathFrom(qsizetype p, qsizetype q, qsizetype limit, bool closed, Match *match) const
     {
         // A path that a mark closes ends there: a line break inside is its name's.
-        const bool closed = limit < m_n;
         qsizetype hard = q;
         qsizetype lastSep = -1;
         for (; hard < limit; ++hard) {

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "Setup/DamagedModels.h"
 #include "TestSupport.h"
 #include "Utils/Logger.h"
 
@@ -128,10 +129,10 @@ QString keptFolder(const QString &folderPart)
 }
 
 // Any other path from start p (folder part at q): the reduced text and where it ends.
-bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, QString *out, qsizetype *end)
+bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, bool closed, QString *out,
+             qsizetype *end)
 {
     // A path a mark closes goes on over line breaks to that mark.
-    const bool closed = limit < text.size();
     qsizetype hard = q;
     while (hard < limit) {
         const QChar c = text.at(hard);
@@ -178,6 +179,19 @@ bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, QSt
     return true;
 }
 
+// Without a closing mark (limit the text's end), the first blank from q before sep
+// where a file's name ends (a dot and up to ten letters or digits, a letter among
+// them) and a word without a separator follows; -1 for none.
+qsizetype wordsBefore(const QString &text, qsizetype q, qsizetype limit, qsizetype sep)
+{
+    static const QRegularExpression words(
+        QStringLiteral("[^\\s\\\\/]\\.(?=[A-Za-z0-9]{0,9}[A-Za-z])[A-Za-z0-9]{1,10}(?=\\s+[^\\s\\\\/]+(?:\\s|\\z))"));
+    if (limit < text.size())
+        return -1;
+    const QRegularExpressionMatch m = words.match(text, q);
+    return m.hasMatch() && m.capturedEnd() < sep ? m.capturedEnd() : -1;
+}
+
 // A relative path to a file of a known kind from its word at p: a first folder
 // of no blank or mark before a separator; never a pseudonym the log wrote.
 bool relative(const QString &text, qsizetype p, QRegularExpressionMatch *m)
@@ -217,10 +231,12 @@ QString scrubAfterHome(const QString &text)
         if (q < 0 && relative(text, p, &m)) {
             out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
             last = p = m.capturedEnd();
-        } else if (q >= 0 && knownFrom(text, q, limit, &m)) {
+        } else if (q >= 0 && knownFrom(text, q, limit, &m) && wordsBefore(text, q, limit, m.capturedEnd(1)) < 0) {
             out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
             last = p = m.capturedEnd();
-        } else if (q >= 0 && anyFrom(text, p, q, limit, &reduced, &end)) {
+        } else if (q >= 0
+                   && anyFrom(text, p, q, knownFrom(text, q, limit, &m) ? wordsBefore(text, q, limit, m.capturedEnd(1)) : limit,
+                              limit < text.size(), &reduced, &end)) {
             out += text.mid(last, p - last) + reduced;
             last = p = end;
         } else {
@@ -371,6 +387,20 @@ private slots:
                                         << QStringLiteral("from {x y}.wav to {z}.pdf, Records/{r}.flac");
         QTest::newRow("a relative path of another kind") << QStringLiteral("read/write and/or Acme/notes")
                                                          << QStringLiteral("read/write and/or Acme/notes");
+        // A path of another kind without a closing mark ends with its file's name when
+        // plain words follow it: they stay, and a later relative path loses its folders.
+        QTest::newRow("an open path of another kind, then a relative path")
+            << QStringLiteral("opening /home/ann/Budget Layoffs/plan.tar.gz kept1 kept2 Acme/Board/x.onnx kept3")
+            << QStringLiteral("opening {plan.tar.gz} kept1 kept2 {x}.onnx kept3");
+        QTest::newRow("after a key, an ending with a digit")
+            << QStringLiteral("model=/data/Acme Board/notes.v2 kept1 Acme\\y.wav kept2")
+            << QStringLiteral("model={notes.v2} kept1 {y}.wav kept2");
+        QTest::newRow("a line break after the name")
+            << QStringLiteral("read /media/usb/Acme/plan.tar.gz\nkept1 ./Board/x.onnx kept2")
+            << QStringLiteral("read {plan.tar.gz}\nkept1 {x}.onnx kept2");
+        QTest::newRow("an open file URL of another kind")
+            << QStringLiteral("file:///home/ann/Acme/plan.tar.gz kept1 Board/x.onnx")
+            << QStringLiteral("file://{plan.tar.gz} kept1 {x}.onnx");
         // What the program names by its tags stays as it wrote it.
         QTest::newRow("tags") << QStringLiteral("ready at Records/<file 0123abcd>.flac and tmp/<file 89abcdef>.wav")
                               << QStringLiteral("ready at Records/<file 0123abcd>.flac and tmp/<file 89abcdef>.wav");
@@ -497,11 +527,6 @@ private slots:
                     for (const auto &secondForm : forms) {
                         if (!second.endKnown && secondForm.second.isEmpty())
                             continue;
-                        // A path of another kind with no closing mark runs on to
-                        // a relative path's name: its folders may hold blanks
-                        // as the words between do, so nothing tells where it ends.
-                        if (!first.ownKind && firstForm.second.isEmpty() && second.relative)
-                            continue;
                         const QString line = before + u' ' + placed(first, firstForm, false) + u' ' + between + u' '
                                              + placed(second, secondForm, false) + u' ' + after;
                         const QString expected = before + u' ' + placed(first, firstForm, true) + u' ' + between
@@ -517,6 +542,27 @@ private slots:
             }
         }
         QVERIFY(lines > 10000);
+    }
+
+    // The model checks name a model's file by its tag, as a path known to be one,
+    // whatever its folders and name hold: none of their words reaches the log.
+    void damagedModelLines()
+    {
+        const QString path = m_home.makeDir(QStringLiteral("Kestrel v1.2b Osprey"))
+                             + QStringLiteral("/Quokka: Zephyr Heron");
+        const QString file = m_home.filePath(QStringLiteral("damaged.log"));
+        Logger *logger = Logger::instance();
+        const QString before = logger->logFilePath();
+        logger->setLogFilePath(file);
+        DamagedModels::mark(path, QStringLiteral("bad magic"));
+        logger->setLogFilePath(before);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Model file is damaged (bad magic): ") + Logger::pathTag(path)),
+                 qPrintable(text));
+        for (const char *secret : {"Kestrel", "Osprey", "Quokka", "Zephyr", "Heron"})
+            QVERIFY2(!text.contains(QLatin1StringView(secret)), qPrintable(text));
     }
 
     // Folders the program knows are named by their labels or a pseudonym, whatever
