@@ -37,7 +37,7 @@ public:
     static constexpr const char *LIST_INDEX_COLUMNS =
         "created_at, title, file_path, substr(transcription, 1, 1), transcription_created_at, "
         "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
-        "queued_at, processing_status, audio_duration_seconds, folder_id";
+        "queued_at, processing_status, audio_duration_seconds, folder_id, title_generated";
     // The full-text table as this program makes it.
     static constexpr const char *SEARCH_INDEX_TABLE =
         "CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "

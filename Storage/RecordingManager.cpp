@@ -115,7 +115,8 @@ Recording *RecordingManager::readRecordingRow(const QSqlQuery &query) const
 {
     auto *recording = new Recording;
     recording->setId(query.value(0).toInt());
-    recording->setTitle(query.value(1).toString());
+    // A title a model wrote before its text was cleaned is shown clean, as everywhere.
+    recording->setTitle(TextSanitize::shownTitle(query.value(1).toString(), query.value(14).toInt() == 1));
     recording->setFilePath(query.value(2).toString());
     recording->setCreatedAt(fromDbDateTime(query.value(3)));
     recording->setTranscription(query.value(4).toString());
@@ -394,7 +395,7 @@ QString listSelect()
     return QStringLiteral(
                "SELECT id, title, file_path, created_at, substr(transcription, 1, 1), transcription_created_at, "
                "substr(summary, 1, 1), summary_created_at, substr(edited_transcription, 1, 1), needs_processing, "
-               "queued_at, processing_status, audio_duration_seconds, folder_id FROM recordings");
+               "queued_at, processing_status, audio_duration_seconds, folder_id, title_generated FROM recordings");
 }
 
 } // namespace
@@ -422,7 +423,7 @@ public:
     {
         RecordingListRow row;
         row.id = integer(0);
-        row.title = text(1);
+        row.title = TextSanitize::shownTitle(text(1), integer(14) == 1);
         row.filePathHash = textHash(2);
         row.createdAt = time(3);
         row.transcription = firstCharacter(4);

@@ -279,7 +279,7 @@ QHash<int, RecordingManager::SearchHit> cutHits(const QSqlDatabase &db, const QS
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                                 "COALESCE(summary, '') FROM recordings WHERE id IN (%1)")
+                                 "COALESCE(summary, ''), COALESCE(title_generated, 0) FROM recordings WHERE id IN (%1)")
                       .arg(QStringList(ids.size(), QStringLiteral("?")).join(QLatin1Char(','))));
     for (int id : ids)
         query.addBindValue(id);
@@ -294,9 +294,11 @@ QHash<int, RecordingManager::SearchHit> cutHits(const QSqlDatabase &db, const QS
         return at < 0 ? QString() : SearchQuery::snippetAt(text, at, length, FtsSnippets::CutRadius);
     };
     while (query.next()) {
-        // A summary stored before the model's text was cleaned gives its passage from
-        // the clean text, as it is shown.
-        const std::array<QString, 3> texts = {query.value(1).toString(), query.value(2).toString(),
+        // A summary or a title stored before the model's text was cleaned gives its
+        // passage from the clean text, as it is shown.
+        const std::array<QString, 3> texts = {TextSanitize::shownTitle(query.value(1).toString(),
+                                                                       query.value(4).toInt() == 1),
+                                              query.value(2).toString(),
                                               TextSanitize::cleanModelText(query.value(3).toString())};
         hits.insert(query.value(0).toInt(), firstHit(texts, snippet));
     }

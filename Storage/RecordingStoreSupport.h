@@ -108,7 +108,7 @@ inline QString recordingColumns()
 {
     return QStringLiteral("id, title, file_path, created_at, transcription, transcription_created_at, summary, "
                           "summary_created_at, edited_transcription, needs_processing, queued_at, processing_status, "
-                          "audio_duration_seconds, folder_id");
+                          "audio_duration_seconds, folder_id, COALESCE(title_generated, 0)");
 }
 
 // The one value a statement with the id bound reads; invalid when it fails or finds no row.

@@ -308,6 +308,11 @@ QString cleanModelText(const QString &text)
     return filter.push(t, true);
 }
 
+QString shownTitle(const QString &title, bool programWritten)
+{
+    return programWritten ? cleanModelText(title) : title;
+}
+
 // --- ThinkingFilter ----------------------------------------------------------
 
 QString ThinkingFilter::push(const QString &piece, bool flush)

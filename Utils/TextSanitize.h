@@ -22,6 +22,11 @@ QString withoutControls(const QString &text);
 // closed. Summaries, titles and chat answers all go through it, and it changes nothing
 // of its own result.
 QString cleanModelText(const QString &text);
+// A recording's stored title as it is shown and leaves the program. One the program
+// wrote (a model's title, a placeholder it stands for) is model text, cleaned as
+// cleanModelText cleans it; the user's own title, or a file's name, is theirs and kept
+// whole, "<think>" and every other character they typed in it too.
+QString shownTitle(const QString &title, bool programWritten);
 // The characters of a model's text that are no text: control characters as above,
 // U+FFFD (bytes cut inside a character or never text), code points Unicode leaves
 // unassigned (drawn as boxes; private-use ones stay, a font of the user's may draw

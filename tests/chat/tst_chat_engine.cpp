@@ -368,6 +368,35 @@ private slots:
         QCOMPARE(complete.size(), 2);
     }
 
+    // A title the model wrote before its text was cleaned reaches the chat as its clean
+    // text: the sources a question reads, their header in the prompt and an answer's
+    // citations. The user's own title reaches it as typed.
+    void titlesInTheChat_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("generated");
+        QTest::addColumn<QString>("shown");
+        for (const HostileModelText::TitleCase &c : HostileModelText::titleCases())
+            QTest::newRow(qPrintable(c.name)) << c.stored << c.generated << c.shown;
+    }
+    void titlesInTheChat()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, generated);
+        QFETCH(QString, shown);
+        const int id = f->store->addRecording(stored, f->touch(QStringLiteral("titled.flac")), 60, generated,
+                                              QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        QVERIFY(id > 0);
+        QVERIFY(f->store->updateTranscription(id, QStringLiteral("the quarterly numbers look fine")));
+        engine->setScope(QStringLiteral("all"));
+        const QList<LibrarySource> found = engine->gatherLibrary(QStringLiteral("quarterly"));
+        QCOMPARE(titlesOf(found), QStringList{shown});
+        QCOMPARE(found.first().header, QStringLiteral("[#%1] \"%2\" (2024-03-01)").arg(QString::number(id), shown));
+        const QVariantList cited = engine->citationsFor(QStringLiteral("As said [#%1].").arg(id));
+        QCOMPARE(cited.size(), 1);
+        QCOMPARE(cited.first().toMap().value(QStringLiteral("title")).toString(), shown);
+    }
+
     // Six or fewer transcribed recordings in a folder: all, newest first. More, or
     // the whole library: the best matches of the question (a long word by its
     // first six letters), else the six newest.

@@ -21,6 +21,7 @@
 #include "Services/NotificationManager.h"
 #include "Storage/RecordingModel.h"
 
+#include "HostileModelText.h"
 #include "LibrarySeed.h"
 #include "PrivatePulse.h"
 #include "QmlTestSetup.h"
@@ -116,6 +117,9 @@ public:
         for (const QString &name : recordsFiles())
             QFile::remove(m_store.recordsDir + QLatin1Char('/') + name);
     }
+
+    // Stored titles with the title each place shows (HostileModelText::titleCases).
+    Q_INVOKABLE QVariantList titleCases() const { return HostileModelText::titlesAsVariantList(); }
 
     // A library of `count` generated recordings (and nothing else), listed at once.
     Q_INVOKABLE bool seed(int count)

@@ -1,5 +1,7 @@
 #include "Storage/QSQLCipherDriver.h"
+#include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
+#include "Storage/RecordingModel.h"
 #include "Storage/TextExporter.h"
 #include "Utils/ModelMarkdown.h"
 #include "tests/support/HostileModelText.h"
@@ -9,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -79,6 +83,58 @@ private slots:
         const QByteArray exported = exportedTxt(dir.filePath(QStringLiteral("soiled.txt")), raw);
         QVERIFY(!exported.isEmpty());
         QCOMPARE(exported, exportedTxt(dir.filePath(QStringLiteral("kept.txt")), clean));
+    }
+
+    // A title the model wrote before its text was cleaned is shown as its clean text in
+    // every place that reads a stored title: a recording as the review screen, the
+    // window, the chat and the export read it, the library's list and its sort, and the
+    // passages a search cuts. A title the user typed is shown as typed.
+    void storedTitleInEveryPlace_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("generated");
+        QTest::addColumn<QString>("shown");
+        for (const HostileModelText::TitleCase &c : HostileModelText::titleCases())
+            QTest::newRow(qPrintable(c.name)) << c.stored << c.generated << c.shown;
+    }
+    void storedTitleInEveryPlace()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, generated);
+        QFETCH(QString, shown);
+
+        QTemporaryDir dir;
+        ReviewLibrary library(dir.filePath(QStringLiteral("shots")), nullptr);
+        RecordingManager *store = library.recordingManager();
+        const int id = library.add({{"title", stored}, {"titleGenerated", generated}, {"transcript", "We start."}});
+        QVERIFY(id > 0);
+        QCOMPARE(library.storedTitle(id), stored);
+        QCOMPARE(store->isTitleGenerated(id), generated);
+
+        const std::unique_ptr<Recording> recording(store->getRecording(id));
+        QVERIFY(recording);
+        QCOMPARE(recording->title(), shown);
+        const QList<Recording *> all = store->getAllRecordings();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first()->title(), shown);
+        qDeleteAll(all);
+
+        RecordingModel model(store);
+        model.refresh();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0, 0), RecordingModel::TitleRole).toString(), shown);
+
+        // Passages cut from the texts (while the index is repaired) are those of the
+        // title as it is shown.
+        const int twin = library.add({{"title", shown}, {"transcript", "We start."}});
+        QVERIFY(twin > 0);
+        for (const QString &query : {QStringLiteral("hidden"), QStringLiteral("plan"), QStringLiteral("rest")}) {
+            const QHash<int, RecordingManager::SearchHit> hits = store->searchHits(query, {id, twin}, false);
+            const RecordingManager::SearchHit a = hits.value(id);
+            const RecordingManager::SearchHit b = hits.value(twin);
+            QVERIFY2(a.field == b.field && a.snippet == b.snippet,
+                     qPrintable(query + ": " + a.field + " " + a.snippet + " against " + b.field + " " + b.snippet));
+        }
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <utility>
+
 // Texts a language model may write, or that a library kept from before its clean-up,
 // each with the clean text that every place (stored, shown, copied, searched, exported)
 // must give, and a word of the clean text to search for.
@@ -54,6 +56,55 @@ inline QList<Case> cases()
         {"look-alikes stay", QStringLiteral("2 < 3, a <thinking> cap, [see] [Start] [End thinking later"),
          QStringLiteral("2 < 3, a <thinking> cap, [see] [Start] [End thinking later"), QStringLiteral("cap")},
     };
+}
+
+// A recording's stored title, whether the program wrote it (a model's title, a
+// placeholder) or the user typed it, and the title every place must show: each hostile
+// text as the model's title shows clean, and titles as users type them (accents, emoji,
+// right-to-left text, quotes, angle brackets in words, even a thinking tag) show as they
+// are stored.
+struct TitleCase
+{
+    QString name;
+    QString stored;
+    bool generated;
+    QString shown;
+};
+
+inline QList<TitleCase> titleCases()
+{
+    QList<TitleCase> rows;
+    for (const Case &c : cases())
+        rows.append({QStringLiteral("model's, ") + QString::fromUtf8(c.name), c.raw, true, c.clean});
+    const std::pair<const char *, QString> typed[] = {
+        {"accents", QStringLiteral("Caf\u00E9 cr\u00E8me, \u00D6l\u00E7\u00FCm, \u00C6r\u00F8sk\u00F8bing, \u0130stanbul")},
+        {"emoji", QStringLiteral("Launch \U0001F680 \U0001F469\u200D\U0001F4BB \u2764\uFE0F")},
+        {"right to left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u200F\u0645\u0631\u062D\u0628\u0627 Q3")},
+        {"quotes", QStringLiteral("Ann's \"budget\" \u201Eplan\u201C \u00ABdraft\u00BB")},
+        {"angle brackets in words", QStringLiteral("a<b, c>d, <draft> vs <final> -> ok")},
+        {"a typed thinking tag", QStringLiteral("Reading group: <think> tokens [Start thinking]")},
+        {"private use and combining marks", QStringLiteral("\uE000 logo, e\u0301te\u0301")},
+    };
+    for (const auto &[name, text] : typed) {
+        rows.append({QStringLiteral("user's, ") + QString::fromUtf8(name), text, false, text});
+        // The same words as a model's title are text too, but for the tags.
+        if (!text.contains(QStringLiteral("think")))
+            rows.append({QStringLiteral("model's, ") + QString::fromUtf8(name), text, true, text});
+    }
+    return rows;
+}
+
+// The title table for Qt Quick tests: [{name, stored, generated, shown}].
+inline QVariantList titlesAsVariantList()
+{
+    QVariantList rows;
+    for (const TitleCase &c : titleCases()) {
+        rows.append(QVariantMap{{QStringLiteral("name"), c.name},
+                                {QStringLiteral("stored"), c.stored},
+                                {QStringLiteral("generated"), c.generated},
+                                {QStringLiteral("shown"), c.shown}});
+    }
+    return rows;
 }
 
 // The same table for Qt Quick tests: [{name, raw, clean, word}].

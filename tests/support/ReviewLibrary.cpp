@@ -1,5 +1,7 @@
 #include "ReviewLibrary.h"
 
+#include "HostileModelText.h"
+
 #include <QDir>
 #include <QHash>
 #include <QImage>
@@ -39,7 +41,8 @@ int ReviewLibrary::add(const QVariantMap &spec)
         TestSupport::writeFile(path, QByteArrayLiteral("x"));
     if (spec.value(QStringLiteral("recorded"), true).toBool())
         TestSupport::writeFile(LibraryPaths::sidecarPathFor(path), QByteArrayLiteral("TLVNSPK1"));
-    const int id = m_store->addRecording(spec.value(QStringLiteral("title"), QStringLiteral("Take")).toString(), path, 60);
+    const int id = m_store->addRecording(spec.value(QStringLiteral("title"), QStringLiteral("Take")).toString(), path, 60,
+                                         spec.value(QStringLiteral("titleGenerated")).toBool());
     if (id <= 0)
         return id;
     const QVariantList segments = spec.value(QStringLiteral("segments")).toList();
@@ -105,6 +108,11 @@ int ReviewLibrary::add(const QVariantMap &spec)
 QString ReviewLibrary::editedText(int id) const
 {
     return column(QStringLiteral("SELECT edited_transcription FROM recordings WHERE id = ?"), id).toString();
+}
+
+QVariantList ReviewLibrary::titleCases() const
+{
+    return HostileModelText::titlesAsVariantList();
 }
 
 QString ReviewLibrary::storedTitle(int id) const

@@ -30,7 +30,7 @@ public:
     QString recordsDir() const { return m_records; }
     QString homePath(const QString &name) const { return m_home.filePath(name); }
 
-    // A recording: title, file (a name in the records folder), audio (false: no file),
+    // A recording: title, titleGenerated (the program wrote the title), file (a name in the records folder), audio (false: no file),
     // voices (the file is a WAV of two voices speaker identification tells apart),
     // recorded (a recording made here, with its loudness side file), transcript, segments
     // [{start, end, text, speaker label}], edited, summary, preset, status, failure,
@@ -40,6 +40,8 @@ public:
 
     Q_INVOKABLE QString editedText(int id) const;
     Q_INVOKABLE QString storedTitle(int id) const;
+    // Stored titles with the title each place shows (HostileModelText::titleCases).
+    Q_INVOKABLE QVariantList titleCases() const;
     Q_INVOKABLE bool hasEditedValue(int id) const;
     // Writes of one column fail, as on a full or locked database; repair() undoes it.
     Q_INVOKABLE bool breakColumn(const QString &column);

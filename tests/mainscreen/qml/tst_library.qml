@@ -704,6 +704,25 @@ WindowCase {
         verify(!find("libraryList").visible)
     }
 
+    // A title the model wrote before its text was cleaned shows clean in the list and
+    // the grid; the user's own title shows as typed.
+    function test_storedTitleShown_data() {
+        return fixture.titleCases().map(row => Object.assign({ tag: row.name }, row))
+    }
+    function test_storedTitleShown(data) {
+        const id = fixture.store.addRecording(data.stored, fixture.recordsDir + "/titled.flac", 60, data.generated,
+                                              new Date(2026, 2, 20, 9, 0))
+        verify(id > 0)
+        makeWindow()
+        const list = find("libraryList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        compare(findChild(list.itemAtIndex(0), "titleText").text, data.shown)
+        mouseClick(findChild(window.contentItem, "gridSegment"))
+        const grid = find("libraryGrid")
+        tryVerify(() => grid.visible && grid.itemAtIndex(0) !== null)
+        compare(findChild(grid.itemAtIndex(0), "titleText").text, data.shown)
+    }
+
     // Titles and snippets are shown as written, never as markup.
     function test_titlesArePlainText() {
         const id = add("<b>bold</b> &amp; <img src='http://127.0.0.1:9/x.png'>")

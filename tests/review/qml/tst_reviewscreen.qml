@@ -681,6 +681,26 @@ TestCase {
         verifyRefusalTold(!!data.broken)
     }
 
+    // A title the model wrote before its text was cleaned shows clean in the header and
+    // in its editor, and Escape keeps what was stored; the user's own shows as typed.
+    function test_storedTitleShown_data() {
+        return testLibrary.titleCases().map(row => Object.assign({ tag: row.name }, row))
+    }
+    function test_storedTitleShown(data) {
+        const id = testLibrary.add({ title: data.stored, titleGenerated: data.generated, segments: [seg(0, 1, "t")] })
+        verify(screen.loadRecording(id))
+        compare(child("titleText").text, data.shown)
+        compare(screen.recordingData.title, data.shown)
+        mouseClick(child("titleText"))
+        const field = child("titleField")
+        tryCompare(field, "activeFocus", true)
+        compare(field.text, data.shown)
+        keyClick(Qt.Key_Escape)
+        child("documentTextArea").forceActiveFocus()
+        compare(child("titleText").text, data.shown)
+        compare(testLibrary.storedTitle(id), data.stored)
+    }
+
     // A refused title is told in the library rename's words, on the screen; nothing else is.
     function verifyRefusalTold(told) {
         const dialog = child("titleRefusedDialog")
