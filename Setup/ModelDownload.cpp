@@ -863,6 +863,13 @@ void ModelSetupManager::finishModelSwap(int index, bool keptPrevious, const QStr
     DownloadItem &item = m_items[index];
     item.isStale = false;
     item.integrityFailures = 0;
+    if (!item.localFile.isEmpty()) {
+        // The file the user chose could not be used: the downloaded one takes its place.
+        // The user's file stays where it is, as it is.
+        log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] the downloaded file is used in place of the chosen one")
+                              .arg(item.id));
+        item.localFile.clear();
+    }
     markItemDone(index);
     if (keptPrevious) {
         m_previousFiles.insert(item.id, previousPath);

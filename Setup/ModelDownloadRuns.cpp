@@ -47,7 +47,7 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
     for (DownloadItem &item : m_items) {
         // The same file again would fail the same way: it keeps its failure and waits
         // for the user's choice of another file.
-        if (item.status == Failed && !downloadHelps(item))
+        if (item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item))))
             continue;
         if (item.status == Failed || item.failureStands) {
             if (item.status == Failed)
@@ -156,6 +156,9 @@ void ModelSetupManager::startOptionalDownloads(const QString &group)
     QStringList ids;
     for (DownloadItem &item : m_items) {
         if (item.group != group)
+            continue;
+        // A file that can't be used stays failed where the same file would come again.
+        if (item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item))))
             continue;
         if (item.status == Failed) {
             item.status = Pending;

@@ -259,16 +259,31 @@ void ModelSetupManager::markDamaged(DownloadItem &item, const QString &path)
         item.error = said(QT_TR_NOOP("The model file's chat template can't be used. Choose another model file."));
         item.failureReason = QStringLiteral("template");
     } else {
-        item.error = said(QT_TR_NOOP("The model file is damaged. Download it again."));
         item.failureReason = QStringLiteral("damaged");
+        item.error = downloadHelps(item) ? said(QT_TR_NOOP("The model file is damaged. Download it again."))
+                                         : said(QT_TR_NOOP("The model file is damaged. Choose another model file."));
     }
+}
+
+bool ModelSetupManager::unusableAtItsPath(const DownloadItem &item)
+{
+    return item.status == Failed && item.localFile.isEmpty()
+           && (item.failureReason == QLatin1String("template") || item.failureReason == QLatin1String("damaged"));
 }
 
 bool ModelSetupManager::downloadHelps(const DownloadItem &item)
 {
+    // The checksum of the file that failed against the one a download is held to: the
+    // same again fails the same way, whatever the failure was.
+    const bool sameVersion = unusableAtItsPath(item) && !item.serverSha256.isEmpty() && !item.localSha256.isEmpty()
+                             && item.localSha256.compare(item.serverSha256, Qt::CaseInsensitive) == 0;
+    const bool otherVersion = unusableAtItsPath(item) && !item.serverSha256.isEmpty() && !item.localSha256.isEmpty()
+                              && !sameVersion;
+    if (item.failureReason == QLatin1String("damaged"))
+        return !sameVersion;
     // Only a file other than the catalogue's own, or another version of it, can run
     // where this one's template cannot.
-    return item.failureReason != QLatin1String("template") || item.isStale
+    return item.failureReason != QLatin1String("template") || item.isStale || otherVersion
            || !DamagedModels::chatTemplateRefused(item.path);
 }
 
@@ -288,6 +303,11 @@ void ModelSetupManager::onModelDamaged(const QString &path)
     }
     if (!changed)
         return;
+    // Whether a download could bring another file is told by the failed file's checksum.
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].path == path && unusableAtItsPath(m_items[i]) && m_items[i].localSha256.isEmpty())
+            updateStaleness(i);
+    }
     emit itemsChanged();
     emit totalProgressChanged();
     emit setupStateChanged();
@@ -332,6 +352,16 @@ void ModelSetupManager::checkStatus()
             item.status = Done;
             item.error.clear();
         } else if (fileDamaged(item)) {
+            if (item.localFile.isEmpty()) {
+                // What the file that failed is, and what the web service named last: a
+                // download of the same version would fail the same way.
+                item.localSha256 = cachedLocalHash(i);
+                if (item.serverSha256.isEmpty()) {
+                    item.serverSha256 = settings.value(settingKey(item.id, "server_sha256")).toString();
+                    if (!known && !item.serverSha256.isEmpty())
+                        item.sizeOfEarlierFile = true;
+                }
+            }
             markDamaged(item, item.localFile.isEmpty() ? item.path : item.localFile);
         }
         if (item.status == Done && item.localFile.isEmpty()) {
@@ -961,11 +991,16 @@ void ModelSetupManager::updateStaleness(int index)
         }
         return;
     }
-    if (item.status != Done || item.serverSha256.isEmpty())
+    const bool unusable = unusableAtItsPath(item);
+    if ((item.status != Done && !unusable) || item.serverSha256.isEmpty())
         return;
     const QString cached = cachedLocalHash(index);
     if (!cached.isEmpty()) {
         item.localSha256 = cached;
+        if (unusable) {
+            unusableFileKnown(index);
+            return;
+        }
         const bool stale = cached.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
         if (stale != item.isStale) {
             item.isStale = stale;
@@ -1006,9 +1041,30 @@ void ModelSetupManager::onBackgroundHash(const QString &id, const QString &serve
     }
     item.localSha256 = result;
     cacheLocalHash(index, result);
+    if (unusableAtItsPath(item)) {
+        unusableFileKnown(index);
+        return;
+    }
     emit modelHashComputed(id, result);
     item.isStale = result.compare(serverSha, Qt::CaseInsensitive) != 0;
     emit itemsChanged();
+}
+
+void ModelSetupManager::unusableFileKnown(int index)
+{
+    DownloadItem &item = m_items[index];
+    markDamaged(item, item.path);
+    emit itemsChanged();
+    if (!downloadHelps(item))
+        return;
+    // Another version is named for a model whose file can't be used: it downloads as a
+    // missing model does, once the program's own start of downloads has come.
+    if (m_autoStarted && !m_configFetchInFlight && isRequired(item)) {
+        log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] another version is named for a file that can't be "
+                                         "used")
+                              .arg(item.id));
+        beginAutoRun();
+    }
 }
 
 bool ModelSetupManager::itemStale(const QString &id) const

@@ -280,6 +280,10 @@ private:
     static void markDamaged(DownloadItem &item, const QString &path);
     // Whether downloading the item again can mend its failure.
     static bool downloadHelps(const DownloadItem &item);
+    // Failed for a file that can't be used at the item's own path (not the user's file).
+    static bool unusableAtItsPath(const DownloadItem &item);
+    // The checksum of such a file is known: its reason and whether a download follows.
+    void unusableFileKnown(int index);
     // Words of this class's catalogue, kept as their source until shown.
     static TranslatableText said(const char *source, std::vector<TranslatableText> args = {});
     void onModelDamaged(const QString &path);

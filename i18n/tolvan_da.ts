@@ -1044,6 +1044,10 @@
         <translation>Modelfilen er beskadiget. Download den igen.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Modelfilen er beskadiget. Vælg en anden modelfil.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Downloadet bliver ved med at blive afbrudt. Prøv igen senere.</translation>
     </message>

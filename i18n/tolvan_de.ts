@@ -1044,6 +1044,10 @@
         <translation>Die Modelldatei ist beschädigt. Laden Sie sie erneut herunter.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Die Modelldatei ist beschädigt. Wählen Sie eine andere Modelldatei.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Der Download bricht immer wieder ab. Versuchen Sie es später erneut.</translation>
     </message>

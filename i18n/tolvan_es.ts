@@ -1044,6 +1044,10 @@
         <translation>El archivo del modelo está dañado. Descárguelo de nuevo.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>El archivo del modelo está dañado. Elija otro archivo de modelo.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>La descarga se interrumpe una y otra vez. Vuelva a intentarlo más tarde.</translation>
     </message>

@@ -1044,6 +1044,10 @@
         <translation>Mallitiedosto on vioittunut. Lataa se uudelleen.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Mallitiedosto on vioittunut. Valitse toinen mallitiedosto.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Lataus katkeaa jatkuvasti. Yritä myöhemmin uudelleen.</translation>
     </message>

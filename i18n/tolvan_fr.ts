@@ -1044,6 +1044,10 @@
         <translation>Le fichier du modèle est endommagé. Téléchargez-le à nouveau.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Le fichier du modèle est endommagé. Choisissez un autre fichier de modèle.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Le téléchargement s&apos;interrompt sans cesse. Réessayez plus tard.</translation>
     </message>

@@ -1044,6 +1044,10 @@
         <translation>Il file del modello è danneggiato. Scaricarlo di nuovo.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Il file del modello è danneggiato. Scegliere un altro file di modello.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Il download continua a interrompersi. Riprovare più tardi.</translation>
     </message>

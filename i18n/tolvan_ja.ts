@@ -1038,6 +1038,10 @@
         <translation>モデルファイルが破損しています。もう一度ダウンロードしてください。</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>モデルファイルが破損しています。別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>ダウンロードが何度も途中で切れてしまいます。しばらくしてからもう一度お試しください。</translation>
     </message>

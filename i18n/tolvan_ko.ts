@@ -1038,6 +1038,10 @@
         <translation>모델 파일이 손상되었습니다. 다시 다운로드하세요.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>모델 파일이 손상되었습니다. 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>다운로드가 계속 중간에 끊깁니다. 나중에 다시 시도하세요.</translation>
     </message>

@@ -1044,6 +1044,10 @@
         <translation>Modellfilen er skadet. Last den ned på nytt.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Modellfilen er skadet. Velg en annen modellfil.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Nedlastingen blir stadig avbrutt. Prøv igjen senere.</translation>
     </message>

@@ -1044,6 +1044,10 @@
         <translation>Het modelbestand is beschadigd. Download het opnieuw.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Het modelbestand is beschadigd. Kies een ander modelbestand.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>De download wordt steeds afgebroken. Probeer het later opnieuw.</translation>
     </message>

@@ -1050,6 +1050,10 @@
         <translation>Plik modelu jest uszkodzony. Pobierz go ponownie.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Plik modelu jest uszkodzony. Wybierz inny plik modelu.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Pobieranie wciąż się przerywa. Spróbuj ponownie później.</translation>
     </message>

@@ -1044,6 +1044,10 @@
         <translation>O arquivo do modelo está danificado. Baixe-o novamente.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>O arquivo do modelo está danificado. Escolha outro arquivo de modelo.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>O download continua sendo interrompido. Tente novamente mais tarde.</translation>
     </message>

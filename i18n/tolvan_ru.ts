@@ -1050,6 +1050,10 @@
         <translation>Файл модели повреждён. Загрузите его заново.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Файл модели повреждён. Выберите другой файл модели.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Загрузка постоянно обрывается. Повторите попытку позже.</translation>
     </message>

@@ -1044,6 +1044,10 @@
         <translation>Modellfilen är skadad. Hämta den igen.</translation>
     </message>
     <message>
+        <source>The model file is damaged. Choose another model file.</source>
+        <translation>Modellfilen är skadad. Välj en annan modellfil.</translation>
+    </message>
+    <message>
         <source>The download keeps breaking off. Try again later.</source>
         <translation>Nedladdningen avbryts hela tiden. Försök igen senare.</translation>
     </message>

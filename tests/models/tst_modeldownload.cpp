@@ -16,6 +16,7 @@
 
 #include "BoundedAnswer.h"
 #include "ModelFixture.h"
+#include "Setup/DamagedModels.h"
 
 using namespace ModelFixture;
 using TestSupport::readFile;
@@ -863,6 +864,138 @@ private slots:
         QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
         QCOMPARE(readFile(path(*m)), data);
         QCOMPARE(rowOf(*m).value("sizeMB").toInt(), served);
+    }
+
+    // A model whose file can't be used (found damaged, or its chat template refused) is
+    // downloaded again only where that can bring another file. When the web service
+    // names another version than the file that failed, the program fetches it by itself,
+    // later in the session (the network back) as at the next start; the version that
+    // failed is not fetched again, and its row offers no download and says to choose
+    // another file.
+    void unusableFileComesAgainOnlyAsAnotherVersion_data()
+    {
+        QTest::addColumn<QString>("fault");   // "damaged", "template"
+        QTest::addColumn<bool>("otherVersion");
+        QTest::addColumn<QString>("moment");  // "network back", "next start"
+        for (const char *moment : {"network back", "next start"}) {
+            for (const char *fault : {"damaged", "template"}) {
+                QTest::addRow("%s, same version, %s", fault, moment) << fault << false << moment;
+                QTest::addRow("%s, another version, %s", fault, moment) << fault << true << moment;
+            }
+        }
+    }
+    void unusableFileComesAgainOnlyAsAnotherVersion()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, otherVersion);
+        QFETCH(QString, moment);
+        const QByteArray first = blob(300000, 41);
+        const QByteArray second = blob(320000, 42);
+        QByteArray file;
+        {
+            ModelSetupManager list;
+            list.setNetworkAllowed(false);
+            list.checkStatus();
+            file = hubPath(list, kId);
+        }
+        m_hub->serveBytes(file, first);
+        const auto naming = [](const QByteArray &data) {
+            return QJsonObject{{"diar_seg", QJsonObject{{"name", "Segmentation 3"}, {"sha256", sha(data)}}}};
+        };
+        auto models = std::make_shared<QJsonObject>(naming(first));
+        QSettings().setValue("service/api_base", m_foreign->url().toString());
+        m_foreign->route("GET", "/v2/app/config", [models](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response r;
+            r.body = configBody(*models);
+            return r;
+        });
+        // A start whose configuration has answered (a model not in place takes its name).
+        const auto started = [&] {
+            auto m = manager();
+            if (!QTest::qWaitFor([&] { return m->item(kId)->name == u"Segmentation 3"; }, 10000))
+                return std::unique_ptr<ModelSetupManager>();
+            return m;
+        };
+        auto m = started();
+        QVERIFY(m);
+        m->autoStartDownloads();
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) == ModelSetupManager::Done, 30000);
+
+        // The library refuses the file it brought.
+        DamagedModels::markLibraryFailure(path(*m), QStringLiteral("refused in a test"),
+                                          DamagedModels::Library::OnnxRuntime,
+                                          fault == u"template" ? DamagedModels::Fault::ChatTemplate
+                                                               : DamagedModels::Fault::Damaged);
+        QTRY_COMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        if (otherVersion) {
+            m_hub->serveBytes(file, second);
+            *models = naming(second);
+        }
+        const int asked = m_hub->requestCount(file);
+        if (moment == u"network back") {
+            QSignalSpy answered(m.get(), &ModelSetupManager::modelListRefreshed);
+            m->refreshModelList();
+            QTRY_COMPARE(answered.count(), 1);
+            m->setNetworkAllowed(false);
+            m->setNetworkAllowed(true);
+        } else {
+            m.reset();
+            m = started();
+            QVERIFY(m);
+        }
+        m->autoStartDownloads();
+        if (otherVersion) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) == ModelSetupManager::Done, 30000);
+            QCOMPARE(readFile(path(*m)), second);
+            return;
+        }
+        // A run would have begun by now.
+        QVERIFY(!m->isDownloading());
+        QCOMPARE(m_hub->requestCount(file), asked);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(readFile(path(*m)), first);
+        QVERIFY(!m->itemsVariant().at(4).toMap().value("downloadHelps").toBool());
+        QCOMPARE(m->itemError(kId), fault == u"template"
+                     ? QStringLiteral("The model file's chat template can't be used. Choose another model file.")
+                     : QStringLiteral("The model file is damaged. Choose another model file."));
+        // Nor does the user's retry fetch it.
+        m->retryDownload(kId);
+        QVERIFY(!m->isDownloading());
+        QCOMPARE(m_hub->requestCount(file), asked);
+    }
+
+    // A file the user chose that can't be used: "Download Again" brings the catalogue's
+    // file, which the model then uses; the user's file stays on the disk as it was.
+    void usersUnusableFileGivesWayToTheDownload_data()
+    {
+        QTest::addColumn<bool>("templateRefused");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("chat template") << true;
+    }
+    void usersUnusableFileGivesWayToTheDownload()
+    {
+        QFETCH(bool, templateRefused);
+        auto m = failingManager();
+        const QByteArray data = blob(200000, 43);
+        m_hub->serveBytes(hubPath(*m, kId), data);
+        const QString own = m_home->path() + QStringLiteral("/My models/seg ü.onnx");
+        const QByteArray ownBytes = blob(50000, 44);
+        QVERIFY(writeFile(own, ownBytes));
+        m->useLocalFile(kId, own);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        DamagedModels::markLibraryFailure(own, QStringLiteral("refused in a test"), DamagedModels::Library::OnnxRuntime,
+                                          templateRefused ? DamagedModels::Fault::ChatTemplate
+                                                          : DamagedModels::Fault::Damaged);
+        QTRY_COMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QVERIFY(m->itemsVariant().at(4).toMap().value("downloadHelps").toBool());
+        m->retryDownload(kId);
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) == ModelSetupManager::Done, 30000);
+        QCOMPARE(m->resolvedDiarizationSegmentationPath(), path(*m));
+        QCOMPARE(readFile(path(*m)), data);
+        QCOMPARE(readFile(own), ownBytes);
+        m->checkStatus();
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        QCOMPARE(m->resolvedDiarizationSegmentationPath(), path(*m));
     }
 
     // The stall watch ends a server that goes quiet and one that trickles a byte

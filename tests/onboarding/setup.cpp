@@ -161,13 +161,18 @@ public:
     // template llama.cpp cannot apply.
     Q_INVOKABLE bool installUnusableTemplate(const QString &id) { return installFaultyFile(id, QStringLiteral("template")); }
 
-    // The same with the file found damaged ("damaged") or its template refused ("template").
+    // The same with the file found damaged ("damaged": bytes that are not the model's) or
+    // its template refused ("template": the file the hub offers, as downloaded, is refused).
     Q_INVOKABLE bool installFaultyFile(const QString &id, const QString &fault)
     {
         const ModelSetupManager::DownloadItem *item = m_models->item(id);
         // The check below makes the items anew: the path is kept, not the item.
         const QString path = item ? item->path : QString();
-        if (path.isEmpty() || !TestSupport::writeFile(path, ModelFixture::blob(4096, 11)))
+        const bool catalogues = fault == QLatin1String("template") && m_hub.offered.contains(id);
+        if (path.isEmpty())
+            return false;
+        if (catalogues ? (!QFileInfo::exists(path) && !TestSupport::writeFile(path, m_hub.offered.value(id)))
+                       : !TestSupport::writeFile(path, ModelFixture::blob(4096, 11)))
             return false;
         m_models->checkStatus();
         DamagedModels::markLibraryFailure(path, QStringLiteral("refused in a test"), DamagedModels::Library::Llama,

@@ -182,6 +182,7 @@ public:
             break;
         }
         const QString url = hub.url(QString::fromUtf8(path)).toString();
+        offered.insert(id, data);
         const QString sum = answer == Answer::WrongSum ? sha(data + "x") : sha(data);
         QJsonObject entry{{"url", url}, {"size_mb", 1}, {"sha256", sum}};
         if (!name.isEmpty())
@@ -201,6 +202,7 @@ public:
         hub.serveBytes(hubPath(list, id), data, options);
         catalogue.insert(ModelSetupManager::serverKeyForId(id), QJsonObject{{"sha256", sha(data)}});
         urls.insert(id, list.item(id)->url);
+        offered.insert(id, data);
     }
 
     // Every model of the built-in catalogue not offered yet, as a small good file.
@@ -238,6 +240,7 @@ public:
     QJsonObject catalogue;
     bool answerWithoutModels = false;
     QHash<QString, QString> urls;
+    QHash<QString, QByteArray> offered;   // the file offered for each id
 
 private:
     int m_offers = 0;
