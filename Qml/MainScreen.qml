@@ -127,8 +127,11 @@ ApplicationWindow {
     function pendingStatusText() {
         if (transcriptionModelReady)
             return qsTr("In queue…")
+        // A file that can't be used is no failed download.
         if (modelSetupManager && modelSetupManager.speechModelFailed)
-            return qsTr("Waiting for the speech model, whose download failed")
+            return ModelFailureText.unusable(ModelFailureText.failedEntry(modelSetupManager))
+                    ? qsTr("Waiting for the speech model, whose file can't be used")
+                    : qsTr("Waiting for the speech model, whose download failed")
         const pct = Math.round(modelsProgress * 100)
         return modelsDownloading ? qsTr("Waiting for models (%1%)").arg(pct) : qsTr("Waiting for models")
     }

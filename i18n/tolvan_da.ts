@@ -723,6 +723,10 @@
         <translation>Venter på talemodellen, som ikke kunne downloades</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Venter på talemodellen, hvis fil ikke kan bruges</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Venter på modeller (%1&#xa0;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Denne optagelse venter på talemodellen, som ikke kunne downloades. Prøv at downloade igen i biblioteket, eller vælg en modelfil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Denne optagelse venter på talemodellen, hvis fil ikke kan bruges. Meddelelsen i biblioteket fortæller, hvad du kan gøre.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

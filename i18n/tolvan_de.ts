@@ -723,6 +723,10 @@
         <translation>Wartet auf das Sprachmodell, dessen Download fehlgeschlagen ist</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Wartet auf das Sprachmodell, dessen Datei unbrauchbar ist</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Warten auf Modelle (%1&#xa0;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Download fehlgeschlagen ist. Versuchen Sie den Download in der Bibliothek erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Datei nicht verwendet werden kann. Der Hinweis in der Bibliothek sagt, was zu tun ist.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -723,6 +723,10 @@
         <translation>Esperando el modelo de voz, cuya descarga falló</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Esperando el modelo de voz, cuyo archivo no se puede usar</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Esperando a los modelos (%1&#xa0;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Esta grabación espera el modelo de voz, cuya descarga falló. Vuelva a intentar la descarga desde la biblioteca o elija un archivo de modelo que ya tenga.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Esta grabación espera el modelo de voz, cuyo archivo no se puede usar. El aviso de la biblioteca indica qué hacer.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

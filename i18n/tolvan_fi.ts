@@ -723,6 +723,10 @@
         <translation>Odottaa puhemallia, jonka lataus epäonnistui</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Odottaa puhemallia, jonka tiedostoa ei voi käyttää</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Odotetaan malleja (%1&#xa0;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Tämä tallenne odottaa puhemallia, jonka lataus epäonnistui. Yritä latausta uudelleen kirjastossa tai valitse mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Tämä tallenne odottaa puhemallia, jonka tiedostoa ei voi käyttää. Kirjaston ilmoitus kertoo, mitä tehdä.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -723,6 +723,10 @@
         <translation>En attente du modèle vocal (échec du téléchargement)</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>En attente du modèle vocal (fichier inutilisable)</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>En attente des modèles (%1&#x202f;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le téléchargement a échoué. Relancez le téléchargement depuis la bibliothèque, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le fichier est inutilisable. Le message affiché dans la bibliothèque indique la marche à suivre.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

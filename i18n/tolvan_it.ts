@@ -723,6 +723,10 @@
         <translation>In attesa del modello vocale, il cui download non è riuscito</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>In attesa del modello vocale, il cui file non è utilizzabile</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>In attesa dei modelli (%1%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Questa registrazione attende il modello vocale, il cui download non è riuscito. Riprovare il download dalla libreria, o scegliere un file di modello già disponibile.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Questa registrazione attende il modello vocale, il cui file non è utilizzabile. Il messaggio nella libreria indica cosa fare.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -717,6 +717,10 @@
         <translation>音声モデルを待機中（ダウンロードに失敗しました）</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>音声モデルを待機中（ファイルを使用できません）</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>モデルを待機中（%1%）</translation>
     </message>
@@ -2917,6 +2921,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>この録音は音声モデルを待っていますが、そのダウンロードに失敗しました。ライブラリでダウンロードを再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>この録音は音声モデルを待っていますが、そのファイルを使用できません。対処方法はライブラリのお知らせを確認してください。</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -717,6 +717,10 @@
         <translation>음성 모델 대기 중(다운로드 실패)</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>음성 모델 대기 중(파일을 사용할 수 없음)</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>모델 대기 중(%1%)</translation>
     </message>
@@ -2917,6 +2921,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 다운로드에 실패했습니다. 라이브러리에서 다운로드를 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 파일을 사용할 수 없습니다. 라이브러리의 안내에서 해결 방법을 확인하세요.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -723,6 +723,10 @@
         <translation>Venter på talemodellen, som ikke kunne lastes ned</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Venter på talemodellen, hvis fil ikke kan brukes</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Venter på modeller (%1&#xa0;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Dette opptaket venter på talemodellen, som ikke kunne lastes ned. Prøv nedlastingen igjen i biblioteket, eller velg en modellfil du allerede har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Dette opptaket venter på talemodellen, hvis fil ikke kan brukes. Meldingen i biblioteket forteller hva du kan gjøre.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

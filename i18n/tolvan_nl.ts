@@ -723,6 +723,10 @@
         <translation>Wacht op het spraakmodel, waarvan de download is mislukt</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Wacht op het spraakmodel, waarvan het bestand onbruikbaar is</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Wachten op modellen (%1%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Deze opname wacht op het spraakmodel, waarvan de download is mislukt. Probeer de download opnieuw in de bibliotheek, of kies een modelbestand dat u al hebt.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Deze opname wacht op het spraakmodel, waarvan het bestand niet kan worden gebruikt. De melding in de bibliotheek vertelt wat u kunt doen.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -729,6 +729,10 @@
         <translation>Czeka na model mowy, którego pobieranie się nie powiodło</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Czeka na model mowy, którego pliku nie można użyć</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Oczekiwanie na modele (%1%)</translation>
     </message>
@@ -2941,6 +2945,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>To nagranie czeka na model mowy, którego pobieranie się nie powiodło. Spróbuj pobrać go ponownie w bibliotece lub wybierz plik modelu, który już masz.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>To nagranie czeka na model mowy, którego pliku nie można użyć. Komunikat w bibliotece podpowiada, co zrobić.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -723,6 +723,10 @@
         <translation>Aguardando o modelo de fala, cujo download falhou</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Aguardando o modelo de fala, cujo arquivo é inutilizável</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Aguardando os modelos (%1%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Esta gravação aguarda o modelo de fala, cujo download falhou. Tente o download novamente na biblioteca, ou escolha um arquivo de modelo que você já tem.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Esta gravação aguarda o modelo de fala, cujo arquivo não pode ser usado. O aviso na biblioteca indica o que fazer.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

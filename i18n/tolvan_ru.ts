@@ -729,6 +729,10 @@
         <translation>Ожидает модель речи, загрузка которой не удалась</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Ожидает модель речи, файл которой нельзя использовать</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Ожидание моделей (%1%)</translation>
     </message>
@@ -2941,6 +2945,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Эта запись ждёт модель речи, но её загрузка не удалась. Повторите загрузку в библиотеке или выберите уже имеющийся файл модели.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Эта запись ждёт модель речи, но её файл нельзя использовать. Сообщение в библиотеке подскажет, что делать.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -723,6 +723,10 @@
         <translation>Väntar på talmodellen, som inte kunde hämtas</translation>
     </message>
     <message>
+        <source>Waiting for the speech model, whose file can&apos;t be used</source>
+        <translation>Väntar på talmodellen, vars fil inte kan användas</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Väntar på modeller (%1&#xa0;%)</translation>
     </message>
@@ -2929,6 +2933,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
         <translation>Den här inspelningen väntar på talmodellen, som inte kunde hämtas. Försök hämta den igen i biblioteket, eller välj en modellfil du redan har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Den här inspelningen väntar på talmodellen, vars fil inte kan användas. Meddelandet i biblioteket berättar vad du kan göra.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

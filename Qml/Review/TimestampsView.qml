@@ -151,7 +151,9 @@ Rectangle {
         text: view.screen.liveActive ? view.screen.liveStatusText
                                      : !waitsForModel ? qsTr("Transcribing is in progress…")
                                      : models.speechModelFailed
-                                       ? qsTr("This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.")
+                                       ? (ModelFailureText.unusable(ModelFailureText.failedEntry(models))
+                                          ? qsTr("This recording waits for the speech model, whose file can't be used. The notice in the library says what to do.")
+                                          : qsTr("This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have."))
                                        : qsTr("This recording waits for the speech model to finish downloading.")
         font.family: Typography.fontFamily
         font.pixelSize: Typography.captionSize

@@ -54,6 +54,9 @@ WindowCase {
             {tag: "pending, model there", status: "pending", transcript: false, ready: true, text: "In queue…"},
             {tag: "pending, speech model failed", status: "pending", transcript: false, ready: false, downloading: true,
              failed: true, text: "Waiting for the speech model, whose download failed"},
+            // Its file is there but can't be used: no download failed.
+            {tag: "pending, speech model's file damaged", status: "pending", transcript: false, ready: false,
+             failed: true, reason: "damaged", text: "Waiting for the speech model, whose file can't be used"},
             {tag: "failed with transcript", status: "failed", transcript: true, text: "Summary failed"},
             {tag: "failed without", status: "failed", transcript: false, text: "Transcription failed"},
             {tag: "suspect", status: "suspect", transcript: true, text: "Check transcript"},
@@ -75,6 +78,8 @@ WindowCase {
         models.totalProgress = data.progress || 0
         models.setupRequired = !!data.required
         models.speechModelFailed = !!data.failed
+        models.failedModelId = data.failed ? "whisper_model" : ""
+        models.items = data.failed ? [{id: "whisper_model", status: 4, failureReason: data.reason ?? "network"}] : []
         AppSettings.autoSummarize = data.autoSummarize === undefined ? true : data.autoSummarize
         compare(window.recordingStatusText(data.status, data.transcript), data.text)
         AppSettings.autoSummarize = true

@@ -57,6 +57,8 @@ TestCase {
         id: models
         property bool transcriptionModelReady: true
         property bool speechModelFailed: false
+        property string failedModelId: ""
+        property var items: []
         property var whisperVariants: []
         function variantName(id) { return "" }
     }
@@ -285,12 +287,17 @@ TestCase {
               text: "This recording waits for the speech model to finish downloading." },
             { tag: "download failed", ready: false, failed: true,
               text: "This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have." },
+            // Its file is there but can't be used: no download failed.
+            { tag: "file damaged", ready: false, failed: true, reason: "damaged",
+              text: "This recording waits for the speech model, whose file can't be used. The notice in the library says what to do." },
             { tag: "model there", ready: true, failed: false, text: "Transcribing is in progress…" }
         ]
     }
     function test_waitsForTheSpeechModel(data) {
         models.transcriptionModelReady = data.ready
         models.speechModelFailed = data.failed
+        models.failedModelId = data.failed ? "whisper_model" : ""
+        models.items = data.failed ? [{id: "whisper_model", status: 4, failureReason: data.reason ?? "network"}] : []
         screen.modelSetupManager = models
         const id = testLibrary.add({ title: "Waits", status: "pending" })
         screen.loadRecording(id)
