@@ -59,6 +59,12 @@ constexpr int kBatchMs = 10;
 // a removal batch of little processor time wrote megabytes, which its commit holds the
 // database for, on a busy disk for long.
 constexpr int kBatchPages = 256;
+// A batch is sized by the batches before it, but rows can grow from one batch to the next
+// (short transcripts, then long ones): one that has journaled twice its pages stops, and
+// is made again smaller. Journaled, as it goes: the pages it overwrites, which its commit
+// writes again. Looked at every so many looks (a file's size asked of the system).
+constexpr long long kMostBatchJournalBytes = 2LL * kBatchPages * 4096;
+constexpr int kLooksPerJournalSize = 8;
 // Damage found again while the index is being made anew starts it over, so many times.
 constexpr int kMostRestarts = 3;
 // The rebuild's connections wait this long for the application's writes and reads.
@@ -120,6 +126,7 @@ struct SearchIndexRepair::Rebuilder
     std::atomic<long long> windowWaitedNs{0}; // when it last found the database busy
     std::atomic<bool> mayGiveWay{false};      // the batch under way may be given up
     std::atomic<bool> gaveWay{false};         // the last batch was given up for the window
+    std::atomic<bool> outgrown{false};        // ... or for outgrowing its size
     std::atomic<int> turnsGiven{0};           // batches given up, for the log
 
     bool windowsTurn() const
@@ -381,20 +388,39 @@ struct Watch
 {
     SearchIndexRepair::Rebuilder *rebuilder = nullptr;
     sqlite3 *handle = nullptr;
+    int looks = 0;
 };
 
+// The bytes the connection's transaction has journaled so far.
+long long journaled(sqlite3 *handle)
+{
+    sqlite3_file *journal = nullptr;
+    sqlite3_int64 bytes = 0;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK || !journal
+        || !journal->pMethods || journal->pMethods->xFileSize(journal, &bytes) != SQLITE_OK)
+        return 0;
+    return bytes;
+}
+
 // The statements of the rebuild's connections stop when the rebuild is to stop, and a
-// batch's when the window waits for the database and the batch may give way; not its
-// commit, which has taken the batch's bound of the index up already (and is short).
+// batch's when the window waits for the database or the batch has outgrown its size, if
+// it may be given up; not its commit, which has taken the batch's bound of the index up
+// already (and is short).
 int stopRebuild(void *watch)
 {
-    const auto *w = static_cast<const Watch *>(watch);
+    auto *w = static_cast<Watch *>(watch);
     SearchIndexRepair::Rebuilder *r = w->rebuilder;
     if (r->stopping.load())
         return 1;
-    if (!r->mayGiveWay.load() || sqlite3_get_autocommit(w->handle) || !r->windowsTurn())
+    if (!r->mayGiveWay.load() || sqlite3_get_autocommit(w->handle))
         return 0;
-    r->gaveWay = true;
+    if (r->windowsTurn()) {
+        r->gaveWay = true;
+        return 1;
+    }
+    if (++w->looks % kLooksPerJournalSize != 0 || journaled(w->handle) <= kMostBatchJournalBytes)
+        return 0;
+    r->outgrown = true;
     return 1;
 }
 
@@ -467,7 +493,8 @@ class BatchSize
 {
 public:
     int rows() const { return m_rows; }
-    // The batch was given up for the window: the next is smaller.
+    // The batch was given up, for the window or for outgrowing its size: the next is
+    // smaller.
     void gaveWay() { m_rows = std::max(m_rows / 2, 1); }
     // The batch took tookNs of its thread's processor time and wrote so many pages.
     void adjust(long long tookNs, long long pages)
@@ -686,6 +713,7 @@ private:
     {
         waitForWindow();
         m_rebuilder->gaveWay = false;
+        m_rebuilder->outgrown = false;
         m_rebuilder->mayGiveWay = batch.rows() > 1;
         bool made = false;
         long long tookNs = 0;
@@ -702,10 +730,11 @@ private:
             batch.adjust(tookNs, pages);
             return Batch::Made;
         }
-        if (!m_rebuilder->gaveWay.load() || m_rebuilder->stopping.load())
+        if (m_rebuilder->stopping.load() || !(m_rebuilder->gaveWay.load() || m_rebuilder->outgrown.load()))
             return Batch::Failed;
         batch.gaveWay();
-        ++m_rebuilder->turnsGiven;
+        if (m_rebuilder->gaveWay.load())
+            ++m_rebuilder->turnsGiven;
         return Batch::GaveWay;
     }
 

@@ -165,6 +165,8 @@ private slots:
     void writeBetweenGivenUpBatchesKeepsTheIndex();
     void mergesCutShortEndAtTheNextStart_data();
     void mergesCutShortEndAtTheNextStart();
+    void repairBatchesKeepTheirSizeWhereRowsGrow_data();
+    void repairBatchesKeepTheirSizeWhereRowsGrow();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1764,6 +1766,75 @@ void TestRecordingStore::mergesCutShortEndAtTheNextStart()
     // And so at the start after.
     f.reopen(key);
     QCOMPARE(wholeLevelMergeSetting(f), 16);
+}
+
+namespace {
+
+// The most a commit of a connection of another thread than the window's had journaled:
+// the pages it overwrites, as many as it holds the database for at its commit.
+std::atomic<long long> s_mostJournaled{0};
+Qt::HANDLE s_journalWindow = nullptr;
+
+int noteJournal(void *db)
+{
+    if (QThread::currentThreadId() == s_journalWindow)
+        return 0;
+    sqlite3_file *journal = nullptr;
+    sqlite3_int64 bytes = 0;
+    if (sqlite3_file_control(static_cast<sqlite3 *>(db), "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK
+        && journal && journal->pMethods && journal->pMethods->xFileSize(journal, &bytes) == SQLITE_OK) {
+        long long most = s_mostJournaled.load();
+        while (bytes > most && !s_mostJournaled.compare_exchange_weak(most, bytes)) {
+        }
+    }
+    return 0;
+}
+
+int watchJournals(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
+{
+    sqlite3_commit_hook(db, &noteJournal, db);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void TestRecordingStore::repairBatchesKeepTheirSizeWhereRowsGrow_data()
+{
+    repairGivesWayToTheWindowsWrites_data();
+}
+
+// The rebuild's batches are sized by the pages their commits write, which the window's
+// writes wait on, but the size was learnt from the batches before: where the old index's
+// rows grew from one batch to the next (short transcripts, then long ones), a batch grown
+// on the short rows removed the long ones all at once, and its commit overwrote and
+// journaled megabytes. No batch journals much more than its size now, wherever the rows
+// grow; the index is made as the texts.
+void TestRecordingStore::repairBatchesKeepTheirSizeWhereRowsGrow()
+{
+    QFETCH(QString, key);
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(3000, 1));
+    const qint64 firstLong = f.value(QStringLiteral("SELECT max(id) - 99 FROM recordings")).toLongLong();
+    QVERIFY(f.exec(QStringLiteral("UPDATE recordings SET transcription = ? WHERE id >= ?"), {longText(20000), firstLong}));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM recordings_fts WHERE rowid >= ?"), {firstLong}));
+    QVERIFY(f.exec(QLatin1StringView(DatabaseManager::SEARCH_INDEX_FILL) + QStringLiteral(" WHERE id >= ?"), {firstLong}));
+    DatabaseManager::markSearchIndexDamaged(f.db(), QStringLiteral("quit during a repair"));
+    f.reopen(key);
+    QVERIFY(!DatabaseManager::s_ftsAvailable);
+
+    s_journalWindow = QThread::currentThreadId();
+    s_mostJournaled = 0;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watchJournals));
+    const auto undo = qScopeGuard([] { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watchJournals)); });
+    QVERIFY(f.repairIndex());
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watchJournals));
+
+    // A batch's size is 1 MiB of pages; one that outgrew it stops at twice as much.
+    QVERIFY2(s_mostJournaled.load() <= 3 * 1024 * 1024,
+             qPrintable(QStringLiteral("a commit journaled %1 KiB").arg(s_mostJournaled.load() / 1024)));
+    QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
+    verifyIndexAsTheTexts(f);
 }
 
 void TestRecordingStore::failureReasonAndImported()
