@@ -131,6 +131,9 @@ struct SlowWrite
 struct Writes
 {
     std::vector<double> ms;
+    // Of each write: its own syncs, and its waits for another connection (busy sleeps).
+    std::vector<double> syncMs;
+    std::vector<double> waitMs;
     std::vector<SlowWrite> slowest; // the three slowest, slowest first
     int refused = 0;
     double repairSeconds = 0;
@@ -204,6 +207,8 @@ Writes writeDuring(Library &library, During during)
         const double took = write.nsecsElapsed() / 1e6;
         const WriteTrace::Span span = WriteTrace::end();
         result.ms.push_back(took);
+        result.syncMs.push_back(span.syncNs / 1e6);
+        result.waitMs.push_back(span.busySleepNs / 1e6);
         result.slowest.push_back({took, kinds[kind], repair.elapsed() / 1000.0,
                                   library.store->searchIndexRepairProgress(), span});
         std::sort(result.slowest.begin(), result.slowest.end(),
@@ -304,6 +309,14 @@ int main(int argc, char **argv)
         out << "round " << round + 1 << ", " << names[i] << ": " << writes.ms.size() << " writes " << what << ", p50 "
             << ms(percentile(writes.ms, 0.5)) << ", p95 " << ms(percentile(writes.ms, 0.95)) << ", max "
             << ms(percentile(writes.ms, 1.0)) << ", refused " << writes.refused << "; " << BenchFigures::load() << "\n";
+        // Whether its slowest writes waited on the repair or on the disk (their own syncs,
+        // which writes without a repair pay too).
+        const auto over = [](const std::vector<double> &values) {
+            return std::count_if(values.begin(), values.end(), [](double value) { return value > 250; });
+        };
+        out << "    own syncs p99 " << ms(percentile(writes.syncMs, 0.99)) << ", max " << ms(percentile(writes.syncMs, 1.0))
+            << ", over 250 ms " << over(writes.syncMs) << "; waits on others p99 " << ms(percentile(writes.waitMs, 0.99))
+            << ", max " << ms(percentile(writes.waitMs, 1.0)) << ", over 250 ms " << over(writes.waitMs) << "\n";
         for (const SlowWrite &slow : writes.slowest)
             out << "    " << ms(slow.ms) << ": " << slow.kind << " at " << QString::number(slow.atSeconds, 'f', 1)
                 << " s, repair at " << slow.repairPercent << "%; " << WriteTrace::describe(slow.span) << "\n";
