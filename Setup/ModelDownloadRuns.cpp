@@ -185,9 +185,17 @@ bool ModelSetupManager::downloadVariant(const QString &id)
         return false;
     }
     DownloadItem &item = m_items[index];
+    usersFileGivesWay(item);
     if (fileInstalled(item)) {
         markItemDone(index);
         return true;
+    }
+    // The same file again would fail the same way: the row keeps saying why and which
+    // choice is left.
+    if (item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item)))) {
+        log(Logger::INFO, QStringLiteral("[ModelSetup] %1 not downloaded: the same file can't be used").arg(id));
+        emit itemsChanged();
+        return false;
     }
     if (!m_isDownloading) {
         m_variantQueue.removeAll(id);

@@ -239,11 +239,30 @@ const ModelSetupManager::DownloadItem *ModelSetupManager::item(const QString &id
     return i < 0 ? nullptr : &m_items[i];
 }
 
-// A file found damaged counts as missing: the row offers its download again.
+static bool usableFile(const QString &path)
+{
+    return fileExists(path) && !DamagedModels::isMarked(path);
+}
+
+// A file found damaged counts as missing: the row offers its download again. Only the file
+// the model loads counts, the one the user chose where there is one.
 bool ModelSetupManager::fileInstalled(const DownloadItem &item) const
 {
-    const auto usable = [](const QString &path) { return fileExists(path) && !DamagedModels::isMarked(path); };
-    return (!item.localFile.isEmpty() && usable(item.localFile)) || usable(item.path);
+    return usableFile(item.localFile.isEmpty() ? item.path : item.localFile);
+}
+
+bool ModelSetupManager::usersFileGivesWay(DownloadItem &item)
+{
+    if (item.localFile.isEmpty() || !DamagedModels::isMarked(item.localFile) || !usableFile(item.path))
+        return false;
+    // The catalogue's own file is in place and sound: the model loads it. The user's file
+    // stays where it is, as it is.
+    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] the chosen file can't be used; the installed one is used")
+                          .arg(item.id));
+    item.localFile.clear();
+    item.error.clear();
+    item.failureReason.clear();
+    return true;
 }
 
 bool ModelSetupManager::fileDamaged(const DownloadItem &item)
@@ -295,12 +314,22 @@ TranslatableText ModelSetupManager::said(const char *source, std::vector<Transla
 void ModelSetupManager::onModelDamaged(const QString &path)
 {
     bool changed = false;
-    for (DownloadItem &item : m_items) {
+    QList<int> gaveWay;
+    for (int i = 0; i < m_items.size(); ++i) {
+        DownloadItem &item = m_items[i];
         if ((item.path != path && item.localFile != path) || item.status == Downloading || item.status == Extracting)
             continue;
+        if (item.localFile == path && usersFileGivesWay(item)) {
+            gaveWay.append(i);
+            continue;
+        }
         markDamaged(item, path);
         changed = true;
     }
+    for (int i : gaveWay)
+        markItemDone(i);
+    if (!gaveWay.isEmpty() && allRequiredDone())
+        emit pathsResolved();
     if (!changed)
         return;
     // Whether a download could bring another file is told by the failed file's checksum.
@@ -348,6 +377,7 @@ void ModelSetupManager::checkStatus()
             break;
         }
         restoreInterruptedInstall(item);
+        usersFileGivesWay(item);
         if (fileInstalled(item)) {
             item.status = Done;
             item.error.clear();

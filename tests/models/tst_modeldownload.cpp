@@ -958,10 +958,16 @@ private slots:
         QCOMPARE(m->itemError(kId), fault == u"template"
                      ? QStringLiteral("The model file's chat template can't be used. Choose another model file.")
                      : QStringLiteral("The model file is damaged. Choose another model file."));
-        // Nor does the user's retry fetch it.
+        // Nor does the user's retry fetch it, nor a pass asked for with this model: the
+        // download is refused and the row still says why.
         m->retryDownload(kId);
         QVERIFY(!m->isDownloading());
+        QVERIFY(!m->downloadVariant(kId));
+        QVERIFY(!m->isDownloading());
         QCOMPARE(m_hub->requestCount(file), asked);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QVERIFY(!m->itemError(kId).isEmpty());
+        QVERIFY(!m->variantInstalled(kId));
     }
 
     // A file the user chose that can't be used: "Download Again" brings the catalogue's
@@ -996,6 +1002,55 @@ private slots:
         m->checkStatus();
         QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
         QCOMPARE(m->resolvedDiarizationSegmentationPath(), path(*m));
+    }
+
+    // A file the user chose that can't be used, where the catalogue's own file is in
+    // place and sound: the model loads the catalogue's file as soon as the user's is
+    // found unusable, after a check of the files and when asked for, and is never
+    // reported installed while it would load the user's file, which stays as it was.
+    void usersUnusableFileGivesWayToTheInstalledFile_data()
+    {
+        QTest::addColumn<bool>("templateRefused");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("chat template") << true;
+    }
+    void usersUnusableFileGivesWayToTheInstalledFile()
+    {
+        QFETCH(bool, templateRefused);
+        auto m = failingManager();
+        const QByteArray data = blob(200000, 45);
+        QVERIFY(writeFile(path(*m), data));
+        m->checkStatus();
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+        const QString own = m_home->path() + QStringLiteral("/My models/seg \"é\".onnx");
+        const QByteArray ownBytes = blob(50000, 46);
+        QVERIFY(writeFile(own, ownBytes));
+        m->useLocalFile(kId, own);
+        QCOMPARE(m->resolvedDiarizationSegmentationPath(), own);
+        const auto usesTheInstalledFile = [&] {
+            return m->resolvedDiarizationSegmentationPath() == path(*m) && m->variantInstalled(kId)
+                   && m->itemStatus(kId) == ModelSetupManager::Done;
+        };
+        DamagedModels::markLibraryFailure(own, QStringLiteral("refused in a test"), DamagedModels::Library::OnnxRuntime,
+                                          templateRefused ? DamagedModels::Fault::ChatTemplate
+                                                          : DamagedModels::Fault::Damaged);
+        QTRY_VERIFY(usesTheInstalledFile());
+        QCOMPARE(m->itemError(kId), QString());
+        m->checkStatus();
+        QVERIFY(usesTheInstalledFile());
+        QVERIFY(m->downloadVariant(kId));
+        QVERIFY(!m->isDownloading());
+        QVERIFY(usesTheInstalledFile());
+        QCOMPARE(readFile(own), ownBytes);
+        QCOMPARE(readFile(path(*m)), data);
+
+        // Chosen again, the file found unusable is not taken as ready: the installed one
+        // stays, reported as it is, until a check of the files.
+        m->useLocalFile(kId, own);
+        QVERIFY(m->resolvedDiarizationSegmentationPath() != own || !m->variantInstalled(kId));
+        m->checkStatus();
+        QVERIFY(usesTheInstalledFile());
+        QCOMPARE(readFile(own), ownBytes);
     }
 
     // The stall watch ends a server that goes quiet and one that trickles a byte
