@@ -869,6 +869,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>%1 kan ikke bruges</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1&#xa0;%  ·  %2 af %3 MB</translation>
     </message>
@@ -2039,6 +2043,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1 er ikke downloadet endnu. Cirka %2 MB hentes, før transskriptionen starter.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1 er ikke downloadet endnu. Den downloades, før transskriptionen starter.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

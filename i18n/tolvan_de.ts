@@ -869,6 +869,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>%1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1&#xa0;%  ·  %2 von %3 MB</translation>
     </message>
@@ -2039,6 +2043,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1 wurde noch nicht heruntergeladen. Vor Beginn der Transkription werden etwa %2 MB geladen.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1 wurde noch nicht heruntergeladen. Das Modell wird vor Beginn der Transkription heruntergeladen.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

@@ -869,6 +869,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>Mallia %1 ei voi käyttää</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1&#xa0;%  ·  %2 / %3 Mt</translation>
     </message>
@@ -2039,6 +2043,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>Mallia %1 ei ole vielä ladattu. Noin %2 Mt ladataan ennen litteroinnin alkua.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>Mallia %1 ei ole vielä ladattu. Se ladataan ennen litteroinnin alkua.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

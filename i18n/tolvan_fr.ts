@@ -869,6 +869,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>Impossible d&apos;utiliser %1</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1&#x202f;%  ·  %2 sur %3 Mo</translation>
     </message>
@@ -2039,6 +2043,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1 n&apos;a pas encore été téléchargé. Environ %2 Mo seront téléchargés avant le début de la transcription.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1 n&apos;a pas encore été téléchargé. Il sera téléchargé avant le début de la transcription.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

@@ -869,6 +869,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>Impossibile usare %1</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1%  ·  %2 di %3 MB</translation>
     </message>
@@ -2039,6 +2043,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1 non è ancora stato scaricato. Prima dell&apos;inizio della trascrizione verranno scaricati circa %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1 non è ancora stato scaricato. Verrà scaricato prima dell&apos;inizio della trascrizione.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

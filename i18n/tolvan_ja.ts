@@ -863,6 +863,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>%1を使用できません</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1%  ·  %2 / %3 MB</translation>
     </message>
@@ -2027,6 +2031,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1はまだダウンロードされていません。文字起こしの開始前に約%2 MBを取得します。</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1はまだダウンロードされていません。文字起こしの開始前にダウンロードします。</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

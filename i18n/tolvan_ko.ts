@@ -863,6 +863,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>%1을(를) 사용할 수 없습니다</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1%  ·  %2/%3MB</translation>
     </message>
@@ -2027,6 +2031,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1이(가) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 약 %2MB를 받습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1이(가) 아직 다운로드되지 않았습니다. 전사를 시작하기 전에 다운로드합니다.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

@@ -875,6 +875,10 @@
 <context>
     <name>ModelDownloadDialog</name>
     <message>
+        <source>%1 can&apos;t be used</source>
+        <translation>Не удаётся использовать %1</translation>
+    </message>
+    <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1%  ·  %2 из %3 МБ</translation>
     </message>
@@ -2051,6 +2055,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.</source>
         <translation>%1 ещё не загружена. Перед началом расшифровки будет загружено около %2 МБ.</translation>
+    </message>
+    <message>
+        <source>%1 has not been downloaded yet. It will be downloaded before transcription starts.</source>
+        <translation>%1 ещё не загружена. Она будет загружена перед началом расшифровки.</translation>
     </message>
     <message>
         <source>Speakers are identified again. Names you gave them are kept where the voices match.</source>

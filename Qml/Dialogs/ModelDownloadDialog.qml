@@ -34,6 +34,8 @@ Dialog {
     readonly property int status: item ? item.status : 0
     readonly property real progress: item ? item.progress : 0
     readonly property int sizeMB: item ? item.sizeMB : 0
+    // Failed for a file that a download would bring again as it is: nothing to try again.
+    readonly property bool unusable: failed && item !== null && item.downloadHelps === false
     readonly property bool waiting: status === 0 && modelSetupManager !== null && modelSetupManager.isDownloading
                                     && modelSetupManager.activeDownloadName.length > 0
                                     && modelSetupManager.activeDownloadName !== modelName
@@ -110,8 +112,9 @@ Dialog {
         Text {
             objectName: "downloadTitle"
             Layout.fillWidth: true
-            text: dialog.failed ? qsTr("Could not download %1").arg(dialog.modelName)
-                                : qsTr("Downloading %1").arg(dialog.modelName)
+            text: dialog.unusable ? qsTr("%1 can't be used").arg(dialog.modelName)
+                  : dialog.failed ? qsTr("Could not download %1").arg(dialog.modelName)
+                                  : qsTr("Downloading %1").arg(dialog.modelName)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Typography.fontFamily
@@ -174,6 +177,7 @@ Dialog {
             }
             AppButton {
                 objectName: "downloadHideButton"
+                visible: !dialog.unusable
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: dialog.failed ? qsTr("Try again") : qsTr("Hide")

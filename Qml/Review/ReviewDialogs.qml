@@ -103,9 +103,18 @@ Item {
         previousTranscriptsDialog.open()
     }
 
+    // The download a pass waits for, with its size where that is known. A model whose file
+    // would come again as it is gets none: the download window says why.
     function pendingDownloadNote() {
-        if (pendingRerunDownloadMB <= 0)
+        const models = screen.modelSetupManager
+        if (pendingRerunModelId.length === 0 || !models || models.variantInstalled(pendingRerunModelId))
             return ""
+        const row = models.items.find(i => i.id === pendingRerunModelId)
+        if (row && row.status === 4 && row.downloadHelps === false)
+            return ""
+        if (pendingRerunDownloadMB <= 0)
+            return "\n\n" + qsTr("%1 has not been downloaded yet. It will be downloaded before transcription starts.")
+                    .arg(pendingRerunModelName)
         return "\n\n" + qsTr("%1 has not been downloaded yet. About %2 MB will be fetched before transcription starts.")
                 .arg(pendingRerunModelName).arg(Number(pendingRerunDownloadMB).toLocaleString(Qt.locale(), "f", 0))
     }

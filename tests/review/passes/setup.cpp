@@ -14,6 +14,7 @@
 
 #include "App/LocalOnlyNetwork.h"
 #include "App/QmlModule.h"
+#include "Setup/DamagedModels.h"
 #include "Storage/TextExporter.h"
 #include "Utils/Logger.h"
 
@@ -98,8 +99,8 @@ public:
 
     // The hub serves the id's file: "ok", "corrupt" (bytes that never match the sum),
     // "stall" (every answer goes quiet half way). Refreshes the catalogue so that the manager
-    // learns the address and sum.
-    Q_INVOKABLE void offerModel(const QString &id, const QString &mode, int size = 200000)
+    // learns the address and sum, and the size unless `sized` is false.
+    Q_INVOKABLE void offerModel(const QString &id, const QString &mode, int size = 200000, bool sized = true)
     {
         const QByteArray data = ModelFixture::blob(size, ++m_seed);
         const QByteArray path = "/offered/" + id.toUtf8() + "-" + QByteArray::number(m_seed);
@@ -107,10 +108,20 @@ public:
         if (mode == u"stall")
             options.stallAfter = size / 2;
         m_hub.serveBytes(path, mode == u"corrupt" ? ModelFixture::blob(size, -m_seed) : data, options);
-        m_catalogue.insert(m_offered.value(id), QJsonObject{{"url", m_hub.url(QString::fromUtf8(path)).toString()},
-                                                            {"sha256", ModelFixture::sha(data)},
-                                                            {"size_mb", (size + (1 << 20) - 1) >> 20}});
+        QJsonObject entry{{"url", m_hub.url(QString::fromUtf8(path)).toString()}, {"sha256", ModelFixture::sha(data)}};
+        if (sized)
+            entry.insert("size_mb", (size + (1 << 20) - 1) >> 20);
+        m_catalogue.insert(m_offered.value(id), entry);
         m_models->refreshModelList();
+    }
+
+    // whisper.cpp refuses the id's file on disk.
+    Q_INVOKABLE void refuseModel(const QString &id)
+    {
+        const ModelSetupManager::DownloadItem *item = m_models->item(id);
+        if (item)
+            DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"),
+                                              DamagedModels::Library::Whisper, DamagedModels::Fault::Damaged);
     }
 
     // A recording: title, file ("flac", "m4a" or "missing"), seconds, segments [{start, end,

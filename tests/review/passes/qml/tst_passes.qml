@@ -261,6 +261,8 @@ TestCase {
             { tag: "to download, with speakers", installed: false, speakers: ["speaker_1"],
               note: "\n\nWhisper Medium has not been downloaded yet. About 1 MB will be fetched before transcription starts."
                     + "\n\nSpeakers are identified again. Names you gave them are kept where the voices match." },
+            { tag: "to download, size not known", installed: false, sized: false, speakers: [],
+              note: "\n\nWhisper Medium has not been downloaded yet. It will be downloaded before transcription starts." },
         ]
     }
 
@@ -270,8 +272,10 @@ TestCase {
         if (data.installed)
             verify(rig.installModel("whisper_medium"))
         else
-            rig.offerModel("whisper_medium", "stall")
+            rig.offerModel("whisper_medium", "stall", 200000, data.sized ?? true)
         tryVerify(() => rig.models.variantInstalled("whisper_medium") === data.installed)
+        if (!data.installed)
+            tryVerify(() => rig.models.whisperVariants.find(v => v.id === "whisper_medium").sizeMB === (data.sized ?? true ? 1 : 0))
         const id = rig.add({ title: "Confirm", segments: [seg(0, 1, "Words.")], model: "whisper_model",
                              speakers: data.speakers })
         verify(screen.loadRecording(id))
@@ -418,6 +422,42 @@ TestCase {
         tryCompare(dialog, "armed", false, 20000)
         tryVerify(() => runsSince(before, id).length === 1, 10000)
         compare(queuedSpy.count, 1)
+    }
+
+    // A speech model whose file is damaged in the very version the hub names: a pass asked
+    // for with it says no download comes, fetches nothing and tells why, with nothing to
+    // try again.
+    function test_damagedModelNotFetchedAgain() {
+        rig.resetModels()
+        installModels()
+        rig.offerModel("whisper_medium", "ok")
+        tryVerify(() => rig.models.whisperVariants.find(v => v.id === "whisper_medium").sizeMB === 1)
+        verify(rig.models.downloadVariant("whisper_medium"))
+        tryVerify(() => rig.models.variantInstalled("whisper_medium") && !rig.models.isDownloading, 20000)
+        rig.refuseModel("whisper_medium")
+        tryVerify(() => rig.models.items.find(i => i.id === "whisper_medium").downloadHelps === false, 10000)
+        const id = rig.add({ title: "Damaged", segments: [seg(0, 1, "Words.")], model: "whisper_model" })
+        verify(screen.loadRecording(id))
+        const before = rig.transcriptionsRun().length
+        const medium = rig.models.whisperVariants.find(v => v.id === "whisper_medium")
+        screen.askRerunTranscription(medium.id, medium.name, medium.installed ? 0 : medium.sizeMB)
+        const confirm = popupOf("rerunDialog")
+        tryCompare(confirm, "opened", true)
+        verify(confirm.message.indexOf("downloaded") < 0, confirm.message)
+        mouseClick(findChild(confirm, "confirmButton"))
+        const dialog = popupOf("modelDownloadDialog")
+        tryCompare(dialog, "opened", true)
+        // Neither fetched nor waiting for its turn.
+        compare(rig.models.itemStatus("whisper_medium"), 4)
+        compare(child("downloadTitle").text, "Whisper Medium can't be used")
+        compare(child("downloadBody").text, "The model file is damaged. Choose another model file.")
+        verify(!child("downloadHideButton").visible)
+        compare(child("downloadCancelButton").text, "Close")
+        mouseClick(child("downloadCancelButton"))
+        tryCompare(dialog, "visible", false)
+        verify(!dialog.armed)
+        compare(runsSince(before, id).length, 0)
+        compare(queuedSpy.count, 0)
     }
 
     function test_downloadProgressText_data() {
