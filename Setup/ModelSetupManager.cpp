@@ -253,11 +253,11 @@ bool ModelSetupManager::fileInstalled(const DownloadItem &item) const
 
 bool ModelSetupManager::usersFileGivesWay(DownloadItem &item)
 {
-    if (item.localFile.isEmpty() || !DamagedModels::isMarked(item.localFile) || !usableFile(item.path))
+    if (item.localFile.isEmpty() || usableFile(item.localFile) || !usableFile(item.path))
         return false;
     // The catalogue's own file is in place and sound: the model loads it. The user's file
     // stays where it is, as it is.
-    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] the chosen file can't be used; the installed one is used")
+    log(Logger::INFO, QStringLiteral("ModelSetupManager: [%1] the chosen file is gone or can't be used; the installed one is used")
                           .arg(item.id));
     item.localFile.clear();
     item.error.clear();

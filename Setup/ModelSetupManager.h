@@ -276,8 +276,8 @@ private:
     QList<DownloadItem> builtInItems() const;
     bool fileInstalled(const DownloadItem &item) const;
     static bool fileDamaged(const DownloadItem &item);
-    // The user's chosen file that can't be used gives way to the catalogue's sound file at
-    // the item's own path; true when it did.
+    // The user's chosen file, gone or found unusable, gives way to the catalogue's sound
+    // file at the item's own path; true when it did.
     bool usersFileGivesWay(DownloadItem &item);
     // Fails the item for its file found damaged, or unusable for its chat template.
     static void markDamaged(DownloadItem &item, const QString &path);
