@@ -35,6 +35,17 @@
 
 namespace {
 
+// Holds a library thread inside one of its hooks (which has no event loop to wait in)
+// until another thread's step has come; the limit only keeps a broken case from hanging
+// the suite, and the case then fails on what it checks.
+template <typename Reached>
+void holdUntil(Reached reached, int limitMs)
+{
+    QDeadlineTimer deadline(limitMs);
+    while (!reached() && !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
 // Every store signal, in the order emitted, as "name(args)".
 class SignalLog
 {
@@ -1317,9 +1328,7 @@ int heldCommit(void *)
     QThread::msleep(15);
     if (commit <= kPacedCommits) {
         const int begun = s_writesBegun.load();
-        QDeadlineTimer deadline(5000);
-        while (!s_writing.load() && s_writesBegun.load() == begun && !deadline.hasExpired())
-            QThread::msleep(1);
+        holdUntil([begun] { return s_writing.load() || s_writesBegun.load() != begun; }, 5000);
     }
     return 0;
 }
@@ -1500,9 +1509,7 @@ int checkRowRead(unsigned, void *, void *statement, void *)
     const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
     if (sql && std::strstr(sql, "_idx'") && s_checkArmed.exchange(false)) {
         s_checkHeld = true;
-        QDeadlineTimer deadline(10000);
-        while (!s_writing.load() && !deadline.hasExpired())
-            QThread::msleep(1);
+        holdUntil([] { return s_writing.load(); }, 10000);
         s_checkHeld = false;
     }
     if (s_writing.load()) {
@@ -1594,9 +1601,7 @@ int fillStarted(unsigned, void *, void *statement, void *)
         || !s_fillArmed.exchange(false))
         return 0;
     s_fillHeld = true;
-    QDeadlineTimer deadline(10000);
-    while (!s_windowWaited.load() && !deadline.hasExpired())
-        QThread::msleep(1);
+    holdUntil([] { return s_windowWaited.load(); }, 10000);
     return 0;
 }
 
@@ -1604,9 +1609,7 @@ void batchRolledBack(void *)
 {
     if (!s_fillHeld.load() || s_givenUpHeld.exchange(true))
         return;
-    QDeadlineTimer deadline(10000);
-    while (!s_windowCommitting.load() && !deadline.hasExpired())
-        QThread::msleep(1);
+    holdUntil([] { return s_windowCommitting.load(); }, 10000);
 }
 
 int holdGivenUpBatch(sqlite3 *db, const char **, const struct sqlite3_api_routines *)
@@ -1693,9 +1696,7 @@ int mergeStarted(unsigned, void *, void *statement, void *)
         return 0;
     s_mergeConnection = sqlite3_db_handle(static_cast<sqlite3_stmt *>(statement));
     s_mergeHeld = true;
-    QDeadlineTimer deadline(10000);
-    while (!s_closing.load() && !deadline.hasExpired())
-        QThread::msleep(1);
+    holdUntil([] { return s_closing.load(); }, 10000);
     return 0;
 }
 
