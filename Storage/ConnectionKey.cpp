@@ -184,13 +184,9 @@ RawKey ConnectionKey::derive(const Salt &salt, const QString &passphrase, const 
     RawKey key;
     if (ok) {
         // Written as hex straight into the key's own buffer: no string on the heap holds it.
-        static constexpr char kDigits[] = "0123456789abcdef";
         key.m_text[0] = 'x';
         key.m_text[1] = '\'';
-        for (int i = 0; i < kKeyBytes; ++i) {
-            key.m_text[size_t(2 + 2 * i)] = kDigits[t[size_t(i)] >> 4];
-            key.m_text[size_t(3 + 2 * i)] = kDigits[t[size_t(i)] & 0xf];
-        }
+        KeyMemory::writeHex(t.data(), kKeyBytes, key.m_text.data() + 2);
         key.m_text[RawKey::kLength - 1] = '\'';
         key.m_set = true;
     }

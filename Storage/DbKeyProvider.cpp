@@ -57,15 +57,10 @@ JobOutcome runJob(Job *job)
 // written straight into the text.
 QString newPassphrase()
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::array<quint32, 8> words;
     QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
-    const auto *bytes = reinterpret_cast<const unsigned char *>(words.data());
     QString passphrase(qsizetype(2 * sizeof(words)), Qt::Uninitialized);
-    for (size_t i = 0; i < sizeof(words); ++i) {
-        passphrase[qsizetype(2 * i)] = QLatin1Char(kDigits[bytes[i] >> 4]);
-        passphrase[qsizetype(2 * i + 1)] = QLatin1Char(kDigits[bytes[i] & 0xf]);
-    }
+    KeyMemory::writeHex(reinterpret_cast<const unsigned char *>(words.data()), sizeof(words), passphrase.data());
     KeyMemory::wipe(words.data(), sizeof(words));
     return passphrase;
 }

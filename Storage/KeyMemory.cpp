@@ -26,6 +26,28 @@ void wipe(QByteArray &bytes)
     bytes = QByteArray();
 }
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+} // namespace
+
+void writeHex(const unsigned char *bytes, std::size_t size, char *out)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        out[2 * i] = kHexDigits[bytes[i] >> 4];
+        out[2 * i + 1] = kHexDigits[bytes[i] & 0xf];
+    }
+}
+
+void writeHex(const unsigned char *bytes, std::size_t size, QChar *out)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        out[2 * i] = QLatin1Char(kHexDigits[bytes[i] >> 4]);
+        out[2 * i + 1] = QLatin1Char(kHexDigits[bytes[i] & 0xf]);
+    }
+}
+
 // toUtf8() writes into one buffer of the worst case's size and shortens it in place.
 Utf8::Utf8(const QString &key)
     : m_bytes(key.toUtf8())

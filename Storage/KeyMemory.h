@@ -17,6 +17,11 @@ void wipe(void *data, std::size_t size);
 void wipe(QString &text);
 void wipe(QByteArray &bytes);
 
+// Writes `size` bytes as lower-case hex digits, two a byte, straight into `out`, which
+// holds twice as many characters: no string in between keeps a copy.
+void writeHex(const unsigned char *bytes, std::size_t size, char *out);
+void writeHex(const unsigned char *bytes, std::size_t size, QChar *out);
+
 // A key's UTF-8, as sqlite3_key takes it, in a buffer of its own cleared when it goes.
 class Utf8
 {
