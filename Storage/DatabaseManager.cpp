@@ -155,9 +155,9 @@ int userVersion(const QSqlDatabase &db)
     return query.value(0).toInt();
 }
 
-sqlite3 *handleOf(const QSqlDatabase &db)
+sqlite3 *handleOf(const QSqlDriver *driver)
 {
-    return db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr;
+    return driver ? driver->handle().value<sqlite3 *>() : nullptr;
 }
 
 // The key goes to the engine directly, never into SQL text, from a buffer cleared after
@@ -171,7 +171,7 @@ bool applyKey(sqlite3 *handle, QByteArrayView keyBytes, const char *schema = nul
 bool applyKey(const QSqlDatabase &db, const QString &key)
 {
     const KeyMemory::Utf8 bytes(key);
-    return applyKey(handleOf(db), bytes.view());
+    return applyKey(handleOf(db.driver()), bytes.view());
 }
 
 // Attaches file as schema, plain with an empty key. A key is given to the attached file
@@ -190,8 +190,7 @@ bool attach(QSqlQuery &query, const QString &file, const QString &schema, const 
     if (key.isEmpty())
         return true;
     const KeyMemory::Utf8 bytes(key);
-    sqlite3 *handle = query.driver() ? query.driver()->handle().value<sqlite3 *>() : nullptr;
-    if (applyKey(handle, bytes.view(), schema.toUtf8().constData()))
+    if (applyKey(handleOf(query.driver()), bytes.view(), schema.toUtf8().constData()))
         return true;
     query.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
     return false;
@@ -272,7 +271,7 @@ void DatabaseManager::dropReadPages(const QSqlDatabase &db)
     // which the next list read (longer than the cache) reads anew anyway.
     if (holdsSearchPages(db).value_or(true))
         return;
-    if (sqlite3 *handle = db.driver() ? db.driver()->handle().value<sqlite3 *>() : nullptr)
+    if (sqlite3 *handle = handleOf(db.driver()))
         sqlite3_db_release_memory(handle);
 }
 
@@ -911,7 +910,7 @@ QSqlDatabase DatabaseManager::openConnectionKeyed(const QString &name, const QSt
         *error = db.lastError().text();
         return QSqlDatabase();
     }
-    if ((!keyBytes.isEmpty() && !applyKey(handleOf(db), keyBytes)) || !probe(db)) {
+    if ((!keyBytes.isEmpty() && !applyKey(handleOf(db.driver()), keyBytes)) || !probe(db)) {
         *error = QStringLiteral("the library cannot be read on a second connection");
         db.close();
         return QSqlDatabase();
