@@ -47,7 +47,7 @@ void ModelSetupManager::startDownloads(const QString &hfToken)
     for (DownloadItem &item : m_items) {
         // The same file again would fail the same way: it keeps its failure and waits
         // for the user's choice of another file.
-        if (item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item))))
+        if (failureWouldRecur(item))
             continue;
         if (item.status == Failed || item.failureStands) {
             if (item.status == Failed)
@@ -158,7 +158,7 @@ void ModelSetupManager::startOptionalDownloads(const QString &group)
         if (item.group != group)
             continue;
         // A file that can't be used stays failed where the same file would come again.
-        if (item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item))))
+        if (failureWouldRecur(item))
             continue;
         if (item.status == Failed) {
             item.status = Pending;
@@ -192,7 +192,7 @@ bool ModelSetupManager::downloadVariant(const QString &id)
     }
     // The same file again would fail the same way: the row keeps saying why and which
     // choice is left.
-    if (item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item)))) {
+    if (failureWouldRecur(item)) {
         log(Logger::INFO, QStringLiteral("[ModelSetup] %1 not downloaded: the same file can't be used").arg(id));
         emit itemsChanged();
         return false;

@@ -306,6 +306,11 @@ bool ModelSetupManager::downloadHelps(const DownloadItem &item)
            || !DamagedModels::chatTemplateRefused(item.path);
 }
 
+bool ModelSetupManager::failureWouldRecur(const DownloadItem &item)
+{
+    return item.status == Failed && (!downloadHelps(item) || (item.hashing && unusableAtItsPath(item)));
+}
+
 TranslatableText ModelSetupManager::said(const char *source, std::vector<TranslatableText> args)
 {
     return TranslatableText("ModelSetupManager", source, std::move(args));

@@ -283,6 +283,9 @@ private:
     static void markDamaged(DownloadItem &item, const QString &path);
     // Whether downloading the item again can mend its failure.
     static bool downloadHelps(const DownloadItem &item);
+    // Failed, and a download would bring the same file again (or may: its checksum is
+    // still being read): it keeps its failure until the user chooses another file.
+    static bool failureWouldRecur(const DownloadItem &item);
     // Failed for a file that can't be used at the item's own path (not the user's file).
     static bool unusableAtItsPath(const DownloadItem &item);
     // The checksum of such a file is known: its reason and whether a download follows.
