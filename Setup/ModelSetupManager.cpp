@@ -294,10 +294,9 @@ bool ModelSetupManager::downloadHelps(const DownloadItem &item)
 {
     // The checksum of the file that failed against the one a download is held to: the
     // same again fails the same way, whatever the failure was.
-    const bool sameVersion = unusableAtItsPath(item) && !item.serverSha256.isEmpty() && !item.localSha256.isEmpty()
-                             && item.localSha256.compare(item.serverSha256, Qt::CaseInsensitive) == 0;
-    const bool otherVersion = unusableAtItsPath(item) && !item.serverSha256.isEmpty() && !item.localSha256.isEmpty()
-                              && !sameVersion;
+    const bool versionsKnown = unusableAtItsPath(item) && !item.serverSha256.isEmpty() && !item.localSha256.isEmpty();
+    const bool sameVersion = versionsKnown && item.localSha256.compare(item.serverSha256, Qt::CaseInsensitive) == 0;
+    const bool otherVersion = versionsKnown && !sameVersion;
     if (item.failureReason == QLatin1String("damaged"))
         return !sameVersion;
     // Only a file other than the catalogue's own, or another version of it, can run
