@@ -188,6 +188,20 @@ private:
         return ranges;
     }
 
+    // The library refuses a file: as damaged, or for its chat template.
+    static void refuse(const QString &file, bool templateRefused)
+    {
+        DamagedModels::markLibraryFailure(file, QStringLiteral("refused in a test"), DamagedModels::Library::OnnxRuntime,
+                                          templateRefused ? DamagedModels::Fault::ChatTemplate
+                                                          : DamagedModels::Fault::Damaged);
+    }
+    static void refusalRows()
+    {
+        QTest::addColumn<bool>("templateRefused");
+        QTest::newRow("damaged") << false;
+        QTest::newRow("chat template") << true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -922,10 +936,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) == ModelSetupManager::Done, 30000);
 
         // The library refuses the file it brought.
-        DamagedModels::markLibraryFailure(path(*m), QStringLiteral("refused in a test"),
-                                          DamagedModels::Library::OnnxRuntime,
-                                          fault == u"template" ? DamagedModels::Fault::ChatTemplate
-                                                               : DamagedModels::Fault::Damaged);
+        refuse(path(*m), fault == u"template");
         QTRY_COMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
         if (otherVersion) {
             m_hub->serveBytes(file, second);
@@ -972,12 +983,7 @@ private slots:
 
     // A file the user chose that can't be used: "Download Again" brings the catalogue's
     // file, which the model then uses; the user's file stays on the disk as it was.
-    void usersUnusableFileGivesWayToTheDownload_data()
-    {
-        QTest::addColumn<bool>("templateRefused");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("chat template") << true;
-    }
+    void usersUnusableFileGivesWayToTheDownload_data() { refusalRows(); }
     void usersUnusableFileGivesWayToTheDownload()
     {
         QFETCH(bool, templateRefused);
@@ -989,9 +995,7 @@ private slots:
         QVERIFY(writeFile(own, ownBytes));
         m->useLocalFile(kId, own);
         QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
-        DamagedModels::markLibraryFailure(own, QStringLiteral("refused in a test"), DamagedModels::Library::OnnxRuntime,
-                                          templateRefused ? DamagedModels::Fault::ChatTemplate
-                                                          : DamagedModels::Fault::Damaged);
+        refuse(own, templateRefused);
         QTRY_COMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
         QVERIFY(m->itemsVariant().at(4).toMap().value("downloadHelps").toBool());
         m->retryDownload(kId);
@@ -1008,12 +1012,7 @@ private slots:
     // place and sound: the model loads the catalogue's file as soon as the user's is
     // found unusable, after a check of the files and when asked for, and is never
     // reported installed while it would load the user's file, which stays as it was.
-    void usersUnusableFileGivesWayToTheInstalledFile_data()
-    {
-        QTest::addColumn<bool>("templateRefused");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("chat template") << true;
-    }
+    void usersUnusableFileGivesWayToTheInstalledFile_data() { refusalRows(); }
     void usersUnusableFileGivesWayToTheInstalledFile()
     {
         QFETCH(bool, templateRefused);
@@ -1031,9 +1030,7 @@ private slots:
             return m->resolvedDiarizationSegmentationPath() == path(*m) && m->variantInstalled(kId)
                    && m->itemStatus(kId) == ModelSetupManager::Done;
         };
-        DamagedModels::markLibraryFailure(own, QStringLiteral("refused in a test"), DamagedModels::Library::OnnxRuntime,
-                                          templateRefused ? DamagedModels::Fault::ChatTemplate
-                                                          : DamagedModels::Fault::Damaged);
+        refuse(own, templateRefused);
         QTRY_VERIFY(usesTheInstalledFile());
         QCOMPARE(m->itemError(kId), QString());
         m->checkStatus();
