@@ -622,8 +622,6 @@ FileStamp stampOf(const QString &path)
     return stamp;
 }
 
-// The stores the start-up guard found, checked again before every later read.
-
 // A settings file the guard checks before Qt reads it: the program's two stores (the
 // application's default one, its model group text only, and the INI store of its
 // preferences), Qt's own store (the state of its file dialogs), and any other file Qt
