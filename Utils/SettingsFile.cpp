@@ -5,13 +5,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QMutex>
 #include <QObject>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -825,7 +825,7 @@ protected:
         case QEvent::Create:
             // Sent by the widget's constructor, before a dialog's own reads its settings.
             if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
-                track(watched, {});
+                track(watched);
                 SettingsFile::recheckQtStore();
             }
             break;
@@ -844,11 +844,12 @@ protected:
     }
 
 private:
-    void track(QObject *reader, const QStringList &files)
+    void track(QObject *reader)
     {
-        if (!m_readers.contains(reader))
-            connect(reader, &QObject::destroyed, this, [this, reader] { m_readers.remove(reader); });
-        m_readers.insert(reader, files);
+        if (m_readers.contains(reader))
+            return;
+        connect(reader, &QObject::destroyed, this, [this, reader] { m_readers.remove(reader); });
+        m_readers.insert(reader);
     }
 
     // The Settings object's new QSettings has read its file but decoded nothing yet: the
@@ -857,7 +858,7 @@ private:
     void settingsObjectReads(QObject *settingsObject)
     {
         const QStringList files = settingsObjectFiles(settingsObject);
-        track(settingsObject, files);
+        track(settingsObject);
         if (files.isEmpty())
             return;
         for (const QString &file : files)
@@ -872,7 +873,7 @@ private:
         }
     }
 
-    QHash<QObject *, QStringList> m_readers;
+    QSet<QObject *> m_readers;
 };
 
 } // namespace
