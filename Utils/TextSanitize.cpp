@@ -265,37 +265,29 @@ QString withoutControls(const QString &text)
 
 QString cleanModelPiece(const QString &piece)
 {
-    // 0: keep, 1: drop, 2: a line break.
-    const auto verdict = [](char32_t cp) {
-        if (cp == u'\v' || cp == u'\f' || cp == 0x85)
-            return 2;
-        if (cp == u'\t' || cp == u'\n' || cp == u'\r')
-            return 0;
+    // Code points read from the piece as it came, before the controls go: a control
+    // between two halves of a pair never joins them.
+    const auto noText = [](char32_t cp) {
         const QChar::Category category = QChar::category(cp);
-        return category == QChar::Other_Control || category == QChar::Other_NotAssigned
-                       || category == QChar::Other_Surrogate || cp == QChar::ReplacementCharacter
-                   ? 1
-                   : 0;
+        return category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate
+               || cp == QChar::ReplacementCharacter;
     };
     // Lone surrogates read as U+FFFD, so they go too.
     bool change = false;
     forEachCodePoint(piece, [&](char32_t cp) {
-        change = verdict(cp) != 0;
+        change = noText(cp);
         return !change;
     });
     if (!change)
-        return piece;
+        return withoutControls(piece);
     QString out;
     out.reserve(piece.size());
     forEachCodePoint(piece, [&](char32_t cp) {
-        const int v = verdict(cp);
-        if (v == 0)
+        if (!noText(cp))
             appendCodePoint(out, cp);
-        else if (v == 2)
-            out.append(u'\n');
         return true;
     });
-    return out;
+    return withoutControls(out);
 }
 
 QString cleanModelText(const QString &text)
