@@ -146,18 +146,20 @@ bool syncToDisk(const QString &path)
 // An exclusive advisory lock on a part file. The writer holds one while it
 // records and the finishing thread while it works, so recovery (in this or any
 // other process) leaves such a file alone. A file system without locks gives
-// no protection but stops nothing.
+// no protection but stops nothing. A holder waits out another's look at the
+// part (patienceMs); a look passes 0.
 class PartLock
 {
 public:
-    explicit PartLock(const QString &path)
+    PartLock(const QString &path, int patienceMs)
     {
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (m_fd < 0)
             return;
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        const int error = RecordingWriter::lockPart(m_fd, patienceMs);
+        if (error == 0)
             return;
-        m_busy = errno == EWOULDBLOCK;
+        m_busy = error == EWOULDBLOCK;
         ::close(m_fd);
         m_fd = -1;
     }
@@ -888,7 +890,7 @@ bool TakeFinisher::inspect()
         return fail(inspectError);
     if (m_frames == 0)
         return fail(QStringLiteral("Recording is empty"));
-    m_lock = std::make_unique<PartLock>(m_partPath);
+    m_lock = std::make_unique<PartLock>(m_partPath, RecordingWriter::LockPatienceMs);
     if (m_lock->busy())
         return fail(QStringLiteral("%1 is in use by another recording or finishing process").arg(m_partPath));
 
@@ -1233,7 +1235,7 @@ void AudioFinalizer::removePart(const QString &partPath)
 
 bool AudioFinalizer::partInUse(const QString &path)
 {
-    return PartLock(path).busy();
+    return PartLock(path, 0).busy();
 }
 
 QStringList AudioFinalizer::findOrphanedParts(const QString &dir)

@@ -4,8 +4,10 @@
 #include "Utils/Logger.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -70,6 +72,19 @@ RecordingWriter::PartHeader RecordingWriter::decodeHeader(const QByteArray &byte
     h.systemGain = qFromLittleEndian<float>(p + 36);
     std::memcpy(h.reserved, p + 40, sizeof h.reserved);
     return h;
+}
+
+int RecordingWriter::lockPart(int fd, int patienceMs)
+{
+    const QDeadlineTimer deadline(patienceMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        const int error = errno;
+        if (error != EWOULDBLOCK || deadline.hasExpired())
+            return error;
+        QThread::msleep(5);
+    }
 }
 
 // ---- ring -------------------------------------------------------------------
@@ -194,9 +209,9 @@ bool RecordingWriter::start(const Options &options, QString *error)
         return fail(QStringLiteral("Cannot create %1: %2").arg(path, m_file.errorString()));
     // Held until the file is closed: recovery in any process leaves a part that
     // is being written alone. A file system without locks only loses that guard.
-    if (::flock(m_file.handle(), LOCK_EX | LOCK_NB) != 0)
+    if (const int error = lockPart(m_file.handle(), LockPatienceMs))
         logLine(Logger::WARNING, QStringLiteral("[RecordingWriter] Cannot lock %1: %2")
-                                     .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(error))));
 
     PartHeader header;
     header.sampleRate = quint32(m_options.sampleRate);

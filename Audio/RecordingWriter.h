@@ -48,6 +48,13 @@ public:
     static constexpr int CaptureRate = 48000;
     static QByteArray encodeHeader(const PartHeader &header);
     static PartHeader decodeHeader(const QByteArray &bytes); // bytes holds HeaderSize bytes
+    // Takes the exclusive lock that marks a part file as held (by its writer or
+    // its finisher). A recovery's look at whether a part is held takes the lock
+    // for an instant, so a holder waits up to patienceMs for such a look to end;
+    // a look itself passes 0. Returns 0 or the errno of the last try
+    // (EWOULDBLOCK: someone holds it).
+    static int lockPart(int fd, int patienceMs);
+    static constexpr int LockPatienceMs = 1000;
 
     // Single-producer, single-consumer float ring; the counters only grow.
     class Ring

@@ -11,9 +11,11 @@
 
 #include <sndfile.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -181,6 +183,7 @@ private slots:
     void damagedHeaders_data();
     void damagedHeaders();
     void livePartIsLeftAlone();
+    void finishWaitsOutALook();
     void orphanedParts();
     void sidePaths();
 
@@ -703,6 +706,34 @@ void TestAudioFinalizer::livePartIsLeftAlone()
     QVERIFY(QFile::exists(part));
     AudioFinalizer::removePart(part);
     QVERIFY(!QFile::exists(part));
+}
+
+void TestAudioFinalizer::finishWaitsOutALook()
+{
+    // Another recovery looks at every part again and again (each look takes
+    // the part's lock for an instant); a finish that meets a look still runs.
+    QTemporaryDir dir;
+    const QString part = dir.filePath(QStringLiteral("a_record.part"));
+    QVERIFY(PartFiles::write(part, kRate, 0, monoConstant(kRate / 10, 0.1)));
+    std::atomic<bool> stop{false};
+    std::atomic<int> looks{0};
+    std::thread looker([&] {
+        while (!stop) {
+            AudioFinalizer::partInUse(part);
+            ++looks;
+        }
+    });
+    QStringList errors;
+    for (int i = 0; i < 20; ++i) {
+        QString error;
+        if (!AudioFinalizer::finalize(part, dir.filePath(QStringLiteral("a_record.flac")), QString(), nullptr, &error,
+                                      {}, true))
+            errors << error;
+    }
+    stop = true;
+    looker.join();
+    QVERIFY(looks > 0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 void TestAudioFinalizer::orphanedParts()

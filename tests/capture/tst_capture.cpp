@@ -161,7 +161,8 @@ bool TestCapture::record(AudioManager &manager, int mode, int milliseconds, bool
 
 QString TestCapture::waitForFinished(AudioManager &manager, QSignalSpy &finished)
 {
-    if (!finished.wait(60000) && finished.isEmpty())
+    // The take may have been announced already; wait only for one still to come.
+    if (finished.isEmpty() && !finished.wait(60000))
         return {};
     if (!QTest::qWaitFor([&manager] { return !manager.isFinalizing(); }, 30000))
         return {};
