@@ -130,8 +130,9 @@ void TestQueueSpeakers::besideOrAfter()
     rig.lib().markForProcessing(id);
     QTRY_VERIFY(rig.whisper.holding);
     if (beside) {
-        // Its result is kept until the transcript exists.
-        QVERIFY(finished.wait(60000));
+        // Its result is kept until the transcript exists. It may have come while the
+        // transcription was reaching its hold.
+        QVERIFY(!finished.isEmpty() || finished.wait(60000));
         QCOMPARE(finished.at(0).at(1).toInt(), 0);
     } else {
         QTRY_VERIFY(MessageLog::has(QStringLiteral("speakers after the transcript (whisper on the CPU)")));
