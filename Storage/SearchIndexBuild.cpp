@@ -41,10 +41,11 @@ struct SchemaEntry
     QString sql;
 };
 
-// The old index's entries in the schema by name: its own and its tables'.
-QHash<QString, SchemaEntry> schemaOfIndex(const QSqlDatabase &db)
+// The old index's entries in the schema by name: its own and its tables'. A read that
+// fails (given up for the window) is a failure, not an index without tables: those would
+// be dropped whole, full, in one long transaction.
+bool schemaOfIndex(const QSqlDatabase &db, QHash<QString, SchemaEntry> *found, QSqlError *error)
 {
-    QHash<QString, SchemaEntry> found;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const QStringList names = QStringList{kIndex} + kRowTables + kOtherTables;
@@ -52,11 +53,17 @@ QHash<QString, SchemaEntry> schemaOfIndex(const QSqlDatabase &db)
                       .arg(QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
     for (const QString &name : names)
         query.addBindValue(name);
-    if (query.exec()) {
-        while (query.next())
-            found.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString()});
+    if (!query.exec()) {
+        *error = query.lastError();
+        return false;
     }
-    return found;
+    while (query.next())
+        found->insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString()});
+    if (query.lastError().isValid()) {
+        *error = query.lastError();
+        return false;
+    }
+    return true;
 }
 
 bool isVirtual(const SchemaEntry &entry)
@@ -174,7 +181,9 @@ bool mark(const QSqlDatabase &db, QSqlError *error)
 
 QStringList rowTables(const QSqlDatabase &db)
 {
-    return rowTablesOf(schemaOfIndex(db));
+    QHash<QString, SchemaEntry> schema;
+    QSqlError error;
+    return schemaOfIndex(db, &schema, &error) ? rowTablesOf(schema) : QStringList();
 }
 
 bool holdsEntries(const QString &table)
@@ -222,7 +231,13 @@ bool readyRemoval(const QSqlDatabase &db, QString *error)
     }
     // The index's tables are the program's own to write on this connection.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 0, static_cast<int *>(nullptr));
-    const SchemaEntry entry = schemaOfIndex(db).value(kIndex);
+    QHash<QString, SchemaEntry> schema;
+    QSqlError failure;
+    if (!schemaOfIndex(db, &schema, &failure)) {
+        *error = failure.text();
+        return false;
+    }
+    const SchemaEntry entry = schema.value(kIndex);
     if (!isVirtual(entry))
         return true;
     static const QRegularExpression module(QStringLiteral("\\bUSING\\s+[\"'`\\[]?([^\\s(\"'`\\]]+)"),
@@ -248,7 +263,12 @@ bool removeRows(const QSqlDatabase &db, int rows, int *removed, QSqlError *error
         *error = connection.lastError();
         return false;
     }
-    for (const QString &table : rowTablesOf(schemaOfIndex(connection))) {
+    QHash<QString, SchemaEntry> schema;
+    if (!schemaOfIndex(connection, &schema, error)) {
+        connection.rollback();
+        return false;
+    }
+    for (const QString &table : rowTablesOf(schema)) {
         QSqlQuery remove(connection);
         remove.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM %1 LIMIT ?)").arg(quoted(table)));
         remove.addBindValue(rows - *removed);
@@ -268,7 +288,11 @@ bool dropTables(const QSqlDatabase &db, QSqlError *error)
         *error = connection.lastError();
         return false;
     }
-    const QHash<QString, SchemaEntry> schema = schemaOfIndex(connection);
+    QHash<QString, SchemaEntry> schema;
+    if (!schemaOfIndex(connection, &schema, error)) {
+        connection.rollback();
+        return false;
+    }
     for (const QString &name : kRowTables + kOtherTables + QStringList{kIndex}) {
         if (!schema.contains(name))
             continue;

@@ -5,6 +5,7 @@
 #include "Storage/Recording.h"
 #include "Storage/RecordingModel.h"
 #include "Storage/RecordingProxyModel.h"
+#include "Storage/SearchIndexBuild.h"
 #include "Storage/SearchPageReader.h"
 #include "Storage/SearchQuery.h"
 #include "Utils/Logger.h"
@@ -178,6 +179,7 @@ private slots:
     void mergesCutShortEndAtTheNextStart();
     void repairBatchesKeepTheirSizeWhereRowsGrow_data();
     void repairBatchesKeepTheirSizeWhereRowsGrow();
+    void removalTellsASchemaReadItCouldNotMake();
     void failureReasonAndImported();
     void deleteKeepsOrRemovesFiles();
     void deleteRollsBack();
@@ -1836,6 +1838,56 @@ void TestRecordingStore::repairBatchesKeepTheirSizeWhereRowsGrow()
              qPrintable(QStringLiteral("a commit journaled %1 KiB").arg(s_mostJournaled.load() / 1024)));
     QCOMPARE(f.store->searchIndexRepairFailure(), RecordingManager::NoFailure);
     verifyIndexAsTheTexts(f);
+}
+
+// Refuses reads of the schema table, as a read of it given up for the window's write fails.
+int refuseSchemaReads(void *, int action, const char *table, const char *, const char *, const char *)
+{
+    return action == SQLITE_READ && table
+                   && (std::strcmp(table, "sqlite_master") == 0 || std::strcmp(table, "sqlite_schema") == 0)
+               ? SQLITE_DENY
+               : SQLITE_OK;
+}
+
+// A removal batch or the drop whose read of the index's tables fails (a read given up for
+// the window) fails and leaves the tables, rather than taking the index for removed: the
+// drop then emptied the whole index in one transaction, holding the database for its
+// every page while the window's write waited.
+void TestRecordingStore::removalTellsASchemaReadItCouldNotMake()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    QVERIFY(f.seedLibrary(40));
+    const QString path = f.libraryDir + QStringLiteral("/.tolvan.sqlite3");
+    const QString name = QStringLiteral("removal");
+    const auto forget = qScopeGuard([&] { QSqlDatabase::removeDatabase(name); });
+    QString error;
+    QSqlDatabase removal = DatabaseManager::openConnection(name, path, QString(), &error);
+    QVERIFY2(removal.isOpen(), qPrintable(error));
+    QVERIFY2(SearchIndexBuild::readyRemoval(removal, &error), qPrintable(error));
+    QVERIFY(!SearchIndexBuild::rowTables(removal).isEmpty());
+    const auto rows = [&] { return f.value(QStringLiteral("SELECT count(*) FROM recordings_fts_content")).toInt(); };
+    const int before = rows();
+    QVERIFY(before > 0);
+
+    sqlite3 *handle = removal.driver()->handle().value<sqlite3 *>();
+    sqlite3_set_authorizer(handle, &refuseSchemaReads, nullptr);
+    int removed = -1;
+    QSqlError failure;
+    QVERIFY(!SearchIndexBuild::removeRows(removal, 8, &removed, &failure));
+    QVERIFY(failure.isValid());
+    QCOMPARE(removed, 0);
+    QVERIFY(!SearchIndexBuild::dropTables(removal, &failure));
+    QVERIFY(failure.isValid());
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    QCOMPARE(rows(), before);
+    QVERIFY(f.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'recordings_fts_data'")).toInt() == 1);
+
+    // Read again, the removal goes on.
+    QVERIFY(SearchIndexBuild::removeRows(removal, 8, &removed, &failure));
+    QCOMPARE(removed, 8);
+    QCOMPARE(rows(), before - 8);
+    removal.close();
 }
 
 void TestRecordingStore::failureReasonAndImported()
