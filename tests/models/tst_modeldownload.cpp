@@ -188,6 +188,37 @@ private:
         return ranges;
     }
 
+    // A new version of the model as the web service may name it (by its checksum, a new
+    // address and a size, each as the case asks), its file served both at the built-in
+    // address and at the new one.
+    struct NewVersion
+    {
+        QByteArray builtInPath;
+        QString part; // the download's partial file
+        QJsonObject entry;
+    };
+    NewVersion serveNewVersion(const QByteArray &data, bool sum, bool address, int sizeMB)
+    {
+        NewVersion version;
+        {
+            ModelSetupManager list;
+            list.setNetworkAllowed(false);
+            list.checkStatus();
+            version.builtInPath = hubPath(list, kId);
+            version.part = path(list) + ".part";
+        }
+        m_hub->serveBytes(version.builtInPath, data);
+        m_hub->serveBytes("/v3/seg.onnx", data);
+        version.entry = QJsonObject{{"name", "Segmentation 3"}};
+        if (sum)
+            version.entry.insert("sha256", sha(data));
+        if (address)
+            version.entry.insert("url", m_hub->url("/v3/seg.onnx").toString());
+        if (sizeMB > 0)
+            version.entry.insert("size_mb", sizeMB);
+        return version;
+    }
+
     // The library refuses a file: as damaged, or for its chat template.
     static void refuse(const QString &file, bool templateRefused)
     {
@@ -681,24 +712,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, installs);
         const QByteArray data = blob(8 << 20, 33);
-        QByteArray builtInPath;
-        QString part;
-        {
-            ModelSetupManager list;
-            list.setNetworkAllowed(false);
-            list.checkStatus();
-            builtInPath = hubPath(list, kId);
-            part = path(list) + ".part";
-        }
-        m_hub->serveBytes(builtInPath, data);
-        m_hub->serveBytes("/v3/seg.onnx", data);
-        QJsonObject entry{{"name", "Segmentation 3"}};
-        if (sum)
-            entry.insert("sha256", sha(data));
-        if (address)
-            entry.insert("url", m_hub->url("/v3/seg.onnx").toString());
-        if (sizeMB > 0)
-            entry.insert("size_mb", sizeMB);
+        const auto [builtInPath, part, entry] = serveNewVersion(data, sum, address, sizeMB);
         const QJsonObject models{{"diar_seg", entry}};
         const bool during = start == u"during the download";
         if (!during) {
@@ -793,22 +807,7 @@ private slots:
         QFETCH(int, served);
         QFETCH(int, before);
         const QByteArray data = blob(served << 20, 35);
-        QByteArray builtInPath;
-        {
-            ModelSetupManager list;
-            list.setNetworkAllowed(false);
-            list.checkStatus();
-            builtInPath = hubPath(list, kId);
-        }
-        m_hub->serveBytes(builtInPath, data);
-        m_hub->serveBytes("/v3/seg.onnx", data);
-        QJsonObject entry{{"name", "Segmentation 3"}};
-        if (sum)
-            entry.insert("sha256", sha(data));
-        if (address)
-            entry.insert("url", m_hub->url("/v3/seg.onnx").toString());
-        if (sizeMB > 0)
-            entry.insert("size_mb", sizeMB);
+        const auto [builtInPath, part, entry] = serveNewVersion(data, sum, address, sizeMB);
         QSettings().setValue("service/api_base", m_foreign->url().toString());
         m_foreign->route("GET", "/v2/app/config", [entry](const LocalHttpServer::Request &) {
             LocalHttpServer::Response r;
