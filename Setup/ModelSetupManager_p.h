@@ -52,6 +52,12 @@ struct ModelSetupManager::Transfer
 
 namespace ModelSetupDetail {
 
+// Where a model's facts are kept between starts.
+inline QString settingKey(const QString &id, const char *leaf)
+{
+    return QStringLiteral("models/%1/%2").arg(id, QLatin1String(leaf));
+}
+
 // Beside a partial file: the validator (a strong ETag or a Last-Modified date)
 // of the version it holds. Without one a partial file is never resumed.
 inline QString etagPath(const QString &partPath)
