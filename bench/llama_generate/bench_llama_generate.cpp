@@ -7,7 +7,13 @@
 //   bare-noblas  the same with the BLAS module unloaded (ggml's own CPU kernels)
 // Every side is warmed the same way before it is timed: the model loaded, the
 // context made and one token answered to another prompt rendered as generate
-// renders it. Ours loads BLAS where the system's BLAS is an optimised one; its
+// renders it. Every side's threads are ours' as the program runs them: the
+// count the machine's free processors allow at the request (ours' rule, taken
+// by each side at its own start), a low-priority ggml pool that does not poll,
+// and the BLAS library held to the same count; ggml's own default (every
+// thread whatever the load, BLAS on every core) makes a loaded round compare
+// barrier waits rather than decoding. A round whose sides ran different
+// thread counts is void and left out of the ratios. Ours loads BLAS where the system's BLAS is an optimised one; its
 // generation and text are compared with the bare side that has its module set.
 // With --busy the rounds run again while stress-ng keeps half the cores busy.
 // Goals: prefill tokens/s of ours >= 0.95 x the fastest bare side; generation
@@ -23,6 +29,7 @@
 #include "TestSupport.h"
 #include "TinyGguf.h"
 #include "Utils/Logger.h"
+#include "Utils/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +38,10 @@
 #include <QHash>
 #include <QMap>
 
+#include <ggml-cpu.h>
 #include <llama.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,19 +76,21 @@ struct Figures
     int generated = 0;
     double generation = 0; // seconds for the tokens after it
     size_t textHash = 0;
+    int threads = 0; // the threads the side ran
 };
 
 void print(const Figures &f)
 {
-    std::printf("%d %.6f %d %.6f %zu\n", f.promptTokens, f.prefill, f.generated, f.generation, f.textHash);
+    std::printf("%d %.6f %d %.6f %zu %d\n", f.promptTokens, f.prefill, f.generated, f.generation, f.textHash, f.threads);
 }
 
 bool parse(const QByteArray &out, Figures &f)
 {
     const QList<QByteArray> fields = out.trimmed().split('\n').constLast().split(' ');
-    if (fields.size() != 5)
+    if (fields.size() != 6)
         return false;
-    f = {fields[0].toInt(), fields[1].toDouble(), fields[2].toInt(), fields[3].toDouble(), size_t(fields[4].toULongLong())};
+    f = {fields[0].toInt(), fields[1].toDouble(), fields[2].toInt(), fields[3].toDouble(),
+         size_t(fields[4].toULongLong()), fields[5].toInt()};
     return true;
 }
 
@@ -124,11 +136,54 @@ int runOurs(const QString &modelPath, int threads)
         return 1;
     }
     const double total = t.nsecsElapsed() / 1e9;
-    print({0, first, llama.generatedTokens - 1, total - first, qHash(answer)});
+    print({0, first, llama.generatedTokens - 1, total - first, qHash(answer), llama.threadsUsed});
     return 0;
 }
 
-// The loop an application would write with nothing around it.
+// ggml's CPU thread pool as ours makes it: low priority, no polling.
+class LowPriorityPool
+{
+public:
+    LowPriorityPool(llama_context *ctx, int threads)
+    {
+        using PoolNew = ggml_threadpool_t (*)(ggml_threadpool_params *);
+        ggml_backend_reg_t cpu = ggml_backend_reg_by_name("CPU");
+        const auto poolNew = cpu ? reinterpret_cast<PoolNew>(ggml_backend_reg_get_proc_address(cpu, "ggml_threadpool_new")) : nullptr;
+        m_free = cpu ? reinterpret_cast<PoolFree>(ggml_backend_reg_get_proc_address(cpu, "ggml_threadpool_free")) : nullptr;
+        if (!poolNew || !m_free)
+            return;
+        ggml_threadpool_params tp = ggml_threadpool_params_default(threads);
+        tp.prio = GGML_SCHED_PRIO_LOW;
+        tp.poll = 0;
+        m_pool = poolNew(&tp);
+        if (m_pool)
+            llama_attach_threadpool(ctx, m_pool, m_pool);
+    }
+    ~LowPriorityPool()
+    {
+        if (m_pool)
+            m_free(m_pool);
+    }
+    LowPriorityPool(const LowPriorityPool &) = delete;
+    LowPriorityPool &operator=(const LowPriorityPool &) = delete;
+
+private:
+    using PoolFree = void (*)(ggml_threadpool_t);
+    ggml_threadpool_t m_pool = nullptr;
+    PoolFree m_free = nullptr;
+};
+
+// Ours gives the BLAS library the request's thread count; ggml's module leaves it at every core.
+void holdBlasTo(int threads)
+{
+    if (void *blas = dlopen("libblas.so.3", RTLD_LAZY | RTLD_NOLOAD)) {
+        if (const auto setThreads = reinterpret_cast<void (*)(int)>(dlsym(blas, "openblas_set_num_threads")))
+            setThreads(threads);
+        dlclose(blas);
+    }
+}
+
+// The loop an application would write with nothing around it, on ours' threads.
 int runBare(const QString &modelPath, int threads, bool withBlas)
 {
     ggml_backend_load_all();
@@ -145,6 +200,11 @@ int runBare(const QString &modelPath, int threads, bool withBlas)
     llama_model *model = llama_model_load_from_file(modelPath.toUtf8().constData(), mp);
     if (!model)
         return 1;
+    // The count ours' rule gives now, the pool ours attaches and the BLAS library held to the count.
+    {
+        const SystemInfo::ProcessorWatch watch;
+        threads = SystemInfo::threadsBesideOtherWork(threads);
+    }
     llama_context_params cp = llama_context_default_params();
     cp.n_ctx = kContext;
     cp.n_batch = kBatch;
@@ -153,6 +213,8 @@ int runBare(const QString &modelPath, int threads, bool withBlas)
     llama_context *ctx = llama_init_from_model(model, cp);
     if (!ctx)
         return 1;
+    const LowPriorityPool pool(ctx, threads);
+    holdBlasTo(threads);
     // The chain generate builds for temperature 0 with its default top-k and top-p.
     llama_sampler *chain = llama_sampler_chain_init(llama_sampler_chain_default_params());
     llama_sampler_chain_add(chain, llama_sampler_init_top_k(40));
@@ -207,6 +269,7 @@ int runBare(const QString &modelPath, int threads, bool withBlas)
         return true;
     };
     Figures warm, f;
+    f.threads = threads;
     // The warm-up ours runs: one token to another prompt, so nothing is reused.
     const bool ok = run(warmUpPrompt.toUtf8(), 1, warm) && run(utf8, kTokens, f);
     llama_sampler_free(chain);
@@ -232,25 +295,42 @@ int promptTokens = 0;
 
 bool rounds(const QStringList &sides, const QString &modelPath, int threads, int count, QMap<QString, Side> &out)
 {
+    int counted = 0;
     for (int r = 0; r < count; ++r) {
+        QMap<QString, Figures> round;
+        QMap<QString, QString> loads;
         for (int i = 0; i < sides.size(); ++i) {
             const QString &name = sides.at((i + r) % sides.size());
             const QString load = BenchFigures::load();
             Figures f;
             if (!parse(BenchFigures::runSide({QStringLiteral("--side"), name, modelPath, QString::number(threads)}), f))
                 return false;
-            Side &s = out[name];
-            s.prefill.push_back(f.prefill);
-            promptTokens = std::max(promptTokens, f.promptTokens);
-            s.generation.push_back(f.generation);
-            s.loads.append(load);
-            s.textHash = f.textHash;
-            std::printf("  round %d %-12s prefill %5d tokens %.3f s, %d tokens in %.3f s  (%s)\n", r + 1,
-                        qPrintable(name), f.promptTokens, f.prefill, f.generated, f.generation, qPrintable(load));
+            round.insert(name, f);
+            loads.insert(name, load);
+            std::printf("  round %d %-12s prefill %5d tokens %.3f s, %d tokens in %.3f s, %d threads  (%s)\n", r + 1,
+                        qPrintable(name), f.promptTokens, f.prefill, f.generated, f.generation, f.threads,
+                        qPrintable(load));
             std::fflush(stdout);
         }
+        // The load changed between the sides' starts: their figures compare thread counts, not code.
+        const auto differs = [&](const Figures &f) { return f.threads != round.first().threads; };
+        if (std::any_of(round.cbegin(), round.cend(), differs)) {
+            std::printf("  round %d void: the sides ran different thread counts\n", r + 1);
+            continue;
+        }
+        ++counted;
+        for (auto it = round.cbegin(); it != round.cend(); ++it) {
+            Side &s = out[it.key()];
+            s.prefill.push_back(it->prefill);
+            promptTokens = std::max(promptTokens, it->promptTokens);
+            s.generation.push_back(it->generation);
+            s.loads.append(loads.value(it.key()));
+            s.textHash = it->textHash;
+        }
     }
-    return true;
+    if (counted == 0)
+        std::fprintf(stderr, "every round was void: the load kept changing the thread counts\n");
+    return counted > 0;
 }
 
 double prefillRate(const Side &s)
@@ -329,12 +409,14 @@ int main(int argc, char *argv[])
     for (size_t i = 0; i < std::min(bare.prefill.size(), noBlas.prefill.size()); ++i)
         fastest.push_back(std::min(bare.prefill[i], noBlas.prefill[i]));
     const double oursGen = BenchFigures::spread(ours.generation).median;
-    std::printf("prefill ours %.1f tokens/s; x the fastest bare side of the round: %s (goal >= 0.95)\n",
-                prefillRate(ours), qPrintable(BenchFigures::describePaired(fastest, ours.prefill)));
+    std::printf("prefill ours %.1f tokens/s; x the fastest bare side of the round: %s (goal >= 0.95)  (%s)\n",
+                prefillRate(ours), qPrintable(BenchFigures::describePaired(fastest, ours.prefill)),
+                qPrintable(BenchFigures::load()));
     std::printf("  x bare: %s; x bare-noblas: %s\n", qPrintable(BenchFigures::describePaired(bare.prefill, ours.prefill)),
                 qPrintable(BenchFigures::describePaired(noBlas.prefill, ours.prefill)));
-    std::printf("generation ours / %s: %s (goal <= 1.05)\n", qPrintable(peer),
-                qPrintable(BenchFigures::describePaired(ours.generation, idle[peer].generation)));
+    std::printf("generation ours / %s: %s (goal <= 1.05)  (%s)\n", qPrintable(peer),
+                qPrintable(BenchFigures::describePaired(ours.generation, idle[peer].generation)),
+                qPrintable(BenchFigures::load()));
     std::printf("same text as %s: %s\n", qPrintable(peer),
                 idle[QStringLiteral("ours")].textHash == idle[peer].textHash ? "yes" : "NO");
 

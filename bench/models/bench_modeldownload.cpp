@@ -512,13 +512,16 @@ int main(int argc, char *argv[])
                     qPrintable(BenchFigures::describePaired(ours[tls].rate, curl[tls].rate, 2)),
                     qPrintable(BenchFigures::describePaired(ours[tls].cpuPerGb, curl[tls].cpuPerGb, 2)));
     }
-    const BenchFigures::Spread tlsRate = BenchFigures::spread(ours[1].rate);
+    // curl's side is curl + sync + sha256sum: the same file, on the disk and checked.
+    const BenchFigures::Spread tlsRate = BenchFigures::pairedRatio(ours[1].rate, curl[1].rate);
     const BenchFigures::Spread tlsCpu = BenchFigures::pairedRatio(ours[1].cpuPerGb, curl[1].cpuPerGb);
-    std::printf("  goal: ours over TLS >= 125 MB/s: %s (%s)\n", tlsRate.median >= 125 ? "met" : "NOT met",
-                qPrintable(BenchFigures::describe(tlsRate, 1)));
-    std::printf("  goal: ours' CPU per GB over TLS at most twice curl's: %s (ours/curl %s)\n",
-                tlsCpu.median <= 2 ? "met" : "NOT met",
-                qPrintable(BenchFigures::describePaired(ours[1].cpuPerGb, curl[1].cpuPerGb, 2)));
+    std::printf("  goal: ours' MB/s over TLS at least curl + sync + sha256sum's (>= 1.0x): %s (ours/curl %s)  (%s)\n",
+                tlsRate.median >= 1 ? "met" : "NOT met",
+                qPrintable(BenchFigures::describePaired(ours[1].rate, curl[1].rate, 2)), qPrintable(BenchFigures::load()));
+    std::printf("  goal: ours' CPU per GB over TLS at most curl + sync + sha256sum's (<= 1.0x): %s (ours/curl %s)  (%s)\n",
+                tlsCpu.median <= 1 ? "met" : "NOT met",
+                qPrintable(BenchFigures::describePaired(ours[1].cpuPerGb, curl[1].cpuPerGb, 2)),
+                qPrintable(BenchFigures::load()));
     plainServer.kill();
     tlsServer.kill();
     plainServer.waitForFinished();
