@@ -56,6 +56,7 @@
 #include "Utils/SystemInfo.h"
 #include "Utils/WorkerThread.h"
 #include "Utils/linux/ExternalOpen.h"
+#include "Utils/linux/QtDesktopFiles.h"
 #include "Utils/linux/WorkerEventLoops.h"
 
 #include <cstdio>
@@ -175,8 +176,11 @@ AppStartup::Stage AppStartup::role()
     // Before anything is written: the library, logs, crash records and settings are
     // the user's alone.
     PrivateFiles::restrictNewFiles();
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        // The application object reads the desktop's theme settings as it is made.
+        QtDesktopFiles::settleTheme();
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
     // Closing the window hides it: the program lives on in the tray until it is told to quit.
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(QStringLiteral("Havrel Labs"));
@@ -188,6 +192,8 @@ AppStartup::Stage AppStartup::role()
     QStringList unsaved;
     if (SettingsFile::guardStores(&unsaved) == SettingsFile::StoreGuard::Unsaved)
         m_unsavedSettingsFile = unsaved.join(QStringLiteral(", "));
+    // Before any icon is looked up: Qt reads the icon themes' indexes as settings files.
+    QtDesktopFiles::guardIconThemes();
     // Window and desktop entry meet under one id on Wayland and X11.
     DesktopIdentity::apply();
     // Links and folders open with the user's environment, not the program's.

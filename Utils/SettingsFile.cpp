@@ -596,6 +596,22 @@ int refuseTypedValues(const QString &path, const QString &group)
     return SettingsFileDetail::clean(path, group, &kept);
 }
 
+bool decodesTypedValue(const QByteArray &text)
+{
+    qsizetype pos = text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const QByteArrayView all(text);
+    IniLine line;
+    while (nextIniLine(text, pos, line)) {
+        if (text.at(line.start) == '[' || line.equals < 0)
+            continue;
+        for (const QString &value : iniTexts(all.sliced(line.equals + 1, line.end - line.equals - 1))) {
+            if (value.startsWith(QLatin1String("@Variant(")) || value.startsWith(QLatin1String("@DateTime(")))
+                return true;
+        }
+    }
+    return false;
+}
+
 QVariantMap readTextMap(const QSettings &settings, const QString &key)
 {
     const QVariant value = settings.value(key);

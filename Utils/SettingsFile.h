@@ -72,6 +72,11 @@ QString readablePath(const QString &path);
 // guard's copy of it is this run), found without opening it.
 QString storeFilePath(QSettings::Format format, const QString &organisation, const QString &application);
 
+// Whether Qt, reading text as a settings file, would decode a value of it with its data
+// stream ("@Variant(...)", "@DateTime(...)"), in any group: no file of the desktop's
+// (its theme's settings, an icon theme's index) has reason to hold one.
+bool decodesTypedValue(const QByteArray &text);
+
 // A map of texts kept as one JSON text, so the group holds no typed value. A
 // value of any other type, or JSON that is not an object, reads as empty;
 // entries that are not texts are left out.

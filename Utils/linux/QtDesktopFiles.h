@@ -1,0 +1,27 @@
+#pragma once
+
+// The files of the user's desktop that Qt reads as settings files, outside the program's
+// own: the desktop's theme settings (kdeglobals, which Qt's own theme for that desktop
+// reads as the application object is made and again when the desktop's settings
+// change) and each icon theme's index (index.theme, read when an icon of the theme is
+// first looked up, as a file dialog does). Qt would decode a typed value in them with its
+// data stream, which a crafted one turns into an end of the program; the program never
+// writes them. A file that holds such a value, or is no regular file, is not read: the
+// program goes without the desktop's theme, or without that icon theme, and logs why.
+namespace QtDesktopFiles {
+
+// Before the application object is made (start-up only, before any thread exists):
+// when the desktop's theme settings hold a value Qt would decode, Qt makes its generic
+// theme in place of the desktop's. What it found is logged by guardIconThemes, once
+// the log is up.
+void settleTheme();
+
+// After the application object, before any icon is looked up: Qt reads each icon
+// theme's index from a checked copy of its own, made now for the themes of Qt's search
+// paths, and for a theme found later before a window is made. A theme whose index holds
+// such a value is read without it (the next index of that name, or none). From now on
+// the desktop's theme settings are checked again before Qt reads them when the desktop
+// announces a change; a change that finds them unsound is not taken.
+void guardIconThemes();
+
+} // namespace QtDesktopFiles

@@ -1,0 +1,351 @@
+// The program started on a desktop whose files Qt reads as settings files hold a typed
+// value Qt would size at 64 GiB (a list of 2^31 - 1 variants), under an 8 GiB limit of
+// address space: the desktop's theme settings (kdeglobals, read by Qt's theme for the
+// desktop as the application object is made, and again when the desktop announces a
+// change) and an icon theme's index (read when a file dialog looks up its icons). Each
+// run is a child that starts the program from nothing, on the test display, so that Qt
+// makes the theme it makes for the user. The program starts, opens its file dialog and
+// ends; a file that must not be read is not (no desktop theme, or the icon theme without
+// it), the log says why, and the file is left as it was. A sound icon theme is still
+// the one icons come from.
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
+#include <QIcon>
+#include <QImage>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QThread>
+#include <QTimer>
+#include <QtCore/qcoreapplication.h>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
+
+#include "App/AppStartup.h"
+#include "Storage/LibraryStartup.h"
+#include "Utils/Logger.h"
+
+#include "PrivateBus.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Set in the environment of a child: what it does once the window is up.
+constexpr const char *kChildSwitch = "TOLVAN_DESKTOP_CHILD";
+constexpr const char *kExpectedTheme = "TOLVAN_DESKTOP_THEME";
+constexpr const char *kExpectedIcon = "TOLVAN_DESKTOP_ICON";
+
+// Qt reads "@Variant" with its 4.0 stream: type 9 (a list of variants) and a count of
+// 2^31 - 1, which Qt reserves room for before reading one.
+const QByteArray kCrafted = QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
+const QByteArray kServices = "[models]\nhub_base=http://127.0.0.1:9\n[service]\napi_base=http://127.0.0.1:9\n";
+constexpr const char *kKdeGlobals = ".config/kdeglobals";
+constexpr const char *kIcons = ".local/share/icons/";
+
+enum class Moment {
+    Start,          // the program starts and ends
+    FileDialog,     // the import's file dialog opened and closed
+    SettingsChange, // a value lands in kdeglobals, then the desktop announces a change
+};
+
+class QuietPrompter : public StartupPrompter
+{
+public:
+    void showMessage(Severity, const QString &title, const QString &, const QString &) override
+    {
+        std::printf("prompter message: %s\n", qPrintable(title));
+    }
+    KeyChoice askKeyNotFound(const QString &, bool) override { return KeyChoice::Quit; }
+    bool askChooseOtherStorage(const QString &) override { return false; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+    MissingChoice askLibraryNotFound(const QString &) override { return MissingChoice::Quit; }
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    bool askOpenExistingLibrary(const QString &, const QString &) override { return false; }
+    void beginMoveProgress(const QString &) override {}
+    bool setMoveProgress(int) override { return true; }
+    void endMoveProgress() override {}
+};
+
+// Turns the event loop until the condition holds; false when it does not within the bound.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(60000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+QFileDialog *fileDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
+QObject *childOfType(QObject *root, const char *type)
+{
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if (QByteArray(object->metaObject()->className()).startsWith(type))
+            return object;
+    }
+    return nullptr;
+}
+
+// The child's program and what it does once the window is up.
+AppStartup *s_program = nullptr;
+std::function<void()> s_step;
+
+// The application object is the program's own: the turns start as it is made.
+void startTurns()
+{
+    auto *turns = new QTimer(QCoreApplication::instance());
+    turns->setInterval(10);
+    QObject::connect(turns, &QTimer::timeout, turns, [turns] {
+        if (!s_program->engine() || s_program->engine()->rootObjects().isEmpty())
+            return;
+        turns->stop();
+        s_step();
+        QCoreApplication::quit();
+    });
+    turns->start();
+}
+
+// The child: the program from nothing (its application object is the program's own),
+// the moment's step once its window is up, then the end.
+int runChild()
+{
+    // Qt's theme for the desktop listens on the session bus: one of the child's own.
+    TestSupport::PrivateSessionBus bus;
+    const auto moment = Moment(qEnvironmentVariableIntValue(kChildSwitch));
+    int failures = 0;
+    const auto expect = [&failures](bool holds, const char *what) {
+        if (!holds) {
+            std::printf("child: %s\n", what);
+            std::fflush(stdout);
+            ++failures;
+        }
+    };
+    int argc = 1;
+    char name[] = "Tolvan";
+    char *argv[] = {name, nullptr};
+    QuietPrompter prompter;
+    AppStartup::Options options;
+    options.prompter = &prompter;
+    AppStartup app(argc, argv, options);
+    s_program = &app;
+    s_step = [&] {
+        expect(QIcon::themeName() == qEnvironmentVariable(kExpectedTheme), "another icon theme than expected");
+        if (moment == Moment::FileDialog) {
+            QObject *flow = childOfType(app.engine()->rootObjects().constFirst(), "ImportFlow");
+            expect(flow && QMetaObject::invokeMethod(flow, "openImportAudio"), "no import flow");
+            expect(waitFor([] { return fileDialog() && fileDialog()->isVisible(); }), "no file dialog");
+            const QString icon = qEnvironmentVariable(kExpectedIcon);
+            if (!icon.isEmpty())
+                expect(!QIcon::fromTheme(icon).isNull(), "the icon theme's icon is not found");
+            if (fileDialog())
+                fileDialog()->reject();
+            expect(waitFor([] { return !fileDialog(); }), "the file dialog did not go");
+        } else if (moment == Moment::SettingsChange) {
+            const QString file = QDir::home().filePath(QString::fromLatin1(kKdeGlobals));
+            TestSupport::writeFile(file, TestSupport::readFile(file) + "[General]\ncrafted=" + kCrafted + "\n");
+            // From another connection, as the desktop's settings service sends it.
+            QDBusConnection desktop = QDBusConnection::connectToBus(bus.address(), QStringLiteral("desktop"));
+            QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                              QStringLiteral("org.freedesktop.portal.Settings"),
+                                                              QStringLiteral("SettingChanged"));
+            changed << QStringLiteral("org.kde.kdeglobals.General") << QStringLiteral("ColorScheme")
+                    << QVariant::fromValue(QDBusVariant(QStringLiteral("BreezeDark")));
+            expect(desktop.send(changed), "the change was not sent");
+            expect(waitFor([] { return TestSupport::logText().contains("change of its settings is not taken"); }),
+                   "the change was not turned away");
+        }
+    };
+    qAddPreRoutine(startTurns);
+    const int status = app.run();
+    std::fflush(stdout);
+    return status != 0 ? status : failures;
+}
+
+// A small icon in the theme's folder, as a downloaded theme holds it.
+bool writeIcon(const QString &path)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::darkBlue);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG");
+}
+
+} // namespace
+
+class TestDesktopFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void desktopFileBeforeQtReads_data();
+    void desktopFileBeforeQtReads();
+};
+
+void TestDesktopFiles::desktopFileBeforeQtReads_data()
+{
+    QTest::addColumn<QByteArray>("desktop");     // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QByteArray>("version");     // KDE_SESSION_VERSION
+    QTest::addColumn<QByteArray>("qtTheme");     // QT_QPA_PLATFORMTHEME
+    QTest::addColumn<QByteArray>("kdeGlobals");  // the desktop's theme settings
+    QTest::addColumn<QString>("file");           // the file that holds the value, or none
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<QString>("theme");          // the icon theme Qt looks icons up in
+    QTest::addColumn<QByteArray>("logged");
+
+    const QByteArray icons = "[Icons]\nTheme=Downloaded\n";
+    const QByteArray crafted = "crafted=" + kCrafted + "\n";
+    const QString downloaded = QString::fromLatin1(kIcons) + QStringLiteral("Downloaded/index.theme");
+    const QByteArray index = "[Icon Theme]\nName=Downloaded\nDirectories=16x16/actions\n";
+    const QByteArray withoutTheme = "kdeglobals holds a value Qt would decode and is not read";
+    const QByteArray withoutIndex = "holds a value Qt would decode and is not read; the theme is used without it";
+
+    // Read as the application object is made: the program starts without the desktop's
+    // theme (and so with Qt's fallback icon theme).
+    QTest::newRow("kdeglobals at start, Plasma 5") << QByteArray("KDE") << QByteArray("5") << QByteArray()
+                                                   << "[General]\nColorScheme=BreezeLight\nwidgetStyle=" + kCrafted
+                                                          + "\n" + icons
+                                                   << QString() << QByteArray() << int(Moment::Start)
+                                                   << QStringLiteral("hicolor") << withoutTheme;
+    QTest::newRow("kdeglobals at start, Plasma 6 colours")
+        << QByteArray("KDE") << QByteArray("6") << QByteArray() << icons + "[Colors:Button]\nBackgroundNormal=" + kCrafted + "\n"
+        << QString() << QByteArray() << int(Moment::Start) << QStringLiteral("hicolor") << withoutTheme;
+    QTest::newRow("kdeglobals at start, Qt's theme named") << QByteArray("X-Other") << QByteArray("5") << QByteArray("kde")
+                                                          << icons + "[KDE]\n" + crafted << QString() << QByteArray()
+                                                          << int(Moment::Start) << QStringLiteral("hicolor") << withoutTheme;
+    // Read again when the desktop announces a change: the change is not taken.
+    QTest::newRow("kdeglobals while running") << QByteArray("KDE") << QByteArray("5") << QByteArray() << icons
+                                              << QString() << QByteArray() << int(Moment::SettingsChange)
+                                              << QStringLiteral("Downloaded") << QByteArray("not taken");
+    // Icon themes, read as the file dialog looks up its icons: the desktop's, a theme it
+    // inherits from, and Qt's fallback theme in the user's folder on any desktop.
+    QTest::newRow("desktop's icon theme") << QByteArray("KDE") << QByteArray("5") << QByteArray() << icons << downloaded
+                                          << index + crafted << int(Moment::FileDialog) << QStringLiteral("Downloaded")
+                                          << withoutIndex;
+    QTest::newRow("inherited icon theme") << QByteArray("KDE") << QByteArray("6") << QByteArray() << icons
+                                          << QString::fromLatin1(kIcons) + QStringLiteral("Parent/index.theme")
+                                          << "[Icon Theme]\nName=Parent\n" + crafted << int(Moment::FileDialog)
+                                          << QStringLiteral("Downloaded") << withoutIndex;
+    QTest::newRow("fallback icon theme, no desktop") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+                                                     << QString::fromLatin1(kIcons) + QStringLiteral("hicolor/index.theme")
+                                                     << "[Icon Theme]\nName=Hicolor\n" + crafted << int(Moment::FileDialog)
+                                                     << QStringLiteral("hicolor") << withoutIndex;
+    // Nothing to refuse: the desktop's theme and its icon theme are the ones used.
+    QTest::newRow("sound files") << QByteArray("KDE") << QByteArray("6") << QByteArray() << icons << QString()
+                                 << QByteArray() << int(Moment::FileDialog) << QStringLiteral("Downloaded") << QByteArray();
+}
+
+void TestDesktopFiles::desktopFileBeforeQtReads()
+{
+    QFETCH(QByteArray, desktop);
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, qtTheme);
+    QFETCH(QByteArray, kdeGlobals);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(int, moment);
+    QFETCH(QString, theme);
+    QFETCH(QByteArray, logged);
+
+    TestSupport::TempHome home;
+    QVERIFY(TestSupport::writeProgramSettings(home.path()));
+    QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")), kServices));
+    if (!kdeGlobals.isEmpty())
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kKdeGlobals)), kdeGlobals));
+    // The downloaded theme (inheriting from another), with an icon of its own.
+    const QString themes = home.filePath(QString::fromLatin1(kIcons));
+    QVERIFY(TestSupport::writeFile(themes + QStringLiteral("Downloaded/index.theme"),
+                                   "[Icon Theme]\nName=Downloaded\nInherits=Parent\nDirectories=16x16/actions\n"
+                                   "[16x16/actions]\nSize=16\nType=Fixed\n"));
+    QVERIFY(writeIcon(themes + QStringLiteral("Downloaded/16x16/actions/tolvan-check.png")));
+    QVERIFY(TestSupport::writeFile(themes + QStringLiteral("Parent/index.theme"), "[Icon Theme]\nName=Parent\n"));
+    if (!file.isEmpty())
+        QVERIFY(TestSupport::writeFile(home.filePath(file), text));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildSwitch), QString::number(moment));
+    env.insert(QString::fromLatin1(kExpectedTheme), theme);
+    if (theme == QLatin1String("Downloaded") && file.isEmpty())
+        env.insert(QString::fromLatin1(kExpectedIcon), QStringLiteral("tolvan-check"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("xdg")));
+    for (const auto &[name, value] : {std::pair{"XDG_CURRENT_DESKTOP", desktop}, std::pair{"KDE_SESSION_VERSION", version},
+                                      std::pair{"QT_QPA_PLATFORMTHEME", qtTheme}}) {
+        if (value.isEmpty())
+            env.remove(QString::fromLatin1(name));
+        else
+            env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
+    for (const char *name : {"KDE_FULL_SESSION", "DESKTOP_SESSION"})
+        env.remove(QString::fromLatin1(name));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        const rlimit limit{8ull << 30, 8ull << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    child.start(QCoreApplication::applicationFilePath(), {});
+    const bool finished = child.waitForFinished(240000);
+    const QByteArray output = child.readAll();
+    const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed) {
+        for (const QByteArray &line : output.split('\n'))
+            qInfo().noquote() << line;
+    }
+    QVERIFY2(passed, "the program did not start, show its file dialog and end cleanly under the limit");
+    QVERIFY(!output.contains("prompter message"));
+
+    QByteArray log;
+    for (const QFileInfo &entry :
+         QDir(home.filePath(QStringLiteral(".local/share/Havrel Labs/Tolvan/logs"))).entryInfoList(QDir::Files))
+        log += TestSupport::readFile(entry.absoluteFilePath());
+    if (logged.isEmpty()) {
+        QVERIFY2(!log.contains("Desktop:") && !log.contains("Icons:"), log.right(2000).constData());
+        return;
+    }
+    QVERIFY2(log.contains(logged), log.right(2000).constData());
+    // A theme's folder is named by its tag, never by its name.
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("Icons:"))
+            QVERIFY2(!line.contains("Downloaded") && !line.contains("Parent") && !line.contains(".local"), line.constData());
+    }
+    // The desktop's files are never written.
+    if (!file.isEmpty())
+        QCOMPARE(TestSupport::readFile(home.filePath(file)), text);
+    else if (moment != int(Moment::SettingsChange))
+        QCOMPARE(TestSupport::readFile(home.filePath(QString::fromLatin1(kKdeGlobals))), kdeGlobals);
+}
+
+int main(int argc, char **argv)
+{
+    // A child starts the program before any application object exists, as the user does.
+    if (qEnvironmentVariableIsSet(kChildSwitch))
+        return runChild();
+    QCoreApplication app(argc, argv);
+    TestSupport::setAppNames();
+    TestDesktopFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopfiles.moc"
