@@ -408,9 +408,11 @@ QString RecordingManager::listStatement()
 namespace {
 
 // Reads the list's rows straight from SQLite: the values are copied out once, as the
-// list keeps them, with no QVariant, no object and no date-time per value. A value of
-// an unusual storage class takes the path the Qt driver's value would, so every row
-// reads as it did through QSqlQuery.
+// list keeps them, with no QVariant, no object and no date-time per value. Each column's
+// value is taken once and read as it is stored (the statement is the window thread's
+// own, so the value needs no lock of the connection's per read). A value of an unusual
+// storage class takes the path the Qt driver's value would, so every row reads as it
+// did through QSqlQuery.
 class ListRowReader
 {
 public:
@@ -422,91 +424,106 @@ public:
     RecordingListRow row()
     {
         RecordingListRow row;
-        row.id = integer(0);
-        row.title = TextSanitize::shownTitle(text(1), integer(14) == 1);
-        row.filePathHash = textHash(2);
-        row.createdAt = time(3);
-        row.transcription = firstCharacter(4);
-        row.transcriptionCreatedAt = time(5);
-        row.summary = firstCharacter(6);
-        row.summaryCreatedAt = time(7);
-        row.editedTranscription = firstCharacter(8);
-        row.needsProcessing = sqlite3_column_type(m_statement, 9) == SQLITE_INTEGER
-                                  ? sqlite3_column_int64(m_statement, 9) != 0
-                                  : value(9).toLongLong() != 0;
-        row.queuedAt = time(10);
-        row.processingStatus = status(11);
-        row.durationSeconds = integer(12);
-        row.folderId = integer(13);
+        row.id = integer(column(0));
+        row.title = TextSanitize::shownTitle(text(column(1)), integer(column(14)) == 1);
+        row.filePathHash = textHash(column(2));
+        row.createdAt = time(column(3));
+        row.transcription = firstCharacter(column(4));
+        row.transcriptionCreatedAt = time(column(5));
+        row.summary = firstCharacter(column(6));
+        row.summaryCreatedAt = time(column(7));
+        row.editedTranscription = firstCharacter(column(8));
+        row.needsProcessing = integer64(column(9)) != 0;
+        row.queuedAt = time(column(10));
+        row.processingStatus = status(column(11));
+        row.durationSeconds = integer(column(12));
+        row.folderId = integer(column(13));
         return row;
     }
 
 private:
+    sqlite3_value *column(int index) const { return sqlite3_column_value(m_statement, index); }
+
     // The value as the library's Qt driver gives it.
-    QVariant value(int column) const
+    static QVariant variant(sqlite3_value *value)
     {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER: return qint64(sqlite3_column_int64(m_statement, column));
-        case SQLITE_FLOAT: return sqlite3_column_double(m_statement, column);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return qint64(sqlite3_value_int64(value));
+        case SQLITE_FLOAT: return sqlite3_value_double(value);
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                              sqlite3_column_bytes(m_statement, column));
+            return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
         case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-        default: return text(column);
+        default: return text(value);
         }
     }
 
-    QByteArrayView utf8(int column) const
+    static QByteArrayView utf8(sqlite3_value *value)
     {
-        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return QByteArrayView(chars, sqlite3_column_bytes(m_statement, column));
+        const auto *chars = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return QByteArrayView(chars, sqlite3_value_bytes(value));
     }
 
-    QString text(int column) const
+    static QString text(sqlite3_value *value)
     {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_TEXT: return QString::fromUtf8(utf8(column));
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_TEXT: return QString::fromUtf8(utf8(value));
         case SQLITE_NULL: return QString();
-        default: return value(column).toString();
+        default: return variant(value).toString();
         }
     }
 
-    int integer(int column) const
+    // NULL (folder_id outside a folder) reads as the driver's null text does, 0, without
+    // making that text.
+    static qint64 integer64(sqlite3_value *value)
     {
-        if (sqlite3_column_type(m_statement, column) == SQLITE_INTEGER)
-            return int(sqlite3_column_int64(m_statement, column));
-        return value(column).toInt();
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return sqlite3_value_int64(value);
+        case SQLITE_NULL: return 0;
+        default: return variant(value).toLongLong();
+        }
+    }
+
+    static int integer(sqlite3_value *value)
+    {
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return int(sqlite3_value_int64(value));
+        case SQLITE_NULL: return 0;
+        default: return variant(value).toInt();
+        }
     }
 
     // The first character of a long text (the statement reads one); 0 for none.
-    char32_t firstCharacter(int column) const
+    static char32_t firstCharacter(sqlite3_value *value)
     {
-        if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
-            const QByteArrayView bytes = utf8(column);
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_NULL)
+            return 0;
+        if (type == SQLITE_TEXT) {
+            const QByteArrayView bytes = utf8(value);
             if (bytes.size() == 1 && uchar(bytes.front()) < 0x80)
                 return char32_t(uchar(bytes.front()));
         }
-        const QString value = text(column);
-        if (value.isEmpty())
+        const QString first = text(value);
+        if (first.isEmpty())
             return 0;
-        return value.size() > 1 && value.at(0).isHighSurrogate() && value.at(1).isLowSurrogate()
-                   ? QChar::surrogateToUcs4(value.at(0), value.at(1))
-                   : char32_t(value.at(0).unicode());
+        return first.size() > 1 && first.at(0).isHighSurrogate() && first.at(1).isLowSurrogate()
+                   ? QChar::surrogateToUcs4(first.at(0), first.at(1))
+                   : char32_t(first.at(0).unicode());
     }
 
-    size_t textHash(int column) const
+    static size_t textHash(sqlite3_value *value)
     {
-        if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT)
-            return qHash(utf8(column));
-        return qHash(text(column));
+        if (sqlite3_value_type(value) == SQLITE_TEXT)
+            return qHash(utf8(value));
+        return qHash(text(value));
     }
 
     // The status is one of a few words: each is made once.
-    QString status(int column)
+    QString status(sqlite3_value *value)
     {
-        if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
-            return text(column);
-        const QByteArrayView bytes = utf8(column);
+        if (sqlite3_value_type(value) != SQLITE_TEXT)
+            return text(value);
+        const QByteArrayView bytes = utf8(value);
         for (const auto &[utf8Text, kept] : m_statuses) {
             if (utf8Text == bytes)
                 return kept;
@@ -517,15 +534,15 @@ private:
         return made;
     }
 
-    qint64 time(int column) const
+    static qint64 time(sqlite3_value *value)
     {
-        switch (sqlite3_column_type(m_statement, column)) {
+        switch (sqlite3_value_type(value)) {
         case SQLITE_NULL: return StoredTime::kNone;
         case SQLITE_TEXT: {
-            const QByteArrayView bytes = utf8(column);
+            const QByteArrayView bytes = utf8(value);
             return StoredTime::readText(QUtf8StringView(bytes.data(), bytes.size()));
         }
-        default: return StoredTime::read(value(column));
+        default: return StoredTime::read(variant(value));
         }
     }
 

@@ -21,14 +21,38 @@ char16_t codeUnit(char c)
 
 struct Fields
 {
-    QDate date;
+    int year = 0;
+    int month = 0;
+    int day = 0;
     int hour = 0;
     int minute = 0;
     int second = 0;
 };
 
-// The stored form (or with 'T'), read without Qt's date parser: listing a large library
-// reads four per row. False for any other text.
+// A day of the proleptic Gregorian calendar as Qt's dates have it (no year 0).
+bool validDate(int year, int month, int day)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year == 0 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// Days from 1970-01-01 to a valid day of a year from 1 on, by the civil calendar's
+// 400-year cycles: what QDate's Julian day less the epoch's gives, without a QDate.
+qint64 daysSinceEpoch(int year, int month, int day)
+{
+    const qint64 y = year - (month <= 2 ? 1 : 0);
+    const qint64 era = y / 400;
+    const qint64 yearOfEra = y - era * 400;
+    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The stored form (or with 'T'), read without Qt's date parser or a QDate: listing a
+// large library reads four per row. False for any other text.
 template <typename Text>
 bool parseStoredForm(const Text &text, Fields &fields)
 {
@@ -46,17 +70,19 @@ bool parseStoredForm(const Text &text, Fields &fields)
         }
         return value;
     };
-    fields.date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    fields.year = number(0, 4);
+    fields.month = number(5, 2);
+    fields.day = number(8, 2);
     fields.hour = number(11, 2);
     fields.minute = number(14, 2);
     fields.second = number(17, 2);
-    return ok && fields.date.isValid() && QTime::isValid(fields.hour, fields.minute, fields.second);
+    return ok && validDate(fields.year, fields.month, fields.day) && fields.hour < 24 && fields.minute < 60
+           && fields.second < 60;
 }
 
 qint64 utcMsecs(const Fields &fields)
 {
-    constexpr qint64 kUnixEpochJulianDay = 2440588;
-    return ((fields.date.toJulianDay() - kUnixEpochJulianDay) * 86400 + fields.hour * 3600 + fields.minute * 60
+    return (daysSinceEpoch(fields.year, fields.month, fields.day) * 86400 + fields.hour * 3600 + fields.minute * 60
             + fields.second)
            * 1000;
 }

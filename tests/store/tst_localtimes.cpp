@@ -1,3 +1,4 @@
+#include "Storage/StoredTime.h"
 #include "Utils/LocalTimes.h"
 
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void matchesTheZone_data();
     void matchesTheZone();
     void invalidTime();
+    void storedFormReadAsQtDates();
 };
 
 void TestLocalTimes::matchesTheZone_data()
@@ -69,6 +71,33 @@ void TestLocalTimes::invalidTime()
 {
     LocalTimes local(QTimeZone("Europe/Berlin"));
     QVERIFY(!local.fromUtc(QDateTime()).isValid());
+}
+
+// The stored form read as the moment Qt's calendar gives its date and clock time, UTF-8
+// and UTF-16 alike, across leap years, century years, the years' ends and month lengths;
+// a day the calendar has not (a year 0, a 30th of February, a month 13) reads as no time.
+void TestLocalTimes::storedFormReadAsQtDates()
+{
+    const QTime clocks[] = {QTime(0, 0, 0), QTime(12, 34, 56), QTime(23, 59, 59)};
+    for (int year : {0, 1, 4, 99, 100, 400, 1582, 1600, 1900, 1969, 1970, 2000, 2023, 2024, 2100, 2400, 9999}) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 32; ++day) {
+                const QDate date(year, month, day);
+                const QTime clock = clocks[day % 3];
+                const QString text = QStringLiteral("%1-%2-%3 %4")
+                                         .arg(year, 4, 10, QLatin1Char('0'))
+                                         .arg(month, 2, 10, QLatin1Char('0'))
+                                         .arg(day, 2, 10, QLatin1Char('0'))
+                                         .arg(clock.toString(QStringLiteral("HH:mm:ss")));
+                const qint64 want = date.isValid() ? QDateTime(date, clock, QTimeZone::UTC).toMSecsSinceEpoch()
+                                                   : StoredTime::kNone;
+                const QByteArray utf8 = text.toUtf8();
+                QCOMPARE(StoredTime::readText(QUtf8StringView(utf8)), want);
+                QCOMPARE(StoredTime::readText(text), want);
+                QCOMPARE(StoredTime::readText(QString(text).replace(10, 1, QLatin1Char('T'))), want);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLocalTimes)

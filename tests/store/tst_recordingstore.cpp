@@ -551,6 +551,8 @@ void TestRecordingStore::listRowsReadAsStored()
         {QStringLiteral("processing_status"), QStringLiteral("queued")},
         {QStringLiteral("needs_processing"), QStringLiteral("1")},
         {QStringLiteral("needs_processing"), 2},
+        {QStringLiteral("needs_processing"), null},
+        {QStringLiteral("audio_duration_seconds"), null},
         {QStringLiteral("audio_duration_seconds"), 12.6},
         {QStringLiteral("audio_duration_seconds"), QStringLiteral("42")},
         {QStringLiteral("folder_id"), null},
