@@ -12,7 +12,7 @@
 // the window's part) and the list reload alone, whether the list keeps its place across a
 // change, and the first frame of the full library against an empty one, with the
 // machine's load.
-// Goals: 95th percentile under 16 ms while scrolling, every search's frame within 30 ms
+// Goals: 95th percentile under 16 ms while scrolling, every search's frame within 20 ms
 // at 10,000 recordings, the session's first one included, and within 100 ms at 50,000, a
 // change on screen within 100 ms with the place kept, the first frame at most 300 ms later
 // than with an empty library.
@@ -312,7 +312,7 @@ void firstSearchFigures(const QString &library, int runs, QTextStream &out)
     }
     out << "The session's first search, typed into the field a second after the first frame, from the last "
            "keystroke to the frame with its results less the debounce's "
-        << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 30) << " ms), one process per search, "
+        << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 20) << " ms), one process per search, "
         << BenchFigures::load() << ":\n";
     std::vector<double> all;
     for (int q = 0; q < kQueryCount; ++q) {
@@ -361,7 +361,7 @@ void searchFigures(TestSupport::MainScreenHarness &harness, QTextStream &out)
     searcher.clear();
     out << "A search typed into the field, from the last keystroke to the frame with its results less the "
            "debounce's "
-        << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 30) << " ms), ms:\n"
+        << kDebounceMs << " ms (goal under " << (s_recordings > 10000 ? 100 : 20) << " ms), ms:\n"
         << "  each query in " << kSearchRounds << " rounds of its own, " << ownLoad << ":\n";
     for (int q = 0; q < kQueryCount; ++q)
         out << "    " << kQueries[q].label << " \"" << kQueries[q].text << "\": " << figure(own[q]) << "\n";

@@ -3,9 +3,10 @@
 // looks at): the milliseconds of each start-up milestone by the program's clock, the
 // first frame from the moment the process was started, and the resident memory once
 // it is idle, with what holds it. Five runs after a warm-up; each figure printed with
-// its median, its spread and the machine's load. Goals: first frame at most 1.5 s warm
-// from process start, idle RSS at most 180 MB on a display with Mesa's GL (140 MB
-// offscreen).
+// its median, its spread, n and the machine's load over the runs. Goals: the first frame
+// from the process start at most 0.8 s at 10,000 recordings and 1 s at 50,000 (between
+// them, the 50,000's), idle RSS at most 140 MB offscreen and 180 MB on a display with
+// Mesa's GL.
 //
 // A user always has a display: the program runs on DISPLAY when set, else on an Xvfb
 // of the benchmark's own with Qt's xcb platform, each round twice, in turn first:
@@ -327,8 +328,15 @@ bool restoreDatabase(const QString &databasePath, const QString &copy)
     return QFile::remove(databasePath) && QFile::copy(copy, databasePath);
 }
 
+// The first frame the project holds to: 0.8 s at 10,000 recordings (and fewer), 1 s at 50,000.
+int firstFrameGoalMs(int recordings)
+{
+    return recordings > 10000 ? 1000 : 800;
+}
+
 // One renderer's figures, each with its median and spread.
-void report(QTextStream &out, std::map<QString, std::vector<double>> &runs, bool offscreen)
+void report(QTextStream &out, std::map<QString, std::vector<double>> &runs, bool offscreen, int recordings,
+            const QString &loads)
 {
     for (const Milestone &milestone : kMilestones) {
         const std::vector<double> &values = runs[QLatin1String(milestone.id)];
@@ -339,8 +347,9 @@ void report(QTextStream &out, std::map<QString, std::vector<double>> &runs, bool
     }
     out << "  first frame by the program's clock, which starts after the loader: "
         << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("M11")]), 0) << " ms\n";
-    out << "  first frame from the process start (goal <= 1500 ms warm): "
-        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("FF")]), 0) << " ms\n";
+    out << "  first frame from the process start: "
+        << BenchFigures::describe(BenchFigures::spread(runs[QStringLiteral("FF")]), 0) << " ms (goal <= "
+        << firstFrameGoalMs(recordings) << " ms at " << recordings << " recordings), " << loads << "\n";
     // The goal is in MB (10^6 bytes); MiB beside it for smaps and top.
     std::vector<double> megabytes;
     std::vector<double> mebibytes;
@@ -350,7 +359,7 @@ void report(QTextStream &out, std::map<QString, std::vector<double>> &runs, bool
     }
     out << "  idle RSS (goal <= " << (offscreen ? 140 : 180) << " MB): "
         << BenchFigures::describe(BenchFigures::spread(megabytes), 1) << " MB = "
-        << BenchFigures::describe(BenchFigures::spread(mebibytes), 1) << " MiB, of which (MiB):\n";
+        << BenchFigures::describe(BenchFigures::spread(mebibytes), 1) << " MiB, " << loads << "; of which (MiB):\n";
     for (const auto &[name, values] : runs) {
         if (name.startsWith(QLatin1String("kind:")))
             out << "    " << name.mid(5).leftJustified(40) << BenchFigures::describe(BenchFigures::spread(values), 1) << "\n";
@@ -433,7 +442,7 @@ int main(int argc, char **argv)
     }
     std::vector<std::map<QString, std::vector<double>>> series(size_t(renderers.size()));
     std::vector<QStringList> drawnWith(size_t(renderers.size()));
-    QStringList loads;
+    std::vector<double> loads;
     QByteArray lastLog;
     std::vector<double> markedFirstFrames;
     std::vector<double> markedLater;
@@ -453,7 +462,7 @@ int main(int argc, char **argv)
             if (which == 0)
                 figures = one;
         }
-        loads << BenchFigures::load();
+        loads.push_back(BenchFigures::oneMinuteLoad());
         if (!marked)
             continue;
         if (!markSearchIndex(databasePath)) {
@@ -465,21 +474,20 @@ int main(int argc, char **argv)
             return 1;
         markedFirstFrames.push_back(markedFigures.at(QStringLiteral("FF")));
         markedLater.push_back(markedFigures.at(QStringLiteral("FF")) - figures.at(QStringLiteral("FF")));
-        loads << BenchFigures::load();
+        loads.push_back(BenchFigures::oneMinuteLoad());
     }
     if (printLog)
         out << "The last run's log (the program's choice of renderer):\n" << lastLog << "\n";
     for (size_t i = 0; i < series.size(); ++i) {
         out << "On " << renderers.at(qsizetype(i)).name << ", drawn by " << drawnWith[i].join(QStringLiteral(" / "))
             << ":\n";
-        report(out, series[i], offscreen);
+        report(out, series[i], offscreen, recordings, BenchFigures::load(loads));
     }
     if (marked) {
         out << "  first frame from the process start with the search index marked for a rebuild: "
             << BenchFigures::describe(BenchFigures::spread(markedFirstFrames), 0) << " ms; later than the same start "
             << "unmarked, round by round (goal <= 300 ms): "
-            << BenchFigures::describe(BenchFigures::spread(markedLater), 0) << " ms, n = " << markedLater.size() << "\n";
+            << BenchFigures::describe(BenchFigures::spread(markedLater), 0) << " ms, " << BenchFigures::load(loads) << "\n";
     }
-    out << "  load at each round's end: " << loads.join(QStringLiteral(", ")) << "\n";
     return 0;
 }

@@ -7,10 +7,12 @@
 // their own processes too.
 // Usage: bench_recordingstore [recordings (10000)] [words per transcript (all three)]
 //        [--grown: the full-text index grown one recording at a time]
-//        [--session-only: a session's two lists alone]
-// Goals: the list snapshot under 50 ms at 10,000 and under 60 ms at 50,000, a search
-// (500 hits with the snippets of the rows a view shows) under 20 ms, whatever the length
-// of the transcripts. The same searches with the index marked for a rebuild scan the
+//        [--session-only: a session's two lists alone] [--list-only: the list figures alone]
+//        [--library DIR: the library in DIR, filled there when it has no recordings, and kept]
+// Goals: the list snapshot under 50 ms at 10,000 and under 60 ms at 50,000 and at most
+// bare SQLite's time (each round's pair at most 1.0), warm and cold, by the clock and by
+// the thread's processor time; a search (500 hits with the snippets of the rows a view
+// shows) under 20 ms, whatever the length of the transcripts. The same searches with the index marked for a rebuild scan the
 // texts (on the window's thread here; the search box scans on a thread of its own). A
 // session's second list, read after a search has let its memory go, within 10 % of its
 // first. The search box's scan shows its first hits within a second. Each figure prints
@@ -28,6 +30,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -44,6 +47,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -51,6 +55,8 @@ namespace {
 
 int s_recordings = 10000;
 bool s_sessionOnly = false; // --session-only: a session's two lists alone
+bool s_listOnly = false; // --list-only: the list figures alone
+QString s_libraryDir; // --library DIR
 TestSupport::SeedIndex s_index = TestSupport::SeedIndex::Bulk;
 constexpr int kListRounds = 5;
 constexpr int kShortTranscriptWords = 60;
@@ -176,8 +182,9 @@ std::string text(sqlite3_stmt *statement, int column)
     return chars ? std::string(chars, size_t(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
-// `rows` keeps its memory from run to run, as the store's allocator keeps its chunks.
-int bareList(sqlite3 *db, std::vector<BareRow> &rows)
+// `rows` keeps its memory from run to run, as the store's allocator keeps its chunks. A
+// function of its own, as the store's list is, so a profiler counts either alone.
+[[gnu::noinline]] int bareList(sqlite3 *db, std::vector<BareRow> &rows)
 {
     sqlite3_stmt *statement = nullptr;
     const QByteArray sql = RecordingManager::listStatement().toUtf8();
@@ -215,8 +222,17 @@ long minorFaults()
     return usage.ru_minflt;
 }
 
+// The calling thread's processor time in ms: what the machine's load moves less than the clock.
+double threadCpuMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // One side of the list figures: opens the library with a cold file cache, reads the
-// list once cold and kRuns times warm, and prints "rows cold warm... | faults of each".
+// list once cold and kRuns times warm, and prints "rows cold warm... | faults of each |
+// processor ms of each".
 int runListSide(const QString &side, const QString &library)
 {
     Logger::instance()->enableConsoleOutput(false);
@@ -225,13 +241,16 @@ int runListSide(const QString &side, const QString &library)
     const QString path = databasePath(library);
     std::vector<double> times;
     std::vector<long> faults;
+    std::vector<double> cpu;
     int rows = 0;
     auto timed = [&](auto &&read) {
         const long faultsBefore = minorFaults();
+        const double cpuBefore = threadCpuMs();
         QElapsedTimer timer;
         timer.start();
         rows = read();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(threadCpuMs() - cpuBefore);
         faults.push_back(minorFaults() - faultsBefore);
     };
     if (side == QLatin1StringView("bare")) {
@@ -283,6 +302,9 @@ int runListSide(const QString &side, const QString &library)
     out << " |";
     for (long f : faults)
         out << ' ' << f;
+    out << " |";
+    for (double c : cpu)
+        out << ' ' << c;
     out << '\n';
     return rows > 0 ? 0 : 1;
 }
@@ -374,7 +396,9 @@ bool sessionFigures(const QString &library, QTextStream &out)
 bool listFigures(const QString &library, Figures *figures, QTextStream &out)
 {
     constexpr int kSides = 4;
-    std::vector<double> warm[kSides], cold[kSides], warmFaults[kSides], coldFaults[kSides];
+    std::vector<double> warm[kSides], cold[kSides], warmFaults[kSides], coldFaults[kSides], warmCpu[kSides],
+        coldCpu[kSides];
+    std::vector<double> loads;
     int rows[kSides] = {0, 0, 0, 0};
     const QString sides[kSides] = {QStringLiteral("store"), QStringLiteral("bare"), QStringLiteral("model"),
                                    QStringLiteral("view")};
@@ -385,16 +409,20 @@ bool listFigures(const QString &library, Figures *figures, QTextStream &out)
                                                 .split('|');
             const QList<QByteArray> fields = parts.at(0).trimmed().split(' ');
             const QList<QByteArray> faults = parts.value(1).trimmed().split(' ');
-            if (fields.size() < 3 || faults.size() + 1 != fields.size())
+            const QList<QByteArray> cpu = parts.value(2).trimmed().split(' ');
+            if (fields.size() < 3 || faults.size() + 1 != fields.size() || cpu.size() != faults.size())
                 return false;
             rows[side] = fields.at(0).toInt();
             cold[side].push_back(fields.at(1).toDouble());
             coldFaults[side].push_back(faults.at(0).toDouble());
+            coldCpu[side].push_back(cpu.at(0).toDouble());
             for (qsizetype f = 2; f < fields.size(); ++f) {
                 warm[side].push_back(fields.at(f).toDouble());
                 warmFaults[side].push_back(faults.at(f - 1).toDouble());
+                warmCpu[side].push_back(cpu.at(f - 1).toDouble());
             }
         }
+        loads.push_back(BenchFigures::oneMinuteLoad());
     }
     figures->list = BenchFigures::spread(warm[0]);
     figures->bareList = BenchFigures::spread(warm[1]);
@@ -402,11 +430,15 @@ bool listFigures(const QString &library, Figures *figures, QTextStream &out)
     figures->bareColdList = BenchFigures::spread(cold[1]);
     figures->model = BenchFigures::spread(warm[2]);
     figures->view = BenchFigures::spread(warm[3]);
-    out << "  list, " << rows[0] << " rows (bare SQLite " << rows[1] << "), " << BenchFigures::load() << ":\n"
+    out << "  list, " << rows[0] << " rows (bare SQLite " << rows[1] << "), " << BenchFigures::load(loads) << ":\n"
         << "    store " << ms(figures->list) << ", bare SQLite " << ms(figures->bareList) << " (goal < 50 ms at 10,000, < 60 ms at 50,000)\n"
-        << "    store / bare SQLite: " << BenchFigures::describePaired(warm[0], warm[1], 2) << "\n"
+        << "    store / bare SQLite (goal <= 1.00, warm and cold, by the clock and by processor time): by the clock "
+        << BenchFigures::describePaired(warm[0], warm[1], 2) << "; processor time "
+        << BenchFigures::describePaired(warmCpu[0], warmCpu[1], 2) << " (store "
+        << ms(BenchFigures::spread(warmCpu[0])) << ", bare " << ms(BenchFigures::spread(warmCpu[1])) << ")\n"
         << "    first after a reopen, file cache dropped: store " << ms(figures->coldList) << ", bare SQLite "
-        << ms(figures->bareColdList) << "; store / bare " << BenchFigures::describePaired(cold[0], cold[1], 2) << "\n"
+        << ms(figures->bareColdList) << "; store / bare by the clock " << BenchFigures::describePaired(cold[0], cold[1], 2)
+        << ", processor time " << BenchFigures::describePaired(coldCpu[0], coldCpu[1], 2) << "\n"
         << "    the list model's load " << ms(figures->model) << "; with the library view over it, newest first "
         << ms(figures->view) << "\n";
     // Memory the process touches for the first time, or again after handing it back.
@@ -429,7 +461,8 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
 {
     figures->words = wordsPerTranscript;
     TestSupport::TempHome home;
-    const QString library = home.makeDir(QStringLiteral("Tolvan"));
+    const QString library = s_libraryDir.isEmpty() ? home.makeDir(QStringLiteral("Tolvan")) : s_libraryDir;
+    QDir().mkpath(library);
     LibraryPaths::setLibraryDir(library);
     DatabaseManager database;
     if (!database.init(library + QStringLiteral("/.tolvan.sqlite3"), QString())) {
@@ -439,7 +472,8 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
     RecordingManager store;
     store.init();
 
-    if (!TestSupport::seedLibrary(library, s_recordings, wordsPerTranscript, 42, s_index)) {
+    const bool seeded = !s_libraryDir.isEmpty() && !store.listRows().isEmpty();
+    if (!seeded && !TestSupport::seedLibrary(library, s_recordings, wordsPerTranscript, 42, s_index)) {
         out << "cannot fill the library\n";
         return 1;
     }
@@ -452,6 +486,8 @@ int runLibrary(int wordsPerTranscript, QTextStream &out, Figures *figures)
         out << "the list sides failed or read different rows\n";
         return 1;
     }
+    if (s_listOnly)
+        return 0;
     if (!sessionFigures(library, out)) {
         out << "the session sides failed\n";
         return 1;
@@ -507,6 +543,12 @@ int main(int argc, char **argv)
         return runSessionSide(args.at(2), args.at(3));
     if (args.removeAll(QStringLiteral("--session-only")) > 0)
         s_sessionOnly = true;
+    if (args.removeAll(QStringLiteral("--list-only")) > 0)
+        s_listOnly = true;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--library")); at > 0 && at + 1 < args.size()) {
+        s_libraryDir = args.at(at + 1);
+        args.remove(at, 2);
+    }
     if (args.removeAll(QStringLiteral("--grown")) > 0)
         s_index = TestSupport::SeedIndex::Grown;
     if (args.size() > 1)
@@ -527,7 +569,7 @@ int main(int argc, char **argv)
             return status;
         all.append(figures);
     }
-    if (s_sessionOnly)
+    if (s_sessionOnly || s_listOnly)
         return 0;
     out << "\nSide by side (" << s_recordings << " recordings), " << BenchFigures::load() << ":\n";
     for (const Figures &f : std::as_const(all)) {

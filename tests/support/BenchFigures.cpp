@@ -62,6 +62,17 @@ QString load()
     return QStringLiteral("load %1 on %2 cores").arg(QString::fromLatin1(first)).arg(QThread::idealThreadCount());
 }
 
+double oneMinuteLoad()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
+}
+
+QString load(const std::vector<double> &loads)
+{
+    return QStringLiteral("load %1 on %2 cores").arg(describe(spread(loads), 1)).arg(QThread::idealThreadCount());
+}
+
 QByteArray runSide(const QStringList &arguments)
 {
     QProcess side;

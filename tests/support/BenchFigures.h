@@ -40,6 +40,12 @@ QString describePaired(const std::vector<double> &a, const std::vector<double> &
 // The one-minute load average and the number of cores, as "load 12.3 on 8 cores".
 QString load();
 
+// The one-minute load average alone, for a spread of it over a benchmark's rounds.
+double oneMinuteLoad();
+
+// The loads taken at the rounds, as "load median 5.1 (4.2-6.0, n=5) on 8 cores".
+QString load(const std::vector<double> &loads);
+
 // Runs this program again with arguments, waits for it and returns its
 // standard output; empty when it failed (its error output is passed on).
 QByteArray runSide(const QStringList &arguments);
