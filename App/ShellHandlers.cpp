@@ -129,7 +129,7 @@ void ShellHandlers::modelItemReady(const QString &role)
 
 void ShellHandlers::addFinishedRecording(const QString &filePath, int durationSeconds)
 {
-    log(QStringLiteral("New recording file created: %1 (%2s)").arg(filePath).arg(durationSeconds));
+    log(QStringLiteral("New recording file created: %1 (%2s)").arg(Logger::pathTag(filePath)).arg(durationSeconds));
     QString title = audio->appName();
     if (title.isEmpty()) {
         const int mode = audio->captureMode();
@@ -143,6 +143,6 @@ void ShellHandlers::addFinishedRecording(const QString &filePath, int durationSe
         log(QStringLiteral("Recording added to database with ID: %1").arg(id));
         audio->confirmStored(filePath);
     } else {
-        log(QStringLiteral("Failed to add recording to database: %1").arg(filePath), Logger::CRITICAL);
+        log(QStringLiteral("Failed to add recording to database: %1").arg(Logger::pathTag(filePath)), Logger::CRITICAL);
     }
 }

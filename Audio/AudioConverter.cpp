@@ -166,7 +166,7 @@ void AudioConverter::prepareAsync(const QString &path)
         if (process != m_process)
             return;
         const QString output = QString::fromUtf8(process->readAll());
-        finishAsync(conversionError(status == QProcess::NormalExit, exitCode, output, m_outputPath));
+        finishAsync(conversionError(status == QProcess::NormalExit, exitCode, output, m_inputPath, m_outputPath));
     });
 
     m_timeout.start();
@@ -289,7 +289,8 @@ QString AudioConverter::convertToWav(const QString &input, const QString &output
         return QString();
     }
     const QString output = QString::fromUtf8(process.readAll());
-    m_lastError = conversionError(process.exitStatus() == QProcess::NormalExit, process.exitCode(), output, outputPath);
+    m_lastError =
+        conversionError(process.exitStatus() == QProcess::NormalExit, process.exitCode(), output, input, outputPath);
     if (!m_lastError.isEmpty()) {
         QFile::remove(outputPath);
         return QString();
@@ -299,10 +300,11 @@ QString AudioConverter::convertToWav(const QString &input, const QString &output
 }
 
 QString AudioConverter::conversionError(bool normalExit, int exitCode, const QString &output,
-                                        const QString &outputPath)
+                                        const QString &inputPath, const QString &outputPath)
 {
     if (!normalExit || exitCode != 0) {
-        const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // ffmpeg names the input by its path or its name alone: the log gets its tag.
+        const QStringList lines = Logger::withFileTag(output, inputPath).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         logCritical(QStringLiteral("ffmpeg exited with code %1. Last lines:\n%2")
                         .arg(exitCode)
                         .arg(lines.mid(qMax(0, lines.size() - 4)).join(QLatin1Char('\n'))));
@@ -310,6 +312,6 @@ QString AudioConverter::conversionError(bool normalExit, int exitCode, const QSt
     }
     if (QFileInfo::exists(outputPath))
         return QString();
-    logCritical(QStringLiteral("ffmpeg conversion finished but output file not found: %1").arg(outputPath));
+    logCritical(QStringLiteral("ffmpeg conversion finished but output file not found: %1").arg(Logger::pathTag(outputPath)));
     return QStringLiteral("other");
 }

@@ -57,7 +57,8 @@ private:
                         QString &outputPath);
     void finishAsync(const QString &code);
     void stopProcess(QProcess *process, const QString &outputPath);
-    static QString conversionError(bool normalExit, int exitCode, const QString &output, const QString &outputPath);
+    static QString conversionError(bool normalExit, int exitCode, const QString &output, const QString &inputPath,
+                                   const QString &outputPath);
 
     QString m_ffmpegPath;
     QString m_lastError;

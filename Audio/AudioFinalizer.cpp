@@ -632,7 +632,7 @@ public:
             return false;
         }
         if (m_s.shift > 0 && !m_shiftReader.open(path, m_s.channels, m_s.frames)) {
-            logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Cannot reopen %1, system audio left as stored").arg(path));
+            logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Cannot reopen %1, system audio left as stored").arg(Logger::pathTag(path)));
             m_s.shift = 0;
         }
         return true;
@@ -714,7 +714,7 @@ public:
         if (m_resampler->isValid())
             m_file = openFlac(path, AudioFinalizer::SystemTrackRate);
         if (!m_file) {
-            logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Could not create the system track %1").arg(path));
+            logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Could not create the system track %1").arg(Logger::pathTag(path)));
             return false;
         }
         m_guard = std::make_unique<FileGuard>(path);
@@ -735,7 +735,7 @@ public:
         const auto frames = sf_count_t(m_resampled.size());
         if (sf_writef_float(m_file, m_resampled.data(), frames) != frames) {
             logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
-                                         .arg(m_path, sndError(m_file)));
+                                         .arg(Logger::pathTag(m_path), sndError(m_file)));
             drop();
         }
     }
@@ -748,7 +748,7 @@ public:
         m_file = nullptr;
         if (rc != 0) {
             logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Write failed for the system track %1: %2")
-                                         .arg(m_path, QString::fromLocal8Bit(sf_error_number(rc))));
+                                         .arg(Logger::pathTag(m_path), QString::fromLocal8Bit(sf_error_number(rc))));
             drop();
         }
     }
@@ -1163,7 +1163,7 @@ bool TakeFinisher::syncFiles()
         return fail(QStringLiteral("Write failed for %1: %2").arg(m_outputPath, QStringLiteral("cannot sync to disk")));
     m_track.sync();
     if (!m_sidecarPath.isEmpty() && !writeSidecar(m_sidecarPath, m_channels, m_layout, m_side0, m_side1))
-        logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Could not write sidecar %1").arg(m_sidecarPath));
+        logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Could not write sidecar %1").arg(Logger::pathTag(m_sidecarPath)));
     return true;
 }
 
@@ -1180,7 +1180,7 @@ void TakeFinisher::fillResult(AudioFinalizer::Result *result, qint64 shift) cons
         result->systemShiftMs = int(shift * 1000 / m_rate);
     }
     logLine(Logger::INFO, QStringLiteral("[AudioFinalizer] %1 -> %2 (%3 frames, rms %4, scale %5)")
-                              .arg(m_partPath, m_outputPath)
+                              .arg(Logger::pathTag(m_partPath), Logger::pathTag(m_outputPath))
                               .arg(m_frames)
                               .arg(m_rms, 0, 'f', 4)
                               .arg(m_scale, 0, 'f', 3));
@@ -1252,7 +1252,7 @@ QStringList AudioFinalizer::findOrphanedParts(const QString &dir)
         if (!inspectPart(path, nullptr, &frames, nullptr) || frames <= 0)
             continue;
         if (partInUse(path)) {
-            logLine(Logger::INFO, QStringLiteral("[AudioFinalizer] %1 is being written or finished; left alone").arg(path));
+            logLine(Logger::INFO, QStringLiteral("[AudioFinalizer] %1 is being written or finished; left alone").arg(Logger::pathTag(path)));
             continue;
         }
         found << path;
@@ -1276,14 +1276,14 @@ int AudioFinalizer::repairDamagedParts(const QString &dir)
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite)) {
-            logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Cannot open %1: %2").arg(path, file.errorString()));
+            logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] Cannot open %1: %2").arg(Logger::pathTag(path), file.errorString()));
             continue;
         }
         const qint64 size = file.size();
         if (size <= RecordingWriter::HeaderSize || (valid && frames == 0)) {
             file.close();
             if (QFile::remove(path))
-                logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] %1 holds no audio (%2 bytes); removed").arg(path).arg(size));
+                logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] %1 holds no audio (%2 bytes); removed").arg(Logger::pathTag(path)).arg(size));
             continue;
         }
 
@@ -1293,7 +1293,7 @@ int AudioFinalizer::repairDamagedParts(const QString &dir)
             const QString aside = asideName(path);
             if (QFile::rename(path, aside))
                 logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] %1 has a damaged header and its layout cannot be "
-                                                        "worked out; moved aside to %2").arg(path, aside));
+                                                        "worked out; moved aside to %2").arg(Logger::pathTag(path), Logger::pathTag(aside)));
             else
                 logLine(Logger::CRITICAL, QStringLiteral("[AudioFinalizer] %1 has a damaged header and could not be moved aside")
                                               .arg(path));

@@ -146,7 +146,7 @@ void AudioManager::keepPartForRecovery()
         return;
     }
     logLine(Logger::WARNING, QStringLiteral("[AudioManager] Quit during a recording: %1 kept, it is finished at the next start")
-                                 .arg(m_partPath));
+                                 .arg(Logger::pathTag(m_partPath)));
 }
 
 // ---- properties -------------------------------------------------------------
@@ -433,7 +433,7 @@ void AudioManager::onFinalizeDone(const FinalizeOutcome &outcome)
     if (outcome.ok) {
         const AudioFinalizer::Result &result = outcome.result;
         logLine(Logger::INFO, QStringLiteral("[AudioManager] Recording saved: %1 (%2 s)")
-                                  .arg(result.outputPath)
+                                  .arg(Logger::pathTag(result.outputPath))
                                   .arg(result.durationSeconds));
         m_unstoredParts.insert(result.outputPath, outcome.partPath);
         if (outcome.recovered)
@@ -445,9 +445,9 @@ void AudioManager::onFinalizeDone(const FinalizeOutcome &outcome)
         if (m_unstoredParts.contains(result.outputPath))
             logLine(Logger::WARNING, QStringLiteral("[AudioManager] %1 is not in the library yet; %2 is kept and finished "
                                                     "again at the next start")
-                                         .arg(result.outputPath, outcome.partPath));
+                                         .arg(Logger::pathTag(result.outputPath), Logger::pathTag(outcome.partPath)));
     } else {
-        logLine(Logger::CRITICAL, QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(outcome.outputPath, outcome.error));
+        logLine(Logger::CRITICAL, QStringLiteral("[AudioManager] Finalize failed for %1: %2").arg(Logger::pathTag(outcome.outputPath), outcome.error));
         emit storageAccessError(QStringLiteral("Failed to create recording file"), outcome.outputPath);
     }
     if (!m_quitting && !m_pendingParts.isEmpty()) {
@@ -595,7 +595,7 @@ void AudioManager::startMacCapture()
     logLine(Logger::INFO, QStringLiteral("[RecordStart] permissions ok, opening sources: mode=%1 sr=%2 -> %3")
                               .arg(mode)
                               .arg(PulseRecordStream::SampleRate)
-                              .arg(m_partPath));
+                              .arg(Logger::pathTag(m_partPath)));
 
     if (useMic) {
         m_micQueue = std::make_unique<PulseRecordStream>();
@@ -627,7 +627,7 @@ void AudioManager::startMacCapture()
 
     m_captureState.store(Recording);
     m_levelTimer->start();
-    logLine(Logger::INFO, QStringLiteral("[AudioManager] Recording to: %1").arg(m_outputPath));
+    logLine(Logger::INFO, QStringLiteral("[AudioManager] Recording to: %1").arg(Logger::pathTag(m_outputPath)));
 }
 
 void AudioManager::onMicBuffer(const float *samples, size_t frames, qint64 hostTimeNs)

@@ -211,7 +211,7 @@ bool RecordingWriter::start(const Options &options, QString *error)
     // is being written alone. A file system without locks only loses that guard.
     if (const int error = lockPart(m_file.handle(), LockPatienceMs))
         logLine(Logger::WARNING, QStringLiteral("[RecordingWriter] Cannot lock %1: %2")
-                                     .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+                                     .arg(Logger::pathTag(path), QString::fromLocal8Bit(std::strerror(error))));
 
     PartHeader header;
     header.sampleRate = quint32(m_options.sampleRate);

@@ -143,6 +143,7 @@ bool DiarizationManager::diarize(int recordingId, int speakerCount, bool applyOn
     m_applyOnFinish = applyOnFinish;
     m_pendingTurns.remove(recordingId);
     m_currentRecordingId = recordingId;
+    m_currentAudio = audio;
     m_progress = 0;
     m_lastError.clear();
     m_cancelled = false;
@@ -215,7 +216,9 @@ void DiarizationManager::onWorkerFailed(int recordingId, QString error)
 {
     if (recordingId != m_currentRecordingId)
         return;
-    log(Logger::WARNING, QStringLiteral("[DiarizationManager] Recording %1 failed: %2").arg(recordingId).arg(error));
+    log(Logger::WARNING, QStringLiteral("[DiarizationManager] Recording %1 failed: %2")
+                             .arg(recordingId)
+                             .arg(Logger::withFileTag(error, m_currentAudio)));
     m_lastError = error == kCancelled ? QString() : error;
     storeStatus(recordingId, m_lastError.isEmpty() ? QStringLiteral("none") : QStringLiteral("failed"));
     endJob(recordingId, error);

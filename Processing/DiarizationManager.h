@@ -94,6 +94,8 @@ private:
     ModelSetupManager *m_modelSetup = nullptr;
     EngineWorker<DiarizationWorker> m_worker;
     int m_currentRecordingId = -1;
+    // The file the running job reads; its failure names it, the log by its tag.
+    QString m_currentAudio;
     int m_progress = 0;
     QString m_lastError;
     const float m_mixedThreshold = 1.2f;

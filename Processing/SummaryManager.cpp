@@ -33,7 +33,7 @@ SummaryManager::SummaryManager(QObject *parent)
     , m_worker(QString(), m_config)
 {
     qDebug() << "[SUMMARY MANAGER] Configuration:";
-    qDebug().noquote() << "  Model path:      " << m_config.modelPath
+    qDebug().noquote() << "  Model path:      " << Logger::pathTag(m_config.modelPath)
                        << "(exists:" << QFileInfo::exists(m_config.modelPath) << ")";
     qDebug().noquote() << "  Threads:         " << m_config.maxThreads;
     qDebug().noquote() << "  Context size:    " << m_config.contextSize;

@@ -83,9 +83,9 @@ TranscriptionManager::TranscriptionManager(QObject *parent)
     , m_config(initialConfig())
     , m_worker(QString(), m_config)
 {
-    qDebug().noquote() << "  VAD model:        " << (m_config.vadModelPath.isEmpty() ? QStringLiteral("none") : m_config.vadModelPath);
+    qDebug().noquote() << "  VAD model:        " << (m_config.vadModelPath.isEmpty() ? QStringLiteral("none") : Logger::pathTag(m_config.vadModelPath));
     qDebug().noquote() << "[TRANSCRIPTION MANAGER] Configuration:";
-    qDebug().noquote() << "  Model path:       " << m_config.modelPath;
+    qDebug().noquote() << "  Model path:       " << Logger::pathTag(m_config.modelPath);
     qDebug().noquote() << "  Threads:          " << SystemInfo::inferenceThreads(m_config.maxThreads);
     qDebug().noquote() << "  GPU mode:         " << (m_config.useGpu ? QStringLiteral("GPU (Vulkan)") : QStringLiteral("CPU only"));
 

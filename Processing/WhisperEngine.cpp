@@ -862,7 +862,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
     bool vad = !m_config.vadModelPath.isEmpty() && QFileInfo(m_config.vadModelPath).isFile();
     if (vad && !vadModelLoads(m_config.vadModelPath)) {
         log(Logger::WARNING, QStringLiteral("whisper: the voice-activity model %1 could not be loaded; transcribing without it")
-                                 .arg(QFileInfo(m_config.vadModelPath).fileName()));
+                                 .arg(Logger::fileTag(m_config.vadModelPath)));
         vad = false;
     }
     const double audioSeconds = double(audio.size()) / kRate;
@@ -894,7 +894,7 @@ void WhisperEngine::runJob(QString *failure, TranscriptionResult *result)
 
     const bool beam = params.strategy == WHISPER_SAMPLING_BEAM_SEARCH;
     log(Logger::INFO, QStringLiteral("whisper: start %1 s audio, model=%2, threads=%3, gpu=%4, vocabulary=%5 chars, language=%6, vad=%7, decoding=%8")
-                          .arg(oneDecimal(audioSeconds), QFileInfo(m_config.modelPath).fileName())
+                          .arg(oneDecimal(audioSeconds), Logger::fileTag(m_config.modelPath))
                           .arg(threads)
                           .arg(gpuText())
                           .arg(vocabulary.size())
@@ -1001,7 +1001,7 @@ bool WhisperEngine::runWithRecovery(const whisper_full_params &params, const std
                           .arg(oneDecimal(m_audioSeconds), oneDecimal(elapsed))
                           .arg(elapsed > 0 ? QString::number(m_audioSeconds / elapsed, 'f', 2) : QStringLiteral("0"))
                           .arg(threads)
-                          .arg(gpuText(), QFileInfo(m_config.modelPath).fileName())
+                          .arg(gpuText(), Logger::fileTag(m_config.modelPath))
                           .arg(rc)
                           .arg(m_cancel.load() ? QStringLiteral(" (cancelled)") : QString()));
     if (m_ctx)

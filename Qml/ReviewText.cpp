@@ -1,5 +1,6 @@
 #include "Qml/ReviewText.h"
 
+#include "Utils/Logger.h"
 #include "Utils/ModelMarkdown.h"
 #include "Utils/TextSanitize.h"
 #include "Utils/linux/FileManager.h"
@@ -333,9 +334,9 @@ bool ReviewText::showInFolder(const QString &path)
             return;
         const QString folder = QFileInfo(path).absolutePath();
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-            qInfo().noquote() << "[ReviewText] No file manager answered (" + error + "); opened" << folder;
+            qInfo().noquote() << "[ReviewText] No file manager answered (" + error + "); opened" << Logger::folderTag(folder);
         else
-            qWarning().noquote() << "[ReviewText] Cannot show" << path << "- no file manager answered (" + error
+            qWarning().noquote() << "[ReviewText] Cannot show" << Logger::pathTag(path) << "- no file manager answered (" + error
                                         + ") and the folder did not open";
     });
     return true;

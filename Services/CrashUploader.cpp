@@ -45,6 +45,37 @@ const QRegularExpression &nameTime()
     return re;
 }
 
+// Whether a record's writer starts a line with this: a key ("stage: ",
+// "backtrace:", "crash_stage="), a report's log line (two blanks) or nothing.
+bool ownLine(const QString &line)
+{
+    if (line.isEmpty() || line.startsWith(QLatin1String("  ")))
+        return true;
+    qsizetype i = 0;
+    while (i < line.size() && ((line.at(i) >= u'a' && line.at(i) <= u'z') || line.at(i) == u'_'))
+        ++i;
+    return i > 0 && i < line.size() && (line.at(i) == u':' || line.at(i) == u'=');
+}
+
+// The record's lines, each with the lines after it that start none of its own;
+// in a backtrace every line is a frame of its own.
+QStringList recordLines(const QString &text)
+{
+    QStringList lines;
+    bool inBacktrace = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (lines.isEmpty() || inBacktrace || ownLine(line))
+            lines.append(line);
+        else
+            lines.last() += QLatin1Char('\n') + line;
+        if (line.trimmed().isEmpty())
+            inBacktrace = false;
+        else if (line.startsWith(QLatin1String("backtrace:")))
+            inBacktrace = true;
+    }
+    return lines;
+}
+
 } // namespace
 
 CrashUploader::CrashUploader(QObject *parent)
@@ -229,8 +260,10 @@ QJsonObject CrashUploader::buildBody(const QString &text, const QString &path, c
     body[QStringLiteral("os_version")] = QSysInfo::productVersion();
 
     // No path or file name leaves the machine: each line keeps only what comes
-    // before its first path (module names of call-stack frames carry none).
-    QStringList lines = text.split(QLatin1Char('\n'));
+    // before its first path (module names of call-stack frames carry none). A
+    // line that starts none of the record's own lines goes on the one before:
+    // a name broken over lines is reduced whole.
+    QStringList lines = recordLines(text);
     for (QString &line : lines)
         line = CrashReporter::withoutPaths(line);
 

@@ -272,13 +272,13 @@ void DiagnosticsManager::revealLastExport()
         }
         const QString folder = QFileInfo(path).absolutePath();
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-            logLine(Logger::INFO, QStringLiteral("[Diagnostics] No file manager answered (%1); opened %2").arg(error, folder));
+            logLine(Logger::INFO, QStringLiteral("[Diagnostics] No file manager answered (%1); opened %2").arg(error, Logger::folderTag(folder)));
             emit revealFinished(QStringLiteral("folder"), error);
             return;
         }
         logLine(Logger::WARNING,
                 QStringLiteral("[Diagnostics] Cannot show %1: no file manager answered (%2) and the folder did not open")
-                    .arg(path, error));
+                    .arg(Logger::pathTag(path), error));
         emit revealFinished(QStringLiteral("failed"), error);
     });
 }

@@ -291,7 +291,7 @@ int LibraryMove::deleteLibrary(const QString &root)
         const QString path = base.filePath(relative);
         if (QFileInfo(path).isFile() || QFileInfo(path).isSymLink()) {
             if (!QFile::remove(path)) {
-                logLine(Logger::WARNING, QStringLiteral("[LibraryMove] could not delete %1").arg(path));
+                logLine(Logger::WARNING, QStringLiteral("[LibraryMove] could not delete %1").arg(Logger::pathTag(path)));
                 ++failed;
             }
         }

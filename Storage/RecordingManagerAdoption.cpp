@@ -6,6 +6,7 @@
 #include "Storage/RecordingStoreSupport.h"
 #include "Utils/AudioProbe.h"
 #include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -48,7 +49,7 @@ bool RecordingManager::ownsSideFiles(const QString &filePath) const
     const bool owned = isFlac(audio.fileName()) && std::none_of(sharing.cbegin(), sharing.cend(), isFlac);
     if (!owned)
         log(Logger::INFO, QStringLiteral("RecordingManager: side files of %1 kept: %2 shares their name")
-                              .arg(audio.fileName(), sharing.first()));
+                              .arg(Logger::fileTag(audio.fileName()), Logger::fileTag(sharing.first())));
     return owned;
 }
 
@@ -87,7 +88,7 @@ int RecordingManager::adoptStrandedRecordings(const QString &recordsDir)
         int rate = 0;
         if (info.size() == 0 || !AudioProbe::sndfileLength(path, &frames, &rate) || rate <= 0 || frames <= 0) {
             log(Logger::WARNING, QStringLiteral("RecordingManager: %1 has no row but cannot be read as a recording; left alone")
-                                     .arg(path));
+                                     .arg(Logger::pathTag(path)));
             continue;
         }
         const int seconds = int(frames / rate);
@@ -103,7 +104,7 @@ int RecordingManager::adoptStrandedRecordings(const QString &recordsDir)
         ++adopted;
         log(Logger::WARNING, QStringLiteral("RecordingManager: %1 was finished but never reached the library; "
                                             "added as recording %2 (%3 s)")
-                                 .arg(path)
+                                 .arg(Logger::pathTag(path))
                                  .arg(id)
                                  .arg(seconds));
     }

@@ -606,6 +606,46 @@ bool absoluteWord(const char *word)
            && (p[3] == 'e' || p[3] == 'E') && p[4] == ':';
 }
 
+// The quote or bracket that closes one opened with c, or 0.
+char closerOfMark(char c)
+{
+    switch (c) {
+    case '"': return '"';
+    case '\'': return '\'';
+    case '(': return ')';
+    case '[': return ']';
+    case '<': return '>';
+    case '{': return '}';
+    default: return 0;
+    }
+}
+
+// Whether the dot at p ends a file's name of a kind the program does not know
+// ("notes.xlsx", "talk.mka", "x.weight'"): a letter, then up to ten letters or
+// digits in all, ending the word (the text's end or a blank, after closing marks
+// such as "'", ")" or "."). Not a number ("3.5GB", "v1.1.8"), not a source file
+// of the program as logs and aborts name it ("ggml.c:12", "[Logger.cpp]").
+bool otherEndingAt(const char *text, const char *p)
+{
+    if (*p != '.' || p == text || isDetailBlank(p[-1]) || !isAsciiLetter(p[1]))
+        return false;
+    const char *e = p + 1;
+    while (isAsciiLetter(*e) || (*e >= '0' && *e <= '9'))
+        ++e;
+    if (e - p - 1 > 10)
+        return false;
+    static const char *const kSource[] = {"c", "cc", "cpp", "cxx", "h", "hpp", "m", "mm", "cu", "metal", "qml"};
+    for (const char *source : kSource) {
+        if (std::size_t(e - p - 1) == std::strlen(source) && std::strncmp(p + 1, source, std::strlen(source)) == 0)
+            return false;
+    }
+    const char *after = e;
+    while (*after == '"' || *after == '\'' || *after == ')' || *after == ']' || *after == '>' || *after == '}'
+           || *after == ',' || *after == ';' || *after == ':' || *after == '.')
+        ++after;
+    return *after == '\0' || isDetailBlank(*after);
+}
+
 // A source file of the program and its line, as ggml names where it stopped
 // ("ggml.c:123:"): a name of letters, digits, "_", "-" and ".", a source ending,
 // then ":" and digits, and a ":" at most.
@@ -648,6 +688,16 @@ void CrashReporter::recordDetail(const char *detail, char *buffer, std::size_t s
     std::size_t wordStart = 0; // where the current word starts
     const char *word = text;   // and where it starts in the detail
     std::size_t safe = 0;      // where a path with no mark of its own may have begun at the latest
+    // The quotes and brackets open at this place, each with the place that was
+    // safe before it: one that closes before a name's ending was the name's own
+    // ("Report (1).m4a", "'Q3' plan.wav"), and sets nothing off.
+    struct Open
+    {
+        char closer;
+        std::size_t safeBefore;
+    };
+    Open open[8];
+    std::size_t depth = 0;
     std::ptrdiff_t cut = -1;
     for (const char *p = text; *p && safe < room; ++p) {
         const char c = *p;
@@ -655,17 +705,30 @@ void CrashReporter::recordDetail(const char *detail, char *buffer, std::size_t s
             cut = std::ptrdiff_t(absoluteWord(word) ? wordStart : safe);
             break;
         }
-        // A bare file name of a kind the program knows ("model.bin"): its name
-        // may hold blanks, as a folder's may.
-        if ((c == '.' || c == '_') && p > word && FileEndings::knownEndingAt(charAt, p - text, length) > 0) {
+        // A bare file name: of a kind the program knows ("model.bin"), or any
+        // other name's ending ("notes.xlsx"); its name may hold blanks, as a
+        // folder's may.
+        if ((c == '.' || c == '_') && p > word
+            && (FileEndings::knownEndingAt(charAt, p - text, length) > 0 || otherEndingAt(text, p))) {
             cut = std::ptrdiff_t(safe);
             break;
         }
         if (next < room)
             buffer[next] = (c == '\n' || c == '\r') ? ' ' : c;
         ++next;
-        if (isDetailOpener(c))
+        if (depth > 0 && c == open[depth - 1].closer) {
+            safe = open[depth - 1].safeBefore;
+            --depth;
+        } else if (c == '=') {
             safe = wordStart;
+        } else if (const char closer = closerOfMark(c); closer && (p == word || isDetailOpener(p[-1]))) {
+            // A mark inside a word ("Anna's", "f(x)") opens nothing. With no room
+            // to remember one more, the mark moves nothing either.
+            if (depth < std::size(open)) {
+                open[depth++] = {closer, safe};
+                safe = wordStart;
+            }
+        }
         if (isDetailBlank(c)) {
             wordStart = next;
             word = p + 1;

@@ -147,7 +147,9 @@ void writeConsole(Logger::LogLevel level, const QString &line)
 //
 // A relative path begins at a word whose first folder runs to a separator
 // without a blank or a mark ("Acme/Board/x.onnx", "./x.bin", not "https:" or
-// "qrc:"); only one that names a file of a known kind is taken.
+// "qrc:"; a quote inside a word is the word's, as in "notes'Budget/"); one that
+// names a file of a known kind is taken, one of another kind where its end
+// shows and its name has a file's ending ("notes/plan.tar.gz").
 //
 // A path opened with a quote or a bracket (before its "file://" or "KEY=" too,
 // as in "(file:///…)") ends at the latest where that mark closes it (the mark
@@ -217,8 +219,14 @@ public:
             // Acme/x.onnx").
             const bool open = limit == m_n;
             qsizetype wordsFrom = -1;
-            if ((!knownFails(q, limit) && scanFrom(q, limit, match, open ? &wordsFrom : nullptr))
-                || anyPathFrom(p, q, wordsFrom >= 0 ? wordsFrom : limit, limit < m_n, match)) {
+            if (!knownFails(q, limit) && scanFrom(q, limit, match, open ? &wordsFrom : nullptr)) {
+                match->start = p;
+                m_pos = match->end;
+                return true;
+            }
+            if (open && wordsFrom < 0)
+                wordsFrom = wordsAfterName(q);
+            if (anyPathFrom(p, q, wordsFrom >= 0 ? wordsFrom : limit, !open, match)) {
                 match->start = p;
                 m_pos = match->end;
                 return true;
@@ -548,6 +556,21 @@ private:
         return true;
     }
 
+    // The first blank from q where a file's name ends and plain words follow
+    // (fileEndsBefore), or -1 when another path begins first or there is none.
+    qsizetype wordsAfterName(qsizetype q) const
+    {
+        for (qsizetype i = q; i < m_n; ++i) {
+            if (!isBlank(m_s.at(i)))
+                continue;
+            if (fileEndsBefore(i, q, m_n))
+                return i;
+            if (pathBeginsAt(i + 1))
+                return -1;
+        }
+        return -1;
+    }
+
     // ": ", ", " or "; " (or the mark at the name's end): the message goes on.
     bool softEndAt(qsizetype pos, qsizetype end) const
     {
@@ -590,12 +613,34 @@ private:
     // without a blank or a mark to a separator ("Acme/Board/x.onnx", "./x.bin").
     bool relativeAt(qsizetype pos) const
     {
-        if (!wordStartAt(pos))
+        if (!wordStartAt(pos) || (pos > 0 && inWordQuoteAt(pos - 1)))
             return false;
         qsizetype j = pos;
-        while (j < m_n && !isSep(m_s.at(j)) && !isBlank(m_s.at(j)) && !isWordMark(m_s.at(j)))
+        while (j < m_n && !isSep(m_s.at(j)) && !isBlank(m_s.at(j))
+               && (!isWordMark(m_s.at(j)) || inWordQuoteAt(j)))
             ++j;
         return j > pos && j < m_n && isSep(m_s.at(j));
+    }
+
+    // A quote inside a word ("notes'Budget", "Ann's"): it opens nothing and
+    // belongs to the word.
+    bool inWordQuoteAt(qsizetype pos) const
+    {
+        return isQuote(m_s.at(pos)) && pos > 0 && pos + 1 < m_n && m_s.at(pos - 1).isLetterOrNumber()
+               && m_s.at(pos + 1).isLetterOrNumber();
+    }
+
+    // Whether a path's name ends with a run of a dot and letters, as a file's
+    // does ("plan.tar.gz"), not "and/or" or "tokens/s".
+    bool dottedName(const Match &m) const
+    {
+        if (m.end <= m.nameStart || !isAlnum(m_s.at(m.end - 1)))
+            return false;
+        for (qsizetype i = m.nameStart + 1; i + 1 < m.end; ++i) {
+            if (m_s.at(i) == QLatin1Char('.') && isLetter(m_s.at(i + 1)))
+                return true;
+        }
+        return false;
     }
 
     // A pseudonym this log wrote itself ("<file 0123abcd>"), as a tag in a line.
@@ -618,10 +663,32 @@ private:
     // folder's earlier words, if any, cannot be told from the message's, so
     // they stay. A path of another kind is left as it is: "tokens/s", "3/4" and
     // "and/or" look the same.
+    //
+    // Without a closing mark it ends, as an absolute path does, with a file's
+    // name that plain words follow, so the words stay. A path of another kind
+    // is taken to its closing mark, to those words or to its word's end when
+    // it names a file there ("notes/plan.tar.gz").
     bool relativeFrom(qsizetype p, Match *match)
     {
         const qsizetype limit = closingAfter(p, p);
-        if (knownFails(p, limit) || !scanFrom(p, limit, match) || pseudonymAt(match->nameStart, match->nameEnd))
+        const bool open = limit == m_n;
+        qsizetype wordsFrom = -1;
+        if (!knownFails(p, limit) && scanFrom(p, limit, match, open ? &wordsFrom : nullptr)) {
+            if (pseudonymAt(match->nameStart, match->nameEnd))
+                return false;
+            match->start = p;
+            return true;
+        }
+        // Open, with no known name after plain words: its word alone, as a
+        // later folder's name over a blank cannot be told from the message's.
+        qsizetype end = open ? wordsFrom : limit;
+        if (end < 0) {
+            end = p;
+            while (end < m_n && !isBlank(m_s.at(end)))
+                ++end;
+        }
+        if (!anyPathFrom(p, p, end, !open, match) || !dottedName(*match)
+            || pseudonymAt(match->nameStart, match->nameEnd))
             return false;
         match->start = p;
         return true;
@@ -933,6 +1000,23 @@ QString Logger::pathTag(const QString &path)
         || folder.compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
         tag = folder + QLatin1Char('/');
     return tag + fileTag(name);
+}
+
+QString Logger::withFileTag(const QString &text, const QString &path)
+{
+    if (text.isEmpty() || path.isEmpty())
+        return text;
+    QString out = text;
+    // The whole path first (also inside "file:…"), in the forms a tool may echo.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString &form : {path, absolute, QDir::toNativeSeparators(path), QDir::cleanPath(path)}) {
+        if (form.contains(QLatin1Char('/')) || form.contains(QLatin1Char('\\')))
+            out.replace(form, pathTag(path));
+    }
+    const QString name = lastPathPart(path);
+    if (!name.isEmpty())
+        out.replace(name, fileTag(name));
+    return out;
 }
 
 QString Logger::folderTag(const QString &path)

@@ -47,6 +47,10 @@ public:
     // finds in a line: the library's own folder names (Records, sidecars, tmp) kept,
     // the file's name a pseudonym with its ending. For a path known to be one.
     static QString pathTag(const QString &path);
+    // A library's or a tool's text about a file the program handed it: wherever
+    // it names that file, by its path or by its name alone, it reads as the file's
+    // tag, so no word of the name is left to the scrubber's guess.
+    static QString withFileTag(const QString &text, const QString &path);
     // A whole folder known to be one: a hidden folder's label, with the library's
     // own names below it ("<library folder>/Tolvan"), else a pseudonym of its last name.
     static QString folderTag(const QString &path);

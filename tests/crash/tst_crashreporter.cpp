@@ -1,3 +1,4 @@
+#include "AwkwardFileNames.h"
 #include "TestSupport.h"
 #include "Utils/CrashReporter.h"
 
@@ -724,9 +725,53 @@ private slots:
         }
         for (const QByteArray &plain : {QByteArray("Invalid data found when processing input"),
                                         QByteArray("ggml.c:123: GGML_ASSERT(n > 0) failed in v1.1.8 (code=3)"),
-                                        QByteArray("llama_model_load: error loading model: tensor 'x.weight' bad"),
+                                        QByteArray("[Logger.cpp] need 3.5GB, have 1.2GB (e=2)"),
                                         QByteArray("cannot open: No such file or directory")})
             check(before + " " + plain + after, before + " " + plain + after);
+    }
+
+    // Names as browsers and file managers make them, in the messages libraries
+    // write about them: no word of one is left, in the record as in what leaves
+    // the machine, whatever brackets, quotes or line breaks it holds, whatever its
+    // ending; what stays is words before it that a mark sets off. A name without
+    // an ending cannot be told from words by its shape: the program names such a
+    // file by its tag.
+    void namesOfEveryShape()
+    {
+        const QList<std::pair<QString, QString>> messages = {
+            {QStringLiteral("Invalid data found when processing "), QString()},
+            {QStringLiteral("cannot load: "), QStringLiteral(" (code 3)")},
+            {QStringLiteral("write failed for '"), QStringLiteral("' (disk full)")},
+            {QStringLiteral("read failed ("), QStringLiteral(") twice")},
+            {QStringLiteral("model="), QStringLiteral(" failed")}};
+        for (const AwkwardFileNames::Name &name : AwkwardFileNames::names()) {
+            if (!name.ending)
+                continue;
+            for (const auto &[before, after] : messages) {
+                const QString detail = before + name.name + after;
+                char buffer[512];
+                CrashReporter::recordDetail(detail.toUtf8().constData(), buffer, sizeof buffer);
+                const QString recorded = QString::fromUtf8(buffer);
+                const QString sent = CrashReporter::withoutPaths(detail);
+                for (const QString &out : {recorded, sent}) {
+                    const QString why = QStringLiteral("%1: %2\n  gives %3").arg(QLatin1String(name.row), detail, out);
+                    for (const QString &word : name.words)
+                        QVERIFY2(!out.contains(word), qPrintable(why));
+                    QVERIFY2(out.endsWith(QStringLiteral("[path removed]")), qPrintable(why));
+                    QVERIFY2(before.startsWith(out.chopped(14)), qPrintable(why));
+                }
+            }
+        }
+        const auto reduced = [](const char *detail) {
+            char buffer[512];
+            CrashReporter::recordDetail(detail, buffer, sizeof buffer);
+            return QByteArray(buffer);
+        };
+        QCOMPARE(reduced("Invalid data found when processing Kestrel layoffs (1).m4a"), QByteArray("[path removed]"));
+        QCOMPARE(reduced("cannot load: Report (1).m4a"), QByteArray("cannot load: [path removed]"));
+        QCOMPARE(reduced("cannot load: notes.xlsx, retry"), QByteArray("cannot load: [path removed]"));
+        QCOMPARE(reduced("open (Quokka 'Q3' plan).srt"), QByteArray("[path removed]"));
+        QCOMPARE(reduced("open \"Q3\" (Zephyr minutes.mka)"), QByteArray("open \"Q3\" [path removed]"));
     }
 
 private:

@@ -327,6 +327,15 @@ private slots:
                                << QJsonValue(QStringLiteral("[path removed]"));
         QTest::newRow("a relative URL") << QVariant(QUrl(QStringLiteral("Kestrel layoffs.m4a")))
                                         << QJsonValue(QStringLiteral("[path removed]"));
+        QTest::newRow("a bracket of its own")
+            << QVariant(QStringLiteral("Invalid data found when processing Kestrel layoffs (1).m4a"))
+            << QJsonValue(QStringLiteral("[path removed]"));
+        QTest::newRow("quotes of its own") << QVariant(QStringLiteral("cannot load: 'Q3' Numbat \"minutes\".flac"))
+                                           << QJsonValue(QStringLiteral("cannot load: [path removed]"));
+        QTest::newRow("a line break") << QVariant(QStringLiteral("import of Kestrel\nlayoffs.wav failed"))
+                                      << QJsonValue(QStringLiteral("[path removed]"));
+        QTest::newRow("an ending of another kind") << QVariant(QStringLiteral("cannot read: Quokka minutes.mka"))
+                                                   << QJsonValue(QStringLiteral("cannot read: [path removed]"));
         QTest::newRow("no name") << QVariant(QStringLiteral("ggml.c:123: GGML_ASSERT(n > 0) failed in v1.1.8, code=3"))
                                  << QJsonValue(QStringLiteral("ggml.c:123: GGML_ASSERT(n > 0) failed in v1.1.8, code=3"));
     }

@@ -337,6 +337,15 @@ private slots:
                                         << QStringLiteral("  whisper: write failed for [path removed]");
         QTest::newRow("detail") << QByteArray("crash: x\n") + stage + "detail: cannot load: Quokka board.gguf\n"
                                 << QJsonObject{{"stage", "transcribe"}} << QStringLiteral("detail: [removed]");
+        QTest::newRow("a bracket of its own") << QByteArray("crash: x\n") + stage
+                                                     + "abort: Invalid data found when processing Kestrel layoffs (1).m4a\n"
+                                              << QJsonObject{{"stage", "transcribe"}} << QStringLiteral("abort: [path removed]");
+        QTest::newRow("a name over a line break")
+            << QByteArray("crash: x\n") + stage + "abort: cannot load: Kestrel\nlayoffs (Numbat) minutes.m4a\n"
+            << QJsonObject{{"stage", "transcribe"}} << QStringLiteral("abort: cannot load: [path removed]");
+        QTest::newRow("an ending of another kind") << QByteArray("crash: x\n") + stage + "gpu: cannot load: Quokka board.xlsx\n"
+                                                   << QJsonObject{{"stage", "transcribe"}}
+                                                   << QStringLiteral("gpu: cannot load: [path removed]");
     }
     void bareNames()
     {

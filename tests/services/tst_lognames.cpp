@@ -19,6 +19,7 @@
 #include "Utils/LibraryPaths.h"
 #include "Utils/Logger.h"
 
+#include "tests/support/AwkwardFileNames.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -39,6 +40,7 @@ private slots:
     void importAndExport_data();
     void importAndExport();
     void linesNamingPaths();
+    void programLinesNameFilesByTag();
     void cleanupTestCase();
 
 private:
@@ -201,6 +203,39 @@ void TestLogNames::linesNamingPaths()
     for (const QString &word : std::as_const(m_words))
         QVERIFY2(!log.contains(word, Qt::CaseInsensitive),
                  qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
+}
+
+// Where the program names a file it knows, in its own words or in a tool's, the
+// log has the file's tag: names of every shape, with no guess from the scrubber.
+// ffmpeg's failure names the file it was given; a recording whose side files
+// another file shares names both.
+void TestLogNames::programLinesNameFilesByTag()
+{
+    const QString folder = m_home->makeDir(QStringLiteral("Awkward"));
+    for (const AwkwardFileNames::Name &name : AwkwardFileNames::names()) {
+        m_words += name.words;
+        const QString path = folder + QLatin1Char('/') + name.name;
+        QVERIFY(TestSupport::writeFile(path, QByteArray(4096, 'x')));
+        AudioConverter converter;
+        QVERIFY(converter.prepare(path).isEmpty());
+        const QString tagged = Logger::withFileTag(QStringLiteral("file:%1: Invalid data; %2 unreadable").arg(path, name.name), path);
+        QCOMPARE(tagged, QStringLiteral("file:%1: Invalid data; %2 unreadable").arg(Logger::pathTag(path), Logger::fileTag(name.name)));
+
+        // A recording in the library whose stem another file shares.
+        const QString take = m_records + QLatin1Char('/') + name.name;
+        QVERIFY(QFile::copy(m_tones.value(QStringLiteral("wav")), take));
+        const QString other = m_records + QLatin1Char('/') + QFileInfo(take).completeBaseName() + QStringLiteral(".sidecar");
+        QVERIFY(TestSupport::writeFile(other, "x"));
+        const int id = m_store->addRecording(QStringLiteral("Meeting"), take);
+        QVERIFY(id > 0);
+        QVERIFY(m_store->deleteRecording(id, true));
+        QFile::remove(other);
+    }
+    const QString log = textOf(Logger::instance()->logFilePath());
+    QVERIFY(log.contains(QStringLiteral("ffmpeg exited with code")));
+    QVERIFY(log.contains(QStringLiteral("RecordingManager: side files of <file ")));
+    for (const QString &word : std::as_const(m_words))
+        QVERIFY2(!log.contains(word, Qt::CaseInsensitive), qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
 }
 
 // The bundle made after all of them names none of them, in any of its files.

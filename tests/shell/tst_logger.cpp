@@ -130,7 +130,7 @@ QString keptFolder(const QString &folderPart)
 
 // Any other path from start p (folder part at q): the reduced text and where it ends.
 bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, bool closed, QString *out,
-             qsizetype *end)
+             qsizetype *end, QString *nameOut = nullptr, QString *baseOut = nullptr)
 {
     // A path a mark closes goes on over line breaks to that mark.
     qsizetype hard = q;
@@ -176,6 +176,10 @@ bool anyFrom(const QString &text, qsizetype p, qsizetype q, qsizetype limit, boo
     const bool keep = !ext.isEmpty() && matchesAt(known, ext, 0);
     *out = keptFolder(path.left(sep)) + P(keep ? base : base + ext) + (keep ? ext : QString());
     *end = q + sep + 1 + base.size() + ext.size();
+    if (nameOut)
+        *nameOut = base + ext;
+    if (baseOut)
+        *baseOut = keep ? base : base + ext;
     return true;
 }
 
@@ -192,15 +196,51 @@ qsizetype wordsBefore(const QString &text, qsizetype q, qsizetype limit, qsizety
     return m.hasMatch() && m.capturedEnd() < sep ? m.capturedEnd() : -1;
 }
 
-// A relative path to a file of a known kind from its word at p: a first folder
-// of no blank or mark before a separator; never a pseudonym the log wrote.
-bool relative(const QString &text, qsizetype p, QRegularExpressionMatch *m)
+// Without a closing mark, the first blank from q where a file's name ends and a
+// word without a separator follows; the text's end for none.
+qsizetype wordsAfter(const QString &text, qsizetype q)
+{
+    const qsizetype at = wordsBefore(text, q, text.size(), text.size() + 1);
+    return at < 0 ? text.size() : at;
+}
+
+// A relative path from its word at p: a first folder of no blank or mark (a
+// quote inside a word is the word's) before a separator, not after a quote inside
+// a word. A file of a known kind is taken as a media path is, ending, without a
+// closing mark, before plain words after a file's name; a file of another kind
+// to that mark, those words or its word's end, when its name has a dotted
+// ending. Never a pseudonym the log wrote. The reduced text and where it ends.
+bool relative(const QString &text, qsizetype p, QString *out, qsizetype *end)
 {
     static const QRegularExpression start = anchored(
-        QStringLiteral("(?:(?<![^\\s\"'(\\[<{=,])|(?<=file:)|(?<=file://))[^\\s\\\\/:=,;\"'()\\[\\]{}<>|*?]+[\\\\/]"));
+        QStringLiteral("(?:(?<![^\\s\"'(\\[<{=,])|(?<=file:)|(?<=file://))(?!(?<=[\\p{L}\\p{N}]['\"])[\\p{L}\\p{N}])"
+                       "(?:[^\\s\\\\/:=,;\"'()\\[\\]{}<>|*?]|(?<=[\\p{L}\\p{N}])['\"](?=[\\p{L}\\p{N}]))+[\\\\/]"));
     static const QRegularExpression pseudonym(QStringLiteral("^<(?:file|name) [0-9a-f]{8}>$"));
-    return matchesAt(start, text, p) && knownFrom(text, p, closing(text, p, p), m)
-           && !pseudonym.match(m->captured(2)).hasMatch();
+    if (!matchesAt(start, text, p))
+        return false;
+    const qsizetype limit = closing(text, p, p);
+    const bool open = limit == text.size();
+    QRegularExpressionMatch m;
+    const bool known = knownFrom(text, p, limit, &m);
+    const qsizetype words = known && open ? wordsBefore(text, p, limit, m.capturedEnd(1)) : -1;
+    if (known && words < 0) {
+        if (pseudonym.match(m.captured(2)).hasMatch())
+            return false;
+        *out = keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
+        *end = m.capturedEnd();
+        return true;
+    }
+    qsizetype stop = open ? words : limit;
+    if (stop < 0) {
+        stop = p;
+        while (stop < text.size() && !QStringLiteral(" \t\v\f\n\r").contains(text.at(stop)))
+            ++stop;
+    }
+    static const QRegularExpression dotted(QStringLiteral("^[\\s\\S]+\\.[A-Za-z](?:[\\s\\S]*[A-Za-z0-9])?$"));
+    QString name;
+    QString base;
+    return anyFrom(text, p, p, stop, !open, out, end, &name, &base) && dotted.match(name).hasMatch()
+           && !pseudonym.match(base).hasMatch();
 }
 
 QString scrubAfterHome(const QString &text)
@@ -228,15 +268,14 @@ QString scrubAfterHome(const QString &text)
         QString reduced;
         qsizetype end = 0;
         const qsizetype limit = q >= 0 ? closing(text, p, q) : 0;
-        if (q < 0 && relative(text, p, &m)) {
-            out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
-            last = p = m.capturedEnd();
+        if (q < 0 && relative(text, p, &reduced, &end)) {
+            out += text.mid(last, p - last) + reduced;
+            last = p = end;
         } else if (q >= 0 && knownFrom(text, q, limit, &m) && wordsBefore(text, q, limit, m.capturedEnd(1)) < 0) {
             out += text.mid(last, p - last) + keptFolder(m.captured(1)) + P(m.captured(2)) + m.captured(3);
             last = p = m.capturedEnd();
-        } else if (q >= 0
-                   && anyFrom(text, p, q, knownFrom(text, q, limit, &m) ? wordsBefore(text, q, limit, m.capturedEnd(1)) : limit,
-                              limit < text.size(), &reduced, &end)) {
+        } else if (q >= 0 && anyFrom(text, p, q, limit < text.size() ? limit : wordsAfter(text, q), limit < text.size(),
+                                     &reduced, &end)) {
             out += text.mid(last, p - last) + reduced;
             last = p = end;
         } else {
@@ -377,6 +416,14 @@ private slots:
         QTest::newRow("a file URL in brackets, then a relative path")
             << QStringLiteral("(file:///home/ann/Budget-Layoffs/plan.tar.gz) kept1 kept2 \"kept3 Acme/Board/x.onnx\" kept4")
             << QStringLiteral("(file://{plan.tar.gz}) kept1 kept2 \"kept3 {x}.onnx\" kept4");
+        // A quote inside a word opens nothing: the relative path runs from its
+        // word to the bracket that closes it, and the words after it stay.
+        QTest::newRow("a relative path in brackets, a quote inside its word")
+            << QStringLiteral("(notes'Budget/Layoffs/plan.tar.gz) kept1 kept2 \"kept3 Acme/Board/x.onnx\" kept4")
+            << QStringLiteral("({plan.tar.gz}) kept1 kept2 \"kept3 {x}.onnx\" kept4");
+        QTest::newRow("an open relative path of another kind")
+            << QStringLiteral("opening notes/plan.tar.gz kept1 Acme's/Board (1)/x.onnx kept2")
+            << QStringLiteral("opening {plan.tar.gz} kept1 {x}.onnx kept2");
         QTest::newRow("a key in brackets") << QStringLiteral("[path=/data/Budget Layoffs/plan.tar.gz] kept1 kept2")
                                            << QStringLiteral("[path={plan.tar.gz}] kept1 kept2");
         // A quoted name runs to its closing quote over a line break.
@@ -496,6 +543,7 @@ private slots:
             {QStringLiteral("./Zephyr/Kestrel\nOsprey.wav"), QStringLiteral("{Kestrel\nOsprey}.wav"), true, true, true},
             {QStringLiteral("Zephyr\\Quokka\\Kestrel Osprey.m4a"), QStringLiteral("{Kestrel Osprey}.m4a"), true, true, true},
             {QStringLiteral("Records/Kestrel.flac"), QStringLiteral("Records/{Kestrel}.flac"), true, true, true},
+            {QStringLiteral("Osprey'Zephyr/Quokka/Kestrel.tar.gz"), QStringLiteral("{Kestrel.tar.gz}"), true, false, true},
             {QStringLiteral("/data/Zephyr/Kestrel"), QStringLiteral("{Kestrel}"), false},
             {h + QStringLiteral("/Zephyr Quokka/Kestrel Osprey"), QStringLiteral("{Kestrel Osprey}"), false},
             {QStringLiteral("/data/Zephyr\nQuokka/Kestrel"), QStringLiteral("{Kestrel}"), false},
@@ -633,7 +681,7 @@ private slots:
     // any other.
     void shortHomeIsKept()
     {
-        for (const auto &[home, expected] : {std::pair{"/ab", "<file "}, std::pair{"/abcd", "~ x/y.z"}}) {
+        for (const auto &[home, expected] : {std::pair{"/ab", "<file "}, std::pair{"/abcd", "~ <file "}}) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), QString::fromLatin1(home));

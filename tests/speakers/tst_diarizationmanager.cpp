@@ -8,6 +8,7 @@
 #include "Processing/DiarizationManager.h"
 #include "Setup/ModelSetupManager.h"
 #include "Utils/LibraryPaths.h"
+#include "Utils/Logger.h"
 
 #include "tests/store/StoreFixture.h"
 #include "tests/support/SpeakerModels.h"
@@ -139,6 +140,7 @@ private slots:
     void noTimecodes();
     void storeFailure();
     void discard();
+    void failureNamesTheFileByItsTag();
     void cancel_data();
     void cancel();
 
@@ -401,6 +403,32 @@ void TestDiarizationManager::discard()
     QCOMPARE(rig.status(id), QStringLiteral("none"));
     QCOMPARE(rig.manager.applyPending(id), 0);
     QVERIFY(rig.speakers(id).isEmpty());
+}
+
+// A recording that cannot be converted: the message names its file for the
+// screen, the log by its tag.
+void TestDiarizationManager::failureNamesTheFileByItsTag()
+{
+    Rig rig(m_models.path());
+    const QString file = rig.store.recordsDir + QStringLiteral("/Kestrel layoffs (1) 'Q3'.mka");
+    QVERIFY(writeFile(file, QByteArray(4096, 'x')));
+    const int id = rig.store.store->addRecording(QStringLiteral("Take"), file);
+    QSignalSpy finished(&rig.manager, &DiarizationManager::finished);
+    QSignalSpy failed(&rig.manager, &DiarizationManager::failed);
+    QTemporaryDir logs;
+    Logger *logger = Logger::instance();
+    const QString before = logger->logFilePath();
+    logger->setLogFilePath(logs.filePath(QStringLiteral("run.log")));
+    QVERIFY(rig.manager.diarize(id));
+    QVERIFY(waitForEnd(rig.manager, finished, failed));
+    logger->setLogFilePath(before);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(rig.manager.lastError().contains(QStringLiteral("Kestrel layoffs (1) 'Q3'.mka")),
+             qPrintable(rig.manager.lastError()));
+    const QString log = QString::fromUtf8(readFile(logs.filePath(QStringLiteral("run.log"))));
+    QVERIFY2(log.contains(QStringLiteral("failed: Could not convert %1 for").arg(Logger::fileTag(file))), qPrintable(log));
+    for (const char *word : {"Kestrel", "layoffs", "Q3"})
+        QVERIFY2(!log.contains(QLatin1StringView(word)), qPrintable(log));
 }
 
 void TestDiarizationManager::cancel_data()

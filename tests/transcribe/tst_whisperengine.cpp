@@ -23,6 +23,7 @@ private slots:
     void badInput_data();
     void badInput();
     void shortAudioIsNotDecoded();
+    void modelNamedByItsTag();
     void modelReusedUntilItsKeyChanges();
     void segmentsUpToSentenceEnd_data();
     void segmentsUpToSentenceEnd();
@@ -269,6 +270,24 @@ void TestWhisperEngine::shortAudioIsNotDecoded()
     QCOMPARE(r.failure, QStringLiteral("Transcription produced no text"));
     QVERIFY(r.checkpoints.isEmpty());
     QVERIFY(logSince(mark).contains(QStringLiteral("whisper: nothing left to transcribe after 0.0 s")));
+}
+
+// A model the user chose under a name of their own: every line of the run names
+// it by its tag, none by its words.
+void TestWhisperEngine::modelNamedByItsTag()
+{
+    const QString model = m_home.makeDir(QStringLiteral("Quokka board")) + QStringLiteral("/Kestrel layoffs (1).bin");
+    QVERIFY(QFile::copy(m_clip.model, model));
+    WhisperConfig c = config();
+    c.modelPath = model;
+    WhisperEngine engine(c);
+    const qsizetype mark = logMark();
+    const Run r = run(engine, task(m_clip.speech));
+    QVERIFY2(r.completed(), qPrintable(r.failure));
+    const QString log = logSince(mark);
+    QVERIFY2(log.contains(QStringLiteral("model=") + Logger::fileTag(model) + QStringLiteral(",")), qPrintable(log));
+    for (const char *word : {"Kestrel", "layoffs", "Quokka"})
+        QVERIFY2(!log.contains(QLatin1StringView(word)), qPrintable(log));
 }
 
 void TestWhisperEngine::modelReusedUntilItsKeyChanges()
