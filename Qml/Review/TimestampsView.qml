@@ -161,8 +161,11 @@ Rectangle {
         color: Colors.textSecondary
     }
 
+    // Over the transcript's list, which fills the pane even while empty: a press on the
+    // panel's buttons is theirs, not the list's.
     ColumnLayout {
         objectName: "notTranscribedPanel"
+        z: 1
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         spacing: 12

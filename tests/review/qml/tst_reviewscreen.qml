@@ -526,6 +526,41 @@ TestCase {
         compare(child("documentTextArea").readOnly, false)
     }
 
+    // The panel's buttons take their own clicks, pressed where they are drawn: the empty
+    // transcript list fills the pane beneath them.
+    function test_notTranscribedButtonsTakeTheirClicks_data() {
+        return [
+            { tag: "never transcribed", status: "none", failure: "", recorded: true, mic: false },
+            { tag: "failed pass", status: "failed", failure: "engine", recorded: true, mic: false },
+            { tag: "no speech, recorded here", status: "failed", failure: "no_speech", recorded: true, mic: true },
+            { tag: "no speech, imported", status: "failed", failure: "no_text", recorded: false, mic: false },
+        ]
+    }
+    function test_notTranscribedButtonsTakeTheirClicks(data) {
+        screen.macAudioSetupManager = soundSettings.manager
+        soundSettings.forget()
+        const dialog = findChild(screen, "transcribeDialog")
+        try {
+            const id = testLibrary.add({ title: "N", status: data.status, failure: data.failure, recorded: data.recorded })
+            screen.loadRecording(id)
+            verify(child("notTranscribedPanel").visible)
+            const mic = child("microphoneSettingsButton")
+            waitForRendering(screen)
+            compare(mic.visible, data.mic)
+            if (data.mic) {
+                mouseClick(mic)
+                tryVerify(() => soundSettings.started(), 10000, "the sound settings opened")
+                verify(!dialog.visible)
+            }
+            mouseClick(child("transcribeButton"))
+            tryCompare(dialog, "opened", true)
+        } finally {
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            screen.macAudioSetupManager = null
+        }
+    }
+
     function test_speakerMenuGate_data() {
         return [
             { tag: "finished", status: "none", running: -1, opens: true },
