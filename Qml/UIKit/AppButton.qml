@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Effects
 
-// The push button of screens and dialogs. Colours follow only the type and hover, so a
-// disabled button keeps its type's look (as a disabled control it gets no hover or clicks).
+// The push button of screens and dialogs. Colours follow the type and hover; a disabled
+// button is drawn faded in its type's colours, so it does not look as if a click would act
+// (as a disabled control it gets no hover or clicks).
 Button {
     id: control
 
@@ -22,6 +23,7 @@ Button {
                                        || buttonType === AppButton.ButtonType.Dark
 
     hoverEnabled: true
+    opacity: enabled ? 1 : 0.4
     implicitHeight: 40
     implicitWidth: isFullWidth ? (parent ? parent.width : 0)
                                : contentItem.implicitWidth + leftPadding + rightPadding

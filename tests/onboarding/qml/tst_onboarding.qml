@@ -222,6 +222,37 @@ FirstRunCase {
         compare(find("stepTitle", overlay).text, "Ask, search, export")
     }
 
+    // The contrast of an item as drawn: the spread of brightness over its pixels.
+    function contrastOf(item) {
+        waitForRendering(overlay)
+        const image = grabImage(tc)
+        const at = item.mapToItem(tc, 0, 0)
+        let low = 765
+        let high = 0
+        for (let y = Math.ceil(at.y); y < Math.floor(at.y + item.height); ++y) {
+            for (let x = Math.ceil(at.x); x < Math.floor(at.x + item.width); ++x) {
+                const brightness = image.red(x, y) + image.green(x, y) + image.blue(x, y)
+                low = Math.min(low, brightness)
+                high = Math.max(high, brightness)
+            }
+        }
+        return high - low
+    }
+
+    // "Back" on the first step takes no click, and looks it.
+    function test_backLooksDisabledOnTheFirstStep() {
+        makeOverlay(standIn())
+        const button = find("backButton", overlay)
+        verify(!button.enabled)
+        const first = contrastOf(button)
+        forward()
+        verify(button.enabled)
+        const second = contrastOf(button)
+        verify(first > 0 && first < second * 0.6, "drawn faded: " + first + " of " + second)
+        back()
+        verify(contrastOf(button) < second * 0.6, "faded again")
+    }
+
     // The setting is already true when the signal is heard; the step goes with the event.
     function test_closing_data() {
         return [

@@ -102,6 +102,40 @@ SettingsTestCase {
         tryVerify(() => !find("modelFailure", group).visible)
     }
 
+    // The contrast of an item as drawn: the spread of brightness over its pixels.
+    function contrastOf(item) {
+        reveal(item)
+        const image = grabImage(tc)
+        const at = item.mapToItem(tc, 0, 0)
+        let low = 765
+        let high = 0
+        for (let y = Math.ceil(at.y); y < Math.floor(at.y + item.height); ++y) {
+            for (let x = Math.ceil(at.x); x < Math.floor(at.x + item.width); ++x) {
+                const brightness = image.red(x, y) + image.green(x, y) + image.blue(x, y)
+                low = Math.min(low, brightness)
+                high = Math.max(high, brightness)
+            }
+        }
+        return high - low
+    }
+
+    // While another model downloads, "Download Again" takes no click, and looks it.
+    function test_downloadAgainLooksDisabledWhileADownloadRuns() {
+        verify(fixture.installModel("llama_model", 4096, 1))
+        fixture.offerModel("whisper_medium", 400000, 7, "Whisper Medium", true)
+        makePage()
+        const group = find("modelGroup_llama_model")
+        verify(fixture.refuseModel("llama_model", false))
+        const button = find("downloadAgainButton", group)
+        tryVerify(() => button.visible && button.enabled)
+        const idle = contrastOf(button)
+        verify(fixture.models.downloadVariant("whisper_medium"))
+        tryVerify(() => fixture.models.isDownloading)
+        verify(!button.enabled)
+        const running = contrastOf(button)
+        verify(running > 0 && running < idle * 0.6, "drawn faded: " + running + " of " + idle)
+    }
+
     function test_modelListTexts() {
         makePage()
         const status = find("modelListStatus")

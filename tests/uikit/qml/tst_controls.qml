@@ -92,13 +92,52 @@ TestCase {
         hoverOff()
     }
 
-    function test_disabledKeepsLookAndIgnoresClicks() {
-        compare(disabledPrimary.background.color, Colors.green)
-        compare(disabledPrimary.contentItem.color, Colors.white)
+    function test_disabledIgnoresClicks() {
         mouseClick(disabledPrimary)
         compare(disabledSpy.count, 0)
         mouseClick(primary)
         compare(primarySpy.count, 1)
+    }
+
+    // The contrast of the button as drawn: the spread of brightness over its pixels.
+    function contrastOf(button) {
+        const image = grabImage(tc)
+        const at = button.mapToItem(tc, 0, 0)
+        let low = 765
+        let high = 0
+        for (let y = Math.ceil(at.y); y < Math.floor(at.y + button.height); ++y) {
+            for (let x = Math.ceil(at.x); x < Math.floor(at.x + button.width); ++x) {
+                const brightness = image.red(x, y) + image.green(x, y) + image.blue(x, y)
+                low = Math.min(low, brightness)
+                high = Math.max(high, brightness)
+            }
+        }
+        return high - low
+    }
+
+    // Every kind of button looks disabled while it is: its type's colours, faded.
+    function test_disabledLooksDisabled_data() {
+        return [
+            { tag: "primary", button: primary },
+            { tag: "secondary", button: secondary },
+            { tag: "tertiary", button: tertiary },
+            { tag: "dark", button: dark },
+        ]
+    }
+    function test_disabledLooksDisabled(data) {
+        const b = data.button
+        hoverOff()
+        waitForRendering(tc)
+        const shown = contrastOf(b)
+        b.enabled = false
+        try {
+            waitForRendering(tc)
+            const faded = contrastOf(b)
+            verify(faded > 0, "still drawn")
+            verify(faded < shown * 0.6, "faded: " + faded + " of " + shown)
+        } finally {
+            b.enabled = true
+        }
     }
 
     function test_fullWidth() {
