@@ -692,6 +692,14 @@
         <translation>Ingen optagelser i denne mappe endnu. Nye optagelser og importer havner her, så længe den er valgt, og du kan flytte en optagelse hertil fra dens »…«-menu.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Ingen optagelser matcher din søgning.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Ingen optagelser matcher dette filter.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>

@@ -692,6 +692,14 @@
         <translation>Noch keine Aufnahmen in diesem Ordner. Neue Aufnahmen und Importe landen hier, solange er ausgewählt ist, und Sie können eine Aufnahme über ihr „…“-Menü hierher verschieben.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Keine Aufnahmen entsprechen Ihrer Suche.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Keine Aufnahmen entsprechen diesem Filter.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>

@@ -692,6 +692,14 @@
         <translation>Todavía no hay grabaciones en esta carpeta. Las nuevas grabaciones e importaciones se guardan aquí mientras esté seleccionada, y puede mover una grabación aquí desde su menú «…».</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Ninguna grabación coincide con su búsqueda.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Ninguna grabación coincide con este filtro.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Título</translation>
     </message>

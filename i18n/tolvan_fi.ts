@@ -692,6 +692,14 @@
         <translation>Tässä kansiossa ei ole vielä tallenteita. Uudet tallenteet ja tuonnit tulevat tänne, kun kansio on valittuna, ja voit siirtää tallenteen tänne sen ”…”-valikosta.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Hakuasi vastaavia tallenteita ei ole.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Tätä suodatinta vastaavia tallenteita ei ole.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Otsikko</translation>
     </message>

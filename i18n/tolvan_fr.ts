@@ -692,6 +692,14 @@
         <translation>Aucun enregistrement dans ce dossier pour l&apos;instant. Les nouveaux enregistrements et imports arrivent ici tant qu&apos;il est sélectionné, et vous pouvez y déplacer un enregistrement depuis son menu «&#xa0;…&#xa0;».</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Aucun enregistrement ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Aucun enregistrement ne correspond à ce filtre.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titre</translation>
     </message>

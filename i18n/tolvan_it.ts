@@ -692,6 +692,14 @@
         <translation>Nessuna registrazione in questa cartella per ora. Le nuove registrazioni e importazioni finiscono qui finché è selezionata, ed è possibile spostarvi una registrazione dal suo menu «…».</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Nessuna registrazione corrisponde alla ricerca.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Nessuna registrazione corrisponde a questo filtro.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titolo</translation>
     </message>

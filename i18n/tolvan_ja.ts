@@ -686,6 +686,14 @@
         <translation>このフォルダーにはまだ録音がありません。このフォルダーを選択している間は、新しい録音やインポートがここに入ります。録音は「…」メニューからここへ移動できます。</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>検索に一致する録音はありません。</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>このフィルターに一致する録音はありません。</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>

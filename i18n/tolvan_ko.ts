@@ -686,6 +686,14 @@
         <translation>이 폴더에 아직 녹음이 없습니다. 이 폴더를 선택한 동안 새 녹음과 가져온 파일이 여기에 저장되며, 녹음의 &quot;…&quot; 메뉴에서 녹음을 여기로 옮길 수 있습니다.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>검색과 일치하는 녹음이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>이 필터와 일치하는 녹음이 없습니다.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>제목</translation>
     </message>

@@ -692,6 +692,14 @@
         <translation>Ingen opptak i denne mappen ennå. Nye opptak og importer havner her mens den er valgt, og du kan flytte et opptak hit fra «…»-menyen.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Ingen opptak samsvarer med søket.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Ingen opptak samsvarer med dette filteret.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Tittel</translation>
     </message>

@@ -692,6 +692,14 @@
         <translation>Nog geen opnamen in deze map. Nieuwe opnamen en imports komen hier terecht zolang de map geselecteerd is, en u kunt een opname hierheen verplaatsen via het ‘…’-menu.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Er zijn geen opnamen die overeenkomen met uw zoekopdracht.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Er zijn geen opnamen die overeenkomen met dit filter.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>

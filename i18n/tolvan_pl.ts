@@ -698,6 +698,14 @@
         <translation>W tym folderze nie ma jeszcze nagrań. Nowe nagrania i importy trafiają tutaj, gdy folder jest zaznaczony, a nagranie można tu przenieść z jego menu „…”.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Żadne nagranie nie pasuje do wyszukiwania.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Żadne nagranie nie pasuje do tego filtru.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Tytuł</translation>
     </message>

@@ -692,6 +692,14 @@
         <translation>Ainda não há gravações nesta pasta. Novas gravações e importações vêm para cá enquanto ela estiver selecionada, e você pode mover uma gravação para cá pelo menu “…” dela.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Nenhuma gravação corresponde à sua pesquisa.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Nenhuma gravação corresponde a este filtro.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Título</translation>
     </message>

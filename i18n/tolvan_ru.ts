@@ -698,6 +698,14 @@
         <translation>В этой папке пока нет записей. Новые записи и импортированные файлы попадают сюда, пока папка выбрана, а перенести сюда запись можно через её меню «…».</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Нет записей, соответствующих запросу.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Нет записей, соответствующих этому фильтру.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Название</translation>
     </message>

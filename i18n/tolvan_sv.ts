@@ -692,6 +692,14 @@
         <translation>Inga inspelningar i den här mappen än. Nya inspelningar och importer hamnar här medan den är vald, och du kan flytta hit en inspelning från dess ”…”-meny.</translation>
     </message>
     <message>
+        <source>No recordings match your search.</source>
+        <translation>Inga inspelningar matchar din sökning.</translation>
+    </message>
+    <message>
+        <source>No recordings match this filter.</source>
+        <translation>Inga inspelningar matchar det här filtret.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>

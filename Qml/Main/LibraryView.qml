@@ -398,9 +398,15 @@ Rectangle {
                     y: 20
                     width: parent.width
                 }
+                NoMatchText {
+                    id: noMatchText
+                    y: 20
+                    width: parent.width
+                }
                 ListHeader {
                     id: columnTitles
-                    y: emptyFolderText.visible ? emptyFolderText.y + emptyFolderText.height + 20 : 20
+                    y: emptyFolderText.visible ? emptyFolderText.y + emptyFolderText.height + 20
+                                               : noMatchText.visible ? noMatchText.y + noMatchText.height + 20 : 20
                     width: parent.width
                     titlesShown: library.proxy.count > 0
                 }
@@ -497,6 +503,9 @@ Rectangle {
                 EmptyFolderText {
                     width: parent.width
                 }
+                NoMatchText {
+                    width: parent.width
+                }
             }
             footer: Item {
                 width: gridView.gridWidth
@@ -551,6 +560,7 @@ Rectangle {
     component EmptyFolderText: Text {
         objectName: "emptyFolderText"
         visible: library.proxy.count === 0 && library.window.libraryFolderId > 0 && library.proxy.searchText === ""
+                 && library.proxy.filterMode === 0
         topPadding: 40
         leftPadding: 40
         rightPadding: 40
@@ -560,6 +570,23 @@ Rectangle {
         font.pixelSize: Typography.bodySize
         color: Colors.textSecondary
         text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"…\" menu.")
+    }
+
+    // A search or filter that leaves no recording says so, once its search has ended.
+    component NoMatchText: Text {
+        objectName: "noMatchText"
+        visible: library.proxy.count === 0 && !library.proxy.searching
+                 && (library.proxy.searchText !== "" || library.proxy.filterMode !== 0)
+        topPadding: 40
+        leftPadding: 40
+        rightPadding: 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Typography.fontFamily
+        font.pixelSize: Typography.bodySize
+        color: Colors.textSecondary
+        text: library.proxy.searchText !== "" ? qsTr("No recordings match your search.")
+                                              : qsTr("No recordings match this filter.")
     }
 
     component HeaderText: Text {

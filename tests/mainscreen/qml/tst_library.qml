@@ -496,6 +496,55 @@ WindowCase {
         window.setLibraryFolder(-1)
     }
 
+    // A search or filter without hits says that nothing matches, in either view, where the
+    // page was blank beside "0 items"; a folder left empty by it is not called empty.
+    function test_noMatchText() {
+        const folder = fixture.store.createFolder("Work")
+        const id = add("Budget talk")
+        fixture.store.updateTranscription(id, "we agreed on the budget")
+        fixture.store.setRecordingFolder(id, folder)
+        makeWindow()
+        window.refreshFolders()
+        const proxy = window.mainProxyModel
+        const list = find("libraryList")
+        tryVerify(() => list.headerItem !== null)
+        const text = findChild(list.headerItem, "noMatchText")
+        verify(!text.visible)
+        proxy.searchText = "zeppelin"
+        tryVerify(() => !proxy.searching)
+        compare(find("itemCount").text, "0 items")
+        verify(text.visible)
+        compare(text.text, "No recordings match your search.")
+        waitForRendering(list)
+        verify(text.height > 0 && text.mapToItem(list, 0, 0).y + text.height <= list.height, "in view")
+        window.setLibraryFolder(folder)
+        verify(text.visible)
+        verify(!findChild(list.headerItem, "emptyFolderText").visible)
+        proxy.searchText = ""
+        verify(!text.visible)
+        proxy.filterMode = 6   // processed: none is
+        compare(proxy.count, 0)
+        verify(text.visible)
+        compare(text.text, "No recordings match this filter.")
+        verify(!findChild(list.headerItem, "emptyFolderText").visible)
+        window.setLibraryFolder(-1)
+        // The cards say it too.
+        const listMode = window.librarySettings.listMode
+        window.librarySettings.listMode = !listMode
+        const grid = find("libraryGrid")
+        tryVerify(() => grid.visible && grid.headerItem !== null)
+        const cardsText = findChild(grid.headerItem, "noMatchText")
+        verify(cardsText.visible)
+        compare(cardsText.text, "No recordings match this filter.")
+        window.librarySettings.listMode = listMode
+        proxy.filterMode = 0
+        verify(!text.visible)
+        proxy.searchText = "budget"
+        tryVerify(() => !proxy.searching && proxy.count === 1)
+        verify(!text.visible)
+        proxy.searchText = ""
+    }
+
     // 2,000 recordings: each view builds the delegates in sight, the hidden view none.
     function test_bigLibraryBuildsWhatIsInSight() {
         verify(fixture.seed(2000))
