@@ -163,6 +163,7 @@ Rectangle {
             return false
         }
         rerunError = ""
+        chatSidebar.keepChat(currentRecordingId, chatInputText)
         currentRecordingId = recordingId
         console.log("Loading recording:", recordingId)
         manualDiarizationId = -1
@@ -179,11 +180,11 @@ Rectangle {
         bindChat(recording)
         if (searchActive)
             performSearch()
-        chatInputText = ""
+        chatInputText = chatSidebar.keptDraft(recordingId)
         chatStreamingContent = ""
         chatAnswerPending = false
         setChatMessages([])
-        setChatMessages(chatSidebar.storedTurns())
+        setChatMessages(chatSidebar.turnsWithKept(recordingId))
         scrollChatToEnd()
         return true
     }
@@ -570,6 +571,9 @@ Rectangle {
         turns.push(Object.assign({ role: role, content: content }, extra || {}))
         chatMessagesModel = turns
     }
+
+    // The question that got no answer stays with its error while the program runs.
+    function appendFailedAnswer(content, extra) { chatSidebar.appendFailedAnswer(content, extra) }
 
     function clearChatQuestions() {
         if (chatEngine)

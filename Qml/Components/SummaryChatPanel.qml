@@ -85,6 +85,15 @@ ColumnLayout {
             qsTranslate("RecordingReviewScreen", "Which questions were left open?"),
             qsTranslate("RecordingReviewScreen", "What did each participant commit to?")
         ]
+        // The summary model answers the chat: while its file can't be used or could not be
+        // downloaded, no question is offered that would only fail.
+        readonly property bool modelCanAnswer: {
+            const setup = panel.screen ? panel.screen.modelSetupManager : null
+            if (!setup)
+                return true
+            const entry = (setup.items ?? []).find(e => e.id === setup.selectedLlamaId)
+            return entry === undefined || entry.status !== 4
+        }
         readonly property string processingStatus: panel.screen ? panel.screen.processingStatus : ""
         readonly property bool transcribing: processingStatus === "pending" || processingStatus === "transcribing"
         readonly property bool transcriptReady: !transcribing
@@ -413,7 +422,9 @@ ColumnLayout {
                             color: Colors.textSecondary
                         }
                         Flow {
+                            objectName: "suggestionList"
                             width: parent.width
+                            visible: chatArea.modelCanAnswer
                             spacing: 8
                             topPadding: 6 - 10
                             Repeater {
@@ -595,8 +606,7 @@ ColumnLayout {
             if (!chatArea.signalsLive)
                 return
             panel.screen.chatStreamingContent = ""
-            panel.screen.appendChatMessage("assistant", panel.chatErrorText(error),
-                                           kind === undefined ? {} : { errorKind: kind })
+            panel.screen.appendFailedAnswer(panel.chatErrorText(error), kind === undefined ? {} : { errorKind: kind })
             panel.scrollChatToEnd()
         }
     }

@@ -139,6 +139,60 @@ Rectangle {
     }
 
     // The stored conversation of the open recording, without blank entries.
+    // What the library does not keep of a recording's chat, kept for this session: the
+    // question being written, and each question that got no answer with its error
+    // ("failed" turns), placed after the stored turns that came before it.
+    property var keptChats: ({})
+
+    function keepChat(recordingId, draft) {
+        if (recordingId <= 0)
+            return
+        const failed = []
+        let stored = 0
+        for (const turn of turns) {
+            if (turn.failed === true)
+                failed.push({ after: stored, turn: turn })
+            else
+                ++stored
+        }
+        const kept = Object.assign({}, keptChats)
+        if (failed.length === 0 && draft.length === 0)
+            delete kept[recordingId]
+        else
+            kept[recordingId] = { draft: draft, failed: failed }
+        keptChats = kept
+    }
+
+    function keptDraft(recordingId) {
+        return keptChats[recordingId]?.draft ?? ""
+    }
+
+    // The stored turns with the failed ones kept for the recording back in their places;
+    // those after turns that are no longer stored (the chat was cleared) are gone.
+    function turnsWithKept(recordingId) {
+        const stored = storedTurns()
+        const failed = keptChats[recordingId]?.failed ?? []
+        const result = []
+        let next = 0
+        for (let i = 0; i <= stored.length; ++i) {
+            while (next < failed.length && failed[next].after === i)
+                result.push(failed[next++].turn)
+            if (i < stored.length)
+                result.push(stored[i])
+        }
+        return result
+    }
+
+    // An answer that failed: the question and the error stay together, marked as failed.
+    function appendFailedAnswer(text, extra) {
+        const current = turns.slice()
+        const last = current.length - 1
+        if (last >= 0 && current[last].role === "user")
+            current[last] = Object.assign({}, current[last], { failed: true })
+        current.push(Object.assign({ role: "assistant", content: text, failed: true }, extra || {}))
+        screen.chatMessagesModel = current
+    }
+
     function storedTurns() {
         const history = screen.chatEngine ? (screen.chatEngine.loadChatHistory() || []) : []
         const turns = []

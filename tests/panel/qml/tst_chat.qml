@@ -685,8 +685,96 @@ TestCase {
         chat.generating = false
         chat.errorOccurred("The AI could not answer this time. Please try again.")
         chat.generationComplete()
-        compare(screen.chatMessagesModel[1], { role: "assistant", content: "Error: The AI could not answer this time. Please try again." })
+        compare(screen.chatMessagesModel, [{ role: "user", content: "Hm?", failed: true },
+                                           { role: "assistant", content: "Error: The AI could not answer this time. Please try again.",
+                                             failed: true }])
         compare(screen.chatStreamingContent, "")
+    }
+
+    function ask(text) {
+        input().forceActiveFocus()
+        typeText(text)
+        keyClick(Qt.Key_Return)
+        chat.loading = false
+    }
+    function fail() {
+        chat.generating = false
+        chat.errorOccurred("The AI could not answer this time. Please try again.")
+        chat.generationComplete()
+    }
+    function contents() {
+        return screen.chatMessagesModel.map(turn => turn.content)
+    }
+
+    // A question that got no answer stays, with its error and among the answered ones, when
+    // the user leaves the recording and comes back, as does a question not sent yet; the
+    // library keeps neither, so they last as long as the program runs.
+    function test_failedQuestionAndTypingKeptForTheSession() {
+        chat.history = fourTurns()
+        const a = open({})
+        ask("Why late?")
+        fail()
+        ask("Who pays?")
+        finishAnswer(["Sam"], "Sam.")
+        // The library keeps the answered turns only, as the engine stores them.
+        chat.history = fourTurns().concat([{ role: "user", content: "Who pays?" }, { role: "assistant", content: "Sam." }])
+        input().forceActiveFocus()
+        typeText("And when")
+        const shown = ["Q one", "A one", "Q two", "A two", "Why late?",
+                       "Error: The AI could not answer this time. Please try again.", "Who pays?", "Sam."]
+        compare(contents(), shown)
+        chat.history = []
+        open({ title: "Other" })
+        compare(contents(), [])
+        compare(input().text, "")
+        chat.history = fourTurns().concat([{ role: "user", content: "Who pays?" }, { role: "assistant", content: "Sam." }])
+        verify(screen.loadRecording(a))
+        compare(contents(), shown)
+        compare(screen.chatMessagesModel[4].failed, true)
+        compare(input().text, "And when")
+        // Cleared questions are gone for good, the failed ones too.
+        click(child("clearQuestionsLink"))
+        input().forceActiveFocus()
+        keySequence(StandardKey.SelectAll)
+        keyClick(Qt.Key_Delete)
+        verify(screen.loadRecording(a))
+        compare(contents(), [])
+        compare(input().text, "")
+    }
+
+    // While the summary model can't answer, no question is offered; once it can, the four are.
+    function test_suggestionsOnlyWhenTheModelCanAnswer_data() {
+        return [
+            { tag: "chat template", status: 4, reason: "template", offered: false },
+            { tag: "damaged", status: 4, reason: "damaged", offered: false },
+            { tag: "download failed", status: 4, reason: "network", offered: false },
+            { tag: "installed", status: 3, reason: "", offered: true },
+        ]
+    }
+    function test_suggestionsOnlyWhenTheModelCanAnswer(data) {
+        const models = createTemporaryObject(modelsComponent, tc, {
+            items: [{ id: "qwen_small", status: data.status, failureReason: data.reason },
+                    { id: "llama_model", status: 3, failureReason: "" }] })
+        screen.modelSetupManager = models
+        try {
+            open({})
+            verify(shown("chatEmptyState"))
+            compare(shown("suggestionList"), data.offered)
+            models.items = [{ id: "qwen_small", status: 3, failureReason: "" }]
+            verify(shown("suggestionList"))
+        } finally {
+            screen.modelSetupManager = null
+        }
+    }
+    Component {
+        id: modelsComponent
+        QtObject {
+            property string selectedLlamaId: "qwen_small"
+            property var items: []
+            property var whisperVariants: []
+            function variantInstalled(id) { return true }
+            function variantName(id) { return "" }
+        }
     }
 
     // A rename while an answer is written: the chat gets the new names once it ends.

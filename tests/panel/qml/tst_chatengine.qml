@@ -57,11 +57,11 @@ TestCase {
 
     function test_modelThatCannotLoad() {
         screen.chatEngine = panelRig.makeChatEngine(false)
-        open("No model")
+        const id = open("No model")
         ask("When do we ship?")
         // Each turn makes a new list: the screen's current one is read on every try.
         tryVerify(() => screen.chatMessagesModel.length === 2, 30000)
-        compare(screen.chatMessagesModel[0], { role: "user", content: "When do we ship?" })
+        compare(screen.chatMessagesModel[0], { role: "user", content: "When do we ship?", failed: true })
         compare(screen.chatMessagesModel[1].content,
                 "Error: The AI model could not be loaded. Check the AI Models section in Settings.")
         compare(screen.chatStreamingContent, "")
@@ -77,6 +77,14 @@ TestCase {
             testSupport.setLanguage("en")
         }
         tryVerify(() => screen.chatMessagesModel[1].content.startsWith("Error: The AI model could not be loaded."))
+        // The library keeps no turn of it, yet the question and its error are there when
+        // the user comes back to the recording.
+        open("Another")
+        compare(screen.chatMessagesModel.length, 0)
+        verify(screen.loadRecording(id))
+        compare(screen.chatMessagesModel.map(turn => turn.content),
+                ["When do we ship?", "Error: The AI model could not be loaded. Check the AI Models section in Settings."])
+        compare(screen.chatEngine.loadChatHistory(), [])
     }
 
     // What a Text item shows: its rich text without markup.
