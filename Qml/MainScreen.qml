@@ -669,6 +669,7 @@ ApplicationWindow {
         id: consentQuestions
         anchors.fill: parent
         notificationManager: mainWindow.notificationManager
+        modelSetupManager: mainWindow.modelSetupManager
     }
 
     WindowDialogs {

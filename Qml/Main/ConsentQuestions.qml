@@ -12,13 +12,22 @@ Item {
     id: questions
 
     property var notificationManager: null
+    property var modelSetupManager: null
     property bool consentQuestionShownThisRun: false
+
+    // A summary model that can't be used or could not be downloaded writes no summary: the
+    // summary question waits for a later recording.
+    readonly property bool summaryModelFailed: {
+        const setup = modelSetupManager
+        const entry = setup ? (setup.items ?? []).find(e => e.id === setup.selectedLlamaId) : undefined
+        return entry !== undefined && entry.status === 4
+    }
 
     readonly property alias summaryQuestionDialog: summaryQuestionDialog
     readonly property alias notificationConsentDialog: notificationConsentDialog
 
     function maybeAskAboutSummary() {
-        if (!AppSettings.autoSummarizeAsked && !summaryQuestionDialog.visible)
+        if (!AppSettings.autoSummarizeAsked && !summaryQuestionDialog.visible && !summaryModelFailed)
             summaryQuestionDialog.open()
         else
             maybeAskAboutNotifications()

@@ -29,6 +29,7 @@ TestCase {
         property string failedModelError: ""
         property string failedModelCause: ""
         property string failedModelId: ""
+        property string selectedLlamaId: ""
         property var items: []
         property int downloadsStarted: 0
         property var retried: []

@@ -303,6 +303,39 @@ WindowCase {
         AppSettings.autoSummarize = true
     }
 
+    // While the summary model can't be used no summary is written: the summary question is
+    // not asked then (the notification question is), and is asked once the model is mended.
+    function test_noSummaryQuestionWhileTheSummaryModelFailed_data() {
+        return [
+            {tag: "chat template", reason: "template"},
+            {tag: "damaged", reason: "damaged"},
+            {tag: "download failed", reason: "network"}
+        ]
+    }
+    function test_noSummaryQuestionWhileTheSummaryModelFailed(data) {
+        AppSettings.autoSummarizeAsked = false
+        AppSettings.notificationsConsentAsked = false
+        const models = createTemporaryObject(modelsComponent, this)
+        models.selectedLlamaId = "llama_model"
+        models.items = [{id: "llama_model", status: 4, failureReason: data.reason}]
+        makeWindow({"notificationManager": createTemporaryObject(permissionsComponent, this),
+                    "modelSetupManager": models})
+        const questions = window.consentQuestions
+        const summary = questions.summaryQuestionDialog
+        const consent = questions.notificationConsentDialog
+        window.maybeAskAboutSummary()
+        tryVerify(() => consent.opened)
+        verify(!summary.visible)
+        verify(!AppSettings.autoSummarizeAsked)
+        answer(consent, "cancelButton")
+        models.items = [{id: "llama_model", status: 3, failureReason: ""}]
+        window.maybeAskAboutSummary()
+        tryVerify(() => summary.opened)
+        answer(summary, "confirmButton")
+        verify(AppSettings.autoSummarizeAsked)
+        AppSettings.autoSummarize = true
+    }
+
     // The notification question comes at a later trigger, once a run.
     function test_notificationQuestionOncePerRun() {
         AppSettings.notificationsConsentAsked = false
