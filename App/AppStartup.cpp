@@ -10,6 +10,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -56,6 +57,7 @@
 #include "Utils/SystemInfo.h"
 #include "Utils/WorkerThread.h"
 #include "Utils/linux/ExternalOpen.h"
+#include "Utils/linux/HeapRetention.h"
 #include "Utils/linux/QtDesktopFiles.h"
 #include "Utils/linux/WorkerEventLoops.h"
 
@@ -71,6 +73,9 @@ namespace {
 
 const QString kQmlModule = QStringLiteral("Havrel");
 const QString kMainType = QStringLiteral("MainScreen");
+// After the first frame, when the window's start-up work (the review screen built 3 s
+// after it) is done and the window idles.
+constexpr int kHandBackAfterFirstFrameMs = 5000;
 
 QString version()
 {
@@ -693,6 +698,13 @@ AppStartup::Stage AppStartup::interface()
                                            m_recordings->checkSearchIndex(m_library.databasePath, m_library.key);
                                            DatabaseManager::dropReadPages(QSqlDatabase::database(
                                                QString::fromLatin1(DatabaseManager::CONNECTION_NAME), false));
+                                           // What the start-up freed (the list's and the QML's passing
+                                           // memory, the pages just dropped, the review screen built in the
+                                           // background 3 s after the window) stays in the heap, touched,
+                                           // for as long as the window idles: handed back once it is built.
+                                           QTimer::singleShot(kHandBackAfterFirstFrameMs, Qt::CoarseTimer, qApp, [] {
+                                               QThreadPool::globalInstance()->start(&handBackFreedMemory);
+                                           });
                                        },
                                        Qt::QueuedConnection);
     }

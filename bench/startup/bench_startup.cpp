@@ -287,9 +287,10 @@ std::map<QString, double> startOnce(QTextStream &out, bool offscreen, const Rend
         program.waitForFinished(5000);
         return figures;
     }
-    // Idle: the first turns of the loop (duration back-fill, model check) are over and
-    // the review screen, built in the background 3 s after the window, is made.
-    QThread::sleep(6);
+    // Idle: the first turns of the loop (duration back-fill, model check) are over, the
+    // review screen, built in the background 3 s after the window, is made, and what the
+    // start-up freed is handed back (5 s after the window).
+    QThread::sleep(8);
     figures[QStringLiteral("FF")] = double(firstFrameMs);
     figures[QStringLiteral("RSS")] = residentBytes(program.processId());
     for (const auto &[kind, mib] : residentByKind(program.processId()))
