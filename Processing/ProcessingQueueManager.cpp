@@ -12,6 +12,7 @@
 
 #include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
@@ -294,16 +295,35 @@ QString ProcessingQueueManager::configuredModelPath(const QString &role) const
 
 bool ProcessingQueueManager::modelUsable(const QString &role, const QVariantMap &overrides) const
 {
+    // A file an engine found damaged is no model: a row that waits for it is not taken
+    // until another file is in place.
+    const auto usable = [](const QString &path) {
+        return !path.isEmpty() && QFileInfo::exists(path) && !DamagedModels::isMarked(path);
+    };
     const QString id = overrides.value(role).toString();
     if (!id.isEmpty() && m_modelSetup) {
         const QString path = m_modelSetup->resolvedPathForVariant(id);
         if (!path.isEmpty())
-            return QFileInfo::exists(path);
+            return usable(path);
     }
     if (m_modelSetup)
         return m_modelSetup->roleReady(role);
-    const QString path = configuredModelPath(role);
-    return !path.isEmpty() && QFileInfo::exists(path);
+    return usable(configuredModelPath(role));
+}
+
+QString ProcessingQueueManager::passModelPath(const QString &role) const
+{
+    const QString path = modelPathForRole(role);
+    return path.isEmpty() ? configuredModelPath(role) : path;
+}
+
+bool ProcessingQueueManager::failedOnModelFile(const QString &role, const QString &path) const
+{
+    if (path.isEmpty() || !DamagedModels::isMarked(path))
+        return false;
+    // Waiting ends when the model is usable again: then the next pass must load another
+    // file than this one, or it would fail the same way at once, again and again.
+    return !modelUsable(role, m_rerunOverrides) || passModelPath(role) != path;
 }
 
 QString ProcessingQueueManager::modelIdForRole(const QString &role) const
@@ -449,6 +469,30 @@ void ProcessingQueueManager::failCurrentRecording(const QString &error, const QS
     emit currentRecordingChanged(-1);
     emit currentStageChanged(m_currentStage);
     qDebug() << "Recording" << c << "unmarked from processing queue due to error";
+    schedulePick();
+}
+
+void ProcessingQueueManager::waitForModel(const QString &error)
+{
+    const int c = m_currentRecordingId;
+    endLive();
+    m_rerunOverrides.clear();
+    if (c < 1)
+        return;
+    qWarning().noquote() << QStringLiteral("[Queue] recording %1 waits for a model file that can be used: %2")
+                                .arg(c)
+                                .arg(error);
+    abandonDiarization(c);
+    m_recordings->clearTranscriptCheckpoint(c);
+    cancelConversion();
+    discardConvertedAudio();
+    // The row keeps its place, its mark and its request (model, language): the pick takes
+    // it again once the model is usable.
+    m_recordings->updateProcessingStatus(c, QStringLiteral("pending"));
+    m_recordingStages[c].stage = QStringLiteral("waiting");
+    resetJobState();
+    emit currentRecordingChanged(-1);
+    emit currentStageChanged(m_currentStage);
     schedulePick();
 }
 

@@ -169,6 +169,11 @@ private:
     void onProcessingMarked(int recordingId);
     void onRecordingDeleted(int recordingId);
     bool modelUsable(const QString &role, const QVariantMap &overrides) const;
+    // The model file the current job's pass of the role loads.
+    QString passModelPath(const QString &role) const;
+    // A pass of the role failed because its model file, at `path`, can't be used: an
+    // engine found it damaged. Then the row waits for the model rather than failing.
+    bool failedOnModelFile(const QString &role, const QString &path) const;
     QString modelIdForRole(const QString &role) const;
     QString modelPathForRole(const QString &role) const;
     QString configuredModelPath(const QString &role) const;
@@ -212,6 +217,9 @@ private:
     // Ends.
     void completeCurrentRecording(const QString &status);
     void failCurrentRecording(const QString &error, const QString &reason, const QString &status);
+    // Puts the current row back to wait for its model, as a row queued while the model is
+    // missing waits; nothing of the row is failed.
+    void waitForModel(const QString &error);
     void releaseRow(int recordingId);
     void clearRerunUnlessRenewed(int recordingId);
     int waitSecondsForCurrent() const;
@@ -238,6 +246,8 @@ private:
     bool m_markedDuringJob = false;
     bool m_pickPosted = false;
     QString m_transcriptionTaskId;
+    // The model file the running transcription task was given.
+    QString m_transcriptionModelPath;
     QString m_summaryTaskId;
     int m_convertingRecordingId = -1;
     QString m_convertingSourcePath;

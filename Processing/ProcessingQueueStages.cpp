@@ -96,6 +96,7 @@ void ProcessingQueueManager::onAudioPrepared(const QString &path)
     qDebug() << "Starting transcription for recording ID:" << id;
     qDebug() << "Input:" << Logger::pathTag(path);
     qDebug() << "Output JSON:" << Logger::pathTag(outputPath);
+    m_transcriptionModelPath = passModelPath(kWhisper);
     m_transcriptionTaskId = m_transcriber->transcribe(path, outputPath, TranscriptionTask::JSON,
                                                       modelPathForRole(kWhisper),
                                                       m_rerunOverrides.value(QStringLiteral("language")).toString(),
@@ -302,6 +303,10 @@ void ProcessingQueueManager::onTranscriptionTaskFailed(const QString &taskId, co
         reason = QStringLiteral("no_text");
     else if (errorMessage.startsWith(QLatin1String("Not enough memory")))
         reason = QStringLiteral("memory");
+    if (reason == QLatin1String("transcription_engine") && failedOnModelFile(kWhisper, m_transcriptionModelPath)) {
+        waitForModel(QStringLiteral("Transcription failed: ") + errorMessage);
+        return;
+    }
     failCurrentRecording(QStringLiteral("Transcription failed: ") + errorMessage, reason, QStringLiteral("failed"));
 }
 

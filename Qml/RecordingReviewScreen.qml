@@ -62,16 +62,23 @@ Rectangle {
     // whose chat template cannot be used), "engine" when this run did not see it fail;
     // empty when it did not fail.
     property string summaryFailure: ""
-    // Why no summary can be written at all: "template" while the summary model's file
-    // is known to have a chat template that can't be used (model setup keeps that across
-    // runs); empty while it can write one, or is only missing and on its way.
-    readonly property string summaryModelFault: {
+    // Why no summary can be written at all while the summary model stays failed: "template"
+    // while its file is known to have a chat template that can't be used, "damaged" while
+    // its file is found damaged (model setup keeps both across runs), "download" while its
+    // download has failed for good; empty while it can write one, or is only missing and on
+    // its way.
+    readonly property var summaryModelEntry: {
         const setup = modelSetupManager
-        if (!setup)
-            return ""
-        const entry = (setup.items ?? []).find(e => e.id === setup.selectedLlamaId)
-        return entry && entry.status === 4 && entry.failureReason === "template" ? "template" : ""
+        return setup ? (setup.items ?? []).find(e => e.id === setup.selectedLlamaId) : undefined
     }
+    readonly property string summaryModelFault: {
+        const entry = summaryModelEntry
+        if (!entry || entry.status !== 4)
+            return ""
+        return entry.failureReason === "template" || entry.failureReason === "damaged" ? entry.failureReason
+                                                                                      : "download"
+    }
+    readonly property alias reviewDialogs: dialogs
     // The pass being confirmed (the dialogs keep it).
     property alias pendingRerunModelId: dialogs.pendingRerunModelId
     property alias pendingRerunModelName: dialogs.pendingRerunModelName
@@ -115,6 +122,9 @@ Rectangle {
     property bool summaryAfterTranscript: false
     readonly property bool canGenerateSummary: transcriptSegmentsModel.length > 0 && summaryContent.length === 0
                                                && !summaryPending && !processingBusy && summaryModelFault === ""
+    // Queued for a summary alone: the transcript is there, only the summary waits.
+    readonly property bool summaryOnlyPending: processingStatus === "pending" && (summaryPending || summaryRewriting)
+                                               && !summaryAfterTranscript
     property var chatMessagesModel: []
     property bool chatSignalsEnabled: true
     // The turns picked for copying or export (the side panel keeps them).
@@ -413,6 +423,18 @@ Rectangle {
 
     // A summary-only pass with the queue's defaults. A refusal (the recording is being
     // transcribed, or waits for a transcription) changes nothing.
+    // The summary model's ways back from its failure: its download again, or a file of
+    // the user's.
+    function downloadSummaryModelAgain() {
+        if (modelSetupManager && summaryModelEntry)
+            modelSetupManager.retryDownload(summaryModelEntry.id)
+    }
+
+    function chooseSummaryModelFile() {
+        if (summaryModelEntry)
+            dialogs.chooseModelFile(summaryModelEntry.id)
+    }
+
     function generateSummary() {
         if (!processingQueueManager || currentRecordingId <= 0)
             return

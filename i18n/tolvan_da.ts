@@ -1728,6 +1728,18 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Resuméet kunne ikke skrives.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Resuméet kunne ikke skrives: AI-modellens fil er beskadiget.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Intet resumé endnu: AI-modellens fil er beskadiget.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Intet resumé endnu: AI-modellen kunne ikke downloades.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiér</translation>
     </message>

@@ -1728,6 +1728,18 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Die Zusammenfassung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Die Zusammenfassung konnte nicht geschrieben werden: Die Datei des KI-Modells ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Noch keine Zusammenfassung: Die Datei des KI-Modells ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Noch keine Zusammenfassung: Das KI-Modell konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

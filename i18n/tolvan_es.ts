@@ -1728,6 +1728,18 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>No se pudo escribir el resumen.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>No se pudo escribir el resumen: el archivo del modelo de IA está dañado.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Aún no hay resumen: el archivo del modelo de IA está dañado.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Aún no hay resumen: no se pudo descargar el modelo de IA.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -1728,6 +1728,18 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Yhteenvedon kirjoittaminen epäonnistui.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Yhteenvedon kirjoittaminen epäonnistui: AI-mallin tiedosto on vioittunut.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Ei vielä yhteenvetoa: AI-mallin tiedosto on vioittunut.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Ei vielä yhteenvetoa: AI-mallia ei voitu ladata.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopioi</translation>
     </message>

@@ -1728,6 +1728,18 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Le résumé n&apos;a pas pu être rédigé.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Le résumé n&apos;a pas pu être rédigé&#xa0;: le fichier du modèle d&apos;IA est endommagé.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Pas encore de résumé&#xa0;: le fichier du modèle d&apos;IA est endommagé.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Pas encore de résumé&#xa0;: impossible de télécharger le modèle d&apos;IA.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

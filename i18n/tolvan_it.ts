@@ -1728,6 +1728,18 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Impossibile scrivere il riepilogo.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Impossibile scrivere il riepilogo: il file del modello IA è danneggiato.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Nessun riepilogo ancora: il file del modello IA è danneggiato.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Nessun riepilogo ancora: impossibile scaricare il modello IA.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>

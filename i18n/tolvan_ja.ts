@@ -1720,6 +1720,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>要約を作成できませんでした。</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>要約を作成できませんでした。AIモデルのファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>まだ要約はありません。AIモデルのファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>まだ要約はありません。AIモデルをダウンロードできませんでした。</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>

@@ -1720,6 +1720,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>요약을 작성하지 못했습니다.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>요약을 작성하지 못했습니다. AI 모델 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>아직 요약이 없습니다. AI 모델 파일이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>아직 요약이 없습니다. AI 모델을 다운로드하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>복사</translation>
     </message>

@@ -1728,6 +1728,18 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Sammendraget kunne ikke skrives.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Sammendraget kunne ikke skrives: AI-modellens fil er skadet.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Ikke noe sammendrag ennå: AI-modellens fil er skadet.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Ikke noe sammendrag ennå: AI-modellen kunne ikke lastes ned.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopier</translation>
     </message>

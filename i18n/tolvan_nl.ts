@@ -1728,6 +1728,18 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>De samenvatting kon niet worden geschreven.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>De samenvatting kon niet worden geschreven: het bestand van het AI-model is beschadigd.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Nog geen samenvatting: het bestand van het AI-model is beschadigd.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Nog geen samenvatting: het AI-model kon niet worden gedownload.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>

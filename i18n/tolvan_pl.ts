@@ -1736,6 +1736,18 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Nie udało się napisać podsumowania.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Nie udało się napisać podsumowania: plik modelu AI jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Brak jeszcze podsumowania: plik modelu AI jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Brak jeszcze podsumowania: nie udało się pobrać modelu AI.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>

@@ -1728,6 +1728,18 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Não foi possível escrever o resumo.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Não foi possível escrever o resumo: o arquivo do modelo de IA está danificado.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Ainda não há resumo: o arquivo do modelo de IA está danificado.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Ainda não há resumo: não foi possível baixar o modelo de IA.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -1736,6 +1736,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Не удалось составить сводку.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Не удалось составить сводку: файл модели ИИ повреждён.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Сводки пока нет: файл модели ИИ повреждён.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Сводки пока нет: не удалось загрузить модель ИИ.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>

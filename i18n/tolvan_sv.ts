@@ -1728,6 +1728,18 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Sammanfattningen kunde inte skrivas.</translation>
     </message>
     <message>
+        <source>Writing the summary failed: the AI model&apos;s file is damaged.</source>
+        <translation>Sammanfattningen kunde inte skrivas: AI-modellens fil är skadad.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model&apos;s file is damaged.</source>
+        <translation>Ingen sammanfattning än: AI-modellens fil är skadad.</translation>
+    </message>
+    <message>
+        <source>No summary yet: the AI model could not be downloaded.</source>
+        <translation>Ingen sammanfattning än: AI-modellen kunde inte hämtas.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>

@@ -95,7 +95,9 @@ ColumnLayout {
             return entry === undefined || entry.status !== 4
         }
         readonly property string processingStatus: panel.screen ? panel.screen.processingStatus : ""
-        readonly property bool transcribing: processingStatus === "pending" || processingStatus === "transcribing"
+        // The chat follows the transcript: a summary that waits alone in the queue keeps it.
+        readonly property bool transcribing: processingStatus === "transcribing"
+                                             || (processingStatus === "pending" && !(panel.screen?.summaryOnlyPending ?? false))
         readonly property bool transcriptReady: !transcribing
                                                 && ((panel.chatEngine !== null && panel.chatEngine.hasTranscript === true)
                                                     || panel.engineScope !== "recording")

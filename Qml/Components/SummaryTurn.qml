@@ -20,13 +20,22 @@ Item {
     readonly property bool canGenerateSummary: screen ? screen.canGenerateSummary : false
     // Why the last summary failed, while no new one is being written.
     readonly property string failure: screen && !summaryPending && !summaryRewriting ? screen.summaryFailure : ""
-    // Why the summary model can write none ("template"), also after a restart.
+    // Why the summary model can write none ("template", "damaged", "download"), also after a
+    // restart.
     readonly property string modelFault: screen ? screen.summaryModelFault : ""
-    // Where a summary would be offered, but the model cannot write one: the offer says
-    // why and what to do, without a button that would fail the same way.
+    // Where a summary would be offered, or waits alone in the queue, but the model cannot
+    // write one: the offer says why and what helps, without a button that would fail the
+    // same way or a wait that would not end.
     readonly property bool blocked: modelFault.length > 0 && screen !== null
                                     && screen.transcriptSegmentsModel.length > 0 && summaryContent.length === 0
-                                    && !summaryPending && !screen.processingBusy
+                                    && ((!summaryPending && !screen.processingBusy) || screen.summaryOnlyPending)
+    // The model's ways back: its download again where that can help, and a file of the
+    // user's; a chat template that can't be used names the setting instead.
+    readonly property bool remedies: blocked && modelFault !== "template"
+    readonly property bool downloadHelps: screen !== null && screen.summaryModelEntry !== undefined
+                                          && screen.summaryModelEntry.downloadHelps !== false
+    readonly property bool downloading: screen !== null && screen.modelSetupManager !== null
+                                        && screen.modelSetupManager.isDownloading === true
     readonly property bool selectable: summaryContent.length > 0
     readonly property bool picking: screen !== null && screen.chatSelectionMode && selectable
     readonly property bool selected: picking && screen.chatSelection[screen.chatSummaryIndex] === true
@@ -70,6 +79,8 @@ Item {
             wrapMode: Text.Wrap
             text: summaryTurn.failure === "template" || summaryTurn.modelFault === "template"
                   ? qsTranslate("RecordingReviewScreen", "Writing the summary failed: the AI model's chat template can't be used. Choose another model file for \"Summarization Model\" in Settings.")
+                  : summaryTurn.modelFault === "damaged"
+                  ? qsTranslate("RecordingReviewScreen", "Writing the summary failed: the AI model's file is damaged.")
                   : qsTranslate("RecordingReviewScreen", "Writing the summary failed.")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.bodySize
@@ -86,8 +97,12 @@ Item {
                 visible: summaryTurn.failure.length === 0
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: summaryTurn.blocked
+                text: summaryTurn.blocked && summaryTurn.modelFault === "template"
                       ? qsTranslate("RecordingReviewScreen", "No summary yet: the AI model's chat template can't be used. Choose another model file for \"Summarization Model\" in Settings.")
+                      : summaryTurn.blocked && summaryTurn.modelFault === "damaged"
+                      ? qsTranslate("RecordingReviewScreen", "No summary yet: the AI model's file is damaged.")
+                      : summaryTurn.blocked
+                      ? qsTranslate("RecordingReviewScreen", "No summary yet: the AI model could not be downloaded.")
                       : summaryTurn.screen && summaryTurn.screen.currentRecordingHasEdits
                       ? qsTranslate("RecordingReviewScreen", "No summary yet. It will be written from your edited transcript.")
                       : qsTranslate("RecordingReviewScreen", "No summary yet.")
@@ -102,13 +117,32 @@ Item {
                 text: qsTranslate("RecordingReviewScreen", "Generate summary")
                 onClicked: summaryTurn.screen.generateSummary()
             }
+            Row {
+                objectName: "summaryModelRemedies"
+                visible: summaryTurn.remedies
+                spacing: 8
+                AppButton {
+                    objectName: "summaryModelDownloadButton"
+                    visible: summaryTurn.downloadHelps
+                    enabled: !summaryTurn.downloading
+                    buttonType: AppButton.ButtonType.Secondary
+                    text: qsTranslate("SettingsScreen", "Download Again")
+                    onClicked: summaryTurn.screen.downloadSummaryModelAgain()
+                }
+                AppButton {
+                    objectName: "summaryModelFileButton"
+                    buttonType: AppButton.ButtonType.Tertiary
+                    text: qsTranslate("SettingsScreen", "Choose File…")
+                    onClicked: summaryTurn.screen.chooseSummaryModelFile()
+                }
+            }
         }
 
         Text {
             objectName: "summaryPendingLine"
             width: parent.width
             wrapMode: Text.Wrap
-            visible: summaryTurn.summaryPending
+            visible: summaryTurn.summaryPending && !summaryTurn.blocked
             text: summaryTurn.afterTranscript
                   ? qsTranslate("RecordingReviewScreen", "A summary follows once the transcript is ready.")
                   : qsTranslate("RecordingReviewScreen", "Writing the summary") + ".".repeat(summaryTurn.statusDots)

@@ -1,4 +1,5 @@
 pragma ComponentBehavior: Bound
+import QtCore
 import QtQuick
 import Qt.labs.platform as Platform
 import Havrel
@@ -201,6 +202,34 @@ Item {
         message: qsTr("Tolvan could not write the file. Check that the folder exists and has free space, then export again.")
         confirmText: qsTr("OK")
         showCancel: false
+    }
+
+    // ===================== A model file of the user's =====================
+
+    // The desktop's own chooser, worded as the setup card's; the file chosen is the model's
+    // from then on.
+    function chooseModelFile(modelId) {
+        modelFileDialog.modelId = modelId
+        modelFileDialog.folder = StandardPaths.writableLocation(StandardPaths.HomeLocation)
+        modelFileDialog.open()
+        FileDialogFit.fitShown()
+    }
+
+    function useModelFile(modelId, path) {
+        if (dialogs.screen.modelSetupManager && modelId !== "" && path !== "")
+            dialogs.screen.modelSetupManager.useLocalFile(modelId, path)
+    }
+
+    readonly property alias modelFileDialog: modelFileDialog
+
+    Platform.FileDialog {
+        id: modelFileDialog
+        objectName: "modelFileDialog"
+        property string modelId: ""
+        fileMode: Platform.FileDialog.OpenFile
+        title: qsTranslate("SetupScreen", "Select Llama/Qwen model file")
+        nameFilters: [qsTranslate("SetupScreen", "Llama/Qwen models (*.gguf)"), qsTranslate("SetupScreen", "All files (*)")]
+        onAccepted: dialogs.useModelFile(modelId, ReviewText.localPath(file))
     }
 
     // The desktop's own save dialog (its portal where there is one), as for an import.

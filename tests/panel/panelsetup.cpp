@@ -102,25 +102,11 @@ public:
 
     // Model setup of its own whose summary model, in its own place, is the tiny model
     // with a chat template llama.cpp cannot apply (a file nothing has run yet).
-    Q_INVOKABLE QObject *unusableTemplateSetup()
-    {
-        if (!m_templateSetup) {
-            m_templateSetup = std::make_unique<ModelSetupManager>();
-            m_templateSetup->setNetworkAllowed(false);
-            m_templateSetup->checkStatus();
-            const QString path = m_templateSetup->resolvedLlamaModelPath();
-            if (!QFileInfo::exists(path)) {
-                TestSupport::TinyGgufOptions unknown;
-                unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
-                unknown.seed = 2;
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                QFile::copy(tinyModel(unknown), path);
-            }
-            m_templateSetup->checkStatus();
-            QQmlEngine::setObjectOwnership(m_templateSetup.get(), QQmlEngine::CppOwnership);
-        }
-        return m_templateSetup.get();
-    }
+    Q_INVOKABLE QObject *unusableTemplateSetup() { return unusableModelSetup(false); }
+    // The same with the tiny model cut short, as a download that broke off leaves it.
+    Q_INVOKABLE QObject *damagedModelSetup() { return unusableModelSetup(true); }
+    // A sound copy of the tiny model, for the user to choose.
+    Q_INVOKABLE QString soundModelFile() { return tinyModel({}); }
 
     // A processing queue of its own whose summaries run on that model; until released it
     // also takes the library's other queued summaries, which the shared queue leaves
@@ -152,13 +138,51 @@ public:
     }
     Q_INVOKABLE void releaseUnusableTemplateQueue()
     {
-        const QString path = m_templateSetup ? m_templateSetup->resolvedLlamaModelPath() : QString();
+        // The model's own file, never one the test chose in its place.
+        const ModelSetupManager::DownloadItem *own =
+            m_templateSetup ? m_templateSetup->item(m_templateSetup->selectedLlamaId()) : nullptr;
+        const QString path = own ? own->path : QString();
         restartUnusableTemplate();
         if (!path.isEmpty())
             QFile::remove(path);
     }
 
 private:
+    QObject *unusableModelSetup(bool damaged)
+    {
+        if (!m_templateSetup) {
+            m_templateSetup = std::make_unique<ModelSetupManager>();
+            m_templateSetup->setNetworkAllowed(false);
+            m_templateSetup->checkStatus();
+            const QString path = m_templateSetup->resolvedLlamaModelPath();
+            if (!QFileInfo::exists(path)) {
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                if (damaged) {
+                    QFile whole(tinyModel({}));
+                    QFile cut(path);
+                    if (whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly))
+                        cut.write(whole.read(whole.size() * 2 / 3));
+                } else {
+                    TestSupport::TinyGgufOptions unknown;
+                    unknown.chatTemplate = TestSupport::TinyGgufOptions::Template::Unknown;
+                    unknown.seed = 2;
+                    QFile::copy(tinyModel(unknown), path);
+                }
+            }
+            m_templateSetup->checkStatus();
+            // As the program does: a model that comes is loaded from then on, and the
+            // summaries that waited for it are written.
+            connect(m_templateSetup.get(), &ModelSetupManager::itemReady, this, [this] {
+                if (!m_templateQueue)
+                    return;
+                m_templateSummarizer->setModelPath(m_templateSetup->resolvedLlamaModelPath());
+                m_templateQueue->startProcessing();
+            });
+            QQmlEngine::setObjectOwnership(m_templateSetup.get(), QQmlEngine::CppOwnership);
+        }
+        return m_templateSetup.get();
+    }
+
     QString tinyModel(const TestSupport::TinyGgufOptions &options)
     {
         if (!m_backend) {

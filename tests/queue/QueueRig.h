@@ -25,6 +25,7 @@
 #include "Processing/TranscriptionManager.h"
 #include "Processing/TranscriptionWorker.h"
 #include "Processing/WhisperEngine.h"
+#include "Setup/DamagedModels.h"
 #include "Utils/AppSettings.h"
 #include "Utils/LibraryPaths.h"
 #include "tests/store/StoreFixture.h"
@@ -42,6 +43,7 @@ struct WhisperPlan
     QString suspectReason;
     bool secondPass = false;
     QString failure;              // a failed run with this message
+    bool modelDamaged = false;    // the run finds its model file damaged, as whisper.cpp would
     bool hold = false;            // wait until released or cancelled
     QList<QList<TranscriptionSegment>> live;
     QList<TranscriptCheckpoint> checkpoints;
@@ -159,6 +161,14 @@ public:
         if (cancelRequested()) {
             clearCancel();
             reportFailure(task.id, QStringLiteral("Transcription cancelled by user"));
+            return;
+        }
+        if (plan.modelDamaged) {
+            // The real engine's order: the file is marked, then the run fails.
+            const QString model = config().modelPath;
+            DamagedModels::markLibraryFailure(model, QStringLiteral("refused in a test"),
+                                              DamagedModels::Library::Whisper);
+            reportFailure(task.id, QStringLiteral("Whisper model is damaged (refused in a test): %1").arg(model));
             return;
         }
         if (!plan.failure.isEmpty()) {

@@ -28,6 +28,7 @@ class TestQueueModels : public QObject
 private slots:
     void initTestCase();
     void recordingThroughRealEngines();
+    void damagedSpeechModelWaitsForASoundFile();
 };
 
 void TestQueueModels::initTestCase()
@@ -115,6 +116,77 @@ void TestQueueModels::recordingThroughRealEngines()
         QVERIFY(row->processingStatus() == QLatin1String("failed")
                 || row->processingStatus() == QLatin1String("suspect"));
     }
+}
+
+// An imported recording whose speech model file turns out damaged when whisper loads it
+// waits in the queue for the model, as it would for one still downloading, and is
+// transcribed once the user puts a sound file in place.
+void TestQueueModels::damagedSpeechModelWaitsForASoundFile()
+{
+    StoreFixture store;
+    QVERIFY(store.ok());
+    AppSettings *settings = AppSettings::instance();
+    settings->setComputeDevice(QStringLiteral("cpu"));
+    settings->setAutoTranscribe(true);
+    settings->setAutoSummarize(false);
+    settings->setAutoDiarize(false);
+
+    ModelSetupManager setup;
+    setup.setNetworkAllowed(false);
+    setup.checkStatus();
+    const QString installed = setup.resolvedWhisperModelPath();
+    const QString sound = store.home.filePath(QStringLiteral("chosen/tiny-whisper.bin"));
+    QVERIFY(TestSupport::makeTinyWhisperModel(sound));
+    // The installed file lost its end, past the size any speech model has at least.
+    const QByteArray whole = TestSupport::readFile(sound);
+    QVERIFY(TestSupport::writeFile(installed, whole.left(whole.size() * 2 / 3)));
+    setup.checkStatus();
+    QVERIFY(setup.transcriptionModelReady());
+
+    TranscriptionManager transcriber;
+    transcriber.setComputeDevice(QStringLiteral("cpu"));
+    transcriber.setMaxThreads(2);
+    transcriber.setModelPath(setup.resolvedWhisperModelPath());
+    SummaryManager summarizer;
+    ProcessingQueueManager queue(store.store.get(), &transcriber, &summarizer);
+    queue.setModelSetupManager(&setup);
+    // As the program does: a model that comes is loaded from then on and starts the queue.
+    connect(&setup, &ModelSetupManager::itemReady, &queue, [&] {
+        transcriber.setModelPath(setup.resolvedWhisperModelPath());
+        queue.startProcessing();
+    });
+    QSignalSpy failed(&queue, &ProcessingQueueManager::recordingProcessingFailed);
+    QSignalSpy paused(&queue, &ProcessingQueueManager::modelsUnavailable);
+    QSignalSpy saved(&queue, &ProcessingQueueManager::transcriptSaved);
+
+    const QString voices = store.home.filePath(QStringLiteral("voices.wav"));
+    QVERIFY(TestSupport::writeVoices(voices, {{3.0, 150.0}, {1.0, 0.0}, {3.0, 420.0}}));
+    const QString audio = store.recordsDir + QStringLiteral("/imported.mp3");
+    QVERIFY(TestSupport::ffmpegConvert(voices, audio));
+    const int id = store.store->addRecording(QStringLiteral("imported"), audio, 7, true);
+    QVERIFY(store.store->markForProcessing(id));
+    QVERIFY(QTest::qWaitFor([&] { return !queue.isProcessing(); }, 120000));
+
+    // Waiting for the speech model, whose file can't be used: nothing failed.
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(!paused.isEmpty());
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(store.store->getProcessingStatus(id), QStringLiteral("pending"));
+    QCOMPARE(store.store->failureReason(id), QString());
+    std::unique_ptr<Recording> row(store.store->getRecording(id));
+    QVERIFY(row->needsProcessing());
+    QVERIFY(setup.speechModelFailed());
+    QCOMPARE(setup.item(QStringLiteral("whisper_model"))->failureReason, QStringLiteral("damaged"));
+
+    // A sound file chosen: the recording is transcribed with it.
+    setup.useLocalFile(QStringLiteral("whisper_model"), sound);
+    QVERIFY(QTest::qWaitFor([&] { return !saved.isEmpty() || !failed.isEmpty(); }, 240000));
+    QVERIFY(QTest::qWaitFor([&] { return !queue.isProcessing(); }, 60000));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(saved.size(), 1);
+    row.reset(store.store->getRecording(id));
+    QVERIFY(!row->transcription().isEmpty());
+    QVERIFY(!row->needsProcessing());
 }
 
 QTEST_GUILESS_MAIN(TestQueueModels)

@@ -133,6 +133,7 @@ TestCase {
         const id = open("Summary on an unusable template")
         const generate = child("generateSummaryButton")
         tryVerify(() => drawn(generate))
+        waitForRendering(screen)
         mouseClick(generate)
         tryVerify(() => store.getRecording(id).processingStatus === "failed", 60000)
         compare(store.failureReason(id), "summary_engine")
@@ -159,6 +160,54 @@ TestCase {
         tryVerify(() => drawn(child("summaryFailedLine")))
         compare(child("summaryFailedLine").text, failedLine)
         verify(!drawn(child("generateSummaryButton")))
+
+        screen.modelSetupManager = null
+        screen.processingQueueManager = panelRig.processingQueueManager
+        panelRig.releaseUnusableTemplateQueue()
+    }
+
+    // A summary on a model whose file is damaged: the summary panel says why and offers its
+    // download again and a file of the user's, never the button that would fail the same
+    // way; a summary asked for alone waits with those words, not "Writing the summary", and
+    // the chat stays open on the transcript. A sound file chosen writes the waiting summary.
+    function test_summaryWithDamagedModel() {
+        screen.chatEngine = panelRig.makeChatEngine(false)
+        screen.modelSetupManager = panelRig.damagedModelSetup()
+        screen.processingQueueManager = panelRig.unusableTemplateQueue()
+        const id = open("Summary on a damaged model")
+        const generate = child("generateSummaryButton")
+        tryVerify(() => drawn(generate))
+        waitForRendering(screen)
+        mouseClick(generate)
+        tryVerify(() => store.getRecording(id).processingStatus === "failed", 60000)
+        compare(store.failureReason(id), "summary_engine")
+        const line = child("summaryFailedLine")
+        tryVerify(() => drawn(line))
+        compare(line.text, "Writing the summary failed: the AI model's file is damaged.")
+        verify(drawn(child("summaryModelDownloadButton")))
+        verify(drawn(child("summaryModelFileButton")))
+        verify(!drawn(child("generateSummaryButton")))
+        compare(child("chatHint").text, "Ask about this meeting…")
+
+        // Asked for alone while the model stays damaged: the wait says why and what helps.
+        const waiting = open("A summary asked for")
+        verify(store.requestRerun(waiting, "summary"))
+        tryVerify(() => !screen.processingQueueManager.isProcessing, 10000)
+        verify(screen.loadRecording(waiting))
+        compare(screen.processingStatus, "pending")
+        const offer = child("summaryOfferText")
+        tryVerify(() => drawn(offer))
+        compare(offer.text, "No summary yet: the AI model's file is damaged.")
+        verify(!drawn(child("summaryPendingLine")))
+        verify(drawn(child("summaryModelFileButton")))
+        compare(child("chatHint").text, "Ask about this meeting…")
+        verify(child("chatInput").enabled)
+
+        // A sound file of the user's: the waiting summary is written.
+        screen.modelSetupManager.useLocalFile("llama_model", panelRig.soundModelFile())
+        tryVerify(() => store.getRecording(waiting).hasSummary, 60000)
+        tryVerify(() => drawn(child("summaryMessage")))
+        verify(!drawn(child("summaryModelFileButton")))
 
         screen.modelSetupManager = null
         screen.processingQueueManager = panelRig.processingQueueManager

@@ -81,9 +81,23 @@ public:
             {"whisper_large_v3_turbo", "whisper_large_v3_turbo"}};
         for (const auto &[id, key] : speech)
             m_offered.insert(QString::fromLatin1(id), QString::fromLatin1(key));
+        m_offered.insert(QStringLiteral("llama_model"), QStringLiteral("qwen-35-2b"));
         m_models = ModelFixture::makeManager();
         m_models->checkStatus();
         m_rig->queue->setModelSetupManager(m_models.get());
+        // As the program does: the engines load the models the manager names, and a model
+        // that comes starts the queue, which takes the rows that wait for it.
+        const auto applyPaths = [this] {
+            m_rig->transcriber->setModelPath(m_models->resolvedWhisperModelPath());
+            m_rig->summarizer->setModelPath(m_models->resolvedLlamaModelPath());
+        };
+        applyPaths();
+        connect(m_models.get(), &ModelSetupManager::itemReady, this, [this, applyPaths](const QString &, const QString &role) {
+            applyPaths();
+            if (role == QLatin1String("llama"))
+                m_rig->queue->queueDeferredSummaries();
+            m_rig->queue->startProcessing();
+        });
         emit modelsChanged();
     }
 
@@ -115,13 +129,15 @@ public:
         m_models->refreshModelList();
     }
 
-    // whisper.cpp refuses the id's file on disk.
+    // whisper.cpp (llama.cpp for the summary model) refuses the id's file on disk.
     Q_INVOKABLE void refuseModel(const QString &id)
     {
         const ModelSetupManager::DownloadItem *item = m_models->item(id);
         if (item)
             DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"),
-                                              DamagedModels::Library::Whisper, DamagedModels::Fault::Damaged);
+                                              item->role == QLatin1String("llama") ? DamagedModels::Library::Llama
+                                                                                  : DamagedModels::Library::Whisper,
+                                              DamagedModels::Fault::Damaged);
     }
 
     // A recording: title, file ("flac", "m4a" or "missing"), seconds, segments [{start, end,
@@ -189,6 +205,20 @@ public:
         plan.failure = message;
         m_rig->whisper.setPlan(key, plan);
     }
+    // Transcription runs of recordings whose file name holds the key find their model file
+    // damaged, as whisper.cpp would.
+    Q_INVOKABLE void damageOnRun(const QString &key)
+    {
+        QueueTest::WhisperPlan plan = m_rig->whisper.defaults;
+        plan.modelDamaged = true;
+        m_rig->whisper.setPlan(key, plan);
+    }
+    // A file of the model's kind at the path, for the user to choose.
+    Q_INVOKABLE QString writeModelFile(const QString &name)
+    {
+        const QString path = m_rig->store.home.filePath(name);
+        return TestSupport::writeFile(path, ModelFixture::blob(4096, ++m_seed)) ? path : QString();
+    }
     Q_INVOKABLE bool holding() const { return m_rig->whisper.holding; }
     Q_INVOKABLE void resetEngines()
     {
@@ -253,6 +283,7 @@ public:
     }
     Q_INVOKABLE QString logText() const { return QString::fromUtf8(TestSupport::logText()); }
     Q_INVOKABLE QString localPath(const QUrl &url) const { return url.toLocalFile(); }
+    Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }
 
     // Where a picture of a screen state goes (the folder is made).
     Q_INVOKABLE QString screenshotPath(const QString &name) const

@@ -460,6 +460,102 @@ TestCase {
         compare(queuedSpy.count, 0)
     }
 
+    // An imported recording whose pass finds the speech model's file damaged waits for the
+    // model, in the words of a file that can't be used, and is transcribed once a sound file
+    // is in place: downloaded again (the banner's Retry) or chosen.
+    function test_damagedSpeechModelWaitsForASoundFile_data() {
+        return [
+            { tag: "downloaded again", download: true },
+            { tag: "a file chosen", download: false },
+        ]
+    }
+
+    function test_damagedSpeechModelWaitsForASoundFile(data) {
+        rig.resetModels()
+        installModels()
+        rig.offerModel("whisper_model", "ok")
+        tryVerify(() => rig.models.whisperVariants.find(v => v.id === "whisper_model").sizeMB === 1)
+        const id = rig.add({ title: "Imported" })
+        verify(screen.loadRecording(id))
+        rig.damageOnRun("take")
+        const before = rig.transcriptionsRun().length
+        verify(rig.recordingManager.markForProcessing(id))
+        tryVerify(() => runsSince(before, id).length === 1, 10000)
+        tryVerify(() => !rig.queue.isProcessing, 10000)
+        // Waiting, not failed: the row and the review say why.
+        compare(rig.status(id), "pending")
+        compare(rig.recordingManager.failureReason(id), "")
+        compare(rig.models.speechModelFailed, true)
+        verify(ModelFailureText.unusable(ModelFailureText.failedEntry(rig.models)))
+        compare(screen.processingStatus, "pending")
+        verify(!child("notTranscribedPanel").visible)
+        tryCompare(child("inProgressNote"), "visible", true)
+        compare(child("inProgressNote").text, "This recording waits for the speech model, whose file can't be used. The notice in the library says what to do.")
+        rig.resetEngines()
+        if (data.download) {
+            // Once the failed file's checksum is read, as the banner's Retry does.
+            tryVerify(() => rig.models.itemInstalledSha256("whisper_model") !== "", 10000)
+            rig.models.retryDownload("whisper_model")
+        } else {
+            rig.models.useLocalFile("whisper_model", rig.writeModelFile("chosen-whisper.bin"))
+        }
+        tryVerify(() => runsSince(before, id).length === 2, 20000)
+        tryVerify(() => screen.transcriptSegmentsModel.length === 2, 10000)
+        tryVerify(() => !rig.queue.isProcessing, 10000)
+        verify(["none", "summary_pending"].indexOf(rig.status(id)) >= 0, rig.status(id))
+        compare(rig.models.speechModelFailed, false)
+    }
+
+    // The summary model's file found damaged: the summary panel names it and offers what
+    // helps, its download again or a file of the user's, in place of a request that would
+    // wait for good; once one is in place a summary is asked for and written.
+    function test_damagedSummaryModelOffersItsWayBack_data() {
+        return [
+            { tag: "downloaded again", download: true },
+            { tag: "a file chosen", download: false },
+        ]
+    }
+
+    function test_damagedSummaryModelOffersItsWayBack(data) {
+        rig.resetModels()
+        installModels()
+        rig.offerModel("llama_model", "ok")
+        tryVerify(() => rig.models.itemInstalledSha256("llama_model") !== "", 10000)
+        rig.refuseModel("llama_model")
+        const id = rig.add({ title: "No summary", segments: [seg(0, 2, "We agreed.")], status: "none" })
+        verify(screen.loadRecording(id))
+        const offer = child("summaryOfferText")
+        tryCompare(offer, "text", "No summary yet: the AI model's file is damaged.", 10000)
+        verify(offer.visible)
+        verify(!child("generateSummaryButton").visible)
+        verify(child("summaryModelFileButton").visible)
+        if (data.download) {
+            const button = child("summaryModelDownloadButton")
+            tryVerify(() => button.visible && button.enabled)
+            waitForRendering(screen)
+            mouseClick(button)
+        } else {
+            waitForRendering(screen)
+            mouseClick(child("summaryModelFileButton"))
+            const dialog = screen.reviewDialogs.modelFileDialog
+            tryVerify(() => testSupport.shownFileDialog().title === "Select Llama/Qwen model file")
+            dialog.file = rig.fileUrl(rig.writeModelFile("Other models/qwen ü.gguf"))
+            dialog.accepted()
+            dialog.reject()
+            tryVerify(() => testSupport.shownFileDialog().title === undefined)
+            // The keys go to the window again, as when the user is back from the chooser.
+            const window = screen.Window.window
+            window.requestActivate()
+            tryVerify(() => window.active)
+        }
+        tryVerify(() => rig.models.variantInstalled("llama_model"), 20000)
+        tryVerify(() => child("generateSummaryButton").visible)
+        verify(!child("summaryModelFileButton").visible)
+        waitForRendering(screen)
+        mouseClick(child("generateSummaryButton"))
+        tryCompare(screen, "summaryContent", "## Notes\n- agreed", 10000)
+    }
+
     function test_downloadProgressText_data() {
         return [
             { tag: "no size: the percentage alone", progress: 0.5, size: 0, text: "50%" },
