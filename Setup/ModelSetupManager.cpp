@@ -354,20 +354,18 @@ void ModelSetupManager::checkStatus()
         }
         restoreInterruptedInstall(item);
         usersFileGivesWay(item);
+        // What the web service named last stands at this start as at the one that heard
+        // it, whether or not it answers now: a download of that version is held to it.
+        if (!known)
+            restoreNamedVersion(item);
         if (fileInstalled(item)) {
             item.status = Done;
             item.error.clear();
         } else if (fileDamaged(item)) {
-            if (item.localFile.isEmpty()) {
-                // What the file that failed is, and what the web service named last: a
-                // download of the same version would fail the same way.
+            // What the file that failed is, against what the web service named last: a
+            // download of the same version would fail the same way.
+            if (item.localFile.isEmpty())
                 item.localSha256 = cachedLocalHash(i);
-                if (item.serverSha256.isEmpty()) {
-                    item.serverSha256 = settings.value(settingKey(item.id, "server_sha256")).toString();
-                    if (!known && !item.serverSha256.isEmpty())
-                        item.sizeOfEarlierFile = true;
-                }
-            }
             markDamaged(item, item.localFile.isEmpty() ? item.path : item.localFile);
         }
         if (item.status == Done && item.localFile.isEmpty()) {
@@ -375,11 +373,6 @@ void ModelSetupManager::checkStatus()
             item.serverSha256 = settings.value(settingKey(item.id, "server_sha256")).toString();
             if (!item.localSha256.isEmpty() && !item.serverSha256.isEmpty())
                 item.isStale = item.localSha256.compare(item.serverSha256, Qt::CaseInsensitive) != 0;
-            // The built-in size is of the hub's file of no named version: once the web
-            // service has named one, it is of an earlier file, at this start as at the one
-            // that first heard the name, and bounds no download of the named one.
-            if (!known && !item.serverSha256.isEmpty())
-                item.sizeOfEarlierFile = true;
         }
     }
     emit setupStateChanged();

@@ -187,6 +187,9 @@ public:
     // Remote configuration.
     void fetchRemoteConfig(std::function<void(bool)> onDone);
     void applyRemoteConfig(const QJsonObject &models);
+    // At the first check of a start, the version the web service named last, as kept:
+    // its checksum, address and size hold until the service answers again.
+    void restoreNamedVersion(DownloadItem &item) const;
     void updateStaleness(int index);
     static QString serverKeyForId(const QString &id);
     static QString idForServerKey(const QString &key);

@@ -38,6 +38,14 @@ const std::pair<const char *, const char *> kServerKeys[] = {
     {"diar_embedding_call", "diar_emb_call"},
 };
 
+// A model's file comes over https, or from the model hub itself.
+bool acceptedAddress(const QString &url, const QUrl &hub)
+{
+    const QUrl parsed(url);
+    const bool https = parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
+    return https || ServiceEndpoints::sameOrigin(parsed, hub);
+}
+
 bool isSha256Hex(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9a-f]{64}$"));
@@ -180,15 +188,11 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
         DownloadItem &item = m_items[index];
 
         QString url = entry.value(QStringLiteral("url")).toString();
-        if (!url.isEmpty()) {
-            const QUrl parsed(url);
-            const bool https = parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
-            if (!https && !ServiceEndpoints::sameOrigin(parsed, hub)) {
-                log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] ignoring a model address that is "
-                                                    "neither https nor on the model hub")
-                                         .arg(item.id));
-                url.clear();
-            }
+        if (!url.isEmpty() && !acceptedAddress(url, hub)) {
+            log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] ignoring a model address that is "
+                                                "neither https nor on the model hub")
+                                     .arg(item.id));
+            url.clear();
         }
         const QString name = entry.value(QStringLiteral("name")).toString();
         const int sizeMB = entry.value(QStringLiteral("size_mb")).toInt();
@@ -218,7 +222,11 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
                 item.availableName = name;
             if (sizeMB > 0)
                 item.availableSizeMB = sizeMB;
+            // The version is kept with what the entry says of it, for a start the
+            // service does not answer.
             settings.setValue(settingKey(item.id, "server_sha256"), sha);
+            settings.setValue(settingKey(item.id, "server_url"), url);
+            settings.setValue(settingKey(item.id, "server_size_mb"), qMax(sizeMB, 0));
             updateStaleness(index);
         }
         const bool takesSize = item.status == Pending || item.status == Failed;
@@ -264,6 +272,36 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
         emit itemsChanged();
         emit totalProgressChanged();
     }
+}
+
+void ModelSetupManager::restoreNamedVersion(DownloadItem &item) const
+{
+    NativeSettings settings;
+    const QString sha = settings.value(settingKey(item.id, "server_sha256")).toString();
+    if (sha.isEmpty() || !isSha256Hex(sha))
+        return;
+    QString url = settings.value(settingKey(item.id, "server_url")).toString();
+    if (!url.isEmpty() && !acceptedAddress(url, ServiceEndpoints::hubBase()))
+        url.clear();
+    const int sizeMB = qMax(settings.value(settingKey(item.id, "server_size_mb")).toInt(), 0);
+    item.serverSha256 = sha;
+    if (fileInstalled(item)) {
+        // What an update to it fetches. The built-in size is of the hub's file of no
+        // named version, not of the one installed.
+        if (!url.isEmpty())
+            item.availableUrl = url;
+        item.availableSizeMB = sizeMB;
+        item.sizeOfEarlierFile = true;
+        return;
+    }
+    // Not downloaded yet, or to come again: the version named is the one to fetch,
+    // held to its own size where the service gave one, else to its announced length
+    // and the disk's room, as at the start that heard it.
+    if (!url.isEmpty())
+        item.url = url;
+    if (sizeMB > 0)
+        item.sizeMB = sizeMB;
+    item.sizeOfEarlierFile = sizeMB <= 0;
 }
 
 void ModelSetupManager::updateStaleness(int index)

@@ -685,22 +685,27 @@ private slots:
     // before its download, also with a partial file of the old version left;
     // so does an answer that reaches the program while the download runs. A size
     // still bounds the file it was given for: the built-in one the hub's file
-    // when nothing else is named, the service's the version it came with.
+    // when nothing else is named, the service's the version it came with. A
+    // version named by its checksum stands at a start the service does not
+    // answer, with its address and size; an address or a size alone is not a
+    // version: the hub's own file comes then, held to the built-in size.
     void fileTheServiceNames_data()
     {
         QTest::addColumn<bool>("sum");
         QTest::addColumn<bool>("address");
         QTest::addColumn<int>("sizeMB");     // 0: none given
-        QTest::addColumn<QString>("start");  // "first", "restart", "restart, old part", "during the download"
+        QTest::addColumn<QString>("start");  // "first", "restart", "restart, old part", "restart, service down",
+                                             // "during the download"
         QTest::addColumn<bool>("installs");
-        for (const char *start : {"first", "restart", "restart, old part"}) {
+        for (const char *start : {"first", "restart", "restart, old part", "restart, service down"}) {
+            const bool down = QByteArray(start).endsWith("down");
             const auto row = [start](const char *name) -> QTestData & { return QTest::addRow("%s, %s", name, start); };
             row("new sum only") << true << false << 0 << start << true;
-            row("new address only") << false << true << 0 << start << true;
+            row("new address only") << false << true << 0 << start << !down;
             row("new sum and address") << true << true << 0 << start << true;
             row("neither") << false << false << 0 << start << false;
             row("new sum with its size, 6 MB") << true << false << 6 << start << false;
-            row("new size only, 9 MB") << false << false << 9 << start << true;
+            row("new size only, 9 MB") << false << false << 9 << start << !down;
         }
         QTest::newRow("new sum only, during the download") << true << false << 0 << "during the download" << true;
     }
@@ -715,10 +720,12 @@ private slots:
         const auto [builtInPath, part, entry] = serveNewVersion(data, sum, address, sizeMB);
         const QJsonObject models{{"diar_seg", entry}};
         const bool during = start == u"during the download";
+        const auto answering = std::make_shared<bool>(!during);
         if (!during) {
             QSettings().setValue("service/api_base", m_foreign->url().toString());
-            m_foreign->route("GET", "/v2/app/config", [models](const LocalHttpServer::Request &) {
+            m_foreign->route("GET", "/v2/app/config", [models, answering](const LocalHttpServer::Request &) {
                 LocalHttpServer::Response r;
+                r.status = *answering ? 200 : 503;
                 r.body = configBody(models);
                 return r;
             });
@@ -732,12 +739,13 @@ private slots:
             // and its run's retry would count as attempts of their own.
             timings.stallMs = 60000;
             m->setTimings(timings);
-            if (!during && !QTest::qWaitFor([&] { return m->item(kId)->name == u"Segmentation 3"; }, 10000))
+            if (*answering && !QTest::qWaitFor([&] { return m->item(kId)->name == u"Segmentation 3"; }, 10000))
                 return std::unique_ptr<ModelSetupManager>();
             return m;
         };
         if (start.startsWith(u"restart"))
             QVERIFY(started());
+        *answering = !during && !start.endsWith(u"down");
         // What an earlier download of the hub's file left, under that file's date.
         const qint64 oldPart = start == u"restart, old part" ? 3 << 20 : 0;
         if (oldPart > 0) {
@@ -768,6 +776,8 @@ private slots:
         if (installs) {
             QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
             QCOMPARE(readFile(path(*m)), data);
+            if (address)
+                QVERIFY(m_hub->requestCount("/v3/seg.onnx") > 0);
             return;
         }
         // The hub's answer is refused at its announced length, on each attempt.
