@@ -230,6 +230,9 @@ void ModelSetupManager::sendRequest(const QUrl &url)
     QNetworkReply *reply = m_network.get(request);
     // Qt's network thread reads no further ahead than this, whatever the server sends.
     reply->setReadBufferSize(kReadBufferBytes);
+    // Nor does what comes without body (an endless chunk-size line) pass the
+    // watch's bound: writeBody tells it each piece of body.
+    BoundedReply::watchStray(reply);
     t.reply = reply;
     m_activeReply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { onReplyMetaData(reply); });
@@ -382,6 +385,7 @@ void ModelSetupManager::writeBody(QNetworkReply *reply)
         const qint64 got = piece.size();
         if (got <= 0)
             break;
+        BoundedReply::bodyTaken(reply, got);
         // Bytes past the file's greatest size are not the file: none is written.
         if (t.limit >= 0 && t.file->pos() + got > t.limit) {
             t.oversize = true;
@@ -484,6 +488,19 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
 
     if (t.oversize) {
         oversizeFailed(index);
+        return;
+    }
+
+    // The connection brought far more than a head or a chunk's line without any of
+    // the file.
+    if (BoundedReply::cutReason(reply) == QLatin1String("too_large")) {
+        log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] the server sent %2 bytes or more that are no "
+                                            "part of the file")
+                                 .arg(t.id)
+                                 .arg(BoundedReply::strayBytesBound()));
+        failTransfer(index, QStringLiteral("network"),
+                     said(QT_TR_NOOP("Download failed: %1"),
+                          {said(QT_TR_NOOP("The server sent something other than the file"))}));
         return;
     }
 

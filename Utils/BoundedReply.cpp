@@ -1,5 +1,6 @@
 #include "Utils/BoundedReply.h"
 
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -9,9 +10,21 @@
 
 #include <atomic>
 
+#include "Utils/linux/NetworkReads.h"
+
 namespace {
 
 const char kCutProperty[] = "tolvanCutReason";
+// Bytes of a reply that may come without body: far over a chunk-size line, a head
+// or TLS framing, far under what the process can spare.
+constexpr qint64 kStrayBytes = 4 << 20;
+constexpr int kStrayCheckMs = 50;
+// A manager's thread starts with its first request and takes its name a moment
+// later: the threads are looked for at each check while a reply is this young.
+constexpr qint64 kStrayLookMs = 2000;
+// Body every watched reply's reader took, to set against what the network
+// threads read.
+std::atomic<qint64> s_bodyTaken{0};
 // Read buffers of up to this size: an answer of megabytes comes in a few dozen
 // pieces, and what is in flight (a buffer in each of Qt's stages) stays below
 // a megabyte.
@@ -56,6 +69,7 @@ public:
             if (piece.isEmpty())
                 return;
             m_count += piece.size();
+            BoundedReply::bodyTaken(m_reply, piece.size());
             if (m_count > m_maxBytes) {
                 m_body.clear();
                 cut(m_reply, "too_large", true);
@@ -87,6 +101,69 @@ private:
     QByteArray m_body;
 };
 
+// Counts what a reply's connection brings that is no body, from the reply's last
+// piece of body, and cuts the reply once it passes kStrayBytes. A child of the reply.
+class StrayWatch : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StrayWatch(QNetworkReply *reply)
+        : QObject(reply)
+        , m_reply(reply)
+    {
+        // The reply's manager may have started its thread for it.
+        m_wireMark = NetworkReads::total(true);
+        m_bodyMark = s_bodyTaken.load();
+        if (m_wireMark < 0)
+            return;   // the system does not tell: only the caller's own limits hold
+        m_age.start();
+        m_timer.setInterval(kStrayCheckMs);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+        QObject::connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
+        m_timer.start();
+    }
+
+    void bodyTaken(qint64 bytes)
+    {
+        s_bodyTaken.fetch_add(bytes);
+        m_bodyCame = true;
+    }
+
+private:
+    void check()
+    {
+        const qint64 wire = NetworkReads::total(m_age.elapsed() < kStrayLookMs);
+        const qint64 body = s_bodyTaken.load();
+        if (wire < 0) {
+            m_timer.stop();
+            return;
+        }
+        if ((wire - m_wireMark) - (body - m_bodyMark) > kStrayBytes) {
+            m_timer.stop();
+            cut(m_reply, "too_large");
+            return;
+        }
+        // A line Qt holds ends where body follows it: the count starts again.
+        if (m_bodyCame) {
+            m_bodyCame = false;
+            m_wireMark = wire;
+            m_bodyMark = body;
+        }
+    }
+
+    QNetworkReply *m_reply;
+    QTimer m_timer;
+    QElapsedTimer m_age;
+    qint64 m_wireMark = 0;
+    qint64 m_bodyMark = 0;
+    bool m_bodyCame = false;
+};
+
+StrayWatch *strayWatchOf(const QNetworkReply *reply)
+{
+    return reply ? reply->findChild<StrayWatch *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 Reader *readerOf(const QNetworkReply *reply)
 {
     return reply ? reply->findChild<Reader *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -97,6 +174,7 @@ Reader *readerOf(const QNetworkReply *reply)
 void watch(QNetworkReply *reply, const BoundedReply::Limits &limits)
 {
     auto *reader = new Reader(reply, limits);
+    BoundedReply::watchStray(reply);
     // Qt's network thread hears of a read buffer through a queued signal to the
     // request it holds; one sent before that request is there is lost, and what
     // the thread reads before one arrives is not bounded. So the buffer is set
@@ -133,6 +211,23 @@ namespace BoundedReply {
 qint64 readBufferSize(qint64 maxBytes)
 {
     return qBound<qint64>(1, maxBytes, kMaxReadBuffer);
+}
+
+void watchStray(QNetworkReply *reply)
+{
+    if (reply && !strayWatchOf(reply))
+        new StrayWatch(reply);
+}
+
+void bodyTaken(QNetworkReply *reply, qint64 bytes)
+{
+    if (StrayWatch *watch = strayWatchOf(reply); watch && bytes > 0)
+        watch->bodyTaken(bytes);
+}
+
+qint64 strayBytesBound()
+{
+    return kStrayBytes;
 }
 
 void keepToHttp1(QNetworkRequest &request)

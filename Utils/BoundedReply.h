@@ -21,6 +21,16 @@ class QObject;
 // reply finishes as aborted; cutReason says why. Every bounded request is sent
 // through get() or post(), which keep it to HTTP/1.1: over HTTP/2 Qt reads a
 // stream as far as its flow-control window allows, whatever the read buffer.
+//
+// What comes over the network without reaching the reader as body is counted
+// too: Qt's HTTP parser keeps a status, header or chunk-size line whole until its
+// end, where no read buffer holds it, so a server that sends an endless line
+// would grow it at the sender's rate. Every watched reply counts the bytes the
+// network threads read (NetworkReads) less the body every reader took, from its
+// own last piece of body, and is cut ("too_large") once they pass a bound
+// (strayBytesBound) that Qt's own buffers, TLS framing and another transfer's
+// running beside it stay far below. The count is looked at from the reply's
+// thread twenty times a second.
 namespace BoundedReply {
 
 struct Limits
@@ -43,6 +53,14 @@ void keepToHttp1(QNetworkRequest &request);
 QByteArray body(const QNetworkReply *reply);
 // The read buffer a reply with this limit gets: never larger than the limit.
 qint64 readBufferSize(qint64 maxBytes);
+// For a reply its caller reads itself (a download to a file): the watch on bytes
+// that reach no reader that get() and post() keep. The caller tells each piece of
+// body it takes with bodyTaken; a cut reply finishes as aborted, cutReason
+// "too_large".
+void watchStray(QNetworkReply *reply);
+void bodyTaken(QNetworkReply *reply, qint64 bytes);
+// The most a watched reply lets come without body before it is cut.
+qint64 strayBytesBound();
 // Every deadline at most this long from now on; 0 lifts the cap. Lets a test
 // see a slow stream cut without waiting a minute.
 void capDeadlines(int ms);

@@ -956,6 +956,10 @@
         <translation>Download mislykkedes: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Serveren sendte noget andet end filen</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Serveren genoptog overførslen på en anden position</translation>
     </message>

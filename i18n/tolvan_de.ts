@@ -956,6 +956,10 @@
         <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Der Server hat etwas anderes als die Datei gesendet</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Der Server setzte die Übertragung an einer anderen Stelle fort</translation>
     </message>

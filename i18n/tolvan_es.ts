@@ -956,6 +956,10 @@
         <translation>Falló la descarga: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>El servidor envió algo distinto del archivo</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>El servidor reanudó la descarga en otra posición</translation>
     </message>

@@ -956,6 +956,10 @@
         <translation>Lataus epäonnistui: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Palvelin lähetti jotain muuta kuin tiedoston</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Palvelin jatkoi siirtoa eri kohdasta</translation>
     </message>

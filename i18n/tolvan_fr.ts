@@ -956,6 +956,10 @@
         <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Le serveur a envoyé autre chose que le fichier</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Le serveur a repris le transfert à une autre position</translation>
     </message>

@@ -956,6 +956,10 @@
         <translation>Download non riuscito: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Il server ha inviato qualcosa di diverso dal file</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Il server ha ripreso il trasferimento da un&apos;altra posizione</translation>
     </message>

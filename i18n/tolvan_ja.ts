@@ -950,6 +950,10 @@
         <translation>ダウンロードに失敗しました: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>サーバーがファイル以外のものを送信しました</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>サーバーが別の位置から転送を再開しました</translation>
     </message>

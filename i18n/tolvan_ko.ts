@@ -950,6 +950,10 @@
         <translation>다운로드 실패: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>서버가 파일이 아닌 다른 것을 보냈습니다</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>서버가 다른 위치에서 전송을 다시 시작했습니다</translation>
     </message>

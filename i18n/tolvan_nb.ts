@@ -956,6 +956,10 @@
         <translation>Nedlasting mislyktes: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Serveren sendte noe annet enn filen</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Serveren fortsatte overføringen fra en annen posisjon</translation>
     </message>

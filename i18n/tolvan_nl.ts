@@ -956,6 +956,10 @@
         <translation>Download mislukt: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>De server stuurde iets anders dan het bestand</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>De server hervatte de overdracht op een andere positie</translation>
     </message>

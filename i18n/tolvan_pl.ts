@@ -962,6 +962,10 @@
         <translation>Pobieranie nie powiodło się: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Serwer wysłał coś innego niż plik</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Serwer wznowił przesyłanie od innego miejsca</translation>
     </message>

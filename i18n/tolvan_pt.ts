@@ -956,6 +956,10 @@
         <translation>Falha no download: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>O servidor enviou algo diferente do arquivo</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>O servidor retomou a transferência em outra posição</translation>
     </message>

@@ -962,6 +962,10 @@
         <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Сервер прислал что-то другое вместо файла</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Сервер возобновил передачу с другого места</translation>
     </message>

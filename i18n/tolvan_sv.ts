@@ -956,6 +956,10 @@
         <translation>Hämtningen misslyckades: %1</translation>
     </message>
     <message>
+        <source>The server sent something other than the file</source>
+        <translation>Servern skickade något annat än filen</translation>
+    </message>
+    <message>
         <source>The server resumed at another position</source>
         <translation>Servern återupptog överföringen från en annan position</translation>
     </message>

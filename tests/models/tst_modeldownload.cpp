@@ -563,6 +563,29 @@ private slots:
         QVERIFY2(growth < 16, qPrintable(QStringLiteral("%1 MiB").arg(growth)));
     }
 
+    // A server whose chunk-size line never ends, at full speed, sends no byte of the
+    // file: each attempt ends once a bounded amount came, and the download fails
+    // saying so, where the memory grew at the sender's rate until the stall watch.
+    void endlessChunkSizeLine()
+    {
+        auto m = manager();
+        auto timings = fastTimings();
+        timings.itemRetryMs = {5};
+        timings.stallMs = 60000;   // the bound ends it, not the stall watch
+        m->setTimings(timings);
+        m->setNetworkAllowed(false);
+        const BoundedAnswer bound(BoundedAnswer::EndlessChunkSize);
+        // The hub sends the download on to the server of the endless line.
+        m_hub->redirect(hubPath(*m, kId), bound.url(*m_hub, QStringLiteral("/seg.onnx")).toString().toUtf8());
+        download(*m, 120000);
+        QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
+        QCOMPARE(reason(*m), QStringLiteral("network"));
+        QCOMPARE(m->itemError(kId), QStringLiteral("Download failed: The server sent something other than the file"));
+        QCOMPARE(m_hub->requestCount(hubPath(*m, kId)), 2);
+        QVERIFY(!QFileInfo::exists(path(*m)));
+        QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
+    }
+
     // A body that runs past the most the model can be (the catalogue's size and
     // a tenth, the room the free-space check asked for) is not the model: it is
     // cut there, nothing past the limit reaches the disk, and nothing of it is
@@ -1512,6 +1535,7 @@ private slots:
         QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
+        QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize;
     }
     void releaseListBounded()
     {

@@ -315,6 +315,7 @@ private slots:
         QTest::newRow("over the size limit after a redirect") << BoundedAnswer::Oversized << true;
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow << false;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls << false;
+        QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize << false;
     }
     void configBounded()
     {
@@ -329,6 +330,10 @@ private slots:
             m_api->redirect("/v2/app/config", path);
         m_api->route("GET", path, [&bound](const LocalHttpServer::Request &) { return bound.answer(); });
         auto m = makeManager();
+        // The bound ends each answer, not the wait for a next byte of body.
+        auto timings = fastTimings();
+        timings.configTimeoutMs = 60000;
+        m->setTimings(timings);
         QSignalSpy refreshed(m.get(), &ModelSetupManager::modelListRefreshed);
         m->refreshModelList();
         QVERIFY(refreshed.wait(20000));

@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
+        QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize;
     }
     void answerBounded()
     {

@@ -86,12 +86,12 @@ class TestCrashUpload : public QObject
         return stages;
     }
     // One run; returns (sent, kept).
-    QPair<int, int> runOnce()
+    QPair<int, int> runOnce(int transferTimeoutMs = 400)
     {
         CrashUploader uploader;
         uploader.deviceId = QStringLiteral("dev-1");
         uploader.appVersion = QStringLiteral("1.1.8");
-        uploader.setTransferTimeout(400);
+        uploader.setTransferTimeout(transferTimeoutMs);
         QSignalSpy done(&uploader, &CrashUploader::finished);
         uploader.start();
         if (!done.wait(10000))
@@ -178,6 +178,7 @@ private slots:
         QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
+        QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize;
     }
     void answerBounded()
     {
@@ -188,7 +189,8 @@ private slots:
         const BoundedAnswer bound(kind);
         m_answers = {bound.answer(202)};
         QSettings().setValue(QStringLiteral("service/api_base"), bound.url(*m_server).toString());
-        const QPair<int, int> counts = runOnce();
+        // The bounds end each answer, not the wait for a next byte of body.
+        const QPair<int, int> counts = runOnce(CrashUploader::kTransferTimeoutMs);
         QCOMPARE(counts, qMakePair(0, 3));
         QCOMPARE(remaining(), QString::fromLatin1("rec-1 rec-2 rec-3").split(u' '));
         QVERIFY(TestSupport::logText().contains(QStringLiteral("network error for crash_2026-03-01_10-00-00.txt: %1")

@@ -240,6 +240,7 @@ private slots:
         QTest::newRow("over the size limit") << BoundedAnswer::Oversized;
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
+        QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize;
     }
     void statusBounded()
     {
@@ -285,6 +286,7 @@ private slots:
         QTest::newRow("over the size limit after a redirect") << BoundedAnswer::Oversized << true;
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow << false;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls << false;
+        QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize << false;
     }
     void feedBounded()
     {
@@ -305,7 +307,8 @@ private slots:
         QVERIFY(done.wait(20000));
         QCOMPARE(m_presenter.failures, 1);
         QVERIFY(TestSupport::logText().contains(QStringLiteral("[updater] feed not read: %1").arg(bound.reason()).toUtf8()));
-        QCOMPARE(m_server->requestCount(path), kind == BoundedAnswer::EndlessOverTls ? 0 : 1);
+        const bool ownServer = kind == BoundedAnswer::EndlessOverTls || kind == BoundedAnswer::EndlessChunkSize;
+        QCOMPARE(m_server->requestCount(path), ownServer ? 0 : 1);
         QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 

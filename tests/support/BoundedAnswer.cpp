@@ -21,7 +21,7 @@ BoundedAnswer::BoundedAnswer(Kind kind)
     // end at its size limit, under the reader's own deadline.
     if (kind == Slow)
         BoundedReply::capDeadlines(1000);
-    if (kind == EndlessOverTls)
+    if (kind == EndlessOverTls || kind == EndlessChunkSize)
         startTlsServer();
     // The servers make the large bodies as they send them and keep none of them,
     // so the peak's growth from here is the reader's.
@@ -63,8 +63,11 @@ void BoundedAnswer::startTlsServer()
 
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server->start(QStringLiteral("python3"), {QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/endless_tls_server.py"),
-                                                QStringLiteral("--cert"), cert, QStringLiteral("--key"), key});
+    QStringList arguments{QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/endless_tls_server.py"),
+                          QStringLiteral("--cert"), cert, QStringLiteral("--key"), key};
+    if (m_kind == EndlessChunkSize)
+        arguments << QStringLiteral("--chunk-size-line");
+    m_server->start(QStringLiteral("python3"), arguments);
     QDeadlineTimer deadline(kServerWaitMs);
     while (m_port == 0 && m_server->waitForReadyRead(int(deadline.remainingTime()))) {
         while (m_server->canReadLine()) {
@@ -99,8 +102,14 @@ void BoundedAnswer::readServer()
     if (m_holding)
         return;
     while (m_server->canReadLine()) {
-        takeLine(m_server->readLine().trimmed());
-        if (!m_requests.isEmpty() && !m_heldSeen)
+        const QByteArray line = m_server->readLine().trimmed();
+        takeLine(line);
+        // The endless line flows while the reader's thread runs.
+        if (m_kind == EndlessChunkSize && line.startsWith("request ")) {
+            m_server->write("go\n");
+            continue;
+        }
+        if (m_kind == EndlessOverTls && !m_requests.isEmpty() && !m_heldSeen)
             holdUntilServerHeld();
     }
 }
@@ -132,7 +141,7 @@ LocalHttpServer::Response BoundedAnswer::answer(int status) const
 
 QUrl BoundedAnswer::url(const LocalHttpServer &local, const QString &path) const
 {
-    if (m_kind != EndlessOverTls)
+    if (m_kind != EndlessOverTls && m_kind != EndlessChunkSize)
         return local.url(path);
     return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(path));
 }

@@ -20,12 +20,15 @@ class QProcess;
 // to a second while it lives. EndlessOverTls: an endless body from a server of
 // its own over TLS that offers HTTP/2 and HTTP/1.1 and speaks what the reader
 // chooses, its certificate trusted while the fixture lives; the reader's thread
-// is held from each request until the server could send no more, or 64 MiB. The
+// is held from each request until the server could send no more, or 64 MiB.
+// EndlessChunkSize: from a server of its own like it, over TLS and HTTP/1.1, a
+// chunked answer whose chunk-size line never ends, sent at full speed (none of it
+// is body, so no read buffer holds it) while the reader's thread runs. The
 // process' peak memory counts from its start.
 class BoundedAnswer
 {
 public:
-    enum Kind { Oversized, Slow, EndlessOverTls };
+    enum Kind { Oversized, Slow, EndlessOverTls, EndlessChunkSize };
 
     explicit BoundedAnswer(Kind kind);
     ~BoundedAnswer();

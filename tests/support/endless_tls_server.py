@@ -6,6 +6,9 @@ without a length whose body never ends: it is sent as fast as the client takes
 it (over HTTP/2 as far as its flow-control windows allow) until the client
 closes the connection or resets the stream.
 
+With --chunk-size-line it speaks HTTP/1.1 only and its answers are chunked,
+their first chunk-size line an endless run of digits: none of it is body.
+
 Lines on stdout, for the test:
   port N           listening
   request P        a request for path P came in whole (P is "h2 /path" or
@@ -30,6 +33,7 @@ import h2.events
 import h2.exceptions
 
 PIECE = b"x" * 16384
+DIGITS = b"1" * 16384
 STALL_SECONDS = 0.2
 lock = threading.Lock()
 go_lock = threading.Lock()
@@ -89,7 +93,7 @@ def send(sock, data):
         return 0
 
 
-def serve_http1(sock, cap, answers):
+def serve_http1(sock, cap, answers, chunk_line):
     head = b""
     while b"\r\n\r\n" not in head:
         r, _ = wait(sock, True, False)
@@ -113,13 +117,15 @@ def serve_http1(sock, cap, answers):
                 return
             body += data or b""
     announce("http/1.1 %s" % lines[0].split(b" ")[1].decode())
-    out = bytearray(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n")
+    out = bytearray(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n")
+    out += b"Transfer-Encoding: chunked\r\n\r\n" if chunk_line else b"\r\n"
+    piece = DIGITS if chunk_line else PIECE
     answer = Answer(cap)
     answers.append(answer)
     head_left = len(out)
     while True:
-        if len(out) < len(PIECE):
-            out += PIECE
+        if len(out) < len(piece):
+            out += piece
         _, w = wait(sock, False, True)
         if not w:
             answer.hold()
@@ -180,7 +186,7 @@ def serve_h2(sock, cap, ended):
         out += conn.data_to_send()
 
 
-def serve(raw, context, cap):
+def serve(raw, context, cap, chunk_line):
     answers = []  # every answer of the connection
     try:
         sock = context.wrap_socket(raw, server_side=True)
@@ -188,7 +194,7 @@ def serve(raw, context, cap):
         if sock.selected_alpn_protocol() == "h2":
             serve_h2(sock, cap, answers)
         else:
-            serve_http1(sock, cap, answers)
+            serve_http1(sock, cap, answers, chunk_line)
     except (OSError, ssl.SSLError, h2.exceptions.ProtocolError):
         pass
     finally:
@@ -202,10 +208,11 @@ def main():
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--hold-cap", type=int, default=64 << 20)
+    parser.add_argument("--chunk-size-line", action="store_true")
     args = parser.parse_args()
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
-    context.set_alpn_protocols(["h2", "http/1.1"])
+    context.set_alpn_protocols(["http/1.1"] if args.chunk_size_line else ["h2", "http/1.1"])
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
@@ -213,7 +220,7 @@ def main():
     say("port %d" % listener.getsockname()[1])
     while True:
         raw, _ = listener.accept()
-        threading.Thread(target=serve, args=(raw, context, args.hold_cap), daemon=True).start()
+        threading.Thread(target=serve, args=(raw, context, args.hold_cap, args.chunk_size_line), daemon=True).start()
 
 
 if __name__ == "__main__":
