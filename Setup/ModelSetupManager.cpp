@@ -55,18 +55,18 @@ const BuiltIn kCatalogue[] = {
      QT_TRANSLATE_NOOP("ModelSetupManager", "Most accurate, and faster than Medium on a GPU."),
      "/models/ggml-large-v3-turbo.bin", 1549, "ggerganov/whisper.cpp", "ggml-large-v3-turbo.bin"},
     {"llama_model", "llama", "", QT_TRANSLATE_NOOP("ModelSetupManager", "Qwen 3.5 2B"),
-     QT_TRANSLATE_NOOP("ModelSetupManager", "AI summarization model (~1.28 GB)"), "/models/Qwen3.5-2B-Q4_K_M.gguf",
+     QT_TRANSLATE_NOOP("ModelSetupManager", "AI summarization model"), "/models/Qwen3.5-2B-Q4_K_M.gguf",
      1280, "unsloth/Qwen3.5-2B-GGUF", "Qwen3.5-2B-Q4_K_M.gguf?download=true"},
     {"diar_segmentation", "", "diarization", QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker segmentation"),
-     QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker turn detection model (6 MB)"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker turn detection model"),
      "/models/diarization/pyannote-segmentation-3.0.onnx", 6, "csukuangfj/sherpa-onnx-pyannote-segmentation-3-0",
      "model.onnx"},
     {"diar_embedding", "", "diarization", QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voices"),
-     QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voice embedding model (30 MB)"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voice embedding model"),
      "/models/diarization/3dspeaker-campplus-en.onnx", 30, "csukuangfj/speaker-embedding-models",
      "3dspeaker_speech_campplus_sv_en_voxceleb_16k.onnx"},
     {"diar_embedding_call", "", "diarization", QT_TRANSLATE_NOOP("ModelSetupManager", "Speaker voices on calls"),
-     QT_TRANSLATE_NOOP("ModelSetupManager", "Voice model for the other side of a call (40 MB)"),
+     QT_TRANSLATE_NOOP("ModelSetupManager", "Voice model for the other side of a call"),
      "/models/diarization/nemo-titanet-small-en.onnx", 40, "csukuangfj/speaker-embedding-models",
      "nemo_en_titanet_small.onnx"},
 };
@@ -111,6 +111,8 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
             writeBody(m_transfer->reply);
     });
     connect(DamagedModels::notifier(), &DamagedModels::Notifier::marked, this, &ModelSetupManager::onModelDamaged);
+    // A run's start and end change what is still to come.
+    connect(this, &ModelSetupManager::isDownloadingChanged, this, &ModelSetupManager::totalProgressChanged);
 
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         if (QNetworkInformation *info = QNetworkInformation::instance()) {
@@ -544,14 +546,25 @@ QVariantList ModelSetupManager::itemsVariant() const
     return list;
 }
 
+// What is still to come: while a run goes on, every item it set out to fetch (one that
+// came in it stays counted, so the bar does not go back), else the required models not
+// in place. Models installed before are no part of it.
+bool ModelSetupManager::toCome(const DownloadItem &item) const
+{
+    if (m_isDownloading)
+        return m_runItemIds.contains(item.id);
+    return isRequired(item) && item.status != Done;
+}
+
 double ModelSetupManager::totalProgress() const
 {
     double done = 0;
     double total = 0;
+    bool any = false;
     for (const DownloadItem &item : m_items) {
-        const bool inRun = m_runGroup.isEmpty() ? isRequired(item) : item.group == m_runGroup;
-        if (!inRun)
+        if (!toCome(item))
             continue;
+        any = true;
         // The item's share of the bar: its size, where a size given for an earlier file
         // stands in until the length is announced, so the bar does not go back then. What
         // is done of it follows the file's own bytes: a larger file than that size does
@@ -567,7 +580,32 @@ double ModelSetupManager::totalProgress() const
         else
             done += double(qMin(weight, item.bytesReceived));
     }
-    return total > 0 ? done / total : 0.0;
+    if (!any)
+        return 1.0;
+    if (total <= 0)
+        return 0.0;
+    // Whole only once every byte is in: a percentage rounded up must not read 100.
+    return done < total ? qMin(done / total, 0.99) : 1.0;
+}
+
+QStringList ModelSetupManager::comingAdditions() const
+{
+    QStringList additions;
+    const auto add = [&additions](const QString &what) {
+        if (!additions.contains(what))
+            additions.append(what);
+    };
+    for (const DownloadItem &item : m_items) {
+        if (!toCome(item) || item.status == Done)
+            continue;
+        if (item.role == kWhisper)
+            add(QStringLiteral("transcripts"));
+        else if (item.role == kLlama)
+            add(QStringLiteral("summaries"));
+        else if (item.group == kDiarization)
+            add(QStringLiteral("speakers"));
+    }
+    return additions;
 }
 
 bool ModelSetupManager::anyModelStale() const

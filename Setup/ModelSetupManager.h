@@ -36,7 +36,10 @@ class ModelSetupManager : public QObject
     Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY isDownloadingChanged)
     Q_PROPERTY(bool allComplete READ allComplete NOTIFY allCompleteChanged)
     Q_PROPERTY(QVariantList items READ itemsVariant NOTIFY itemsChanged)
+    // Over the bytes still to come; below 1 while any remain.
     Q_PROPERTY(double totalProgress READ totalProgress NOTIFY totalProgressChanged)
+    // What the models still to come add: "transcripts", "summaries", "speakers".
+    Q_PROPERTY(QStringList comingAdditions READ comingAdditions NOTIFY itemsChanged)
     Q_PROPERTY(bool anyModelStale READ anyModelStale NOTIFY itemsChanged)
     Q_PROPERTY(bool diarizationReady READ diarizationReady NOTIFY itemsChanged)
     Q_PROPERTY(bool transcriptionModelReady READ transcriptionModelReady NOTIFY itemsChanged)
@@ -146,6 +149,7 @@ public:
     bool isRequired(const DownloadItem &item) const;
     QVariantList itemsVariant() const;
     double totalProgress() const;
+    QStringList comingAdditions() const;
     bool anyModelStale() const;
     bool diarizationReady() const { return groupReady(QStringLiteral("diarization")); }
     bool transcriptionModelReady() const { return roleReady(QStringLiteral("whisper")); }
@@ -297,6 +301,7 @@ private:
     static TranslatableText said(const char *source, std::vector<TranslatableText> args = {});
     void onModelDamaged(const QString &path);
     bool allRequiredDone() const;
+    bool toCome(const DownloadItem &item) const;
     void emitSelectionSignals(int index);
     void log(int level, const QString &message) const;
 

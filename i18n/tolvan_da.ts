@@ -834,6 +834,18 @@
         <translation>Talemodellen downloades (%1&#xa0;%). Du kan optage nu; transskriptioner starter automatisk.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Transskriptionerne er klar. AI-downloadet gøres færdigt (%1&#xa0;%); resuméer tilføjes, og talere genkendes, når det er færdigt.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Transskriptionerne er klar. AI-downloadet gøres færdigt (%1&#xa0;%); talere genkendes, når det er færdigt.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Transskriptionerne er klar. AI-downloadet gøres færdigt (%1&#xa0;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>AI-modellerne er ikke installeret endnu. Du kan optage nu, men transskriptioner starter først, når de er.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI-model til resuméer (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>AI-model til resuméer</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Model til genkendelse af taleskift</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Model til talernes stemmeaftryk</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Stemmemodel til den anden side af et opkald</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Talersegmentering</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Model til genkendelse af taleskift (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Talerstemmer</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Model til talernes stemmeaftryk (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Talerstemmer i opkald</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Stemmemodel til den anden side af et opkald (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -834,6 +834,18 @@
         <translation>Das Sprachmodell wird heruntergeladen (%1&#xa0;%). Sie können schon aufnehmen; Transkripte starten automatisch.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Transkripte sind bereit. Der KI-Download wird abgeschlossen (%1&#xa0;%); Zusammenfassungen folgen und Sprecher werden erkannt, sobald er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Transkripte sind bereit. Der KI-Download wird abgeschlossen (%1&#xa0;%); Sprecher werden erkannt, sobald er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Transkripte sind bereit. Der KI-Download wird abgeschlossen (%1&#xa0;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>Die KI-Modelle sind noch nicht installiert. Sie können schon aufnehmen, aber Transkripte starten erst danach.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>KI-Modell für Zusammenfassungen (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>KI-Modell für Zusammenfassungen</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modell zur Erkennung von Sprecherwechseln</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modell für Stimmmerkmale der Sprecher</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Stimmmodell für die andere Seite eines Anrufs</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Sprechersegmentierung</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modell zur Erkennung von Sprecherwechseln (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Sprecherstimmen</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modell für Stimmmerkmale der Sprecher (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Sprecherstimmen in Anrufen</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Stimmmodell für die andere Seite eines Anrufs (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

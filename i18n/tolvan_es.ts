@@ -834,6 +834,18 @@
         <translation>Descargando el modelo de voz (%1&#xa0;%). Ya puede grabar; las transcripciones empezarán automáticamente.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Las transcripciones están listas. Terminando la descarga de la IA (%1&#xa0;%); los resúmenes se añadirán y los hablantes se identificarán cuando acabe.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Las transcripciones están listas. Terminando la descarga de la IA (%1&#xa0;%); los hablantes se identificarán cuando acabe.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Las transcripciones están listas. Terminando la descarga de la IA (%1&#xa0;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>Los modelos de IA aún no están instalados. Ya puede grabar, pero las transcripciones no empezarán hasta que lo estén.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>Modelo de IA para resúmenes (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>Modelo de IA para resúmenes</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modelo de detección de turnos de palabra</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modelo de huellas de voz de los hablantes</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Modelo de voz para el otro lado de una llamada</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Segmentación de hablantes</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modelo de detección de turnos de palabra (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Voces de los hablantes</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modelo de huellas de voz de los hablantes (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Voces de los hablantes en llamadas</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Modelo de voz para el otro lado de una llamada (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

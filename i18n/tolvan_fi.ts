@@ -834,6 +834,18 @@
         <translation>Ladataan puhemallia (%1&#xa0;%). Voit nauhoittaa nyt; litterointi alkaa automaattisesti.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Litteroinnit ovat valmiita. AI-latausta viimeistellään (%1&#xa0;%); yhteenvedot lisätään ja puhujat tunnistetaan, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Litteroinnit ovat valmiita. AI-latausta viimeistellään (%1&#xa0;%); puhujat tunnistetaan, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Litteroinnit ovat valmiita. AI-latausta viimeistellään (%1&#xa0;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>AI-malleja ei ole vielä asennettu. Voit nauhoittaa nyt, mutta litterointi alkaa vasta, kun ne on asennettu.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI-yhteenvetomalli (~1,28 Gt)</translation>
+        <source>AI summarization model</source>
+        <translation>AI-yhteenvetomalli</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Puheenvuorojen tunnistusmalli</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Puhujien äänten upotusmalli</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Äänimalli puhelun toiselle osapuolelle</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Puhujien segmentointi</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Puheenvuorojen tunnistusmalli (6 Mt)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Puhujien äänet</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Puhujien äänten upotusmalli (30 Mt)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Puhujien äänet puheluissa</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Äänimalli puhelun toiselle osapuolelle (40 Mt)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

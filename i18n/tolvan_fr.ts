@@ -834,6 +834,18 @@
         <translation>Téléchargement du modèle de reconnaissance vocale (%1&#x202f;%). Vous pouvez déjà enregistrer&#x202f;; les transcriptions démarreront automatiquement.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l&apos;IA (%1&#x202f;%)&#x202f;; les résumés seront ajoutés et les intervenants identifiés ensuite.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l&apos;IA (%1&#x202f;%)&#x202f;; les intervenants seront identifiés ensuite.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Les transcriptions sont prêtes. Fin du téléchargement de l&apos;IA (%1&#x202f;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>Les modèles d&apos;IA ne sont pas encore installés. Vous pouvez déjà enregistrer, mais les transcriptions ne démarreront qu&apos;une fois installés.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>Modèle d&apos;IA pour les résumés (~1,28 Go)</translation>
+        <source>AI summarization model</source>
+        <translation>Modèle d&apos;IA pour les résumés</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modèle de détection des tours de parole</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modèle d&apos;empreintes vocales des intervenants</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Modèle vocal pour l&apos;autre côté d&apos;un appel</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Segmentation des intervenants</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modèle de détection des tours de parole (6 Mo)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Voix des intervenants</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modèle d&apos;empreintes vocales des intervenants (30 Mo)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Voix des intervenants en appel</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Modèle vocal pour l&apos;autre côté d&apos;un appel (40 Mo)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

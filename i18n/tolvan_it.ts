@@ -834,6 +834,18 @@
         <translation>Download del modello vocale (%1%). È già possibile registrare; le trascrizioni partono automaticamente.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell&apos;IA (%1%); i riepiloghi verranno aggiunti e i parlanti identificati al termine.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell&apos;IA (%1%); i parlanti verranno identificati al termine.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Le trascrizioni sono pronte. Completamento del download dell&apos;IA (%1%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>I modelli IA non sono ancora installati. È già possibile registrare, ma le trascrizioni non partiranno finché non lo saranno.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>Modello IA per i riepiloghi (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>Modello IA per i riepiloghi</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modello per rilevare i turni di parola</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modello delle impronte vocali dei parlanti</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Modello vocale per l&apos;altra parte di una chiamata</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Segmentazione dei parlanti</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modello per rilevare i turni di parola (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Voci dei parlanti</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modello delle impronte vocali dei parlanti (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Voci dei parlanti nelle chiamate</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Modello vocale per l&apos;altra parte di una chiamata (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -828,6 +828,18 @@
         <translation>音声モデルをダウンロード中です（%1%）。今すぐ録音できます。文字起こしは自動で始まります。</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>文字起こしの準備ができました。AIのダウンロードを完了しています（%1%）。完了すると要約が追加され、話者が識別されます。</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>文字起こしの準備ができました。AIのダウンロードを完了しています（%1%）。完了すると話者が識別されます。</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>文字起こしの準備ができました。AIのダウンロードを完了しています（%1%）。</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>AIモデルがまだインストールされていません。今すぐ録音できますが、インストールされるまで文字起こしは始まりません。</translation>
     </message>
@@ -1022,32 +1034,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI要約モデル（約1.28 GB）</translation>
+        <source>AI summarization model</source>
+        <translation>AI要約モデル</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>話者交代検出モデル</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>話者の声の埋め込みモデル</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>通話相手側の音声モデル</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>話者セグメンテーション</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>話者交代検出モデル（6 MB）</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>話者の声</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>話者の声の埋め込みモデル（30 MB）</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>通話の話者の声</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>通話相手側の音声モデル（40 MB）</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -828,6 +828,18 @@
         <translation>음성 모델을 다운로드하는 중입니다(%1%). 지금 녹음할 수 있으며 전사는 자동으로 시작됩니다.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>전사본이 준비되었습니다. AI 다운로드를 마무리하는 중이며(%1%), 완료되면 요약이 추가되고 화자가 식별됩니다.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>전사본이 준비되었습니다. AI 다운로드를 마무리하는 중이며(%1%), 완료되면 화자가 식별됩니다.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>전사본이 준비되었습니다. AI 다운로드를 마무리하는 중입니다(%1%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>AI 모델이 아직 설치되지 않았습니다. 지금 녹음할 수 있지만, 모델이 설치될 때까지 전사는 시작되지 않습니다.</translation>
     </message>
@@ -1022,32 +1034,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI 요약 모델(약 1.28GB)</translation>
+        <source>AI summarization model</source>
+        <translation>AI 요약 모델</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>화자 전환 감지 모델</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>화자 음성 임베딩 모델</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>통화 상대방용 음성 모델</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>화자 구간 분할</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>화자 전환 감지 모델(6MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>화자 음성</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>화자 음성 임베딩 모델(30MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>통화 화자 음성</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>통화 상대방용 음성 모델(40MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -834,6 +834,18 @@
         <translation>Laster ned talemodellen (%1&#xa0;%). Du kan ta opp nå; transkripsjonen starter automatisk.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Transkripsjonene er klare. AI-nedlastingen fullføres (%1&#xa0;%); sammendrag legges til og talere gjenkjennes når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Transkripsjonene er klare. AI-nedlastingen fullføres (%1&#xa0;%); talere gjenkjennes når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Transkripsjonene er klare. AI-nedlastingen fullføres (%1&#xa0;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>AI-modellene er ikke installert ennå. Du kan ta opp nå, men transkripsjonen starter ikke før de er det.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI-modell for sammendrag (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>AI-modell for sammendrag</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modell for å oppdage talerbytter</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modell for talerstemmer</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Stemmemodell for den andre siden av en samtale</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Talersegmentering</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modell for å oppdage talerbytter (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Talerstemmer</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modell for talerstemmer (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Talerstemmer i samtaler</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Stemmemodell for den andre siden av en samtale (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

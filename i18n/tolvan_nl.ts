@@ -834,6 +834,18 @@
         <translation>Het spraakmodel wordt gedownload (%1%). U kunt nu al opnemen; transcripten starten automatisch.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Transcripten zijn klaar. De AI-download wordt afgerond (%1%); samenvattingen worden toegevoegd en sprekers herkend zodra die klaar is.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Transcripten zijn klaar. De AI-download wordt afgerond (%1%); sprekers worden herkend zodra die klaar is.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Transcripten zijn klaar. De AI-download wordt afgerond (%1%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>De AI-modellen zijn nog niet geïnstalleerd. U kunt nu al opnemen, maar transcripten starten pas als ze dat wel zijn.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI-model voor samenvattingen (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>AI-model voor samenvattingen</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Model voor het herkennen van sprekerwisselingen</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Model voor stemkenmerken van sprekers</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Stemmodel voor de andere kant van een gesprek</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Sprekersegmentatie</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Model voor het herkennen van sprekerwisselingen (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Sprekerstemmen</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Model voor stemkenmerken van sprekers (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Sprekerstemmen bij gesprekken</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Stemmodel voor de andere kant van een gesprek (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -840,6 +840,18 @@
         <translation>Pobieranie modelu mowy (%1%). Możesz już nagrywać; transkrypcja rozpocznie się automatycznie.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Transkrypcje są gotowe. Trwa kończenie pobierania AI (%1%); po jego zakończeniu zostaną dodane podsumowania i rozpoznani mówcy.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Transkrypcje są gotowe. Trwa kończenie pobierania AI (%1%); mówcy zostaną rozpoznani po jego zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Transkrypcje są gotowe. Trwa kończenie pobierania AI (%1%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>Modele AI nie są jeszcze zainstalowane. Możesz już nagrywać, ale transkrypcja rozpocznie się dopiero po ich instalacji.</translation>
     </message>
@@ -1034,32 +1046,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>Model AI do podsumowań (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>Model AI do podsumowań</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Model wykrywania zmian mówców</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Model osadzeń głosów mówców</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Model głosu drugiej strony rozmowy</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Segmentacja mówców</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Model wykrywania zmian mówców (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Głosy mówców</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Model osadzeń głosów mówców (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Głosy mówców w rozmowach</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Model głosu drugiej strony rozmowy (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

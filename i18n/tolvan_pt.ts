@@ -834,6 +834,18 @@
         <translation>Baixando o modelo de fala (%1%). Você já pode gravar; as transcrições começam automaticamente.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>As transcrições estão prontas. Concluindo o download da IA (%1%); os resumos serão adicionados e os oradores identificados quando terminar.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>As transcrições estão prontas. Concluindo o download da IA (%1%); os oradores serão identificados quando terminar.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>As transcrições estão prontas. Concluindo o download da IA (%1%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>Os modelos de IA ainda não estão instalados. Você já pode gravar, mas as transcrições só começam quando estiverem.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>Modelo de IA para resumos (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>Modelo de IA para resumos</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modelo de detecção de turnos de fala</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modelo de impressões vocais dos oradores</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Modelo de voz para o outro lado de uma chamada</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Segmentação de oradores</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modelo de detecção de turnos de fala (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Vozes dos oradores</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modelo de impressões vocais dos oradores (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Vozes dos oradores em chamadas</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Modelo de voz para o outro lado de uma chamada (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

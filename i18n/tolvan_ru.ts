@@ -840,6 +840,18 @@
         <translation>Загрузка модели речи (%1%). Записывать можно уже сейчас; расшифровка начнётся автоматически.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Расшифровки готовы. Завершается загрузка ИИ (%1%); по её окончании будут добавлены сводки и распознаны говорящие.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Расшифровки готовы. Завершается загрузка ИИ (%1%); говорящие будут распознаны по её окончании.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Расшифровки готовы. Завершается загрузка ИИ (%1%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>Модели ИИ ещё не установлены. Записывать можно уже сейчас, но расшифровка начнётся только после их установки.</translation>
     </message>
@@ -1034,32 +1046,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>Модель ИИ для сводок (~1,28 ГБ)</translation>
+        <source>AI summarization model</source>
+        <translation>Модель ИИ для сводок</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Модель определения смены говорящих</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Модель голосовых эмбеддингов говорящих</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Голосовая модель для собеседника в звонке</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Сегментация говорящих</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Модель определения смены говорящих (6 МБ)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Голоса говорящих</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Модель голосовых эмбеддингов говорящих (30 МБ)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Голоса говорящих в звонках</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Голосовая модель для собеседника в звонке (40 МБ)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -834,6 +834,18 @@
         <translation>Hämtar talmodellen (%1&#xa0;%). Du kan spela in nu; transkriberingen startar automatiskt.</translation>
     </message>
     <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it&apos;s done.</source>
+        <translation>Transkriptionerna är klara. AI-hämtningen slutförs (%1&#xa0;%); sammanfattningar läggs till och talare identifieras när den är klar.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it&apos;s done.</source>
+        <translation>Transkriptionerna är klara. AI-hämtningen slutförs (%1&#xa0;%); talare identifieras när den är klar.</translation>
+    </message>
+    <message>
+        <source>Transcripts are ready to go. Finishing the AI download (%1%).</source>
+        <translation>Transkriptionerna är klara. AI-hämtningen slutförs (%1&#xa0;%).</translation>
+    </message>
+    <message>
         <source>AI models are not installed yet. You can record now, but transcripts will not start until they are.</source>
         <translation>AI-modellerna är inte installerade än. Du kan spela in nu, men transkriberingen startar inte förrän de är det.</translation>
     </message>
@@ -1028,32 +1040,32 @@
         <translation>Qwen 3.5 2B</translation>
     </message>
     <message>
-        <source>AI summarization model (~1.28 GB)</source>
-        <translation>AI-modell för sammanfattning (~1,28 GB)</translation>
+        <source>AI summarization model</source>
+        <translation>AI-modell för sammanfattning</translation>
+    </message>
+    <message>
+        <source>Speaker turn detection model</source>
+        <translation>Modell för att upptäcka talarbyten</translation>
+    </message>
+    <message>
+        <source>Speaker voice embedding model</source>
+        <translation>Modell för talarröster</translation>
+    </message>
+    <message>
+        <source>Voice model for the other side of a call</source>
+        <translation>Röstmodell för andra sidan av ett samtal</translation>
     </message>
     <message>
         <source>Speaker segmentation</source>
         <translation>Talarsegmentering</translation>
     </message>
     <message>
-        <source>Speaker turn detection model (6 MB)</source>
-        <translation>Modell för att upptäcka talarbyten (6 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices</source>
         <translation>Talarröster</translation>
     </message>
     <message>
-        <source>Speaker voice embedding model (30 MB)</source>
-        <translation>Modell för talarröster (30 MB)</translation>
-    </message>
-    <message>
         <source>Speaker voices on calls</source>
         <translation>Talarröster i samtal</translation>
-    </message>
-    <message>
-        <source>Voice model for the other side of a call (40 MB)</source>
-        <translation>Röstmodell för andra sidan av ett samtal (40 MB)</translation>
     </message>
     <message>
         <source>The model file&apos;s chat template can&apos;t be used. Choose another model file.</source>

@@ -44,10 +44,20 @@ Rectangle {
             return ModelFailureText.text(failedName, failedError, failedCause, failedEntry)
         if (downloading && retryReason.length > 0)
             return qsTr("Waiting to retry… (%1)").arg(retryReason)
+        if (downloading && !speechReady)
+            return qsTr("Downloading the speech model (%1%). You can record now; transcripts start automatically.").arg(percent)
         if (downloading) {
-            return speechReady
-                    ? qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it's done.").arg(percent)
-                    : qsTr("Downloading the speech model (%1%). You can record now; transcripts start automatically.").arg(percent)
+            // What the models still to come add to a transcript.
+            const coming = models.comingAdditions ?? []
+            const summaries = coming.indexOf("summaries") >= 0
+            const speakers = coming.indexOf("speakers") >= 0
+            if (summaries && speakers)
+                return qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added and speakers identified when it's done.").arg(percent)
+            if (summaries)
+                return qsTr("Transcripts are ready to go. Finishing the AI download (%1%); summaries are added when it's done.").arg(percent)
+            if (speakers)
+                return qsTr("Transcripts are ready to go. Finishing the AI download (%1%); speakers are identified when it's done.").arg(percent)
+            return qsTr("Transcripts are ready to go. Finishing the AI download (%1%).").arg(percent)
         }
         if (AppSettings.offlineMode)
             return qsTr("AI models are not installed yet. You can record now, but transcripts will not start until they are.")

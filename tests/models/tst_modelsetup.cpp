@@ -696,6 +696,66 @@ private slots:
         QVERIFY(!m->resolvedCallEmbeddingPath().isEmpty());
     }
 
+    // A run's progress is over the bytes still to come: the models in place before
+    // it count for nothing, it never reads 100 % while bytes remain, and what the
+    // coming models add is named. A row's description gives no size of its own
+    // beside the one the row shows.
+    void progressCountsWhatComes_data()
+    {
+        QTest::addColumn<QString>("coming");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("stallAfter");
+        QTest::addColumn<int>("percent");      // as the screens round it
+        QTest::addColumn<QStringList>("adds");
+        QTest::newRow("only the speech model, no byte yet") << "whisper_model" << 200000 << 0 << 0
+                                                            << QStringList{"transcripts"};
+        QTest::newRow("only a speaker model, half of it") << "diar_segmentation" << 200000 << 100000 << 50
+                                                          << QStringList{"speakers"};
+        QTest::newRow("only a speaker model, all but a few bytes")
+            << "diar_segmentation" << 200000 << 199990 << 99 << QStringList{"speakers"};
+        QTest::newRow("only the summary model, a quarter") << "llama_model" << 200000 << 50000 << 25
+                                                           << QStringList{"summaries"};
+    }
+    void progressCountsWhatComes()
+    {
+        QFETCH(QString, coming);
+        QFETCH(int, bytes);
+        QFETCH(int, stallAfter);
+        QFETCH(int, percent);
+        QFETCH(QStringList, adds);
+        auto m = checkedManager();
+        m->setNetworkAllowed(false);
+        auto timings = fastTimings();
+        timings.stallMs = 60000;
+        m->setTimings(timings);
+        for (const auto &item : m->items()) {
+            if (item.id != coming)
+                installFile(*m, item.id);
+        }
+        m->checkStatus();
+        QCOMPARE(m->comingAdditions(), adds);
+        // The part the server sends comes in two pieces further apart than Qt's
+        // reports of progress, so the last one is reported too; then it goes quiet.
+        LocalHttpServer::Response answer;
+        answer.body = blob(bytes, 7);
+        answer.stallAfter = stallAfter;
+        answer.trickleMs = 150;
+        answer.trickleBytes = qMax(1, stallAfter / 2);
+        m_hub->route("GET", hubPath(*m, coming), [answer](const LocalHttpServer::Request &) { return answer; });
+        m->startDownloads();
+        QVERIFY(m->isDownloading());
+        QTRY_COMPARE_WITH_TIMEOUT(m->item(coming)->bytesReceived, qint64(stallAfter), 30000);
+        QTRY_COMPARE(qRound(m->totalProgress() * 100), percent);
+        QCOMPARE(m->comingAdditions(), adds);
+        m->cancelDownloads();
+
+        for (const QVariant &row : m->itemsVariant()) {
+            static const QRegularExpression size(QStringLiteral("\\d\\s*[MG]B"));
+            const QString description = row.toMap().value("description").toString();
+            QVERIFY2(!size.match(description).hasMatch(), qPrintable(description));
+        }
+    }
+
     void variantQueue()
     {
         auto m = checkedManager();

@@ -23,6 +23,7 @@ TestCase {
         property bool transcriptionModelReady: true
         property bool isDownloading: false
         property real totalProgress: 0
+        property var comingAdditions: []
         property bool allComplete: true
         property bool speechModelFailed: false
         property string failedModelName: ""

@@ -148,9 +148,19 @@ WindowCase {
 
     function test_banner_data() {
         return [
-            {tag: "downloading, speech ready", downloading: true, ready: true, progress: 0.374,
+            {tag: "downloading, speech ready", downloading: true, ready: true, progress: 0.374, coming: ["summaries"],
              text: "Transcripts are ready to go. Finishing the AI download (37%); summaries are added when it's done.",
              bar: true, link: "Details"},
+            // The banner names what the models still to come add.
+            {tag: "only a speaker model to come", downloading: true, ready: true, progress: 0.512, coming: ["speakers"],
+             text: "Transcripts are ready to go. Finishing the AI download (51%); speakers are identified when it's done.",
+             bar: true, link: "Details"},
+            {tag: "summary and speaker models to come", downloading: true, ready: true, progress: 0.2,
+             coming: ["speakers", "summaries"],
+             text: "Transcripts are ready to go. Finishing the AI download (20%); summaries are added and speakers identified when it's done.",
+             bar: true, link: "Details"},
+            {tag: "neither to come", downloading: true, ready: true, progress: 0.2, coming: [],
+             text: "Transcripts are ready to go. Finishing the AI download (20%).", bar: true, link: "Details"},
             {tag: "downloading speech", downloading: true, ready: false, progress: 0.374,
              text: "Downloading the speech model (37%). You can record now; transcripts start automatically.",
              bar: true, link: "Details"},
@@ -177,6 +187,7 @@ WindowCase {
         models.isDownloading = !!data.downloading
         models.transcriptionModelReady = !!data.ready
         models.totalProgress = data.progress || 0
+        models.comingAdditions = data.coming ?? []
         models.failedModelName = data.failed ?? ""
         models.failedModelError = data.error ?? ""
         models.failedModelCause = data.cause ?? data.error ?? ""
