@@ -1296,7 +1296,7 @@ int AudioFinalizer::repairDamagedParts(const QString &dir)
                                                         "worked out; moved aside to %2").arg(Logger::pathTag(path), Logger::pathTag(aside)));
             else
                 logLine(Logger::CRITICAL, QStringLiteral("[AudioFinalizer] %1 has a damaged header and could not be moved aside")
-                                              .arg(path));
+                                              .arg(Logger::pathTag(path)));
             continue;
         }
 
@@ -1315,12 +1315,12 @@ int AudioFinalizer::repairDamagedParts(const QString &dir)
         const QByteArray bytes = RecordingWriter::encodeHeader(h);
         if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
             logLine(Logger::CRITICAL, QStringLiteral("[AudioFinalizer] %1 has a damaged header that could not be rewritten: %2")
-                                          .arg(path, file.errorString()));
+                                          .arg(Logger::pathTag(path), file.errorString()));
             continue;
         }
         logLine(Logger::WARNING, QStringLiteral("[AudioFinalizer] %1 had a damaged header; recovering it as %2 channel(s) "
                                                 "at %3 Hz, layout %4")
-                                     .arg(path)
+                                     .arg(Logger::pathTag(path))
                                      .arg(channels)
                                      .arg(RecordingWriter::CaptureRate)
                                      .arg(h.layout));
