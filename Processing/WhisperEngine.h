@@ -15,6 +15,8 @@
 #include "Processing/TranscriptQuality.h"
 #include "Storage/TranscriptionRecords.h"
 
+class QMutex;
+
 // The whisper.cpp context of the transcription worker thread and the jobs run
 // on it. Everything here runs on that thread, except cancel(), isRunning(),
 // lastLoad() (any thread) and installLogHandler() (start-up).
@@ -175,6 +177,9 @@ private:
     void collectSegments(double offset, QList<TranscriptionSegment> *segments, QStringList *texts) const;
     // The fault plan's answer for the n-th judged window of a detection on the GPU; 0 for none.
     int detectionFault(int window) const;
+    // The plan setGpuFaultPlanForTests set, under its lock.
+    static QMutex &faultMutex();
+    static GpuFaultPlan &faultPlan();
 
     WhisperConfig m_config;
     whisper_context *m_ctx = nullptr;
