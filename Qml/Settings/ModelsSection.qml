@@ -135,69 +135,96 @@ SettingsSection {
                         required property var modelData
                         readonly property bool selected: modelData.selected === true
                         readonly property bool downloadingThis: modelData.status === 1
+                        readonly property bool failed: modelData.status === 4
 
                         objectName: "whisperTile_" + modelData.id
                         Layout.fillWidth: true
-                        implicitHeight: tileRow.implicitHeight + 16
+                        implicitHeight: tileContent.implicitHeight + 16
                         radius: 8
                         border.width: 1
                         border.color: selected ? Colors.blue : Colors.border
                         color: selected ? Colors.iconBackground : "transparent"
 
-                        RowLayout {
-                            id: tileRow
+                        // Under the tile's content: the failure's buttons take their own clicks.
+                        MouseArea {
+                            objectName: "tileArea"
+                            anchors.fill: parent
+                            // One transfer at a time: switching mid-download would spoil it.
+                            enabled: !tile.selected && !section.downloading
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: section.modelSetupManager.selectVariant("whisper", tile.modelData.id)
+                        }
+
+                        ColumnLayout {
+                            id: tileContent
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.leftMargin: 12
                             anchors.rightMargin: 12
-                            spacing: 10
+                            spacing: 8
 
-                            Rectangle {
-                                Layout.preferredWidth: 14
-                                Layout.preferredHeight: 14
-                                radius: 7
-                                color: "transparent"
-                                border.width: 2
-                                border.color: tile.selected ? Colors.blue : Colors.border
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 6
-                                    height: 6
-                                    radius: 3
-                                    color: Colors.blue
-                                    visible: tile.selected
-                                }
-                            }
-                            ColumnLayout {
+                            RowLayout {
+                                id: tileRow
                                 Layout.fillWidth: true
-                                spacing: 2
-                                Text {
-                                    objectName: "tileName"
+                                spacing: 10
+
+                                Rectangle {
+                                    Layout.preferredWidth: 14
+                                    Layout.preferredHeight: 14
+                                    radius: 7
+                                    color: "transparent"
+                                    border.width: 2
+                                    border.color: tile.selected ? Colors.blue : Colors.border
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 6
+                                        height: 6
+                                        radius: 3
+                                        color: Colors.blue
+                                        visible: tile.selected
+                                    }
+                                }
+                                ColumnLayout {
                                     Layout.fillWidth: true
-                                    text: tile.modelData.legacy ? qsTranslate("SettingsScreen", "%1 (legacy)").arg(tile.modelData.name)
-                                                                : tile.modelData.name
-                                    font.family: Typography.fontFamily
-                                    font.pixelSize: Typography.bodySize
-                                    font.weight: tile.selected ? Font.DemiBold : Font.Normal
-                                    color: Colors.textPrimary
+                                    spacing: 2
+                                    Text {
+                                        objectName: "tileName"
+                                        Layout.fillWidth: true
+                                        text: tile.modelData.legacy ? qsTranslate("SettingsScreen", "%1 (legacy)").arg(tile.modelData.name)
+                                                                    : tile.modelData.name
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.bodySize
+                                        font.weight: tile.selected ? Font.DemiBold : Font.Normal
+                                        color: Colors.textPrimary
+                                    }
+                                    Text {
+                                        objectName: "tileDescription"
+                                        Layout.fillWidth: true
+                                        text: tile.modelData.description ?? ""
+                                        font.family: Typography.fontFamily
+                                        font.pixelSize: Typography.captionSize
+                                        color: Colors.textSecondary
+                                        wrapMode: Text.Wrap
+                                    }
                                 }
                                 Text {
-                                    objectName: "tileDescription"
-                                    Layout.fillWidth: true
-                                    text: tile.modelData.description ?? ""
+                                    objectName: "tileStatus"
+                                    text: section.tileStatusText(tile.modelData)
                                     font.family: Typography.fontFamily
                                     font.pixelSize: Typography.captionSize
                                     color: Colors.textSecondary
-                                    wrapMode: Text.Wrap
                                 }
                             }
-                            Text {
-                                objectName: "tileStatus"
-                                text: section.tileStatusText(tile.modelData)
-                                font.family: Typography.fontFamily
-                                font.pixelSize: Typography.captionSize
-                                color: Colors.textSecondary
+                            // A speech model that failed (its download, or its file found
+                            // damaged): why, and the ways out, as for the other models below.
+                            ModelFailure {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 24
+                                visible: tile.failed
+                                itemId: tile.modelData.id
+                                error: tile.modelData.error ?? ""
+                                downloadHelps: section.itemById(tile.modelData.id)?.downloadHelps !== false
                             }
                         }
                         ProgressBar {
@@ -211,14 +238,6 @@ SettingsSection {
                             to: 1
                             value: tile.modelData.progress
                             visible: tile.downloadingThis
-                        }
-                        MouseArea {
-                            objectName: "tileArea"
-                            anchors.fill: parent
-                            // One transfer at a time: switching mid-download would spoil it.
-                            enabled: !tile.selected && !section.downloading
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: section.modelSetupManager.selectVariant("whisper", tile.modelData.id)
                         }
                     }
                 }
@@ -254,37 +273,12 @@ SettingsSection {
                 }
                 // A model that failed (its file damaged, or its chat template unusable): why,
                 // and the ways out that can help.
-                ColumnLayout {
-                    objectName: "modelFailure"
+                ModelFailure {
                     Layout.fillWidth: true
-                    spacing: 8
                     visible: group.entry !== undefined && group.entry.status === 4
-                    Text {
-                        objectName: "modelFailureText"
-                        Layout.fillWidth: true
-                        text: group.entry?.error ?? ""
-                        font.family: Typography.fontFamily
-                        font.pixelSize: Typography.bodySize
-                        color: Colors.error
-                        wrapMode: Text.Wrap
-                    }
-                    RowLayout {
-                        spacing: 12
-                        AppButton {
-                            objectName: "chooseModelFileButton"
-                            buttonType: AppButton.ButtonType.Secondary
-                            text: qsTranslate("SettingsScreen", "Choose File…")
-                            onClicked: section.browse(group.itemId)
-                        }
-                        AppButton {
-                            objectName: "downloadAgainButton"
-                            buttonType: AppButton.ButtonType.Tertiary
-                            visible: group.entry?.downloadHelps !== false
-                            enabled: !section.downloading
-                            text: qsTranslate("SettingsScreen", "Download Again")
-                            onClicked: section.modelSetupManager.retryDownload(group.itemId)
-                        }
-                    }
+                    itemId: group.itemId
+                    error: group.entry?.error ?? ""
+                    downloadHelps: group.entry?.downloadHelps !== false
                 }
                 RowLayout {
                     objectName: "updateRow"
@@ -376,14 +370,55 @@ SettingsSection {
         }
     }
 
+    // A failed model's reason, "Choose File…", and "Download Again" where the same file
+    // again can help.
+    component ModelFailure: ColumnLayout {
+        id: failure
+        property string itemId
+        property string error
+        property bool downloadHelps: true
+
+        objectName: "modelFailure"
+        spacing: 8
+        Text {
+            objectName: "modelFailureText"
+            Layout.fillWidth: true
+            text: failure.error
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.error
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            spacing: 12
+            AppButton {
+                objectName: "chooseModelFileButton"
+                buttonType: AppButton.ButtonType.Secondary
+                text: qsTranslate("SettingsScreen", "Choose File…")
+                onClicked: section.browse(failure.itemId)
+            }
+            AppButton {
+                objectName: "downloadAgainButton"
+                buttonType: AppButton.ButtonType.Tertiary
+                visible: failure.downloadHelps
+                enabled: !section.downloading
+                text: qsTranslate("SettingsScreen", "Download Again")
+                onClicked: section.modelSetupManager.retryDownload(failure.itemId)
+            }
+        }
+    }
+
     // The setup card's chooser and wording: the desktop's own dialog, which the software
     // renderer draws whole.
     Platform.FileDialog {
         id: modelFileDialog
+        readonly property bool speechModel: section.itemById(section.pendingBrowseId)?.role === "whisper"
         objectName: "modelFileDialog"
         fileMode: Platform.FileDialog.OpenFile
-        title: qsTranslate("SetupScreen", "Select Llama/Qwen model file")
-        nameFilters: [qsTranslate("SetupScreen", "Llama/Qwen models (*.gguf)"), qsTranslate("SetupScreen", "All files (*)")]
+        title: speechModel ? qsTranslate("SetupScreen", "Select Whisper model file")
+                           : qsTranslate("SetupScreen", "Select Llama/Qwen model file")
+        nameFilters: speechModel ? [qsTranslate("SetupScreen", "Whisper models (*.bin)"), qsTranslate("SetupScreen", "All files (*)")]
+                                 : [qsTranslate("SetupScreen", "Llama/Qwen models (*.gguf)"), qsTranslate("SetupScreen", "All files (*)")]
         onAccepted: {
             if (section.pendingBrowseId !== "" && section.modelSetupManager)
                 section.modelSetupManager.useLocalFile(section.pendingBrowseId, AppSettings.localPath(file))

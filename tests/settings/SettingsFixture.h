@@ -216,6 +216,12 @@ public:
         m_hub.offer(id, ModelFixture::blob(size, seed), slow ? Answer::StallHalfOnce : Answer::Whole, name);
     }
 
+    // The catalogue lists the id's file at an address that answers 404.
+    Q_INVOKABLE void offerMissingModel(const QString &id)
+    {
+        m_hub.offer(id, ModelFixture::blob(4096, 1), ModelFixture::Hub::Answer::NotFound);
+    }
+
     // The catalogue answers 200 with an empty model list while nothing is offered.
     Q_INVOKABLE void answerWithoutModels() { m_hub.answerWithoutModels = true; }
 
@@ -269,7 +275,10 @@ public:
         const ModelSetupManager::DownloadItem *item = m_models->item(id);
         if (!item)
             return false;
-        DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"), DamagedModels::Library::Llama,
+        const DamagedModels::Library library = item->role == u"whisper"       ? DamagedModels::Library::Whisper
+                                               : item->group == u"diarization" ? DamagedModels::Library::OnnxRuntime
+                                                                               : DamagedModels::Library::Llama;
+        DamagedModels::markLibraryFailure(item->path, QStringLiteral("refused in a test"), library,
                                           chatTemplate ? DamagedModels::Fault::ChatTemplate
                                                        : DamagedModels::Fault::Damaged);
         return m_models->itemStatus(id) == ModelSetupManager::Failed;

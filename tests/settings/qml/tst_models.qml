@@ -136,6 +136,59 @@ SettingsTestCase {
         verify(running > 0 && running < idle * 0.6, "drawn faded: " + running + " of " + idle)
     }
 
+    // The speech model that failed says so in its tile, as the models below do: its
+    // download refused, or its file found damaged; either way out brings it back.
+    function test_failedSpeechModel_data() {
+        return [
+            { tag: "download failed", damaged: false, error: "Download failed: HTTP 404" },
+            { tag: "file damaged", damaged: true, error: "The model file is damaged. Download it again." }
+        ]
+    }
+    function test_failedSpeechModel(data) {
+        const id = "whisper_model"
+        if (data.damaged) {
+            verify(fixture.installModel(id, 4096, 1))
+            verify(fixture.refuseModel(id, false))
+        } else {
+            fixture.offerMissingModel(id)
+        }
+        makePage()
+        if (!data.damaged) {
+            click(find("refreshModelListButton"))
+            tryVerify(() => find("modelListStatus").text !== "", 8000)
+            fixture.models.startDownloads()
+            tryVerify(() => fixture.models.itemStatus(id) === 4 && !fixture.models.isDownloading, 30000)
+        }
+        // The list is rebuilt on every change of an item: the tile is found afresh each time.
+        const tile = () => find("whisperTile_" + id)
+        tryVerify(() => find("modelFailure", tile()).visible)
+        verify(tile().selected)
+        compare(find("modelFailureText", tile()).text, data.error)
+        verify(find("chooseModelFileButton", tile()).visible)
+        verify(find("downloadAgainButton", tile()).visible)
+        if (data.damaged) {
+            click(find("chooseModelFileButton", tile()))
+            const dialog = section().modelFileDialog
+            tryVerify(() => testSupport.shownFileDialog().title === "Select Whisper model file")
+            compare(dialog.nameFilters[0], "Whisper models (*.bin)")
+            dialog.file = fixture.writeHomeFile("Other models/ggml ü.bin", 4096)
+            dialog.accepted()
+            dialog.reject()
+            tryVerify(() => testSupport.shownFileDialog().title === undefined)
+        } else {
+            fixture.offerModel(id, 4096, 1, "", false)
+            click(find("refreshModelListButton"))
+            tryVerify(() => find("modelListStatus").text !== "", 8000)
+            // Revealed first: the tile may be made afresh meanwhile.
+            reveal(find("downloadAgainButton", tile()))
+            mouseClick(find("downloadAgainButton", tile()))
+            tryVerify(() => fixture.models.itemStatus(id) === 3, 20000)
+        }
+        tryCompare(find("tileStatus", tile()), "text", "Installed")
+        verify(!find("modelFailure", tile()).visible)
+        compare(fixture.models.selectedWhisperId, id)
+    }
+
     function test_modelListTexts() {
         makePage()
         const status = find("modelListStatus")
