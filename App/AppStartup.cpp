@@ -94,6 +94,17 @@ void logInfo(const QString &message, Logger::LogLevel level = Logger::INFO)
     Logger::instance()->log(level, message, QStringLiteral("../main"));
 }
 
+// Qt's messages to the log. FFmpeg's come at FFmpeg's own level (QT_FFMPEG_DEBUG): its
+// warnings and errors go to the log as any; its debug and info lines (a stream's metadata
+// in fragments, every render device it tries, each frame's format) go nowhere.
+void logQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtDebugMsg || type == QtInfoMsg)
+        && (message.startsWith(u"FFmpeg log: ") || message.startsWith(u"\"FFmpeg log: ")))
+        return;
+    Logger::messageHandler(type, context, message);
+}
+
 // Converter scratch plus the list files an interrupted conversion leaves in the records folder.
 int sweepLeftoverTemporaryFiles(const QString &recordsFolder)
 {
@@ -136,7 +147,7 @@ void AppStartup::settleEnvironment()
     // Qt's media back end leaves FFmpeg's messages to FFmpeg, which prints them to the
     // terminal, a recording's full path among them each time one opens. With this switch
     // Qt hands them to Qt's logging at their level, and so to the log, paths reduced as in
-    // every line; FFmpeg's debug lines come with them.
+    // every line; FFmpeg's debug and info lines come with them, and logQtMessage drops them.
     ProgramEnvironment::set("QT_FFMPEG_DEBUG", "1", ProgramEnvironment::UsersValue::Replace);
     mediaLibraryNotes() = MediaLibraries::quieten();
     useQtEventLoopsInWorkerThreads();
@@ -224,7 +235,7 @@ AppStartup::Stage AppStartup::process()
     translations();
 
     Logger::instance();
-    qInstallMessageHandler(Logger::messageHandler);
+    qInstallMessageHandler(logQtMessage);
     logMilestone("startup: logger ready at %1 ms");
     // Settings an earlier version wrote (or a copied home holds) may be open to others.
     if (const int narrowed = settings->narrowFiles(); narrowed > 0)

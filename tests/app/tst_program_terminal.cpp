@@ -1,8 +1,9 @@
-// What the program leaves on the terminal: its own log lines, and no line of the media
-// libraries under Qt, which print past Qt's logging where they cannot do their work
-// (libvdpau at each start without a VDPAU driver, libpipewire each time a player opens
-// without PipeWire's configuration). The program started as a user starts it, a
-// recording opened from the library with a click, and the first start with its introduction.
+// What the program leaves on the terminal: its own log lines, none of FFmpeg's debug and
+// info lines (which Qt hands to the log), and no line of the media libraries under Qt,
+// which print past Qt's logging where they cannot do their work (libvdpau at each start
+// without a VDPAU driver, libpipewire each time a player opens without PipeWire's
+// configuration). The program started as a user starts it, a recording opened from the
+// library with a click, and the first start with its introduction.
 #include <QApplication>
 #include <QDir>
 #include <QSqlQuery>
@@ -40,6 +41,17 @@ QStringList foreignLines(const QByteArray &output)
     QStringList found;
     for (const QByteArray &line : output.split('\n')) {
         if (line.contains("VDPAU backend") || line.contains("client.conf"))
+            found << QString::fromUtf8(line);
+    }
+    return found;
+}
+
+// FFmpeg's debug and info lines that reached the terminal (its warnings and errors may).
+QStringList ffmpegChatter(const QByteArray &output)
+{
+    QStringList found;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.contains("FFmpeg log") && (line.contains("[DEBUG") || line.contains("[INFO")))
             found << QString::fromUtf8(line);
     }
     return found;
@@ -99,11 +111,14 @@ private slots:
 
         const QStringList foreign = foreignLines(program.output());
         QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QLatin1Char('\n'))));
+        const QStringList chatter = ffmpegChatter(program.output());
+        QVERIFY2(chatter.isEmpty(), qPrintable(chatter.join(QLatin1Char('\n'))));
     }
 
     // The first start, where the introduction plays its clips (videos, decoded with the
     // hardware decoders named at the start): no line of libvdpau on the terminal or in
-    // the log where no VDPAU driver is installed, as at later starts.
+    // the log where no VDPAU driver is installed, as at later starts, and none of FFmpeg's
+    // debug and info lines (a clip's metadata, each render device tried, each frame format).
     void firstStartStaysQuiet()
     {
         TestSupport::TempHome home;
@@ -111,17 +126,25 @@ private slots:
                                        "[models]\nhub_base=http://127.0.0.1:9\n"));
         RunningProgram program(QStringLiteral(TOLVAN_EXECUTABLE));
         program.setAccessible(true);
+        // Qt's own lines of the clip's playback say when it decodes, and that it loops.
+        program.setEnvironment(QStringLiteral("QT_LOGGING_RULES"),
+                               QStringLiteral("qt.multimedia.playbackengine.codec.debug=true;"
+                                              "qt.multimedia.ffmpeg.streamdecoder.debug=true"));
         QVERIFY(program.start());
         QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 90000));
         QVERIFY(program.findWindow());
         // The second step plays a clip: its decoder has been chosen, hardware ones tried
-        // first, and decodes.
+        // first, and decodes it to its end.
         QVERIFY(clickShown(program, QStringLiteral("Continue")));
-        QVERIFY(program.waitForOutput(QStringLiteral("FFmpeg log: Reinit context to"), 60000));
+        QVERIFY(program.waitForOutput(QStringLiteral("found decoder"), 60000));
+        QVERIFY(program.waitForOutput(QStringLiteral("flush buffers due to new loop"), 60000));
         QCOMPARE(program.terminate(), 0);
 
         const QStringList foreign = foreignLines(program.output());
         QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QLatin1Char('\n'))));
+        const QStringList chatter = ffmpegChatter(program.output());
+        QVERIFY2(chatter.isEmpty(), qPrintable(QStringLiteral("%1 lines of FFmpeg's, first:\n").arg(chatter.size())
+                                               + chatter.mid(0, 20).join(QLatin1Char('\n'))));
     }
 };
 
