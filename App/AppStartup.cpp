@@ -689,6 +689,8 @@ AppStartup::Stage AppStartup::interface()
         m_engine->loadFromModule(kQmlModule, kMainType);
     else
         m_engine->load(m_options.mainFile);
+    // The engine put Qt's catalogue of the start's language over the program's as it loaded.
+    Translations::dropEngineCatalogue(m_engine.get());
     logMilestone("startup: QML loaded at %1 ms");
 
     const QList<QObject *> roots = m_engine->rootObjects();

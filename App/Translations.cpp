@@ -108,6 +108,15 @@ QString installedQtCatalogue()
     return s_qtInstalled ? s_qt->filePath() : QString();
 }
 
+void dropEngineCatalogue(QQmlEngine *engine)
+{
+    const QList<QTranslator *> own = engine->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly);
+    for (QTranslator *translator : own) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 void retranslate(QQmlEngine *engine)
 {
     // Lists that managers build with translated names (spoken languages, summary

@@ -17,6 +17,13 @@ void installTranslations(const QString &language);
 QString installedCatalogue();
 QString installedQtCatalogue();
 
+// The declarative engine installs Qt's own catalogue of the default locale as it loads its
+// first file, over the program's: for European Portuguese one of its own, whose words win
+// over the Brazilian ones chosen here, and after a language switch one of the old language.
+// Takes it away again, so Qt's texts come from the catalogue installed here alone. Called
+// once the engine has loaded.
+void dropEngineCatalogue(QQmlEngine *engine);
+
 // After the translators changed: the engine's UI language (Qt.uiLanguage) becomes the
 // default locale's name, and every text of the interface is translated again.
 void retranslate(QQmlEngine *engine);

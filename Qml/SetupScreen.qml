@@ -282,7 +282,8 @@ Item {
                                     Text {
                                         objectName: "rowDetail"
                                         Layout.fillWidth: true
-                                        text: row.status === 4 ? qsTr("Error: ") + (row.modelData.error ?? "")
+                                        // The reason alone: the row's status already says "Failed".
+                                        text: row.status === 4 ? (row.modelData.error ?? "")
                                                                : (row.modelData.description ?? "")
                                         // A failure's reason is read whole, on as many lines as it needs.
                                         wrapMode: row.status === 4 ? Text.Wrap : Text.NoWrap
@@ -370,7 +371,7 @@ Item {
                         }
                         Text {
                             objectName: "overallPercent"
-                            text: setupScreen.percent(setupScreen.totalProgress) + "%"
+                            text: qsTr("%1%").arg(setupScreen.percent(setupScreen.totalProgress))
                             font.family: Typography.fontFamily
                             font.pixelSize: Typography.captionSize
                             color: "#AAAAAA"

@@ -163,8 +163,8 @@ void ModelSetupManager::downloadUrl(int index, const QUrl &url)
             if (available < need) {
                 markItemFailed(index, QStringLiteral("disk_space"),
                                said(QT_TR_NOOP("Not enough free disk space: %1 MB needed, %2 MB free."),
-                                    {TranslatableText::verbatim(QString::number(need / 1048576)),
-                                     TranslatableText::verbatim(QString::number(available / 1048576))}));
+                                    {TranslatableText::number(need / 1048576),
+                                     TranslatableText::number(available / 1048576)}));
                 processNextPending();
                 return;
             }
@@ -335,8 +335,7 @@ bool ModelSetupManager::fitsOnDisk(Transfer &t)
     if (available < 0 || need <= available)
         return true;
     t.noSpace = said(QT_TR_NOOP("Not enough free disk space: %1 MB needed, %2 MB free."),
-                     {TranslatableText::verbatim(QString::number(need / 1048576)),
-                      TranslatableText::verbatim(QString::number(available / 1048576))});
+                     {TranslatableText::number(need / 1048576), TranslatableText::number(available / 1048576)});
     return false;
 }
 

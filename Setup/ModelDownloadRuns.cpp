@@ -367,7 +367,7 @@ void ModelSetupManager::retryOrFail(int index, const QString &reason, const Tran
             // Attempts that each brought bytes but never got further: the server
             // breaks off. Attempts that brought none: the network is down.
             if (item.lastAttemptCut && item.bestBytes > 0)
-                text = said(QT_TR_NOOP("The download keeps breaking off. Try again later."));
+                text = said(QT_TR_NOOP("The download keeps breaking off."));
             else if (kept)
                 text = said(QT_TR_NOOP("%1. What was downloaded so far is kept, and the next try continues from there."),
                             {TranslatableText::withoutFinalStop(message)});

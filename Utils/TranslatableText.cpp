@@ -62,8 +62,17 @@ TranslatableText TranslatableText::megabytes(qint64 bytes)
     return text;
 }
 
+TranslatableText TranslatableText::number(qint64 value)
+{
+    TranslatableText text;
+    text.m_number = value;
+    return text;
+}
+
 QString TranslatableText::words() const
 {
+    if (m_number)
+        return QLocale().toString(*m_number);
     if (m_bytes >= 0) {
         constexpr qint64 kMiB = 1048576;
         return QLocale().toString(double(m_bytes) / kMiB, 'f', m_bytes < 10 * kMiB ? 1 : 0);
@@ -88,7 +97,8 @@ bool TranslatableText::operator==(const TranslatableText &other) const
 {
     const auto same = [](const char *a, const char *b) { return a == b || (a && b && qstrcmp(a, b) == 0); };
     return same(m_context, other.m_context) && same(m_source, other.m_source) && m_words == other.m_words
-        && m_args == other.m_args && m_dropStop == other.m_dropStop && m_bytes == other.m_bytes;
+        && m_args == other.m_args && m_dropStop == other.m_dropStop && m_bytes == other.m_bytes
+        && m_number == other.m_number;
 }
 
 namespace {

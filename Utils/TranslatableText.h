@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Words for the user kept as their source: a catalogue context and the untranslated
@@ -27,8 +28,10 @@ public:
     // A byte count as megabytes, written as the language shown writes numbers (one
     // decimal below 10 MB).
     static TranslatableText megabytes(qint64 bytes);
+    // A whole number, written as the language shown writes numbers ("25,000", "25.000").
+    static TranslatableText number(qint64 value);
 
-    bool isEmpty() const { return !m_source && m_words.isEmpty() && m_bytes < 0; }
+    bool isEmpty() const { return !m_source && m_words.isEmpty() && m_bytes < 0 && !m_number; }
     void clear() { *this = TranslatableText(); }
     // The words in the current language; empty for an empty text.
     QString toString() const;
@@ -52,6 +55,7 @@ private:
     std::vector<TranslatableText> m_args;
     bool m_dropStop = false;
     qint64 m_bytes = -1;
+    std::optional<qint64> m_number;
 };
 
 // Qt's own words for a failed network request (QNetworkReply::NetworkError `code`) in

@@ -897,6 +897,10 @@
         <translation>%1&#xa0;%  ·  %2 af %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Kunne ikke downloade %1</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Modelfilen er beskadiget. Vælg en anden modelfil.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Downloadet bliver ved med at blive afbrudt. Prøv igen senere.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Downloadet bliver ved med at blive afbrudt.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Venter</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>AI-modeller</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Installeret</translation>
     </message>
@@ -2816,10 +2828,6 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Tolvan skal bruge lokale modeller for at transskribere og lave resuméer på denne computer. Opsætningen kører én gang, og dine optagelser forbliver lokale.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Fejl: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Prøv igen</translation>
     </message>
@@ -2830,6 +2838,10 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Overall progress</source>
         <translation>Samlet fremskridt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>

@@ -897,6 +897,10 @@
         <translation>%1&#xa0;%  ·  %2 von %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>%1 konnte nicht heruntergeladen werden</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Die Modelldatei ist beschädigt. Wählen Sie eine andere Modelldatei.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Der Download bricht immer wieder ab. Versuchen Sie es später erneut.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Der Download bricht immer wieder ab.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>KI-Modelle</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Installiert</translation>
     </message>
@@ -2816,10 +2828,6 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Tolvan benötigt lokale Modelle, um auf diesem Computer zu transkribieren und zusammenzufassen. Die Einrichtung läuft einmal, und Ihre Aufnahmen bleiben lokal.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Fehler: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -2832,8 +2840,12 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Gesamtfortschritt</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
-        <translation>Einige Modelldateien können nicht verwendet werden. Ihre Zeilen sagen, warum und was zu tun ist.</translation>
+        <translation>Einige Modelldateien können nicht verwendet werden. In der jeweiligen Zeile steht, warum und was zu tun ist.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>
@@ -2980,7 +2992,7 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Datei nicht verwendet werden kann. Der Hinweis in der Bibliothek sagt, was zu tun ist.</translation>
+        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Datei nicht verwendet werden kann. Die Meldung oben in der Bibliothek sagt, was zu tun ist.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -897,6 +897,10 @@
         <translation>%1&#xa0;%  ·  %2 de %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>No se pudo descargar %1</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>El archivo del modelo está dañado. Elija otro archivo de modelo.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>La descarga se interrumpe una y otra vez. Vuelva a intentarlo más tarde.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>La descarga se interrumpe una y otra vez.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>En espera</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Modelos de IA</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Instalado</translation>
     </message>
@@ -2816,10 +2828,6 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Tolvan necesita modelos locales para transcribir y resumir en este equipo. La configuración se hace una sola vez y sus grabaciones se quedan en local.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Error: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -2830,6 +2838,10 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Overall progress</source>
         <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2980,7 +2992,7 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Esta grabación espera el modelo de voz, cuyo archivo no se puede usar. El aviso de la biblioteca indica qué hacer.</translation>
+        <translation>Esta grabación espera el modelo de voz, cuyo archivo no se puede usar. El mensaje de la parte superior de la biblioteca indica qué hacer.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -897,6 +897,10 @@
         <translation>%1&#xa0;%  ·  %2 / %3 Mt</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Mallin %1 lataus epäonnistui</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Mallitiedosto on vioittunut. Valitse toinen mallitiedosto.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Lataus katkeaa jatkuvasti. Yritä myöhemmin uudelleen.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Lataus katkeaa jatkuvasti.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Odottaa</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>AI-mallit</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Asennettu</translation>
     </message>
@@ -2816,10 +2828,6 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Tolvan tarvitsee paikalliset mallit litteroidakseen ja tehdäkseen yhteenvetoja tällä tietokoneella. Käyttöönotto tehdään kerran, ja tallenteesi pysyvät paikallisina.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Virhe: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Yritä uudelleen</translation>
     </message>
@@ -2830,6 +2838,10 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Overall progress</source>
         <translation>Kokonaisedistyminen</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>

@@ -897,6 +897,10 @@
         <translation>%1&#x202f;%  ·  %2 sur %3 Mo</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Impossible de télécharger %1</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Le fichier du modèle est endommagé. Choisissez un autre fichier de modèle.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Le téléchargement s&apos;interrompt sans cesse. Réessayez plus tard.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Le téléchargement s&apos;interrompt sans cesse.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>En attente</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Modèles d&apos;IA</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Installé</translation>
     </message>
@@ -2816,10 +2828,6 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Tolvan a besoin de modèles locaux pour transcrire et résumer sur cet ordinateur. La configuration ne s&apos;exécute qu&apos;une fois, et vos enregistrements restent en local.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Erreur&#xa0;: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -2832,8 +2840,12 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Progression globale</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
-        <translation>Certains fichiers de modèle sont inutilisables. Leurs lignes indiquent pourquoi et que faire.</translation>
+        <translation>Certains fichiers de modèle sont inutilisables. Leur ligne indique pourquoi et ce qu&apos;il faut faire.</translation>
     </message>
     <message>
         <source>Some models could not be downloaded. The others go on downloading; then you can try again, or choose a file you already have for a failed one now.</source>

@@ -897,6 +897,10 @@
         <translation>%1%  ·  %2 di %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Impossibile scaricare %1</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Il file del modello è danneggiato. Scegliere un altro file di modello.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Il download continua a interrompersi. Riprovare più tardi.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Il download continua a interrompersi.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Modelli IA</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Installato</translation>
     </message>
@@ -2816,10 +2828,6 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Tolvan ha bisogno di modelli locali per trascrivere e riepilogare su questo computer. La configurazione si esegue una sola volta, e le registrazioni restano in locale.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Errore: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
@@ -2830,6 +2838,10 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Overall progress</source>
         <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>

@@ -891,6 +891,10 @@
         <translation>%1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>%1をダウンロードできませんでした</translation>
     </message>
@@ -1074,8 +1078,8 @@
         <translation>モデルファイルが破損しています。別のモデルファイルを選択してください。</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>ダウンロードが何度も途中で切れてしまいます。しばらくしてからもう一度お試しください。</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>ダウンロードが何度も途中で切れてしまいます。</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1258,6 +1262,10 @@
     <message>
         <source>Waiting</source>
         <translation>待機中</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2489,6 +2497,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>AIモデル</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>インストール済み</translation>
     </message>
@@ -2804,10 +2816,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>このコンピューターで文字起こしと要約を行うには、ローカルモデルが必要です。セットアップは1回だけで、録音はローカルに保存されたままです。</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>エラー: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -2818,6 +2826,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Overall progress</source>
         <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2968,7 +2980,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>この録音は音声モデルを待っていますが、そのファイルを使用できません。対処方法はライブラリのお知らせを確認してください。</translation>
+        <translation>この録音は音声モデルを待っていますが、そのファイルを使用できません。対処方法はライブラリ上部のバナーを確認してください。</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -891,6 +891,10 @@
         <translation>%1%  ·  %2/%3MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>%1을(를) 다운로드할 수 없습니다</translation>
     </message>
@@ -1074,8 +1078,8 @@
         <translation>모델 파일이 손상되었습니다. 다른 모델 파일을 선택하세요.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>다운로드가 계속 중간에 끊깁니다. 나중에 다시 시도하세요.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>다운로드가 계속 중간에 끊깁니다.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1258,6 +1262,10 @@
     <message>
         <source>Waiting</source>
         <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2489,6 +2497,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>AI 모델</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>설치됨</translation>
     </message>
@@ -2804,10 +2816,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Tolvan이 이 컴퓨터에서 전사하고 요약하려면 로컬 모델이 필요합니다. 설정은 한 번만 하면 되며, 녹음은 로컬에 남습니다.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>오류: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>
@@ -2818,6 +2826,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Overall progress</source>
         <translation>전체 진행률</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>

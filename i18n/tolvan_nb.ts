@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>Waiting for the speech model, whose file can&apos;t be used</source>
-        <translation>Venter på talemodellen, hvis fil ikke kan brukes</translation>
+        <translation>Venter på talemodellen, som har en fil som ikke kan brukes</translation>
     </message>
     <message>
         <source>Waiting for models (%1%)</source>
@@ -895,6 +895,10 @@
     <message>
         <source>%1%  ·  %2 of %3 MB</source>
         <translation>%1&#xa0;%  ·  %2 av %3 MB</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Could not download %1</source>
@@ -1080,8 +1084,8 @@
         <translation>Modellfilen er skadet. Velg en annen modellfil.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Nedlastingen blir stadig avbrutt. Prøv igjen senere.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Nedlastingen blir stadig avbrutt.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Venter</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>AI-modeller</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Installert</translation>
     </message>
@@ -2816,10 +2828,6 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Tolvan trenger lokale modeller for å transkribere og oppsummere på denne datamaskinen. Oppsettet kjøres én gang, og opptakene dine blir værende lokalt.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Feil: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Prøv igjen</translation>
     </message>
@@ -2830,6 +2838,10 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Overall progress</source>
         <translation>Total fremdrift</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2980,7 +2992,7 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Dette opptaket venter på talemodellen, hvis fil ikke kan brukes. Meldingen i biblioteket forteller hva du kan gjøre.</translation>
+        <translation>Dette opptaket venter på talemodellen, som har en fil som ikke kan brukes. Meldingen øverst i biblioteket forteller hva du kan gjøre.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -897,6 +897,10 @@
         <translation>%1%  ·  %2 van %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Kon %1 niet downloaden</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Het modelbestand is beschadigd. Kies een ander modelbestand.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>De download wordt steeds afgebroken. Probeer het later opnieuw.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>De download wordt steeds afgebroken.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Wachtend</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>AI-modellen</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Geïnstalleerd</translation>
     </message>
@@ -2816,10 +2828,6 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Tolvan heeft lokale modellen nodig om op deze computer te transcriberen en samen te vatten. De installatie gebeurt één keer, en uw opnamen blijven lokaal.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Fout: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Opnieuw proberen</translation>
     </message>
@@ -2830,6 +2838,10 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Overall progress</source>
         <translation>Totale voortgang</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>

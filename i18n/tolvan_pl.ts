@@ -587,7 +587,7 @@
         <translation>
             <numerusform>Czym jest to %Ln nagranie?</numerusform>
             <numerusform>Czym są te %Ln nagrania?</numerusform>
-            <numerusform>Czym są te %Ln nagrań?</numerusform>
+            <numerusform>Czym jest tych %Ln nagrań?</numerusform>
         </translation>
     </message>
     <message>
@@ -903,6 +903,10 @@
         <translation>%1%  ·  %2 z %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Nie można pobrać %1</translation>
     </message>
@@ -1086,8 +1090,8 @@
         <translation>Plik modelu jest uszkodzony. Wybierz inny plik modelu.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Pobieranie wciąż się przerywa. Spróbuj ponownie później.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Pobieranie wciąż się przerywa.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1270,6 +1274,10 @@
     <message>
         <source>Waiting</source>
         <translation>Oczekuje</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2513,6 +2521,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Modele AI</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Zainstalowany</translation>
     </message>
@@ -2828,10 +2840,6 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Tolvan potrzebuje lokalnych modeli, aby transkrybować i podsumowywać na tym komputerze. Konfiguracja odbywa się raz, a nagrania pozostają lokalnie.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Błąd: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Spróbuj ponownie</translation>
     </message>
@@ -2842,6 +2850,10 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Overall progress</source>
         <translation>Postęp ogólny</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2992,7 +3004,7 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>To nagranie czeka na model mowy, którego pliku nie można użyć. Komunikat w bibliotece podpowiada, co zrobić.</translation>
+        <translation>To nagranie czeka na model mowy, którego pliku nie można użyć. Pasek u góry biblioteki podpowiada, co zrobić.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

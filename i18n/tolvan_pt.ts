@@ -897,6 +897,10 @@
         <translation>%1%  ·  %2 de %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Não foi possível baixar %1</translation>
     </message>
@@ -993,7 +997,7 @@
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation>Redirecionamentos demais</translation>
+        <translation>Excesso de redirecionamentos</translation>
     </message>
     <message>
         <source>Could not save the model file. Check that the disk has enough free space.</source>
@@ -1080,8 +1084,8 @@
         <translation>O arquivo do modelo está danificado. Escolha outro arquivo de modelo.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>O download continua sendo interrompido. Tente novamente mais tarde.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>O download continua sendo interrompido.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Modelos de IA</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Instalado</translation>
     </message>
@@ -2816,10 +2828,6 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>O Tolvan precisa de modelos locais para transcrever e resumir neste computador. A configuração é feita uma vez, e suas gravações ficam no computador.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Erro: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -2830,6 +2838,10 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Overall progress</source>
         <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2980,7 +2992,7 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Esta gravação aguarda o modelo de fala, cujo arquivo não pode ser usado. O aviso na biblioteca indica o que fazer.</translation>
+        <translation>Esta gravação aguarda o modelo de fala, cujo arquivo não pode ser usado. A mensagem no topo da biblioteca indica o que fazer.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -903,6 +903,10 @@
         <translation>%1%  ·  %2 из %3 МБ</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Не удалось загрузить %1</translation>
     </message>
@@ -1086,8 +1090,8 @@
         <translation>Файл модели повреждён. Выберите другой файл модели.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Загрузка постоянно обрывается. Повторите попытку позже.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Загрузка постоянно обрывается.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1270,6 +1274,10 @@
     <message>
         <source>Waiting</source>
         <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2513,6 +2521,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Модели ИИ</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Установлена</translation>
     </message>
@@ -2828,10 +2840,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Tolvan нужны локальные модели, чтобы расшифровывать и составлять сводки на этом компьютере. Настройка выполняется один раз, а ваши записи остаются на компьютере.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Ошибка: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Повторить попытку</translation>
     </message>
@@ -2842,6 +2850,10 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Overall progress</source>
         <translation>Общий прогресс</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2992,7 +3004,7 @@ Your existing library is not deleted. To use it again later, choose its folder i
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Эта запись ждёт модель речи, но её файл нельзя использовать. Сообщение в библиотеке подскажет, что делать.</translation>
+        <translation>Эта запись ждёт модель речи, но её файл нельзя использовать. Что делать, подскажет баннер вверху библиотеки.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

@@ -897,6 +897,10 @@
         <translation>%1&#xa0;%  ·  %2 av %3 MB</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Could not download %1</source>
         <translation>Kunde inte hämta %1</translation>
     </message>
@@ -1080,8 +1084,8 @@
         <translation>Modellfilen är skadad. Välj en annan modellfil.</translation>
     </message>
     <message>
-        <source>The download keeps breaking off. Try again later.</source>
-        <translation>Nedladdningen avbryts hela tiden. Försök igen senare.</translation>
+        <source>The download keeps breaking off.</source>
+        <translation>Nedladdningen avbryts hela tiden.</translation>
     </message>
     <message>
         <source>%1. What was downloaded so far is kept, and the next try continues from there.</source>
@@ -1264,6 +1268,10 @@
     <message>
         <source>Waiting</source>
         <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2501,6 +2509,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>AI-modeller</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>Installed</source>
         <translation>Installerad</translation>
     </message>
@@ -2816,10 +2828,6 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Tolvan behöver lokala modeller för att transkribera och sammanfatta på den här datorn. Konfigurationen görs en gång, och dina inspelningar stannar lokalt.</translation>
     </message>
     <message>
-        <source>Error: </source>
-        <translation>Fel: </translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Försök igen</translation>
     </message>
@@ -2830,6 +2838,10 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Overall progress</source>
         <translation>Totalt förlopp</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Some model files can&apos;t be used. Their rows say why and what to do.</source>
@@ -2980,7 +2992,7 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     </message>
     <message>
         <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Den här inspelningen väntar på talmodellen, vars fil inte kan användas. Meddelandet i biblioteket berättar vad du kan göra.</translation>
+        <translation>Den här inspelningen väntar på talmodellen, vars fil inte kan användas. Rutan överst i biblioteket berättar vad du kan göra.</translation>
     </message>
     <message>
         <source>This recording waits for the speech model to finish downloading.</source>

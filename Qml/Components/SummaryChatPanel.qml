@@ -225,10 +225,11 @@ ColumnLayout {
                 spacing: 12
                 visible: panel.screen !== null && panel.screen.chatSelectionMode
                 readonly property int count: panel.screen ? panel.screen.chatSelectionCount : 0
+                // Read whole, on a second line where the panel is narrow.
                 Text {
                     objectName: "selectionLabel"
                     Layout.fillWidth: true
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     text: parent.count === 0 ? qsTranslate("RecordingReviewScreen", "Click the questions and answers you need")
                                              : qsTranslate("RecordingReviewScreen", "%Ln selected", "", parent.count)
                     font.family: Typography.fontFamily

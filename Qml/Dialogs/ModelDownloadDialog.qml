@@ -56,7 +56,7 @@ Dialog {
         const percent = Math.floor(fraction * 100 + 0.5)
         if (size > 0)
             return qsTr("%1%  ·  %2 of %3 MB").arg(percent).arg(Number(Math.floor(fraction * size + 0.5)).toLocaleString(Qt.locale(), "f", 0)).arg(Number(size).toLocaleString(Qt.locale(), "f", 0))
-        return percent + "%"
+        return qsTr("%1%").arg(percent)
     }
 
     function start(recId, id, name, lang) {

@@ -3,7 +3,7 @@ import QtQuick
 
 // The sentence that says why a model is missing, in the banner and on the onboarding
 // alike. The reason is a text of its own: often whole sentences with their full stop
-// ("The download keeps breaking off. Try again later."), sometimes not ("HTTP 404"). Its
+// ("The download keeps breaking off."), sometimes not ("HTTP 404"). Its
 // closing full stop, in whichever script, is left out so that the message's own ends the
 // reason once.
 QtObject {

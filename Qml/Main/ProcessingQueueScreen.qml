@@ -80,7 +80,7 @@ Rectangle {
             Text {
                 objectName: "stageStatusText"
                 text: stageRow.stageStatus === "completed" ? qsTr("Done")
-                      : stageRow.stageStatus === "processing" ? stageRow.stageProgress + "%" : qsTr("Waiting")
+                      : stageRow.stageStatus === "processing" ? qsTr("%1%").arg(stageRow.stageProgress) : qsTr("Waiting")
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: stageRow.stageStatus === "completed" ? Colors.green

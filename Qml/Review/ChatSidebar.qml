@@ -293,7 +293,6 @@ Rectangle {
         readonly property var pair: turnIndex >= 0 ? sidebar.pairIndices(turnIndex) : null
         font.family: Typography.fontFamily
         font.pixelSize: Typography.captionSize
-        width: Math.max(180, implicitContentWidth)
 
         MenuItem {
             text: qsTr("Copy")

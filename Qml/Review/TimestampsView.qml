@@ -334,7 +334,6 @@ Rectangle {
         readonly property int itemHeight: 32
         font.family: Typography.fontFamily
         font.pixelSize: Typography.captionSize
-        width: Math.max(180, implicitContentWidth + 32)
 
         Instantiator {
             model: view.screen.speakersModel

@@ -42,7 +42,7 @@ SettingsSection {
     // size not known yet (a version named without one) is not shown.
     function tileStatusText(variant) {
         if (variant.status === 1)
-            return Math.round(variant.progress * 100) + "%"
+            return qsTranslate("SettingsScreen", "%1%").arg(Math.round(variant.progress * 100))
         if (variant.installed)
             return qsTranslate("SettingsScreen", "Installed")
         return variant.sizeMB > 0 ? qsTranslate("SettingsScreen", "%1 MB download").arg(Number(variant.sizeMB).toLocaleString(Qt.locale(), "f", 0))

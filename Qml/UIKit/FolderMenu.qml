@@ -38,9 +38,14 @@ AppMenu {
         return String(name ?? "").replace(/&/g, "&&")
     }
 
+    // A count as the language writes numbers ("10,000", "10.000").
+    function formatCount(count) {
+        return "(" + Number(count).toLocaleString(Qt.locale(), "f", 0) + ")"
+    }
+
     function menuText(name, count) {
         const text = _literal(name)
-        return showCounts ? text + "  (" + count + ")" : text
+        return showCounts ? text + "  " + formatCount(count) : text
     }
 
     readonly property bool _manageCurrent: manageable && currentFolderId > 0
@@ -51,7 +56,7 @@ AppMenu {
         id: entry
         property string name
         property int count
-        readonly property string countText: folderMenu && folderMenu.showCounts ? "(" + count + ")" : ""
+        readonly property string countText: folderMenu && folderMenu.showCounts ? folderMenu.formatCount(count) : ""
         text: folderMenu ? folderMenu.menuText(name, count) : ""
         checkable: true
         contentItem: Item {

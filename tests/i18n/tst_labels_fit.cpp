@@ -1,7 +1,8 @@
 // The window's texts fit and its controls can be reached, in each of the fifteen languages:
 // on the library (with a recording waiting for a speech model whose download failed, and a
 // search index whose repair failed), the whole settings page, the review screen of a
-// recording with its model chip and each step of the onboarding. At the program's first
+// recording with its model chip (and its chat's message picking and an answer's menu) and
+// each step of the onboarding. At the program's first
 // size no text that shows is cut short (elided, or held to fewer lines than it needs); at
 // that size and at the window's minimum, no control that shows lies outside the window,
 // and the search index banner's message, the library's folder and the chat's suggested
@@ -261,7 +262,26 @@ private slots:
                        && list->property("count").toInt() > 0 && chip && chip->property("visible").toBool();
             }, 30000));
             look(QStringLiteral("review"));
-            QMetaObject::invokeMethod(harness.item(QStringLiteral("recordingReviewScreen")), "closed");
+            // A question and its answer in the chat: the bar that picks messages, and the
+            // answer's menu.
+            QObject *review = harness.item(QStringLiteral("recordingReviewScreen"));
+            review->setProperty("chatMessagesModel",
+                                QVariantList{QVariantMap{{QStringLiteral("role"), QStringLiteral("user")},
+                                                         {QStringLiteral("content"), QStringLiteral("?")}},
+                                             QVariantMap{{QStringLiteral("role"), QStringLiteral("assistant")},
+                                                         {QStringLiteral("content"), QStringLiteral("!")}}});
+            QMetaObject::invokeMethod(review, "enterChatSelection");
+            QTRY_VERIFY(harness.item(QStringLiteral("selectionRow"))->property("visible").toBool());
+            look(QStringLiteral("review, picking chat messages"));
+            QMetaObject::invokeMethod(review, "exitChatSelection");
+            QMetaObject::invokeMethod(review, "openChatMessageMenu", Q_ARG(QVariant, 1));
+            QObject *menu = harness.item(QStringLiteral("chatMessageMenu"));
+            QTRY_VERIFY(menu->property("opened").toBool());
+            look(QStringLiteral("review, a chat answer's menu"));
+            QMetaObject::invokeMethod(menu, "close");
+            QTRY_VERIFY(!menu->property("visible").toBool());
+            review->setProperty("chatMessagesModel", QVariantList());
+            QMetaObject::invokeMethod(review, "closed");
 
             AppSettings::instance()->setOnboardingCompleted(false);
             QObject *onboarding = harness.item(QStringLiteral("onboardingScreen"));

@@ -178,7 +178,9 @@ private slots:
 
     // A Portuguese system, European or Brazilian, set the way a desktop sets it (LANGUAGE
     // before LANG): the program's Portuguese catalogue is Brazilian, and Qt's texts
-    // (a failed download's reason among them) are Brazil's too, as the README says.
+    // (a failed download's reason among them) are Brazil's too, as the README says, also
+    // once the window has loaded: the download the program starts is refused (the hub is
+    // a closed port), and its next try, after the first frame, says so in Brazil's words.
     void programOnAPortugueseSystem_data()
     {
         QTest::addColumn<QString>("lang");
@@ -201,11 +203,17 @@ private slots:
         program.setEnvironment(QStringLiteral("LC_ALL"), QString());
         program.setEnvironment(QStringLiteral("LC_MESSAGES"), QString());
         QVERIFY(program.start());
-        QVERIFY(program.waitForOutput(QStringLiteral("Qt's from"), 90000));
+        QVERIFY(program.waitForOutput(QStringLiteral("startup: first frame"), 90000));
+        int tries = 1;
+        while (program.output().contains(QStringLiteral("retry %1/").arg(tries).toUtf8()))
+            ++tries;
+        QVERIFY(program.waitForOutput(QStringLiteral("retry %1/").arg(tries), 60000));
         QCOMPARE(program.terminate(), 0);
         const QString output = QString::fromUtf8(program.output());
         QVERIFY2(output.contains(QStringLiteral("the program's texts from tolvan_pt.qm, Qt's from qtbase_pt_BR.qm")),
                  qPrintable(output.section(QStringLiteral("Language: "), 1, 1).section(QLatin1Char('\n'), 0, 0)));
+        const QString retry = output.section(QStringLiteral("retry %1/").arg(tries), 0, 0).section(QLatin1Char('\n'), -1);
+        QVERIFY2(retry.contains(QStringLiteral("Conexão recusada")), qPrintable(retry));
     }
 
     // Words Qt gives for no fixed code (the socket's own reason) stay as they came.

@@ -163,7 +163,7 @@ void TestModelDownload::cutEveryTimeEnds()
     download(*m);
     QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Failed));
     QCOMPARE(m->itemsVariant().at(4).toMap().value("error").toString(),
-             QStringLiteral("The download keeps breaking off. Try again later."));
+             QStringLiteral("The download keeps breaking off."));
     QCOMPARE(m_hub->requestCount(hubPath(*m, kId)), 1 + int(timings.itemRetryMs.size()));
     QVERIFY(!QFileInfo::exists(path(*m)));
     QVERIFY(!QFileInfo::exists(path(*m) + ".part"));

@@ -313,6 +313,11 @@ void TestModelDownload::diskSpace()
     QCOMPARE(reason(*m), QStringLiteral("disk_space"));
     QCOMPARE(m->itemError(kId), QStringLiteral("Not enough free disk space: 1100 MB needed, 1099 MB free."));
     QCOMPARE(m_hub->requestCount(), 0);
+    // The figures are written as the language shown writes numbers, as the sizes beside them are.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(m->itemError(kId), QStringLiteral("Not enough free disk space: 1.100 MB needed, 1.099 MB free."));
+    QLocale::setDefault(before);
 }
 
 void TestModelDownload::integrity()

@@ -46,7 +46,7 @@ TestCase {
     // Model setup's reasons, as it words them in the current language.
     function reasons() {
         return [
-            qsTranslate("ModelSetupManager", "The download keeps breaking off. Try again later."),
+            qsTranslate("ModelSetupManager", "The download keeps breaking off."),
             qsTranslate("ModelSetupManager", "Could not save the model file. Check that the disk has enough free space."),
             qsTranslate("ModelSetupManager", "The model file is damaged. Download it again."),
             qsTranslate("ModelSetupManager", "Downloaded file failed integrity check"),

@@ -121,7 +121,7 @@ FirstRunCase {
             {tag: "done", entry: Object.assign({}, base, {status: 3, progress: 1}), dot: "#4caf50",
              status: "Done", detail: null, link: false, bar: false},
             {tag: "failed", entry: Object.assign({}, base, {status: 4, error: "Download failed: HTTP 404"}),
-             dot: "#f44336", status: "Failed", detail: "Error: Download failed: HTTP 404", link: true, bar: false}
+             dot: "#f44336", status: "Failed", detail: "Download failed: HTTP 404", link: true, bar: false}
         ]
     }
     function test_row(data) {
@@ -451,9 +451,9 @@ FirstRunCase {
     // Failures show the manager's message on the row and the note under the list.
     function test_failedDownload_data() {
         return [
-            {tag: "wrong sum", kind: "badsum", error: "Error: Downloaded file failed integrity check"},
-            {tag: "not found", kind: "404", error: "Error: Download failed: HTTP 404"},
-            {tag: "dropped part way, then refused", kind: "drop", error: "Error: Download failed: Connection closed"}
+            {tag: "wrong sum", kind: "badsum", error: "Downloaded file failed integrity check"},
+            {tag: "not found", kind: "404", error: "Download failed: HTTP 404"},
+            {tag: "dropped part way, then refused", kind: "drop", error: "Download failed: Connection closed"}
         ]
     }
     function test_failedDownload(data) {
@@ -489,7 +489,7 @@ FirstRunCase {
         verify(fixture.installUnusableTemplate("llama_model"))
         tryVerify(() => rowText("llama_model", "rowStatus") === "Failed")
         compare(rowText("llama_model", "rowDetail"),
-                "Error: The model file's chat template can't be used. Choose another model file.")
+                "The model file's chat template can't be used. Choose another model file.")
         verify(find("browseLink", row("llama_model")).visible)
         verify(!find("retryLink", row("llama_model")).visible)
         mouseClick(find("startSetupButton", card))

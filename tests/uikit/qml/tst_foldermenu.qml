@@ -127,6 +127,11 @@ TestCase {
         compare(menu.menuText("A & B && C", 3), "A && B &&&& C")
         menu.showCounts = true
         compare(menu.menuText("Work", 3), "Work  (3)")
+        // A large library's counts are grouped as the language groups digits.
+        menu.allCount = 10000
+        menu.showAll = true
+        compare(shown()[0], "All recordings  (10,000)")
+        compare(findChild(menu.itemAt(0), "folderCount").text, "(10,000)")
     }
 
     function test_renameAndDeleteOnlyForRealFolders_data() {
