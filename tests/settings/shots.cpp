@@ -1,8 +1,8 @@
-// Pictures of the settings page for a person to check: every section, the spoken
-// languages listed, a model being downloaded, a model update offered, offline mode, and
-// both restart banners (library move and encryption). Writes PNG files into the folder
-// given as the first argument (default: screenshots/settings under the current folder)
-// and fails only when a picture cannot be made or is blank.
+// Pictures of the settings page for a person to check: every section, a damaged speech
+// model, the spoken languages listed, a model being downloaded, a model update offered,
+// offline mode, and both restart banners (library move and encryption). Writes PNG files
+// into the folder given as the first argument (default: screenshots/settings under the
+// current folder) and fails only when a picture cannot be made or is blank.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -111,6 +111,17 @@ int main(int argc, char **argv)
         ok = TestSupport::saveWindowPicture(&view, folder + QLatin1Char('/') + fileName(section->property("sectionTitle").toString()) + QStringLiteral(".png"),
                    out)
              && ok;
+    }
+
+    // The speech model's file found damaged: its tile says why and offers the ways out.
+    if (fixture.installModel(QStringLiteral("whisper_model"), 4096, 1)
+        && fixture.refuseModel(QStringLiteral("whisper_model"), false)) {
+        QTest::qWait(300);
+        scrollTo(page, page->findChild<QQuickItem *>(QStringLiteral("aiModelsSection")));
+        ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/ai-models-speech-model-damaged.png"), out) && ok;
+    } else {
+        out << "the speech model could not be refused\n";
+        ok = false;
     }
 
     // The spoken languages, each in its own name and script.
