@@ -3,6 +3,7 @@
 #include "Audio/LoudnessEnvelope.h"
 #include "Processing/DiarizationWorker.h"
 #include "Processing/SpeakerAssign.h"
+#include "Setup/DamagedModels.h"
 #include "Setup/ModelSetupManager.h"
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
@@ -18,6 +19,8 @@
 namespace {
 
 const QString kCancelled = QStringLiteral("Cancelled");
+// The speakers of a recording wait for a speaker model file that can be used.
+const QString kWaiting = QStringLiteral("waiting");
 
 void log(Logger::LogLevel level, const QString &message)
 {
@@ -63,6 +66,12 @@ void DiarizationManager::setModelSetupManager(ModelSetupManager *setup)
     if (setup) {
         connect(setup, &ModelSetupManager::itemsChanged, this, &DiarizationManager::readyChanged);
         connect(setup, &ModelSetupManager::optionalGroupReady, this, &DiarizationManager::readyChanged);
+        // A speaker model file in place: the recordings whose speakers waited for it.
+        connect(setup, &ModelSetupManager::itemReady, this,
+                [this](const QString &, const QString &, const QString &group) {
+                    if (group == QLatin1String("diarization"))
+                        scheduleWaitingRun();
+                });
     }
     emit readyChanged();
 }
@@ -70,7 +79,48 @@ void DiarizationManager::setModelSetupManager(ModelSetupManager *setup)
 bool DiarizationManager::isReady() const
 {
     return m_modelSetup && QFileInfo(m_modelSetup->resolvedDiarizationSegmentationPath()).isFile()
-           && QFileInfo(m_modelSetup->resolvedDiarizationEmbeddingPath()).isFile();
+           && QFileInfo(m_modelSetup->resolvedDiarizationEmbeddingPath()).isFile() && !modelsUnusable();
+}
+
+bool DiarizationManager::modelsUnusable() const
+{
+    if (!m_modelSetup)
+        return false;
+    for (const QString &path : {m_modelSetup->resolvedDiarizationSegmentationPath(),
+                                m_modelSetup->resolvedDiarizationEmbeddingPath(),
+                                m_modelSetup->resolvedCallEmbeddingPath()}) {
+        if (!path.isEmpty() && DamagedModels::isMarked(path))
+            return true;
+    }
+    return false;
+}
+
+void DiarizationManager::waitForModels(int recordingId)
+{
+    log(Logger::INFO, QStringLiteral("[DiarizationManager] Recording %1: speakers wait for a speaker model that can be used")
+                          .arg(recordingId));
+    storeStatus(recordingId, kWaiting);
+}
+
+void DiarizationManager::scheduleWaitingRun()
+{
+    // After the handlers of the signal that brought us here: the queue's own runs go first.
+    QMetaObject::invokeMethod(this, &DiarizationManager::runNextWaiting, Qt::QueuedConnection);
+}
+
+void DiarizationManager::runNextWaiting()
+{
+    if (m_currentRecordingId >= 0 || !recordingLibrary || !isReady())
+        return;
+    for (int id : recordingLibrary->recordingIdsByDiarizationStatus(kWaiting)) {
+        // A recording in the queue gets its speakers from its own pass.
+        const std::unique_ptr<Recording> row(recordingLibrary->getRecording(id));
+        if (row && row->needsProcessing())
+            continue;
+        if (row && !row->transcription().isEmpty() && diarize(id))
+            return;
+        storeStatus(id, QStringLiteral("none"));
+    }
 }
 
 void DiarizationManager::storeStatus(int recordingId, const QString &status)
@@ -210,6 +260,7 @@ void DiarizationManager::onWorkerDone(int recordingId, QList<DiarizationTurn> tu
     m_currentRecordingId = -1;
     emit runningChanged();
     emit finished(recordingId, count);
+    scheduleWaitingRun();
 }
 
 void DiarizationManager::onWorkerFailed(int recordingId, QString error)
@@ -220,7 +271,10 @@ void DiarizationManager::onWorkerFailed(int recordingId, QString error)
                              .arg(recordingId)
                              .arg(Logger::withFileTag(error, m_currentAudio)));
     m_lastError = error == kCancelled ? QString() : error;
-    storeStatus(recordingId, m_lastError.isEmpty() ? QStringLiteral("none") : QStringLiteral("failed"));
+    if (!m_lastError.isEmpty() && modelsUnusable())
+        waitForModels(recordingId);
+    else
+        storeStatus(recordingId, m_lastError.isEmpty() ? QStringLiteral("none") : QStringLiteral("failed"));
     endJob(recordingId, error);
 }
 
@@ -231,6 +285,7 @@ void DiarizationManager::endJob(int recordingId, const QString &error)
     m_currentRecordingId = -1;
     emit runningChanged();
     emit failed(recordingId, error);
+    scheduleWaitingRun();
 }
 
 int DiarizationManager::applyPending(int recordingId)

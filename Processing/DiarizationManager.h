@@ -57,7 +57,13 @@ public:
     void discardPending(int recordingId);
 
     void setModelSetupManager(ModelSetupManager *setup);
+    // The speaker models are in place and none was found damaged.
     bool isReady() const;
+    // A speaker model file was found damaged: speakers wait for another file.
+    bool modelsUnusable() const;
+    // The recording's speakers wait for a speaker model that can be used; they are
+    // identified once one is in place.
+    void waitForModels(int recordingId);
 
     // Maps turns onto the stored transcript and stores the speakers; returns the
     // number of speakers stored (0 when the recording has no segments), or -1
@@ -89,6 +95,9 @@ private slots:
 
 private:
     void storeStatus(int recordingId, const QString &status);
+    void scheduleWaitingRun();
+    // Starts the next recording whose speakers wait, when the models can be used.
+    void runNextWaiting();
     void endJob(int recordingId, const QString &error);
 
     ModelSetupManager *m_modelSetup = nullptr;

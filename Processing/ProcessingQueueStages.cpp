@@ -427,6 +427,9 @@ void ProcessingQueueManager::speakerStep()
         return;
     }
     if (!AppSettings::instance()->autoDiarize() || !m_diarization->isReady()) {
+        // A speaker model whose file can't be used: the speakers wait for a sound one.
+        if (AppSettings::instance()->autoDiarize() && m_diarization->modelsUnusable())
+            m_diarization->waitForModels(c);
         continueAfterTranscription();
         return;
     }

@@ -249,6 +249,8 @@ public:
     Q_INVOKABLE QString buildSpeakerLabelledTranscript(int recordingId);
     Q_INVOKABLE bool setDiarizationStatus(int recordingId, const QString &status);
     Q_INVOKABLE QString diarizationStatus(int recordingId);
+    // Recordings whose speaker identification is in that state, oldest first.
+    QList<int> recordingIdsByDiarizationStatus(const QString &status);
     static QString defaultSpeakerName(const QString &label);
 
     // --- Transcript checkpoints ---

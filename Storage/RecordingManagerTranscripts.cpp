@@ -527,6 +527,19 @@ QString RecordingManager::diarizationStatus(int recordingId)
     return {};
 }
 
+QList<int> RecordingManager::recordingIdsByDiarizationStatus(const QString &status)
+{
+    QList<int> ids;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM recordings WHERE diarization_status = ? ORDER BY created_at ASC, id ASC"));
+    query.addBindValue(status);
+    if (!query.exec())
+        return ids;
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
 // ---------------------------------------------------------------------------
 // Checkpoints
 

@@ -80,6 +80,7 @@ private slots:
     void besideOrAfter();
     void engineBusyWithAnotherRecording();
     void usersRunOnTheSameRecording();
+    void damagedModelWaitsForASoundFile();
 };
 
 void TestQueueSpeakers::initTestCase()
@@ -193,6 +194,35 @@ void TestQueueSpeakers::usersRunOnTheSameRecording()
     QCOMPARE(runs, 1);
     QCOMPARE(rig.status(id), QStringLiteral("none"));
     QCOMPARE(rig.lib().diarizationStatus(id), QStringLiteral("done"));
+    AppSettings::instance()->setAutoSummarize(true);
+}
+
+// A speaker model whose file turns out damaged when it is loaded: the transcript is
+// stored and the recording's speakers wait for the model; a sound file the user puts
+// in its place identifies them.
+void TestQueueSpeakers::damagedModelWaitsForASoundFile()
+{
+    SpeakerRig rig;
+    AppSettings::instance()->setAutoSummarize(false);
+    rig.setup.setNetworkAllowed(false);
+    const QString segmentation = rig.setup.resolvedDiarizationSegmentationPath();
+    const QByteArray sound = TestSupport::readFile(segmentation);
+    const QString chosen = rig.store.home.filePath(QStringLiteral("chosen/segmentation.onnx"));
+    QVERIFY(TestSupport::writeFile(chosen, sound));
+    QVERIFY(TestSupport::writeFile(segmentation, sound.left(sound.size() / 2)));
+    rig.setup.checkStatus();
+    const int id = rig.addVoices(QStringLiteral("damaged.wav"));
+    rig.lib().markForProcessing(id);
+    QVERIFY(rig.settle(60000));
+    QCOMPARE(rig.status(id), QStringLiteral("none"));
+    QVERIFY(!rig.column(QStringLiteral("transcription"), id).toString().isEmpty());
+    QCOMPARE(rig.lib().diarizationStatus(id), QStringLiteral("waiting"));
+    QVERIFY(rig.diarizedLabels(id).isEmpty());
+    QVERIFY(!rig.speakers->isReady());
+
+    rig.setup.useLocalFile(QStringLiteral("diar_segmentation"), chosen);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.lib().diarizationStatus(id), QStringLiteral("done"), 60000);
+    QVERIFY(!rig.diarizedLabels(id).isEmpty());
     AppSettings::instance()->setAutoSummarize(true);
 }
 
