@@ -416,15 +416,17 @@ Rectangle {
                 height: 40
             }
 
-            // The box around the rows: as tall as the rows, under them.
+            // The box around the rows: as tall as the rows, under them. The list's count
+            // can stay at the last row a search took away: no box while no row is left.
             Rectangle {
+                objectName: "rowsBox"
                 parent: listView.contentItem
                 x: 40
                 y: 0
                 z: 1
                 width: listView.width - 80
                 height: listView.count * 64
-                visible: listView.count > 0
+                visible: listView.count > 0 && library.proxy.count > 0
                 radius: 12
                 color: "transparent"
                 border.width: 1

@@ -517,6 +517,7 @@ WindowCase {
         compare(text.text, "No recordings match your search.")
         waitForRendering(list)
         verify(text.height > 0 && text.mapToItem(list, 0, 0).y + text.height <= list.height, "in view")
+        verify(!findChild(list, "rowsBox").visible, "no empty box of rows")
         window.setLibraryFolder(folder)
         verify(text.visible)
         verify(!findChild(list.headerItem, "emptyFolderText").visible)
