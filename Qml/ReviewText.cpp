@@ -268,13 +268,22 @@ QString ReviewText::exportFileName(const QString &title, const QString &suffix)
     QString name;
     name.reserve(title.size());
     // What a file name cannot carry goes: control characters, U+FFFD (bytes a model's
-    // reply cut inside a character) and a surrogate without its pair.
+    // reply cut inside a character), a surrogate without its pair, and characters that
+    // draw nothing but change how the name reads: a right-to-left override shows the
+    // name's ending reversed (TextSanitize::isHiddenFormat), and the bidi marks too.
+    const auto hidden = [](char32_t code) {
+        return TextSanitize::isHiddenFormat(code) || code == 0x200E || code == 0x200F || code == 0x061C;
+    };
     for (qsizetype i = 0; i < title.size(); ++i) {
         const QChar c = title.at(i);
         if (c.isHighSurrogate() && i + 1 < title.size() && title.at(i + 1).isLowSurrogate()) {
-            name += c;
-            name += title.at(++i);
-        } else if (!c.isSurrogate() && c.category() != QChar::Other_Control && c != QChar::ReplacementCharacter) {
+            if (!hidden(QChar::surrogateToUcs4(c, title.at(i + 1)))) {
+                name += c;
+                name += title.at(i + 1);
+            }
+            ++i;
+        } else if (!c.isSurrogate() && c.category() != QChar::Other_Control && c != QChar::ReplacementCharacter
+                   && !hidden(c.unicode())) {
             name += forbidden.contains(c) ? QChar(u'_') : c;
         }
     }

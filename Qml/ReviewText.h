@@ -64,9 +64,9 @@ public:
     // line breaks; every occurrence of the query (as searchMatches finds it) in a span with
     // the colour as its background. An empty query highlights nothing.
     Q_INVOKABLE static QString highlightedText(const QString &text, const QString &query, const QString &color);
-    // An export's file name: the title with \ / : * ? " < > | each made "_", cut on a
-    // character so that it fits 255 bytes with "." and the suffix; a blank title is
-    // "Recording".
+    // An export's file name: the title with \ / : * ? " < > | each made "_", without
+    // control and hidden format characters, cut on a character so that it fits 255 bytes
+    // with "." and the suffix; a blank title is "Recording".
     Q_INVOKABLE static QString exportFileName(const QString &title, const QString &suffix);
     // The local path of a file URL, percent-encoding decoded.
     Q_INVOKABLE static QString localPath(const QUrl &url);

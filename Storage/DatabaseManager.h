@@ -18,7 +18,7 @@ public:
     // Name under which the connection is registered and looked up.
     static constexpr const char *CONNECTION_NAME = "tolvan";
     // Current schema version ("PRAGMA user_version").
-    static constexpr int SCHEMA_VERSION = 12;
+    static constexpr int SCHEMA_VERSION = 13;
     // Most memory the connection's page cache may hold while the library is searched, in
     // KiB: the hit lists of three common words at 50,000 hour-long transcripts, about 11 MB
     // each. It fills only as far as reads go, and goes back to the size the connection
@@ -43,10 +43,14 @@ public:
         "CREATE VIRTUAL TABLE recordings_fts USING fts5(title, transcript, summary, "
         "tokenize = 'unicode61 remove_diacritics 2')";
     // The statement that fills the full-text index from the recordings: each recording's
-    // entry as every change of it writes one. The caller adds the rows' clause.
+    // entry as every change of it writes one, a summary and a title the program wrote as
+    // they are shown (ModelTextFunction's TITLE and SUMMARY). The caller adds the rows'
+    // clause.
     static constexpr const char *SEARCH_INDEX_FILL =
-        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, title, "
-        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), COALESCE(summary, '') FROM recordings";
+        "INSERT INTO recordings_fts(rowid, title, transcript, summary) SELECT id, "
+        "CASE WHEN title_generated = 1 THEN model_text(title) ELSE title END, "
+        "COALESCE(NULLIF(edited_transcription, ''), transcription, ''), model_text(COALESCE(summary, '')) "
+        "FROM recordings";
     // True while the full-text table can be used; search falls back to LIKE otherwise,
     // also for the rest of a run in which the index was found damaged.
     static inline bool s_ftsAvailable = false;

@@ -200,6 +200,21 @@ bool DatabaseManager::applyMigration(int version)
     case 12:
         return true;
 
+    case 13:
+        // Earlier versions indexed a summary or a title the model wrote as it was stored,
+        // thinking blocks and all, so a word no place shows found the recording: the
+        // index is made anew once, with the text as it is shown, after the first frame.
+        if (!execSql(m_db, QStringLiteral("CREATE TABLE IF NOT EXISTS search_index_rebuild (reason TEXT)"), &error)
+            || !execSql(m_db,
+                        QStringLiteral("INSERT INTO search_index_rebuild (reason) SELECT 'model text indexed as shown' "
+                                       "WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE name = 'recordings_fts') "
+                                       "AND EXISTS (SELECT 1 FROM recordings "
+                                       "WHERE title_generated = 1 OR octet_length(summary) > 0) "
+                                       "AND NOT EXISTS (SELECT 1 FROM search_index_rebuild)"),
+                        &error))
+            return fail(stepError);
+        return true;
+
     case 7:
         if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("language"),
                                 QStringLiteral("TEXT DEFAULT ''"), &error)

@@ -13,6 +13,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include "Storage/ModelTextFunction.h"
+
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcSqlCipher, "qt.sql.sqlcipher")
@@ -666,7 +668,10 @@ bool QSQLCipherDriver::open(const QString &db, const QString &, const QString &,
         flags |= SQLITE_OPEN_URI;
     flags |= SQLITE_OPEN_NOMUTEX;
 
-    const int rc = sqlite3_open_v2(db.toUtf8().constData(), &d->connection, flags, nullptr);
+    int rc = sqlite3_open_v2(db.toUtf8().constData(), &d->connection, flags, nullptr);
+    // Every connection to a library reads and indexes model text as it is shown.
+    if (rc == SQLITE_OK && !ModelTextFunction::install(d->connection))
+        rc = SQLITE_ERROR;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(d->connection, busyTimeout);
         sqlite3_extended_result_codes(d->connection, extendedCodes ? 1 : 0);

@@ -18,7 +18,8 @@ class QSQLCipherResult;
 
 // SQL driver over SQLCipher, registered as "QSQLCIPHER". It behaves like the
 // framework's SQLite driver; it never keys a database itself, the caller does
-// that on the handle right after opening.
+// that on the handle right after opening. Each connection it opens has the SQL
+// function model_text (ModelTextFunction).
 class QSQLCipherDriver : public QSqlDriver
 {
     Q_OBJECT

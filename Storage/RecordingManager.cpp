@@ -116,7 +116,8 @@ Recording *RecordingManager::readRecordingRow(const QSqlQuery &query) const
     auto *recording = new Recording;
     recording->setId(query.value(0).toInt());
     // A title a model wrote before its text was cleaned is shown clean, as everywhere.
-    recording->setTitle(TextSanitize::shownTitle(query.value(1).toString(), query.value(14).toInt() == 1));
+    recording->setTitle(RecordingStore::shownTitle(query.value(1).toString(), query.value(14).toInt() == 1,
+                                                   dbTimeMsecs(query.value(3))));
     recording->setFilePath(query.value(2).toString());
     recording->setCreatedAt(fromDbDateTime(query.value(3)));
     recording->setTranscription(query.value(4).toString());
@@ -425,7 +426,7 @@ public:
     {
         RecordingListRow row;
         row.id = integer(column(0));
-        row.title = TextSanitize::shownTitle(text(column(1)), integer(column(14)) == 1);
+        row.title = RecordingStore::shownTitle(text(column(1)), integer(column(14)) == 1, time(column(3)));
         row.filePathHash = textHash(column(2));
         row.createdAt = time(column(3));
         row.transcription = firstCharacter(column(4));

@@ -9,6 +9,7 @@
 #include "Storage/FtsPrefix.h"
 #include "Storage/FtsRank.h"
 #include "Storage/FtsSnippets.h"
+#include "Storage/ModelTextFunction.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/RecordingStoreSupport.h"
 #include "Storage/SearchHeap.h"
@@ -39,10 +40,11 @@ namespace {
 // bm25 with the title weighing five times and the summary twice a transcript word.
 const QString kRankWeights = QStringLiteral("5.0, 1.0, 2.0");
 
-// The same text as the full-text table holds for a recording's transcript.
-const QString kIndexedText = QStringLiteral(
-    "(title || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') || ' ' || "
-    "COALESCE(summary, ''))");
+// The same text as the full-text table holds for a recording.
+const QString kIndexedText = QStringLiteral("(%1 || ' ' || COALESCE(NULLIF(edited_transcription, ''), transcription, '') "
+                                            "|| ' ' || %2)")
+                                 .arg(QLatin1StringView(ModelTextFunction::TITLE),
+                                      QLatin1StringView(ModelTextFunction::SUMMARY));
 
 // The memory made ready for the first search on a connection, or after the searching
 // stopped: about what a common word's pages take at 10,000 hour-long transcripts.

@@ -2,8 +2,12 @@
 
 // Helpers shared by the source files of RecordingManager; not for other classes.
 
+#include "Storage/RecordingListRow.h"
 #include "Utils/Logger.h"
+#include "Utils/TextSanitize.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -109,6 +113,22 @@ inline QString recordingColumns()
     return QStringLiteral("id, title, file_path, created_at, transcription, transcription_created_at, summary, "
                           "summary_created_at, edited_transcription, needs_processing, queued_at, processing_status, "
                           "audio_duration_seconds, folder_id, COALESCE(title_generated, 0)");
+}
+
+// A recording's stored title as every place shows it (TextSanitize::shownTitle). A title
+// the program wrote that cleans to nothing (a model's title of only thinking, kept by an
+// earlier version) shows as the title the program gives a recording of its own: "Recording"
+// and when it was made (createdAt, UTC milliseconds; RecordingListRow::kNoTime for none).
+inline QString shownTitle(const QString &stored, bool generated, qint64 createdAt)
+{
+    QString title = TextSanitize::shownTitle(stored, generated);
+    if (!generated || !title.trimmed().isEmpty())
+        return title;
+    title = QCoreApplication::translate("QObject", "Recording");
+    const QDateTime made = RecordingListRow::localTime(createdAt);
+    if (made.isValid())
+        title += QStringLiteral(" - ") + made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return title;
 }
 
 // The one value a statement with the id bound reads; invalid when it fails or finds no row.

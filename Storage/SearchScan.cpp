@@ -2,6 +2,7 @@
 
 #include "Storage/Fts5Api.h"
 #include "Storage/FtsRank.h"
+#include "Storage/ModelTextFunction.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -331,12 +332,12 @@ QList<int> run(sqlite3 *handle, const Query &query, const std::function<bool()> 
         *ok = true;
         return {};
     }
+    // The texts as the index holds them.
+    static const QByteArray sql = QByteArrayLiteral("SELECT id, folder_id, ") + ModelTextFunction::TITLE
+                                  + ", COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
+                                  + ModelTextFunction::SUMMARY + " FROM recordings WHERE id > ?1 ORDER BY id LIMIT ?2";
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(handle,
-                           "SELECT id, folder_id, title, COALESCE(NULLIF(edited_transcription, ''), transcription, ''), "
-                           "COALESCE(summary, '') FROM recordings WHERE id > ?1 ORDER BY id LIMIT ?2",
-                           -1, &statement, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_prepare_v2(handle, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
         *error = QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(statement);
         return {};

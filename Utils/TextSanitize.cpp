@@ -178,16 +178,6 @@ TagMatch tagAt(QStringView text, qsizetype at)
     return {undecided ? Tag::Partial : Tag::None, 0};
 }
 
-// The length of the longest end of the text that a tag may begin.
-qsizetype tailBeginningTag(QStringView text)
-{
-    for (qsizetype k = qMax<qsizetype>(0, text.size() - kLongestTag + 1); k < text.size(); ++k) {
-        if ((text[k] == u'<' || text[k] == u'[') && tagAt(text, k).kind == Tag::Partial)
-            return text.size() - k;
-    }
-    return 0;
-}
-
 } // namespace
 
 namespace TextSanitize {
@@ -263,6 +253,12 @@ QString withoutControls(const QString &text)
     return out;
 }
 
+bool isHiddenFormat(char32_t cp)
+{
+    return cp == 0x200B || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2064)
+           || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF || cp == 0xE0001 || (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
 QString cleanModelPiece(const QString &piece)
 {
     // Code points read from the piece as it came, before the controls go: a control
@@ -270,7 +266,7 @@ QString cleanModelPiece(const QString &piece)
     const auto noText = [](char32_t cp) {
         const QChar::Category category = QChar::category(cp);
         return category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate
-               || cp == QChar::ReplacementCharacter;
+               || cp == QChar::ReplacementCharacter || isHiddenFormat(cp);
     };
     // Lone surrogates read as U+FFFD, so they go too.
     bool change = false;
@@ -306,93 +302,111 @@ QString shownTitle(const QString &title, bool programWritten)
 }
 
 // --- ThinkingFilter ----------------------------------------------------------
+//
+// The text is read a character at a time. Visible text gathers in m_held; when a
+// character completes a tag at its end, the tag goes, and the text before it may begin
+// another tag with what follows. An opening tag hides what follows up to its closing tag,
+// blocks inside it counted, so that the outer closing tag ends the block. The hidden text
+// is only looked at for tags.
+//
+// Released is what no continuation can take back. A character can be taken back only
+// with a tag that its text began: the held text from some point on splits into
+// beginnings of tags, each one a later text completes (the last first). m_reach[p] is
+// the earliest point from which m_held's first p characters so split; m_reach at the end
+// is how far the text is decided.
+
+ThinkingFilter::ThinkingFilter()
+{
+    m_reach.push_back(0);
+}
+
+void ThinkingFilter::appendVisible(QChar c, bool track)
+{
+    m_held.append(c);
+    const qsizetype size = m_held.size();
+    if (track) {
+        qsizetype reach = size;
+        for (qsizetype i = qMax<qsizetype>(0, size - kLongestTag + 1); i < size; ++i) {
+            if ((m_held.at(i) == u'<' || m_held.at(i) == u'[') && m_reach[std::size_t(i)] < reach
+                && tagAt(QStringView(m_held), i).kind == Tag::Partial)
+                reach = m_reach[std::size_t(i)];
+        }
+        m_reach.push_back(reach);
+    }
+    if (c != u'>' && c != u']')
+        return;
+    const qsizetype at = completedTag(m_held);
+    if (at < 0)
+        return;
+    const bool opening = tagAt(QStringView(m_held), at).kind == Tag::Opening;
+    m_held.truncate(at);
+    if (m_reach.size() > std::size_t(at) + 1)
+        m_reach.resize(std::size_t(at) + 1);
+    if (opening)
+        m_depth = 1;
+}
+
+void ThinkingFilter::appendHidden(QChar c)
+{
+    m_hidden.append(c);
+    if (c == u'>' || c == u']') {
+        const qsizetype at = completedTag(m_hidden);
+        if (at >= 0) {
+            m_depth += tagAt(QStringView(m_hidden), at).kind == Tag::Opening ? 1 : -1;
+            m_hidden.clear();
+            return;
+        }
+    }
+    // Only the end that may still become a tag is kept.
+    if (m_hidden.size() >= 2 * kLongestTag)
+        m_hidden.remove(0, m_hidden.size() - kLongestTag);
+}
+
+qsizetype ThinkingFilter::completedTag(const QString &text)
+{
+    for (qsizetype at = qMax<qsizetype>(0, text.size() - kLongestTag); at < text.size(); ++at) {
+        if (text.at(at) != u'<' && text.at(at) != u'[')
+            continue;
+        const TagMatch tag = tagAt(QStringView(text), at);
+        if ((tag.kind == Tag::Opening || tag.kind == Tag::Closing) && at + tag.length == text.size())
+            return at;
+    }
+    return -1;
+}
 
 QString ThinkingFilter::push(const QString &piece, bool flush)
 {
-    m_held += piece;
-    QString out;
-    // Puts text back in front of the undecided rest at i, into the room the tag it
-    // followed took where there is room.
-    const auto rejoin = [this](const QString &text, qsizetype &i) {
-        if (text.isEmpty())
-            return;
-        if (i >= text.size()) {
-            i -= text.size();
-            for (qsizetype k = 0; k < text.size(); ++k)
-                m_held[i + k] = text.at(k);
-        } else {
-            m_held = text + QStringView(m_held).sliced(i);
-            i = 0;
-        }
-    };
-    qsizetype i = 0;
-    qsizetype visibleFrom = 0;
-    while (i < m_held.size()) {
-        const QChar c = m_held.at(i);
-        if (c != u'<' && c != u'[') {
-            ++i;
-            continue;
-        }
-        const TagMatch tag = tagAt(m_held, i);
-        if (tag.kind == Tag::None || (tag.kind == Tag::Partial && flush)) {
-            ++i;
-            continue;
-        }
-        if (tag.kind == Tag::Partial)
-            break;
-        if (m_inside) {
-            i += tag.length;
-            if (tag.kind == Tag::Closing) {
-                m_inside = false;
-                rejoin(std::exchange(m_before, QString()), i);
-                visibleFrom = i;
-            }
-            continue;
-        }
-        // The text before the tag shows, but for its end, which may begin a tag with
-        // what follows the tag once the tag is gone.
-        out += QStringView(m_held).sliced(visibleFrom, i - visibleFrom);
-        QString tail = out.right(tailBeginningTag(out));
-        out.chop(tail.size());
-        i += tag.length;
-        if (tag.kind == Tag::Opening) {
-            m_inside = true;
-            m_before = std::move(tail);
-        } else {
-            rejoin(tail, i);
-        }
-        visibleFrom = i;
+    // The whole text at once needs no account of what is decided.
+    const bool track = !flush;
+    for (const QChar c : piece) {
+        if (m_depth > 0)
+            appendHidden(c);
+        else
+            appendVisible(c, track);
     }
-
-    if (m_inside) {
-        if (flush) {
-            // A block never closed hides the rest; the text before it stays.
-            out += std::exchange(m_before, QString());
-            m_held.clear();
-            m_inside = false;
-        } else {
-            m_held.remove(0, i);
-        }
-        return out;
-    }
-    out += QStringView(m_held).sliced(visibleFrom, i - visibleFrom);
     if (flush) {
-        m_held.clear();
+        // A block never closed hides the rest; the text before it stays.
+        QString out = std::exchange(m_held, QString());
+        reset();
         return out;
     }
-    // What may begin a tag with the next piece waits for it.
-    const QString rest = m_held.sliced(i);
-    const qsizetype keep = tailBeginningTag(out);
-    m_held = out.right(keep) + rest;
-    out.chop(keep);
+    const qsizetype decided = m_reach.back();
+    if (decided <= 0)
+        return QString();
+    QString out = m_held.left(decided);
+    m_held.remove(0, decided);
+    m_reach.erase(m_reach.begin(), m_reach.begin() + decided);
+    for (qsizetype &reach : m_reach)
+        reach -= decided;
     return out;
 }
 
 void ThinkingFilter::reset()
 {
     m_held.clear();
-    m_before.clear();
-    m_inside = false;
+    m_hidden.clear();
+    m_reach.assign(1, 0);
+    m_depth = 0;
 }
 
 } // namespace TextSanitize

@@ -3,6 +3,7 @@
 #include "Utils/TextSanitize.h"
 #include "tests/support/HostileModelText.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -359,6 +360,84 @@ private slots:
                 QVERIFY2(streamed({raw.left(at), raw.mid(at)}) == clean, qPrintable(QString::number(at)));
         }
         QCOMPARE(ChatEngine::cleanAnswer(streamed({raw}), raw, QStringLiteral("full")), clean.trimmed());
+    }
+
+    // Whatever the pieces a model's text comes in, what the stream has shown after each
+    // piece is the start of what the whole text cleans to, and at the end all of it: every
+    // text of up to three fragments (tags in their forms, their halves, look-alikes,
+    // words) cut once anywhere and cut into single characters, and random texts of up to
+    // twelve fragments cut anywhere into random pieces, from a fixed seed.
+    void streamShowsWhatTheWholeShows()
+    {
+        const QStringList fragments = {
+            QStringLiteral("<think>"), QStringLiteral("</think>"), QStringLiteral("[Start thinking]"),
+            QStringLiteral("[End thinking]"), QStringLiteral("<THINK>"), QStringLiteral("[ end  thinking ]"),
+            QStringLiteral("<thi"), QStringLiteral("nk>"), QStringLiteral("</th"), QStringLiteral("[End"),
+            QStringLiteral(" thinking]"), QStringLiteral("[Start"), QStringLiteral("<"), QStringLiteral("["),
+            QStringLiteral(">"), QStringLiteral("]"), QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("\n")};
+        // What went wrong for the text cut at `cuts`; empty when nothing did.
+        const auto failure = [](const QString &whole, QList<qsizetype> cuts) -> QString {
+            const QString clean = TextSanitize::cleanModelText(whole);
+            ThinkingFilter f;
+            QString shown;
+            qsizetype from = 0;
+            cuts.append(whole.size());
+            for (const qsizetype cut : std::as_const(cuts)) {
+                shown += f.push(TextSanitize::cleanModelPiece(whole.mid(from, cut - from)), false);
+                from = cut;
+                if (!clean.startsWith(shown))
+                    return QStringLiteral("after %1 characters the stream shows \"%2\"").arg(cut).arg(shown);
+            }
+            shown += f.push(QString(), true);
+            return shown == clean ? QString() : QStringLiteral("the stream ends with \"%1\"").arg(shown);
+        };
+        const auto verify = [&](const QString &whole, const QList<qsizetype> &cuts) {
+            const QString why = failure(whole, cuts);
+            if (why.isEmpty())
+                return true;
+            QStringList at;
+            for (const qsizetype cut : cuts)
+                at.append(QString::number(cut));
+            qWarning().noquote() << "\"" + whole + "\" cut at" << at.join(u',') << "cleans to \""
+                                        + TextSanitize::cleanModelText(whole) + "\", but" << why;
+            return false;
+        };
+
+        const qsizetype n = fragments.size();
+        for (qsizetype count = 1; count <= 3; ++count) {
+            qsizetype all = 1;
+            for (qsizetype k = 0; k < count; ++k)
+                all *= n;
+            for (qsizetype index = 0; index < all; ++index) {
+                QString whole;
+                for (qsizetype k = 0, rest = index; k < count; ++k, rest /= n)
+                    whole += fragments.at(rest % n);
+                QList<qsizetype> single;
+                for (qsizetype cut = 1; cut < whole.size(); ++cut) {
+                    single.append(cut);
+                    QVERIFY(verify(whole, {cut}));
+                }
+                QVERIFY(verify(whole, single));
+            }
+        }
+
+        // Halves of tags that a removal joins, most of the time.
+        const QStringList halves = {QStringLiteral("[End"),   QStringLiteral(" thinking]"), QStringLiteral("<thi"),
+                                    QStringLiteral("nk>"),    QStringLiteral("</thi"),      QStringLiteral("<think>"),
+                                    QStringLiteral("</think>"), QStringLiteral("[End thinking]"), QStringLiteral("a")};
+        QRandomGenerator random(94);
+        for (int round = 0; round < 40000; ++round) {
+            const QStringList &from = round % 2 == 0 ? fragments : halves;
+            QString whole;
+            for (int k = random.bounded(1, 13); k > 0; --k)
+                whole += from.at(random.bounded(int(from.size())));
+            QList<qsizetype> cuts;
+            for (qsizetype at = 1; at < whole.size(); ++at) {
+                if (random.bounded(4) == 0)
+                    cuts.append(at);
+            }
+            QVERIFY(verify(whole, cuts));
+        }
     }
 
     // The bracketed tags allow a few blanks inside their brackets, and no more, in the

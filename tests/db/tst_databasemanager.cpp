@@ -245,13 +245,13 @@ private slots:
             QVERIFY(QSqlDatabase::database(QString::fromLatin1(DatabaseManager::CONNECTION_NAME), false).isOpen());
             QVERIFY(DatabaseManager::s_ftsAvailable);
         }
-        QCOMPARE(m_log.count(QStringLiteral("DatabaseManager: schema migrated to version")), 12);
+        QCOMPARE(m_log.count(QStringLiteral("DatabaseManager: schema migrated to version")), DatabaseManager::SCHEMA_VERSION);
         QVERIFY(m_log.has(QStringLiteral("DatabaseManager: FTS5 search index built for 0 recording(s)")));
         QVERIFY(m_log.has(QStringLiteral("DatabaseManager: schema ready")));
         QVERIFY(m_log.has(QStringLiteral("DatabaseManager: connection closed")));
 
         RawDb raw(path);
-        QCOMPARE(raw.version(), 12);
+        QCOMPARE(raw.version(), DatabaseManager::SCHEMA_VERSION);
         for (const auto &[table, columns] : kSchema)
             QCOMPARE(columnsOf(raw, table), columns);
         const QVariantList indexes =
@@ -298,11 +298,12 @@ private slots:
             QVERIFY(dm.init(path, QString()));
             QVERIFY(makeSearchIndex(path));
         }
-        QCOMPARE(m_log.count(QStringLiteral("DatabaseManager: schema migrated to version")), 12 - version);
+        QCOMPARE(m_log.count(QStringLiteral("DatabaseManager: schema migrated to version")),
+                 DatabaseManager::SCHEMA_VERSION - version);
         QVERIFY(m_log.has(QStringLiteral("Search index made anew for 3 recording(s)")));
 
         RawDb raw(path);
-        QCOMPARE(raw.version(), 12);
+        QCOMPARE(raw.version(), DatabaseManager::SCHEMA_VERSION);
         for (const auto &[table, columns] : kSchema) {
             QStringList have = columnsOf(raw, table);
             QStringList want = columns;
@@ -425,7 +426,7 @@ private slots:
         DatabaseManager dm;
         QVERIFY(dm.init(path, QString()));
         RawDb raw(path, QStringLiteral("after"));
-        QCOMPARE(raw.version(), 12);
+        QCOMPARE(raw.version(), DatabaseManager::SCHEMA_VERSION);
         QCOMPARE(raw.scalar(QStringLiteral("SELECT content FROM chat_messages WHERE role = 'assistant'")).toString(),
                  QStringLiteral("hello"));
     }
@@ -493,7 +494,7 @@ private slots:
         }
         {
             RawDb raw(path);
-            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 13")));
+            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(DatabaseManager::SCHEMA_VERSION + 1)));
         }
         const QByteArray before = DbTestUtil::fileHash(path);
         m_log.mark();
@@ -501,7 +502,9 @@ private slots:
             DatabaseManager dm;
             QVERIFY(dm.init(path, QString()));
         }
-        QVERIFY(m_log.has(QStringLiteral("DatabaseManager: schema version 13 is newer than supported 12")));
+        QVERIFY(m_log.has(QStringLiteral("DatabaseManager: schema version %1 is newer than supported %2")
+                              .arg(DatabaseManager::SCHEMA_VERSION + 1)
+                              .arg(DatabaseManager::SCHEMA_VERSION)));
         QCOMPARE(m_log.count(QStringLiteral("schema migrated")), 0);
         QCOMPARE(DbTestUtil::fileHash(path), before);
     }
@@ -516,7 +519,7 @@ private slots:
         DatabaseManager dm;
         QVERIFY(dm.init(path, QString()));
         RawDb raw(path);
-        QCOMPARE(raw.version(), 12);
+        QCOMPARE(raw.version(), DatabaseManager::SCHEMA_VERSION);
     }
 
     void busyDatabaseWaits()
@@ -531,7 +534,7 @@ private slots:
             QVERIFY(lock.releasedAt != 0 && now >= lock.releasedAt);
         }
         RawDb raw(path);
-        QCOMPARE(raw.version(), 12);
+        QCOMPARE(raw.version(), DatabaseManager::SCHEMA_VERSION);
     }
 
     void lockedDatabaseFails()
@@ -746,7 +749,7 @@ private slots:
                                         {path, QStringLiteral("PRAGMA user_version; SELECT title FROM recordings;")});
         QVERIFY2(r.ok(), r.err.constData());
         QCOMPARE(QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts),
-                 (QStringList{QStringLiteral("12"), QStringLiteral("Standup")}));
+                 (QStringList{QString::number(DatabaseManager::SCHEMA_VERSION), QStringLiteral("Standup")}));
     }
 };
 

@@ -120,7 +120,7 @@ private slots:
             QVERIFY(dm.init(path, kKey));
             QSqlQuery q(mainDb());
             QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-            QCOMPARE(q.value(0).toInt(), 12);
+            QCOMPARE(q.value(0).toInt(), DatabaseManager::SCHEMA_VERSION);
         }
         QVERIFY(QFileInfo(path).size() > 0);
         QVERIFY(!isPlainFile(path));
@@ -162,7 +162,9 @@ private slots:
                                          QStringLiteral("PRAGMA user_version; SELECT title FROM recordings_fts "
                                                         "WHERE recordings_fts MATCH 'cafe';"));
         QVERIFY2(open.ok(), open.err.constData());
-        QVERIFY2(open.out.contains("12\n") && open.out.contains("Café planning"), open.out.constData());
+        QVERIFY2(open.out.contains(QByteArray::number(DatabaseManager::SCHEMA_VERSION) + "\n")
+                     && open.out.contains("Café planning"),
+                 open.out.constData());
 
         QVERIFY(DatabaseManager::decryptToPlaintext(path, kKey));
         QVERIFY(isPlainFile(path));
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(m_log.has(QStringLiteral("DatabaseManager: decryption to plaintext complete")));
         {
             RawDb raw(path);
-            QCOMPARE(raw.version(), 12);
+            QCOMPARE(raw.version(), DatabaseManager::SCHEMA_VERSION);
             QCOMPARE(raw.scalar(QStringLiteral("SELECT count(*) FROM chat_messages")).toInt(), 1);
         }
         QCOMPARE(searchTitles(path, QStringLiteral("cafe")), QStringList{QStringLiteral("Café planning")});

@@ -1,3 +1,4 @@
+#include "Qml/ReviewText.h"
 #include "Storage/QSQLCipherDriver.h"
 #include "Storage/Recording.h"
 #include "Storage/RecordingManager.h"
@@ -135,6 +136,65 @@ private slots:
             QVERIFY2(a.field == b.field && a.snippet == b.snippet,
                      qPrintable(query + ": " + a.field + " " + a.snippet + " against " + b.field + " " + b.snippet));
         }
+    }
+
+    // A title the model wrote that cleans to nothing (an earlier version kept one of only
+    // thinking) shows as the program's own title of a recording, "Recording" and when it
+    // was made, wherever a recording and the list show it; the user's title stays as typed.
+    void titleOfNothingButThinking_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("generated");
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("a block") << QStringLiteral("<think>Budget talk</think>") << true << true;
+        QTest::newRow("a block and blanks") << QStringLiteral(" \n[Start thinking]x[End thinking]  ") << true << true;
+        QTest::newRow("a block never closed") << QStringLiteral("<think>Title: Budget") << true << true;
+        QTest::newRow("hidden characters only") << QStringLiteral("\u202E\u200B") << true << true;
+        QTest::newRow("the user's") << QStringLiteral("<think>Budget talk</think>") << false << false;
+    }
+    void titleOfNothingButThinking()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, generated);
+        QFETCH(bool, placeholder);
+        QTemporaryDir dir;
+        ReviewLibrary library(dir.filePath(QStringLiteral("shots")), nullptr);
+        RecordingManager *store = library.recordingManager();
+        const int id = library.add({{"title", stored}, {"titleGenerated", generated}, {"transcript", "We start."}});
+        QVERIFY(id > 0);
+        const std::unique_ptr<Recording> recording(store->getRecording(id));
+        QVERIFY(recording && recording->createdAt().isValid());
+        const QString shown = placeholder ? QStringLiteral("Recording - ")
+                                                + recording->createdAt().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                          : stored;
+        QCOMPARE(recording->title(), shown);
+        RecordingModel model(store);
+        model.refresh();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0, 0), RecordingModel::TitleRole).toString(), shown);
+    }
+
+    // An export's file name keeps no character that draws nothing, whoever wrote the
+    // title: a right-to-left override shows the rest of a name reversed, so that
+    // "Invoice\u202Efdp.exe" reads "Invoiceexe.pdf".
+    void exportNameWithoutHiddenCharacters_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("override") << QStringLiteral("Invoice\u202Efdp.exe") << QStringLiteral("Invoicefdp.exe.pdf");
+        QTest::newRow("isolates and marks") << QStringLiteral("\u2067Q3\u2069 \u200Fplan\u200E\u061C")
+                                            << QStringLiteral("Q3 plan.pdf");
+        QTest::newRow("zero width and tags") << QStringLiteral("\uFEFFWeek\u200Bly\u2060") + QString::fromUcs4(U"\U000E0001\U000E0041")
+                                             << QStringLiteral("Weekly.pdf");
+        QTest::newRow("joiners stay") << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645 \U0001F469\u200D\U0001F4BB")
+                                      << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645 \U0001F469\u200D\U0001F4BB.pdf");
+        QTest::newRow("nothing else") << QStringLiteral("\u202E\u200B") << QStringLiteral("Recording.pdf");
+    }
+    void exportNameWithoutHiddenCharacters()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(ReviewText::exportFileName(title, QStringLiteral("pdf")), name);
     }
 };
 

@@ -29,6 +29,11 @@ inline QList<Case> cases()
                                + QChar(QChar::lowSurrogate(0xE0080)) + QStringLiteral(" four\uFDD0")
                                + QChar(QChar::highSurrogate(0x1FFFF)) + QChar(QChar::lowSurrogate(0x1FFFF))
                                + QStringLiteral(" percent");
+    // Bidi overrides and isolates, zero-width characters, a byte order mark and tag
+    // characters (astral, spelling "hi"), which draw nothing.
+    const QString tags = QString::fromUcs4(U"\U000E0001\U000E0068\U000E0069\U000E007F");
+    const QString hiddenFormat = QStringLiteral("Pay\uFEFF\u202E the\u202C in\u200Bvoice\u2066 now\u2069,\u2060 all")
+                                 + tags + QStringLiteral(" of\u202A\u202B\u202D it\u2067\u2068\u2063");
     return {
         {"control characters",
          QStringLiteral("Budget\u0000 rose\u0001 by\u001B four.\u000BOwner:\tAnna\u007F\u0085Done\u0090"),
@@ -55,6 +60,13 @@ inline QList<Case> cases()
          QStringLiteral("Answer now "), QStringLiteral("now")},
         {"look-alikes stay", QStringLiteral("2 < 3, a <thinking> cap, [see] [Start] [End thinking later"),
          QStringLiteral("2 < 3, a <thinking> cap, [see] [Start] [End thinking later"), QStringLiteral("cap")},
+        {"nested blocks", QStringLiteral("<think>a <think>b</think> secretA hidden </think>Answer plan"),
+         QStringLiteral("Answer plan"), QStringLiteral("Answer")},
+        {"tags put together across a block",
+         QStringLiteral("Plan [End[End<think>[End thinking] thinking][End thinking] thinking] kept"),
+         QStringLiteral("Plan  kept"), QStringLiteral("kept")},
+        {"hidden format characters", hiddenFormat, QStringLiteral("Pay the invoice now, all of it"),
+         QStringLiteral("invoice")},
     };
 }
 
