@@ -155,7 +155,10 @@ void AppStartup::settleEnvironment()
 
 // Whatever a stage made is destroyed here in reverse order of creation; after a full
 // run, shutdown() has already taken the interface and the workers.
-AppStartup::~AppStartup() = default;
+AppStartup::~AppStartup()
+{
+    SettingsFile::releaseStores();
+}
 
 int AppStartup::run()
 {
@@ -759,6 +762,8 @@ int AppStartup::shutdown(int status)
     // they go, which has Qt read their files again.
     SettingsFile::recheckAll();
     m_engine.reset();
+    // What they wrote as they went reaches the user's files.
+    SettingsFile::recheckAll();
     m_chat.reset();
     m_queue.reset();
     m_diarization.reset();

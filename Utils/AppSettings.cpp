@@ -28,8 +28,10 @@ const QString kEncryptionConsent = QStringLiteral("db/encryption_consent");
 // The INI store is a GuardedSettings; its sync through the guard's check, as its own sync does.
 void syncChecked(QSettings &settings)
 {
-    if (SettingsFile::recheck(settings.fileName()))
+    if (SettingsFile::recheck(settings.fileName())) {
         settings.sync();
+        SettingsFile::published(settings.fileName());
+    }
 }
 
 QString appDataDir()
@@ -197,7 +199,8 @@ bool AppSettings::changeGain(const QString &key, double current, double value)
 QString AppSettings::fileName() const
 {
     QReadLocker lock(&m_lock);
-    return m_settings->fileName();
+    // The user's file, not the copy Qt reads it from this run.
+    return SettingsFile::userFilePath(m_settings->fileName());
 }
 
 QUrl AppSettings::nativeStoreLocation() const
@@ -211,7 +214,7 @@ int AppSettings::narrowFiles() const
     // and without the application's names a file lies right in it.
     const QString shared = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     int narrowed = 0;
-    for (const QString &file : {fileName(), NativeSettings().fileName()}) {
+    for (const QString &file : {fileName(), SettingsFile::userFilePath(NativeSettings().fileName())}) {
         const QString folder = QDir::cleanPath(QFileInfo(file).absolutePath());
         const bool ownFolder = folder != shared && folder != QDir::cleanPath(QDir::homePath());
         narrowed += PrivateFiles::narrowTree(ownFolder ? folder : file);

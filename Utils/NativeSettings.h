@@ -21,7 +21,8 @@ struct CheckedPath
 // A QSettings of the program's own that never lets Qt read a store's file unchecked:
 // the start-up guard's check runs again before Qt reads it (when made, at sync, before
 // Qt's deferred write and before the write when it goes), since Qt reads the file again
-// whenever it changed on disk.
+// whenever it changed on disk; what Qt writes to the guard's copy of a store then goes
+// on to the user's file.
 class GuardedSettings : private SettingsFileDetail::CheckedPath, public QSettings
 {
 public:
@@ -36,22 +37,34 @@ public:
         , QSettings(format, QSettings::UserScope, organisation, application)
     {
     }
-    ~GuardedSettings() override { SettingsFile::recheck(fileName()); }
+    ~GuardedSettings() override
+    {
+        if (SettingsFile::recheck(fileName())) {
+            QSettings::sync();
+            SettingsFile::published(fileName());
+        }
+    }
 
     // Hides QSettings::sync: a file the guard could not clean is not read (the store is
     // read from a copy by the objects made after).
     void sync()
     {
-        if (SettingsFile::recheck(fileName()))
+        if (SettingsFile::recheck(fileName())) {
             QSettings::sync();
+            SettingsFile::published(fileName());
+        }
     }
 
 protected:
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest && !SettingsFile::recheck(fileName()))
+        if (event->type() != QEvent::UpdateRequest)
+            return QSettings::event(event);
+        if (!SettingsFile::recheck(fileName()))
             return true;
-        return QSettings::event(event);
+        const bool handled = QSettings::event(event);
+        SettingsFile::published(fileName());
+        return handled;
     }
 
 private:

@@ -36,11 +36,12 @@ enum class StoreGuard {
 // The guard of the program's two stores and Qt's own, run once at start before
 // anything reads them: refuseTypedValues on the application's default store (its
 // "models" group text only), on the INI store of the preferences and on Qt's own store
-// (QtProject.conf, where Qt's file dialog keeps its state). A file that cannot be
-// rewritten (a read-only file or folder, a full disk) or is no regular file (a named
-// pipe would hold Qt's read for ever) is replaced for this process by a private copy
-// of the cleaned text, so Qt never reads what was left in it; unsaved gets the path of
-// such a store of the program's. Qt's system settings folder is pointed at one that
+// (QtProject.conf, where Qt's file dialog keeps its state). Each store is then read by
+// Qt from a private copy of the cleaned text in the guard's folder (Qt's user folders of
+// both formats point there), and what Qt writes to the copy goes on to the user's file.
+// A file that cannot be rewritten (a read-only file or folder, a full disk) or is no
+// regular file (a named pipe would hold Qt's read for ever) is not written to from the
+// copy; unsaved gets the path of such a store of the program's. Qt's system settings folder is pointed at one that
 // holds nothing, so Qt reads its own store from the user's file only. From then on the
 // files Qt reads for objects it makes are checked before it reads them (see
 // recheckForQt): a file dialog made or going, a QML Settings object reading its file.
@@ -50,10 +51,14 @@ StoreGuard guardStores(QStringList *unsaved = nullptr);
 
 // After guardStores, the check before each later read of a store's file by Qt (a
 // QSettings made, synced or writing its deferred changes): another program, a sync
-// tool or a second copy of this one may have written a typed value since. A file that
-// changed since it was last found clean is cleaned again as at start; one that cannot
-// be is replaced for this process by a cleaned copy (as at start). Gives whether Qt
-// may read path now: true for a clean store file and for any file that is no store's.
+// tool or a second copy of this one may have written a typed value since. A store is
+// read from the guard's copy of what it checked (however fast another program replaces
+// the user's file, Qt decodes nothing unchecked): what Qt wrote to the copy goes to the
+// user's file first, then a user's file that changed since is cleaned as at start and
+// copied again. Without the guard's folder a file is checked in place: one that changed
+// since it was last found clean is cleaned again; one that cannot be is replaced for
+// this process by a cleaned copy. Gives whether Qt may read path now: true for a store's
+// copy, a clean store file and any file that is no store's.
 bool recheck(const QString &path);
 // recheck for a settings file Qt reads for an object it makes (a QML Settings
 // object's): a file of no store is guarded from now on as Qt's own store is, checked
@@ -63,11 +68,20 @@ bool recheckForQt(const QString &path);
 // own store checked as recheck does. Gives whether Qt may read it now.
 bool recheckQtStore();
 // Every guarded file checked now: before the interface goes, when Qt's file dialogs
-// and the Settings objects write back what they hold.
+// and the Settings objects write back what they hold, and after (what they wrote goes
+// on to the user's files).
 void recheckAll();
+// After the program's last read and write of its stores (its end): what Qt wrote to the
+// copies reaches the user's files, and Qt's user folders are the user's again.
+void releaseStores();
+// After Qt wrote path (a QSettings of it synced): for a store read from the guard's
+// copy, what Qt wrote goes on to the user's file (while the store is saved).
+void published(const QString &path);
 // The file a QSettings made for path must read: path once checked, or the cleaned
 // copy that stands in for its store this run.
 QString readablePath(const QString &path);
+// The user's file of the store whose copy (or file) is at path; path for any other file.
+QString userFilePath(const QString &path);
 // Where a user-scope store of the format and names is, as Qt places it (or where the
 // guard's copy of it is this run), found without opening it.
 QString storeFilePath(QSettings::Format format, const QString &organisation, const QString &application);

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -19,9 +20,9 @@
 
 #include <sys/stat.h>
 
-// The settings guard: the stores it found at start, the copies that stand in for those
-// it could not clean, and the checks before each later read of a store's file by Qt,
-// the program's own readers and Qt's (its file dialog, a QML Settings object).
+// The settings guard: the stores it found at start, the copies Qt reads them from, and
+// the checks before each later read of a store's file by Qt, the program's own readers
+// and Qt's (its file dialog, a QML Settings object).
 namespace {
 
 using SettingsFileDetail::clean;
@@ -120,6 +121,13 @@ struct GuardedStore
     QString file;     // what this process reads: the user's file, or the guard's copy
     FileStamp clean;  // the file as last found clean
     bool checked = false;
+    // A store is read from the guard's copy while the guard's folder stands: Qt reads
+    // only what the guard checked, however fast another program replaces the user's
+    // file, and what Qt writes to the copy goes on to the user's file (while saved).
+    bool copied = false;
+    bool saved = true;
+    FileStamp userSeen; // the user's file as last copied, or written from the copy
+    FileStamp copyMade; // the copy as the guard last left it
 };
 
 struct Guarded
@@ -203,6 +211,76 @@ bool recheckStore(GuardedStore &entry)
     return true;
 }
 
+QByteArray readOwnFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The store's copy, as the guard checked it.
+bool writeStoreCopy(GuardedStore &entry, const QByteArray &kept)
+{
+    QString error;
+    const bool written = QDir().mkpath(QFileInfo(entry.file).absolutePath()) && rewrite(entry.file, kept, &error);
+    if (!written)
+        logWarning(QStringLiteral("Settings: no copy of %1 could be made: %2").arg(QFileInfo(entry.file).fileName(), error));
+    entry.copyMade = stampOf(entry.file);
+    return written;
+}
+
+// What Qt wrote to the store's copy since the guard last left it reaches the user's file.
+void publishStore(GuardedStore &entry)
+{
+    if (!entry.copied || !entry.saved)
+        return;
+    const FileStamp now = stampOf(entry.file);
+    if (now == entry.copyMade)
+        return;
+    entry.copyMade = now;
+    QString error;
+    if (!QDir().mkpath(QFileInfo(entry.userFile).absolutePath())
+        || !rewrite(entry.userFile, readOwnFile(entry.file), &error)) {
+        logWarning(QStringLiteral("Settings: a change to %1 could not be saved: %2")
+                       .arg(QFileInfo(entry.userFile).fileName(), error));
+        return;
+    }
+    entry.userSeen = stampOf(entry.userFile);
+}
+
+// The user's file, when it changed since the guard last saw it (another program, a sync
+// tool, a second copy of this one), is cleaned as at start and copied again. One that
+// cannot be cleaned or is no regular file is not saved to from then on.
+void refreshStore(GuardedStore &entry)
+{
+    const FileStamp user = stampOf(entry.userFile);
+    if (user == entry.userSeen)
+        return;
+    QByteArray kept;
+    const int refused = clean(entry.userFile, entry.store.textOnlyGroup, &kept);
+    const bool unreadable = user.exists && !QFileInfo(entry.userFile).isReadable();
+    if ((refused < 0 || unreadable) && entry.saved) {
+        entry.saved = false;
+        logWarning(QStringLiteral("Settings: %1 is read from a cleaned copy this run; changes are not saved")
+                       .arg(QFileInfo(entry.userFile).fileName()));
+    }
+    // A named pipe holds nothing: the copy keeps what it had.
+    if ((refused >= 0 && !unreadable) || !kept.isEmpty())
+        writeStoreCopy(entry, kept);
+    entry.userSeen = stampOf(entry.userFile);
+}
+
+// The check before Qt reads or writes a store's file: for a copy, what Qt wrote goes to
+// the user's file first (the user's change is kept), then what another program wrote
+// comes in.
+bool checkStore(GuardedStore &entry)
+{
+    if (!entry.copied)
+        return recheckStore(entry);
+    publishStore(entry);
+    refreshStore(entry);
+    return true;
+}
+
 // The guarded file at file (cleaned), or a store's user file while the store is read
 // from a copy; null for a file the guard does not know.
 GuardedStore *entryOf(Guarded &g, const QString &file)
@@ -216,9 +294,13 @@ GuardedStore *entryOf(Guarded &g, const QString &file)
 
 bool recheckEntry(GuardedStore &entry, const QString &file)
 {
-    if (file != entry.file)
+    if (file == entry.file)
+        return checkStore(entry);
+    if (!entry.copied)
         return false; // the store lives in a copy this run: its user file is not read
-    return recheckStore(entry);
+    // A reader of the user's file itself (one made before the guard ran): checked in place.
+    QByteArray kept;
+    return entry.saved && clean(entry.userFile, entry.store.textOnlyGroup, &kept) >= 0;
 }
 
 // What Qt reads for a QML Settings object: the file given as its location, or for any
@@ -265,8 +347,15 @@ protected:
     {
         switch (event->type()) {
         case QEvent::UpdateRequest:
-            if (auto *settings = qobject_cast<QSettings *>(watched))
-                return !SettingsFile::recheckForQt(settings->fileName()); // a file the guard could not clean is not read
+            if (auto *settings = qobject_cast<QSettings *>(watched)) {
+                // A file the guard could not clean is not read.
+                if (!SettingsFile::recheckForQt(settings->fileName()))
+                    return true;
+                // Qt's deferred write, made here so that it reaches the user's file.
+                settings->sync();
+                SettingsFile::published(settings->fileName());
+                return true;
+            }
             break;
         case QEvent::Create:
             // Sent by the widget's constructor, before a dialog's own reads its settings.
@@ -280,8 +369,11 @@ protected:
                 settingsObjectReads(watched);
             break;
         case QEvent::DeferredDelete:
-            if (!m_readers.isEmpty())
+            if (!m_readers.isEmpty()) {
                 SettingsFile::recheckAll();
+                // What the reader writes as it goes reaches the user's file.
+                QTimer::singleShot(0, this, [] { SettingsFile::recheckAll(); });
+            }
             break;
         default:
             break;
@@ -347,7 +439,8 @@ bool recheckForQt(const QString &path)
     if (GuardedStore *entry = entryOf(g, file))
         return recheckEntry(*entry, file);
     // A file no store has: guarded from now on as Qt's own store is.
-    g.stores.push_back({Store{QSettings::NativeFormat, QString(), QString(), QString()}, file, file, {}, false});
+    g.stores.push_back(
+        {Store{QSettings::NativeFormat, QString(), QString(), QString()}, file, file, {}, false, false, true, {}, {}});
     return recheckStore(g.stores.back());
 }
 
@@ -357,7 +450,7 @@ bool recheckQtStore()
     QMutexLocker lock(&g.mutex);
     for (GuardedStore &entry : g.stores) {
         if (entry.store.qtOwn)
-            return recheckStore(entry);
+            return checkStore(entry);
     }
     return true;
 }
@@ -367,7 +460,17 @@ void recheckAll()
     Guarded &g = guarded();
     QMutexLocker lock(&g.mutex);
     for (GuardedStore &entry : g.stores)
-        recheckStore(entry);
+        checkStore(entry);
+}
+
+void published(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    Guarded &g = guarded();
+    QMutexLocker lock(&g.mutex);
+    if (GuardedStore *entry = entryOf(g, QDir::cleanPath(path)))
+        publishStore(*entry);
 }
 
 QString storeFilePath(QSettings::Format format, const QString &organisation, const QString &application)
@@ -391,6 +494,31 @@ QString readablePath(const QString &path)
     return entry ? entry->file : path;
 }
 
+void releaseStores()
+{
+    Guarded &g = guarded();
+    QMutexLocker lock(&g.mutex);
+    bool copied = false;
+    for (GuardedStore &entry : g.stores) {
+        checkStore(entry);
+        copied = copied || entry.copied;
+    }
+    if (copied) {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, userFolder());
+    }
+}
+
+QString userFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    Guarded &g = guarded();
+    QMutexLocker lock(&g.mutex);
+    const GuardedStore *entry = entryOf(g, QDir::cleanPath(path));
+    return entry ? entry->userFile : path;
+}
+
 StoreGuard guardStores(QStringList *unsaved)
 {
     // Found without a QSettings: making one reads the file, which a named pipe in its
@@ -407,17 +535,37 @@ StoreGuard guardStores(QStringList *unsaved)
     g.stores.clear();
     // Qt would read its own store also from the system configuration folders, which the
     // guard does not clean: its system folder is the guard's own, which holds none.
-    if (guardFolder().isValid())
+    const bool copies = guardFolder().isValid();
+    if (copies) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, guardFolder().path() + QStringLiteral("/system"));
+        // Every store opened by its names is read from the guard's copies.
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, copyFolder());
+    }
     for (const Store &store : stores) {
         const QString path = storeFile(store, userFolder());
+        if (copies) {
+            g.stores.push_back({store, path, storeFile(store, copyFolder()), {}, false, false, true, {}, {}});
+            GuardedStore &entry = g.stores.back();
+            entry.copied = true;
+            QByteArray kept;
+            const int refused = clean(path, store.textOnlyGroup, &kept);
+            if (refused > 0 && outcome == StoreGuard::Clean)
+                outcome = StoreGuard::Cleaned;
+            entry.saved = refused >= 0 && (!QFileInfo::exists(path) || QFileInfo(path).isReadable());
+            if (writeStoreCopy(entry, kept) && !entry.saved)
+                logWarning(QStringLiteral("Settings: %1 is read from a cleaned copy this run; changes are not saved")
+                               .arg(QFileInfo(path).fileName()));
+            entry.userSeen = stampOf(path);
+            continue;
+        }
         // Its format's folder may be the guard's already, for a store before it.
         const bool formatMoved = std::any_of(g.stores.begin(), g.stores.end(), [&](const GuardedStore &earlier) {
             return earlier.store.format == store.format && earlier.file != earlier.userFile;
         });
         // From now on every read of the store is checked again: another program may
         // write to the file while this one runs.
-        g.stores.push_back({store, path, path, {}, false});
+        g.stores.push_back({store, path, path, {}, false, false, true, {}, {}});
         GuardedStore &entry = g.stores.back();
         QByteArray kept;
         const int refused = clean(path, store.textOnlyGroup, &kept);
@@ -432,9 +580,9 @@ StoreGuard guardStores(QStringList *unsaved)
             entry.checked = true;
         }
     }
-    // A store of the program's read from a copy: its changes this run are not saved.
+    // A store of the program's whose changes this run are not saved.
     for (const GuardedStore &entry : g.stores) {
-        if (entry.file != entry.userFile && !entry.store.qtOwn) {
+        if ((entry.copied ? !entry.saved : entry.file != entry.userFile) && !entry.store.qtOwn) {
             outcome = StoreGuard::Unsaved;
             if (unsaved)
                 unsaved->append(entry.userFile);

@@ -10,18 +10,24 @@
 // left as it was, and the user is told that settings cannot be saved.
 #include <QApplication>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QLockFile>
 #include <QQmlComponent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -189,6 +195,8 @@ private slots:
     void typedValueWrittenWhileRunning();
     void typedValueBeforeQtReads_data();
     void typedValueBeforeQtReads();
+    void typedValueLandsAfterCheck_data();
+    void typedValueLandsAfterCheck();
 };
 
 void TestSettingsGuard::typedValuesNeverDecodedAtStart_data()
@@ -570,9 +578,9 @@ void TestSettingsGuard::typedValueBeforeQtReads()
             // A named pipe or a system file: left as it is, and not read.
             if (reader == int(QtReader::DialogOverPipe)) {
                 QVERIFY(!QFileInfo(home.filePath(file)).isFile());
-                // Qt's store shares its folder with the program's: both are read from
-                // cleaned copies this run, and the user is told once.
-                QCOMPARE(output.count("prompter message: Settings Cannot Be Saved"), 1);
+                // Qt's own store is read from a cleaned copy this run; the program's
+                // settings are still saved: nothing to tell.
+                QVERIFY(!output.contains("prompter message"));
             }
             return;
         }
@@ -647,6 +655,132 @@ void TestSettingsGuard::typedValueBeforeQtReads()
              }),
              0);
     QVERIFY(stepped);
+}
+
+// Another program replaces a store's file while the program reads it, without pause (a
+// crafted copy renamed over it, then a sound one, again and again), or a value lands in
+// the preferences' file after the quit's check, before its write: Qt decodes only what
+// the guard checked, and the preference changed just before the quit is in the file.
+enum class Race {
+    StoreRead,   // the program's own store read
+    QtStoreRead, // Qt's store, read by each file dialog made
+    QuitWrite,   // the preferences written at the quit
+};
+
+namespace {
+
+// Until the condition holds, or a minute has gone (false).
+bool waitUntil(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(60000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Writes text to path the way an editor or a sync tool does: a new file renamed over it.
+void renameOver(const QString &path, const QByteArray &text)
+{
+    const QByteArray copy = QFile::encodeName(path + QStringLiteral(".swap"));
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return;
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    if (written)
+        ::rename(copy.constData(), QFile::encodeName(path).constData());
+}
+
+} // namespace
+
+void TestSettingsGuard::typedValueLandsAfterCheck_data()
+{
+    QTest::addColumn<int>("race");
+    QTest::newRow("program's store read while renamed over") << int(Race::StoreRead);
+    QTest::newRow("Qt's store read by file dialogs while renamed over") << int(Race::QtStoreRead);
+    QTest::newRow("preference written at the quit, value after the check") << int(Race::QuitWrite);
+}
+
+void TestSettingsGuard::typedValueLandsAfterCheck()
+{
+    QFETCH(int, race);
+    const QString ini = QStringLiteral(".config/Havrel/Tolvan.ini");
+    if (!qEnvironmentVariableIsSet(kChildSwitch)) {
+        TestSupport::TempHome home;
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kOwnFile)), kServices));
+        QVERIFY(TestSupport::writeFile(home.filePath(ini), "[%General]\nOnboardingCompleted=true\n"));
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kQtStore)), "[FileDialog]\nviewMode=Detail\n"));
+        QByteArray output;
+        const bool passed =
+            runChild(QStringLiteral("typedValueLandsAfterCheck"), home.filePath(QStringLiteral("xdg")), false, &output);
+        if (!passed) {
+            for (const QByteArray &line : output.split('\n'))
+                qInfo().noquote() << line;
+        }
+        QVERIFY2(passed, "a reader of the file did not end cleanly under the limit");
+        if (Race(race) == Race::QuitWrite) {
+            const QByteArray after = TestSupport::readFile(home.filePath(ini));
+            QVERIFY2(after.contains("OfflineMode=true") && !after.contains("crafted="), after.constData());
+        }
+        return;
+    }
+
+    SettingsFile::guardStores();
+    if (Race(race) == Race::QuitWrite) {
+        const QString file = QDir::home().filePath(ini);
+        AppSettings *settings = AppSettings::instance();
+        QVERIFY(!settings->offlineMode());
+        // Another Qt program holds the file's lock, as Qt does while it reads and writes
+        // the file: a value lands, and once the quit's check has cleaned it, lands again.
+        std::atomic<bool> holding{false};
+        std::atomic<bool> landedAfter{false};
+        std::thread other([&] {
+            QLockFile lock(file + QStringLiteral(".lock"));
+            if (!lock.tryLock(0))
+                return;
+            landValue(file, "%General");
+            holding = true;
+            if (waitUntil([&] { return !TestSupport::readFile(file).contains("crafted="); }))
+                landedAfter = landValue(file, "%General");
+            lock.unlock();
+        });
+        QVERIFY(waitUntil([&] { return holding.load(); }));
+        settings->setOfflineMode(true);
+        // The quit's write, as AppStartup::shutdown makes it.
+        settings->sync();
+        other.join();
+        QVERIFY(landedAfter);
+        return;
+    }
+
+    const QString file = QDir::home().filePath(QString::fromLatin1(Race(race) == Race::StoreRead ? kOwnFile : kQtStore));
+    const QByteArray sound = TestSupport::readFile(file);
+    const QByteArray crafted =
+        sound + (Race(race) == Race::StoreRead ? "\n[Library]\n" : "\n[FileDialog]\n") + "crafted=" + kCrafted + "\n";
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread other([&] {
+        for (int n = 0; !stop; ++n) {
+            renameOver(file, n % 2 ? sound : crafted);
+            ++swaps;
+        }
+    });
+    // Reads until many replacements fell among them.
+    int reads = 0;
+    while (reads < 200 || swaps < 2000) {
+        if (Race(race) == Race::StoreRead) {
+            NativeSettings settings;
+            (void)settings.value(QStringLiteral("Library/listMode"));
+        } else {
+            QFileDialog dialog;
+        }
+        ++reads;
+    }
+    stop = true;
+    other.join();
 }
 
 QTEST_MAIN(TestSettingsGuard)
