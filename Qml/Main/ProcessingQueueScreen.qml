@@ -304,6 +304,23 @@ Rectangle {
                 Item {
                     Layout.preferredHeight: 20
                 }
+                // A search that leaves no recording says so, once it has ended, in the
+                // library's words.
+                Text {
+                    objectName: "noMatchText"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 40
+                    Layout.rightMargin: 40
+                    Layout.topMargin: 20
+                    visible: view.recordingProxyModel !== null && view.recordingProxyModel.count === 0
+                             && !view.recordingProxyModel.searching && view.recordingProxyModel.searchText !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.family: Typography.fontFamily
+                    font.pixelSize: Typography.bodySize
+                    color: Colors.textSecondary
+                    text: qsTranslate("LibraryView", "No recordings match your search.")
+                }
                 Repeater {
                     objectName: "queueRepeater"
                     model: view.recordingProxyModel

@@ -113,6 +113,30 @@ WindowCase {
         tryCompare(findChild(view, "queueRepeater"), "count", 1)
     }
 
+    // A search without hits says that nothing matches, where the page was blank beside
+    // "0 items"; a hit takes the text away.
+    function test_noMatchText() {
+        makeWindow()
+        add("Budget talk", false, false, true)
+        const view = createTemporaryObject(viewComponent, this, {"recordingProxyModel": window.processingProxyModel})
+        const proxy = window.processingProxyModel
+        tryCompare(findChild(view, "queueRepeater"), "count", 1)
+        const text = findChild(view, "noMatchText")
+        verify(text !== null, "no text for a search without hits")
+        verify(!text.visible)
+        findChild(view, "queueSearchBar").searchTextChanged("zeppelin")
+        tryVerify(() => !proxy.searching && proxy.count === 0)
+        compare(findChild(view, "queueItemCount").text, "0 items")
+        verify(text.visible)
+        compare(text.text, "No recordings match your search.")
+        waitForRendering(view)
+        verify(text.height > 0 && text.mapToItem(view, 0, 0).y + text.height <= view.height, "in view")
+        findChild(view, "queueSearchBar").searchTextChanged("budget")
+        tryVerify(() => !proxy.searching && proxy.count === 1)
+        verify(!text.visible)
+        findChild(view, "queueSearchBar").searchTextChanged("")
+    }
+
     function test_noModel() {
         const view = createTemporaryObject(viewComponent, this)
         compare(findChild(view, "queueItemCount").text, "0 items")
