@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <utility>
+
 #include "Setup/ComputeDevices.h"
 #include "Setup/EnginePolicy.h"
 #include "Storage/DatabaseManager.h"
@@ -91,7 +93,7 @@ QString DiagnosticsManager::exportDiagnostics()
         logLine(Logger::CRITICAL, QStringLiteral("[Diagnostics] Cannot create %1").arg(folder));
         return QString();
     }
-    copyRecentFiles(appData() + QStringLiteral("/logs"), folder + QStringLiteral("/logs"), kLogDays);
+    copyRecentLogs(appData() + QStringLiteral("/logs"), folder + QStringLiteral("/logs"), kLogDays);
     copyRecentFiles(CrashReporter::crashDirectory(), folder + QStringLiteral("/crashes"), kCrashDays);
     writeSystemInfo(folder);
     const QString settingsFile = AppSettings::instance()->fileName();
@@ -120,6 +122,113 @@ bool DiagnosticsManager::copyRecentFiles(const QString &from, const QString &to,
         if (file.lastModified() < cutoff)
             continue;
         any = QFile::copy(file.absoluteFilePath(), to + QLatin1Char('/') + file.fileName()) || any;
+    }
+    return any;
+}
+
+namespace {
+
+// A log file's lines, run by run: the lines of a run this version wrote go on as they
+// are; an earlier version's run wrote file names as they are, so only its banner goes
+// on, with the count of its lines left out. Lines before any banner are nobody's known
+// run and are left out alike.
+class TaggedRuns
+{
+public:
+    explicit TaggedRuns(QIODevice &out)
+        : m_out(out)
+    {
+    }
+
+    void feed(const QByteArray &line)
+    {
+        if (m_banner.isEmpty()) {
+            if (line == rule())
+                m_banner = line;
+            else
+                take(line);
+        } else if (m_banner == rule()) {
+            if (line.startsWith(kStarted)) {
+                m_banner += line;
+                return;
+            }
+            take(std::exchange(m_banner, {}));
+            feed(line);
+        } else {
+            // The line under "Application started:" tells whose run begins.
+            endRun();
+            m_keep = line == QByteArray(Logger::kTaggedRunLine.data(), Logger::kTaggedRunLine.size()) + '\n';
+            m_out.write(std::exchange(m_banner, {}));
+            if (m_keep)
+                m_out.write(line);
+            else
+                feed(line);
+        }
+    }
+
+    void finish()
+    {
+        if (!m_banner.isEmpty())
+            take(std::exchange(m_banner, {}));
+        endRun();
+    }
+
+private:
+    static constexpr const char *kStarted = "Application started: ";
+
+    static QByteArray rule() { return QByteArray(40, '=') + '\n'; }
+
+    void take(const QByteArray &line)
+    {
+        if (m_keep || line == rule() || line.trimmed().isEmpty())
+            m_out.write(line);
+        else
+            ++m_leftOut;
+    }
+
+    void endRun()
+    {
+        if (m_leftOut > 0)
+            m_out.write(QByteArrayLiteral("[") + QByteArray::number(m_leftOut)
+                        + " lines of an earlier version left out: it wrote file names as they are]\n");
+        m_leftOut = 0;
+    }
+
+    QIODevice &m_out;
+    QByteArray m_banner; // a rule and the line after it, until the run they begin is known
+    bool m_keep = false;
+    qint64 m_leftOut = 0;
+};
+
+} // namespace
+
+bool DiagnosticsManager::copyRecentLogs(const QString &from, const QString &to, int days)
+{
+    const QDir source(from);
+    if (!source.exists())
+        return false;
+    QDir().mkpath(to);
+    const QDateTime cutoff = QDateTime::currentDateTime().addDays(-days);
+    // Far above a line the program writes: a longer one goes on in pieces.
+    constexpr qint64 kLineLimit = 1 << 20;
+    bool any = false;
+    const QFileInfoList files = source.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &file : files) {
+        if (file.lastModified() < cutoff)
+            continue;
+        QFile in(file.absoluteFilePath());
+        QFile out(to + QLatin1Char('/') + file.fileName());
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        TaggedRuns runs(out);
+        while (!in.atEnd()) {
+            const QByteArray line = in.readLine(kLineLimit);
+            if (line.isEmpty())
+                break;
+            runs.feed(line);
+        }
+        runs.finish();
+        any = out.error() == QFileDevice::NoError || any;
     }
     return any;
 }

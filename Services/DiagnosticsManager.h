@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void resetCpuFallback();
 
     static bool copyRecentFiles(const QString &from, const QString &to, int days);
+    // The log files of the last days with the runs this version wrote: an earlier
+    // version's lines may name files, and they stay on this machine.
+    static bool copyRecentLogs(const QString &from, const QString &to, int days);
     QString writeSystemInfo(const QString &folder) const;
     static QString zipFolder(const QString &folder);
     // The settings file without values that look like secrets.

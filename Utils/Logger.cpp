@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 std::atomic<Logger *> Logger::s_instance{nullptr};
+const QLatin1StringView Logger::kTaggedRunLine("Files are named by their log tags");
 QString Logger::s_presetFile;
 
 namespace {
@@ -175,6 +176,7 @@ Logger::Logger(QObject *parent)
             m_stream << "\n" << rule << "\n"
                      << "Application started: "
                      << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << "\n"
+                     << kTaggedRunLine << "\n"
                      << rule << "\n\n";
             m_stream.flush();
         }

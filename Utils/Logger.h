@@ -60,6 +60,10 @@ public:
     // user chose names them (their folders, their account).
     static void hideFolder(const QString &path, const QString &label);
     static void pruneOldLogs(const QString &folder);
+    // The line a run's banner holds under "Application started:" since every file the
+    // program names goes to the log as its tag; a run without it is an earlier
+    // version's, whose lines may name files as they are.
+    static const QLatin1StringView kTaggedRunLine;
 
     static QString formatMessage(LogLevel level, const QString &message, const QString &source);
     static QString levelToString(LogLevel level);

@@ -41,6 +41,7 @@ private slots:
     void importAndExport();
     void linesNamingPaths();
     void programLinesNameFilesByTag();
+    void olderLogsStayHome();
     void cleanupTestCase();
 
 private:
@@ -236,6 +237,66 @@ void TestLogNames::programLinesNameFilesByTag()
     QVERIFY(log.contains(QStringLiteral("RecordingManager: side files of <file ")));
     for (const QString &word : std::as_const(m_words))
         QVERIFY2(!log.contains(word, Qt::CaseInsensitive), qPrintable(QStringLiteral("the log names \"%1\"").arg(word)));
+}
+
+// An earlier version wrote the names of files as they are ("side files of … kept",
+// "Could not convert …", a model's name): its runs, in a file of their own and before
+// this run in today's file, leave no word of a name in the bundle, which keeps this
+// run's lines and says what it left out. The files themselves stay as they are, for
+// the log's rotation to take.
+void TestLogNames::olderLogsStayHome()
+{
+    const QByteArray rule(40, '=');
+    const auto olderRun = [&](const QDate &day) {
+        const QByteArray date = day.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        QByteArray text = "\n" + rule + "\nApplication started: " + date + " 09:00:00\n" + rule + "\n\n";
+        for (const AwkwardFileNames::Name &name : AwkwardFileNames::names()) {
+            const QByteArray n = name.name.toUtf8();
+            const QByteArray at = "[" + date + " 09:00:01.000] ";
+            text += at + "[INFO    ] [RecordingManagerAdoption.cpp] RecordingManager: side files of " + n + " kept: " + n
+                    + ".json\n";
+            text += at + "[WARNING ] [DiarizationManager.cpp] Could not convert " + n + ": ffmpeg exited with code 1\n";
+            text += at + "[INFO    ] [WhisperEngine.cpp] Whisper model: " + n + "\n";
+            text += n + "\n";
+        }
+        return text;
+    };
+    for (const AwkwardFileNames::Name &name : AwkwardFileNames::names())
+        m_words += name.words;
+
+    const QString logs = QFileInfo(Logger::instance()->logFilePath()).absolutePath();
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QString older = logs + QStringLiteral("/tolvan_") + yesterday.toString(QStringLiteral("yyyy-MM-dd"))
+                          + QStringLiteral(".log");
+    const QByteArray olderText = olderRun(yesterday);
+    QVERIFY(TestSupport::writeFile(older, olderText));
+    // Today's file, which this run's logger holds open to append to.
+    QFile today(Logger::instance()->logFilePath());
+    QVERIFY(today.open(QIODevice::ReadWrite));
+    const QByteArray ours = today.readAll();
+    QVERIFY(ours.contains(QByteArray(Logger::kTaggedRunLine.data(), Logger::kTaggedRunLine.size())));
+    QVERIFY(today.seek(0));
+    QVERIFY(today.write(olderRun(QDate::currentDate()) + ours) > ours.size());
+    today.close();
+    qInfo("older logs check: this run's line");
+
+    DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+    const QString archive = diagnostics.exportDiagnostics();
+    QVERIFY(!archive.isEmpty());
+    const QString bundle = archive.endsWith(QLatin1String(".zip")) ? archive.chopped(4) : archive;
+    QString bundled;
+    for (QDirIterator it(bundle + QStringLiteral("/logs"), QDir::Files); it.hasNext();)
+        bundled += textOf(it.next());
+    QFile::remove(archive);
+    QDir(bundle).removeRecursively();
+    for (const QString &word : std::as_const(m_words))
+        QVERIFY2(!bundled.contains(word, Qt::CaseInsensitive), qPrintable(QStringLiteral("the bundle names \"%1\"").arg(word)));
+    QVERIFY(bundled.contains(QStringLiteral("older logs check: this run's line")));
+    for (const QString &line : std::as_const(m_lines))
+        QVERIFY2(bundled.contains(line), qPrintable(QStringLiteral("the bundle lost \"%1\"").arg(line)));
+    QCOMPARE(bundled.count(QStringLiteral("lines of an earlier version left out")), 2);
+    QCOMPARE(bundled.count(QStringLiteral("Application started: ")), 3);
+    QCOMPARE(TestSupport::readFile(older), olderText);
 }
 
 // The bundle made after all of them names none of them, in any of its files.

@@ -778,9 +778,9 @@ private slots:
         QCOMPARE(run.logFile, expectedFile);
         const QByteArray text = readFile(run.logFile);
         const QRegularExpression banner(QStringLiteral(
-            "^\\n={40}\\nApplication started: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\n={40}\\n\\n"));
+            "^\\n={40}\\nApplication started: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\nFiles are named by their log tags\\n={40}\\n\\n"));
         QVERIFY2(banner.match(QString::fromUtf8(text)).hasMatch(), text.constData());
-        const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(3);
+        const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(4);
         QCOMPARE(lines.size(), 4);
         const QRegularExpression line(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] \\[(.{8})\\](.*)$"));
         QStringList rest;
