@@ -197,8 +197,9 @@ AppStartup::Stage AppStartup::role()
     PrivateFiles::restrictNewFiles();
     if (!QCoreApplication::instance()) {
         // The application object reads the desktop's theme settings as it is made.
-        QtDesktopFiles::settleTheme();
+        QtDesktopFiles::settleTheme(m_argc, m_argv);
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
+        QtDesktopFiles::applicationMade();
     }
     // Closing the window hides it: the program lives on in the tray until it is told to quit.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "Utils/SettingsFile.h"
 
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,18 +80,32 @@ void logWarning(const QString &text)
 
 struct Refused
 {
-    QString path;
+    QString what; // the file by its place, never by the user's folders
     Verdict verdict;
+};
+
+// A folder Qt's theme for the desktop reads kdeglobals from, and the private folder Qt
+// reads it from instead: the checked copy, beside links to everything else the folder
+// holds (what else Qt reads there as the application object is made stays the user's).
+struct ConfigView
+{
+    QString folder;
+    QString view;
 };
 
 struct State
 {
-    // Qt may make its theme for the desktop, which reads these again on a change.
-    QStringList themeFiles;
+    // Qt makes its theme for the desktop from the checked copies in these views, and
+    // reads them again on a change.
+    std::unique_ptr<QTemporaryDir> desktopCopies;
+    QList<ConfigView> views;
     bool themeGuarded = false;
+    // The configuration folders as the user set them, while Qt reads the views.
+    QList<std::pair<const char *, std::optional<QByteArray>>> usersFolders;
     // Found before the log was up: logged by guardIconThemes.
     QList<Refused> refusedAtStart;
     bool withoutTheme = false;
+    QString withoutThemeReason;
 
     // Icon themes: the folder of the checked copies, first in Qt's search paths, and the
     // paths Qt had before it.
@@ -104,14 +120,83 @@ State &state()
     return s;
 }
 
-// As Qt names the desktop: XDG_CURRENT_DESKTOP whole, or the older variables without it.
-bool desktopIsKde()
+// Where the private copies of the desktop's files go: the user's runtime folder.
+std::unique_ptr<QTemporaryDir> privateFolder(const QString &pattern)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return std::make_unique<QTemporaryDir>((runtime.isEmpty() ? QDir::tempPath() : runtime) + QLatin1Char('/')
+                                           + pattern);
+}
+
+bool writeCopy(const QString &path, const QByteArray &bytes)
+{
+    QFile copy(path);
+    return copy.open(QIODevice::WriteOnly | QIODevice::Truncate) && copy.write(bytes) == bytes.size() && copy.flush();
+}
+
+// The desktop entry a DESKTOP_SESSION path names, which Qt reads as a settings file for
+// its DesktopNames: Qt reads a checked copy of it (DESKTOP_SESSION names the copy for
+// this process; the programs it starts get the user's value), none when it must not be
+// read. The names it gives, or none.
+QByteArray sessionEntryNames(State &s, const QByteArray &session)
+{
+    const QString entry = QFile::decodeName(session + ".desktop");
+    QByteArray bytes;
+    const Verdict verdict = check(entry, &bytes);
+    if (verdict != Verdict::Sound && verdict != Verdict::Absent)
+        s.refusedAtStart.append({QStringLiteral("The session's desktop entry"), verdict});
+    const QByteArray base = session.mid(session.lastIndexOf('/') + 1);
+    if (!s.desktopCopies)
+        s.desktopCopies = privateFolder(QStringLiteral("tolvan-desktop-XXXXXX"));
+    const QString folder = s.desktopCopies->filePath(QStringLiteral("session"));
+    const QString copy = folder + QLatin1Char('/') + QFile::decodeName(base + ".desktop");
+    const bool copied = s.desktopCopies->isValid() && QDir().mkpath(folder)
+                        && (verdict != Verdict::Sound || writeCopy(copy, bytes));
+    // Without a copy, Qt goes by the entry's name alone, as for an entry it cannot read.
+    ProgramEnvironment::set("DESKTOP_SESSION", copied ? QFile::encodeName(folder) + '/' + base : base,
+                            ProgramEnvironment::UsersValue::Replace);
+    if (!copied || verdict != Verdict::Sound)
+        return {};
+    QSettings read(copy, QSettings::IniFormat);
+    read.beginGroup(QStringLiteral("Desktop Entry"));
+    return read.value(QStringLiteral("DesktopNames")).toByteArray();
+}
+
+// The desktop's names as Qt takes them: XDG_CURRENT_DESKTOP, else the older variables.
+QByteArray desktopEnvironment(State &s)
 {
     const QByteArray current = qgetenv("XDG_CURRENT_DESKTOP");
     if (!current.isEmpty())
-        return current.toUpper() == "KDE";
-    const QByteArray session = qgetenv("DESKTOP_SESSION");
-    return !qEnvironmentVariableIsEmpty("KDE_FULL_SESSION") || session == "kde" || session.endsWith("/kde");
+        return current.toUpper();
+    if (!qEnvironmentVariableIsEmpty("KDE_FULL_SESSION"))
+        return QByteArrayLiteral("KDE");
+    if (!qEnvironmentVariableIsEmpty("GNOME_DESKTOP_SESSION_ID"))
+        return QByteArrayLiteral("GNOME");
+    QByteArray session = qgetenv("DESKTOP_SESSION");
+    const qsizetype slash = session.lastIndexOf('/');
+    if (slash >= 0) {
+        const QByteArray names = sessionEntryNames(s, session);
+        if (!names.isEmpty())
+            return names;
+        session = session.mid(slash + 1);
+    }
+    return session == "kde" ? QByteArrayLiteral("KDE") : session;
+}
+
+// Qt makes its theme for KDE for the whole name "KDE" and for any of the names that,
+// in lower case and without an "x-", reads "kde" ("KDE:Other", "X-KDE").
+bool namesKde(const QByteArray &desktop)
+{
+    if (desktop == "KDE")
+        return true;
+    for (QByteArray name : desktop.split(':')) {
+        name = name.trimmed().toLower();
+        if (name.startsWith("x-"))
+            name = name.mid(2);
+        if (name == "kde")
+            return true;
+    }
+    return false;
 }
 
 bool namesKdeTheme(const QByteArray &themes)
@@ -123,43 +208,97 @@ bool namesKdeTheme(const QByteArray &themes)
     return false;
 }
 
-// The files Qt's theme for the desktop reads its settings from, in its order.
-QStringList themeSettingsFiles(const QByteArray &version)
+// The theme named to Qt: QT_QPA_PLATFORMTHEME, or the -platformtheme argument over it
+// (index: the argument's value in argv, else -1).
+QByteArray namedTheme(int argc, char **argv, int *index)
 {
-    QStringList files;
-    if (version.toInt() > 4) {
-        for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-            files.append(folder + QStringLiteral("/kdeglobals"));
-        return files;
+    *index = -1;
+    QByteArray named = qgetenv("QT_QPA_PLATFORMTHEME");
+    static const QList<QByteArray> withValue = {"-platformpluginpath", "-platform", "-qwindowgeometry", "-geometry",
+                                                "-qwindowtitle", "-title", "-qwindowicon", "-icon"};
+    for (int i = 1; i < argc; ++i) {
+        if (!argv[i] || argv[i][0] != '-')
+            continue;
+        const char *arg = argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+        if (qstrcmp(arg, "-platformtheme") == 0 && i + 1 < argc) {
+            named = argv[++i];
+            *index = i;
+        } else if (withValue.contains(QByteArray(arg))) {
+            ++i;
+        }
     }
-    QStringList prefixes;
-    if (!qEnvironmentVariableIsEmpty("KDEHOME"))
-        prefixes.append(qEnvironmentVariable("KDEHOME"));
-    prefixes += qEnvironmentVariable("KDEDIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    prefixes << QDir::homePath() + QStringLiteral("/.kde") + QString::fromLatin1(version)
-             << QDir::homePath() + QStringLiteral("/.kde") << QStringLiteral("/etc/kde") + QString::fromLatin1(version);
-    for (const QString &prefix : prefixes)
-        files.append(prefix + QStringLiteral("/share/config/kdeglobals"));
-    return files;
+    return named;
 }
 
-QList<Refused> refusedOf(const QStringList &files)
-{
-    QList<Refused> refused;
-    for (const QString &file : files) {
-        const Verdict verdict = check(file);
-        if (verdict != Verdict::Sound && verdict != Verdict::Absent)
-            refused.append({file, verdict});
-    }
-    return refused;
-}
-
-// Named by its place, never by the user's folders.
 QString themeFileName(const QString &path)
 {
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return path.startsWith(own + QLatin1Char('/')) ? QStringLiteral("The user's kdeglobals")
                                                    : QStringLiteral("A system kdeglobals");
+}
+
+// Each folder's kdeglobals checked; checked gets what was read (empty: none there).
+QList<Refused> checkThemeFiles(const QList<ConfigView> &views, QList<QByteArray> *checked)
+{
+    QList<Refused> refused;
+    for (const ConfigView &view : views) {
+        QByteArray bytes;
+        const QString file = view.folder + QStringLiteral("/kdeglobals");
+        const Verdict verdict = check(file, &bytes);
+        if (verdict != Verdict::Sound && verdict != Verdict::Absent)
+            refused.append({themeFileName(file), verdict});
+        checked->append(bytes);
+    }
+    return refused;
+}
+
+// The checked copies put in the views, and a copy gone where the file went.
+bool placeCopies(const QList<ConfigView> &views, const QList<QByteArray> &checked)
+{
+    for (qsizetype i = 0; i < views.size(); ++i) {
+        const QString copy = views.at(i).view + QStringLiteral("/kdeglobals");
+        if (checked.at(i).isEmpty() ? QFile::exists(copy) && !QFile::remove(copy) : !writeCopy(copy, checked.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// A view of each configuration folder: links to what it holds, kdeglobals aside.
+bool makeViews(State &s, const QStringList &folders)
+{
+    if (!s.desktopCopies)
+        s.desktopCopies = privateFolder(QStringLiteral("tolvan-desktop-XXXXXX"));
+    if (!s.desktopCopies->isValid())
+        return false;
+    for (const QString &folder : folders) {
+        const QString view = s.desktopCopies->filePath(QStringLiteral("config%1").arg(s.views.size()));
+        if (!QDir().mkpath(view))
+            return false;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            if (entry != QLatin1String("kdeglobals"))
+                QFile::link(folder + QLatin1Char('/') + entry, view + QLatin1Char('/') + entry);
+        }
+        s.views.append({folder, view});
+    }
+    return true;
+}
+
+// Qt's theme for the desktop reads the views while the application object is made.
+void pointQtAtViews(State &s)
+{
+    QStringList others;
+    for (qsizetype i = 1; i < s.views.size(); ++i)
+        others.append(s.views.at(i).view);
+    // No folder of the system's own: Qt would read its default one unchecked.
+    if (others.isEmpty())
+        others.append(s.desktopCopies->filePath(QStringLiteral("none")));
+    for (const auto &[name, value] : {std::pair{"XDG_CONFIG_HOME", QFile::encodeName(s.views.constFirst().view)},
+                                      std::pair{"XDG_CONFIG_DIRS", QFile::encodeName(others.join(u':'))}}) {
+        s.usersFolders.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value);
+    }
 }
 
 // Icons are looked up in no theme of the desktop's: where no checked copy can be made,
@@ -225,13 +364,23 @@ void copyIconThemes()
     }
 }
 
+// Before Qt's theme reads its settings again: the user's files checked, and the copies
+// Qt reads made again from what was checked.
 bool themeSettingsSound()
 {
-    const QList<Refused> refused = refusedOf(state().themeFiles);
+    State &s = state();
+    QList<QByteArray> checked;
+    const QList<Refused> refused = checkThemeFiles(s.views, &checked);
     for (const Refused &file : refused)
         logWarning(QStringLiteral("Desktop: %1 %2; the desktop's change of its settings is not taken")
-                       .arg(themeFileName(file.path), reason(file.verdict)));
-    return refused.isEmpty();
+                       .arg(file.what, reason(file.verdict)));
+    if (!refused.isEmpty())
+        return false;
+    if (placeCopies(s.views, checked))
+        return true;
+    logWarning(QStringLiteral("Desktop: the checked copy of the desktop's settings could not be written; the "
+                              "desktop's change of its settings is not taken"));
+    return false;
 }
 
 // The moments Qt reads these files again: the desktop announcing a change of its
@@ -269,42 +418,85 @@ protected:
 
 namespace QtDesktopFiles {
 
-void settleTheme()
+void settleTheme(int argc, char **argv)
 {
+    State &s = state();
+    s = State{};
+    // Read by Qt whatever the desktop, when it names the desktop from the session.
+    const QByteArray desktopNames = desktopEnvironment(s);
+    int argument = -1;
+    const QByteArray named = namedTheme(argc, argv, &argument);
+    const bool desktop = QGuiApplication::desktopSettingsAware() && namesKde(desktopNames);
     // Qt makes no theme for the desktop without its version.
     const QByteArray version = qgetenv("KDE_SESSION_VERSION");
-    const QByteArray named = qgetenv("QT_QPA_PLATFORMTHEME");
-    const bool desktop = desktopIsKde();
     if (version.toInt() < 4 || (!desktop && !namesKdeTheme(named)))
         return;
-    State &s = state();
-    s.themeFiles = themeSettingsFiles(version);
-    s.refusedAtStart = refusedOf(s.themeFiles);
-    if (s.refusedAtStart.isEmpty()) {
+
+    bool sound = false;
+    if (version.toInt() == 4) {
+        // It reads its files where they are (the home's and the system's fixed folders,
+        // /etc/kde4rc): no checked copy can stand in for them.
+        s.withoutThemeReason = QStringLiteral("Qt's theme for KDE 4 reads its settings where no checked copy can "
+                                              "stand in for them");
+    } else {
+        QList<QByteArray> checked;
+        QList<ConfigView> folders;
+        for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+            folders.append({folder, {}});
+        const QList<Refused> refused = checkThemeFiles(folders, &checked);
+        s.refusedAtStart += refused;
+        if (refused.isEmpty()) {
+            QStringList paths;
+            for (const ConfigView &folder : std::as_const(folders))
+                paths.append(folder.folder);
+            sound = makeViews(s, paths) && placeCopies(s.views, checked);
+            if (!sound)
+                s.withoutThemeReason = QStringLiteral("no checked copy of the desktop's settings could be made");
+        }
+    }
+    if (sound) {
+        pointQtAtViews(s);
         s.themeGuarded = true;
         return;
     }
+    s.views.clear();
     s.withoutTheme = true;
     if (desktop)
         QGuiApplication::setDesktopSettingsAware(false);
-    if (namesKdeTheme(named))
+    if (namesKdeTheme(named)) {
+        static char generic[] = "generic";
+        if (argument >= 0)
+            argv[argument] = generic;
         ProgramEnvironment::set("QT_QPA_PLATFORMTHEME", "generic", ProgramEnvironment::UsersValue::Replace);
+    }
+}
+
+void applicationMade()
+{
+    // The program's own settings and everything after are the user's folders again.
+    for (const auto &[name, value] : std::as_const(state().usersFolders)) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    state().usersFolders.clear();
 }
 
 void guardIconThemes()
 {
     State &s = state();
     for (const Refused &file : std::as_const(s.refusedAtStart))
-        logWarning(QStringLiteral("Desktop: %1 %2 and is not read").arg(themeFileName(file.path), reason(file.verdict)));
+        logWarning(QStringLiteral("Desktop: %1 %2 and is not read").arg(file.what, reason(file.verdict)));
     if (s.withoutTheme)
-        logWarning(QStringLiteral("Desktop: started without the desktop's theme (its colours, fonts and icon theme)"));
+        logWarning(QStringLiteral("Desktop: started without the desktop's theme (its colours, fonts and icon theme)%1")
+                       .arg(s.withoutThemeReason.isEmpty() ? QString() : QStringLiteral(": ") + s.withoutThemeReason));
+    s.withoutThemeReason.clear();
     s.refusedAtStart.clear();
     if (s.copies || !QCoreApplication::instance())
         return;
 
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    s.copies = std::make_unique<QTemporaryDir>((runtime.isEmpty() ? QDir::tempPath() : runtime)
-                                               + QStringLiteral("/tolvan-icons-XXXXXX"));
+    s.copies = privateFolder(QStringLiteral("tolvan-icons-XXXXXX"));
     for (const QString &path : QIcon::themeSearchPaths()) {
         if (!path.startsWith(QLatin1Char(':'))) // built into a program, not the desktop's
             s.searchPaths.append(QDir::cleanPath(path));

@@ -10,11 +10,18 @@
 // program goes without the desktop's theme, or without that icon theme, and logs why.
 namespace QtDesktopFiles {
 
-// Before the application object is made (start-up only, before any thread exists):
-// when the desktop's theme settings hold a value Qt would decode, Qt makes its generic
-// theme in place of the desktop's. What it found is logged by guardIconThemes, once
-// the log is up.
-void settleTheme();
+// Before the application object is made (start-up only, before any thread exists),
+// with the arguments it is given: wherever Qt would make its theme for KDE (the desktop
+// named by XDG_CURRENT_DESKTOP, KDE_FULL_SESSION or DESKTOP_SESSION and its desktop
+// entry, the theme named by QT_QPA_PLATFORMTHEME or -platformtheme), its settings are
+// checked in each folder it reads them from, and Qt reads checked copies of them; where
+// one holds a value Qt would decode, or no copy can stand in, Qt makes its generic theme.
+// A session's desktop entry, which Qt reads for the desktop's names, is read from a
+// checked copy too. What it found is logged by guardIconThemes, once the log is up.
+void settleTheme(int argc, char **argv);
+// Right after the application object is made: the configuration folders are the user's
+// again (Qt's theme keeps reading its copies).
+void applicationMade();
 
 // After the application object, before any icon is looked up: Qt reads each icon
 // theme's index from a checked copy of its own, made now for the themes of Qt's search

@@ -7,7 +7,8 @@
 // makes the theme it makes for the user. The program starts, opens its file dialog and
 // ends; a file that must not be read is not (no desktop theme, or the icon theme without
 // it), the log says why, and the file is left as it was. A sound icon theme is still
-// the one icons come from.
+// the one icons come from. Every way Qt comes to make its theme for KDE is tried, and
+// another program renaming crafted and sound copies over the files without pause.
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -25,13 +26,19 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <atomic>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
 #include "App/AppStartup.h"
 #include "Storage/LibraryStartup.h"
 #include "Utils/Logger.h"
+#include "Utils/linux/QtDesktopFiles.h"
 
 #include "PrivateBus.h"
 #include "RunningProgram.h"
@@ -43,6 +50,10 @@ namespace {
 constexpr const char *kChildSwitch = "TOLVAN_DESKTOP_CHILD";
 constexpr const char *kExpectedTheme = "TOLVAN_DESKTOP_THEME";
 constexpr const char *kExpectedIcon = "TOLVAN_DESKTOP_ICON";
+constexpr const char *kArguments = "TOLVAN_DESKTOP_ARGS";
+// Set instead of the switch above: the file another program renames over while the
+// child starts and opens a file dialog, again and again.
+constexpr const char *kRaceSwitch = "TOLVAN_DESKTOP_RACE";
 
 // Qt reads "@Variant" with its 4.0 stream: type 9 (a list of variants) and a count of
 // 2^31 - 1, which Qt reserves room for before reading one.
@@ -141,13 +152,18 @@ int runChild()
             ++failures;
         }
     };
-    int argc = 1;
     char name[] = "Tolvan";
-    char *argv[] = {name, nullptr};
+    QList<QByteArray> arguments = qgetenv(kArguments).split(' ');
+    arguments.removeAll(QByteArray());
+    std::vector<char *> argv{name};
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(argv.size()) - 1;
     QuietPrompter prompter;
     AppStartup::Options options;
     options.prompter = &prompter;
-    AppStartup app(argc, argv, options);
+    AppStartup app(argc, argv.data(), options);
     s_program = &app;
     s_step = [&] {
         expect(QIcon::themeName() == qEnvironmentVariable(kExpectedTheme), "another icon theme than expected");
@@ -182,6 +198,54 @@ int runChild()
     return status != 0 ? status : failures;
 }
 
+// Writes text to path the way an editor or a sync tool does: a new file renamed over it.
+void renameOver(const QString &path, const QByteArray &text)
+{
+    const QByteArray copy = QFile::encodeName(path + QStringLiteral(".swap"));
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return;
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    if (written)
+        ::rename(copy.constData(), QFile::encodeName(path).constData());
+}
+
+// The race's child: another program renames a crafted copy and a sound one over the
+// file without pause while the program's first steps run again and again: the
+// desktop's theme settled, the application object made, the icon themes guarded and a
+// file dialog made, which looks up the theme's icons.
+int runRaceChild()
+{
+    TestSupport::PrivateSessionBus bus;
+    const QString file = QDir::home().filePath(qEnvironmentVariable(kRaceSwitch));
+    const QByteArray sound = TestSupport::readFile(file);
+    const QByteArray crafted = sound + "\ncrafted=" + kCrafted + "\n";
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        for (int n = 0; !stop; ++n)
+            renameOver(file, n % 2 ? sound : crafted);
+    });
+    for (int n = 0; n < 40; ++n) {
+        QGuiApplication::setDesktopSettingsAware(true);
+        char name[] = "Tolvan";
+        char *argv[] = {name, nullptr};
+        int argc = 1;
+        QtDesktopFiles::settleTheme(argc, argv);
+        QApplication app(argc, argv);
+        QtDesktopFiles::applicationMade();
+        QtDesktopFiles::guardIconThemes();
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        (void)QIcon::fromTheme(QStringLiteral("tolvan-check")).pixmap(16);
+    }
+    stop = true;
+    other.join();
+    std::printf("child: ended\n");
+    std::fflush(stdout);
+    return 0;
+}
+
 // A small icon in the theme's folder, as a downloaded theme holds it.
 bool writeIcon(const QString &path)
 {
@@ -198,6 +262,17 @@ class TestDesktopFiles : public QObject
 private slots:
     void desktopFileBeforeQtReads_data();
     void desktopFileBeforeQtReads();
+    void everyWayToQtsKdeTheme_data();
+    void everyWayToQtsKdeTheme();
+    void desktopFileRenamedOver_data();
+    void desktopFileRenamedOver();
+
+private:
+    // The program started in a child on the test display with these desktop files.
+    void runProgram(const QByteArray &desktop, const QByteArray &version, const QByteArray &qtTheme,
+                    const QByteArray &kdeGlobals, const QString &file, const QByteArray &text, int moment,
+                    const QString &theme, const QByteArray &logged, const QByteArray &arguments = {},
+                    const QByteArray &session = {}, const QString &race = {});
 };
 
 void TestDesktopFiles::desktopFileBeforeQtReads_data()
@@ -254,6 +329,83 @@ void TestDesktopFiles::desktopFileBeforeQtReads_data()
                                  << QByteArray() << int(Moment::FileDialog) << QStringLiteral("Downloaded") << QByteArray();
 }
 
+// Every way Qt comes to make its theme for KDE, and every folder that theme reads its
+// settings from: the desktop's names (XDG_CURRENT_DESKTOP among others, DESKTOP_SESSION
+// and the session's desktop entry), the theme named by -platformtheme over
+// QT_QPA_PLATFORMTHEME, the system's folders of XDG_CONFIG_DIRS, and KDE 4's own
+// folders. A session's desktop entry Qt reads as a settings file too.
+void TestDesktopFiles::everyWayToQtsKdeTheme_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("qtTheme");
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::addColumn<QByteArray>("session"); // DESKTOP_SESSION, "~/" for the home
+    QTest::addColumn<QString>("file");       // a file under the home
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("logged");
+
+    const QByteArray crafted = "[KDE]\nSingleClick=" + kCrafted + "\n";
+    const QByteArray withoutTheme = "The user's kdeglobals holds a value Qt would decode and is not read";
+    const QString kdeglobals = QString::fromLatin1(kKdeGlobals);
+    QTest::newRow("-platformtheme kde") << QByteArray("X-Other") << QByteArray("5") << QByteArray() << QByteArray("-platformtheme kde")
+                                        << QByteArray() << kdeglobals << crafted << withoutTheme;
+    QTest::newRow("--platformtheme kde over another") << QByteArray() << QByteArray("6") << QByteArray("generic")
+                                                      << QByteArray("--platformtheme kde") << QByteArray() << kdeglobals
+                                                      << crafted << withoutTheme;
+    QTest::newRow("X-KDE") << QByteArray("X-KDE") << QByteArray("5") << QByteArray() << QByteArray() << QByteArray()
+                           << kdeglobals << crafted << withoutTheme;
+    QTest::newRow("KDE among other names") << QByteArray("Other:KDE") << QByteArray("6") << QByteArray() << QByteArray()
+                                           << QByteArray() << kdeglobals << crafted << withoutTheme;
+    QTest::newRow("DESKTOP_SESSION kde") << QByteArray() << QByteArray("5") << QByteArray() << QByteArray()
+                                         << QByteArray("kde") << kdeglobals << crafted << withoutTheme;
+    QTest::newRow("DESKTOP_SESSION's entry names KDE")
+        << QByteArray() << QByteArray("6") << QByteArray() << QByteArray() << QByteArray("~/sessions/plasma")
+        << kdeglobals << crafted << withoutTheme;
+    QTest::newRow("XDG_CONFIG_DIRS") << QByteArray("KDE") << QByteArray("6") << QByteArray() << QByteArray()
+                                     << QByteArray() << QStringLiteral("xdg/kdeglobals") << crafted
+                                     << QByteArray("A system kdeglobals holds a value Qt would decode and is not read");
+    QTest::newRow("KDE 4, the home's .kde4") << QByteArray("KDE") << QByteArray("4") << QByteArray() << QByteArray()
+                                             << QByteArray() << QStringLiteral(".kde4/share/config/kdeglobals") << crafted
+                                             << QByteArray("Qt's theme for KDE 4 reads its settings where no checked copy");
+    QTest::newRow("session's desktop entry") << QByteArray() << QByteArray("5") << QByteArray() << QByteArray()
+                                             << QByteArray("~/sessions/crafted") << QStringLiteral("sessions/crafted.desktop")
+                                             << "[Desktop Entry]\nDesktopNames=" + kCrafted + "\n"
+                                             << QByteArray("The session's desktop entry holds a value Qt would decode");
+}
+
+void TestDesktopFiles::everyWayToQtsKdeTheme()
+{
+    QFETCH(QByteArray, desktop);
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, qtTheme);
+    QFETCH(QByteArray, arguments);
+    QFETCH(QByteArray, session);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, logged);
+    runProgram(desktop, version, qtTheme, "[Icons]\nTheme=Downloaded\n", file, text, int(Moment::Start),
+               QStringLiteral("hicolor"), logged, arguments, session);
+}
+
+// Another program renames a crafted copy and a sound one over the desktop's file
+// without pause: each start reads the desktop's theme settings, each file dialog the
+// icon theme's index, and the program survives every one.
+void TestDesktopFiles::desktopFileRenamedOver_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("kdeglobals, at each start") << QString::fromLatin1(kKdeGlobals);
+    QTest::newRow("icon theme's index, at each file dialog")
+        << QString::fromLatin1(kIcons) + QStringLiteral("Downloaded/index.theme");
+}
+
+void TestDesktopFiles::desktopFileRenamedOver()
+{
+    QFETCH(QString, file);
+    runProgram("KDE", "5", {}, "[Icons]\nTheme=Downloaded\n", {}, {}, int(Moment::Start), QStringLiteral("Downloaded"),
+               {}, {}, {}, file);
+}
+
 void TestDesktopFiles::desktopFileBeforeQtReads()
 {
     QFETCH(QByteArray, desktop);
@@ -265,7 +417,14 @@ void TestDesktopFiles::desktopFileBeforeQtReads()
     QFETCH(int, moment);
     QFETCH(QString, theme);
     QFETCH(QByteArray, logged);
+    runProgram(desktop, version, qtTheme, kdeGlobals, file, text, moment, theme, logged);
+}
 
+void TestDesktopFiles::runProgram(const QByteArray &desktop, const QByteArray &version, const QByteArray &qtTheme,
+                                  const QByteArray &kdeGlobals, const QString &file, const QByteArray &text, int moment,
+                                  const QString &theme, const QByteArray &logged, const QByteArray &arguments,
+                                  const QByteArray &session, const QString &race)
+{
     TestSupport::TempHome home;
     QVERIFY(TestSupport::writeProgramSettings(home.path()));
     QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")), kServices));
@@ -281,8 +440,16 @@ void TestDesktopFiles::desktopFileBeforeQtReads()
     if (!file.isEmpty())
         QVERIFY(TestSupport::writeFile(home.filePath(file), text));
 
+    // The session's entries, one naming the desktop.
+    QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral("sessions/plasma.desktop")),
+                                   "[Desktop Entry]\nName=Plasma\nDesktopNames=KDE\n"));
+
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildSwitch), QString::number(moment));
+    if (race.isEmpty())
+        env.insert(QString::fromLatin1(kChildSwitch), QString::number(moment));
+    else
+        env.insert(QString::fromLatin1(kRaceSwitch), race);
+    env.insert(QString::fromLatin1(kArguments), QString::fromLatin1(arguments));
     env.insert(QString::fromLatin1(kExpectedTheme), theme);
     if (theme == QLatin1String("Downloaded") && file.isEmpty())
         env.insert(QString::fromLatin1(kExpectedIcon), QStringLiteral("tolvan-check"));
@@ -295,8 +462,11 @@ void TestDesktopFiles::desktopFileBeforeQtReads()
         else
             env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
     }
-    for (const char *name : {"KDE_FULL_SESSION", "DESKTOP_SESSION"})
+    for (const char *name : {"KDE_FULL_SESSION", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID", "KDEHOME", "KDEDIRS"})
         env.remove(QString::fromLatin1(name));
+    if (!session.isEmpty())
+        env.insert(QStringLiteral("DESKTOP_SESSION"),
+                   QString::fromLocal8Bit(session).replace(QLatin1String("~/"), home.path() + QLatin1Char('/')));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -313,6 +483,12 @@ void TestDesktopFiles::desktopFileBeforeQtReads()
             qInfo().noquote() << line;
     }
     QVERIFY2(passed, "the program did not start, show its file dialog and end cleanly under the limit");
+    // Qt read the checked copies beside links to the user's folders: those stay whole.
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf"))));
+    if (!race.isEmpty()) {
+        QVERIFY2(output.contains("child: ended"), output.constData());
+        return;
+    }
     QVERIFY(!output.contains("prompter message"));
 
     QByteArray log;
@@ -341,6 +517,8 @@ int main(int argc, char **argv)
     // A child starts the program before any application object exists, as the user does.
     if (qEnvironmentVariableIsSet(kChildSwitch))
         return runChild();
+    if (qEnvironmentVariableIsSet(kRaceSwitch))
+        return runRaceChild();
     QCoreApplication app(argc, argv);
     TestSupport::setAppNames();
     TestDesktopFiles test;
