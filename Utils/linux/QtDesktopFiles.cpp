@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -230,6 +234,57 @@ QByteArray namedTheme(int argc, char **argv, int *index)
     return named;
 }
 
+// The theme names Qt tries, in its order: the one named to it, then the desktop's.
+QStringList themeNamesTried(const QByteArray &named, const QByteArray &desktop)
+{
+    QStringList names;
+    if (!named.isEmpty())
+        names.append(QString::fromLocal8Bit(named.split(':').constFirst()).toLower());
+    if (!QGuiApplication::desktopSettingsAware())
+        return names;
+    static const QList<QByteArray> gtkBased = {"GNOME", "X-CINNAMON", "PANTHEON", "UNITY", "MATE", "XFCE", "LXDE"};
+    for (const QByteArray &name : desktop.split(':')) {
+        if (desktop == "KDE") {
+            names.append(QStringLiteral("kde"));
+        } else if (gtkBased.contains(name)) {
+            names << QStringLiteral("gtk3") << QStringLiteral("gnome");
+        } else {
+            const QString lower = QString::fromLatin1(name.toLower());
+            names.append(lower.startsWith(QLatin1String("x-")) ? lower.mid(2) : lower);
+        }
+    }
+    return names;
+}
+
+// Qt tries a theme plugin for each of those names before it makes a theme of its own:
+// where one answers (the desktop's own, for KDE), Qt's theme for KDE is not made, and
+// the plugin reads the desktop's settings its own way, from the user's folders.
+bool themePluginFirst(const QStringList &names)
+{
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (QString &folder : folders)
+        folder += QStringLiteral("/platformthemes");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString &folder : std::as_const(folders)) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.so")}, QDir::Files)) {
+            // The plugin's keys, read without loading it.
+            const QJsonArray keys = QPluginLoader(file.absoluteFilePath())
+                                        .metaData()
+                                        .value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys) {
+                if (names.contains(key.toString(), Qt::CaseInsensitive))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 QString themeFileName(const QString &path)
 {
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -445,6 +500,10 @@ void settleTheme(int argc, char **argv)
             folders.append({folder, {}});
         const QList<Refused> refused = checkThemeFiles(folders, &checked);
         s.refusedAtStart += refused;
+        // A theme plugin first: nothing of Qt's reads them, and the plugin's own settings
+        // stay the user's folders; only a value Qt would decode keeps the theme away.
+        if (refused.isEmpty() && themePluginFirst(themeNamesTried(named, desktopNames)))
+            return;
         if (refused.isEmpty()) {
             QStringList paths;
             for (const ConfigView &folder : std::as_const(folders))
