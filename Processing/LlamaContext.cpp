@@ -506,7 +506,9 @@ void LlamaContext::forgetPrefix()
 {
     m_savedPrefixTokens.clear();
     m_savedPrefixState.clear();
+    m_savedStateTokens = 0;
     m_savedPrefixOwner = nullptr;
+    m_pendingPrefix.clear();
 }
 
 void LlamaContext::requestCancel()

@@ -146,6 +146,8 @@ private:
                     QString &error);
     bool restorePrefix(const std::vector<Token> &prefix);
     void savePrefix(const std::vector<Token> &prefix);
+    bool prefixTrimmable() const;
+    void keepPendingPrefix();
     bool sampleReply(const LlamaParams &params, const LlamaTokenCallback &tokenCallback, QString &answer,
                      QString &error);
     bool generateGuarded(const std::vector<LlamaMessage> &messages, const LlamaParams &params,
@@ -181,7 +183,10 @@ private:
 
     std::vector<Token> m_savedPrefixTokens;
     std::vector<std::uint8_t> m_savedPrefixState;
+    size_t m_savedStateTokens = 0; // the prefix and what was read after it when saved
     const llama_context *m_savedPrefixOwner = nullptr;
+    // A prefix read with the rest of its prompt, saved once the first token is sampled.
+    std::vector<Token> m_pendingPrefix;
 
     std::atomic<bool> m_cancelRequested{false};
     std::atomic<bool> m_busy{false};

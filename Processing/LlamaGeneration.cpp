@@ -227,12 +227,21 @@ bool LlamaContext::readPrompt(const std::vector<Token> &tokens, const std::vecto
                               QString &error)
 {
     llama_memory_clear(llama_get_memory(m_ctx), true);
+    m_pendingPrefix.clear();
 
     restored = 0;
     if (!prefix.empty()) {
         if (restorePrefix(prefix)) {
             restored = prefix.size();
+        } else if (prefixTrimmable()) {
+            // Read with the rest in full batches: the few tokens after a prefix,
+            // read on their own, cost the CPU's attention about as much as a whole
+            // batch. The state is saved once the prompt is in (keepPendingPrefix)
+            // and cut back to the prefix when restored.
+            m_pendingPrefix = prefix;
         } else {
+            // A sliding-window or recurrent memory cannot drop later tokens: its
+            // state is saved where the prefix ends.
             if (!decodeRange(tokens, 0, prefix.size(), error)) {
                 failureKind = 5;
                 return false;
@@ -247,11 +256,14 @@ bool LlamaContext::readPrompt(const std::vector<Token> &tokens, const std::vecto
     }
 
     if (!decodeRange(tokens, restored, tokens.size(), error)) {
+        m_pendingPrefix.clear();
         failureKind = 5;
         return false;
     }
-    if (m_cancelRequested.load())
+    if (m_cancelRequested.load()) {
         cancelled = true;
+        keepPendingPrefix();
+    }
     return true;
 }
 
@@ -259,7 +271,9 @@ bool LlamaContext::restorePrefix(const std::vector<Token> &prefix)
 {
     if (m_savedPrefixOwner != m_ctx || m_savedPrefixState.empty() || m_savedPrefixTokens != prefix)
         return false;
-    if (llama_state_seq_set_data(m_ctx, m_savedPrefixState.data(), m_savedPrefixState.size(), 0) != 0) {
+    if (llama_state_seq_set_data(m_ctx, m_savedPrefixState.data(), m_savedPrefixState.size(), 0) != 0
+        && (m_savedStateTokens <= prefix.size()
+            || llama_memory_seq_rm(llama_get_memory(m_ctx), 0, llama_pos(prefix.size()), -1))) {
         prefixReused = true;
         return true;
     }
@@ -282,11 +296,28 @@ void LlamaContext::savePrefix(const std::vector<Token> &prefix)
         return;
     }
     m_savedPrefixState.resize(written);
+    m_savedStateTokens = size_t(qMax(llama_memory_seq_pos_max(llama_get_memory(m_ctx), 0) + 1, 0));
     m_savedPrefixTokens = prefix;
     m_savedPrefixOwner = m_ctx;
     logLine(Logger::INFO, QStringLiteral("Saved prompt prefix: %1 tokens, %2 MiB")
                               .arg(prefix.size())
                               .arg(double(written) / 1048576.0, 0, 'f', 1));
+}
+
+bool LlamaContext::prefixTrimmable() const
+{
+    return llama_model_n_swa(m_model) == 0 && !llama_model_is_recurrent(m_model) && !llama_model_is_hybrid(m_model);
+}
+
+void LlamaContext::keepPendingPrefix()
+{
+    if (m_pendingPrefix.empty())
+        return;
+    const std::vector<Token> prefix = std::move(m_pendingPrefix);
+    m_pendingPrefix.clear();
+    // A request stopped inside the prefix leaves nothing worth keeping.
+    if (llama_memory_seq_pos_max(llama_get_memory(m_ctx), 0) + 1 >= llama_pos(prefix.size()))
+        savePrefix(prefix);
 }
 
 bool LlamaContext::sampleReply(const LlamaParams &params, const LlamaTokenCallback &tokenCallback, QString &answer,
@@ -327,6 +358,9 @@ bool LlamaContext::sampleReply(const LlamaParams &params, const LlamaTokenCallba
                 break;
             }
         }
+        // Saved after the first piece went out, while the context holds the prompt alone.
+        if (i == 0)
+            keepPendingPrefix();
 
         ++i;
         if (P + i >= contextTokens) {
@@ -345,6 +379,7 @@ bool LlamaContext::sampleReply(const LlamaParams &params, const LlamaTokenCallba
             break;
         }
     }
+    keepPendingPrefix();
     // A reply never loses its last bytes: a cut sequence goes out as U+FFFD.
     if (!stoppedByCaller && utf8.hasPending()) {
         const QString rest = utf8.flush();

@@ -7,8 +7,9 @@
 // alternate which side goes first. A
 // generated model, a transcript of about 8,000 tokens answered in full, every
 // run cold (the model loaded anew). Prints both medians with their spread and
-// the load, and our time over the bare call's (the median of each round's pair). Goals: at most 1.1, and the
-// absolute time. With --busy the rounds run again while stress-ng keeps half
+// the load, and our time over the bare call's (the median of each round's pair), by the clock and by
+// each process's processor time to that point (steadier where other work shares the cores). Goals:
+// at most 1.1, and the absolute time. With --busy the rounds run again while stress-ng keeps half
 // the cores busy.
 //
 // Usage: bench_chat_first_piece [runs] [--busy]   (5 by default; the model is kept in bench/models)
@@ -33,6 +34,7 @@
 #include <llama.h>
 
 #include <dlfcn.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +46,19 @@ constexpr int kTranscriptTokens = 8000;
 
 void quiet(ggml_log_level, const char *, void *) {}
 
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+struct Timing
+{
+    double seconds = -1;
+    double processor = -1;
+};
+
 bool oursLoadsBlas()
 {
     return !GgmlBackends::optimisedBlas(QDir(GgmlBackends::moduleFolder()).filePath(QStringLiteral("libggml-blas.so")))
@@ -51,11 +66,12 @@ bool oursLoadsBlas()
 }
 
 // Load, tokenize the rendered prompt, decode it and sample one token, as an
-// application would with nothing around it. Seconds, or a negative value.
-double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const LlamaParams &p, int nCtx)
+// application would with nothing around it. Seconds, or negative values.
+Timing bareFirstToken(const QString &modelPath, const QByteArray &prompt, const LlamaParams &p, int nCtx)
 {
     QElapsedTimer t;
     t.start();
+    const double cpu0 = processorSeconds();
     llama_model_params mp = llama_model_default_params();
     mp.n_gpu_layers = 0;
     mp.load_mode = p.lockMemory ? LLAMA_LOAD_MODE_MMAP_MLOCK : LLAMA_LOAD_MODE_AUTO;
@@ -63,7 +79,7 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
     mp.devices = none;
     llama_model *model = llama_model_load_from_file(modelPath.toUtf8().constData(), mp);
     if (!model)
-        return -1;
+        return {};
     const int threads = int(p.threads);
     llama_context_params cp = llama_context_default_params();
     cp.n_ctx = uint32_t(nCtx);
@@ -92,7 +108,7 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
             setThreads(threads);
         dlclose(blas);
     }
-    double seconds = -1;
+    Timing timing;
     if (ctx && pool) {
         const llama_vocab *vocab = llama_model_get_vocab(model);
         std::vector<llama_token> tokens(size_t(prompt.size()) + 16);
@@ -111,7 +127,8 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
             llama_sampler_chain_add(chain, llama_sampler_init_temp(p.temperature));
             llama_sampler_chain_add(chain, llama_sampler_init_dist(LLAMA_DEFAULT_SEED));
             llama_sampler_sample(chain, ctx, -1);
-            seconds = t.nsecsElapsed() / 1e9;
+            timing.seconds = t.nsecsElapsed() / 1e9;
+            timing.processor = processorSeconds() - cpu0;
             llama_sampler_free(chain);
         }
     }
@@ -120,7 +137,7 @@ double bareFirstToken(const QString &modelPath, const QByteArray &prompt, const 
     if (pool)
         poolFree(pool);
     llama_model_free(model);
-    return seconds;
+    return timing;
 }
 
 } // namespace
@@ -151,9 +168,9 @@ int main(int argc, char *argv[])
             ggml_backend_unload(blas);
         llama_backend_init();
         llama_log_set(&quiet, nullptr);
-        const double s = bareFirstToken(args.at(1), promptFile.readAll(), p, args.at(3).toInt());
-        std::printf("%.6f\n", s);
-        return s < 0 ? 1 : 0;
+        const Timing timing = bareFirstToken(args.at(1), promptFile.readAll(), p, args.at(3).toInt());
+        std::printf("%.6f %.6f\n", timing.seconds, timing.processor);
+        return timing.seconds < 0 ? 1 : 0;
     }
     QStringList rest = args;
     const bool busy = rest.removeAll(QStringLiteral("--busy")) > 0;
@@ -207,19 +224,27 @@ int main(int argc, char *argv[])
         const QByteArray out = BenchFigures::runSide(
             {QStringLiteral("--bare"), modelPath, promptPath, QString::number(nCtx), QString::number(used.batchSize),
              QString::number(threads), QString::number(used.topK), QString::number(double(used.topP))});
-        return out.isEmpty() ? -1.0 : out.trimmed().split('\n').constLast().toDouble();
+        const QList<QByteArray> fields = out.trimmed().split('\n').constLast().split(' ');
+        Timing timing;
+        if (fields.size() == 2) {
+            timing.seconds = fields.at(0).toDouble();
+            timing.processor = fields.at(1).toDouble();
+        }
+        return timing;
     };
     // Interleaved rounds; the median of the rounds' own ratios, or a negative value when a side failed.
     const auto rounds = [&]() -> double {
         std::vector<double> ours;
         std::vector<double> bare;
+        std::vector<double> oursProcessor;
+        std::vector<double> bareProcessor;
         LlamaParams lastUsed;
         int lastContext = 0;
         int lastThreads = 0;
         for (int r = 0; r < runs; ++r) {
             const QString load = BenchFigures::load();
             // Odd rounds start with the bare side, on the prompt and threads of the round before.
-            double b = -1;
+            Timing b;
             if (r % 2 == 1)
                 b = runBare(lastUsed, lastContext, lastThreads);
             QByteArray prompt;
@@ -233,16 +258,20 @@ int main(int argc, char *argv[])
                 QEventLoop loop;
                 QElapsedTimer t;
                 double first = -1;
+                double cpu0 = 0;
+                double cpu = -1;
                 QObject::connect(&engine, &ChatEngine::loadingChanged, &engine, [&] {
                     if (engine.loading() || first >= 0)
                         return;
                     first = t.nsecsElapsed() / 1e9;
+                    cpu = processorSeconds() - cpu0;
                     engine.stopGeneration();
                 });
                 QObject::connect(&engine, &ChatEngine::generationComplete, &loop, &QEventLoop::quit);
                 QObject::connect(&engine, &ChatEngine::errorOccurred, &loop,
                                  [](const QString &e) { std::fprintf(stderr, "chat failed: %s\n", qPrintable(e)); });
                 QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+                cpu0 = processorSeconds();
                 t.start();
                 engine.sendMessage(question);
                 loop.exec();
@@ -251,6 +280,7 @@ int main(int argc, char *argv[])
                     return -1;
                 }
                 ours.push_back(first);
+                oursProcessor.push_back(cpu);
                 const ChatPrompt::Assembly &a = engine.worker()->lastAssembly();
                 used = a.params;
                 nCtx = a.params.contextSize;
@@ -276,13 +306,14 @@ int main(int argc, char *argv[])
             lastThreads = threads;
             if (r % 2 == 0)
                 b = runBare(used, nCtx, threads);
-            if (b < 0) {
+            if (b.seconds < 0 || b.processor < 0) {
                 std::fprintf(stderr, "the bare call failed\n");
                 return -1;
             }
-            bare.push_back(b);
-            std::printf("run %d: chat %.3f s, bare %.3f s, %d threads  (%s)\n", r + 1, ours.back(), b, threads,
-                        qPrintable(load));
+            bare.push_back(b.seconds);
+            bareProcessor.push_back(b.processor);
+            std::printf("run %d: chat %.3f s (processor %.3f s), bare %.3f s (processor %.3f s), %d threads  (%s)\n",
+                        r + 1, ours.back(), oursProcessor.back(), b.seconds, b.processor, threads, qPrintable(load));
             std::fflush(stdout);
         }
         const BenchFigures::Spread o1 = BenchFigures::spread(ours);
@@ -290,8 +321,13 @@ int main(int argc, char *argv[])
         std::printf("sendMessage to first piece: %s s  (%s)\n", qPrintable(BenchFigures::describe(o1)),
                     qPrintable(BenchFigures::load()));
         std::printf("bare load, decode, first sample: %s s\n", qPrintable(BenchFigures::describe(b1)));
+        std::printf("processor time, chat: %s s, bare: %s s\n",
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(oursProcessor))),
+                    qPrintable(BenchFigures::describe(BenchFigures::spread(bareProcessor))));
         std::printf("ratio chat / bare: %s (goal <= 1.1); first piece %.2f s for an 8,000-token prompt\n",
                     qPrintable(BenchFigures::describePaired(ours, bare)), o1.median);
+        std::printf("ratio of processor time chat / bare: %s (goal <= 1.1)\n",
+                    qPrintable(BenchFigures::describePaired(oursProcessor, bareProcessor)));
         return BenchFigures::pairedRatio(ours, bare).median;
     };
 

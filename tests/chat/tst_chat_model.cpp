@@ -134,6 +134,17 @@ private slots:
         QSignalSpy finished(&worker, &ChatWorker::finished);
         QSignalSpy failed(&worker, &ChatWorker::failed);
 
+        // The prompt is read as the bare library reads it, in full batches (one
+        // here), though its transcript is kept for the next question, which reads
+        // only what follows the transcript.
+        const auto prefills = [](qsizetype mark) {
+            QStringList out;
+            for (const QByteArray &line : TestSupport::logText().mid(mark).split('\n'))
+                if (const qsizetype at = line.indexOf("llama prefill: tokens "); at >= 0)
+                    out.append(QString::fromUtf8(line.mid(at + 22)).section(QLatin1String(" in "), 0, 0));
+            return out;
+        };
+        qsizetype mark = TestSupport::logText().size();
         worker.generate(workerRequest(m_wideModel, QStringLiteral("We agreed on the budget."), 1));
         QCOMPARE(failed.size(), 0);
         QCOMPARE(mode.last().at(1).toString(), QStringLiteral("full"));
@@ -142,8 +153,16 @@ private slots:
         QVERIFY(tokens.size() >= 1);
         QCOMPARE(tokens.first().first().toULongLong(), 1ull);
         QVERIFY(!worker.context().prefixReused);
+        const int prompt = worker.context().promptTokens;
+        QCOMPARE(prefills(mark), QStringList{QStringLiteral("0..%1 of %1").arg(prompt)});
+        mark = TestSupport::logText().size();
         worker.generate(workerRequest(m_wideModel, QStringLiteral("We agreed on the budget."), 2));
         QVERIFY(worker.context().prefixReused);
+        const QStringList again = prefills(mark);
+        QCOMPARE(again.size(), 1);
+        const int restored = again.first().section(QLatin1String(".."), 0, 0).toInt();
+        QVERIFY2(restored > prompt / 2 && prompt - restored < 40, qPrintable(again.first()));
+        QCOMPARE(again.first(), QStringLiteral("%1..%2 of %2").arg(restored).arg(prompt));
 
         connect(&worker, &ChatWorker::modeResolved, &worker,
                 [&worker](quint64 n) { worker.cancelThrough(n); });
