@@ -258,7 +258,8 @@ QStringList themeNamesTried(const QByteArray &named, const QByteArray &desktop)
 
 // Qt tries a theme plugin for each of those names before it makes a theme of its own:
 // where one answers (the desktop's own, for KDE), Qt's theme for KDE is not made, and
-// the plugin reads the desktop's settings its own way, from the user's folders.
+// the plugin reads the desktop's settings its own way, from the user's folders. The
+// portal's plugin is no such answer: it makes Qt's theme for the desktop beneath it.
 bool themePluginFirst(const QStringList &names)
 {
     QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
@@ -276,6 +277,9 @@ bool themePluginFirst(const QStringList &names)
                                         .toObject()
                                         .value(QLatin1String("Keys"))
                                         .toArray();
+            // The portal's plugin makes Qt's own theme for the desktop beneath its own.
+            if (keys.contains(QJsonValue(QStringLiteral("xdgdesktopportal"))))
+                continue;
             for (const QJsonValue &key : keys) {
                 if (names.contains(key.toString(), Qt::CaseInsensitive))
                     return true;

@@ -394,16 +394,21 @@ void TestDesktopFiles::everyWayToQtsKdeTheme()
 void TestDesktopFiles::desktopFileRenamedOver_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("kdeglobals, at each start") << QString::fromLatin1(kKdeGlobals);
+    QTest::addColumn<QByteArray>("qtTheme");
+    QTest::newRow("kdeglobals, at each start") << QString::fromLatin1(kKdeGlobals) << QByteArray();
+    // The portal's theme makes Qt's theme for the desktop beneath its own.
+    QTest::newRow("kdeglobals under the portal's theme, at each start")
+        << QString::fromLatin1(kKdeGlobals) << QByteArray("xdgdesktopportal");
     QTest::newRow("icon theme's index, at each file dialog")
-        << QString::fromLatin1(kIcons) + QStringLiteral("Downloaded/index.theme");
+        << QString::fromLatin1(kIcons) + QStringLiteral("Downloaded/index.theme") << QByteArray();
 }
 
 void TestDesktopFiles::desktopFileRenamedOver()
 {
     QFETCH(QString, file);
-    runProgram("KDE", "5", {}, "[Icons]\nTheme=Downloaded\n", {}, {}, int(Moment::Start), QStringLiteral("Downloaded"),
-               {}, {}, {}, file);
+    QFETCH(QByteArray, qtTheme);
+    runProgram("KDE", "5", qtTheme, "[Icons]\nTheme=Downloaded\n", {}, {}, int(Moment::Start),
+               QStringLiteral("Downloaded"), {}, {}, {}, file);
 }
 
 void TestDesktopFiles::desktopFileBeforeQtReads()
