@@ -355,8 +355,12 @@ void pickWindows(const Fts5TableTokenizer &tokenizer, const QByteArrayList &phra
 }
 
 // Below this many bytes of text the rows are scanned on the calling thread: handing them
-// to other threads would cost more than it saves.
-constexpr qsizetype kParallelBytes = 256 * 1024;
+// to other threads would cost more than it saves. The rows a view shows at once (a few
+// dozen hour-long transcripts) stay below it: the pool's threads are gone after half a
+// minute idle, and starting them again for the first search after a pause, or waking
+// them on a busy machine, cost several times the scan of those rows here (about 3 ms a
+// megabyte).
+constexpr qsizetype kParallelBytes = 4 * 1024 * 1024;
 
 // Picks every row's windows. Plain ASCII rows are scanned on the pool's threads, as the
 // view waits for the passages of the transcripts it shows; the tokenizer holds state of

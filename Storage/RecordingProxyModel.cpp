@@ -331,6 +331,7 @@ void RecordingProxyModel::refreshMatches(Refresh refresh)
     // A new language shows other dates: their texts are made again.
     forgetTextsOfOtherLanguage();
     m_foldedSearch = RecordingRowKeyMaker::folded(m_searchText);
+    m_searchMatcher.setPattern(m_foldedSearch);
     // The hits a scan under way has shown stay while a scan of the same text replaces it
     // (also where the index has become ready meanwhile), and after, where they still match.
     const bool carry = refresh == Refresh::SameSearch && searching();
@@ -544,7 +545,9 @@ bool RecordingProxyModel::accepts(int sortedRow) const
     if (m_foldedSearch.contains(RecordingRowKeys::kSeparator))
         return fallbackMatch(source->index(sourceRow, 0));
     ensureSearchable();
-    return RecordingRowKeyMaker::matches(m_searchTexts[size_t(sourceRow)], m_foldedSearch);
+    // As RecordingRowKeyMaker::matches finds it, with the search's skip table made once
+    // for every row.
+    return m_searchMatcher.indexIn(m_searchTexts[size_t(sourceRow)]) >= 0;
 }
 
 // A search text holding the keys' separator: each text on its own.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QStringMatcher>
 #include <QTimer>
 
 #include "Storage/RecordingManager.h"
@@ -191,6 +192,7 @@ private:
     QString m_searchText;
     int m_folderFilter = AllFolders;
     QString m_foldedSearch;
+    QStringMatcher m_searchMatcher; // finds m_foldedSearch
     mutable std::vector<RecordingRowKeys> m_keys;
     // Each source row's search text beside its keys (null: not made yet); empty until a
     // search asks for them, then as long as m_keys.

@@ -22,6 +22,11 @@ namespace {
 
 // Looks of the check between two readings of its thread's processor time (a system call).
 constexpr int kLooksPerClock = 16;
+// The page cache of the check's connection, in KiB. The check reads each page of the
+// index and of the texts once, in order: a small cache reads it as fast as SQLite's
+// default of 2,000 KiB, which a large library's check (minutes, after the first frame)
+// would hold filled for as long as the idle window runs beside it.
+constexpr int kCheckPageCacheKib = 256;
 
 // What the progress handler of the check's connection looks at.
 struct CheckWatch
@@ -134,6 +139,7 @@ SearchIndexRepair::Outcome SearchIndexCheck::inFull(SearchIndexRepair::Checker *
             outcome = {checker->stopping.load() ? Verdict::Interrupted : Verdict::Failed, error};
         } else {
             sqlite3 *handle = handleOf(db);
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckPageCacheKib));
             CheckWatch watch{checker, thread, threadProcessorTimeNs()};
             sqlite3_progress_handler(handle, kStepsPerLook, &checkLook, &watch);
             QStringList findings;

@@ -8,10 +8,13 @@
 // debounce's 200 ms, each query in rounds of its own and all of them interleaved, beside
 // the text set on the model as the debounce sets it and the store's search apart; the
 // session's first search, typed in processes of their own (--first-runs N per query, 5
-// unless given; 0 leaves it out); store changes until their frames (the writes apart from
-// the window's part) and the list reload alone, whether the list keeps its place across a
-// change, and the first frame of the full library against an empty one, with the
-// machine's load.
+// unless given; 0 leaves it out; --only-first-search leaves out what follows it); store
+// changes until their frames (the writes apart from the window's part) and the list
+// reload alone, whether the list keeps its place across a change, and the first frame of
+// the full library against an empty one, with the machine's load. --library DIR fills
+// the folder DIR in place of a temporary one, unless it holds recordings already, which
+// are then used as they are (a profiler can run the first-search side, --first-search
+// DIR QUERY, on it).
 // Goals: 95th percentile under 16 ms while scrolling, every search's frame within 20 ms
 // at 10,000 recordings, the session's first one included, and within 100 ms at 50,000, a
 // change on screen within 100 ms with the place kept, the first frame at most 300 ms later
@@ -25,6 +28,7 @@
 // thread's processor time, its wait for a processor and its page faults in them. Goal:
 // p95 within 20 % of the gaps without a repair, and none over 50 ms.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
@@ -118,6 +122,13 @@ QString pragma(const QString &name)
 {
     QSqlQuery query(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)));
     return query.exec(QStringLiteral("PRAGMA ") + name) && query.next() ? query.value(0).toString() : QStringLiteral("?");
+}
+
+// How many recordings the open library holds.
+int libraryRecordings()
+{
+    QSqlQuery query(QSqlDatabase::database(QString(DatabaseManager::CONNECTION_NAME)));
+    return query.exec(QStringLiteral("SELECT count(*) FROM recordings")) && query.next() ? query.value(0).toInt() : 0;
 }
 
 // The searches: each query kind of the store's benchmark and a date as the list shows it.
@@ -631,6 +642,14 @@ int main(int argc, char **argv)
         repairRounds = std::max(1, args.at(at + 1).toInt());
         args.remove(at, 2);
     }
+    // A library folder of the caller's, filled unless it holds recordings already: runs
+    // after the first reuse it, and a profiler can run the first-search side on it.
+    QString libraryDir;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--library")); at > 0 && at + 1 < args.size()) {
+        libraryDir = QDir(args.at(at + 1)).absolutePath();
+        args.remove(at, 2);
+    }
+    const bool onlyFirstSearch = args.removeAll(QStringLiteral("--only-first-search")) > 0;
     int firstRuns = 5;
     if (const qsizetype at = args.indexOf(QStringLiteral("--first-runs")); at > 0 && at + 1 < args.size()) {
         firstRuns = std::max(0, args.at(at + 1).toInt());
@@ -650,7 +669,18 @@ int main(int argc, char **argv)
     const double emptyFirst = firstFrameMs(out);
 
     TestSupport::MainScreenHarness harness;
-    if (!harness.openLibrary() || !TestSupport::seedLibrary(harness.libraryDir(), s_recordings, s_words, 42, s_index)) {
+    if (!libraryDir.isEmpty() && !QDir().mkpath(libraryDir)) {
+        out << "cannot make the folder " << libraryDir << "\n";
+        return 1;
+    }
+    if (!harness.openLibrary(libraryDir)) {
+        out << "cannot make the library\n";
+        return 1;
+    }
+    const int held = libraryRecordings();
+    if (held > 0) {
+        out << "The library in " << libraryDir << " holds " << held << " recordings already; it is used as it is\n";
+    } else if (!TestSupport::seedLibrary(harness.libraryDir(), s_recordings, s_words, 42, s_index)) {
         out << "cannot make the library\n";
         return 1;
     }
@@ -677,6 +707,8 @@ int main(int argc, char **argv)
     }
     if (firstRuns > 0)
         firstSearchFigures(harness.libraryDir(), firstRuns, out);
+    if (onlyFirstSearch)
+        return 0;
     searchFigures(harness, out);
 
     QObject *list = harness.item(QStringLiteral("libraryList"));
