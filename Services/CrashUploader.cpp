@@ -263,7 +263,9 @@ QJsonObject CrashUploader::buildBody(const QString &text, const QString &path, c
     // before its first path (module names of call-stack frames carry none). A
     // line that starts none of the record's own lines goes on the one before:
     // a name broken over lines is reduced whole.
-    QStringList lines = recordLines(text);
+    // An earlier version's record goes without its free text: its rule kept words
+    // of some file names, which no rule can tell from other words now.
+    QStringList lines = recordLines(CrashReporter::withoutEarlierText(text));
     for (QString &line : lines)
         line = CrashReporter::withoutPaths(line);
 

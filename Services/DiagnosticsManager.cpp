@@ -94,7 +94,7 @@ QString DiagnosticsManager::exportDiagnostics()
         return QString();
     }
     copyRecentLogs(appData() + QStringLiteral("/logs"), folder + QStringLiteral("/logs"), kLogDays);
-    copyRecentFiles(CrashReporter::crashDirectory(), folder + QStringLiteral("/crashes"), kCrashDays);
+    copyRecentCrashRecords(CrashReporter::crashDirectory(), folder + QStringLiteral("/crashes"), kCrashDays);
     writeSystemInfo(folder);
     const QString settingsFile = AppSettings::instance()->fileName();
     if (QFileInfo::exists(settingsFile))
@@ -109,7 +109,7 @@ QString DiagnosticsManager::exportDiagnostics()
     return result;
 }
 
-bool DiagnosticsManager::copyRecentFiles(const QString &from, const QString &to, int days)
+bool DiagnosticsManager::copyRecentCrashRecords(const QString &from, const QString &to, int days)
 {
     const QDir source(from);
     if (!source.exists())
@@ -121,7 +121,29 @@ bool DiagnosticsManager::copyRecentFiles(const QString &from, const QString &to,
     for (const QFileInfo &file : files) {
         if (file.lastModified() < cutoff)
             continue;
-        any = QFile::copy(file.absoluteFilePath(), to + QLatin1Char('/') + file.fileName()) || any;
+        const QString target = to + QLatin1Char('/') + file.fileName();
+        if (file.suffix() == QLatin1String("dmp")) {
+            any = QFile::copy(file.absoluteFilePath(), target) || any;
+            continue;
+        }
+        QByteArray bytes;
+        bool tooLarge = false;
+        // Larger than any record of ours: not one, and not read as one.
+        if (!CrashReporter::readBounded(file.absoluteFilePath(), CrashReporter::kRecordLimitBytes, &bytes, &tooLarge)
+            || tooLarge)
+            continue;
+        int leftOut = 0;
+        const QString kept = CrashReporter::withoutEarlierText(QString::fromUtf8(bytes), &leftOut);
+        if (leftOut > 0) {
+            bytes = kept.toUtf8();
+            if (!bytes.endsWith('\n'))
+                bytes += '\n';
+            bytes += "[" + QByteArray::number(leftOut)
+                     + " lines of detail left out: an earlier version wrote this record, and its rule kept words"
+                       " of file names]\n";
+        }
+        QFile out(target);
+        any = (out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && out.write(bytes) == bytes.size()) || any;
     }
     return any;
 }

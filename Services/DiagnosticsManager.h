@@ -46,7 +46,10 @@ public:
     Q_INVOKABLE void revealLastExport();
     Q_INVOKABLE void resetCpuFallback();
 
-    static bool copyRecentFiles(const QString &from, const QString &to, int days);
+    // The crash records of the last days: an earlier version's record goes in
+    // without its free text, which may hold words of file names (the file stays
+    // here as it is).
+    static bool copyRecentCrashRecords(const QString &from, const QString &to, int days);
     // The log files of the last days with the runs this version wrote: an earlier
     // version's lines may name files, and they stay on this machine.
     static bool copyRecentLogs(const QString &from, const QString &to, int days);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -336,8 +337,8 @@ QString CrashReporter::writeReport(const QString &crashName, const QString &stag
         return QString();
     char version[kVersionSize];
     loadText(versionText, kVersionSize, version, sizeof version);
-    QString text = QStringLiteral("crash: %1\nstage: %2\nversion: %3\n")
-                       .arg(crashName, stage, QString::fromLatin1(version));
+    QString text = QStringLiteral("crash: %1\nstage: %2\nversion: %3\n%4\n")
+                       .arg(crashName, stage, QString::fromLatin1(version), QLatin1String(kNamesReducedLine));
     // A record names no folder of the user's: every path in it is reduced as the
     // log reduces it, whoever wrote the line.
     for (QString line : lines) {
@@ -404,4 +405,41 @@ int CrashReporter::removeMemoryDumps()
     if (removed > 0)
         logLine(Logger::INFO, QStringLiteral("[CrashReporter] Removed %1 memory dump(s)").arg(removed));
     return removed;
+}
+
+QString CrashReporter::withoutEarlierText(const QString &record, int *leftOut)
+{
+    if (leftOut)
+        *leftOut = 0;
+    const QStringList lines = record.split(QLatin1Char('\n'));
+    const QLatin1String marker(kNamesReducedLine);
+    for (const QString &line : lines) {
+        if (line == marker || (line.endsWith(QLatin1Char('\r')) && line.chopped(1) == marker))
+            return record;
+    }
+
+    static const QRegularExpression code(QStringLiteral(R"(^detail: code=0x[0-9a-fA-F]+ at \S+\r?$)"));
+    QStringList kept;
+    bool inBacktrace = false;
+    int dropped = 0;
+    for (const QString &line : lines) {
+        const bool crash = line.startsWith(QLatin1String("crash: "));
+        if (line.trimmed().isEmpty() || crash)
+            inBacktrace = false;
+        if (inBacktrace || line.trimmed().isEmpty() || crash || line.startsWith(QLatin1String("stage: "))
+            || line.startsWith(QLatin1String("version: ")) || code.match(line).hasMatch()) {
+            kept.append(line);
+        } else if (line.startsWith(QLatin1String("backtrace:"))) {
+            kept.append(line);
+            inBacktrace = true;
+        } else if (line.startsWith(QLatin1String("detail: "))) {
+            kept.append(QStringLiteral("detail: [left out]"));
+            ++dropped;
+        } else {
+            ++dropped;
+        }
+    }
+    if (leftOut)
+        *leftOut = dropped;
+    return kept.join(QLatin1Char('\n'));
 }

@@ -85,6 +85,16 @@ public:
     // and "[path removed]"; any other text keeps its words, line breaks as blanks.
     static QString withoutPaths(const QString &text);
 
+    // The line under "version:" in every entry this version writes: its text was
+    // reduced with each file name taken whole. An earlier version's rule kept the
+    // words of some names before "[path removed]", where no later rule finds them.
+    static constexpr const char *kNamesReducedLine = "names: reduced whole";
+    // A record as it may leave this machine. One that carries that line comes back
+    // as it is; of an earlier version's, only the crash, stage and version lines, a
+    // detail's exception code and the backtrace's frames, any other detail as
+    // "detail: [left out]". leftOut: the lines left out or emptied.
+    static QString withoutEarlierText(const QString &record, int *leftOut = nullptr);
+
 private:
     CrashReporter() = delete;
 };

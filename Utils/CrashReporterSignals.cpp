@@ -449,6 +449,8 @@ void onCrashSignal(int signal, siginfo_t *info, void *)
         l.add("\nversion: ");
         l.add(version);
         l.add("\n");
+        l.add(CrashReporter::kNamesReducedLine);
+        l.add("\n");
         writeAll(fd, head, l.length);
 
         markCrashStageInMarker();
@@ -780,6 +782,8 @@ void CrashReporter::writeCrashRecord(const char *crashName, const char *detail)
     writeText(fd, stage);
     writeText(fd, "\nversion: ");
     writeText(fd, version);
+    writeText(fd, "\n");
+    writeText(fd, CrashReporter::kNamesReducedLine);
     writeText(fd, "\n");
     writeOptionalLines(fd);
     writeText(fd, "backtrace:\n");

@@ -258,10 +258,11 @@ private slots:
         // The terminate entry first, then the abort that follows it.
         QCOMPARE(record.count("crash: "), 2);
         QVERIFY2(record.startsWith("crash: std::terminate\ndetail: could not read [path removed]\n"
-                                   "stage: whisper-run-cpu\nversion: 1.2.3\nbacktrace:\n"),
+                                   "stage: whisper-run-cpu\nversion: 1.2.3\nnames: reduced whole\nbacktrace:\n"),
                  record.constData());
         const qsizetype second = record.indexOf("\n\ncrash: SIGABRT (6) fault_addr=");
         QVERIFY(second > 0);
+        QVERIFY(record.mid(second).contains("\nversion: 1.2.3\nnames: reduced whole\n"));
         QVERIFY(!record.contains("someone"));
         QVERIFY(!record.contains("meeting.flac"));
         checkBacktrace(record.left(second + 1));

@@ -16,8 +16,10 @@
 #include "BoundedAnswer.h"
 #include "LocalHttpServer.h"
 #include "TestSupport.h"
+#include "tests/support/AwkwardFileNames.h"
 #include "Utils/CrashReporter.h"
 #include "Services/CrashUploader.h"
+#include "Services/DiagnosticsManager.h"
 #include "Utils/Logger.h"
 
 using TestSupport::TempHome;
@@ -355,7 +357,7 @@ private slots:
         QFETCH(QJsonObject, expected);
         QFETCH(QString, rawLine);
         const QByteArray text = line + (line.contains("version: ") ? "" : "version: 1.1.7\n")
-                                + "gpu: cpu\nbacktrace:\nlibtolvan_core.so(+0x20) [0x2]\n"
+                                + CrashReporter::kNamesReducedLine + "\ngpu: cpu\nbacktrace:\nlibtolvan_core.so(+0x20) [0x2]\n"
                                   "Quokka board.gguf(+0x10) [0x1]\nlibc.so.6(+0x30) [0x3]\n\n";
         const QJsonObject body = CrashUploader::buildBody(QString::fromUtf8(text), QStringLiteral("/nowhere/crash_2026-03-01_10-00-00.txt"),
                                                           QStringLiteral("dev"), QStringLiteral("1.1.8"));
@@ -392,9 +394,80 @@ private slots:
         const QString cut = CrashUploader::cutUtf8(QStringLiteral("ab") + euro, CrashUploader::kRawLimitBytes);
         QCOMPARE(cut.toUtf8().size(), 2 + 3 * ((CrashUploader::kRawLimitBytes - 2) / 3));
         QVERIFY(cut.endsWith(QChar(0x20AC)));
-        const QJsonObject big = CrashUploader::buildBody(QStringLiteral("crash: x\n") + euro, plain, "d", "v");
+        const QJsonObject big = CrashUploader::buildBody(
+            QStringLiteral("crash: x\n%1\n").arg(QLatin1String(CrashReporter::kNamesReducedLine)) + euro, plain, "d", "v");
         QVERIFY(big.value("raw").toString().toUtf8().size() <= CrashUploader::kRawLimitBytes);
         QVERIFY(!big.value("raw").toString().contains(QChar(QChar::ReplacementCharacter)));
+    }
+
+    // Records an earlier version wrote keep, in their free text, the words its rule
+    // left of some file names ("… processing Kestrel layoffs [path removed]"), which
+    // no rule can find again: neither the bundle nor the upload carries that text, and
+    // the files stay as they are. A record of this version goes in as before.
+    void earlierRecordsStayHome()
+    {
+        QByteArray earlier;
+        QByteArray report = "crash: gpu-probe 0x1\nstage: probe-vulkan0\nversion: 1.1.7\nlog:\n";
+        QStringList words;
+        for (const AwkwardFileNames::Name &name : AwkwardFileNames::names()) {
+            const QByteArray remains = name.words.join(QLatin1Char(' ')).toUtf8() + " [path removed]";
+            earlier += "crash: std::terminate\ndetail: Invalid data found when processing " + remains
+                       + "\nstage: transcribe\nversion: 1.1.7\nabort: cannot load: " + remains
+                       + "\nbacktrace:\nlibtolvan_core.so(+0x20) [0x2]\n\n";
+            report += "  [AudioProbe] import of " + remains + "\n";
+            words += name.words;
+        }
+        const QString earlierPath = dir() + QStringLiteral("/crash_2026-03-01_10-00-00.txt");
+        const QString reportPath = dir() + QStringLiteral("/crash_2026-03-02_10-00-00_report.txt");
+        TestSupport::writeFile(earlierPath, earlier);
+        TestSupport::writeFile(reportPath, report);
+        const QString current = CrashReporter::writeReport(
+            QStringLiteral("gpu-probe 0x2"), QStringLiteral("probe-vulkan0"),
+            {QStringLiteral("detail: the device was lost"), QStringLiteral("abort: out of device memory")});
+        QVERIFY(!current.isEmpty());
+        const QByteArray currentText = TestSupport::readFile(current);
+
+        const auto holdsNoName = [&words](const QString &text) {
+            for (const QString &word : std::as_const(words)) {
+                if (text.contains(word))
+                    return word;
+            }
+            return QString();
+        };
+
+        DiagnosticsManager diagnostics({}, QStringLiteral("1.1.8"), QStringLiteral("direct"));
+        QString bundle = diagnostics.exportDiagnostics();
+        QVERIFY(!bundle.isEmpty());
+        if (bundle.endsWith(QStringLiteral(".zip")))
+            bundle.chop(4);
+        const QString copied = QString::fromUtf8(TestSupport::readFile(bundle + "/crashes/" + QFileInfo(earlierPath).fileName()));
+        const QString copiedReport = QString::fromUtf8(TestSupport::readFile(bundle + "/crashes/" + QFileInfo(reportPath).fileName()));
+        QCOMPARE(holdsNoName(copied + copiedReport), QString());
+        QVERIFY2(copied.startsWith(QStringLiteral("crash: std::terminate\ndetail: [left out]\nstage: transcribe\n"
+                                                  "version: 1.1.7\nbacktrace:\nlibtolvan_core.so(+0x20) [0x2]\n")),
+                 qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("left out: an earlier version wrote this record")), qPrintable(copied));
+        QVERIFY(copiedReport.startsWith(QStringLiteral("crash: gpu-probe 0x1\nstage: probe-vulkan0\nversion: 1.1.7\n")));
+        QCOMPARE(TestSupport::readFile(bundle + "/crashes/" + QFileInfo(current).fileName()), currentText);
+        QVERIFY(currentText.contains("\ndetail: the device was lost\n"));
+        QCOMPARE(TestSupport::readFile(earlierPath), earlier);
+        QCOMPARE(TestSupport::readFile(reportPath), report);
+
+        QCOMPARE(runOnce(), qMakePair(3, 0));
+        const QList<LocalHttpServer::Request> requests = m_server->requests();
+        QCOMPARE(requests.size(), 3);
+        QString sent;
+        for (const auto &r : requests)
+            sent += QString::fromUtf8(QJsonDocument(bodyOf(r)).toJson()) + QString::fromUtf8(r.body);
+        QCOMPARE(holdsNoName(sent), QString());
+        const QJsonObject first = bodyOf(requests.at(0));
+        QCOMPARE(first.value("signal").toString(), QStringLiteral("std::terminate"));
+        QCOMPARE(first.value("stage").toString(), QStringLiteral("transcribe"));
+        QCOMPARE(first.value("app_version").toString(), QStringLiteral("1.1.7"));
+        QCOMPARE(first.value("frames").toArray(), QJsonArray{"libtolvan_core.so(+0x20) [0x2]"});
+        QVERIFY(first.value("raw").toString().contains(QStringLiteral("detail: [removed]")));
+        const QString raw = bodyOf(requests.at(2)).value("raw").toString();
+        QVERIFY2(raw.contains(QStringLiteral("\nabort: out of device memory\n")), qPrintable(raw));
     }
 
     // Real records of a crashed program and records that name the user's files and
