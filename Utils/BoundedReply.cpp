@@ -1,6 +1,5 @@
 #include "Utils/BoundedReply.h"
 
-#include <QElapsedTimer>
 #include <QFuture>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -10,36 +9,17 @@
 
 #include <atomic>
 
-#include "Utils/linux/NetworkReads.h"
+#include "Utils/BoundedReplyThread.h"
 
 namespace {
 
-const char kCutProperty[] = "tolvanCutReason";
-// Bytes of a reply that may come without body: far over a chunk-size line, a head
-// or TLS framing, far under what the process can spare.
-constexpr qint64 kStrayBytes = 4 << 20;
-constexpr int kStrayCheckMs = 50;
-// A manager's thread starts with its first request and takes its name a moment
-// later: the threads are looked for at each check while a reply is this young.
-constexpr qint64 kStrayLookMs = 2000;
-// Body every watched reply's reader took, to set against what the network
-// threads read.
-std::atomic<qint64> s_bodyTaken{0};
 // Read buffers of up to this size: an answer of megabytes comes in a few dozen
 // pieces, and what is in flight (a buffer in each of Qt's stages) stays below
 // a megabyte.
 constexpr qint64 kMaxReadBuffer = 256 * 1024;
 std::atomic<int> s_deadlineCapMs{0};
 
-// Ends a reply that is still under way for the reason. With atEnd, a reply that
-// just finished is marked too: its last piece passed the limit.
-void cut(QNetworkReply *reply, const char *reason, bool atEnd = false)
-{
-    if ((!reply->isRunning() && !atEnd) || !reply->property(kCutProperty).isNull())
-        return;
-    reply->setProperty(kCutProperty, QString::fromLatin1(reason));
-    reply->abort();
-}
+using BoundedReplyThread::cut;
 
 // Takes a reply's body from it as it arrives, counting, and keeps it until the
 // reply goes. A child of the reply.
@@ -69,7 +49,7 @@ public:
             if (piece.isEmpty())
                 return;
             m_count += piece.size();
-            BoundedReply::bodyTaken(m_reply, piece.size());
+            BoundedReplyThread::bodyTaken(m_reply, piece.size());
             if (m_count > m_maxBytes) {
                 m_body.clear();
                 cut(m_reply, "too_large", true);
@@ -101,69 +81,6 @@ private:
     QByteArray m_body;
 };
 
-// Counts what a reply's connection brings that is no body, from the reply's last
-// piece of body, and cuts the reply once it passes kStrayBytes. A child of the reply.
-class StrayWatch : public QObject
-{
-    Q_OBJECT
-public:
-    explicit StrayWatch(QNetworkReply *reply)
-        : QObject(reply)
-        , m_reply(reply)
-    {
-        // The reply's manager may have started its thread for it.
-        m_wireMark = NetworkReads::total(true);
-        m_bodyMark = s_bodyTaken.load();
-        if (m_wireMark < 0)
-            return;   // the system does not tell: only the caller's own limits hold
-        m_age.start();
-        m_timer.setInterval(kStrayCheckMs);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
-        QObject::connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
-        m_timer.start();
-    }
-
-    void bodyTaken(qint64 bytes)
-    {
-        s_bodyTaken.fetch_add(bytes);
-        m_bodyCame = true;
-    }
-
-private:
-    void check()
-    {
-        const qint64 wire = NetworkReads::total(m_age.elapsed() < kStrayLookMs);
-        const qint64 body = s_bodyTaken.load();
-        if (wire < 0) {
-            m_timer.stop();
-            return;
-        }
-        if ((wire - m_wireMark) - (body - m_bodyMark) > kStrayBytes) {
-            m_timer.stop();
-            cut(m_reply, "too_large");
-            return;
-        }
-        // A line Qt holds ends where body follows it: the count starts again.
-        if (m_bodyCame) {
-            m_bodyCame = false;
-            m_wireMark = wire;
-            m_bodyMark = body;
-        }
-    }
-
-    QNetworkReply *m_reply;
-    QTimer m_timer;
-    QElapsedTimer m_age;
-    qint64 m_wireMark = 0;
-    qint64 m_bodyMark = 0;
-    bool m_bodyCame = false;
-};
-
-StrayWatch *strayWatchOf(const QNetworkReply *reply)
-{
-    return reply ? reply->findChild<StrayWatch *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 Reader *readerOf(const QNetworkReply *reply)
 {
     return reply ? reply->findChild<Reader *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -174,7 +91,6 @@ Reader *readerOf(const QNetworkReply *reply)
 void watch(QNetworkReply *reply, const BoundedReply::Limits &limits)
 {
     auto *reader = new Reader(reply, limits);
-    BoundedReply::watchStray(reply);
     // Qt's network thread hears of a read buffer through a queued signal to the
     // request it holds; one sent before that request is there is lost, and what
     // the thread reads before one arrives is not bounded. So the buffer is set
@@ -215,19 +131,17 @@ qint64 readBufferSize(qint64 maxBytes)
 
 void watchStray(QNetworkReply *reply)
 {
-    if (reply && !strayWatchOf(reply))
-        new StrayWatch(reply);
+    BoundedReplyThread::watchForeign(reply);
 }
 
 void bodyTaken(QNetworkReply *reply, qint64 bytes)
 {
-    if (StrayWatch *watch = strayWatchOf(reply); watch && bytes > 0)
-        watch->bodyTaken(bytes);
+    BoundedReplyThread::bodyTaken(reply, bytes);
 }
 
 qint64 strayBytesBound()
 {
-    return kStrayBytes;
+    return BoundedReplyThread::kStrayBytes;
 }
 
 void keepToHttp1(QNetworkRequest &request)
@@ -240,22 +154,22 @@ void keepToHttp1(QNetworkRequest &request)
 QNetworkReply *get(QNetworkAccessManager &network, QNetworkRequest request, const Limits &limits)
 {
     keepToHttp1(request);
-    QNetworkReply *reply = network.get(request);
-    watch(reply, limits);
-    return reply;
+    return BoundedReplyThread::send(network, QNetworkAccessManager::GetOperation, request, {},
+                                    [limits](QNetworkReply *reply) { watch(reply, limits); });
 }
 
 QNetworkReply *post(QNetworkAccessManager &network, QNetworkRequest request, const QByteArray &data,
                     const Limits &limits)
 {
     keepToHttp1(request);
-    QNetworkReply *reply = network.post(request, data);
-    watch(reply, limits);
-    return reply;
+    return BoundedReplyThread::send(network, QNetworkAccessManager::PostOperation, request, data,
+                                    [limits](QNetworkReply *reply) { watch(reply, limits); });
 }
 
 QByteArray body(const QNetworkReply *reply)
 {
+    if (QByteArray standIn; BoundedReplyThread::bodyOf(reply, &standIn))
+        return standIn;
     const Reader *reader = readerOf(reply);
     return reader ? reader->body() : QByteArray();
 }
@@ -267,7 +181,7 @@ void capDeadlines(int ms)
 
 QString cutReason(const QNetworkReply *reply)
 {
-    return reply->property(kCutProperty).toString();
+    return BoundedReplyThread::cutReason(reply);
 }
 
 QString failure(const QNetworkReply *reply)

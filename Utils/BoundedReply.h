@@ -23,14 +23,17 @@ class QObject;
 // stream as far as its flow-control window allows, whatever the read buffer.
 //
 // What comes over the network without reaching the reader as body is counted
-// too: Qt's HTTP parser keeps a status, header or chunk-size line whole until its
-// end, where no read buffer holds it, so a server that sends an endless line
-// would grow it at the sender's rate. Every watched reply counts the bytes the
-// network threads read (NetworkReads) less the body every reader took, from its
-// own last piece of body, and is cut ("too_large") once they pass a bound
-// (strayBytesBound) that Qt's own buffers, TLS framing and another transfer's
-// running beside it stay far below. The count is looked at from the reply's
-// thread twenty times a second.
+// too: Qt's HTTP parser keeps a status line, a head or a chunk-size line whole
+// until its end, and the body of a 401 whole, where no read buffer holds them, so
+// a server that sends an endless line would grow it at the sender's rate. A
+// request of get() or post() is sent and read on a thread of the readers' own
+// (BoundedReplyThread), through a manager of its own whose network thread carries
+// it alone; the reply the caller gets is of the caller's thread and finishes with
+// the outcome. What that network thread read (NetworkReads) less the body the
+// reader took, from its last piece of body, is looked at every few milliseconds
+// there, and the reply is cut ("too_large") once it passes a bound
+// (strayBytesBound) that a head and TLS framing stay far below: nothing of it
+// waits for the caller's thread, and no other transfer is counted with it.
 namespace BoundedReply {
 
 struct Limits
@@ -53,10 +56,12 @@ void keepToHttp1(QNetworkRequest &request);
 QByteArray body(const QNetworkReply *reply);
 // The read buffer a reply with this limit gets: never larger than the limit.
 qint64 readBufferSize(qint64 maxBytes);
-// For a reply its caller reads itself (a download to a file): the watch on bytes
-// that reach no reader that get() and post() keep. The caller tells each piece of
-// body it takes with bodyTaken; a cut reply finishes as aborted, cutReason
-// "too_large".
+// For a reply its caller sends and reads itself (a download to a file): the watch
+// on bytes that reach no reader, counted over the network threads of every other
+// manager less the body all such replies' readers took. The check runs on the
+// readers' thread; the cut is made on the reply's own thread. The caller tells
+// each piece of body it takes with bodyTaken; a cut reply finishes as aborted,
+// cutReason "too_large".
 void watchStray(QNetworkReply *reply);
 void bodyTaken(QNetworkReply *reply, qint64 bytes);
 // The most a watched reply lets come without body before it is cut.

@@ -1,11 +1,7 @@
 #include "Utils/linux/NetworkReads.h"
 
-#include <QElapsedTimer>
-
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <mutex>
 #include <string>
 
 #include <dirent.h>
@@ -17,7 +13,6 @@ namespace {
 // The name Qt gives a manager's thread ("QNetworkAccessManager thread"), as the
 // kernel keeps it: its first 15 bytes.
 constexpr char kThreadName[] = "QNetworkAccessM";
-constexpr qint64 kRescanMs = 1000;
 
 // A small file of /proc, whole; empty when it can't be read.
 std::string readProcFile(const char *path)
@@ -39,8 +34,33 @@ bool isNetworkThread(long tid)
     return name.compare(0, sizeof kThreadName - 1, kThreadName) == 0;
 }
 
-// The bytes a thread has read so far; -1 once it is gone or is another thread.
-qint64 bytesReadBy(long tid)
+} // namespace
+
+namespace NetworkReads {
+
+bool available()
+{
+    static const bool counted = ::access("/proc/self/io", R_OK) == 0;
+    return counted;
+}
+
+std::vector<long> threads()
+{
+    std::vector<long> found;
+    DIR *tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return found;
+    while (const dirent *entry = ::readdir(tasks)) {
+        char *end = nullptr;
+        const long tid = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0' && isNetworkThread(tid))
+            found.push_back(tid);
+    }
+    ::closedir(tasks);
+    return found;
+}
+
+qint64 bytesRead(long tid)
 {
     if (!isNetworkThread(tid))
         return -1;
@@ -51,74 +71,6 @@ qint64 bytesReadBy(long tid)
     if (at == std::string::npos)
         return -1;
     return std::strtoll(io.c_str() + at + 6, nullptr, 10);
-}
-
-struct State
-{
-    std::mutex lock;
-    std::map<long, qint64> lastRead;   // per network thread, as last seen
-    QElapsedTimer sinceScan;
-    bool started = false;
-    bool unavailable = false;
-    qint64 total = 0;
-};
-
-State &state()
-{
-    static State s;
-    return s;
-}
-
-// Takes in the network threads not known yet: those there at the first call
-// count from then, those that came after from their start.
-void scan(State &s)
-{
-    DIR *tasks = ::opendir("/proc/self/task");
-    if (!tasks) {
-        s.unavailable = true;
-        return;
-    }
-    while (const dirent *entry = ::readdir(tasks)) {
-        char *end = nullptr;
-        const long tid = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || s.lastRead.count(tid) > 0)
-            continue;
-        const qint64 read = bytesReadBy(tid);
-        if (read >= 0)
-            s.lastRead.emplace(tid, s.started ? 0 : read);
-    }
-    ::closedir(tasks);
-    s.sinceScan.start();
-    // A system without per-thread counts tells nothing.
-    if (!s.started && ::access("/proc/self/io", R_OK) != 0)
-        s.unavailable = true;
-    s.started = true;
-}
-
-} // namespace
-
-namespace NetworkReads {
-
-qint64 total(bool rescan)
-{
-    State &s = state();
-    const std::lock_guard<std::mutex> guard(s.lock);
-    if (!s.started || rescan || s.sinceScan.elapsed() >= kRescanMs)
-        scan(s);
-    if (s.unavailable)
-        return -1;
-    for (auto it = s.lastRead.begin(); it != s.lastRead.end();) {
-        const qint64 read = bytesReadBy(it->first);
-        if (read < 0) {
-            it = s.lastRead.erase(it);
-            continue;
-        }
-        // Less than before: the number is another thread's now, from its start.
-        s.total += read >= it->second ? read - it->second : read;
-        it->second = read;
-        ++it;
-    }
-    return s.total;
 }
 
 } // namespace NetworkReads

@@ -2,16 +2,21 @@
 
 #include <QtGlobal>
 
-// What the process's network threads have read from their sockets. Qt's network
-// access reads each manager's HTTP connections in a thread of its own, and the
-// kernel counts every thread's reads: the sum over those threads is what came
-// over the network, whether or not any of it became an answer's body.
+#include <vector>
+
+// What Qt's network threads read from their sockets. Qt's network access reads
+// each manager's HTTP connections in a thread of its own, and the kernel counts
+// every thread's reads: what a thread read is what came over the network for
+// that manager's connections, whether or not any of it became an answer's body.
 namespace NetworkReads {
 
-// Bytes read by the network threads since the first call, never going back (a
-// thread that ends keeps what it read); -1 where the system does not tell. With
-// `rescan` the list of threads is read again at once (a manager's thread starts
-// with its first request), else at most once a second.
-qint64 total(bool rescan = false);
+// Whether the system tells what a thread read.
+bool available();
+// The network threads there are now (a thread takes its name a moment after it
+// starts, and is listed from then on).
+std::vector<long> threads();
+// The bytes the network thread has read so far; -1 once it is gone or is another
+// thread.
+qint64 bytesRead(long tid);
 
 } // namespace NetworkReads

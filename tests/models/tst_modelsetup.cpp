@@ -316,6 +316,10 @@ private slots:
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow << false;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls << false;
         QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize << false;
+        QTest::newRow("endless chunk-size line, reader's thread held") << BoundedAnswer::HeldChunkSize << false;
+        QTest::newRow("endless status line, reader's thread held") << BoundedAnswer::HeldStatusLine << false;
+        QTest::newRow("endless header line, reader's thread held") << BoundedAnswer::HeldHeaderLine << false;
+        QTest::newRow("endless 401 body, reader's thread held") << BoundedAnswer::HeldUnauthorized << false;
     }
     void configBounded()
     {

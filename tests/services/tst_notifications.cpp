@@ -453,6 +453,10 @@ private slots:
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
         QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize;
+        QTest::newRow("endless chunk-size line, reader's thread held") << BoundedAnswer::HeldChunkSize;
+        QTest::newRow("endless status line, reader's thread held") << BoundedAnswer::HeldStatusLine;
+        QTest::newRow("endless header line, reader's thread held") << BoundedAnswer::HeldHeaderLine;
+        QTest::newRow("endless 401 body, reader's thread held") << BoundedAnswer::HeldUnauthorized;
     }
     void pollBounded()
     {

@@ -241,6 +241,10 @@ private slots:
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls;
         QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize;
+        QTest::newRow("endless chunk-size line, reader's thread held") << BoundedAnswer::HeldChunkSize;
+        QTest::newRow("endless status line, reader's thread held") << BoundedAnswer::HeldStatusLine;
+        QTest::newRow("endless header line, reader's thread held") << BoundedAnswer::HeldHeaderLine;
+        QTest::newRow("endless 401 body, reader's thread held") << BoundedAnswer::HeldUnauthorized;
     }
     void statusBounded()
     {
@@ -287,6 +291,10 @@ private slots:
         QTest::newRow("slow steady stream") << BoundedAnswer::Slow << false;
         QTest::newRow("endless over TLS, HTTP/2 offered") << BoundedAnswer::EndlessOverTls << false;
         QTest::newRow("endless chunk-size line") << BoundedAnswer::EndlessChunkSize << false;
+        QTest::newRow("endless chunk-size line, reader's thread held") << BoundedAnswer::HeldChunkSize << false;
+        QTest::newRow("endless status line, reader's thread held") << BoundedAnswer::HeldStatusLine << false;
+        QTest::newRow("endless header line, reader's thread held") << BoundedAnswer::HeldHeaderLine << false;
+        QTest::newRow("endless 401 body, reader's thread held") << BoundedAnswer::HeldUnauthorized << false;
     }
     void feedBounded()
     {
@@ -307,8 +315,7 @@ private slots:
         QVERIFY(done.wait(20000));
         QCOMPARE(m_presenter.failures, 1);
         QVERIFY(TestSupport::logText().contains(QStringLiteral("[updater] feed not read: %1").arg(bound.reason()).toUtf8()));
-        const bool ownServer = kind == BoundedAnswer::EndlessOverTls || kind == BoundedAnswer::EndlessChunkSize;
-        QCOMPARE(m_server->requestCount(path), ownServer ? 0 : 1);
+        QCOMPARE(m_server->requestCount(path), bound.ownServer() ? 0 : 1);
         QVERIFY2(bound.withinBound(), qPrintable(bound.figures()));
     }
 

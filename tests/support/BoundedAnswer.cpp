@@ -1,6 +1,7 @@
 #include "BoundedAnswer.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QtDebug>
@@ -21,7 +22,7 @@ BoundedAnswer::BoundedAnswer(Kind kind)
     // end at its size limit, under the reader's own deadline.
     if (kind == Slow)
         BoundedReply::capDeadlines(1000);
-    if (kind == EndlessOverTls || kind == EndlessChunkSize)
+    if (ownServer())
         startTlsServer();
     // The servers make the large bodies as they send them and keep none of them,
     // so the peak's growth from here is the reader's.
@@ -65,8 +66,13 @@ void BoundedAnswer::startTlsServer()
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{QStringLiteral(TOLVAN_SOURCE_DIR "/tests/support/endless_tls_server.py"),
                           QStringLiteral("--cert"), cert, QStringLiteral("--key"), key};
-    if (m_kind == EndlessChunkSize)
-        arguments << QStringLiteral("--chunk-size-line");
+    static const QHash<Kind, QString> endless{{EndlessChunkSize, QStringLiteral("chunk")},
+                                              {HeldChunkSize, QStringLiteral("chunk")},
+                                              {HeldStatusLine, QStringLiteral("status")},
+                                              {HeldHeaderLine, QStringLiteral("header")},
+                                              {HeldUnauthorized, QStringLiteral("unauthorized")}};
+    if (endless.contains(m_kind))
+        arguments << QStringLiteral("--endless") << endless.value(m_kind);
     m_server->start(QStringLiteral("python3"), arguments);
     QDeadlineTimer deadline(kServerWaitMs);
     while (m_port == 0 && m_server->waitForReadyRead(int(deadline.remainingTime()))) {
@@ -104,12 +110,12 @@ void BoundedAnswer::readServer()
     while (m_server->canReadLine()) {
         const QByteArray line = m_server->readLine().trimmed();
         takeLine(line);
-        // The endless line flows while the reader's thread runs.
-        if (m_kind == EndlessChunkSize && line.startsWith("request ")) {
+        // The endless line or body flows while the reader's thread runs.
+        if ((m_kind == EndlessChunkSize || m_kind == EndlessBody) && line.startsWith("request ")) {
             m_server->write("go\n");
             continue;
         }
-        if (m_kind == EndlessOverTls && !m_requests.isEmpty() && !m_heldSeen)
+        if (holdsReader() && !m_requests.isEmpty() && !m_heldSeen)
             holdUntilServerHeld();
     }
 }
@@ -141,9 +147,19 @@ LocalHttpServer::Response BoundedAnswer::answer(int status) const
 
 QUrl BoundedAnswer::url(const LocalHttpServer &local, const QString &path) const
 {
-    if (m_kind != EndlessOverTls && m_kind != EndlessChunkSize)
+    if (!ownServer())
         return local.url(path);
     return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(path));
+}
+
+bool BoundedAnswer::ownServer() const
+{
+    return m_kind != Oversized && m_kind != Slow;
+}
+
+bool BoundedAnswer::holdsReader() const
+{
+    return ownServer() && m_kind != EndlessChunkSize && m_kind != EndlessBody;
 }
 
 QString BoundedAnswer::reason() const
@@ -157,7 +173,7 @@ bool BoundedAnswer::withinBound() const
     const double growth = TestSupport::peakMemoryMiB() - m_start;
     if (growth >= kBoundMiB)
         return false;
-    if (m_kind != EndlessOverTls)
+    if (!holdsReader())
         return true;
     return m_heldBytes >= 0 && double(m_heldBytes) / (1 << 20) < kBoundMiB;
 }
@@ -165,7 +181,7 @@ bool BoundedAnswer::withinBound() const
 QString BoundedAnswer::figures() const
 {
     QString text = QStringLiteral("peak growth %1 MiB").arg(TestSupport::peakMemoryMiB() - m_start, 0, 'f', 1);
-    if (m_kind == EndlessOverTls)
+    if (holdsReader())
         text += QStringLiteral(", sent while held %1 MiB, requests: %2")
                     .arg(double(m_heldBytes) / (1 << 20), 0, 'f', 1)
                     .arg(m_requests.join(QStringLiteral(", ")));

@@ -23,12 +23,28 @@ class QProcess;
 // is held from each request until the server could send no more, or 64 MiB.
 // EndlessChunkSize: from a server of its own like it, over TLS and HTTP/1.1, a
 // chunked answer whose chunk-size line never ends, sent at full speed (none of it
-// is body, so no read buffer holds it) while the reader's thread runs. The
-// process' peak memory counts from its start.
+// is body, so no read buffer holds it) while the reader's thread runs. EndlessBody:
+// from a server like it, an endless body at full speed while the reader's thread
+// runs (a fast download). The Held
+// kinds: from a server like it, at full speed, what no reader gets as body (a
+// chunk-size line, a status line, a header line that never ends, a 401's endless
+// body), the reader's thread held from each request until the server could send
+// no more, or 64 MiB, as a busy window holds it. The process' peak memory counts
+// from its start.
 class BoundedAnswer
 {
 public:
-    enum Kind { Oversized, Slow, EndlessOverTls, EndlessChunkSize };
+    enum Kind {
+        Oversized,
+        Slow,
+        EndlessOverTls,
+        EndlessChunkSize,
+        EndlessBody,
+        HeldChunkSize,
+        HeldStatusLine,
+        HeldHeaderLine,
+        HeldUnauthorized
+    };
 
     explicit BoundedAnswer(Kind kind);
     ~BoundedAnswer();
@@ -40,6 +56,10 @@ public:
     // The address the reader is to ask: the path on the TLS server, or else on
     // the local one.
     QUrl url(const LocalHttpServer &local, const QString &path = QString()) const;
+    // Whether the answer comes from the fixture's own TLS server.
+    bool ownServer() const;
+    // Whether the reader's thread is held while the server sends.
+    bool holdsReader() const;
     // The failure the reader reports for it.
     QString reason() const;
     // Whether reading it cost no more than a reader's limit and a buffer: the

@@ -6,8 +6,11 @@ without a length whose body never ends: it is sent as fast as the client takes
 it (over HTTP/2 as far as its flow-control windows allow) until the client
 closes the connection or resets the stream.
 
-With --chunk-size-line it speaks HTTP/1.1 only and its answers are chunked,
-their first chunk-size line an endless run of digits: none of it is body.
+With --endless KIND it speaks HTTP/1.1 only and none of what it sends is body
+a reader gets: "chunk" a chunked answer whose first chunk-size line is an
+endless run of digits, "status" an endless status line, "header" an endless
+header line, "unauthorized" a 401 with an endless body (Qt keeps a 401's body
+for its authentication and gives none of it to the reader).
 
 Lines on stdout, for the test:
   port N           listening
@@ -33,7 +36,15 @@ import h2.events
 import h2.exceptions
 
 PIECE = b"x" * 16384
-DIGITS = b"1" * 16384
+HEAD = b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+# What each answer starts with, and the piece sent after it without end.
+ANSWERS = {
+    "body": (HEAD + b"\r\n", PIECE),
+    "chunk": (HEAD + b"Transfer-Encoding: chunked\r\n\r\n", b"1" * 16384),
+    "status": (b"HTTP/1.1 200 ", b"O" * 16384),
+    "header": (HEAD + b"X-Endless: ", b"a" * 16384),
+    "unauthorized": (b"HTTP/1.1 401 Unauthorized\r\nConnection: close\r\n\r\n", PIECE),
+}
 STALL_SECONDS = 0.2
 lock = threading.Lock()
 go_lock = threading.Lock()
@@ -93,7 +104,7 @@ def send(sock, data):
         return 0
 
 
-def serve_http1(sock, cap, answers, chunk_line):
+def serve_http1(sock, cap, answers, endless):
     head = b""
     while b"\r\n\r\n" not in head:
         r, _ = wait(sock, True, False)
@@ -117,9 +128,8 @@ def serve_http1(sock, cap, answers, chunk_line):
                 return
             body += data or b""
     announce("http/1.1 %s" % lines[0].split(b" ")[1].decode())
-    out = bytearray(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n")
-    out += b"Transfer-Encoding: chunked\r\n\r\n" if chunk_line else b"\r\n"
-    piece = DIGITS if chunk_line else PIECE
+    head, piece = ANSWERS[endless]
+    out = bytearray(head)
     answer = Answer(cap)
     answers.append(answer)
     head_left = len(out)
@@ -186,7 +196,7 @@ def serve_h2(sock, cap, ended):
         out += conn.data_to_send()
 
 
-def serve(raw, context, cap, chunk_line):
+def serve(raw, context, cap, endless):
     answers = []  # every answer of the connection
     try:
         sock = context.wrap_socket(raw, server_side=True)
@@ -194,7 +204,7 @@ def serve(raw, context, cap, chunk_line):
         if sock.selected_alpn_protocol() == "h2":
             serve_h2(sock, cap, answers)
         else:
-            serve_http1(sock, cap, answers, chunk_line)
+            serve_http1(sock, cap, answers, endless)
     except (OSError, ssl.SSLError, h2.exceptions.ProtocolError):
         pass
     finally:
@@ -208,11 +218,11 @@ def main():
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--hold-cap", type=int, default=64 << 20)
-    parser.add_argument("--chunk-size-line", action="store_true")
+    parser.add_argument("--endless", choices=sorted(ANSWERS), default="body")
     args = parser.parse_args()
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
-    context.set_alpn_protocols(["http/1.1"] if args.chunk_size_line else ["h2", "http/1.1"])
+    context.set_alpn_protocols(["h2", "http/1.1"] if args.endless == "body" else ["http/1.1"])
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
@@ -220,7 +230,7 @@ def main():
     say("port %d" % listener.getsockname()[1])
     while True:
         raw, _ = listener.accept()
-        threading.Thread(target=serve, args=(raw, context, args.hold_cap, args.chunk_size_line), daemon=True).start()
+        threading.Thread(target=serve, args=(raw, context, args.hold_cap, args.endless), daemon=True).start()
 
 
 if __name__ == "__main__":
