@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "Setup/DownloadChannel.h"
 #include "Setup/ModelSetupManager.h"
 #include "Setup/ModelSetupManager_p.h"
 #include "Utils/BoundedReply.h"
@@ -24,17 +25,12 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 // The reply's read buffer, which bounds what Qt's network thread holds of a
-// body, and the piece written at a time. Its size is that of two of the TLS
-// socket's own buffers (64 KiB): see onReplyReadyRead.
-constexpr qint64 kReadBufferBytes = 128 * 1024;
+// body, and the most written at a time: the body is read once it is full (see
+// DownloadChannel), in as few pieces as keep the disk and the hash busy.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
 // What a download of unknown size leaves free on the disk, for the library and
 // the user's other programs.
 constexpr qint64 kFreeSpaceReserve = 64 * 1024 * 1024;
-
-int httpStatus(const QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
 
 // A "Content-Range: bytes a-b/total" answer: its first position and the file's
 // total size; each -1 when not given or unreadable.
@@ -57,21 +53,21 @@ ContentRange contentRange(const QByteArray &value)
 
 // What a resume may be made conditional on: a strong ETag, else the
 // Last-Modified date; empty when the answer names its version by neither.
-QByteArray validatorOf(const QNetworkReply *reply)
+QByteArray validatorOf(const DownloadHead &head)
 {
-    const QByteArray etag = reply->rawHeader("ETag").trimmed();
+    const QByteArray etag = head.rawHeader("ETag").trimmed();
     if (!etag.isEmpty() && !etag.startsWith("W/"))
         return etag.contains('\n') || etag.contains('\r') ? QByteArray() : etag;
-    const QByteArray modified = reply->rawHeader("Last-Modified").trimmed();
+    const QByteArray modified = head.rawHeader("Last-Modified").trimmed();
     return modified.contains('\n') || modified.contains('\r') ? QByteArray() : modified;
 }
 
 // The public model hub names a large file's SHA-256 in the redirect to it, as
 // its linked ETag; empty when the answer has none of that form.
-QString linkedSha256(const QNetworkReply *reply)
+QString linkedSha256(const DownloadHead &head)
 {
     static const QRegularExpression sha(QStringLiteral("^\"?([0-9a-fA-F]{64})\"?$"));
-    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(reply->rawHeader("X-Linked-Etag").trimmed()));
+    const QRegularExpressionMatch m = sha.match(QString::fromLatin1(head.rawHeader("X-Linked-Etag").trimmed()));
     return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
@@ -227,45 +223,56 @@ void ModelSetupManager::sendRequest(const QUrl &url)
         request.setRawHeader("If-Range", t.ifRange);
     }
 
-    QNetworkReply *reply = m_network.get(request);
-    // Qt's network thread reads no further ahead than this, whatever the server sends.
-    reply->setReadBufferSize(kReadBufferBytes);
-    // Nor does what comes without body (an endless chunk-size line) pass the
-    // watch's bound: writeBody tells it each piece of body.
-    BoundedReply::watchStray(reply);
+    // The body is read, written and counted on the download's own thread; the
+    // reply's read buffer bounds what Qt's network thread reads ahead of it.
+    if (!m_downloads)
+        m_downloads = std::make_unique<DownloadChannel>();
+    DownloadReply *reply = m_downloads->get(request, kReadBufferBytes);
     t.reply = reply;
     m_activeReply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { onReplyMetaData(reply); });
-    connect(reply, &QNetworkReply::downloadProgress, this,
+    connect(reply, &DownloadReply::headArrived, this, [this, reply] { onReplyMetaData(reply); });
+    connect(reply, &DownloadReply::progress, this,
             [this, reply](qint64 received, qint64 total) { onReplyProgress(reply, received, total); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
+    connect(reply, &DownloadReply::finished, this, [this, reply] { onReplyFinished(reply); });
     m_stallTimer.start(m_timings.stallMs);
 }
 
 // The answer's head: what to do with its body is decided here, once. A body
 // that is not the file (a redirect's, an error page) or that cannot be the
 // file is not read at all: the request ends at once.
-void ModelSetupManager::onReplyMetaData(QNetworkReply *reply)
+void ModelSetupManager::onReplyMetaData(DownloadReply *reply)
 {
-    if (!m_transfer || m_transfer->reply != reply || m_transfer->headersChecked)
+    if (!m_transfer || m_transfer->reply != reply || m_transfer->headersChecked) {
+        reply->abort();
         return;
+    }
     Transfer &t = *m_transfer;
     if (!checkHead(reply)) {
         t.endedAfterHead = true;
         reply->abort();
+        return;
     }
+    DownloadTarget target;
+    target.file = t.file.get();
+    target.hash = t.hash.get();
+    target.filePath = t.filePath;
+    target.limit = t.limit;
+    target.room = t.room;
+    target.reserve = kFreeSpaceReserve;
+    target.freeSpace = m_freeSpace;
+    reply->writeBody(target);
 }
 
 // Whether the body of this answer is to be written to the file.
-bool ModelSetupManager::checkHead(QNetworkReply *reply)
+bool ModelSetupManager::checkHead(DownloadReply *reply)
 {
     Transfer &t = *m_transfer;
     t.headersChecked = true;
-    const int status = httpStatus(reply);
+    const DownloadHead &head = reply->head();
+    const int status = head.status;
     if (status >= 300 && status < 400) {
         t.redirect = true;
-        if (const QString sha = linkedSha256(reply); !sha.isEmpty())
+        if (const QString sha = linkedSha256(head); !sha.isEmpty())
             t.hubSha256 = sha;
         return false;
     }
@@ -273,9 +280,7 @@ bool ModelSetupManager::checkHead(QNetworkReply *reply)
         t.httpError = true;
         return false;
     }
-    bool known = false;
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    t.announced = known && length >= 0 ? length : -1;
+    t.announced = head.contentLength;
     if (t.archive) {
         t.total = t.announced;
         if (t.limit >= 0 && t.total > t.limit) {
@@ -288,8 +293,8 @@ bool ModelSetupManager::checkHead(QNetworkReply *reply)
         return true;
     }
     if (status == 206) {
-        const ContentRange range = contentRange(reply->rawHeader("Content-Range"));
-        const QByteArray validator = validatorOf(reply);
+        const ContentRange range = contentRange(head.rawHeader("Content-Range"));
+        const QByteArray validator = validatorOf(head);
         if (range.start != t.resumeOffset || (!validator.isEmpty() && validator != t.ifRange)) {
             // Appending these bytes would corrupt the file; start over on the retry.
             log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] server resumed at another position or "
@@ -305,14 +310,14 @@ bool ModelSetupManager::checkHead(QNetworkReply *reply)
             log(Logger::WARNING,
                 QStringLiteral("ModelSetupManager: server ignored Range (HTTP %1) — restarting from scratch").arg(status));
             // The same version sent whole: this server does not resume it.
-            m_items[t.index].rangeIgnored = validatorOf(reply) == t.ifRange;
+            m_items[t.index].rangeIgnored = validatorOf(head) == t.ifRange;
             t.file->resize(0);
             t.file->seek(0);
             t.resumeOffset = 0;
         }
         t.total = t.announced;
         // A fresh file: remember which version of it this is, for a later resume.
-        writeEtag(t.filePath, validatorOf(reply));
+        writeEtag(t.filePath, validatorOf(head));
     }
     if (t.limit >= 0 && t.total > t.limit) {
         t.oversize = true;
@@ -349,72 +354,7 @@ void ModelSetupManager::startHash(Transfer &t)
     t.hash->advance(t.file->pos());
 }
 
-void ModelSetupManager::onReplyReadyRead(QNetworkReply *reply)
-{
-    if (!m_transfer || m_transfer->reply != reply)
-        return;
-    if (!m_transfer->headersChecked) {
-        onReplyMetaData(reply);
-        // Ending the request there may have ended the transfer.
-        if (!m_transfer || m_transfer->reply != reply)
-            return;
-    }
-    // Over TLS the network thread hands the body over in pieces of 4 KiB, one
-    // event between the threads for each, for as long as the read buffer has
-    // room. The buffer is emptied only once it is full: the network thread
-    // then waits, its socket fills meanwhile, and the next read takes all
-    // that came in one piece. Emptied at half, it cost about twice the CPU per
-    // byte. What waits when the body pauses goes a moment later.
-    if (reply->bytesAvailable() >= kReadBufferBytes)
-        writeBody(reply);
-    else if (!m_bodyTimer.isActive())
-        m_bodyTimer.start();
-}
-
-// What has come of the body goes to the file, counted against the limit.
-void ModelSetupManager::writeBody(QNetworkReply *reply)
-{
-    if (!m_transfer || m_transfer->reply != reply)
-        return;
-    Transfer &t = *m_transfer;
-    if (!t.headersChecked || t.endedAfterHead || t.writeFailed || t.oversize || t.noRoom)
-        return;
-    while (reply->bytesAvailable() > 0) {
-        const QByteArray piece = reply->read(kReadBufferBytes);
-        const qint64 got = piece.size();
-        if (got <= 0)
-            break;
-        BoundedReply::bodyTaken(reply, got);
-        // Bytes past the file's greatest size are not the file: none is written.
-        if (t.limit >= 0 && t.file->pos() + got > t.limit) {
-            t.oversize = true;
-            reply->abort();
-            return;
-        }
-        // Without a size to hold it to, the body may take the room the disk had
-        // when it began, or has now.
-        if (t.room >= 0 && t.written + got > t.room) {
-            const qint64 available = m_freeSpace(QFileInfo(t.filePath).absolutePath());
-            if (available >= 0)
-                t.room = qMax(t.room, t.written + available - kFreeSpaceReserve);
-            if (t.written + got > t.room) {
-                t.noRoom = true;
-                reply->abort();
-                return;
-            }
-        }
-        if (t.file->write(piece.constData(), got) != got) {
-            t.writeFailed = true;
-            reply->abort();
-            return;
-        }
-        t.written += got;
-    }
-    if (t.hash)
-        t.hash->advance(t.file->pos());
-}
-
-void ModelSetupManager::onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total)
+void ModelSetupManager::onReplyProgress(DownloadReply *reply, qint64 received, qint64 total)
 {
     if (!m_transfer || m_transfer->reply != reply)
         return;
@@ -452,33 +392,45 @@ void ModelSetupManager::onStallTimeout()
 {
     if (!m_activeReply)
         return;
+    // Its progress may be on its way here still (this thread was held): what
+    // the download's thread has seen counts.
+    if (m_transfer && m_transfer->reply == m_activeReply) {
+        const qint64 received = m_activeReply->received();
+        if (received - m_transfer->watchMark >= m_timings.stallFloorBytes) {
+            m_transfer->watchMark = received;
+            m_stallTimer.start(m_timings.stallMs);
+            return;
+        }
+    }
     log(Logger::WARNING, QStringLiteral("ModelSetupManager: download stalled — aborting to retry"));
     m_stalled = true;
-    QNetworkReply *reply = m_activeReply;
+    DownloadReply *reply = m_activeReply;
     m_activeReply = nullptr;
-    // An abort drops what the reply holds: what came before the stall is kept.
-    writeBody(reply);
-    reply->abort();
+    // What came before the stall is kept.
+    reply->stop();
 }
 
-void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
+void ModelSetupManager::onReplyFinished(DownloadReply *reply)
 {
     reply->deleteLater();
     if (!m_transfer || m_transfer->reply != reply)
         return;
     m_stallTimer.stop();
-    m_bodyTimer.stop();
     if (m_activeReply == reply)
         m_activeReply = nullptr;
     Transfer &t = *m_transfer;
     const int index = t.index;
-    if (reply->error() == QNetworkReply::NoError && !t.headersChecked && !checkHead(reply))
-        t.endedAfterHead = true;   // an answer without a body
-    // The rest of the body, also the bytes that came before a break.
-    writeBody(reply);
+    // The body as the download's thread wrote it, also the bytes that came before a break.
+    const DownloadEnd &end = reply->end();
+    t.written = end.written;
+    t.room = end.room;
+    // The head may have found it oversize already.
+    t.oversize = t.oversize || end.oversize;
+    t.noRoom = t.noRoom || end.noRoom;
+    t.writeFailed = t.writeFailed || end.writeFailed;
     // Aborted here once the head was read: the answer itself was whole.
-    const bool failed = reply->error() != QNetworkReply::NoError && !t.endedAfterHead;
-    const int status = httpStatus(reply);
+    const bool failed = end.error != QNetworkReply::NoError && !t.endedAfterHead;
+    const int status = end.head.status;
 
     if (m_cancelled) {
         m_transfer.reset();
@@ -492,7 +444,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
 
     // The connection brought far more than a head or a chunk's line without any of
     // the file.
-    if (BoundedReply::cutReason(reply) == QLatin1String("too_large")) {
+    if (end.cutReason == QLatin1String("too_large")) {
         log(Logger::WARNING, QStringLiteral("ModelSetupManager: [%1] the server sent %2 bytes or more that are no "
                                             "part of the file")
                                  .arg(t.id)
@@ -510,7 +462,7 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
 
     // A redirect: the next hop, with the token only while on the hub.
     if (t.redirect && !failed) {
-        followRedirect(reply);
+        followRedirect(end.head);
         return;
     }
 
@@ -556,8 +508,8 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
         // Qt's own words for the error, worded again in the language shown when read.
         failTransfer(index, QStringLiteral("network"),
                      said(QT_TR_NOOP("Download failed: %1"),
-                          {networkFailureText(reply->error(), reply->errorString(), t.currentUrl.host())}),
-                     reply->error());
+                          {networkFailureText(end.error, end.errorString, t.currentUrl.host())}),
+                     end.error);
         return;
     }
 
@@ -577,10 +529,10 @@ void ModelSetupManager::onReplyFinished(QNetworkReply *reply)
     finishTransfer(index);
 }
 
-void ModelSetupManager::followRedirect(QNetworkReply *reply)
+void ModelSetupManager::followRedirect(const DownloadHead &head)
 {
     Transfer &t = *m_transfer;
-    const QByteArray location = reply->rawHeader("Location");
+    const QByteArray location = head.rawHeader("Location");
     const QUrl target = t.currentUrl.resolved(QUrl::fromEncoded(location));
     const QString scheme = target.scheme().toLower();
     TranslatableText problem;

@@ -499,9 +499,7 @@ void ModelSetupManager::cancelDownloads()
     m_variantQueue.clear();
     if (requestOutstanding) {
         // The bytes that came so far stay in the partial file for the next run.
-        writeBody(m_transfer->reply);
-        if (m_transfer && m_transfer->reply)
-            m_transfer->reply->abort();
+        m_transfer->reply->stop();
     }
     if (m_activeIndex >= 0 && m_activeIndex < m_items.size()) {
         DownloadItem &item = m_items[m_activeIndex];

@@ -104,12 +104,6 @@ ModelSetupManager::ModelSetupManager(QObject *parent)
     connect(&m_retryTimer, &QTimer::timeout, this, &ModelSetupManager::onRetryTimer);
     connect(&m_runRetryTimer, &QTimer::timeout, this, &ModelSetupManager::onRunRetryTimer);
     connect(&m_stallTimer, &QTimer::timeout, this, &ModelSetupManager::onStallTimeout);
-    m_bodyTimer.setSingleShot(true);
-    m_bodyTimer.setInterval(100);
-    connect(&m_bodyTimer, &QTimer::timeout, this, [this] {
-        if (m_transfer && m_transfer->reply)
-            writeBody(m_transfer->reply);
-    });
     connect(DamagedModels::notifier(), &DamagedModels::Notifier::marked, this, &ModelSetupManager::onModelDamaged);
     // A run's start and end change what is still to come.
     connect(this, &ModelSetupManager::isDownloadingChanged, this, &ModelSetupManager::totalProgressChanged);
@@ -132,9 +126,9 @@ ModelSetupManager::~ModelSetupManager()
         child->disconnect(this);
     // A reply still running is dropped without reaching the handlers.
     if (m_transfer && m_transfer->reply) {
-        QNetworkReply *reply = m_transfer->reply;
+        DownloadReply *reply = m_transfer->reply;
         reply->disconnect(this);
-        reply->abort();
+        delete reply;
     }
 }
 

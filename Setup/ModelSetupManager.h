@@ -22,6 +22,9 @@
 #include <memory>
 #include <optional>
 
+class DownloadChannel;
+class DownloadReply;
+struct DownloadHead;
 class QFile;
 class QProcess;
 class QTemporaryDir;
@@ -326,16 +329,14 @@ private:
 
     void downloadUrl(int index, const QUrl &url);
     void sendRequest(const QUrl &url);
-    void onReplyMetaData(QNetworkReply *reply);
-    bool checkHead(QNetworkReply *reply);
-    void followRedirect(QNetworkReply *reply);
+    void onReplyMetaData(DownloadReply *reply);
+    bool checkHead(DownloadReply *reply);
+    void followRedirect(const DownloadHead &head);
     void oversizeFailed(int index);
     bool fitsOnDisk(Transfer &t);
     void noRoomFailed(int index);
-    void onReplyReadyRead(QNetworkReply *reply);
-    void writeBody(QNetworkReply *reply);
-    void onReplyProgress(QNetworkReply *reply, qint64 received, qint64 total);
-    void onReplyFinished(QNetworkReply *reply);
+    void onReplyProgress(DownloadReply *reply, qint64 received, qint64 total);
+    void onReplyFinished(DownloadReply *reply);
     void onStallTimeout();
     void failTransfer(int index, const QString &reason, const TranslatableText &message,
                       QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
@@ -398,9 +399,10 @@ private:
 
     QNetworkAccessManager m_network;
     QTimer m_stallTimer;
-    QTimer m_bodyTimer;   // writes what came of a body that paused
     std::unique_ptr<Transfer> m_transfer;
-    QPointer<QNetworkReply> m_activeReply;
+    // The thread the downloads' bodies are read on; goes before the transfer's file.
+    std::unique_ptr<DownloadChannel> m_downloads;
+    QPointer<DownloadReply> m_activeReply;
     bool m_stalled = false;
 
     Timings m_timings;

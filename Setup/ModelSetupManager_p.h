@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "Setup/DownloadChannel.h"
 #include "Setup/ModelSetupManager.h"
 #include "Setup/TrailingHash.h"
 
@@ -31,7 +32,7 @@ struct ModelSetupManager::Transfer
     qint64 room = -1;
     bool noRoom = false;         // the body ran past `room`
     TranslatableText noSpace;    // the announced length does not fit on the disk: why
-    QPointer<QNetworkReply> reply;
+    QPointer<DownloadReply> reply;
     QUrl currentUrl;
     int hops = 0;
     bool tokenAllowed = true;    // false once a hop has left the hub

@@ -291,6 +291,8 @@ private slots:
     void stallAndTrickleAreStalls_data();
     void stallAndTrickleAreStalls();
 
+    void bodyStaysOffTheWindowThread();
+
     void failureInTheUsersLanguage();
 
     void resumeWithoutValidatorStartsAgain();

@@ -693,3 +693,38 @@ void TestModelDownload::sizeShownIsOfTheFileItself()
 }
 
 QTEST_GUILESS_MAIN(TestModelDownload)
+
+// A body of many pieces reaches the window's thread only as its progress: its
+// pieces are read, written and hashed on the download's own thread. Counted are
+// the queued calls the window's thread runs while the file comes, against the
+// progress reports it gets (each one such call), where every piece of the body
+// was one.
+void TestModelDownload::bodyStaysOffTheWindowThread()
+{
+    class QueuedCalls : public QObject
+    {
+    public:
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::MetaCall)
+                ++count;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    const QByteArray data = blob(32 << 20, 95);
+    auto m = manager();
+    m_hub->serveBytes(hubPath(*m, kId), data);
+    giveSum(*m, sha(data));
+    int progress = 0;
+    connect(m.get(), &ModelSetupManager::totalProgressChanged, this, [&] { ++progress; });
+    QueuedCalls calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    download(*m, 120000);
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+    QCOMPARE(m->itemInstalledSha256(kId), sha(data));
+    // The head, the end, the hash's result and the server's own calls besides progress.
+    QVERIFY2(calls.count <= progress + 40,
+             qPrintable(QStringLiteral("%1 queued calls, %2 progress reports").arg(calls.count).arg(progress)));
+}
