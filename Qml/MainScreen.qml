@@ -136,6 +136,40 @@ ApplicationWindow {
         return modelsDownloading ? qsTr("Waiting for models (%1%)").arg(pct) : qsTr("Waiting for models")
     }
 
+    // Why a summary waits on a summary model that failed: "unusable" for a file that can't
+    // be used, "download" for a download that failed for good; empty while it can come.
+    // `modelId` is the model a request names, else the selected one.
+    function summaryModelFailure(modelId) {
+        const setup = modelSetupManager
+        if (!setup)
+            return ""
+        const items = setup.items ?? []
+        const entry = (modelId ? items.find(e => e.id === modelId) : undefined)
+                      ?? items.find(e => e.id === setup.selectedLlamaId)
+        if (!entry || entry.status !== 4)
+            return ""
+        return ModelFailureText.unusable(entry) ? "unusable" : "download"
+    }
+
+    function summaryWaitText(failure) {
+        return failure === "unusable" ? qsTr("Waiting for the summary model, whose file can't be used")
+                                      : qsTr("Waiting for the summary model, whose download failed")
+    }
+
+    // A queued row that has its transcript and asks for a summary alone (not for a new
+    // transcript) waits on the summary model, not on the speech model.
+    function summaryOnlyWait(hasTranscription, recordingId) {
+        // The library is asked only while a summary model has failed.
+        const anyFailed = (modelSetupManager?.items ?? []).some(e => e.role === "llama" && e.status === 4)
+        if (!anyFailed || !hasTranscription || recordingId === undefined || !recordingManager)
+            return ""
+        const request = recordingManager.peekRerunRequest(recordingId) ?? {}
+        if (request.stage === "transcription")
+            return ""
+        const failure = summaryModelFailure(request.llama ?? "")
+        return failure === "" ? "" : summaryWaitText(failure)
+    }
+
     // A row's status; the recording the queue transcribes shows its percentage, as its
     // review screen does.
     function recordingStatusText(status, hasTranscription, recordingId) {
@@ -152,7 +186,7 @@ ApplicationWindow {
         case "diarizing":
             return qsTr("Identifying speakers…")
         case "pending":
-            return pendingStatusText()
+            return summaryOnlyWait(hasTranscription, recordingId) || pendingStatusText()
         case "failed":
             return hasTranscription ? qsTr("Summary failed") : qsTr("Transcription failed")
         case "suspect":
@@ -160,6 +194,8 @@ ApplicationWindow {
         case "summary_pending":
             if (!AppSettings.autoSummarize)
                 return ""
+            if (summaryModelFailure("") !== "")
+                return summaryWaitText(summaryModelFailure(""))
             return modelsSetupRequired ? qsTr("Summary after download") : qsTr("In queue…")
         default:
             return hasTranscription ? "" : qsTr("Not transcribed")

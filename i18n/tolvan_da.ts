@@ -735,6 +735,14 @@
         <translation>Venter på talemodellen, hvis fil ikke kan bruges</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Venter på resumémodellen, som ikke kunne downloades</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Venter på resumémodellen, hvis fil ikke kan bruges</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Venter på modeller (%1&#xa0;%)</translation>
     </message>

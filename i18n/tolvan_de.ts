@@ -735,6 +735,14 @@
         <translation>Wartet auf das Sprachmodell, dessen Datei unbrauchbar ist</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Zusammenfassung wartet auf das Modell (Download fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Zusammenfassung wartet auf das Modell (Datei unbrauchbar)</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Warten auf Modelle (%1&#xa0;%)</translation>
     </message>

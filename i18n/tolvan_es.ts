@@ -735,6 +735,14 @@
         <translation>Esperando el modelo de voz, cuyo archivo no se puede usar</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Esperando el modelo de resumen, cuya descarga falló</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Esperando el modelo de resumen, cuyo archivo no se puede usar</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Esperando a los modelos (%1&#xa0;%)</translation>
     </message>

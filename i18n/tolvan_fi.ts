@@ -735,6 +735,14 @@
         <translation>Odottaa puhemallia, jonka tiedostoa ei voi käyttää</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Odottaa yhteenvetomallia, jonka lataus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Odottaa yhteenvetomallia, jonka tiedostoa ei voi käyttää</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Odotetaan malleja (%1&#xa0;%)</translation>
     </message>

@@ -735,6 +735,14 @@
         <translation>En attente du modèle vocal (fichier inutilisable)</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>En attente du modèle de résumé (échec du téléchargement)</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>En attente du modèle de résumé (fichier inutilisable)</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>En attente des modèles (%1&#x202f;%)</translation>
     </message>

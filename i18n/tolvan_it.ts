@@ -735,6 +735,14 @@
         <translation>In attesa del modello vocale, il cui file non è utilizzabile</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>In attesa del modello di riepilogo, il cui download non è riuscito</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>In attesa del modello di riepilogo, il cui file non è utilizzabile</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>In attesa dei modelli (%1%)</translation>
     </message>

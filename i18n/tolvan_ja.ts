@@ -729,6 +729,14 @@
         <translation>音声モデルを待機中（ファイルを使用できません）</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>要約モデルを待機中（ダウンロードに失敗しました）</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>要約モデルを待機中（ファイルを使用できません）</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>モデルを待機中（%1%）</translation>
     </message>

@@ -729,6 +729,14 @@
         <translation>음성 모델 대기 중(파일을 사용할 수 없음)</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>요약 모델 대기 중(다운로드 실패)</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>요약 모델 대기 중(파일을 사용할 수 없음)</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>모델 대기 중(%1%)</translation>
     </message>

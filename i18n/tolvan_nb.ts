@@ -735,6 +735,14 @@
         <translation>Venter på talemodellen, som har en fil som ikke kan brukes</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Venter på sammendragsmodellen, som ikke kunne lastes ned</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Venter på sammendragsmodellen, som har en fil som ikke kan brukes</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Venter på modeller (%1&#xa0;%)</translation>
     </message>

@@ -735,6 +735,14 @@
         <translation>Wacht op het spraakmodel, waarvan het bestand onbruikbaar is</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Wacht op het samenvattingsmodel, waarvan de download is mislukt</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Wacht op het samenvattingsmodel, waarvan het bestand onbruikbaar is</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Wachten op modellen (%1%)</translation>
     </message>

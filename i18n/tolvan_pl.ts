@@ -741,6 +741,14 @@
         <translation>Czeka na model mowy, którego pliku nie można użyć</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Czeka na model podsumowań, którego pobieranie się nie powiodło</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Czeka na model podsumowań, którego pliku nie można użyć</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Oczekiwanie na modele (%1%)</translation>
     </message>

@@ -735,6 +735,14 @@
         <translation>Aguardando o modelo de fala, cujo arquivo é inutilizável</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Aguardando o modelo de resumo, cujo download falhou</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Aguardando o modelo de resumo, cujo arquivo é inutilizável</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Aguardando os modelos (%1%)</translation>
     </message>

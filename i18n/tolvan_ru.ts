@@ -741,6 +741,14 @@
         <translation>Ожидает модель речи, файл которой нельзя использовать</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Сводка ожидает модель ИИ, загрузка которой не удалась</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Сводка ожидает модель ИИ, файл которой нельзя использовать</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Ожидание моделей (%1%)</translation>
     </message>

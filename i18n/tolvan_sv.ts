@@ -735,6 +735,14 @@
         <translation>Väntar på talmodellen, vars fil inte kan användas</translation>
     </message>
     <message>
+        <source>Waiting for the summary model, whose download failed</source>
+        <translation>Väntar på sammanfattningsmodellen, som inte kunde hämtas</translation>
+    </message>
+    <message>
+        <source>Waiting for the summary model, whose file can&apos;t be used</source>
+        <translation>Väntar på sammanfattningsmodellen, vars fil inte kan användas</translation>
+    </message>
+    <message>
         <source>Waiting for models (%1%)</source>
         <translation>Väntar på modeller (%1&#xa0;%)</translation>
     </message>

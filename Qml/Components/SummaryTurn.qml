@@ -29,9 +29,15 @@ Item {
     readonly property bool blocked: modelFault.length > 0 && screen !== null
                                     && screen.transcriptSegmentsModel.length > 0 && summaryContent.length === 0
                                     && ((!summaryPending && !screen.processingBusy) || screen.summaryOnlyPending)
+    // A new summary asked for alone that waits on a summary model that failed: the wait
+    // says why, in the library row's words, and offers what helps, rather than "Writing a
+    // new summary" with no end.
+    readonly property bool rewriteBlocked: modelFault.length > 0 && summaryRewriting && screen !== null
+                                           && screen.summaryOnlyPending
     // The model's ways back: its download again where that can help, and a file of the
-    // user's; a chat template that can't be used names the setting instead.
-    readonly property bool remedies: blocked && modelFault !== "template"
+    // user's; a chat template that can't be used names the setting instead, where the
+    // summary is offered.
+    readonly property bool remedies: (blocked && modelFault !== "template") || rewriteBlocked
     readonly property bool downloadHelps: screen !== null && screen.summaryModelEntry !== undefined
                                           && screen.summaryModelEntry.downloadHelps !== false
     readonly property bool downloading: screen !== null && screen.modelSetupManager !== null
@@ -117,25 +123,6 @@ Item {
                 text: qsTranslate("RecordingReviewScreen", "Generate summary")
                 onClicked: summaryTurn.screen.generateSummary()
             }
-            Row {
-                objectName: "summaryModelRemedies"
-                visible: summaryTurn.remedies
-                spacing: 8
-                AppButton {
-                    objectName: "summaryModelDownloadButton"
-                    visible: summaryTurn.downloadHelps
-                    enabled: !summaryTurn.downloading
-                    buttonType: AppButton.ButtonType.Secondary
-                    text: qsTranslate("SettingsScreen", "Download Again")
-                    onClicked: summaryTurn.screen.downloadSummaryModelAgain()
-                }
-                AppButton {
-                    objectName: "summaryModelFileButton"
-                    buttonType: AppButton.ButtonType.Tertiary
-                    text: qsTranslate("SettingsScreen", "Choose File…")
-                    onClicked: summaryTurn.screen.chooseSummaryModelFile()
-                }
-            }
         }
 
         Text {
@@ -155,7 +142,7 @@ Item {
             objectName: "summaryRewritingLine"
             width: parent.width
             wrapMode: Text.Wrap
-            visible: summaryTurn.summaryRewriting
+            visible: summaryTurn.summaryRewriting && !summaryTurn.rewriteBlocked
             text: summaryTurn.afterTranscript
                   ? qsTranslate("RecordingReviewScreen", "A new summary follows once the transcript is ready.")
                   : qsTranslate("RecordingReviewScreen", "Writing a new summary") + ".".repeat(summaryTurn.statusDots)
@@ -163,6 +150,41 @@ Item {
             font.pixelSize: Typography.captionSize
             font.weight: Font.DemiBold
             color: Colors.blue
+        }
+
+        Text {
+            objectName: "summaryRewriteWaitLine"
+            width: parent.width
+            wrapMode: Text.Wrap
+            visible: summaryTurn.rewriteBlocked
+            text: summaryTurn.modelFault === "download"
+                  ? qsTranslate("MainScreen", "Waiting for the summary model, whose download failed")
+                  : qsTranslate("MainScreen", "Waiting for the summary model, whose file can't be used")
+            font.family: Typography.fontFamily
+            font.pixelSize: Typography.bodySize
+            color: Colors.error
+        }
+
+        Row {
+            objectName: "summaryModelRemedies"
+            visible: summaryTurn.remedies
+            spacing: 8
+            // 8 below the line above it, as the offer's own children are spaced.
+            topPadding: 2
+            AppButton {
+                objectName: "summaryModelDownloadButton"
+                visible: summaryTurn.downloadHelps
+                enabled: !summaryTurn.downloading
+                buttonType: AppButton.ButtonType.Secondary
+                text: qsTranslate("SettingsScreen", "Download Again")
+                onClicked: summaryTurn.screen.downloadSummaryModelAgain()
+            }
+            AppButton {
+                objectName: "summaryModelFileButton"
+                buttonType: AppButton.ButtonType.Tertiary
+                text: qsTranslate("SettingsScreen", "Choose File…")
+                onClicked: summaryTurn.screen.chooseSummaryModelFile()
+            }
         }
 
         Item {

@@ -64,6 +64,15 @@ WindowCase {
             {tag: "summary after download", status: "summary_pending", transcript: true, required: true,
              text: "Summary after download"},
             {tag: "summary queued", status: "summary_pending", transcript: true, text: "In queue…"},
+            // A summary put off waits on a summary model that failed: the row says why.
+            {tag: "summary waits, its model's file damaged", status: "summary_pending", transcript: true,
+             required: true, summaryFailed: "damaged", text: "Waiting for the summary model, whose file can't be used"},
+            {tag: "summary waits, its template refused", status: "summary_pending", transcript: true,
+             required: true, summaryFailed: "template", text: "Waiting for the summary model, whose file can't be used"},
+            {tag: "summary waits, its download failed", status: "summary_pending", transcript: true,
+             required: true, summaryFailed: "network", text: "Waiting for the summary model, whose download failed"},
+            {tag: "summary off, its model failed", status: "summary_pending", transcript: true, autoSummarize: false,
+             summaryFailed: "damaged", text: ""},
             {tag: "none, untranscribed", status: "none", transcript: false, text: "Not transcribed"},
             {tag: "cancelled, transcribed", status: "cancelled", transcript: true, text: ""},
             {tag: "empty", status: "", transcript: false, text: "Not transcribed"}
@@ -79,10 +88,54 @@ WindowCase {
         models.setupRequired = !!data.required
         models.speechModelFailed = !!data.failed
         models.failedModelId = data.failed ? "whisper_model" : ""
-        models.items = data.failed ? [{id: "whisper_model", status: 4, failureReason: data.reason ?? "network"}] : []
+        models.items = (data.failed ? [{id: "whisper_model", role: "whisper", status: 4, failureReason: data.reason ?? "network"}] : [])
+                .concat(data.summaryFailed ? [{id: "llama_model", role: "llama", status: 4, failureReason: data.summaryFailed}] : [])
+        models.selectedLlamaId = "llama_model"
         AppSettings.autoSummarize = data.autoSummarize === undefined ? true : data.autoSummarize
         compare(window.recordingStatusText(data.status, data.transcript), data.text)
         AppSettings.autoSummarize = true
+    }
+
+    // A recording queued for a summary alone, while the summary model has failed, says what
+    // it waits for in its row, in the speech model's words, and reads as queued once the
+    // model is in; a new transcript asked for waits on the speech model as before.
+    function test_summaryAloneWaitsOnItsModel_data() {
+        return [
+            {tag: "a summary, the model's file damaged", stage: "summary", reason: "damaged",
+             text: "Waiting for the summary model, whose file can't be used"},
+            {tag: "a summary, the model's download failed", stage: "summary", reason: "network",
+             text: "Waiting for the summary model, whose download failed"},
+            {tag: "a summary with another model, which failed", stage: "summary", model: "llama_other",
+             otherReason: "damaged", text: "Waiting for the summary model, whose file can't be used"},
+            {tag: "a summary with another model, which is in", stage: "summary", model: "llama_other",
+             reason: "damaged", text: "In queue…"},
+            {tag: "an interrupted summary, no request", stage: "", reason: "damaged",
+             text: "Waiting for the summary model, whose file can't be used"},
+            {tag: "a new transcript", stage: "transcription", reason: "damaged", text: "In queue…"},
+        ]
+    }
+
+    function test_summaryAloneWaitsOnItsModel(data) {
+        const id = add("Notes")
+        verify(fixture.store.updateTranscription(id, "we agreed on the budget"))
+        if (data.stage !== "")
+            verify(fixture.store.requestRerun(id, data.stage, "", data.model ?? "", ""))
+        verify(fixture.store.markForProcessing(id))
+        makeWindow()
+        const models = window.modelSetupManager
+        models.selectedLlamaId = "llama_model"
+        const llama = {id: "llama_model", role: "llama", status: data.reason ? 4 : 3, failureReason: data.reason ?? ""}
+        const other = {id: "llama_other", role: "llama", status: data.otherReason ? 4 : 3,
+                       failureReason: data.otherReason ?? ""}
+        models.items = [llama, other]
+        const list = find("libraryList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const row = findChild(list.itemAtIndex(0), "recordingRow")
+        compare(row.statusText, data.text)
+        // The model in place: the row reads as queued.
+        models.items = [Object.assign({}, llama, {status: 3, failureReason: ""}),
+                        Object.assign({}, other, {status: 3, failureReason: ""})]
+        compare(row.statusText, "In queue…")
     }
 
     // The text follows the download live in the row.

@@ -556,6 +556,37 @@ TestCase {
         tryCompare(screen, "summaryContent", "## Notes\n- agreed", 10000)
     }
 
+    // A new summary asked for while the summary model's file is damaged ("Regenerate
+    // summary" of the speakers view asks so) waits with its reason and the model's ways back,
+    // never "Writing a new summary" with no end, and is written once a sound file is in.
+    function test_rewriteWaitsOnADamagedSummaryModel() {
+        rig.resetModels()
+        installModels()
+        rig.offerModel("llama_model", "ok")
+        tryVerify(() => rig.models.itemInstalledSha256("llama_model") !== "", 10000)
+        rig.refuseModel("llama_model")
+        const id = rig.add({ title: "Old summary", segments: [seg(0, 2, "We agreed.")], summary: "Old notes",
+                             status: "none" })
+        verify(screen.loadRecording(id))
+        tryCompare(screen, "summaryModelFault", "damaged", 10000)
+        screen.generateSummary()
+        compare(screen.summaryRewriting, true)
+        compare(rig.status(id), "pending")
+        tryCompare(child("summaryRewritingLine"), "visible", false)
+        const wait = child("summaryRewriteWaitLine")
+        verify(wait.visible)
+        compare(wait.text, "Waiting for the summary model, whose file can't be used")
+        verify(child("summaryModelFileButton").visible)
+        const button = child("summaryModelDownloadButton")
+        tryVerify(() => button.visible && button.enabled)
+        compare(child("summaryMessage").markdown, "Old notes")
+        waitForRendering(screen)
+        mouseClick(button)
+        tryCompare(screen, "summaryContent", "## Notes\n- agreed", 20000)
+        verify(!wait.visible)
+        verify(!child("summaryModelFileButton").visible)
+    }
+
     function test_downloadProgressText_data() {
         return [
             { tag: "no size: the percentage alone", progress: 0.5, size: 0, text: "50%" },
