@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Processing/DiarizationManager.h"
 #include "Processing/SummaryManager.h"
 #include "Processing/TranscriptionManager.h"
 #include "Setup/DamagedModels.h"
@@ -114,6 +115,7 @@ void ProcessingQueueManager::startProcessing()
         stopProcessing();
         return;
     }
+    takeUpEarlierModelFailures();
     for (const auto &row : owned(m_recordings->getRecordingsNeedingResume())) {
         qDebug() << "Resuming interrupted recording ID:" << row->id() << "status:" << row->processingStatus();
         m_recordings->markForProcessing(row->id());
@@ -128,6 +130,43 @@ void ProcessingQueueManager::startProcessing()
     }
     queueDeferredSummaries();
     processNextInQueue();
+}
+
+void ProcessingQueueManager::takeUpEarlierModelFailures()
+{
+    // An earlier version failed a pass whose model file was damaged, where this one waits
+    // for a sound file. Its failures are judged once: while the model's file is still
+    // found damaged, that is why they failed, and they wait as this version's would.
+    const QList<int> transcriptions = m_recordings->earlierEngineFailures(QStringLiteral("transcription"));
+    if (!transcriptions.isEmpty()) {
+        const QString speech = m_modelSetup ? m_modelSetup->resolvedWhisperModelPath()
+                                            : configuredModelPath(QStringLiteral("whisper"));
+        if (!speech.isEmpty() && DamagedModels::isMarked(speech)) {
+            for (int id : transcriptions) {
+                const RecordingPtr row(m_recordings->getRecording(id));
+                if (!row || row->processingStatus() != QLatin1String("failed") || !row->transcription().isEmpty()
+                    || m_recordings->failureReason(id) != QLatin1String("transcription_engine"))
+                    continue;
+                qInfo().noquote() << QStringLiteral("[Queue] recording %1 failed on a damaged speech model under an "
+                                                    "earlier version: it waits for a sound file")
+                                         .arg(id);
+                m_recordings->markForProcessing(id);
+            }
+        }
+        m_recordings->forgetEarlierEngineFailures(QStringLiteral("transcription"));
+    }
+    if (!m_diarization)
+        return;
+    const QList<int> speakers = m_recordings->earlierEngineFailures(QStringLiteral("speakers"));
+    if (speakers.isEmpty())
+        return;
+    if (m_diarization->modelsUnusable()) {
+        for (int id : speakers) {
+            if (m_recordings->diarizationStatus(id) == QLatin1String("failed"))
+                m_diarization->waitForModels(id);
+        }
+    }
+    m_recordings->forgetEarlierEngineFailures(QStringLiteral("speakers"));
 }
 
 void ProcessingQueueManager::queueDeferredSummaries()

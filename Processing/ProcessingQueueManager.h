@@ -169,6 +169,9 @@ private:
     void onProcessingMarked(int recordingId);
     void onRecordingDeleted(int recordingId);
     bool modelUsable(const QString &role, const QVariantMap &overrides) const;
+    // Recordings an earlier version failed because a model's file was damaged wait for a
+    // sound file, as this version leaves them; judged once per library.
+    void takeUpEarlierModelFailures();
     // The model file the current job's pass of the role loads.
     QString passModelPath(const QString &role) const;
     // A pass of the role failed because its model file, at `path`, can't be used: an

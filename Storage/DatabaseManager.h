@@ -18,7 +18,7 @@ public:
     // Name under which the connection is registered and looked up.
     static constexpr const char *CONNECTION_NAME = "tolvan";
     // Current schema version ("PRAGMA user_version").
-    static constexpr int SCHEMA_VERSION = 13;
+    static constexpr int SCHEMA_VERSION = 14;
     // Most memory the connection's page cache may hold while the library is searched, in
     // KiB: the hit lists of three common words at 50,000 hour-long transcripts, about 11 MB
     // each. It fills only as far as reads go, and goes back to the size the connection

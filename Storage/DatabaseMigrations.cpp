@@ -215,6 +215,29 @@ bool DatabaseManager::applyMigration(int version)
             return fail(stepError);
         return true;
 
+    case 14:
+        // Earlier versions failed a pass whose model file turned out damaged as they failed
+        // any engine fault, where this one leaves its recording waiting for a sound file.
+        // Such failures are kept aside until the queue has judged them once, by whether the
+        // model's file is still found damaged.
+        if (!execSql(m_db,
+                     QStringLiteral("CREATE TABLE IF NOT EXISTS earlier_engine_failures ("
+                                    "recording_id INTEGER NOT NULL, stage TEXT NOT NULL, "
+                                    "PRIMARY KEY (recording_id, stage))"),
+                     &error)
+            || !execSql(m_db,
+                        QStringLiteral("INSERT OR IGNORE INTO earlier_engine_failures (recording_id, stage) "
+                                       "SELECT id, 'transcription' FROM recordings WHERE processing_status = 'failed' "
+                                       "AND failure_reason = 'transcription_engine' "
+                                       "AND COALESCE(transcription, '') = ''"),
+                        &error)
+            || !execSql(m_db,
+                        QStringLiteral("INSERT OR IGNORE INTO earlier_engine_failures (recording_id, stage) "
+                                       "SELECT id, 'speakers' FROM recordings WHERE diarization_status = 'failed'"),
+                        &error))
+            return fail(stepError);
+        return true;
+
     case 7:
         if (!addColumnIfMissing(QStringLiteral("recordings"), QStringLiteral("language"),
                                 QStringLiteral("TEXT DEFAULT ''"), &error)

@@ -271,6 +271,12 @@ public:
                                   const QString &summaryPreset = QString(),
                                   const QString &language = QString());
     Q_INVOKABLE QVariantMap peekRerunRequest(int recordingId);
+    // Recordings an earlier version failed at a stage ("transcription": an engine fault
+    // before any transcript; "speakers") without telling a model file that can't be used
+    // from other faults, kept when the library was brought up to date; oldest first.
+    // Forgotten once judged.
+    QList<int> earlierEngineFailures(const QString &stage);
+    bool forgetEarlierEngineFailures(const QString &stage);
 
     // --- Import checks and copies ---
     // Both safe on any thread: they touch no store state.

@@ -784,3 +784,26 @@ QVariantMap RecordingManager::peekRerunRequest(int recordingId)
     }
     return document.object().toVariantMap();
 }
+
+QList<int> RecordingManager::earlierEngineFailures(const QString &stage)
+{
+    QList<int> ids;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT f.recording_id FROM earlier_engine_failures f "
+                                 "JOIN recordings r ON r.id = f.recording_id WHERE f.stage = ? "
+                                 "ORDER BY r.created_at ASC, r.id ASC"));
+    query.addBindValue(stage);
+    if (!execLogged(query, Logger::WARNING, QStringLiteral("earlierEngineFailures(%1)").arg(stage)))
+        return ids;
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+bool RecordingManager::forgetEarlierEngineFailures(const QString &stage)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM earlier_engine_failures WHERE stage = ?"));
+    query.addBindValue(stage);
+    return execLogged(query, Logger::WARNING, QStringLiteral("forgetEarlierEngineFailures(%1)").arg(stage));
+}
