@@ -3,7 +3,6 @@ import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt.labs.platform as Platform
 import Havrel
 import "UIKit"
 
@@ -516,18 +515,13 @@ Item {
         onActivated: setupScreen.dismiss()
     }
 
-    // One dialog serves every row; its wording follows the row being chosen for. The
-    // desktop's own chooser, else Qt's widget dialog, as for an import: the style's dialog
+    // One dialog serves every row; its wording and filter follow the kind of the row's model.
+    // The desktop's own chooser, else Qt's widget dialog, as for an import: the style's dialog
     // draws its list with layer effects that the software renderer leaves black.
-    Platform.FileDialog {
+    ModelFileDialog {
         id: fileDialog
         objectName: "localFileDialog"
-        fileMode: Platform.FileDialog.OpenFile
-        title: setupScreen.pendingBrowseId === "whisper_model" ? qsTr("Select Whisper model file")
-                                                              : qsTr("Select Llama/Qwen model file")
-        nameFilters: setupScreen.pendingBrowseId === "whisper_model"
-                     ? [qsTr("Whisper models (*.bin)"), qsTr("All files (*)")]
-                     : [qsTr("Llama/Qwen models (*.gguf)"), qsTr("All files (*)")]
+        entry: setupScreen.items.find(e => e.id === setupScreen.pendingBrowseId) ?? null
         onAccepted: setupScreen.useChosenFile(file)
     }
 

@@ -2892,12 +2892,20 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Vælg Whisper-modelfil</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Vælg talermodelfil: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Vælg Llama/Qwen-modelfil</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

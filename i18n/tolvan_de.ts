@@ -2892,12 +2892,20 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Whisper-Modelldatei wählen</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Sprechermodelldatei wählen: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Llama/Qwen-Modelldatei wählen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper-Modelle (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprechermodelle (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

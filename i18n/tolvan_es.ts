@@ -2892,12 +2892,20 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Seleccionar archivo de modelo Whisper</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Seleccionar archivo de modelo de hablantes: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Seleccionar archivo de modelo Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de hablantes (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -2892,12 +2892,20 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Valitse Whisper-mallitiedosto</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Valitse puhujamallin tiedosto: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Valitse Llama/Qwen-mallitiedosto</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper-mallit (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Puhujamallit (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -2892,12 +2892,20 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Sélectionner le fichier de modèle Whisper</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Sélectionner le fichier de modèle d&apos;intervenants&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Sélectionner le fichier de modèle Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Modèles Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modèles d&apos;intervenants (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -2892,12 +2892,20 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Seleziona file del modello Whisper</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Seleziona file del modello dei parlanti: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Seleziona file del modello Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Modelli Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelli dei parlanti (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

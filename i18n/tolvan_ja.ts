@@ -2880,12 +2880,20 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Whisperモデルファイルを選択</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>話者モデルファイルを選択: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Llama/Qwenモデルファイルを選択</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisperモデル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>話者モデル (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

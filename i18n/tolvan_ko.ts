@@ -2880,12 +2880,20 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Whisper 모델 파일 선택</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>화자 모델 파일 선택: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Llama/Qwen 모델 파일 선택</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper 모델 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>화자 모델 (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

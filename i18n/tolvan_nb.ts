@@ -2892,12 +2892,20 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Velg Whisper-modellfil</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Velg talermodellfil: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Velg Llama/Qwen-modellfil</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talermodeller (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

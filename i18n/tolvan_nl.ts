@@ -2892,12 +2892,20 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Whisper-modelbestand selecteren</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Sprekermodelbestand selecteren: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Llama/Qwen-modelbestand selecteren</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper-modellen (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Sprekermodellen (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

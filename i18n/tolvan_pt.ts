@@ -2892,12 +2892,20 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Selecionar arquivo de modelo Whisper</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Selecionar arquivo de modelo de oradores: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Selecionar arquivo de modelo Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Modelos Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Modelos de oradores (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

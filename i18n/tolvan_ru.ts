@@ -2904,12 +2904,20 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Выберите файл модели Whisper</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Выберите файл модели говорящих: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Выберите файл модели Llama/Qwen</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Модели Whisper (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Модели говорящих (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

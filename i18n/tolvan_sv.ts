@@ -2892,12 +2892,20 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Välj Whisper-modellfil</translation>
     </message>
     <message>
+        <source>Select speaker model file: %1</source>
+        <translation>Välj talarmodellfil: %1</translation>
+    </message>
+    <message>
         <source>Select Llama/Qwen model file</source>
         <translation>Välj Llama/Qwen-modellfil</translation>
     </message>
     <message>
         <source>Whisper models (*.bin)</source>
         <translation>Whisper-modeller (*.bin)</translation>
+    </message>
+    <message>
+        <source>Speaker models (*.onnx)</source>
+        <translation>Talarmodeller (*.onnx)</translation>
     </message>
     <message>
         <source>All files (*)</source>

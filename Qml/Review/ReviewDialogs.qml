@@ -222,13 +222,11 @@ Item {
 
     readonly property alias modelFileDialog: modelFileDialog
 
-    Platform.FileDialog {
+    ModelFileDialog {
         id: modelFileDialog
         objectName: "modelFileDialog"
         property string modelId: ""
-        fileMode: Platform.FileDialog.OpenFile
-        title: qsTranslate("SetupScreen", "Select Llama/Qwen model file")
-        nameFilters: [qsTranslate("SetupScreen", "Llama/Qwen models (*.gguf)"), qsTranslate("SetupScreen", "All files (*)")]
+        entry: (dialogs.screen.modelSetupManager?.items ?? []).find(e => e.id === modelId) ?? null
         onAccepted: dialogs.useModelFile(modelId, ReviewText.localPath(file))
     }
 

@@ -3,7 +3,6 @@ import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt.labs.platform as Platform
 import Havrel 1.0
 import "../UIKit"
 import "../Dialogs"
@@ -408,17 +407,11 @@ SettingsSection {
         }
     }
 
-    // The setup card's chooser and wording: the desktop's own dialog, which the software
-    // renderer draws whole.
-    Platform.FileDialog {
+    // The setup card's chooser, worded by the model's kind.
+    ModelFileDialog {
         id: modelFileDialog
-        readonly property bool speechModel: section.itemById(section.pendingBrowseId)?.role === "whisper"
         objectName: "modelFileDialog"
-        fileMode: Platform.FileDialog.OpenFile
-        title: speechModel ? qsTranslate("SetupScreen", "Select Whisper model file")
-                           : qsTranslate("SetupScreen", "Select Llama/Qwen model file")
-        nameFilters: speechModel ? [qsTranslate("SetupScreen", "Whisper models (*.bin)"), qsTranslate("SetupScreen", "All files (*)")]
-                                 : [qsTranslate("SetupScreen", "Llama/Qwen models (*.gguf)"), qsTranslate("SetupScreen", "All files (*)")]
+        entry: section.itemById(section.pendingBrowseId) ?? null
         onAccepted: {
             if (section.pendingBrowseId !== "" && section.modelSetupManager)
                 section.modelSetupManager.useLocalFile(section.pendingBrowseId, AppSettings.localPath(file))

@@ -301,15 +301,20 @@ FirstRunCase {
         compare(events.named("setup_dismissed").map(e => e.properties), [{"progress_pct": 30}])
     }
 
-    // The dialog's wording follows the row it was opened for.
+    // The dialog's wording and filter follow the kind of the row's model: the file its
+    // engine loads.
     function test_dialogWording_data() {
+        const speech = ["Whisper models (*.bin)", "All files (*)"]
+        const speaker = ["Speaker models (*.onnx)", "All files (*)"]
         return [
-            {tag: "whisper_model", id: "whisper_model", title: "Select Whisper model file",
-             filters: ["Whisper models (*.bin)", "All files (*)"]},
-            {tag: "another speech model", id: "whisper_large_v3_turbo", title: "Select Llama/Qwen model file",
+            {tag: "whisper_model", id: "whisper_model", title: "Select Whisper model file", filters: speech},
+            {tag: "another speech model", id: "whisper_large_v3_turbo", title: "Select Whisper model file", filters: speech},
+            {tag: "summary model", id: "llama_model", title: "Select Llama/Qwen model file",
              filters: ["Llama/Qwen models (*.gguf)", "All files (*)"]},
-            {tag: "speaker model", id: "diar_segmentation", title: "Select Llama/Qwen model file",
-             filters: ["Llama/Qwen models (*.gguf)", "All files (*)"]}
+            {tag: "speaker model", id: "diar_segmentation", title: "Select speaker model file: Speaker segmentation",
+             filters: speaker},
+            {tag: "speaker model for calls", id: "diar_embedding_call",
+             title: "Select speaker model file: Speaker voices on calls", filters: speaker}
         ]
     }
     function test_dialogWording(data) {

@@ -72,33 +72,45 @@ SettingsTestCase {
         verify(!find("tileArea", tile("whisper_medium")).enabled)
     }
 
-    // A model that failed says why under its row and offers another file; the same file
-    // again is offered only where it can help: not for a chat template that can't be used.
+    // A model that failed says why under its row and offers another file, in a chooser
+    // worded and filtered for the model's kind of file; the same file again is offered only
+    // where it can help: not for a chat template that can't be used.
     function test_failedModelOffersAnotherFile_data() {
+        const summary = { id: "llama_model", title: "Select Llama/Qwen model file", filter: "Llama/Qwen models (*.gguf)",
+                          file: "Other models/qwen ü.gguf" }
+        const speaker = (id, name) => ({ id: id, template: false, download: true, title: "Select speaker model file: " + name,
+                                         filter: "Speaker models (*.onnx)", file: "Other models/" + id + " ü.onnx",
+                                         error: "The model file is damaged. Download it again." })
         return [
-            { tag: "chat template can't be used", template: true, download: false,
-              error: "The model file's chat template can't be used. Choose another model file." },
-            { tag: "damaged", template: false, download: true, error: "The model file is damaged. Download it again." }
+            Object.assign({ tag: "chat template can't be used", template: true, download: false,
+                            error: "The model file's chat template can't be used. Choose another model file." }, summary),
+            Object.assign({ tag: "damaged", template: false, download: true,
+                            error: "The model file is damaged. Download it again." }, summary),
+            Object.assign({ tag: "speaker segmentation damaged" }, speaker("diar_segmentation", "Speaker segmentation")),
+            Object.assign({ tag: "speaker voices damaged" }, speaker("diar_embedding", "Speaker voices")),
+            Object.assign({ tag: "speaker voices on calls damaged" }, speaker("diar_embedding_call", "Speaker voices on calls"))
         ]
     }
     function test_failedModelOffersAnotherFile(data) {
-        verify(fixture.installModel("llama_model", 4096, 1))
+        verify(fixture.installModel(data.id, 4096, 1))
         makePage()
-        const group = find("modelGroup_llama_model")
+        const group = find("modelGroup_" + data.id)
         verify(!find("modelFailure", group).visible)
-        verify(fixture.refuseModel("llama_model", data.template))
+        verify(fixture.refuseModel(data.id, data.template))
         tryVerify(() => find("modelFailure", group).visible)
         compare(find("modelFailureText", group).text, data.error)
         compare(find("downloadAgainButton", group).visible, data.download)
         click(find("chooseModelFileButton", group))
         const dialog = section().modelFileDialog
-        tryVerify(() => testSupport.shownFileDialog().title === "Select Llama/Qwen model file")
-        dialog.file = fixture.writeHomeFile("Other models/qwen ü.gguf", 4096)
+        tryVerify(() => testSupport.shownFileDialog().title !== undefined)
+        compare(testSupport.shownFileDialog().title, data.title)
+        compare(testSupport.shownFileDialog().filter, data.filter)
+        dialog.file = fixture.writeHomeFile(data.file, 4096)
         dialog.accepted()
         dialog.reject()
         tryVerify(() => testSupport.shownFileDialog().title === undefined)
-        compare(fixture.models.itemStatus("llama_model"), 3)
-        verify(String(fixture.models.resolvedPathForVariant("llama_model")).endsWith("Other models/qwen ü.gguf"))
+        compare(fixture.models.itemStatus(data.id), 3)
+        verify(String(fixture.models.resolvedPathForVariant(data.id)).endsWith(data.file))
         tryVerify(() => !find("modelFailure", group).visible)
     }
 
