@@ -1780,6 +1780,18 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>↓ Nyeste</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Talerne i denne optagelse venter på talermodellerne.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Talerne i denne optagelse venter på en talermodel, hvis fil ikke kan bruges. Meddelelsen i biblioteket fortæller, hvad du kan gøre.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Talerne i denne optagelse venter på en talermodel, som ikke kunne downloades. Prøv at downloade igen i biblioteket, eller vælg en modelfil, du allerede har.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Genkender talere %1&#xa0;%</translation>
     </message>

@@ -1780,6 +1780,18 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>↓ Neueste</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Die Sprecher dieser Aufnahme warten auf die Sprechermodelle.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Die Sprecher dieser Aufnahme warten auf ein Sprechermodell, dessen Datei nicht verwendet werden kann. Die Meldung oben in der Bibliothek sagt, was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Die Sprecher dieser Aufnahme warten auf ein Sprechermodell, dessen Download fehlgeschlagen ist. Versuchen Sie den Download in der Bibliothek erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Sprecher werden erkannt %1&#xa0;%</translation>
     </message>

@@ -1780,6 +1780,18 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>↓ Recientes</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Los hablantes de esta grabación esperan los modelos de hablantes.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Los hablantes de esta grabación esperan un modelo de hablantes cuyo archivo no se puede usar. El mensaje de la parte superior de la biblioteca indica qué hacer.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Los hablantes de esta grabación esperan un modelo de hablantes cuya descarga falló. Vuelva a intentar la descarga desde la biblioteca o elija un archivo de modelo que ya tenga.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Identificando hablantes %1&#xa0;%</translation>
     </message>

@@ -1780,6 +1780,18 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>↓ Uusimmat</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Tämän tallenteen puhujat odottavat puhujamalleja.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Tämän tallenteen puhujat odottavat puhujamallia, jonka tiedostoa ei voi käyttää. Kirjaston ilmoitus kertoo, mitä tehdä.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Tämän tallenteen puhujat odottavat puhujamallia, jonka lataus epäonnistui. Yritä latausta uudelleen kirjastossa tai valitse mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Tunnistetaan puhujia %1&#xa0;%</translation>
     </message>

@@ -1780,6 +1780,18 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>↓ Derniers</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Les intervenants de cet enregistrement attendent les modèles d&apos;intervenants.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Les intervenants de cet enregistrement attendent un modèle d&apos;intervenants dont le fichier est inutilisable. Le message affiché dans la bibliothèque indique la marche à suivre.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Les intervenants de cet enregistrement attendent un modèle d&apos;intervenants dont le téléchargement a échoué. Relancez le téléchargement depuis la bibliothèque, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Identification des intervenants %1&#x202f;%</translation>
     </message>

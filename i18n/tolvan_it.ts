@@ -1780,6 +1780,18 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>↓ Più recenti</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>I parlanti di questa registrazione attendono i modelli dei parlanti.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>I parlanti di questa registrazione attendono un modello dei parlanti il cui file non è utilizzabile. Il messaggio nella libreria indica cosa fare.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>I parlanti di questa registrazione attendono un modello dei parlanti il cui download non è riuscito. Riprovare il download dalla libreria, o scegliere un file di modello già disponibile.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Identificazione dei parlanti %1%</translation>
     </message>

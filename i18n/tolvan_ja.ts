@@ -1772,6 +1772,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>↓ 最新</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>この録音の話者は話者モデルを待っています。</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>この録音の話者は話者モデルを待っていますが、そのファイルを使用できません。対処方法はライブラリ上部のバナーを確認してください。</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>この録音の話者は話者モデルを待っていますが、そのダウンロードに失敗しました。ライブラリでダウンロードを再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>話者を識別中 %1%</translation>
     </message>

@@ -1772,6 +1772,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>↓ 최신</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>이 녹음의 화자는 화자 모델을 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>이 녹음의 화자는 화자 모델을 기다리고 있지만 모델 파일을 사용할 수 없습니다. 라이브러리의 안내에서 해결 방법을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>이 녹음의 화자는 화자 모델을 기다리고 있지만 모델 다운로드에 실패했습니다. 라이브러리에서 다운로드를 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>화자 식별 중 %1%</translation>
     </message>

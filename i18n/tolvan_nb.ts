@@ -1780,6 +1780,18 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>↓ Nyeste</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Talerne i dette opptaket venter på talermodellene.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Talerne i dette opptaket venter på en talermodell som har en fil som ikke kan brukes. Meldingen øverst i biblioteket forteller hva du kan gjøre.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Talerne i dette opptaket venter på en talermodell som ikke kunne lastes ned. Prøv nedlastingen igjen i biblioteket, eller velg en modellfil du allerede har.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Gjenkjenner talere %1&#xa0;%</translation>
     </message>

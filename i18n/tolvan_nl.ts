@@ -1780,6 +1780,18 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>↓ Nieuwste</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>De sprekers van deze opname wachten op de sprekermodellen.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>De sprekers van deze opname wachten op een sprekermodel waarvan het bestand niet kan worden gebruikt. De melding in de bibliotheek vertelt wat u kunt doen.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>De sprekers van deze opname wachten op een sprekermodel waarvan de download is mislukt. Probeer de download opnieuw in de bibliotheek, of kies een modelbestand dat u al hebt.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Sprekers herkennen %1%</translation>
     </message>

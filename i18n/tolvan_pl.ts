@@ -1788,6 +1788,18 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>↓ Najnowsze</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Mówcy w tym nagraniu czekają na modele mówców.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Mówcy w tym nagraniu czekają na model mówców, którego pliku nie można użyć. Pasek u góry biblioteki podpowiada, co zrobić.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Mówcy w tym nagraniu czekają na model mówców, którego pobieranie się nie powiodło. Spróbuj pobrać go ponownie w bibliotece lub wybierz plik modelu, który już masz.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Rozpoznawanie mówców %1%</translation>
     </message>

@@ -1780,6 +1780,18 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>↓ Mais recentes</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Os oradores desta gravação aguardam os modelos de oradores.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Os oradores desta gravação aguardam um modelo de oradores cujo arquivo não pode ser usado. A mensagem no topo da biblioteca indica o que fazer.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Os oradores desta gravação aguardam um modelo de oradores cujo download falhou. Tente o download novamente na biblioteca, ou escolha um arquivo de modelo que você já tem.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Identificando oradores %1%</translation>
     </message>

@@ -1788,6 +1788,18 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>↓ Последние</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Говорящие в этой записи ждут модели говорящих.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Говорящие в этой записи ждут модель говорящих, но её файл нельзя использовать. Что делать, подскажет баннер вверху библиотеки.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Говорящие в этой записи ждут модель говорящих, но её загрузка не удалась. Повторите загрузку в библиотеке или выберите уже имеющийся файл модели.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Распознавание говорящих %1%</translation>
     </message>

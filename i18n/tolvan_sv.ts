@@ -1780,6 +1780,18 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>↓ Senaste</translation>
     </message>
     <message>
+        <source>This recording&apos;s speakers wait for the speaker models.</source>
+        <translation>Talarna i den här inspelningen väntar på talarmodellerna.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Talarna i den här inspelningen väntar på en talarmodell vars fil inte kan användas. Rutan överst i biblioteket berättar vad du kan göra.</translation>
+    </message>
+    <message>
+        <source>This recording&apos;s speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Talarna i den här inspelningen väntar på en talarmodell som inte kunde hämtas. Försök hämta den igen i biblioteket, eller välj en modellfil du redan har.</translation>
+    </message>
+    <message>
         <source>Identifying speakers %1%</source>
         <translation>Identifierar talare %1&#xa0;%</translation>
     </message>

@@ -6,12 +6,15 @@ import "../UIKit"
 
 // The Speakers tab: the open recording's speakers, a click renames one; speaker
 // identification by hand for a recording without speakers (or again, to correct the
-// count); after a hand-started run over an existing summary, the offer to write it again.
-// The state it shows lives on the screen; it asks the screen to act through its signals.
+// count); after a hand-started run over an existing summary, the offer to write it again;
+// speakers that wait for a speaker model, and why, in the words the review uses for the
+// speech model. The state it shows lives on the screen; it asks the screen to act through
+// its signals.
 ColumnLayout {
     id: speakersSection
 
     property var diarizationManager: null
+    property var modelSetupManager: null
     property RecordingManager recordingManager: null
     property var speakersModel: null
     property int currentRecordingId: -1
@@ -36,6 +39,33 @@ ColumnLayout {
     readonly property bool canIdentify: canRun && speakerCount === 0
     readonly property alias speakerCountCombo: speakerCountCombo
 
+    // The stored state of the recording's speaker identification ("waiting" while it waits
+    // for a speaker model that can be used). It notifies nothing: read again whenever a run
+    // starts or ends, the recording's processing moves on or the models change.
+    property int statusReads: 0
+    readonly property string speakerStatus: statusReads >= 0 && recordingManager && currentRecordingId > 0
+                                            ? recordingManager.diarizationStatus(currentRecordingId) : ""
+    readonly property bool waitsForModel: speakerStatus === "waiting" && speakerCount === 0 && !busy && !beingProcessed
+    // The speaker model that failed, if one did: a file that can't be used is no failed download.
+    readonly property var failedModel: {
+        const models = modelSetupManager
+        return models ? (models.items ?? []).find(e => e.group === "diarization" && e.required && e.status === 4)
+                      : undefined
+    }
+    readonly property string waitText: failedModel === undefined
+                                        ? qsTranslate("RecordingReviewScreen", "This recording's speakers wait for the speaker models.")
+                                        : ModelFailureText.unusable(failedModel)
+                                          ? qsTranslate("RecordingReviewScreen", "This recording's speakers wait for a speaker model whose file can't be used. The notice in the library says what to do.")
+                                          : qsTranslate("RecordingReviewScreen", "This recording's speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have.")
+    Connections {
+        target: speakersSection.diarizationManager
+        ignoreUnknownSignals: true
+        function onRunningChanged() { ++speakersSection.statusReads }
+        function onReadyChanged() { ++speakersSection.statusReads }
+    }
+    onProcessingStatusChanged: ++statusReads
+    onSpeakerCountChanged: ++statusReads
+
     // The stored count, read again for every recording opened.
     function storedSpeakerCount() {
         if (currentRecordingId <= 0 || !recordingManager)
@@ -58,6 +88,8 @@ ColumnLayout {
             if (speakersSection.busy)
                 return qsTranslate("RecordingReviewScreen", "Identifying speakers %1%")
                         .arg(speakersSection.diarizationManager.progress)
+            if (speakersSection.waitsForModel)
+                return speakersSection.waitText
             if (speakersSection.canIdentify)
                 return qsTranslate("RecordingReviewScreen", "This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.")
             return qsTranslate("RecordingReviewScreen", "Speakers are identified automatically while a recording is transcribed. Click a speaker to name them.")

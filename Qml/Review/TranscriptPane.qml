@@ -280,6 +280,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         diarizationManager: pane.screen.diarizationManager
+        modelSetupManager: pane.screen.modelSetupManager
         recordingManager: pane.screen.recordingManager
         speakersModel: pane.screen.speakersModel
         currentRecordingId: pane.screen.currentRecordingId

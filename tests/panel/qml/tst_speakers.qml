@@ -31,6 +31,13 @@ TestCase {
         }
     }
 
+    // The model manager's list as the tests set it: the speaker models' entries.
+    QtObject {
+        id: models
+        property var items: []
+        property bool transcriptionModelReady: true
+    }
+
     RecordingReviewScreen {
         id: screen
         anchors.fill: parent
@@ -74,6 +81,7 @@ TestCase {
 
     function init() {
         screen.diarizationManager = scripted
+        screen.modelSetupManager = null
         scripted.running = false
         scripted.currentRecordingId = -1
         scripted.progress = 0
@@ -131,6 +139,44 @@ TestCase {
             scripted.running = false
             compare(child("identifySpeakersButton").enabled, true)
         }
+    }
+
+    // A recording whose speakers wait for a speaker model says so and why, in the words the
+    // review uses for the speech model, where it read as if speakers were identified; once a
+    // run starts, and after it, the tab reads what it reads then.
+    function test_speakersWaitForAModel_data() {
+        const speaker = (status, reason) => [{ id: "diar_segmentation", group: "diarization", required: true, status: 3 },
+                                             { id: "diar_embedding", group: "diarization", required: true, status: status,
+                                               failureReason: reason }]
+        return [
+            { tag: "file can't be used", items: speaker(4, "damaged"),
+              status: "This recording's speakers wait for a speaker model whose file can't be used. The notice in the library says what to do." },
+            { tag: "download failed", items: speaker(4, ""),
+              status: "This recording's speakers wait for a speaker model whose download failed. Try the download again in the library, or choose a model file you already have." },
+            { tag: "downloading again", items: speaker(1, ""), status: "This recording's speakers wait for the speaker models." },
+        ]
+    }
+
+    function test_speakersWaitForAModel(data) {
+        const id = testLibrary.add({ title: "Waits", segments: [seg(0, 4, "Hello.")] })
+        verify(store.setDiarizationStatus(id, "waiting"))
+        scripted.ready = false
+        models.items = data.items
+        screen.modelSetupManager = models
+        screen.loadRecording(id)
+        compare(child("speakersStatusText").text, data.status)
+        verify(shown("speakersStatusText"))
+        compare(shown("speakerControlRow"), false)
+        // A sound file in place: the waiting recording's run starts, and ends.
+        models.items = data.items.map(e => Object.assign({}, e, { status: 3 }))
+        scripted.ready = true
+        verify(store.setDiarizationStatus(id, "running"))
+        scripted.currentRecordingId = id
+        scripted.running = true
+        compare(child("speakersStatusText").text, "Identifying speakers 0%")
+        verify(store.setDiarizationStatus(id, "none"))
+        scripted.running = false
+        compare(child("speakersStatusText").text, "This recording was transcribed without speaker identification. You can run it now; it takes a few minutes and works in the background.")
     }
 
     function test_rowsShowNameAndTalkTime() {
