@@ -183,9 +183,12 @@ Rectangle {
                     elide: Text.ElideRight
                 }
 
+                // Elided with the title: its length must not push the title under the status.
                 Text {
                     objectName: "dateText"
+                    Layout.fillWidth: true
                     text: card.duration !== "" ? card.date + " - " + card.duration : card.date
+                    elide: Text.ElideRight
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.smallSize
                     color: Colors.textSecondary
@@ -200,10 +203,18 @@ Rectangle {
                 spacing: 6
                 opacity: card._buttonsVisible ? 0 : 1
 
+                // A long status ("Waiting for the speech model, whose file can't be used")
+                // wraps within three fifths of the card, leaving the title its room, in two
+                // lines at most: the cards all have the height of one without a status.
                 Text {
+                    objectName: "statusLine"
                     visible: card.statusText !== ""
+                    Layout.maximumWidth: Math.round(cardContent.width * 0.6)
                     text: card.statusText
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                     font.family: Typography.fontFamily
                     font.pixelSize: Typography.captionSize
                     color: Colors.info

@@ -27,6 +27,12 @@ TestCase {
             RecordingCard { id: emptyCard; width: 360 }
             RecordingCard { id: meetingCard; width: 420; title: "Sync"; recordingType: "meeting"; statusText: "Summarizing…"; hasTranscription: true; hasSummary: true }
         }
+        // Narrow, as in a small window or a longer language.
+        Row {
+            spacing: 20
+            RecordingCard { id: narrowCard; width: 360; title: "Weekly sync"; date: "12.11.2026 14:30"; duration: "30:00"; hasTranscription: true; hasSummary: true }
+            RecordingCard { id: waitingCard; width: 360; title: "Imported interview"; date: "12.11.2026 14:30"; statusText: "Waiting for the speech model, whose file can't be used" }
+        }
     }
 
     SignalSpy { id: clickSpy; target: shortCard; signalName: "clicked" }
@@ -61,6 +67,28 @@ TestCase {
         compare(a.x, b.x)
         const right = b.mapToItem(longCard, b.width, 0).x
         compare(right, longCard.width - 14)
+    }
+
+    // In a narrow card the title gives way to the status corner, never lies under it, and a
+    // long status wraps inside the card, leaving the title room.
+    function test_narrowCardKeepsTitleAndStatusApart_data() {
+        return [{ tag: "chips", card: narrowCard }, { tag: "long status", card: waitingCard }]
+    }
+
+    function test_narrowCardKeepsTitleAndStatusApart(data) {
+        const card = data.card
+        waitForRendering(card)
+        const title = child(card, "titleText")
+        const group = child(card, "statusGroup")
+        const titleRight = title.mapToItem(card, title.width, 0).x
+        const groupLeft = group.mapToItem(card, 0, 0).x
+        const groupRight = group.mapToItem(card, group.width, 0).x
+        verify(titleRight <= groupLeft, "the title runs under the status: " + titleRight + " > " + groupLeft)
+        verify(groupRight <= card.width - 10, "the status runs out of the card: " + groupRight)
+        verify(title.width >= 60, "the title has no room: " + title.width)
+        verify(child(card, "dateText").mapToItem(card, child(card, "dateText").width, 0).x <= groupLeft)
+        // No taller than a card without a status: the grid gives every card that height.
+        compare(card.height, emptyCard.height)
     }
 
     function test_dateLine_data() {
