@@ -83,6 +83,7 @@ private:
     void onFinished();
     void drain();
     void complete();
+    void sendProgress(qint64 received);
 
     Channel *m_channel;
     quint64 m_id;
@@ -94,8 +95,11 @@ private:
     DownloadEnd m_end;
     QByteArray m_buffer;
     QTimer m_pause;
+    QTimer m_report;
     qint64 m_hashTold = 0;
     qint64 m_received = 0;
+    qint64 m_total = -1;
+    qint64 m_reported = -1;
     bool m_headSent = false;
     bool m_replyFinished = false;
     bool m_done = false;
@@ -151,10 +155,18 @@ Pump::Pump(Channel *channel, quint64 id, QNetworkReply *reply, qint64 readBuffer
     connect(reply, &QNetworkReply::readyRead, this, &Pump::onReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         m_received = received;
-        if (DownloadReply *proxy = m_proxy)
-            QMetaObject::invokeMethod(proxy, [proxy, received, total] { emit proxy->progress(received, total); },
-                                      Qt::QueuedConnection);
+        m_total = total;
+        sendProgress(received);
     });
+    // Qt tells progress at most every 100 ms and drops what came in between, so
+    // the last bytes before a pause would go untold until more came: what has
+    // come is told again a moment later, for as long as the request lives.
+    m_report.setInterval(kPauseMs);
+    connect(&m_report, &QTimer::timeout, this, [this] {
+        if (received() > m_reported)
+            sendProgress(received());
+    });
+    m_report.start();
     connect(reply, &QNetworkReply::finished, this, &Pump::onFinished);
 }
 
@@ -165,6 +177,13 @@ void Pump::sendHead()
     if (m_headSent)
         return;
     m_headSent = true;
+    // Until Qt tells progress, the size the head announced is the total.
+    if (m_total == -1) {
+        bool known = false;
+        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length >= 0)
+            m_total = length;
+    }
     if (DownloadReply *proxy = m_proxy)
         QMetaObject::invokeMethod(proxy, [proxy, head = headOf(m_reply)] { proxy->onHead(head); },
                                   Qt::QueuedConnection);
@@ -264,11 +283,20 @@ void Pump::onFinished()
     complete();
 }
 
+void Pump::sendProgress(qint64 received)
+{
+    m_reported = received;
+    if (DownloadReply *proxy = m_proxy)
+        QMetaObject::invokeMethod(proxy, [proxy, received, total = m_total] { emit proxy->progress(received, total); },
+                                  Qt::QueuedConnection);
+}
+
 void Pump::complete()
 {
     if (m_done)
         return;
     m_done = true;
+    m_report.stop();
     if (m_mode == Mode::Writing) {
         drain();
         if (m_target.hash)
