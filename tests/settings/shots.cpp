@@ -116,7 +116,26 @@ int main(int argc, char **argv)
     // The speech model's file found damaged: its tile says why and offers the ways out.
     if (fixture.installModel(QStringLiteral("whisper_model"), 4096, 1)
         && fixture.refuseModel(QStringLiteral("whisper_model"), false)) {
-        QTest::qWait(300);
+        // Its picture waits for the tile to show the failure.
+        const auto failureShown = [page] {
+            // A speech model's tile (a delegate: reached through the drawn items) showing one.
+            QList<QQuickItem *> items{page};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeLast();
+                if (item->objectName() == QLatin1String("modelFailure") && item->isVisible()) {
+                    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+                        if (up->objectName().startsWith(QLatin1String("whisperTile_")))
+                            return true;
+                    }
+                }
+                items += item->childItems();
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(failureShown, 10000)) {
+            out << "the damaged speech model's tile showed no failure\n";
+            ok = false;
+        }
         scrollTo(page, page->findChild<QQuickItem *>(QStringLiteral("aiModelsSection")));
         ok = TestSupport::saveWindowPicture(&view, folder + QStringLiteral("/ai-models-speech-model-damaged.png"), out) && ok;
     } else {
