@@ -1772,6 +1772,34 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
         <translation>Intet resumé endnu: AI-modellen kunne ikke downloades.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens fil er beskadiget, så AI&apos;en kan ikke svare. Download den igen, eller vælg en anden modelfil under »Model til resuméer« i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens fil er beskadiget, så AI&apos;en kan ikke svare. Vælg en anden modelfil under »Model til resuméer« i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellen kunne ikke downloades, så AI&apos;en kan ikke svare. Prøv at downloade igen, eller vælg en modelfil, du allerede har, under »Model til resuméer« i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellen er ikke downloadet endnu, så AI&apos;en kan ikke svare. Du kan følge downloaden under »Model til resuméer« i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Resuméet blev skrevet uden talernavne. Det kan ikke skrives igen lige nu: AI-modellens fil er beskadiget.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Resuméet blev skrevet uden talernavne. Det kan ikke skrives igen lige nu: AI-modellen kunne ikke downloades.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Resuméet blev skrevet uden talernavne. Det kan ikke skrives igen lige nu: AI-modellens chatskabelon kan ikke bruges. Vælg en anden modelfil under »Model til resuméer« i Indstillinger.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiér</translation>
     </message>

@@ -1772,6 +1772,34 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
         <translation>Noch keine Zusammenfassung: Das KI-Modell konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Die Datei des KI-Modells ist beschädigt, daher kann die KI nicht antworten. Laden Sie sie erneut herunter oder wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine andere Modelldatei.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Die Datei des KI-Modells ist beschädigt, daher kann die KI nicht antworten. Wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine andere Modelldatei.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Das KI-Modell konnte nicht heruntergeladen werden, daher kann die KI nicht antworten. Versuchen Sie den Download erneut oder wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Das KI-Modell ist noch nicht heruntergeladen, daher kann die KI nicht antworten. Den Download sehen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Die Zusammenfassung wurde ohne Sprechernamen geschrieben. Sie kann derzeit nicht neu geschrieben werden: Die Datei des KI-Modells ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Die Zusammenfassung wurde ohne Sprechernamen geschrieben. Sie kann derzeit nicht neu geschrieben werden: Das KI-Modell konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Die Zusammenfassung wurde ohne Sprechernamen geschrieben. Sie kann derzeit nicht neu geschrieben werden: Die Chatvorlage des KI-Modells kann nicht verwendet werden. Wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen eine andere Modelldatei.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

@@ -1772,6 +1772,34 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
         <translation>Aún no hay resumen: no se pudo descargar el modelo de IA.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>El archivo del modelo de IA está dañado, así que la IA no puede responder. Vuelva a descargarlo o elija otro archivo de modelo para «Modelo de resumen» en Configuración.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>El archivo del modelo de IA está dañado, así que la IA no puede responder. Elija otro archivo de modelo para «Modelo de resumen» en Configuración.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>No se pudo descargar el modelo de IA, así que la IA no puede responder. Vuelva a intentar la descarga o elija un archivo de modelo que ya tenga para «Modelo de resumen» en Configuración.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>El modelo de IA aún no se ha descargado, así que la IA no puede responder. Su descarga se muestra en «Modelo de resumen», en Configuración.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>El resumen se escribió sin los nombres de los hablantes. Ahora no se puede volver a escribir: el archivo del modelo de IA está dañado.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>El resumen se escribió sin los nombres de los hablantes. Ahora no se puede volver a escribir: no se pudo descargar el modelo de IA.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>El resumen se escribió sin los nombres de los hablantes. Ahora no se puede volver a escribir: la plantilla de chat del modelo de IA no se puede usar. Elija otro archivo de modelo para «Modelo de resumen» en Configuración.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -1772,6 +1772,34 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
         <translation>Ei vielä yhteenvetoa: AI-mallia ei voitu ladata.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-mallin tiedosto on vioittunut, joten AI ei voi vastata. Lataa se uudelleen tai valitse toinen mallitiedosto kohtaan ”Yhteenvetomalli” asetuksissa.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-mallin tiedosto on vioittunut, joten AI ei voi vastata. Valitse toinen mallitiedosto kohtaan ”Yhteenvetomalli” asetuksissa.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-mallia ei voitu ladata, joten AI ei voi vastata. Yritä latausta uudelleen tai valitse kohtaan ”Yhteenvetomalli” asetuksissa mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-mallia ei ole vielä ladattu, joten AI ei voi vastata. Latauksen etenemisen näet kohdasta ”Yhteenvetomalli” asetuksissa.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Yhteenveto kirjoitettiin ilman puhujien nimiä. Sitä ei voi nyt kirjoittaa uudelleen: AI-mallin tiedosto on vioittunut.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Yhteenveto kirjoitettiin ilman puhujien nimiä. Sitä ei voi nyt kirjoittaa uudelleen: AI-mallia ei voitu ladata.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Yhteenveto kirjoitettiin ilman puhujien nimiä. Sitä ei voi nyt kirjoittaa uudelleen: AI-mallin keskustelupohjaa ei voi käyttää. Valitse toinen mallitiedosto kohtaan ”Yhteenvetomalli” asetuksissa.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopioi</translation>
     </message>

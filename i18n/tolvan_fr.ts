@@ -1772,6 +1772,34 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
         <translation>Pas encore de résumé&#xa0;: impossible de télécharger le modèle d&apos;IA.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Le fichier du modèle d&apos;IA est endommagé, l&apos;IA ne peut donc pas répondre. Téléchargez-le à nouveau, ou choisissez un autre fichier de modèle pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Le fichier du modèle d&apos;IA est endommagé, l&apos;IA ne peut donc pas répondre. Choisissez un autre fichier de modèle pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Impossible de télécharger le modèle d&apos;IA, l&apos;IA ne peut donc pas répondre. Relancez le téléchargement, ou choisissez un fichier de modèle que vous avez déjà pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Le modèle d&apos;IA n&apos;est pas encore téléchargé, l&apos;IA ne peut donc pas répondre. Son téléchargement est indiqué sous «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Le résumé a été rédigé sans les noms des intervenants. Il ne peut pas être rédigé à nouveau pour l&apos;instant&#xa0;: le fichier du modèle d&apos;IA est endommagé.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Le résumé a été rédigé sans les noms des intervenants. Il ne peut pas être rédigé à nouveau pour l&apos;instant&#xa0;: impossible de télécharger le modèle d&apos;IA.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Le résumé a été rédigé sans les noms des intervenants. Il ne peut pas être rédigé à nouveau pour l&apos;instant&#xa0;: le gabarit de discussion du modèle d&apos;IA est inutilisable. Choisissez un autre fichier de modèle pour «&#xa0;Modèle de résumé&#xa0;» dans les Paramètres.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

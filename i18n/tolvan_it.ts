@@ -1772,6 +1772,34 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
         <translation>Nessun riepilogo ancora: impossibile scaricare il modello IA.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Il file del modello IA è danneggiato, quindi l&apos;IA non può rispondere. Scaricarlo di nuovo o scegliere un altro file di modello per «Modello di riepilogo» nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Il file del modello IA è danneggiato, quindi l&apos;IA non può rispondere. Scegliere un altro file di modello per «Modello di riepilogo» nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Impossibile scaricare il modello IA, quindi l&apos;IA non può rispondere. Riprovare il download o scegliere un file di modello già disponibile per «Modello di riepilogo» nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Il modello IA non è ancora stato scaricato, quindi l&apos;IA non può rispondere. Il download è indicato in «Modello di riepilogo» nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti. Al momento non può essere riscritto: il file del modello IA è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti. Al momento non può essere riscritto: impossibile scaricare il modello IA.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Il riepilogo è stato scritto senza i nomi dei parlanti. Al momento non può essere riscritto: il template di chat del modello IA non è utilizzabile. Scegliere un altro file di modello per «Modello di riepilogo» nelle Impostazioni.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>

@@ -1764,6 +1764,34 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>まだ要約はありません。AIモデルをダウンロードできませんでした。</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AIモデルのファイルが破損しているため、AIは回答できません。設定の「要約モデル」で再度ダウンロードするか、別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AIモデルのファイルが破損しているため、AIは回答できません。設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AIモデルをダウンロードできなかったため、AIは回答できません。設定の「要約モデル」でダウンロードを再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AIモデルがまだダウンロードされていないため、AIは回答できません。ダウンロードの状況は設定の「要約モデル」に表示されます。</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>要約は話者名なしで作成されました。AIモデルのファイルが破損しているため、現在は作成し直せません。</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>要約は話者名なしで作成されました。AIモデルをダウンロードできなかったため、現在は作成し直せません。</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>要約は話者名なしで作成されました。AIモデルのチャットテンプレートを使用できないため、現在は作成し直せません。設定の「要約モデル」で別のモデルファイルを選択してください。</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>

@@ -1764,6 +1764,34 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>아직 요약이 없습니다. AI 모델을 다운로드하지 못했습니다.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI 모델 파일이 손상되어 AI가 답변할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다시 다운로드하거나 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI 모델 파일이 손상되어 AI가 답변할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI 모델을 다운로드하지 못해 AI가 답변할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다운로드를 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI 모델이 아직 다운로드되지 않아 AI가 답변할 수 없습니다. 다운로드 상태는 설정의 &quot;요약 모델&quot;에서 확인할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>화자 이름 없이 요약을 작성했습니다. AI 모델 파일이 손상되어 지금은 요약을 다시 작성할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>화자 이름 없이 요약을 작성했습니다. AI 모델을 다운로드하지 못해 지금은 요약을 다시 작성할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>화자 이름 없이 요약을 작성했습니다. AI 모델의 채팅 템플릿을 사용할 수 없어 지금은 요약을 다시 작성할 수 없습니다. 설정의 &quot;요약 모델&quot;에서 다른 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>복사</translation>
     </message>

@@ -1772,6 +1772,34 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
         <translation>Ikke noe sammendrag ennå: AI-modellen kunne ikke lastes ned.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens fil er skadet, så AI-en kan ikke svare. Last den ned på nytt, eller velg en annen modellfil for «Sammendragsmodell» under Innstillinger.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens fil er skadet, så AI-en kan ikke svare. Velg en annen modellfil for «Sammendragsmodell» under Innstillinger.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellen kunne ikke lastes ned, så AI-en kan ikke svare. Prøv nedlastingen igjen, eller velg en modellfil du allerede har, for «Sammendragsmodell» under Innstillinger.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellen er ikke lastet ned ennå, så AI-en kan ikke svare. Nedlastingen vises ved «Sammendragsmodell» under Innstillinger.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Sammendraget ble skrevet uten talernavn. Det kan ikke skrives på nytt nå: AI-modellens fil er skadet.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Sammendraget ble skrevet uten talernavn. Det kan ikke skrives på nytt nå: AI-modellen kunne ikke lastes ned.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Sammendraget ble skrevet uten talernavn. Det kan ikke skrives på nytt nå: AI-modellens chattemal kan ikke brukes. Velg en annen modellfil for «Sammendragsmodell» under Innstillinger.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopier</translation>
     </message>

@@ -1772,6 +1772,34 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
         <translation>Nog geen samenvatting: het AI-model kon niet worden gedownload.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Het bestand van het AI-model is beschadigd, dus de AI kan niet antwoorden. Download het opnieuw of kies een ander modelbestand voor ‘Samenvattingsmodel’ in Instellingen.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Het bestand van het AI-model is beschadigd, dus de AI kan niet antwoorden. Kies een ander modelbestand voor ‘Samenvattingsmodel’ in Instellingen.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Het AI-model kon niet worden gedownload, dus de AI kan niet antwoorden. Probeer de download opnieuw of kies een modelbestand dat u al hebt voor ‘Samenvattingsmodel’ in Instellingen.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Het AI-model is nog niet gedownload, dus de AI kan niet antwoorden. De download staat bij ‘Samenvattingsmodel’ in Instellingen.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>De samenvatting is geschreven zonder namen van sprekers. Ze kan nu niet opnieuw worden geschreven: het bestand van het AI-model is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>De samenvatting is geschreven zonder namen van sprekers. Ze kan nu niet opnieuw worden geschreven: het AI-model kon niet worden gedownload.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>De samenvatting is geschreven zonder namen van sprekers. Ze kan nu niet opnieuw worden geschreven: het chatsjabloon van het AI-model kan niet worden gebruikt. Kies een ander modelbestand voor ‘Samenvattingsmodel’ in Instellingen.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>

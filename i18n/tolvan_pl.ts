@@ -1780,6 +1780,34 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
         <translation>Brak jeszcze podsumowania: nie udało się pobrać modelu AI.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Plik modelu AI jest uszkodzony, więc AI nie może odpowiedzieć. W ustawieniach pobierz go ponownie lub wybierz inny plik modelu w polu „Model podsumowań”.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Plik modelu AI jest uszkodzony, więc AI nie może odpowiedzieć. W ustawieniach wybierz inny plik modelu w polu „Model podsumowań”.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Nie udało się pobrać modelu AI, więc AI nie może odpowiedzieć. W ustawieniach spróbuj pobrać go ponownie lub wybierz plik modelu, który już masz, w polu „Model podsumowań”.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Model AI nie został jeszcze pobrany, więc AI nie może odpowiedzieć. Postęp pobierania widać w ustawieniach w polu „Model podsumowań”.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Podsumowanie zostało napisane bez imion mówców. Nie można go teraz napisać ponownie: plik modelu AI jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Podsumowanie zostało napisane bez imion mówców. Nie można go teraz napisać ponownie: nie udało się pobrać modelu AI.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Podsumowanie zostało napisane bez imion mówców. Nie można go teraz napisać ponownie: nie można użyć szablonu czatu modelu AI. W ustawieniach wybierz inny plik modelu w polu „Model podsumowań”.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>

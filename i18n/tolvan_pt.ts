@@ -1772,6 +1772,34 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
         <translation>Ainda não há resumo: não foi possível baixar o modelo de IA.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>O arquivo do modelo de IA está danificado, então a IA não pode responder. Baixe-o novamente ou escolha outro arquivo de modelo para “Modelo de resumo” nas Configurações.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>O arquivo do modelo de IA está danificado, então a IA não pode responder. Escolha outro arquivo de modelo para “Modelo de resumo” nas Configurações.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Não foi possível baixar o modelo de IA, então a IA não pode responder. Tente o download novamente ou escolha um arquivo de modelo que você já tem para “Modelo de resumo” nas Configurações.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>O modelo de IA ainda não foi baixado, então a IA não pode responder. O download aparece em “Modelo de resumo” nas Configurações.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>O resumo foi escrito sem os nomes dos oradores. Não é possível escrevê-lo novamente agora: o arquivo do modelo de IA está danificado.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>O resumo foi escrito sem os nomes dos oradores. Não é possível escrevê-lo novamente agora: não foi possível baixar o modelo de IA.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>O resumo foi escrito sem os nomes dos oradores. Não é possível escrevê-lo novamente agora: o template de chat do modelo de IA não pode ser usado. Escolha outro arquivo de modelo para “Modelo de resumo” nas Configurações.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

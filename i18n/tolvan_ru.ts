@@ -1780,6 +1780,34 @@ Your existing library is not deleted. To use it again later, choose its folder i
         <translation>Сводки пока нет: не удалось загрузить модель ИИ.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Файл модели ИИ повреждён, поэтому ИИ не может ответить. В настройках загрузите его заново или выберите другой файл модели в пункте «Модель для сводок».</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Файл модели ИИ повреждён, поэтому ИИ не может ответить. В настройках выберите другой файл модели в пункте «Модель для сводок».</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Не удалось загрузить модель ИИ, поэтому ИИ не может ответить. В настройках повторите загрузку или выберите уже имеющийся файл модели в пункте «Модель для сводок».</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Модель ИИ ещё не загружена, поэтому ИИ не может ответить. Ход загрузки виден в настройках в пункте «Модель для сводок».</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Сводка составлена без имён говорящих. Сейчас её нельзя составить заново: файл модели ИИ повреждён.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Сводка составлена без имён говорящих. Сейчас её нельзя составить заново: не удалось загрузить модель ИИ.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Сводка составлена без имён говорящих. Сейчас её нельзя составить заново: шаблон чата модели ИИ не подходит. В настройках выберите другой файл модели в пункте «Модель для сводок».</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>

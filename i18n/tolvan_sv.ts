@@ -1772,6 +1772,34 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
         <translation>Ingen sammanfattning än: AI-modellen kunde inte hämtas.</translation>
     </message>
     <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Download it again, or choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens fil är skadad, så AI:n kan inte svara. Hämta den igen, eller välj en annan modellfil för ”Sammanfattningsmodell” under Inställningar.</translation>
+    </message>
+    <message>
+        <source>The AI model&apos;s file is damaged, so the AI can&apos;t answer. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellens fil är skadad, så AI:n kan inte svara. Välj en annan modellfil för ”Sammanfattningsmodell” under Inställningar.</translation>
+    </message>
+    <message>
+        <source>The AI model could not be downloaded, so the AI can&apos;t answer. Try the download again, or choose a model file you already have for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellen kunde inte hämtas, så AI:n kan inte svara. Försök hämta den igen, eller välj en modellfil du redan har för ”Sammanfattningsmodell” under Inställningar.</translation>
+    </message>
+    <message>
+        <source>The AI model has not been downloaded yet, so the AI can&apos;t answer. Its download is shown under &quot;Summarization Model&quot; in Settings.</source>
+        <translation>AI-modellen är inte hämtad än, så AI:n kan inte svara. Hämtningen visas vid ”Sammanfattningsmodell” under Inställningar.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s file is damaged.</source>
+        <translation>Sammanfattningen skrevs utan talarnamn. Den kan inte skrivas om just nu: AI-modellens fil är skadad.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model could not be downloaded.</source>
+        <translation>Sammanfattningen skrevs utan talarnamn. Den kan inte skrivas om just nu: AI-modellen kunde inte hämtas.</translation>
+    </message>
+    <message>
+        <source>The summary was written without speaker names. It can&apos;t be written again now: the AI model&apos;s chat template can&apos;t be used. Choose another model file for &quot;Summarization Model&quot; in Settings.</source>
+        <translation>Sammanfattningen skrevs utan talarnamn. Den kan inte skrivas om just nu: AI-modellens chattmall kan inte användas. Välj en annan modellfil för ”Sammanfattningsmodell” under Inställningar.</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
     </message>

@@ -6,7 +6,8 @@ import "../UIKit"
 
 // The Speakers tab: the open recording's speakers, a click renames one; speaker
 // identification by hand for a recording without speakers (or again, to correct the
-// count); after a hand-started run over an existing summary, the offer to write it again;
+// count); after a hand-started run over an existing summary, the offer to write it again,
+// or why it can't be and the summary model's ways back;
 // speakers that wait for a speaker model, and why, in the words the review uses for the
 // speech model. The state it shows lives on the screen; it asks the screen to act through
 // its signals.
@@ -23,11 +24,19 @@ ColumnLayout {
     property string diarizationError: ""
     property string diarizationNote: ""
     property bool summaryPredatesSpeakers: false
+    // Why the summary model can write none ("template", "damaged", "download"; the review
+    // screen's summaryModelFault): the offer to write the summary again says so in place of
+    // its button, with the model's ways back.
+    property string summaryModelFault: ""
+    property bool summaryDownloadHelps: true
+    property bool modelDownloading: false
     // The screen's "m:ss" of a time in milliseconds.
     property var formatTime: ms => String(ms)
 
     signal identifyRequested(int speakerCount)
     signal regenerateSummaryRequested()
+    signal summaryModelDownloadRequested()
+    signal summaryModelFileRequested()
     signal renameRequested(int speakerId, string name)
 
     readonly property int speakerCount: speakersModel ? speakersModel.count : 0
@@ -164,18 +173,44 @@ ColumnLayout {
         visible: speakersSection.summaryPredatesSpeakers && speakersSection.speakerCount > 0
         spacing: 12
         Text {
+            objectName: "summaryOfferRowText"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: qsTranslate("RecordingReviewScreen", "The summary was written without speaker names.")
+            text: speakersSection.summaryModelFault === "template"
+                  ? qsTranslate("RecordingReviewScreen", "The summary was written without speaker names. It can't be written again now: the AI model's chat template can't be used. Choose another model file for \"Summarization Model\" in Settings.")
+                  : speakersSection.summaryModelFault === "damaged"
+                  ? qsTranslate("RecordingReviewScreen", "The summary was written without speaker names. It can't be written again now: the AI model's file is damaged.")
+                  : speakersSection.summaryModelFault === "download"
+                  ? qsTranslate("RecordingReviewScreen", "The summary was written without speaker names. It can't be written again now: the AI model could not be downloaded.")
+                  : qsTranslate("RecordingReviewScreen", "The summary was written without speaker names.")
             font.family: Typography.fontFamily
             font.pixelSize: Typography.captionSize
-            color: Colors.textSecondary
+            color: speakersSection.summaryModelFault.length > 0 ? Colors.error : Colors.textSecondary
         }
         AppButton {
             objectName: "regenerateSummaryButton"
+            visible: speakersSection.summaryModelFault.length === 0
             buttonType: AppButton.ButtonType.Tertiary
             text: qsTranslate("RecordingReviewScreen", "Regenerate summary")
             onClicked: speakersSection.regenerateSummaryRequested()
+        }
+        // The summary model's ways back, as the summary panel offers them: its download
+        // again where that can help, and a file of the user's.
+        AppButton {
+            objectName: "speakersSummaryDownloadButton"
+            visible: (speakersSection.summaryModelFault === "damaged" || speakersSection.summaryModelFault === "download")
+                     && speakersSection.summaryDownloadHelps
+            enabled: !speakersSection.modelDownloading
+            buttonType: AppButton.ButtonType.Secondary
+            text: qsTranslate("SettingsScreen", "Download Again")
+            onClicked: speakersSection.summaryModelDownloadRequested()
+        }
+        AppButton {
+            objectName: "speakersSummaryFileButton"
+            visible: speakersSection.summaryModelFault === "damaged" || speakersSection.summaryModelFault === "download"
+            buttonType: AppButton.ButtonType.Tertiary
+            text: qsTranslate("SettingsScreen", "Choose File…")
+            onClicked: speakersSection.summaryModelFileRequested()
         }
     }
 

@@ -33,6 +33,36 @@ ColumnLayout {
         return qsTranslate("RecordingReviewScreen", "Error: %1").arg(error)
     }
 
+    // Why the summary model, which answers the chat, can't be loaded, as model setup
+    // knows it now: "damaged" (or "damagedAsPublished" where its download would bring the
+    // same file again), "template", "download", "missing" while it has not come; empty
+    // while it is in place, so a load that fails anyway has no known reason.
+    function modelFaultNow() {
+        const entry = screen ? screen.summaryModelEntry : undefined
+        if (!entry)
+            return ""
+        if (entry.status === 4) {
+            if (entry.failureReason === "damaged")
+                return entry.downloadHelps === false ? "damagedAsPublished" : "damaged"
+            return entry.failureReason === "template" ? "template" : "download"
+        }
+        return entry.status === 3 ? "" : "missing"
+    }
+
+    // A failure's words: a model that could not be loaded names its reason as the review,
+    // Settings and the library's banner do, with the way back they offer.
+    function failureWords(kind, fault) {
+        if (kind === 1 && fault === "damaged")
+            return qsTranslate("RecordingReviewScreen", "The AI model's file is damaged, so the AI can't answer. Download it again, or choose another model file for \"Summarization Model\" in Settings.")
+        if (kind === 1 && fault === "damagedAsPublished")
+            return qsTranslate("RecordingReviewScreen", "The AI model's file is damaged, so the AI can't answer. Choose another model file for \"Summarization Model\" in Settings.")
+        if (kind === 1 && fault === "download")
+            return qsTranslate("RecordingReviewScreen", "The AI model could not be downloaded, so the AI can't answer. Try the download again, or choose a model file you already have for \"Summarization Model\" in Settings.")
+        if (kind === 1 && fault === "missing")
+            return qsTranslate("RecordingReviewScreen", "The AI model has not been downloaded yet, so the AI can't answer. Its download is shown under \"Summarization Model\" in Settings.")
+        return chatEngine.failureText(kind === 1 && fault === "template" ? 2 : kind)
+    }
+
     function rewordChatErrors() {
         if (!screen || !chatEngine || typeof chatEngine.failureText !== "function")
             return
@@ -40,7 +70,7 @@ ColumnLayout {
         if (!current.some(turn => turn.errorKind !== undefined))
             return
         screen.chatMessagesModel = current.map(turn => turn.errorKind === undefined ? turn
-                : Object.assign({}, turn, { content: chatErrorText(chatEngine.failureText(turn.errorKind)) }))
+                : Object.assign({}, turn, { content: chatErrorText(failureWords(turn.errorKind, turn.modelFault ?? "")) }))
     }
 
     spacing: 12
@@ -609,7 +639,9 @@ ColumnLayout {
             if (!chatArea.signalsLive)
                 return
             panel.screen.chatStreamingContent = ""
-            panel.screen.appendFailedAnswer(panel.chatErrorText(error), kind === undefined ? {} : { errorKind: kind })
+            const fault = kind === 1 ? panel.modelFaultNow() : ""
+            panel.screen.appendFailedAnswer(panel.chatErrorText(fault.length > 0 ? panel.failureWords(kind, fault) : error),
+                                            kind === undefined ? {} : { errorKind: kind, modelFault: fault })
             panel.scrollChatToEnd()
         }
     }

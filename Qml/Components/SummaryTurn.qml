@@ -36,8 +36,10 @@ Item {
                                            && screen.summaryOnlyPending
     // The model's ways back: its download again where that can help, and a file of the
     // user's; a chat template that can't be used names the setting instead, where the
-    // summary is offered.
+    // summary is offered. Also under a summary that failed on such a model, the old one
+    // kept above it.
     readonly property bool remedies: (blocked && modelFault !== "template") || rewriteBlocked
+                                     || (failure.length > 0 && (modelFault === "damaged" || modelFault === "download"))
     readonly property bool downloadHelps: screen !== null && screen.summaryModelEntry !== undefined
                                           && screen.summaryModelEntry.downloadHelps !== false
     readonly property bool downloading: screen !== null && screen.modelSetupManager !== null

@@ -288,13 +288,19 @@ ColumnLayout {
         hasTranscript: pane.screen.transcriptSegmentsModel.length > 0
         diarizationError: pane.screen.diarizationError
         diarizationNote: pane.screen.diarizationNote
-        summaryPredatesSpeakers: pane.screen.summaryPredatesSpeakers && pane.screen.summaryModelFault === ""
+        summaryPredatesSpeakers: pane.screen.summaryPredatesSpeakers
+        summaryModelFault: pane.screen.summaryModelFault
+        summaryDownloadHelps: pane.screen.summaryModelEntry !== undefined
+                              && pane.screen.summaryModelEntry.downloadHelps !== false
+        modelDownloading: pane.screen.modelSetupManager !== null && pane.screen.modelSetupManager.isDownloading === true
         formatTime: pane.formatTime
         onIdentifyRequested: count => pane.screen.identifySpeakers(count)
         onRegenerateSummaryRequested: {
             pane.screen.summaryPredatesSpeakers = false
             pane.screen.generateSummary()
         }
+        onSummaryModelDownloadRequested: pane.screen.downloadSummaryModelAgain()
+        onSummaryModelFileRequested: pane.screen.chooseSummaryModelFile()
         onRenameRequested: (speakerId, name) => pane.screen.openSpeakerRename(speakerId, name)
     }
 }

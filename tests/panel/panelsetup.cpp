@@ -100,6 +100,13 @@ public:
     // A chat engine on the tiny model with a chat template llama.cpp cannot apply.
     Q_INVOKABLE QObject *makeChatEngineWithUnusableTemplate() { return chatEngineOn(unusableTemplateModel()); }
 
+    // A chat engine on the summary model of damagedModelSetup(), the tiny model cut short.
+    Q_INVOKABLE QObject *makeChatEngineOnItsModel()
+    {
+        auto *setup = static_cast<ModelSetupManager *>(damagedModelSetup());
+        return chatEngineOn(setup->resolvedLlamaModelPath());
+    }
+
     // Model setup of its own whose summary model, in its own place, is the tiny model
     // with a chat template llama.cpp cannot apply (a file nothing has run yet).
     Q_INVOKABLE QObject *unusableTemplateSetup() { return unusableModelSetup(false); }

@@ -15,6 +15,13 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The model manager's list as a test sets it: the summary model's entry.
+    QtObject {
+        id: models
+        property var items: []
+        property string selectedLlamaId: "llama_model"
+    }
+
     RecordingReviewScreen {
         id: screen
         anchors.fill: parent
@@ -85,6 +92,87 @@ TestCase {
         compare(screen.chatMessagesModel.map(turn => turn.content),
                 ["When do we ship?", "Error: The AI model could not be loaded. Check the AI Models section in Settings."])
         compare(screen.chatEngine.loadChatHistory(), [])
+    }
+
+    // A question to a summary model that can't be loaded names why, in the words the review,
+    // Settings and the banner use for that reason, and the way back they offer; a load that
+    // fails with the model in place keeps the general words. A language switch words the
+    // reason again.
+    function test_modelThatCannotLoadSaysWhy_data() {
+        const entry = (status, reason, helps) => [{ id: "llama_model", status: status, failureReason: reason ?? "",
+                                                    downloadHelps: helps ?? true }]
+        return [
+            { tag: "damaged", items: entry(4, "damaged"),
+              words: "The AI model's file is damaged, so the AI can't answer. Download it again, or choose another "
+                     + "model file for \"Summarization Model\" in Settings.",
+              german: "Die Datei des KI-Modells ist beschädigt, daher kann die KI nicht antworten. Laden Sie sie "
+                      + "erneut herunter oder wählen Sie unter „Modell für Zusammenfassungen“ in den Einstellungen "
+                      + "eine andere Modelldatei." },
+            { tag: "damaged as published", items: entry(4, "damaged", false),
+              words: "The AI model's file is damaged, so the AI can't answer. Choose another model file for "
+                     + "\"Summarization Model\" in Settings." },
+            { tag: "download failed", items: entry(4, ""),
+              words: "The AI model could not be downloaded, so the AI can't answer. Try the download again, or "
+                     + "choose a model file you already have for \"Summarization Model\" in Settings." },
+            { tag: "chat template", items: entry(4, "template", false),
+              words: "The AI model's chat template can't be used, so the AI can't answer. Choose another model "
+                     + "file for \"Summarization Model\" in Settings." },
+            { tag: "on its way", items: entry(1),
+              words: "The AI model has not been downloaded yet, so the AI can't answer. Its download is shown "
+                     + "under \"Summarization Model\" in Settings." },
+            { tag: "in place", items: entry(3),
+              words: "The AI model could not be loaded. Check the AI Models section in Settings." },
+        ]
+    }
+
+    function test_modelThatCannotLoadSaysWhy(data) {
+        models.items = data.items
+        screen.modelSetupManager = models
+        screen.chatEngine = panelRig.makeChatEngine(false)
+        try {
+            const id = open("Says why")
+            ask("When do we ship?")
+            tryVerify(() => screen.chatMessagesModel.length === 2, 30000)
+            compare(screen.chatMessagesModel[1].content, "Error: " + data.words)
+            waitForRendering(screen)
+            compare(shownText(findChild(turnItems()[1], "assistantText")), "Error: " + data.words)
+            // Mended later, the turn still says what happened then, also in another language.
+            models.items = data.items.map(e => Object.assign({}, e, { status: 3, failureReason: "" }))
+            if (data.german) {
+                testSupport.setLanguage("de")
+                try {
+                    tryVerify(() => screen.chatMessagesModel[1].content === "Fehler: " + data.german, 5000,
+                              screen.chatMessagesModel[1].content)
+                } finally {
+                    testSupport.setLanguage("en")
+                }
+            }
+            tryVerify(() => screen.chatMessagesModel[1].content === "Error: " + data.words)
+            open("Another")
+            verify(screen.loadRecording(id))
+            compare(screen.chatMessagesModel[1].content, "Error: " + data.words)
+        } finally {
+            screen.modelSetupManager = null
+        }
+    }
+
+    // The same on the real engine and model setup: a summary model whose file is cut short,
+    // found damaged by the question's own load.
+    function test_damagedModelFoundByTheQuestion() {
+        screen.chatEngine = panelRig.makeChatEngineOnItsModel()
+        screen.modelSetupManager = panelRig.damagedModelSetup()
+        try {
+            open("Damaged model")
+            ask("When do we ship?")
+            tryVerify(() => screen.chatMessagesModel.length === 2, 60000)
+            compare(screen.chatMessagesModel[1].content,
+                    "Error: The AI model's file is damaged, so the AI can't answer. Download it again, or choose "
+                    + "another model file for \"Summarization Model\" in Settings.")
+            compare(screen.summaryModelFault, "damaged")
+        } finally {
+            screen.modelSetupManager = null
+            panelRig.releaseUnusableTemplateQueue()
+        }
     }
 
     // What a Text item shows: its rich text without markup.

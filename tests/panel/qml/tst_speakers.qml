@@ -36,6 +36,14 @@ TestCase {
         id: models
         property var items: []
         property bool transcriptionModelReady: true
+        property string selectedLlamaId: "llama_model"
+        property bool isDownloading: false
+        property string activeDownloadName: ""
+        property var whisperVariants: []
+        property var retried: []
+        function retryDownload(id) {
+            retried = retried.concat([id])
+        }
     }
 
     RecordingReviewScreen {
@@ -269,6 +277,100 @@ TestCase {
         compare(screen.manualDiarizationId, -1)
     }
 
+    // The offer to write the summary again while the summary model can write none: why, in
+    // the summary panel's words, and its ways back in place of a button that would fail the
+    // same way or wait for good; once the model is mended, the button again.
+    function test_summaryOfferWhileTheSummaryModelFailed_data() {
+        const offer = "The summary was written without speaker names."
+        return [
+            { tag: "damaged", reason: "damaged", helps: true,
+              text: offer + " It can't be written again now: the AI model's file is damaged." },
+            { tag: "damaged as published", reason: "damaged", helps: false,
+              text: offer + " It can't be written again now: the AI model's file is damaged." },
+            { tag: "download failed", reason: "", helps: true,
+              text: offer + " It can't be written again now: the AI model could not be downloaded." },
+            { tag: "chat template", reason: "template", helps: false, settings: true,
+              text: offer + " It can't be written again now: the AI model's chat template can't be used. "
+                    + "Choose another model file for \"Summarization Model\" in Settings." },
+        ]
+    }
+
+    function test_summaryOfferWhileTheSummaryModelFailed(data) {
+        const llama = { id: "llama_model", name: "Qwen", role: "llama", group: "llm", required: true, status: 4,
+                        failureReason: data.reason, downloadHelps: data.helps }
+        models.items = [llama]
+        models.retried = []
+        screen.modelSetupManager = models
+        const id = testLibrary.add({ title: "Offer, model failed", summary: "Notes.",
+                                     segments: [seg(0, 4, "Hello.", "me"), seg(4, 8, "Hi.", "speaker_1")] })
+        screen.loadRecording(id)
+        click("identifySpeakersButton")
+        scripted.finished(id, 2)
+        verify(shown("summaryOfferRow"))
+        compare(child("summaryOfferRowText").text, data.text)
+        compare(shown("regenerateSummaryButton"), false)
+        compare(shown("speakersSummaryDownloadButton"), data.helps && !data.settings)
+        compare(shown("speakersSummaryFileButton"), !data.settings)
+        if (data.helps && !data.settings) {
+            click("speakersSummaryDownloadButton")
+            compare(models.retried, ["llama_model"])
+            models.isDownloading = true
+            compare(child("speakersSummaryDownloadButton").enabled, false)
+            models.isDownloading = false
+        }
+        if (!data.settings) {
+            // The review's chooser of the summary model's own file (the desktop's dialog,
+            // which this test's platform does not draw).
+            const chooser = screen.reviewDialogs.modelFileDialog
+            chooser.modelId = ""
+            click("speakersSummaryFileButton")
+            compare(chooser.modelId, "llama_model")
+            compare(chooser.title, "Select Llama/Qwen model file")
+            chooser.reject()
+        }
+        compare(store.peekRerunRequest(id).stage, undefined)
+        // Mended: the summary can be written again.
+        models.items = [Object.assign({}, llama, { status: 3, failureReason: "" })]
+        compare(child("summaryOfferRowText").text, "The summary was written without speaker names.")
+        verify(shown("regenerateSummaryButton"))
+        compare(shown("speakersSummaryFileButton"), false)
+        compare(shown("speakersSummaryDownloadButton"), false)
+    }
+
+    // On the real queue and model setup, a summary model whose file is cut short and not yet
+    // found so: "Regenerate summary" fails on it, and the summary panel says why under the
+    // old summary with the model's ways back; the next offer says why in place of the button.
+    function test_regenerateOnADamagedSummaryModel() {
+        screen.modelSetupManager = panelRig.damagedModelSetup()
+        screen.processingQueueManager = panelRig.unusableTemplateQueue()
+        try {
+            const id = testLibrary.add({ title: "Regenerate, damaged", summary: "Old notes.",
+                                         segments: [seg(0, 4, "Hello.", "me"), seg(4, 8, "Hi.", "speaker_1")] })
+            screen.loadRecording(id)
+            click("identifySpeakersButton")
+            scripted.finished(id, 2)
+            click("regenerateSummaryButton")
+            tryVerify(() => store.getRecording(id).processingStatus === "failed", 60000)
+            tryCompare(child("summaryFailedLine"), "text", "Writing the summary failed: the AI model's file is damaged.")
+            verify(shown("summaryFailedLine"))
+            compare(child("summaryMessage").markdown, "Old notes.")
+            verify(shown("summaryModelRemedies"))
+            verify(shown("summaryModelFileButton"))
+
+            click("identifySpeakersButton")
+            scripted.finished(id, 2)
+            verify(shown("summaryOfferRow"))
+            compare(child("summaryOfferRowText").text, "The summary was written without speaker names. "
+                                                        + "It can't be written again now: the AI model's file is damaged.")
+            compare(shown("regenerateSummaryButton"), false)
+            verify(shown("speakersSummaryFileButton"))
+        } finally {
+            screen.modelSetupManager = null
+            screen.processingQueueManager = panelRig.processingQueueManager
+            panelRig.releaseUnusableTemplateQueue()
+        }
+    }
+
     function test_failureAndAnotherRecording() {
         const a = testLibrary.add({ title: "A", segments: [seg(0, 4, "Hello.")], summary: "A notes." })
         const b = testLibrary.add({ title: "B", segments: [seg(0, 4, "Other.")], summary: "B notes." })
@@ -342,4 +444,5 @@ TestCase {
         id: signalSpy
         SignalSpy {}
     }
+
 }
