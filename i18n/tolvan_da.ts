@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transskribering er i gang…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Denne optagelse venter på talemodellen, hvis fil ikke kan bruges. Meddelelsen i biblioteket fortæller, hvad du kan gøre.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Denne optagelse venter på talemodellen, som ikke kunne downloades. Prøv at downloade igen i biblioteket, eller vælg en modelfil, du allerede har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Denne optagelse venter på, at talemodellen bliver færdig med at downloade.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Denne optagelse er ikke transskriberet endnu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den er valgt som indgang i lydindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, Tolvan ikke kan afkode.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Der var ikke hukommelse nok til at indlæse talemodellen. Luk andre programmer, eller vælg en mindre model, og transskribér igen.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Transskriptionen kunne ikke gemmes i dit bibliotek. Frigør diskplads, eller tjek, at der kan skrives i biblioteksmappen, og transskribér igen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofonindstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transskribér</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transskribering er i gang…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Denne optagelse venter på talemodellen, som ikke kunne downloades. Prøv at downloade igen i biblioteket, eller vælg en modelfil, du allerede har.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Denne optagelse venter på talemodellen, hvis fil ikke kan bruges. Meddelelsen i biblioteket fortæller, hvad du kan gøre.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Denne optagelse venter på, at talemodellen bliver færdig med at downloade.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Denne optagelse er ikke transskriberet endnu.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Der blev ikke fundet tale i denne fil. Den indeholder måske kun musik, støj eller stilhed: afspil den for at tjekke.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Der blev ikke fundet tale i denne optagelse. Hvis nogen talte, opfangede mikrofonen det ikke: tjek, at den ikke er slået fra, og at den er valgt som indgang i lydindstillingerne.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kunne ikke læse lyden i denne fil. Den er måske beskadiget eller i et format, Tolvan ikke kan afkode.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Der var ikke hukommelse nok til at indlæse talemodellen. Luk andre programmer, eller vælg en mindre model, og transskribér igen.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transskriptionen mislykkedes. Du kan prøve igen, for eksempel med en anden model eller på CPU&apos;en.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofonindstillinger</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transskribér</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Nyeste</translation>
     </message>
@@ -3101,10 +3108,6 @@ Dit eksisterende bibliotek slettes ikke. Vælg dets mappe i Indstillinger for at
     <message>
         <source>Rename “%1”…</source>
         <translation>Omdøb »%1«…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Transskriptionen kunne ikke gemmes i dit bibliotek. Frigør diskplads, eller tjek, at der kan skrives i biblioteksmappen, og transskribér igen.</translation>
     </message>
 </context>
 <context>

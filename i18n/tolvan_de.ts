@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transkription läuft…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Datei nicht verwendet werden kann. Die Meldung oben in der Bibliothek sagt, was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Download fehlgeschlagen ist. Versuchen Sie den Download in der Bibliothek erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Diese Aufnahme wartet, bis das Sprachmodell heruntergeladen ist.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Diese Aufnahme wurde noch nicht transkribiert.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält möglicherweise nur Musik, Geräusche oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es nicht stummgeschaltet und in den Audioeinstellungen als Eingang gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan konnte das Audio dieser Datei nicht lesen. Sie ist möglicherweise beschädigt oder in einem Format, das Tolvan nicht dekodieren kann.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Der Arbeitsspeicher reichte nicht aus, um das Sprachmodell zu laden. Schließen Sie andere Programme oder wählen Sie ein kleineres Modell, und transkribieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Das Transkript konnte nicht in Ihrer Bibliothek gespeichert werden. Schaffen Sie Speicherplatz frei oder prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und transkribieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoneinstellungen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribieren</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transkription läuft…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Download fehlgeschlagen ist. Versuchen Sie den Download in der Bibliothek erneut oder wählen Sie eine Modelldatei, die Sie bereits haben.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Diese Aufnahme wartet auf das Sprachmodell, dessen Datei nicht verwendet werden kann. Die Meldung oben in der Bibliothek sagt, was zu tun ist.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Diese Aufnahme wartet, bis das Sprachmodell heruntergeladen ist.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Diese Aufnahme wurde noch nicht transkribiert.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>In dieser Datei wurde keine Sprache gefunden. Sie enthält möglicherweise nur Musik, Geräusche oder Stille: Spielen Sie sie zur Kontrolle ab.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>In dieser Aufnahme wurde keine Sprache gefunden. Falls jemand gesprochen hat, hat das Mikrofon es nicht aufgenommen: Prüfen Sie, ob es nicht stummgeschaltet und in den Audioeinstellungen als Eingang gewählt ist.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan konnte das Audio dieser Datei nicht lesen. Sie ist möglicherweise beschädigt oder in einem Format, das Tolvan nicht dekodieren kann.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Der Arbeitsspeicher reichte nicht aus, um das Sprachmodell zu laden. Schließen Sie andere Programme oder wählen Sie ein kleineres Modell, und transkribieren Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Die Transkription ist fehlgeschlagen. Sie können es erneut versuchen, zum Beispiel mit einem anderen Modell oder auf der CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoneinstellungen</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkribieren</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Neueste</translation>
     </message>
@@ -3101,10 +3108,6 @@ Ihre bisherige Bibliothek wird nicht gelöscht. Um sie später wieder zu verwend
     <message>
         <source>Rename “%1”…</source>
         <translation>„%1“ umbenennen…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Das Transkript konnte nicht in Ihrer Bibliothek gespeichert werden. Schaffen Sie Speicherplatz frei oder prüfen Sie, ob in den Bibliotheksordner geschrieben werden kann, und transkribieren Sie dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcripción en curso…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Esta grabación espera el modelo de voz, cuyo archivo no se puede usar. El mensaje de la parte superior de la biblioteca indica qué hacer.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Esta grabación espera el modelo de voz, cuya descarga falló. Vuelva a intentar la descarga desde la biblioteca o elija un archivo de modelo que ya tenga.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Esta grabación espera a que termine la descarga del modelo de voz.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta grabación aún no se ha transcrito.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúzcalo para comprobarlo.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: compruebe que no esté silenciado y que sea la entrada elegida en la configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan no pudo leer el audio de este archivo. Puede que esté dañado o en un formato que Tolvan no puede descodificar.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>No había suficiente memoria para cargar el modelo de voz. Cierre otros programas o elija un modelo más pequeño y vuelva a transcribir.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>No se pudo guardar la transcripción en su biblioteca. Libere espacio en el disco o compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a transcribir.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Falló la transcripción. Puede volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Configuración del micrófono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transcripción en curso…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Esta grabación espera el modelo de voz, cuya descarga falló. Vuelva a intentar la descarga desde la biblioteca o elija un archivo de modelo que ya tenga.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Esta grabación espera el modelo de voz, cuyo archivo no se puede usar. El mensaje de la parte superior de la biblioteca indica qué hacer.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Esta grabación espera a que termine la descarga del modelo de voz.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Esta grabación aún no se ha transcrito.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>No se encontró voz en este archivo. Puede que solo contenga música, ruido o silencio: reprodúzcalo para comprobarlo.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>No se encontró voz en esta grabación. Si alguien habló, el micrófono no lo captó: compruebe que no esté silenciado y que sea la entrada elegida en la configuración de sonido.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan no pudo leer el audio de este archivo. Puede que esté dañado o en un formato que Tolvan no puede descodificar.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>No había suficiente memoria para cargar el modelo de voz. Cierre otros programas o elija un modelo más pequeño y vuelva a transcribir.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Falló la transcripción. Puede volver a intentarlo, por ejemplo con otro modelo o en la CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Configuración del micrófono</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcribir</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Recientes</translation>
     </message>
@@ -3101,10 +3108,6 @@ Su biblioteca actual no se elimina. Para volver a usarla más adelante, elija su
     <message>
         <source>Rename “%1”…</source>
         <translation>Cambiar nombre de «%1»…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>No se pudo guardar la transcripción en su biblioteca. Libere espacio en el disco o compruebe que se puede escribir en la carpeta de la biblioteca y vuelva a transcribir.</translation>
     </message>
 </context>
 <context>

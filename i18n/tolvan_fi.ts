@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Litterointi on käynnissä…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Tämä tallenne odottaa puhemallia, jonka tiedostoa ei voi käyttää. Kirjaston ilmoitus kertoo, mitä tehdä.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Tämä tallenne odottaa puhemallia, jonka lataus epäonnistui. Yritä latausta uudelleen kirjastossa tai valitse mallitiedosto, joka sinulla jo on.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Tämä tallenne odottaa, että puhemallin lataus valmistuu.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Tiedostosta ei löytynyt puhetta. Siinä voi olla vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei poiminut sitä: tarkista, ettei se ole mykistetty ja että se on valittu tuloksi ääniasetuksissa.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan ei pystynyt lukemaan tämän tiedoston ääntä. Tiedosto voi olla vioittunut tai muodossa, jota Tolvan ei osaa purkaa.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Muisti ei riittänyt puhemallin lataamiseen. Sulje muita ohjelmia tai valitse pienempi malli ja litteroi sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Litterointia ei voitu tallentaa kirjastoosi. Vapauta levytilaa tai tarkista, että kirjaston kansioon voi kirjoittaa, ja litteroi sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoniasetukset</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Litteroi</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Litterointi on käynnissä…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Tämä tallenne odottaa puhemallia, jonka lataus epäonnistui. Yritä latausta uudelleen kirjastossa tai valitse mallitiedosto, joka sinulla jo on.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Tämä tallenne odottaa puhemallia, jonka tiedostoa ei voi käyttää. Kirjaston ilmoitus kertoo, mitä tehdä.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Tämä tallenne odottaa, että puhemallin lataus valmistuu.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Tätä tallennetta ei ole vielä litteroitu.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Tiedostosta ei löytynyt puhetta. Siinä voi olla vain musiikkia, kohinaa tai hiljaisuutta: toista se tarkistaaksesi.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Tallenteesta ei löytynyt puhetta. Jos joku puhui, mikrofoni ei poiminut sitä: tarkista, ettei se ole mykistetty ja että se on valittu tuloksi ääniasetuksissa.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan ei pystynyt lukemaan tämän tiedoston ääntä. Tiedosto voi olla vioittunut tai muodossa, jota Tolvan ei osaa purkaa.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Muisti ei riittänyt puhemallin lataamiseen. Sulje muita ohjelmia tai valitse pienempi malli ja litteroi sitten uudelleen.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Litterointi epäonnistui. Voit yrittää uudelleen esimerkiksi toisella mallilla tai suorittimella.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoniasetukset</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Litteroi</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Uusimmat</translation>
     </message>
@@ -3101,10 +3108,6 @@ Nykyistä kirjastoasi ei poisteta. Jos haluat käyttää sitä myöhemmin, valit
     <message>
         <source>Rename “%1”…</source>
         <translation>Nimeä ”%1” uudelleen…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Litterointia ei voitu tallentaa kirjastoosi. Vapauta levytilaa tai tarkista, että kirjaston kansioon voi kirjoittaa, ja litteroi sitten uudelleen.</translation>
     </message>
 </context>
 <context>

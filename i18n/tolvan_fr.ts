@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcription en cours…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le fichier est inutilisable. Le message affiché dans la bibliothèque indique la marche à suivre.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le téléchargement a échoué. Relancez le téléchargement depuis la bibliothèque, ou choisissez un fichier de modèle que vous avez déjà.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Cet enregistrement attend la fin du téléchargement du modèle de reconnaissance vocale.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Aucune parole n&apos;a été détectée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence&#xa0;: écoutez-le pour vérifier.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Aucune parole n&apos;a été détectée dans cet enregistrement. Si quelqu&apos;un a parlé, le microphone ne l&apos;a pas capté&#xa0;: vérifiez qu&apos;il n&apos;est pas coupé et qu&apos;il est bien l&apos;entrée choisie dans les paramètres du son.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé, ou dans un format que Tolvan ne sait pas décoder.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>La mémoire était insuffisante pour charger le modèle de reconnaissance vocale. Fermez d&apos;autres programmes ou choisissez un modèle plus petit, puis relancez la transcription.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>La transcription n&apos;a pas pu être enregistrée dans votre bibliothèque. Libérez de l&apos;espace disque ou vérifiez que le dossier de la bibliothèque est accessible en écriture, puis relancez la transcription.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Paramètres du microphone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrire</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transcription en cours…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le téléchargement a échoué. Relancez le téléchargement depuis la bibliothèque, ou choisissez un fichier de modèle que vous avez déjà.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Cet enregistrement attend le modèle de reconnaissance vocale, dont le fichier est inutilisable. Le message affiché dans la bibliothèque indique la marche à suivre.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Cet enregistrement attend la fin du téléchargement du modèle de reconnaissance vocale.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Cet enregistrement n&apos;a pas encore été transcrit.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Aucune parole n&apos;a été détectée dans ce fichier. Il ne contient peut-être que de la musique, du bruit ou du silence&#xa0;: écoutez-le pour vérifier.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Aucune parole n&apos;a été détectée dans cet enregistrement. Si quelqu&apos;un a parlé, le microphone ne l&apos;a pas capté&#xa0;: vérifiez qu&apos;il n&apos;est pas coupé et qu&apos;il est bien l&apos;entrée choisie dans les paramètres du son.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan n&apos;a pas pu lire l&apos;audio de ce fichier. Il est peut-être endommagé, ou dans un format que Tolvan ne sait pas décoder.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>La mémoire était insuffisante pour charger le modèle de reconnaissance vocale. Fermez d&apos;autres programmes ou choisissez un modèle plus petit, puis relancez la transcription.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>La transcription a échoué. Vous pouvez réessayer, par exemple avec un autre modèle ou sur le CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Paramètres du microphone</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcrire</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Derniers</translation>
     </message>
@@ -3101,10 +3108,6 @@ Votre bibliothèque existante n&apos;est pas supprimée. Pour la réutiliser plu
     <message>
         <source>Rename “%1”…</source>
         <translation>Renommer «&#xa0;%1&#xa0;»…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>La transcription n&apos;a pas pu être enregistrée dans votre bibliothèque. Libérez de l&apos;espace disque ou vérifiez que le dossier de la bibliothèque est accessible en écriture, puis relancez la transcription.</translation>
     </message>
 </context>
 <context>

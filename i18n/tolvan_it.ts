@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Trascrizione in corso…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Questa registrazione attende il modello vocale, il cui file non è utilizzabile. Il messaggio nella libreria indica cosa fare.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Questa registrazione attende il modello vocale, il cui download non è riuscito. Riprovare il download dalla libreria, o scegliere un file di modello già disponibile.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Questa registrazione attende il termine del download del modello vocale.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Questa registrazione non è ancora stata trascritta.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riprodurlo per verificare.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: verificare che non sia disattivato e che sia l&apos;ingresso scelto nelle impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Tolvan non sa decodificare.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>La memoria non era sufficiente per caricare il modello vocale. Chiudere altri programmi o scegliere un modello più piccolo, quindi trascrivere di nuovo.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Impossibile salvare la trascrizione nella libreria. Liberare spazio su disco o verificare che nella cartella della libreria si possa scrivere, quindi trascrivere di nuovo.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Trascrizione non riuscita. È possibile riprovare, ad esempio con un altro modello o sulla CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Impostazioni del microfono</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Trascrizione in corso…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Questa registrazione attende il modello vocale, il cui download non è riuscito. Riprovare il download dalla libreria, o scegliere un file di modello già disponibile.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Questa registrazione attende il modello vocale, il cui file non è utilizzabile. Il messaggio nella libreria indica cosa fare.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Questa registrazione attende il termine del download del modello vocale.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Questa registrazione non è ancora stata trascritta.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>In questo file non è stato trovato parlato. Potrebbe contenere solo musica, rumore o silenzio: riprodurlo per verificare.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>In questa registrazione non è stato trovato parlato. Se qualcuno ha parlato, il microfono non l&apos;ha captato: verificare che non sia disattivato e che sia l&apos;ingresso scelto nelle impostazioni audio.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan non è riuscito a leggere l&apos;audio di questo file. Potrebbe essere danneggiato o in un formato che Tolvan non sa decodificare.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>La memoria non era sufficiente per caricare il modello vocale. Chiudere altri programmi o scegliere un modello più piccolo, quindi trascrivere di nuovo.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Trascrizione non riuscita. È possibile riprovare, ad esempio con un altro modello o sulla CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Impostazioni del microfono</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Trascrivi</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Più recenti</translation>
     </message>
@@ -3101,10 +3108,6 @@ La libreria esistente non viene eliminata. Per usarla di nuovo in seguito, scegl
     <message>
         <source>Rename “%1”…</source>
         <translation>Rinomina «%1»…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Impossibile salvare la trascrizione nella libreria. Liberare spazio su disco o verificare che nella cartella della libreria si possa scrivere, quindi trascrivere di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>文字起こし中です…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>この録音は音声モデルを待っていますが、そのファイルを使用できません。対処方法はライブラリ上部のバナーを確認してください。</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>この録音は音声モデルを待っていますが、そのダウンロードに失敗しました。ライブラリでダウンロードを再試行するか、お持ちのモデルファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>この録音は音声モデルのダウンロード完了を待っています。</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>この録音はまだ文字起こしされていません。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>このファイルに音声が見つかりませんでした。音楽、ノイズ、無音のみの可能性があります。再生して確認してください。</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>この録音に音声が見つかりませんでした。誰かが話していた場合、マイクが音を拾えていません。ミュートになっていないか、サウンド設定で入力として選択されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>このファイルの音声を読み取れませんでした。ファイルが破損しているか、Tolvanがデコードできない形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>音声モデルを読み込むためのメモリが足りませんでした。ほかのプログラムを閉じるか、より小さいモデルを選択してから、もう一度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>文字起こしをライブラリに保存できませんでした。ディスクの空き容量を増やすか、ライブラリのフォルダーに書き込めることを確認してから、もう一度文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>文字起こしに失敗しました。別のモデルやCPUなどで再試行できます。</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>マイク設定</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3027,54 +3082,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>文字起こし中です…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>この録音は音声モデルを待っていますが、そのダウンロードに失敗しました。ライブラリでダウンロードを再試行するか、お持ちのモデルファイルを選択してください。</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>この録音は音声モデルを待っていますが、そのファイルを使用できません。対処方法はライブラリ上部のバナーを確認してください。</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>この録音は音声モデルのダウンロード完了を待っています。</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>この録音はまだ文字起こしされていません。</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>このファイルに音声が見つかりませんでした。音楽、ノイズ、無音のみの可能性があります。再生して確認してください。</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>この録音に音声が見つかりませんでした。誰かが話していた場合、マイクが音を拾えていません。ミュートになっていないか、サウンド設定で入力として選択されているか確認してください。</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>このファイルの音声を読み取れませんでした。ファイルが破損しているか、Tolvanがデコードできない形式の可能性があります。</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>音声モデルを読み込むためのメモリが足りませんでした。ほかのプログラムを閉じるか、より小さいモデルを選択してから、もう一度文字起こししてください。</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>文字起こしに失敗しました。別のモデルやCPUなどで再試行できます。</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>マイク設定</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>文字起こし</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ 最新</translation>
     </message>
@@ -3089,10 +3096,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Rename “%1”…</source>
         <translation>「%1」の名前を変更…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>文字起こしをライブラリに保存できませんでした。ディスクの空き容量を増やすか、ライブラリのフォルダーに書き込めることを確認してから、もう一度文字起こししてください。</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>전사 진행 중…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 파일을 사용할 수 없습니다. 라이브러리의 안내에서 해결 방법을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 다운로드에 실패했습니다. 라이브러리에서 다운로드를 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>이 녹음은 음성 모델 다운로드가 끝나기를 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 잡음 또는 무음만 있을 수 있습니다: 재생하여 확인하세요.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다: 음소거되지 않았는지, 사운드 설정에서 입력으로 선택되어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan이 이 파일의 오디오를 읽을 수 없습니다. 파일이 손상되었거나 Tolvan이 디코딩할 수 없는 형식일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>음성 모델을 불러올 메모리가 부족했습니다. 다른 프로그램을 닫거나 더 작은 모델을 선택한 다음 다시 전사하세요.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>전사본을 라이브러리에 저장할 수 없습니다. 디스크 공간을 확보하거나 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 전사하세요.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>마이크 설정</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>전사</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3027,54 +3082,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>전사 진행 중…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 다운로드에 실패했습니다. 라이브러리에서 다운로드를 다시 시도하거나 이미 있는 모델 파일을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>이 녹음은 음성 모델을 기다리고 있지만 모델 파일을 사용할 수 없습니다. 라이브러리의 안내에서 해결 방법을 확인하세요.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>이 녹음은 음성 모델 다운로드가 끝나기를 기다리고 있습니다.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>이 녹음은 아직 전사되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>이 파일에서 음성을 찾지 못했습니다. 음악, 잡음 또는 무음만 있을 수 있습니다: 재생하여 확인하세요.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>이 녹음에서 음성을 찾지 못했습니다. 누군가 말했다면 마이크가 소리를 받지 못한 것입니다: 음소거되지 않았는지, 사운드 설정에서 입력으로 선택되어 있는지 확인하세요.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan이 이 파일의 오디오를 읽을 수 없습니다. 파일이 손상되었거나 Tolvan이 디코딩할 수 없는 형식일 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>음성 모델을 불러올 메모리가 부족했습니다. 다른 프로그램을 닫거나 더 작은 모델을 선택한 다음 다시 전사하세요.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>전사에 실패했습니다. 다른 모델이나 CPU 등으로 다시 시도할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>마이크 설정</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>전사</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ 최신</translation>
     </message>
@@ -3089,10 +3096,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Rename “%1”…</source>
         <translation>&quot;%1&quot; 이름 변경…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>전사본을 라이브러리에 저장할 수 없습니다. 디스크 공간을 확보하거나 라이브러리 폴더에 쓸 수 있는지 확인한 다음 다시 전사하세요.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transkribering pågår&#xa0;…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Dette opptaket venter på talemodellen, som har en fil som ikke kan brukes. Meldingen øverst i biblioteket forteller hva du kan gjøre.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Dette opptaket venter på talemodellen, som ikke kunne lastes ned. Prøv nedlastingen igjen i biblioteket, eller velg en modellfil du allerede har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Dette opptaket venter på at talemodellen er ferdig nedlastet.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Dette opptaket er ikke transkribert ennå.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at den er valgt som inngang i lydinnstillingene.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Tolvan ikke kan dekode.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Det var ikke nok minne til å laste inn talemodellen. Lukk andre programmer eller velg en mindre modell, og transkriber på nytt.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Transkripsjonen kunne ikke lagres i biblioteket. Frigjør diskplass eller sjekk at det kan skrives til biblioteksmappen, og transkriber på nytt.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på CPU-en.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninnstillinger</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkriber</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transkribering pågår&#xa0;…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Dette opptaket venter på talemodellen, som ikke kunne lastes ned. Prøv nedlastingen igjen i biblioteket, eller velg en modellfil du allerede har.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Dette opptaket venter på talemodellen, som har en fil som ikke kan brukes. Meldingen øverst i biblioteket forteller hva du kan gjøre.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Dette opptaket venter på at talemodellen er ferdig nedlastet.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Dette opptaket er ikke transkribert ennå.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Fant ingen tale i denne filen. Den inneholder kanskje bare musikk, støy eller stillhet: spill den av for å sjekke.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Fant ingen tale i dette opptaket. Hvis noen snakket, fanget ikke mikrofonen det opp: sjekk at den ikke er dempet, og at den er valgt som inngang i lydinnstillingene.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kunne ikke lese lyden i denne filen. Den kan være skadet eller i et format Tolvan ikke kan dekode.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Det var ikke nok minne til å laste inn talemodellen. Lukk andre programmer eller velg en mindre modell, og transkriber på nytt.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transkriberingen mislyktes. Du kan prøve igjen, for eksempel med en annen modell eller på CPU-en.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoninnstillinger</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkriber</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Nyeste</translation>
     </message>
@@ -3101,10 +3108,6 @@ Det eksisterende biblioteket ditt slettes ikke. For å bruke det igjen senere ve
     <message>
         <source>Rename “%1”…</source>
         <translation>Gi «%1» nytt navn&#xa0;…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Transkripsjonen kunne ikke lagres i biblioteket. Frigjør diskplass eller sjekk at det kan skrives til biblioteksmappen, og transkriber på nytt.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcriberen is bezig…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Deze opname wacht op het spraakmodel, waarvan het bestand niet kan worden gebruikt. De melding in de bibliotheek vertelt wat u kunt doen.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Deze opname wacht op het spraakmodel, waarvan de download is mislukt. Probeer de download opnieuw in de bibliotheek, of kies een modelbestand dat u al hebt.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Deze opname wacht tot het spraakmodel is gedownload.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Deze opname is nog niet getranscribeerd.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om dit te controleren.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Er is geen spraak gevonden in deze opname. Als iemand heeft gesproken, heeft de microfoon dat niet opgevangen: controleer of die niet gedempt is en of die als invoer is gekozen in de geluidsinstellingen.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kon de audio in dit bestand niet lezen. Het is mogelijk beschadigd, of in een formaat dat Tolvan niet kan decoderen.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Er was niet genoeg geheugen om het spraakmodel te laden. Sluit andere programma&apos;s of kies een kleiner model en transcribeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Het transcript kon niet in uw bibliotheek worden opgeslagen. Maak schijfruimte vrij of controleer of er in de bibliotheekmap kan worden geschreven en transcribeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transcriptie mislukt. U kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Microfooninstellingen</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcriberen</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transcriberen is bezig…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Deze opname wacht op het spraakmodel, waarvan de download is mislukt. Probeer de download opnieuw in de bibliotheek, of kies een modelbestand dat u al hebt.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Deze opname wacht op het spraakmodel, waarvan het bestand niet kan worden gebruikt. De melding in de bibliotheek vertelt wat u kunt doen.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Deze opname wacht tot het spraakmodel is gedownload.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Deze opname is nog niet getranscribeerd.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Er is geen spraak gevonden in dit bestand. Het bevat misschien alleen muziek, ruis of stilte: speel het af om dit te controleren.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Er is geen spraak gevonden in deze opname. Als iemand heeft gesproken, heeft de microfoon dat niet opgevangen: controleer of die niet gedempt is en of die als invoer is gekozen in de geluidsinstellingen.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kon de audio in dit bestand niet lezen. Het is mogelijk beschadigd, of in een formaat dat Tolvan niet kan decoderen.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Er was niet genoeg geheugen om het spraakmodel te laden. Sluit andere programma&apos;s of kies een kleiner model en transcribeer opnieuw.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transcriptie mislukt. U kunt het opnieuw proberen, bijvoorbeeld met een ander model of op de CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Microfooninstellingen</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcriberen</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Nieuwste</translation>
     </message>
@@ -3101,10 +3108,6 @@ Uw bestaande bibliotheek wordt niet verwijderd. Om die later weer te gebruiken, 
     <message>
         <source>Rename “%1”…</source>
         <translation>‘%1’ hernoemen…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Het transcript kon niet in uw bibliotheek worden opgeslagen. Maak schijfruimte vrij of controleer of er in de bibliotheekmap kan worden geschreven en transcribeer opnieuw.</translation>
     </message>
 </context>
 <context>

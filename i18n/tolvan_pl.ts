@@ -1115,6 +1115,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Trwa transkrypcja…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>To nagranie czeka na model mowy, którego pliku nie można użyć. Pasek u góry biblioteki podpowiada, co zrobić.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>To nagranie czeka na model mowy, którego pobieranie się nie powiodło. Spróbuj pobrać go ponownie w bibliotece lub wybierz plik modelu, który już masz.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>To nagranie czeka na zakończenie pobierania modelu mowy.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>To nagranie nie zostało jeszcze transkrybowane.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie zarejestrował: sprawdź, czy nie jest wyciszony i czy jest wybranym wejściem w ustawieniach dźwięku.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan nie mógł odczytać dźwięku z tego pliku. Może być uszkodzony lub w formacie, którego Tolvan nie potrafi zdekodować.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Zabrakło pamięci, aby wczytać model mowy. Zamknij inne programy lub wybierz mniejszy model, a następnie ponownie wykonaj transkrypcję.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Nie można zapisać transkrypcji w bibliotece. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze biblioteki, a następnie ponownie wykonaj transkrypcję.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład innym modelem lub na CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Ustawienia mikrofonu</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkrybuj</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3051,54 +3106,6 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Trwa transkrypcja…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>To nagranie czeka na model mowy, którego pobieranie się nie powiodło. Spróbuj pobrać go ponownie w bibliotece lub wybierz plik modelu, który już masz.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>To nagranie czeka na model mowy, którego pliku nie można użyć. Pasek u góry biblioteki podpowiada, co zrobić.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>To nagranie czeka na zakończenie pobierania modelu mowy.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>To nagranie nie zostało jeszcze transkrybowane.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>W tym pliku nie znaleziono mowy. Może zawierać tylko muzykę, szum lub ciszę: odtwórz go, aby sprawdzić.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>W tym nagraniu nie znaleziono mowy. Jeśli ktoś mówił, mikrofon tego nie zarejestrował: sprawdź, czy nie jest wyciszony i czy jest wybranym wejściem w ustawieniach dźwięku.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan nie mógł odczytać dźwięku z tego pliku. Może być uszkodzony lub w formacie, którego Tolvan nie potrafi zdekodować.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Zabrakło pamięci, aby wczytać model mowy. Zamknij inne programy lub wybierz mniejszy model, a następnie ponownie wykonaj transkrypcję.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transkrypcja nie powiodła się. Możesz spróbować ponownie, na przykład innym modelem lub na CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Ustawienia mikrofonu</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkrybuj</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Najnowsze</translation>
     </message>
@@ -3113,10 +3120,6 @@ Istniejąca biblioteka nie zostanie usunięta. Aby później znów z niej korzys
     <message>
         <source>Rename “%1”…</source>
         <translation>Zmień nazwę „%1”…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Nie można zapisać transkrypcji w bibliotece. Zwolnij miejsce na dysku lub sprawdź, czy można zapisywać w folderze biblioteki, a następnie ponownie wykonaj transkrypcję.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transcrição em andamento…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Esta gravação aguarda o modelo de fala, cujo arquivo não pode ser usado. A mensagem no topo da biblioteca indica o que fazer.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Esta gravação aguarda o modelo de fala, cujo download falhou. Tente o download novamente na biblioteca, ou escolha um arquivo de modelo que você já tem.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Esta gravação aguarda o fim do download do modelo de fala.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Esta gravação ainda não foi transcrita.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Nenhuma fala foi encontrada neste arquivo. Ele pode conter só música, ruído ou silêncio: reproduza-o para conferir.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Nenhuma fala foi encontrada nesta gravação. Se alguém falou, o microfone não captou: verifique se ele não está mudo e se é a entrada escolhida nas configurações de som.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>O Tolvan não conseguiu ler o áudio deste arquivo. Ele pode estar danificado, ou em um formato que o Tolvan não consegue decodificar.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Não havia memória suficiente para carregar o modelo de fala. Feche outros programas ou escolha um modelo menor e transcreva novamente.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Não foi possível salvar a transcrição na sua biblioteca. Libere espaço em disco ou verifique se é possível gravar na pasta da biblioteca e transcreva novamente.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Falha na transcrição. Você pode tentar novamente, por exemplo com outro modelo ou na CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Configurações do microfone</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcrever</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transcrição em andamento…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Esta gravação aguarda o modelo de fala, cujo download falhou. Tente o download novamente na biblioteca, ou escolha um arquivo de modelo que você já tem.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Esta gravação aguarda o modelo de fala, cujo arquivo não pode ser usado. A mensagem no topo da biblioteca indica o que fazer.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Esta gravação aguarda o fim do download do modelo de fala.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Esta gravação ainda não foi transcrita.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Nenhuma fala foi encontrada neste arquivo. Ele pode conter só música, ruído ou silêncio: reproduza-o para conferir.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Nenhuma fala foi encontrada nesta gravação. Se alguém falou, o microfone não captou: verifique se ele não está mudo e se é a entrada escolhida nas configurações de som.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>O Tolvan não conseguiu ler o áudio deste arquivo. Ele pode estar danificado, ou em um formato que o Tolvan não consegue decodificar.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Não havia memória suficiente para carregar o modelo de fala. Feche outros programas ou escolha um modelo menor e transcreva novamente.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Falha na transcrição. Você pode tentar novamente, por exemplo com outro modelo ou na CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Configurações do microfone</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transcrever</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Mais recentes</translation>
     </message>
@@ -3101,10 +3108,6 @@ Sua biblioteca atual não é excluída. Para usá-la de novo mais tarde, escolha
     <message>
         <source>Rename “%1”…</source>
         <translation>Renomear “%1”…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Não foi possível salvar a transcrição na sua biblioteca. Libere espaço em disco ou verifique se é possível gravar na pasta da biblioteca e transcreva novamente.</translation>
     </message>
 </context>
 <context>

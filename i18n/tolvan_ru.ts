@@ -1115,6 +1115,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Идёт расшифровка…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Эта запись ждёт модель речи, но её файл нельзя использовать. Что делать, подскажет баннер вверху библиотеки.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Эта запись ждёт модель речи, но её загрузка не удалась. Повторите загрузку в библиотеке или выберите уже имеющийся файл модели.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Эта запись ждёт окончания загрузки модели речи.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Эта запись ещё не расшифрована.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>В этом файле не найдена речь. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>В этой записи не найдена речь. Если кто-то говорил, микрофон этого не уловил: проверьте, что звук не выключен и микрофон выбран как вход в настройках звука.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Tolvan не может декодировать.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Не хватило памяти, чтобы загрузить модель речи. Закройте другие программы или выберите модель поменьше и запустите расшифровку снова.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Не удалось сохранить расшифровку в библиотеке. Освободите место на диске или проверьте, что в папку библиотеки можно записывать, и запустите расшифровку снова.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Ошибка расшифровки. Можно попробовать снова, например с другой моделью или на CPU.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Настройки микрофона</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3051,54 +3106,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Идёт расшифровка…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Эта запись ждёт модель речи, но её загрузка не удалась. Повторите загрузку в библиотеке или выберите уже имеющийся файл модели.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Эта запись ждёт модель речи, но её файл нельзя использовать. Что делать, подскажет баннер вверху библиотеки.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Эта запись ждёт окончания загрузки модели речи.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Эта запись ещё не расшифрована.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>В этом файле не найдена речь. Возможно, в нём только музыка, шум или тишина: воспроизведите его, чтобы проверить.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>В этой записи не найдена речь. Если кто-то говорил, микрофон этого не уловил: проверьте, что звук не выключен и микрофон выбран как вход в настройках звука.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan не удалось прочитать звук в этом файле. Возможно, он повреждён или в формате, который Tolvan не может декодировать.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Не хватило памяти, чтобы загрузить модель речи. Закройте другие программы или выберите модель поменьше и запустите расшифровку снова.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Ошибка расшифровки. Можно попробовать снова, например с другой моделью или на CPU.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Настройки микрофона</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Расшифровать</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Последние</translation>
     </message>
@@ -3113,10 +3120,6 @@ Your existing library is not deleted. To use it again later, choose its folder i
     <message>
         <source>Rename “%1”…</source>
         <translation>Переименовать «%1»…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Не удалось сохранить расшифровку в библиотеке. Освободите место на диске или проверьте, что в папку библиотеки можно записывать, и запустите расшифровку снова.</translation>
     </message>
 </context>
 <context>

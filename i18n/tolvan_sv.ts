@@ -1109,6 +1109,61 @@
     </message>
 </context>
 <context>
+    <name>NoTranscriptNotice</name>
+    <message>
+        <source>Transcribing is in progress…</source>
+        <translation>Transkribering pågår&#xa0;…</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
+        <translation>Den här inspelningen väntar på talmodellen, vars fil inte kan användas. Rutan överst i biblioteket berättar vad du kan göra.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
+        <translation>Den här inspelningen väntar på talmodellen, som inte kunde hämtas. Försök hämta den igen i biblioteket, eller välj en modellfil du redan har.</translation>
+    </message>
+    <message>
+        <source>This recording waits for the speech model to finish downloading.</source>
+        <translation>Den här inspelningen väntar på att talmodellen har hämtats klart.</translation>
+    </message>
+    <message>
+        <source>This recording has not been transcribed yet.</source>
+        <translation>Den här inspelningen har inte transkriberats än.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
+        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
+    </message>
+    <message>
+        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
+        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att den är vald som ingång i ljudinställningarna.</translation>
+    </message>
+    <message>
+        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
+        <translation>Tolvan kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Tolvan inte kan avkoda.</translation>
+    </message>
+    <message>
+        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
+        <translation>Det fanns inte tillräckligt med minne för att läsa in talmodellen. Stäng andra program eller välj en mindre modell och transkribera sedan igen.</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
+        <translation>Transkriptionen kunde inte sparas i biblioteket. Frigör diskutrymme eller kontrollera att det går att skriva i biblioteksmappen och transkribera sedan igen.</translation>
+    </message>
+    <message>
+        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
+        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
+    </message>
+    <message>
+        <source>Microphone settings</source>
+        <translation>Mikrofoninställningar</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transkribera</translation>
+    </message>
+</context>
+<context>
     <name>NotificationManager</name>
     <message>
         <source>Summary is ready</source>
@@ -3039,54 +3094,6 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
 <context>
     <name>TimestampsView</name>
     <message>
-        <source>Transcribing is in progress…</source>
-        <translation>Transkribering pågår&#xa0;…</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have.</source>
-        <translation>Den här inspelningen väntar på talmodellen, som inte kunde hämtas. Försök hämta den igen i biblioteket, eller välj en modellfil du redan har.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model, whose file can&apos;t be used. The notice in the library says what to do.</source>
-        <translation>Den här inspelningen väntar på talmodellen, vars fil inte kan användas. Rutan överst i biblioteket berättar vad du kan göra.</translation>
-    </message>
-    <message>
-        <source>This recording waits for the speech model to finish downloading.</source>
-        <translation>Den här inspelningen väntar på att talmodellen har hämtats klart.</translation>
-    </message>
-    <message>
-        <source>This recording has not been transcribed yet.</source>
-        <translation>Den här inspelningen har inte transkriberats än.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this file. It may contain only music, noise or silence: play it to check.</source>
-        <translation>Inget tal hittades i den här filen. Den kanske bara innehåller musik, brus eller tystnad: spela upp den för att kontrollera.</translation>
-    </message>
-    <message>
-        <source>No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn&apos;t muted and is the input chosen in the sound settings.</source>
-        <translation>Inget tal hittades i den här inspelningen. Om någon talade fångade mikrofonen inte upp det: kontrollera att den inte är avstängd och att den är vald som ingång i ljudinställningarna.</translation>
-    </message>
-    <message>
-        <source>Tolvan couldn&apos;t read the audio in this file. It may be damaged, or in a format Tolvan can&apos;t decode.</source>
-        <translation>Tolvan kunde inte läsa ljudet i den här filen. Den kan vara skadad eller i ett format som Tolvan inte kan avkoda.</translation>
-    </message>
-    <message>
-        <source>There wasn&apos;t enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.</source>
-        <translation>Det fanns inte tillräckligt med minne för att läsa in talmodellen. Stäng andra program eller välj en mindre modell och transkribera sedan igen.</translation>
-    </message>
-    <message>
-        <source>Transcription failed. You can try again, for example with another model or on the CPU.</source>
-        <translation>Transkriberingen misslyckades. Du kan försöka igen, till exempel med en annan modell eller på processorn.</translation>
-    </message>
-    <message>
-        <source>Microphone settings</source>
-        <translation>Mikrofoninställningar</translation>
-    </message>
-    <message>
-        <source>Transcribe</source>
-        <translation>Transkribera</translation>
-    </message>
-    <message>
         <source>↓ Latest</source>
         <translation>↓ Senaste</translation>
     </message>
@@ -3101,10 +3108,6 @@ Ditt befintliga bibliotek tas inte bort. Om du vill använda det igen senare vä
     <message>
         <source>Rename “%1”…</source>
         <translation>Byt namn på ”%1”&#xa0;…</translation>
-    </message>
-    <message>
-        <source>The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.</source>
-        <translation>Transkriptionen kunde inte sparas i biblioteket. Frigör diskutrymme eller kontrollera att det går att skriva i biblioteksmappen och transkribera sedan igen.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@ import Havrel
 import "../UIKit"
 
 // The Document tab: the transcript as editable text with its save state, or the live
-// text while it is being written.
+// text while it is being written, or the notice in place of a transcript.
 ColumnLayout {
     id: view
 
@@ -59,6 +59,13 @@ ColumnLayout {
         border.width: 1
         border.color: Colors.borderLight
         clip: true
+
+        // Why there is no transcript to read or edit, as the Timestamps view says it.
+        NoTranscriptNotice {
+            screen: view.screen
+            namePrefix: "document"
+            viewEmpty: view.screen.liveDocumentShown || documentTextArea.length === 0
+        }
 
         Flickable {
             id: documentFlickable

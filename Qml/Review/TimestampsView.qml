@@ -7,7 +7,7 @@ import "../UIKit"
 import "../Components"
 
 // The Timestamps tab: the transcript's rows, or the live rows while it is being written,
-// the notes in place of a transcript, and each row's speaker menu.
+// the notice in place of a transcript, and each row's speaker menu.
 Rectangle {
     objectName: "timestampsView"
     id: view
@@ -136,85 +136,8 @@ Rectangle {
     border.color: Colors.borderLight
     clip: true
 
-    Text {
-        objectName: "inProgressNote"
-        anchors.centerIn: parent
-        visible: view.screen.transcriptSegmentsModel.length === 0 && !view.screen.liveShown
-                 && (view.screen.processingStatus === "transcribing" || view.screen.processingStatus === "pending")
-        readonly property var models: view.screen.modelSetupManager
-        // A recording that waits in the queue for a speech model says so.
-        readonly property bool waitsForModel: !view.screen.liveActive && view.screen.processingStatus === "pending"
-                                              && models !== null && models.transcriptionModelReady === false
-        width: Math.min(implicitWidth, parent.width - 48)
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        text: view.screen.liveActive ? view.screen.liveStatusText
-                                     : !waitsForModel ? qsTr("Transcribing is in progress…")
-                                     : models.speechModelFailed
-                                       ? (ModelFailureText.unusable(ModelFailureText.failedEntry(models))
-                                          ? qsTr("This recording waits for the speech model, whose file can't be used. The notice in the library says what to do.")
-                                          : qsTr("This recording waits for the speech model, whose download failed. Try the download again in the library, or choose a model file you already have."))
-                                       : qsTr("This recording waits for the speech model to finish downloading.")
-        font.family: Typography.fontFamily
-        font.pixelSize: Typography.captionSize
-        font.italic: true
-        color: Colors.textSecondary
-    }
-
-    // Over the transcript's list, which fills the pane even while empty: a press on the
-    // panel's buttons is theirs, not the list's.
-    ColumnLayout {
-        objectName: "notTranscribedPanel"
-        z: 1
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        spacing: 12
-        visible: view.screen.transcriptSegmentsModel.length === 0
-                 && ["transcribing", "pending", "diarizing", "summarizing"].indexOf(view.screen.processingStatus) < 0
-
-        Text {
-            objectName: "notTranscribedMessage"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.family: Typography.fontFamily
-            font.pixelSize: Typography.bodySize
-            color: Colors.textSecondary
-            text: {
-                if (view.screen.processingStatus !== "failed")
-                    return qsTr("This recording has not been transcribed yet.")
-                if (view.screen.failedForNoSpeech && view.screen.importedRecording)
-                    return qsTr("No speech was found in this file. It may contain only music, noise or silence: play it to check.")
-                if (view.screen.failedForNoSpeech)
-                    return qsTr("No speech was found in this recording. If someone spoke, the microphone did not pick it up: check that it isn't muted and is the input chosen in the sound settings.")
-                if (view.screen.failureReason === "audio_convert")
-                    return qsTr("Tolvan couldn't read the audio in this file. It may be damaged, or in a format Tolvan can't decode.")
-                if (view.screen.failureReason === "memory")
-                    return qsTr("There wasn't enough memory to load the speech model. Close other programs or choose a smaller model, then transcribe again.")
-                if (view.screen.failureReason === "storage")
-                    return qsTr("The transcript could not be saved to your library. Free some disk space or check that the library folder can be written to, then transcribe again.")
-                return qsTr("Transcription failed. You can try again, for example with another model or on the CPU.")
-            }
-        }
-        Row {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 8
-            AppButton {
-                objectName: "microphoneSettingsButton"
-                text: qsTr("Microphone settings")
-                buttonType: AppButton.ButtonType.Secondary
-                visible: view.screen.failedForNoSpeech && !view.screen.importedRecording
-                         && view.screen.macAudioSetupManager !== null
-                         && view.screen.macAudioSetupManager.canOpenSoundSettings
-                onClicked: view.screen.macAudioSetupManager.openMicrophoneSettings()
-            }
-            AppButton {
-                objectName: "transcribeButton"
-                text: qsTr("Transcribe")
-                buttonType: AppButton.ButtonType.Primary
-                onClicked: view.screen.openTranscribeDialog()
-            }
-        }
+    NoTranscriptNotice {
+        screen: view.screen
     }
 
     ListView {

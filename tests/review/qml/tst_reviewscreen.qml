@@ -312,6 +312,65 @@ TestCase {
         screen.modelSetupManager = null
     }
 
+    // The Document tab says why there is no transcript in the Timestamps tab's words, with
+    // the same way on, drawn inside its view: it showed an empty page in each of these.
+    function test_documentTabSaysWhyThereIsNoTranscript_data() {
+        const waits = { status: "pending", ready: false }
+        return [
+            Object.assign({ tag: "waits, file damaged", failed: true, reason: "damaged", shot: "9-document-waits-damaged" }, waits),
+            Object.assign({ tag: "waits, download failed", failed: true, reason: "network" }, waits),
+            Object.assign({ tag: "waits, downloading", failed: false }, waits),
+            { tag: "queued", status: "pending", ready: true, failed: false },
+            { tag: "never transcribed", status: "none", ready: true, failed: false, panel: true },
+            { tag: "failed pass", status: "failed", failure: "engine", ready: true, failed: false, panel: true },
+            { tag: "no speech", status: "failed", failure: "no_text", ready: true, failed: false, panel: true }
+        ]
+    }
+    function test_documentTabSaysWhyThereIsNoTranscript(data) {
+        models.transcriptionModelReady = data.ready
+        models.speechModelFailed = data.failed
+        models.failedModelId = data.failed ? "whisper_model" : ""
+        models.items = data.failed ? [{id: "whisper_model", status: 4, failureReason: data.reason}] : []
+        screen.modelSetupManager = models
+        const dialog = findChild(screen, "transcribeDialog")
+        try {
+            const id = testLibrary.add({ title: "Nothing yet", status: data.status, failure: data.failure ?? "",
+                                         recorded: false })
+            screen.loadRecording(id)
+            const name = data.panel ? "notTranscribedMessage" : "inProgressNote"
+            const said = child(name).text
+            verify(said.length > 0)
+            screen.activeTab = 1
+            const view = child("documentView")
+            const text = child("document" + name.charAt(0).toUpperCase() + name.slice(1))
+            waitForRendering(screen)
+            verify(text.visible, "the Document tab shows why")
+            compare(text.text, said)
+            verify(!text.truncated)
+            const box = text.mapToItem(view, 0, 0)
+            verify(box.x >= 0 && box.y >= 0 && box.x + text.width <= view.width && box.y + text.height <= view.height,
+                   "inside the view")
+            compare(child(data.panel ? "documentInProgressNote" : "documentNotTranscribedPanel").visible, false)
+            if (data.shot)
+                shoot(data.shot)
+            if (data.panel) {
+                // The same way on, pressed where it is drawn over the editor.
+                mouseClick(child("documentTranscribeButton"))
+                tryCompare(dialog, "opened", true)
+                dialog.close()
+                tryCompare(dialog, "visible", false)
+                // Typed into the empty editor, the text is the user's: the notice makes way.
+                mouseClick(view, 40, 24)
+                keyClick(Qt.Key_A)
+                compare(child("documentTextArea").text, "a")
+                verify(!child("documentNotTranscribedPanel").visible)
+            }
+        } finally {
+            dialog.close()
+            screen.modelSetupManager = null
+        }
+    }
+
     function test_liveText() {
         const id = testLibrary.add({ title: "Live", status: "transcribing" })
         screen.loadRecording(id)
