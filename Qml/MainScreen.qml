@@ -170,6 +170,22 @@ ApplicationWindow {
         return failure === "" ? "" : summaryWaitText(failure)
     }
 
+    // Why one stage ("transcription" or "summary") of a queued recording waits on a model,
+    // in its row's words; empty while it waits only for its turn. The processing queue
+    // view shows it on the stage's row.
+    function queueStageWaitText(stage, recordingId, hasTranscription) {
+        const request = recordingManager && recordingId !== undefined ? (recordingManager.peekRerunRequest(recordingId) ?? {})
+                                                                      : {}
+        const transcribe = request.stage === "transcription" || !hasTranscription
+        if (stage === "transcription")
+            return transcribe && !transcriptionModelReady ? pendingStatusText() : ""
+        // A summary after a new transcript is written only when summaries are on.
+        if (stage !== "summary" || (transcribe && !AppSettings.autoSummarize))
+            return ""
+        const failure = summaryModelFailure(request.llama ?? "")
+        return failure === "" ? "" : summaryWaitText(failure)
+    }
+
     // A row's status; the recording the queue transcribes shows its percentage, as its
     // review screen does.
     function recordingStatusText(status, hasTranscription, recordingId) {

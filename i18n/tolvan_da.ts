@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Nyeste først</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Ingen optagelser venter på at blive behandlet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Neueste zuerst</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Keine Aufnahmen warten auf die Verarbeitung.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Más recientes primero</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>No hay grabaciones esperando a ser procesadas.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

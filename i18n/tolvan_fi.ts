@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Uusimmat ensin</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Yksikään tallenne ei odota käsittelyä.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Plus récents</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Aucun enregistrement n&apos;attend d&apos;être traité.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

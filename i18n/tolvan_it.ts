@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Prima le più recenti</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Nessuna registrazione è in attesa di elaborazione.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

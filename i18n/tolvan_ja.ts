@@ -1372,6 +1372,10 @@
         <source>Newest First</source>
         <translation>新しい順</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>処理を待っている録音はありません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

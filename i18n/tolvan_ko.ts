@@ -1372,6 +1372,10 @@
         <source>Newest First</source>
         <translation>최신 순</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>처리를 기다리는 녹음이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Nyeste først</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Ingen opptak venter på å bli behandlet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Nieuwste eerst</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Er wachten geen opnamen op verwerking.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

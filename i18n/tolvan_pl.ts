@@ -1386,6 +1386,10 @@
         <source>Newest First</source>
         <translation>Od najnowszych</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Żadne nagranie nie czeka na przetworzenie.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Mais recentes primeiro</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Não há gravações aguardando processamento.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1386,6 +1386,10 @@
         <source>Newest First</source>
         <translation>Сначала новые</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Нет записей, ожидающих обработки.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

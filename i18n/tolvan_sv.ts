@@ -1379,6 +1379,10 @@
         <source>Newest First</source>
         <translation>Nyaste först</translation>
     </message>
+    <message>
+        <source>No recordings are waiting to be processed.</source>
+        <translation>Inga inspelningar väntar på att bearbetas.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -559,34 +559,18 @@ Rectangle {
         description: " "
     }
 
-    component EmptyFolderText: Text {
+    component EmptyFolderText: EmptyStateText {
         objectName: "emptyFolderText"
         visible: library.proxy.count === 0 && library.window.libraryFolderId > 0 && library.proxy.searchText === ""
                  && library.proxy.filterMode === 0
-        topPadding: 40
-        leftPadding: 40
-        rightPadding: 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Typography.fontFamily
-        font.pixelSize: Typography.bodySize
-        color: Colors.textSecondary
         text: qsTr("No recordings in this folder yet. New recordings and imports go here while it's selected, and you can move a recording here from its \"…\" menu.")
     }
 
     // A search or filter that leaves no recording says so, once its search has ended.
-    component NoMatchText: Text {
+    component NoMatchText: EmptyStateText {
         objectName: "noMatchText"
         visible: library.proxy.count === 0 && !library.proxy.searching
                  && (library.proxy.searchText !== "" || library.proxy.filterMode !== 0)
-        topPadding: 40
-        leftPadding: 40
-        rightPadding: 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: Typography.fontFamily
-        font.pixelSize: Typography.bodySize
-        color: Colors.textSecondary
         text: library.proxy.searchText !== "" ? qsTr("No recordings match your search.")
                                               : qsTr("No recordings match this filter.")
     }

@@ -15,6 +15,9 @@ Rectangle {
     property var recordingProxyModel: null
     property var processingQueueManager: null
     property var diarizationManager: null
+    // The main window: a stage that waits on a model says why in the words of the
+    // library's rows (its queueStageWaitText).
+    property var mainWindow: null
 
     readonly property int currentRecordingId: processingQueueManager ? processingQueueManager.currentRecordingId : -1
     readonly property string queueStage: processingQueueManager ? processingQueueManager.currentStage : "idle"
@@ -65,22 +68,38 @@ Rectangle {
         property string stageName: ""
         property string stageStatus: "waiting"
         property int stageProgress: 0
+        // Why a waiting stage waits, when a model holds it up; empty while it waits its turn.
+        property string waitText: ""
+        // Three fifths of the card's inner width, which its contents do not change.
+        property int reasonWidth: 300
         spacing: 8
 
         RowLayout {
             Layout.fillWidth: true
+            spacing: 16
             Text {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 text: stageRow.stageName
+                elide: Text.ElideRight
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.bodySize
                 font.weight: Font.DemiBold
                 color: Colors.textPrimary
             }
+            // A reason ("Waiting for the speech model, whose file can't be used") wraps
+            // within three fifths of the row, beside the stage's name.
             Text {
                 objectName: "stageStatusText"
+                Layout.maximumWidth: stageRow.reasonWidth
+                Layout.alignment: Qt.AlignTop
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 text: stageRow.stageStatus === "completed" ? qsTr("Done")
-                      : stageRow.stageStatus === "processing" ? qsTr("%1%").arg(stageRow.stageProgress) : qsTr("Waiting")
+                      : stageRow.stageStatus === "processing" ? qsTr("%1%").arg(stageRow.stageProgress)
+                      : stageRow.waitText !== "" ? stageRow.waitText : qsTr("Waiting")
                 font.family: Typography.fontFamily
                 font.pixelSize: Typography.captionSize
                 color: stageRow.stageStatus === "completed" ? Colors.green
@@ -124,6 +143,12 @@ Rectangle {
         readonly property string currentStage: isCurrentlyProcessing ? view.queueStage : ""
         readonly property var stageInfo: view.stageStates(id, hasTranscription, hasSummary)
         readonly property bool completed: stageInfo.overall === "completed"
+        readonly property int reasonWidth: Math.round(Math.max(0, width - 48) * 0.6)
+
+        function waitText(stage, status) {
+            return status === "waiting" && view.mainWindow ? view.mainWindow.queueStageWaitText(stage, id, hasTranscription)
+                                                           : ""
+        }
 
         objectName: "processingItem"
         implicitHeight: 240
@@ -212,6 +237,8 @@ Rectangle {
                     stageName: qsTr("Whisper Transcription")
                     stageStatus: card.stageInfo.first
                     stageProgress: card.stageInfo.firstProgress
+                    waitText: card.waitText("transcription", stageStatus)
+                    reasonWidth: card.reasonWidth
                 }
                 ProcessingStage {
                     objectName: "summaryStage"
@@ -219,6 +246,8 @@ Rectangle {
                     stageName: qsTr("AI Summary")
                     stageStatus: card.stageInfo.second
                     stageProgress: card.stageInfo.secondProgress
+                    waitText: card.waitText("summary", stageStatus)
+                    reasonWidth: card.reasonWidth
                 }
             }
         }
@@ -304,21 +333,20 @@ Rectangle {
                 Item {
                     Layout.preferredHeight: 20
                 }
-                // A search that leaves no recording says so, once it has ended, in the
-                // library's words.
-                Text {
+                // An empty queue says that nothing waits, and a search that leaves no
+                // recording says so once it has ended, in the library's words and look.
+                EmptyStateText {
+                    objectName: "emptyQueueText"
+                    Layout.fillWidth: true
+                    visible: view.recordingProxyModel !== null && view.recordingProxyModel.count === 0
+                             && view.recordingProxyModel.searchText === ""
+                    text: qsTr("No recordings are waiting to be processed.")
+                }
+                EmptyStateText {
                     objectName: "noMatchText"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 40
-                    Layout.rightMargin: 40
-                    Layout.topMargin: 20
                     visible: view.recordingProxyModel !== null && view.recordingProxyModel.count === 0
                              && !view.recordingProxyModel.searching && view.recordingProxyModel.searchText !== ""
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    font.family: Typography.fontFamily
-                    font.pixelSize: Typography.bodySize
-                    color: Colors.textSecondary
                     text: qsTranslate("LibraryView", "No recordings match your search.")
                 }
                 Repeater {

@@ -94,6 +94,7 @@ int main(int argc, char **argv)
         QObject *viewObject = component.createWithInitialProperties(
             {{QStringLiteral("recordingProxyModel"), window->property("processingProxyModel")},
              {QStringLiteral("processingQueueManager"), QVariant::fromValue(queue.get())},
+             {QStringLiteral("mainWindow"), QVariant::fromValue<QObject *>(window)},
              {QStringLiteral("width"), window->width()},
              {QStringLiteral("height"), window->height()}});
         auto *view = qobject_cast<QQuickItem *>(viewObject);

@@ -137,6 +137,116 @@ WindowCase {
         findChild(view, "queueSearchBar").searchTextChanged("")
     }
 
+    // A stage held up by a model says why, in the words of the library's row, where it read
+    // a bare "Waiting"; it reads "Waiting" again once the model is in place.
+    function test_stageSaysWhyItWaits_data() {
+        return [
+            {tag: "speech model's file damaged", speech: "damaged", transcript: false,
+             first: "Waiting for the speech model, whose file can't be used", second: "Waiting"},
+            {tag: "speech model's download failed", speech: "network", transcript: false,
+             first: "Waiting for the speech model, whose download failed", second: "Waiting"},
+            {tag: "queue paused, speech model coming", speech: "coming", transcript: false,
+             first: "Waiting for models (40%)", second: "Waiting"},
+            {tag: "a summary alone, its model's file damaged", summary: "damaged", transcript: true, stage: "summary",
+             first: "Done", second: "Waiting for the summary model, whose file can't be used"},
+            {tag: "a summary alone, its template refused", summary: "template", transcript: true, stage: "summary",
+             first: "Done", second: "Waiting for the summary model, whose file can't be used"},
+            {tag: "a new recording, summary model's download failed", summary: "network", transcript: false,
+             first: "Waiting", second: "Waiting for the summary model, whose download failed"},
+            {tag: "summaries off, summary model damaged", summary: "damaged", transcript: false, autoSummarize: false,
+             first: "Waiting", second: "Waiting"},
+            {tag: "both models in place", transcript: false, first: "Waiting", second: "Waiting"}
+        ]
+    }
+
+    function test_stageSaysWhyItWaits(data) {
+        const id = add("Standup", data.transcript, false, false)
+        if (data.stage)
+            verify(fixture.store.requestRerun(id, data.stage, "", "", ""))
+        verify(fixture.store.markForProcessing(id))
+        makeWindow()
+        const models = window.modelSetupManager
+        const whisper = {id: "whisper_model", role: "whisper", status: 3, failureReason: ""}
+        const llama = {id: "llama_model", role: "llama", status: 3, failureReason: ""}
+        if (data.speech === "coming") {
+            models.isDownloading = true
+            models.totalProgress = 0.4
+            whisper.status = 1
+        } else if (data.speech) {
+            models.speechModelFailed = true
+            models.failedModelId = whisper.id
+            whisper.status = 4
+            whisper.failureReason = data.speech
+        }
+        if (data.summary) {
+            llama.status = 4
+            llama.failureReason = data.summary
+        }
+        models.transcriptionModelReady = !data.speech
+        models.selectedLlamaId = llama.id
+        models.items = [whisper, llama]
+        AppSettings.autoSummarize = data.autoSummarize ?? true
+        const view = createTemporaryObject(viewComponent, this, {"recordingProxyModel": window.processingProxyModel,
+                                                                  "mainWindow": window})
+        tryCompare(findChild(view, "queueRepeater"), "count", 1)
+        const card = cards(view)[0]
+        compare(stageText(card, "transcriptionStage"), data.first)
+        compare(stageText(card, "summaryStage"), data.second)
+        // The reason wraps beside the stage's name, inside the card.
+        waitForRendering(view)
+        for (const name of ["transcriptionStage", "summaryStage"]) {
+            const status = findChild(findChild(card, name), "stageStatusText")
+            const left = status.mapToItem(card, 0, 0).x
+            verify(left > 24 + 80 && left + status.width <= card.width - 24,
+                   name + " at " + left + ", " + status.width + " wide in " + card.width)
+            verify(status.lineCount <= 2)
+        }
+        // The model in place: the stages wait for their turn.
+        models.speechModelFailed = false
+        models.failedModelId = ""
+        models.isDownloading = false
+        models.transcriptionModelReady = true
+        models.items = [Object.assign({}, whisper, {status: 3, failureReason: ""}),
+                        Object.assign({}, llama, {status: 3, failureReason: ""})]
+        compare(stageText(card, "transcriptionStage"), data.transcript ? "Done" : "Waiting")
+        compare(stageText(card, "summaryStage"), "Waiting")
+        AppSettings.autoSummarize = true
+    }
+
+    // An empty queue says that nothing waits, where it was a blank pane beside "0 items"; a
+    // recording queued takes the text away, and a search without hits has its own.
+    function test_emptyQueueSaysSo() {
+        makeWindow()
+        add("Not queued", false, false, false)
+        const view = createTemporaryObject(viewComponent, this, {"recordingProxyModel": window.processingProxyModel,
+                                                                  "mainWindow": window})
+        const proxy = window.processingProxyModel
+        const empty = findChild(view, "emptyQueueText")
+        verify(empty !== null, "no text for an empty queue")
+        tryCompare(proxy, "count", 0)
+        compare(findChild(view, "queueItemCount").text, "0 items")
+        verify(empty.visible)
+        compare(empty.text, "No recordings are waiting to be processed.")
+        // In the library's look.
+        const libraryText = findChild(window.libraryView, "noMatchText")
+        compare(empty.font.pixelSize, libraryText.font.pixelSize)
+        compare(empty.color, libraryText.color)
+        compare(empty.horizontalAlignment, Text.AlignHCenter)
+        waitForRendering(view)
+        verify(empty.height > 0 && empty.mapToItem(view, 0, 0).y + empty.height <= view.height, "in view")
+        const id = add("Queued now", false, false, true)
+        tryCompare(findChild(view, "queueRepeater"), "count", 1)
+        verify(!empty.visible)
+        findChild(view, "queueSearchBar").searchTextChanged("zeppelin")
+        tryVerify(() => !proxy.searching && proxy.count === 0)
+        verify(!empty.visible)
+        verify(findChild(view, "noMatchText").visible)
+        findChild(view, "queueSearchBar").searchTextChanged("")
+        tryCompare(findChild(view, "queueRepeater"), "count", 1)
+        fixture.store.cancelProcessing(id)
+        tryVerify(() => proxy.count === 0 && empty.visible)
+    }
+
     function test_noModel() {
         const view = createTemporaryObject(viewComponent, this)
         compare(findChild(view, "queueItemCount").text, "0 items")
