@@ -18,15 +18,21 @@ Item {
     property bool hasTrackedShown: false
     // Read again after a language switch (Qt.uiLanguage): the names are translated.
     readonly property var items: modelSetupManager && Qt.uiLanguage !== undefined ? (modelSetupManager.items ?? []) : []
-    readonly property bool hasFailedItems: items.some(entry => entry.status === 4)
+    // The card's rows: the models setup prepares. Of a role's versions (the speech models)
+    // only the one chosen, or one while it downloads: a file chosen for another version
+    // would not become the model the recordings wait for. Each speaker model is a model of
+    // its own and stays listed.
+    readonly property var rows: items.filter(entry => !entry.role || entry.required
+                                                      || entry.status === 1 || entry.status === 2)
+    readonly property bool hasFailedItems: rows.some(entry => entry.status === 4)
     // Every failed entry is a file that can't be used: no download failed.
     readonly property bool onlyUnusableFailed: hasFailedItems
-                                               && items.every(entry => entry.status !== 4 || ModelFailureText.unusable(entry))
+                                               && rows.every(entry => entry.status !== 4 || ModelFailureText.unusable(entry))
     // A start downloads something: a model setup needs that is not there yet, or a failed
     // one that a download mends. Setup runs leave the others alone. Before the manager
     // lists its models the card cannot tell, and offers it.
-    readonly property bool startHelps: items.length === 0 || items.some(entry => (entry.status === 4 && entry.downloadHelps !== false)
-                                                           || (entry.required && entry.status === 0))
+    readonly property bool startHelps: items.length === 0 || rows.some(entry => (entry.status === 4 && entry.downloadHelps !== false)
+                                                          || (entry.required && entry.status === 0))
     readonly property bool isDownloading: modelSetupManager ? !!modelSetupManager.isDownloading : false
     readonly property bool allComplete: modelSetupManager ? !!modelSetupManager.allComplete : false
     readonly property real totalProgress: modelSetupManager ? (modelSetupManager.totalProgress ?? 0) : 0
@@ -220,8 +226,7 @@ Item {
                     spacing: 2
 
                     Repeater {
-                        id: rows
-                        model: setupScreen.items
+                        model: setupScreen.rows
 
                         delegate: Rectangle {
                             id: row

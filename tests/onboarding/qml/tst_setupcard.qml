@@ -64,8 +64,9 @@ FirstRunCase {
         return card
     }
 
+    // The row of the id's model; null when the card lists no such row.
     function row(id) {
-        return find("modelRow_" + id, card)
+        return findChild(card, "modelRow_" + id)
     }
 
     function rowText(id, name) {
@@ -308,7 +309,8 @@ FirstRunCase {
         const speaker = ["Speaker models (*.onnx)", "All files (*)"]
         return [
             {tag: "whisper_model", id: "whisper_model", title: "Select Whisper model file", filters: speech},
-            {tag: "another speech model", id: "whisper_large_v3_turbo", title: "Select Whisper model file", filters: speech},
+            {tag: "another speech model, chosen", id: "whisper_large_v3_turbo", chosen: true,
+             title: "Select Whisper model file", filters: speech},
             {tag: "summary model", id: "llama_model", title: "Select Llama/Qwen model file",
              filters: ["Llama/Qwen models (*.gguf)", "All files (*)"]},
             {tag: "speaker model", id: "diar_segmentation", title: "Select speaker model file: Speaker segmentation",
@@ -319,7 +321,10 @@ FirstRunCase {
     }
     function test_dialogWording(data) {
         fixture.resetModels()
-        makeCard(fixture.models)
+        // The card lists the chosen speech model alone: the catalogue as it reads once
+        // that version is chosen.
+        const chosen = entry => Object.assign({}, entry, {required: entry.id === data.id || entry.role !== "whisper"})
+        makeCard(data.chosen ? standIn({items: fixture.models.items.map(chosen)}) : fixture.models)
         mouseClick(find("browseLink", row(data.id)))
         const dialog = card.fileDialog
         compare(card.pendingBrowseId, data.id)
@@ -422,12 +427,59 @@ FirstRunCase {
         tryVerify(() => find("doneNote", card).visible, 20000)
         for (const id of ["whisper_model", "llama_model", "diar_segmentation", "diar_embedding"])
             compare(rowText(id, "rowStatus"), "Done", id)
-        // The speech models not chosen stay listed, waiting, with their link.
-        compare(rowText("whisper_medium", "rowStatus"), "1 MB")
-        verify(find("browseLink", row("whisper_medium")).visible)
+        // The speech models not chosen are not setup's: no row waits for them.
+        compare(row("whisper_medium"), null)
+        compare(row("whisper_large_v3_turbo"), null)
         compare(find("setupLaterButton", card).text, "Close")
         verify(!find("startSetupButton", card).visible)
         verify(!find("failureNote", card).visible)
+    }
+
+    // After the chosen speech model's download failed, the card lists that version with its
+    // failure and its ways back, and not the versions the user did not choose: a file chosen
+    // for one of those would not be the model the recordings wait for. Each speaker model
+    // stays listed; another version shows while it downloads, then goes.
+    function test_listsTheChosenSpeechModelAlone() {
+        fixture.resetModels(false)
+        fixture.offerModel("whisper_large_v3_turbo", 40000, 9, "404")
+        fixture.offerModel("whisper_medium", 40000, 10, "slow")
+        fixture.offerAll(3000)
+        verify(fixture.checkOffers())
+        fixture.withoutRunRetries()
+        fixture.models.selectVariant("whisper", "whisper_large_v3_turbo")
+        makeCard(fixture.models)
+        // Settled: the run, the call voice model's own and the automatic one that follows it.
+        tryVerify(() => !fixture.models.isDownloading && fixture.models.itemStatus("diar_embedding_call") === 3
+                        && rowText("whisper_large_v3_turbo", "rowStatus") === "Failed", 30000)
+        fixture.withoutAutomaticRuns()
+        compare(row("whisper_model"), null)
+        compare(row("whisper_medium"), null)
+        for (const id of ["llama_model", "diar_segmentation", "diar_embedding", "diar_embedding_call"])
+            verify(row(id), id + " is listed")
+        verify(rowText("whisper_large_v3_turbo", "rowDetail").startsWith("Download failed: HTTP 404"))
+        verify(find("retryLink", row("whisper_large_v3_turbo")).visible)
+        verify(find("failureNote", card).visible)
+        compare(find("startSetupButton", card).text, "Try again")
+        verify(testSupport.saveWindowPicture(Window.window, "card-chosen-speech-model-failed"))
+        // Its own file puts it in place: the card is done.
+        const url = fixture.writeHomeFile("Models/turbo.bin", "model bytes")
+        // The rows are made anew on each change: found again where they are clicked.
+        mouseClick(find("browseLink", row("whisper_large_v3_turbo")))
+        compare(card.fileDialog.title, "Select Whisper model file")
+        card.fileDialog.file = url
+        card.fileDialog.accepted()
+        closeDialog(card.fileDialog)
+        verify(fixture.removeHomeFile("Models/turbo.bin"))
+        tryCompare(fixture.models, "transcriptionModelReady", true)
+        compare(rowText("whisper_large_v3_turbo", "rowStatus"), "Done")
+        verify(!find("failureNote", card).visible)
+        verify(find("doneNote", card).visible)
+        // A version fetched from Settings is shown while it comes.
+        verify(fixture.models.downloadVariant("whisper_medium"))
+        tryVerify(() => row("whisper_medium") !== null, 10000, "the download shows")
+        tryCompare(fixture.models, "isDownloading", false, 30000)
+        compare(row("whisper_medium"), null)
+        compare(row("whisper_model"), null)
     }
 
     // A version the model service names by its checksum alone is another file than the one
