@@ -84,6 +84,7 @@ private:
     void drain();
     void complete();
     void sendProgress(qint64 received);
+    void tellBody();
 
     Channel *m_channel;
     quint64 m_id;
@@ -97,6 +98,8 @@ private:
     QTimer m_pause;
     QTimer m_report;
     qint64 m_hashTold = 0;
+    qint64 m_taken = 0;
+    qint64 m_bodyTold = 0;
     qint64 m_received = 0;
     qint64 m_total = -1;
     qint64 m_reported = -1;
@@ -111,15 +114,19 @@ class Channel : public QObject
 public:
     void start(quint64 id, const QNetworkRequest &request, qint64 readBuffer, DownloadReply *proxy)
     {
-        if (!m_network)
-            m_network = new QNetworkAccessManager(this);
-        QNetworkReply *reply = m_network->get(request);
+        // Each request has a manager, and so a network thread, of its own that
+        // ends with it: what the thread of an aborted request still read from a
+        // server that kept sending never counts against the next one's watch.
+        auto *network = new QNetworkAccessManager;
+        QNetworkReply *reply = network->get(request);
         // Qt's network thread reads no further ahead than this, whatever the server sends.
         reply->setReadBufferSize(readBuffer);
         // Nor does what comes without body (an endless chunk-size line) pass the
         // watch's bound: each piece of body read is told to it.
         BoundedReply::watchStray(reply);
-        m_pumps.insert(id, new Pump(this, id, reply, readBuffer, proxy));
+        auto *pump = new Pump(this, id, reply, readBuffer, proxy);
+        network->setParent(pump);
+        m_pumps.insert(id, pump);
     }
 
     Pump *pump(quint64 id) const { return m_pumps.value(id); }
@@ -133,7 +140,6 @@ public:
     }
 
 private:
-    QNetworkAccessManager *m_network = nullptr;
     QHash<quint64, Pump *> m_pumps;
 };
 
@@ -210,6 +216,7 @@ void Pump::accept(const DownloadTarget &target)
 // way. What waits when the body pauses goes a moment later.
 void Pump::onReadyRead()
 {
+    tellBody();
     if (m_mode != Mode::Writing)
         return;
     const qint64 available = m_reply->bytesAvailable();
@@ -239,7 +246,8 @@ void Pump::drain()
         const qint64 got = m_reply->read(m_buffer.data(), m_buffer.size());
         if (got <= 0)
             break;
-        BoundedReply::bodyTaken(m_reply, got);
+        m_taken += got;
+        tellBody();
         // Bytes past the file's greatest size are not the file: none is written.
         if (m_target.limit >= 0 && file->pos() + got > m_target.limit) {
             m_end.oversize = true;
@@ -268,6 +276,17 @@ void Pump::drain()
     if (m_target.hash && file->pos() - m_hashTold >= kHashStep) {
         m_hashTold = file->pos();
         m_target.hash->advance(m_hashTold);
+    }
+}
+
+// What reached the reply is body, read or not: the watch on what comes without
+// body counts it as soon as it is here, not once this thread got round to it.
+void Pump::tellBody()
+{
+    const qint64 arrived = m_taken + (m_reply->isOpen() ? m_reply->bytesAvailable() : 0);
+    if (arrived > m_bodyTold) {
+        BoundedReply::bodyTaken(m_reply, arrived - m_bodyTold);
+        m_bodyTold = arrived;
     }
 }
 

@@ -379,6 +379,7 @@ void TestModelDownload::oversizeBody()
     auto m = manager();
     auto timings = fastTimings();
     timings.itemRetryMs = {5};
+    timings.stallMs = 60000;   // a flood never stalls, however busy the machine
     m->setTimings(timings);
     m->setNetworkAllowed(false);
     LocalHttpServer::Response answer = LocalHttpServer::oversized();
