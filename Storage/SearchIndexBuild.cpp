@@ -197,9 +197,12 @@ bool countAfter(const QSqlDatabase &db, const QString &table, qint64 after, int 
     QSqlDatabase connection = db;
     *counted = 0;
     // A transaction of its own, so that a wait of the window's write interrupts it as it
-    // does a batch that writes.
-    if (!connection.transaction()) {
-        *error = connection.lastError();
+    // does a batch that writes; one that only reads (the driver's transactions take the
+    // write lock at their start), so that a write of the window's begins beside it and
+    // it commits nothing.
+    QSqlQuery begin(connection);
+    if (!begin.exec(QStringLiteral("BEGIN DEFERRED"))) {
+        *error = begin.lastError();
         return false;
     }
     QSqlQuery count(connection);

@@ -11,7 +11,6 @@
 #include "Storage/DatabaseManager.h"
 #include "Storage/SearchIndexBuild.h"
 #include "Storage/SearchIndexRepairThreads.h"
-#include "Utils/linux/ThreadPriority.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,16 +22,15 @@ using SearchIndexRebuildRun::Runner;
 
 namespace {
 
-// Rebuild batches: the first of so many rows, later ones sized to take about kBatchMs of
-// processor time (the check reads in slices of as much). A change of the user's stops the
-// batch under way, but for its commit, whose writes grow with the batch and wait on a
-// busy disk.
+// Rebuild batches: the first of so many rows, later ones sized to write about kBatchPages
+// pages at their commit. A change of the user's stops the batch under way, but for its
+// commit, whose work grows with what it writes (FTS5's pending entries written out, freed
+// pages overwritten and journaled) and waits on a busy disk.
 constexpr int kFirstBatchRows = 32;
 constexpr int kMostBatchRows = 4096;
-// ... and to write about so many pages at their commit (1 MiB at the library's 4 KiB
-// pages): freed pages are overwritten (SQLCipher deletes securely) and journaled first, so
-// a removal batch of little processor time wrote megabytes, which its commit holds the
-// database for, on a busy disk for long.
+// 1 MiB at the library's 4 KiB pages: freed pages are overwritten (SQLCipher deletes
+// securely) and journaled first, so a removal batch of little processor time wrote
+// megabytes, which its commit holds the database for, on a busy disk for long.
 constexpr int kBatchPages = 256;
 // A batch is sized by the batches before it, but rows can grow from one batch to the next
 // (short transcripts, then long ones): one that has journaled twice its pages stops, and
@@ -146,10 +144,12 @@ private:
     Watch m_watch;
 };
 
-// Sizes batches to take about kBatchMs of the thread's processor time each and to write
-// about kBatchPages pages. Counted in processor time, not on the clock: on a busy machine
-// the low-priority thread waits long for a processor, and batches sized by the clock
-// shrank to one row, each its own commit, so that the rebuild hardly moved.
+// Sizes batches to write about kBatchPages pages at their commit, the part of a batch that
+// does not give way to the window: one grows while its commit writes under half as many,
+// and shrinks when it wrote over twice as many or was given up. Judged by the work, not by
+// its time: on a busy machine a thread's processor time stretches too (cores and caches
+// shared with other work, a virtual machine's host), and batches judged by it stopped
+// growing or shrank, each its own commit, so that the rebuild hardly moved.
 class BatchSize
 {
 public:
@@ -157,13 +157,12 @@ public:
     // The batch was given up, for the window or for outgrowing its size: the next is
     // smaller.
     void gaveWay() { m_rows = std::max(m_rows / 2, 1); }
-    // The batch took tookNs of its thread's processor time and wrote so many pages.
-    void adjust(long long tookNs, long long pages)
+    // The batch's commit wrote so many pages.
+    void adjust(long long pages)
     {
-        const long long tookMs = tookNs / 1000000;
-        if (tookMs > kBatchMs * 2 || pages > kBatchPages * 2)
+        if (pages > kBatchPages * 2)
             m_rows = std::max(m_rows / 2, 1);
-        else if (tookMs < kBatchMs / 2 && pages < kBatchPages / 2)
+        else if (pages < kBatchPages / 2)
             m_rows = std::min(m_rows * 2, kMostBatchRows);
     }
 
@@ -377,18 +376,15 @@ private:
         m_rebuilder->outgrown = false;
         m_rebuilder->mayGiveWay = batch.rows() > 1;
         bool made = false;
-        long long tookNs = 0;
         long long pages = 0;
         m_onBatchThread([&] {
-            const long long start = threadProcessorTimeNs();
             const long long written = pagesWritten(db);
             made = step(batch.rows(), error);
-            tookNs = threadProcessorTimeNs() - start;
             pages = pagesWritten(db) - written;
         });
         m_rebuilder->mayGiveWay = false;
         if (made) {
-            batch.adjust(tookNs, pages);
+            batch.adjust(pages);
             return Batch::Made;
         }
         if (m_rebuilder->stopping.load() || !(m_rebuilder->gaveWay.load() || m_rebuilder->outgrown.load()))

@@ -23,7 +23,7 @@ constexpr int kBusyPollMs = 2;
 // to stop or give way: a few, so that a statement's loop looks at every row or so,
 // whatever a row costs (a long transcript's words, pages to decrypt).
 constexpr int kStepsPerLook = 8;
-// The processor time of a rebuild batch, and of a slice of the check's reads.
+// The processor time of a slice of the check's reads.
 constexpr int kBatchMs = 10;
 // A rebuild that gave way to a wait of the application's connection waits in turn until
 // that connection commits or rolls back, or until it has not found the database busy for
