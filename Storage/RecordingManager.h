@@ -178,8 +178,15 @@ public:
     // will read are read in turns on this thread's event loop until the search
     // (SearchPageReader). A no-op while the index cannot answer. A short while after the
     // last keystroke or search, the connection's page cache goes back to its size before
-    // the search and what it held is handed back.
-    void prepareSearch(const QString &query);
+    // the search and what it held is handed back. With a limit, once the pages are read
+    // the search itself runs ahead, between keystrokes: searchRecordingIds for the same
+    // terms and limit answers with it while the library has not changed since.
+    void prepareSearch(const QString &query, int limit = 0);
+    // The answer of the search for `query` run ahead, while it still holds.
+    std::optional<QList<int>> searchedAhead(const QString &query, int limit) const;
+    // Makes ahead the passages of these hits of the search run ahead for `query` (the
+    // ones a view shows first), which searchHits then gives while the answer holds.
+    void prepareSearchHits(const QString &query, const QList<int> &ids);
     QList<int> recentTranscribedIds(int limit, int folderId) const;
     // Checks the index in full in the background (see SearchIndexRepair), for the library
     // at databasePath opened with key; the index is made anew when damaged, or at once
@@ -318,6 +325,8 @@ signals:
     void searchScanned(int request, const QList<int> &ids);
     // What the scan of scanSearch's request has found so far, while it reads on.
     void searchScannedSoFar(int request, const QList<int> &ids);
+    // prepareSearch ran the search ahead (searchedAhead has its answer).
+    void searchRanAhead();
     void recordingIdsAnyScanned(int request, const QList<int> &ids);
     void importChecked(int requestId, QVariantList checks);
     void importFileCopied(int requestId, int index, QString sourcePath, QString copiedPath);
@@ -387,4 +396,19 @@ private:
     mutable QTimer m_searchEnd;
     // Reads the pages of the search being typed while the search box waits.
     std::unique_ptr<SearchPageReader> m_pageReader;
+    // The search run ahead for the text being typed, and the library's version it read.
+    struct SearchAhead
+    {
+        QStringList terms;
+        int limit = 0;
+        bool ranked = false; // the ranking function was installed
+        std::optional<std::pair<qint64, qint64>> version;
+        QList<int> ids;
+        QHash<int, SearchHit> hits; // the passages made ahead
+    };
+    void runSearchAhead();
+    std::optional<QList<int>> answeredAhead(const QStringList &terms, int limit) const;
+    SearchAhead m_aheadWanted; // terms and limit only
+    std::optional<SearchAhead> m_ahead;
+    QTimer m_searchAheadTurn;
 };

@@ -147,8 +147,12 @@ bool countedIds(const QSqlDatabase &db, const FtsPrefix::Search &search, int lim
     return false;
 }
 
+// Whether a failed search is reported: a search run ahead leaves that to the search.
+enum class Failure { Reported, Quiet };
+
 // The best hits ranked by SQLite; nullopt when the index failed.
-std::optional<QList<int>> rankedIds(const QSqlDatabase &db, const FtsPrefix::Search &search, int limit)
+std::optional<QList<int>> rankedIds(const QSqlDatabase &db, const FtsPrefix::Search &search, int limit,
+                                    Failure failure)
 {
     const QString rank = search.words.isEmpty()
         ? rankExpression()
@@ -161,12 +165,14 @@ std::optional<QList<int>> rankedIds(const QSqlDatabase &db, const FtsPrefix::Sea
     query.addBindValue(limit);
     if (query.exec())
         return readIds(query);
-    searchFailed(db, query);
+    if (failure == Failure::Reported)
+        searchFailed(db, query);
     return std::nullopt;
 }
 
 // The hits of every term by the full-text index; nullopt when the index failed.
-std::optional<QList<int>> fullTextIds(const QSqlDatabase &db, const QStringList &terms, int limit)
+std::optional<QList<int>> fullTextIds(const QSqlDatabase &db, const QStringList &terms, int limit,
+                                      Failure failure = Failure::Reported)
 {
     DatabaseManager::holdSearchPages(db);
     // A group of words in place of the prefix needs the grouped ranking.
@@ -177,7 +183,24 @@ std::optional<QList<int>> fullTextIds(const QSqlDatabase &db, const QStringList 
     QList<int> ids;
     if (countedIds(db, search, limit, &ids))
         return ids;
-    return rankedIds(db, search, limit);
+    return rankedIds(db, search, limit, failure);
+}
+
+// The library as the connection sees it: the commits of other connections (data_version)
+// and the connection's own changes. Empty when it cannot be read.
+std::optional<std::pair<qint64, qint64>> libraryVersion(sqlite3 *handle)
+{
+    if (!handle)
+        return std::nullopt;
+    sqlite3_stmt *statement = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(handle, "PRAGMA main.data_version", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    if (version < 0)
+        return std::nullopt;
+    return std::pair<qint64, qint64>(version, sqlite3_total_changes64(handle));
 }
 
 // The hits of every term by LIKE, newest first.
@@ -482,6 +505,8 @@ QVariantList RecordingManager::searchRecordings(const QString &queryText, int li
 QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int limit, bool *fullText)
 {
     *fullText = false;
+    // This search is the one the turn would have run ahead.
+    m_searchAheadTurn.stop();
     if (m_pageReader)
         m_pageReader->reset();
     if (m_searchHeap)
@@ -491,6 +516,10 @@ QList<int> RecordingManager::searchRecordingIds(const QString &queryText, int li
     if (terms.isEmpty())
         return {};
     if (DatabaseManager::s_ftsAvailable) {
+        if (const std::optional<QList<int>> ahead = answeredAhead(terms, limit)) {
+            *fullText = true;
+            return *ahead;
+        }
         if (const std::optional<QList<int>> ids = fullTextIds(m_db, terms, limit)) {
             *fullText = true;
             return *ids;
@@ -511,9 +540,25 @@ QHash<int, RecordingManager::SearchHit> RecordingManager::searchHits(const QStri
     QHash<int, SearchHit> hits;
     if (terms.isEmpty() || ids.isEmpty())
         return hits;
-    if (fullText && fullTextHits(m_db, terms, ids, &hits))
-        return hits;
-    return cutHits(m_db, terms, ids);
+    // The passages made ahead, where the search's answer came from there and still holds.
+    QList<int> missing = ids;
+    if (fullText && m_ahead && answeredAhead(terms, m_ahead->limit)) {
+        missing.clear();
+        for (int id : ids) {
+            const auto ahead = m_ahead->hits.constFind(id);
+            if (ahead == m_ahead->hits.cend())
+                missing.append(id);
+            else
+                hits.insert(id, *ahead);
+        }
+        if (missing.isEmpty())
+            return hits;
+    }
+    QHash<int, SearchHit> made;
+    if (!fullText || !fullTextHits(m_db, terms, missing, &made))
+        made = cutHits(m_db, terms, missing);
+    hits.insert(made);
+    return hits;
 }
 
 QList<int> RecordingManager::searchRecordingIdsAny(const QStringList &terms, int limit, int folderId) const
@@ -547,6 +592,9 @@ void RecordingManager::letGoSearchMemory()
     m_pageReader.reset();
     m_searchPrepared = nullptr;
     m_searchPreparedTerms.clear();
+    m_searchAheadTurn.stop();
+    m_aheadWanted = {};
+    m_ahead.reset();
     const bool dropped = DatabaseManager::dropSearchPages(m_db);
     // The heap's end hands back what is free, the pages the cache let go included.
     if (m_searchHeap)
@@ -555,7 +603,7 @@ void RecordingManager::letGoSearchMemory()
         handBackFreedMemory();
 }
 
-void RecordingManager::prepareSearch(const QString &query)
+void RecordingManager::prepareSearch(const QString &query, int limit)
 {
     sqlite3 *handle = handleOf(m_db);
     if (!handle || !DatabaseManager::s_ftsAvailable)
@@ -568,13 +616,93 @@ void RecordingManager::prepareSearch(const QString &query)
         m_searchHeap = std::make_unique<SearchHeap>(kFirstSearchHeapBytes);
         m_pageReader = std::make_unique<SearchPageReader>(m_db.connectionName(),
                                                           qint64(DatabaseManager::PAGE_CACHE_KIB) * 1024);
+        m_pageReader->setFinished([this] { m_searchAheadTurn.start(); });
     }
     keepSearchMemory();
     QStringList terms = SearchQuery::terms(query);
-    if (terms.isEmpty() || terms == m_searchPreparedTerms)
+    m_aheadWanted.terms = limit > 0 ? terms : QStringList();
+    m_aheadWanted.limit = limit;
+    if (!terms.isEmpty() && terms != m_searchPreparedTerms) {
+        m_pageReader->read(terms);
+        m_searchPreparedTerms = std::move(terms);
+    }
+    // The search itself once the pages are read, in a turn of its own.
+    if (m_pageReader->reading())
+        m_searchAheadTurn.stop();
+    else
+        m_searchAheadTurn.start();
+}
+
+void RecordingManager::runSearchAhead()
+{
+    const SearchAhead &wanted = m_aheadWanted;
+    if (wanted.terms.isEmpty() || !DatabaseManager::s_ftsAvailable || (m_pageReader && m_pageReader->reading())
+        || answeredAhead(wanted.terms, wanted.limit))
         return;
-    m_pageReader->read(terms);
-    m_searchPreparedTerms = std::move(terms);
+    SearchAhead ahead = wanted;
+    ahead.ranked = DatabaseManager::s_ftsRankInstalled;
+    const std::optional<std::pair<qint64, qint64>> before = libraryVersion(handleOf(m_db));
+    if (!before)
+        return;
+    if (m_searchHeap)
+        m_searchHeap->release();
+    std::optional<QList<int>> ids = fullTextIds(m_db, ahead.terms, ahead.limit, Failure::Quiet);
+    // Another connection's commit meanwhile may have come between its statements.
+    ahead.version = libraryVersion(handleOf(m_db));
+    if (!ids || !ahead.version || ahead.version->first != before->first)
+        return;
+    ahead.ids = std::move(*ids);
+    m_ahead = std::move(ahead);
+    emit searchRanAhead();
+}
+
+void RecordingManager::prepareSearchHits(const QString &query, const QList<int> &ids)
+{
+    const QStringList terms = SearchQuery::terms(query);
+    if (!m_ahead || !answeredAhead(terms, m_ahead->limit))
+        return;
+    QList<int> missing;
+    for (int id : ids) {
+        if (!m_ahead->hits.contains(id))
+            missing.append(id);
+    }
+    if (missing.isEmpty())
+        return;
+    const std::optional<std::pair<qint64, qint64>> before = m_ahead->version;
+    QHash<int, SearchHit> hits;
+    if (!fullTextHits(m_db, terms, missing, &hits))
+        hits = cutHits(m_db, terms, missing);
+    // The passages' own table changes count as the connection's changes; another
+    // connection's commit meanwhile makes the answer stale.
+    const std::optional<std::pair<qint64, qint64>> after = libraryVersion(handleOf(m_db));
+    if (!after || after->first != before->first) {
+        m_ahead.reset();
+        return;
+    }
+    m_ahead->version = after;
+    m_ahead->hits.insert(hits);
+    for (int id : std::as_const(missing)) {
+        if (!hits.contains(id))
+            m_ahead->hits.insert(id, SearchHit{});
+    }
+}
+
+std::optional<QList<int>> RecordingManager::answeredAhead(const QStringList &terms, int limit) const
+{
+    if (!m_ahead || m_ahead->terms != terms || m_ahead->limit != limit
+        || m_ahead->ranked != DatabaseManager::s_ftsRankInstalled)
+        return std::nullopt;
+    const std::optional<std::pair<qint64, qint64>> version = libraryVersion(handleOf(m_db));
+    if (!version || version != m_ahead->version)
+        return std::nullopt;
+    return m_ahead->ids;
+}
+
+std::optional<QList<int>> RecordingManager::searchedAhead(const QString &query, int limit) const
+{
+    if (!DatabaseManager::s_ftsAvailable)
+        return std::nullopt;
+    return answeredAhead(SearchQuery::terms(query), limit);
 }
 
 QList<int> RecordingManager::recentTranscribedIds(int limit, int folderId) const

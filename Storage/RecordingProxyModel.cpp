@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 RecordingSortModel::RecordingSortModel(Times times, QObject *parent)
@@ -110,6 +111,9 @@ void RecordingProxyModel::setRecordingManager(RecordingManager *manager)
         connect(manager, &RecordingManager::recordingUpdated, this, &RecordingProxyModel::onStoreChanged);
         connect(manager, &RecordingManager::searchScanned, this, &RecordingProxyModel::onScanned);
         connect(manager, &RecordingManager::searchScannedSoFar, this, &RecordingProxyModel::onScannedSoFar);
+        // In a turn of its own: keystrokes meanwhile go first.
+        connect(manager, &RecordingManager::searchRanAhead, this, &RecordingProxyModel::preparePassages,
+                Qt::QueuedConnection);
     }
     refreshMatches();
     emit recordingManagerChanged();
@@ -261,8 +265,9 @@ void RecordingProxyModel::forgetTextsOfOtherLanguage()
 
 void RecordingProxyModel::prepareSearch(const QString &text)
 {
+    m_preparedText = text;
     if (m_manager && !m_manager->searchScansTexts())
-        m_manager->prepareSearch(text);
+        m_manager->prepareSearch(text, kMostHits);
     forgetTextsOfOtherLanguage();
     if (m_searchable || m_prepare.isActive() || !sourceModel())
         return;
@@ -411,6 +416,25 @@ void RecordingProxyModel::showMatches()
     emit countChanged();
 }
 
+void RecordingProxyModel::preparePassages()
+{
+    if (!m_manager || m_preparedText.trimmed().isEmpty() || m_preparedText == m_searchText)
+        return;
+    const std::optional<QList<int>> ids = m_manager->searchedAhead(m_preparedText, kMostHits);
+    if (!ids || ids->isEmpty())
+        return;
+    // The hits the search's first rows will show, as showMatches picks them.
+    const QSet<int> hits(ids->cbegin(), ids->cend());
+    const qsizetype wanted = std::min<qsizetype>(m_rowsInSight, hits.size());
+    QList<int> first;
+    for (int row = 0; row < m_sorted.rowCount() && first.size() < wanted; ++row) {
+        const RecordingRowKeys &keys = keysOfSorted(row);
+        if (hits.contains(keys.id) && passesStateAndFolder(keys))
+            first.append(keys.id);
+    }
+    m_manager->prepareSearchHits(m_preparedText, first);
+}
+
 void RecordingProxyModel::loadSnippets(const QList<int> &ids)
 {
     if (!m_manager || ids.isEmpty())
@@ -491,15 +515,35 @@ bool RecordingProxyModel::passesEveryRow() const
 
 bool RecordingProxyModel::accepts(int sortedRow) const
 {
-    const QAbstractItemModel *source = sourceModel();
-    if (!source)
+    if (!sourceModel())
         return false;
     // No filter reads a row: a view that shows the whole library makes no keys for it.
     if (passesEveryRow())
         return true;
-    const int sourceRow = m_sorted.mapToSource(m_sorted.index(sortedRow, 0)).row();
-    const RecordingRowKeys &row = keysOf(sourceRow);
+    return acceptsSource(m_sorted.mapToSource(m_sorted.index(sortedRow, 0)).row());
+}
 
+bool RecordingProxyModel::acceptsSource(int sourceRow) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    const RecordingRowKeys &row = keysOf(sourceRow);
+    if (!passesStateAndFolder(row))
+        return false;
+
+    if (m_searchText.isEmpty())
+        return true;
+    if (m_matches.contains(row.id))
+        return true;
+    if (m_foldedSearch.contains(RecordingRowKeys::kSeparator))
+        return fallbackMatch(source->index(sourceRow, 0));
+    ensureSearchable();
+    // As RecordingRowKeyMaker::matches finds it, with the search's skip table made once
+    // for every row.
+    return m_searchMatcher.indexIn(m_searchTexts[size_t(sourceRow)]) >= 0;
+}
+
+bool RecordingProxyModel::passesStateAndFolder(const RecordingRowKeys &row) const
+{
     const bool queued = row.queued;
     const bool hasTranscript = row.hasTranscription;
     const bool hasSummary = row.hasSummary;
@@ -537,17 +581,7 @@ bool RecordingProxyModel::accepts(int sortedRow) const
         if (m_folderFilter == NoFolder ? folder != 0 : folder != m_folderFilter)
             return false;
     }
-
-    if (m_searchText.isEmpty())
-        return true;
-    if (m_matches.contains(row.id))
-        return true;
-    if (m_foldedSearch.contains(RecordingRowKeys::kSeparator))
-        return fallbackMatch(source->index(sourceRow, 0));
-    ensureSearchable();
-    // As RecordingRowKeyMaker::matches finds it, with the search's skip table made once
-    // for every row.
-    return m_searchMatcher.indexIn(m_searchTexts[size_t(sourceRow)]) >= 0;
+    return true;
 }
 
 // A search text holding the keys' separator: each text on its own.
@@ -600,14 +634,52 @@ int RecordingProxyModel::lowerBound(int sortedRow) const
     return int(std::lower_bound(m_rows.cbegin(), m_rows.cend(), sortedRow) - m_rows.cbegin());
 }
 
-void RecordingProxyModel::applyFilter()
+std::vector<int> RecordingProxyModel::filteredRows() const
 {
     std::vector<int> next;
-    next.reserve(m_rows.size());
-    for (int row = 0; row < m_sorted.rowCount(); ++row) {
-        if (accepts(row))
-            next.push_back(row);
+    const int rows = m_sorted.rowCount();
+    if (!sourceModel())
+        return next;
+    if (passesEveryRow()) {
+        next.resize(size_t(rows));
+        std::iota(next.begin(), next.end(), 0);
+        return next;
     }
+    // Each source row is read where it is kept, and only the rows that pass are looked
+    // up in the sorted order: a search shows a few hundred of thousands of rows.
+    ensureKeys();
+    std::vector<int> passing;
+    for (int row = 0; row < int(m_keys.size()); ++row) {
+        if (acceptsSource(row))
+            passing.push_back(row);
+    }
+    const QAbstractItemModel *source = sourceModel();
+    if (passing.size() * 4 > size_t(rows)) {
+        // Most pass: a walk of the sorted rows costs less than sorting them.
+        std::vector<char> passes(m_keys.size(), 0);
+        for (int row : passing)
+            passes[size_t(row)] = 1;
+        next.reserve(passing.size());
+        for (int row = 0; row < rows; ++row) {
+            const int sourceRow = m_sorted.mapToSource(m_sorted.index(row, 0)).row();
+            if (sourceRow >= 0 && sourceRow < int(passes.size()) && passes[size_t(sourceRow)])
+                next.push_back(row);
+        }
+        return next;
+    }
+    next.reserve(passing.size());
+    for (int row : passing) {
+        const int sorted = m_sorted.mapFromSource(source->index(row, 0)).row();
+        if (sorted >= 0)
+            next.push_back(sorted);
+    }
+    std::sort(next.begin(), next.end());
+    return next;
+}
+
+void RecordingProxyModel::applyFilter()
+{
+    const std::vector<int> next = filteredRows();
     m_applying = true;
     if (runsBetween(m_rows, next) > kMostRuns)
         announceTail(next);

@@ -93,8 +93,8 @@ public:
     Q_INVOKABLE void clearSearch();
     // Makes the rows' search texts in short turns of the event loop, so that the first
     // search finds them made, and has the store read ahead what searching `text` reads
-    // first; the search box asks at a keystroke, while its debounce waits. The search
-    // itself makes whatever is left.
+    // first, then run that search ahead; the search box asks at a keystroke, while its
+    // debounce waits. The search itself makes whatever is left.
     Q_INVOKABLE void prepareSearch(const QString &text = QString());
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -125,6 +125,8 @@ private:
     void onStoreChanged();
     // Reads the passages of the hits in `ids` from the store.
     void loadSnippets(const QList<int> &ids);
+    // Has the store make ahead the passages of the first rows of the search it ran ahead.
+    void preparePassages();
     void loadWantedSnippets();
 
     // The keys of every source row, kept in step with the source's changes; read again
@@ -144,6 +146,10 @@ private:
     // Filtering the sorted rows.
     void watchSorted();
     bool accepts(int sortedRow) const;
+    bool acceptsSource(int sourceRow) const;
+    // The sorted rows that pass the filter, ascending.
+    std::vector<int> filteredRows() const;
+    bool passesStateAndFolder(const RecordingRowKeys &row) const;
     // No filter is set: every row passes.
     bool passesEveryRow() const;
     const RecordingRowKeys &keysOfSorted(int sortedRow) const;
@@ -190,6 +196,7 @@ private:
     int m_rowsInSight = 40; // about as many as a tall screen shows
     FilterMode m_filterMode = ShowAll;
     QString m_searchText;
+    QString m_preparedText; // the text prepareSearch was last given
     int m_folderFilter = AllFolders;
     QString m_foldedSearch;
     QStringMatcher m_searchMatcher; // finds m_foldedSearch

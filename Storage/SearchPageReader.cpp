@@ -99,6 +99,8 @@ void SearchPageReader::turn()
     const bool more = stepSome(db, handle, QDeadlineTimer(std::chrono::nanoseconds(kTurnNs), Qt::PreciseTimer));
     if (more && missedBytes(handle) - m_missesAtStart < m_budgetBytes)
         m_turn.start();
+    else if (m_finished)
+        m_finished();
 }
 
 SearchPageReader::Run SearchPageReader::run(sqlite3 *handle, const char *sql, const QDeadlineTimer &deadline,

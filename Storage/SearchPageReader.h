@@ -38,6 +38,9 @@ public:
     // may push those pages out of the cache.
     void reset();
     bool reading() const { return m_turn.isActive(); }
+    // Called on the connection's thread when a read started by read() ends: all read, the
+    // budget spent or a read failed.
+    void setFinished(std::function<void()> finished) { m_finished = std::move(finished); }
 
 private:
     enum class Run { Done, Paused, Failed };
@@ -53,6 +56,7 @@ private:
     QString m_connection;
     qint64 m_budgetBytes;
     QTimer m_turn;
+    std::function<void()> m_finished;
 
     bool m_sizesRead = false;
     qint64 m_afterSize = 0; // the last row whose size was read

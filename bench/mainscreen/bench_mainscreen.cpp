@@ -175,23 +175,31 @@ public:
     qint64 now() const { return m_clock.nsecsElapsed(); }
 
     // From `since` to the frame with the results of the search `text` (typed or set after
-    // `since`), in ms; -1 when none came within 10 s.
+    // `since`), in ms; -1 when none came within 10 s. The wait sleeps between events, so
+    // the window thread's processor time is the window's own.
     double toResults(qint64 since, const QString &text)
     {
         QElapsedTimer wait;
         wait.start();
         while ((m_searched < since || m_proxy->searchText() != text) && wait.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            sleepForEvents();
         const qint64 searched = m_searched;
         // A search that changes nothing on screen draws no frame of its own.
         m_window->update();
         while (swappedAfter(searched) < 0 && wait.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            sleepForEvents();
         const qint64 frame = swappedAfter(searched);
         return frame < 0 ? -1 : double(frame - since) / 1e6;
     }
 
 private:
+    // Handles the events that come within a millisecond, waiting for them asleep.
+    static void sleepForEvents()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(1, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     qint64 swappedAfter(qint64 at)
     {
         const std::lock_guard lock(m_mutex);
@@ -238,18 +246,22 @@ public:
     RecordingProxyModel *proxy() const { return m_proxy; }
 
     // The text typed into the search field key by key: from the last keystroke to the frame
-    // with the results, less the debounce's wait.
-    double typed(const QString &text)
+    // with the results, less the debounce's wait. *cpuMs: the window thread's processor
+    // time from the last keystroke to then, what it did while the debounce waited included.
+    double typed(const QString &text, double *cpuMs = nullptr)
     {
         clear();
         QMetaObject::invokeMethod(m_field, "forceActiveFocus");
         for (qsizetype i = 0; i + 1 < text.size(); ++i)
             QTest::keyClick(m_harness.window(), text.at(i).toLatin1());
         const qint64 lastKey = m_clock.now();
+        const long long cpuAtKey = threadProcessorTimeNs();
         QTest::keyClick(m_harness.window(), text.back().toLatin1());
         if (m_field->property("text").toString() != text)
             return -1;
         const double ms = m_clock.toResults(lastKey, text);
+        if (cpuMs)
+            *cpuMs = double(threadProcessorTimeNs() - cpuAtKey) / 1e6;
         return ms < 0 ? -1 : ms - kDebounceMs;
     }
     // The text set on the model as the debounce sets it: from then to the frame.
@@ -303,8 +315,9 @@ int firstSearchSide(const QString &library, int query)
     Searcher searcher(harness);
     if (!searcher.valid())
         return 1;
-    const double ms = searcher.typed(QString::fromLatin1(kQueries[query].text));
-    std::printf("%.3f\n", ms);
+    double cpuMs = 0;
+    const double ms = searcher.typed(QString::fromLatin1(kQueries[query].text), &cpuMs);
+    std::printf("%.3f %.3f\n", ms, cpuMs);
     return ms < 0 ? 1 : 0;
 }
 
@@ -312,13 +325,16 @@ int firstSearchSide(const QString &library, int query)
 // the system's cache, none in the process), rounds rotating the queries.
 void firstSearchFigures(const QString &library, int runs, QTextStream &out)
 {
-    std::vector<double> first[kQueryCount];
+    std::vector<double> first[kQueryCount], cpu[kQueryCount];
     for (int run = 0; run < runs; ++run) {
         for (int q = 0; q < kQueryCount; ++q) {
             const QByteArray output = BenchFigures::runSide(
                 {QStringLiteral("--first-search"), library, QString::number(q)});
-            if (!output.isEmpty())
-                first[q].push_back(output.trimmed().toDouble());
+            const QList<QByteArray> figures = output.trimmed().split(' ');
+            if (figures.size() == 2) {
+                first[q].push_back(figures.at(0).toDouble());
+                cpu[q].push_back(figures.at(1).toDouble());
+            }
         }
     }
     out << "The session's first search, typed into the field a second after the first frame, from the last "
@@ -327,7 +343,8 @@ void firstSearchFigures(const QString &library, int runs, QTextStream &out)
         << BenchFigures::load() << ":\n";
     std::vector<double> all;
     for (int q = 0; q < kQueryCount; ++q) {
-        out << "  " << kQueries[q].label << " \"" << kQueries[q].text << "\": " << figure(first[q]) << "\n";
+        out << "  " << kQueries[q].label << " \"" << kQueries[q].text << "\": " << figure(first[q])
+            << "; the window thread's processor time from the last keystroke " << figure(cpu[q]) << "\n";
         all.insert(all.end(), first[q].cbegin(), first[q].cend());
     }
     out << "  every first search: " << figure(all) << "; the worst is the figure for the goal\n";

@@ -223,6 +223,7 @@ private slots:
     void pageCacheLetGoAfterSearching();
     void searchReadAheadAsTyped();
     void searchPagesReadWhileTyping();
+    void searchRunAheadWhileTyping();
     void listReadsItsIndex();
     void chatLookups_data();
     void chatLookups();

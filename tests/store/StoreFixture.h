@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+
+#include <sqlcipher/sqlite3.h>
 
 // A fresh library in a temporary home: a real database file opened by the
 // database manager and a store bound to it.
@@ -134,4 +137,34 @@ struct StoreFixture
     std::unique_ptr<RecordingManager> store;
     bool opened = false;
     bool bound = false;
+};
+
+// The statements a connection runs, as SQLite starts them.
+class StatementLog
+{
+public:
+    explicit StatementLog(sqlite3 *handle)
+        : m_handle(handle)
+    {
+        sqlite3_trace_v2(
+            handle, SQLITE_TRACE_STMT,
+            [](unsigned, void *context, void *statement, void *) {
+                static_cast<StatementLog *>(context)->m_sql.append(
+                    QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))));
+                return 0;
+            },
+            this);
+    }
+    ~StatementLog() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    // The statements since the last call, the check of the library's version left out.
+    QStringList take()
+    {
+        QStringList sql = std::exchange(m_sql, {});
+        sql.removeAll(QStringLiteral("PRAGMA main.data_version"));
+        return sql;
+    }
+
+private:
+    sqlite3 *m_handle;
+    QStringList m_sql;
 };

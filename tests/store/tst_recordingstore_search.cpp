@@ -567,6 +567,91 @@ void TestRecordingStore::searchPagesReadWhileTyping()
     QCOMPARE(hitIds(hits), QList<int>{7});
 }
 
+// What the search box has the store run ahead while it waits: typed key by key and given
+// the time between keys, the search and the passages of its first hits read nothing when
+// it comes, and answer what FTS5 alone gives; a change between, by the store or by
+// another connection, is seen by the search as if nothing had run ahead.
+void TestRecordingStore::searchRunAheadWhileTyping()
+{
+    StoreFixture f;
+    QVERIFY(f.ok());
+    DatabaseManager::s_ftsAvailable = true;
+    QVERIFY(f.seedLibrary(80, 300));
+    sqlite3 *handle = f.db().driver()->handle().value<sqlite3 *>();
+    QVERIFY(handle);
+    const auto typed = [&f](const QString &text) {
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            f.store->prepareSearch(text.left(length), 500);
+        return QTest::qWaitFor([&] { return f.store->searchedAhead(text, 500).has_value(); }, 30000);
+    };
+    const auto passages = [](const QVariantList &hits, const QList<int> &ids) {
+        QHash<int, RecordingManager::SearchHit> wanted;
+        for (const QVariant &hit : hits) {
+            const QVariantMap map = hit.toMap();
+            if (ids.contains(map.value(QStringLiteral("id")).toInt()))
+                wanted.insert(map.value(QStringLiteral("id")).toInt(),
+                              {map.value(QStringLiteral("field")).toString(), map.value(QStringLiteral("snippet")).toString()});
+        }
+        return wanted;
+    };
+    const auto same = [](const QHash<int, RecordingManager::SearchHit> &a, const QHash<int, RecordingManager::SearchHit> &b) {
+        if (a.size() != b.size())
+            return false;
+        for (auto it = a.cbegin(); it != a.cend(); ++it) {
+            if (!b.contains(it.key()) || b[it.key()].field != it->field || b[it.key()].snippet != it->snippet)
+                return false;
+        }
+        return true;
+    };
+    StatementLog log(handle);
+    for (const QString &text : {QStringLiteral("budget re"), QStringLiteral("zeppelin"), QStringLiteral("timeline")}) {
+        QVERIFY2(typed(text), qPrintable(text));
+        const QVariantList reference = referenceHits(f.db(), text, 500);
+        const QList<int> first = hitIds(reference).mid(0, 6);
+        f.store->prepareSearchHits(text, first);
+        log.take();
+        bool fullText = false;
+        QCOMPARE(f.store->searchRecordingIds(text, 500, &fullText), hitIds(reference));
+        QVERIFY(fullText);
+        const QHash<int, RecordingManager::SearchHit> hits = f.store->searchHits(text, first, true);
+        QCOMPARE(log.take(), QStringList());
+        QVERIFY2(same(hits, passages(reference, first)), qPrintable(text));
+    }
+
+    // Changes between the search run ahead and the search: a recording renamed by the
+    // store, then one changed behind its back by a connection of its own.
+    const QString text = QStringLiteral("zeppelin");
+    QVERIFY(typed(text));
+    QVERIFY(!hitIds(referenceHits(f.db(), text, 500)).contains(3));
+    QVERIFY(f.store->updateRecording(3, QStringLiteral("Zeppelin hangar")));
+    bool fullText = false;
+    QList<int> ids = f.store->searchRecordingIds(text, 500, &fullText);
+    QCOMPARE(ids, hitIds(referenceHits(f.db(), text, 500)));
+    QVERIFY(ids.contains(3));
+    QVERIFY(typed(text));
+    f.store->prepareSearchHits(text, ids.mid(0, 6));
+    // A recording the word was not in.
+    const int changed = f.value(QStringLiteral("SELECT max(rowid) FROM recordings_fts")).toInt();
+    QVERIFY(changed != 3 && !ids.contains(changed));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("behind"));
+        other.setDatabaseName(f.libraryDir + QStringLiteral("/.tolvan.sqlite3"));
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("UPDATE recordings_fts SET transcript = 'a zeppelin over the field' "
+                                          "WHERE rowid = %1").arg(changed)));
+        QCOMPARE(query.numRowsAffected(), 1);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("behind"));
+    QVERIFY(!f.store->searchedAhead(text, 500));
+    const QVariantList reference = referenceHits(f.db(), text, 500);
+    QCOMPARE(f.store->searchRecordingIds(text, 500, &fullText), hitIds(reference));
+    QVERIFY(hitIds(reference).contains(changed));
+    QVERIFY(same(f.store->searchHits(text, hitIds(reference), true), passages(reference, hitIds(reference))));
+    QVERIFY(f.store->searchHits(text, {changed}, true).value(changed).snippet.contains(QStringLiteral("over the field")));
+}
+
 void TestRecordingStore::searchReadAheadAsTyped()
 {
     StoreFixture f;

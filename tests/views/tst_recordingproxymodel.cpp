@@ -336,6 +336,68 @@ private slots:
         QTRY_VERIFY(proxy.index(95, 0).data(356).toString().startsWith(QStringLiteral("Item 4 of the orbit [review]")));
     }
 
+    // The passages of the rows a search shows first are made while the search box waits,
+    // so the search reads none; each row shows its own recording's passage, also where
+    // the order or the store changed after they were made.
+    void passagesMadeAheadOfTheSearch()
+    {
+        m_lib.reset();
+        auto restore = qScopeGuard([this] { m_lib = std::make_unique<Library>(); });
+        StoreFixture f;
+        QVERIFY(f.ok());
+        const QDateTime day(QDate(2026, 1, 1), QTime(9, 0));
+        QList<int> ids;
+        for (int i = 0; i < 30; ++i) {
+            const QString title = QStringLiteral("Call %1").arg(i);
+            ids.append(f.store->addRecording(title, f.touch(title + QStringLiteral(".flac")), 10, false, day.addDays(i)));
+            QVERIFY(f.store->updateTranscription(ids.last(), QStringLiteral("Item %1 of the orbit review.").arg(i)));
+        }
+        RecordingModel model(f.store.get());
+        RecordingProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setRecordingManager(f.store.get());
+        proxy.setRowsInSight(4);
+        StatementLog log(f.db().driver()->handle().value<sqlite3 *>());
+        const auto typed = [&](const QString &text) {
+            QSignalSpy ran(f.store.get(), &RecordingManager::searchRanAhead);
+            for (qsizetype length = 1; length <= text.size(); ++length)
+                proxy.prepareSearch(text.left(length));
+            QVERIFY(ran.wait(30000));
+            // The passages in the turn after.
+            QCoreApplication::processEvents();
+            log.take();
+        };
+        const auto passage = [&](int row) { return proxy.index(row, 0).data(356).toString(); };
+        const auto passagesRead = [&] {
+            const QStringList sql = log.take();
+            return std::count_if(sql.cbegin(), sql.cend(), [](const QString &s) { return s.contains(QLatin1StringView("passages")); });
+        };
+
+        proxy.setSortByField(QStringLiteral("createdAt"), false);
+        typed(QStringLiteral("orbit"));
+        proxy.setSearchText(QStringLiteral("orbit"));
+        QCOMPARE(passagesRead(), 0);
+        QCOMPARE(proxy.count(), 30);
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(passage(row).startsWith(QStringLiteral("Item %1 of the [orbit] review").arg(29 - row)), qPrintable(passage(row)));
+
+        // The order turned between the passages made and the search: the first rows are others.
+        proxy.clearSearch();
+        typed(QStringLiteral("review"));
+        proxy.setSortByField(QStringLiteral("createdAt"), true);
+        proxy.setSearchText(QStringLiteral("review"));
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(passage(row).startsWith(QStringLiteral("Item %1 of the orbit [review]").arg(row)), qPrintable(passage(row)));
+
+        // The first row's recording changed between: its passage is its new text.
+        proxy.clearSearch();
+        typed(QStringLiteral("orbit"));
+        QVERIFY(f.store->updateTranscription(ids.first(), QStringLiteral("A new orbit for item zero.")));
+        proxy.setSearchText(QStringLiteral("orbit"));
+        QVERIFY2(passage(0).startsWith(QStringLiteral("A new [orbit] for item zero")), qPrintable(passage(0)));
+        QVERIFY2(passage(1).startsWith(QStringLiteral("Item 1 of the [orbit] review")), qPrintable(passage(1)));
+    }
+
     void scatteredRowsGoAndComeAsOneRun()
     {
         // A library of its own; the later tests get theirs again below.
