@@ -25,8 +25,13 @@ constexpr int kPauseMs = 100;
 constexpr qint64 kHashStep = 4 << 20;
 constexpr int kStopWaitMs = 10000;
 // How long the thread lets the pieces of a body gather: the read buffer, at
-// 1 MiB, takes well over this at any rate a disk keeps up with.
-constexpr unsigned long kGatherUs = 250;
+// 1 MiB, takes longer to fill at any rate short of a gigabyte a second.
+constexpr unsigned long kGatherUs = 1000;
+// What is read from the reply and written to the file at a time. The kernel
+// copies a larger write into the page cache many times slower (a 1 MiB write
+// cost up to ten times the processor time of eight of 128 KiB), and a piece this
+// size is still in the processor's cache from its read when it is written.
+constexpr qint64 kPieceBytes = 128 * 1024;
 
 DownloadHead headOf(const QNetworkReply *reply)
 {
@@ -239,8 +244,8 @@ void Pump::drain()
     if (m_end.oversize || m_end.noRoom || m_end.writeFailed || !m_reply->isOpen())
         return;
     m_pause.stop();
-    if (m_buffer.size() < m_readBuffer)
-        m_buffer.resize(m_readBuffer);
+    if (m_buffer.size() < kPieceBytes)
+        m_buffer.resize(kPieceBytes);
     QFile *file = m_target.file;
     for (;;) {
         const qint64 got = m_reply->read(m_buffer.data(), m_buffer.size());

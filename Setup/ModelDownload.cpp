@@ -25,8 +25,7 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 // The reply's read buffer, which bounds what Qt's network thread holds of a
-// body, and the most written at a time: the body is read once it is full (see
-// DownloadChannel), in as few pieces as keep the disk and the hash busy.
+// body: the body is taken from it once it is full (see DownloadChannel).
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
 // What a download of unknown size leaves free on the disk, for the library and
 // the user's other programs.
