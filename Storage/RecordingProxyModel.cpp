@@ -680,6 +680,11 @@ std::vector<int> RecordingProxyModel::filteredRows() const
 void RecordingProxyModel::applyFilter()
 {
     const std::vector<int> next = filteredRows();
+    announce(next);
+}
+
+void RecordingProxyModel::announce(const std::vector<int> &next)
+{
     m_applying = true;
     if (runsBetween(m_rows, next) > kMostRuns)
         announceTail(next);
@@ -822,6 +827,14 @@ void RecordingProxyModel::sortedChanged(int first, int last, const QList<int> &r
 
 void RecordingProxyModel::sortedLayoutAboutToChange()
 {
+    // The recordings shown, by id: a layout change only moves them, and the rows the
+    // change lets in or out come and go after it.
+    m_layoutShown.clear();
+    if (!passesEveryRow()) {
+        m_layoutShown.reserve(qsizetype(m_rows.size()));
+        for (int sortedRow : m_rows)
+            m_layoutShown.insert(keysOfSorted(sortedRow).id);
+    }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_layoutPersistent = persistentIndexList();
     m_layoutSorted.clear();
@@ -844,7 +857,20 @@ void RecordingProxyModel::refilterAll()
 
 void RecordingProxyModel::sortedLayoutChanged()
 {
-    refilterAll();
+    // A view counts rows by their insertions and removals only, and takes a layout
+    // change as a new order of the rows it has: the rows shown before are laid out
+    // again, and those that pass or fail now come and go after it.
+    const std::vector<int> next = filteredRows();
+    if (passesEveryRow()) {
+        m_rows = next;
+    } else {
+        m_rows.clear();
+        for (int row = 0; row < m_sorted.rowCount(); ++row) {
+            if (m_layoutShown.contains(keysOfSorted(row).id))
+                m_rows.push_back(row);
+        }
+    }
+    m_layoutShown.clear();
     QModelIndexList to;
     to.reserve(m_layoutPersistent.size());
     for (const QPersistentModelIndex &sorted : std::as_const(m_layoutSorted)) {
@@ -856,5 +882,7 @@ void RecordingProxyModel::sortedLayoutChanged()
     m_layoutPersistent.clear();
     m_layoutSorted.clear();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (next != m_rows)
+        announce(next);
     emit countChanged();
 }

@@ -163,6 +163,8 @@ private:
     // quadratic time; then the rows from the first difference on go and come as one run
     // each.
     void applyFilter();
+    // Announces the change from the rows shown to `next` (ascending sorted rows).
+    void announce(const std::vector<int> &next);
     static constexpr int kMostRuns = 64;
     // How many runs announcing the change from `shown` to `next` takes (both ascending).
     static int runsBetween(const std::vector<int> &shown, const std::vector<int> &next);
@@ -181,6 +183,7 @@ private:
     std::vector<int> m_rows; // the sorted rows shown, ascending
     QList<QPersistentModelIndex> m_layoutSorted; // during a layout change: what each persistent index showed
     QModelIndexList m_layoutPersistent;
+    QSet<int> m_layoutShown; // during a layout change: the ids of the rows shown before it
     bool m_applying = false;
     bool m_settingSource = false;
 

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
+
 #include "Storage/RecordingModel.h"
 #include "Storage/RecordingProxyModel.h"
 #include "tests/store/StoreFixture.h"
@@ -58,6 +60,23 @@ QStringList titles(const QAbstractItemModel &m, bool sorted = true)
         out.sort();
     return out;
 }
+
+// The rows a view over a model holds: it counts them by their insertions, removals and
+// resets, and takes a layout change as a new order of the rows it has.
+class ViewRows : public QObject
+{
+public:
+    explicit ViewRows(const QAbstractItemModel *model)
+        : rows(model->rowCount())
+    {
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { rows += last - first + 1; });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { rows -= last - first + 1; });
+        connect(model, &QAbstractItemModel::modelReset, this, [this, model] { rows = model->rowCount(); });
+    }
+    int rows = 0;
+};
 
 QString snippetOf(const QAbstractItemModel &m, const QString &title)
 {
@@ -555,6 +574,104 @@ private slots:
         QCOMPARE(titles(proxy, false), fresh());
         QCOMPARE(titles(proxy, false), (QStringList{QStringLiteral("delta notes"), QStringLiteral("Beta call"),
                                                     QStringLiteral("Alpha meeting")}));
+    }
+
+    // A change that moves a row in the order and lets it in or out (queued, processed,
+    // renamed, moved to a folder, deleted) reaches a view as rows that come and go: the
+    // queue sorted by when each was queued both ways, the library without queued
+    // recordings newest first, a search sorted by title.
+    void changesReachAViewAsRowsThatComeAndGo()
+    {
+        m_lib.reset();
+        auto restore = qScopeGuard([this] { m_lib = std::make_unique<Library>(); });
+        Library lib;
+        QVERIFY(lib.ok());
+        // Beta was queued long before anything the steps queue.
+        QVERIFY(QSqlQuery(lib.f.db()).exec(
+            QStringLiteral("UPDATE recordings SET queued_at = '2025-01-01 10:00:00' WHERE id = %1").arg(lib.beta)));
+        lib.model->refresh();
+
+        using Shape = std::function<void(RecordingProxyModel &)>;
+        const QList<Shape> shapes = {
+            [](RecordingProxyModel &proxy) {
+                proxy.setFilterMode(RecordingProxyModel::ShowQueuedForProcessing);
+                proxy.setSortByField(QStringLiteral("queuedAt"), true);
+            },
+            [](RecordingProxyModel &proxy) {
+                proxy.setFilterMode(RecordingProxyModel::ShowQueuedForProcessing);
+                proxy.setSortByField(QStringLiteral("queuedAt"), false);
+            },
+            [](RecordingProxyModel &proxy) {
+                proxy.setFilterMode(RecordingProxyModel::ShowNotQueued);
+                proxy.setSortByField(QStringLiteral("createdAt"), false);
+            },
+            [&lib](RecordingProxyModel &proxy) {
+                proxy.setRecordingManager(lib.f.store.get());
+                proxy.setSearchText(QStringLiteral("zeta"));
+                proxy.setSortByField(QStringLiteral("title"), true);
+            },
+        };
+        std::vector<std::unique_ptr<RecordingProxyModel>> proxies;
+        std::vector<std::unique_ptr<ViewRows>> views;
+        std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+        for (const Shape &shape : shapes) {
+            proxies.push_back(std::make_unique<RecordingProxyModel>());
+            proxies.back()->setSourceModel(lib.model.get());
+            shape(*proxies.back());
+            views.push_back(std::make_unique<ViewRows>(proxies.back().get()));
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                proxies.back().get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+        }
+        auto fresh = [&](int which) {
+            RecordingProxyModel other;
+            other.setSourceModel(lib.model.get());
+            shapes.at(which)(other);
+            return titles(other, false);
+        };
+        // Each proxy shows what a new one shows, and its view holds as many rows.
+        auto check = [&](const char *step) {
+            for (int which = 0; which < int(proxies.size()); ++which) {
+                const RecordingProxyModel &proxy = *proxies.at(size_t(which));
+                if (!QTest::qWaitFor([&] { return titles(proxy, false) == fresh(which); }, 5000)) {
+                    qWarning() << step << which << titles(proxy, false) << fresh(which);
+                    return false;
+                }
+                if (views.at(size_t(which))->rows != proxy.rowCount()) {
+                    qWarning() << step << "view" << which << "holds" << views.at(size_t(which))->rows << "rows of"
+                               << proxy.rowCount();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(check("start"));
+        QCOMPARE(titles(*proxies[0], false), QStringList{QStringLiteral("Beta call")});
+
+        QVERIFY(lib.f.store->markForProcessing(lib.gamma));
+        QTRY_COMPARE(proxies[0]->count(), 2);
+        QVERIFY(check("queued"));
+        QCOMPARE(titles(*proxies[0], false), (QStringList{QStringLiteral("Beta call"), QStringLiteral("Gamma")}));
+
+        // The last one queued: out of the queue, it sorts before the others.
+        QVERIFY(lib.f.store->cancelProcessing(lib.gamma));
+        QTRY_COMPARE(proxies[0]->count(), 1);
+        QVERIFY(check("processed"));
+
+        QVERIFY(lib.f.store->updateRecording(lib.delta, QStringLiteral("Zeta notes")));
+        QTRY_COMPARE(proxies[3]->count(), 1);
+        QVERIFY(check("renamed"));
+        QVERIFY(lib.f.store->updateRecording(lib.alpha, QStringLiteral("Zeta meeting")));
+        QTRY_COMPARE(proxies[3]->count(), 2);
+        QVERIFY(check("renamed again"));
+
+        QVERIFY(lib.f.store->setRecordingFolder(lib.delta, lib.home));
+        QVERIFY(lib.f.store->markForProcessing(lib.delta));
+        QTRY_COMPARE(proxies[0]->count(), 2);
+        QVERIFY(check("moved to a folder and queued"));
+
+        QVERIFY(lib.f.store->deleteRecording(lib.beta));
+        QTRY_COMPARE(proxies[0]->count(), 1);
+        QVERIFY(check("deleted"));
     }
 
     void settersEmitOnlyOnChange()

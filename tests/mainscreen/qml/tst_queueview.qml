@@ -113,6 +113,32 @@ WindowCase {
         tryCompare(findChild(view, "queueRepeater"), "count", 1)
     }
 
+    // A recording taken out of the queue, or queued, while the queue shows loses or gets
+    // its card, where the change also moves it in the order (no time, then the latest).
+    function test_cardsFollowTheQueue() {
+        makeWindow()
+        add("First queued", false, false, true)
+        add("Second queued", false, false, true)
+        const view = createTemporaryObject(viewComponent, this, {"recordingProxyModel": window.processingProxyModel})
+        const proxy = window.processingProxyModel
+        const repeater = findChild(view, "queueRepeater")
+        tryCompare(repeater, "count", 2)
+        const last = cards(view)[1].id
+        const kept = cards(view)[0].id
+        verify(fixture.store.cancelProcessing(last))
+        tryCompare(proxy, "count", 1)
+        compare(repeater.count, 1)
+        compare(cards(view).map(c => c.id), [kept])
+        compare(findChild(view, "queueItemCount").text, "1 item")
+        // Queued in a later second than the other.
+        wait(1100)
+        verify(fixture.store.markForProcessing(last))
+        tryCompare(proxy, "count", 2)
+        compare(repeater.count, 2)
+        compare(cards(view).map(c => c.id), [kept, last])
+        compare(findChild(view, "queueItemCount").text, "2 items")
+    }
+
     // A search without hits says that nothing matches, where the page was blank beside
     // "0 items"; a hit takes the text away.
     function test_noMatchText() {
