@@ -74,7 +74,7 @@ RecordingManager::RecordingManager(QObject *parent)
     m_searchEnd.setSingleShot(true);
     connect(&m_searchEnd, &QTimer::timeout, this, &RecordingManager::letGoSearchMemory);
     m_searchAheadTurn.setSingleShot(true);
-    m_searchAheadTurn.setInterval(0);
+    m_searchAheadTurn.setTimerType(Qt::PreciseTimer);
     connect(&m_searchAheadTurn, &QTimer::timeout, this, &RecordingManager::runSearchAhead);
     log(Logger::DEBUG, QStringLiteral("RecordingManager instance created"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -179,7 +180,7 @@ public:
     // (SearchPageReader). A no-op while the index cannot answer. A short while after the
     // last keystroke or search, the connection's page cache goes back to its size before
     // the search and what it held is handed back. With a limit, once the pages are read
-    // the search itself runs ahead, between keystrokes: searchRecordingIds for the same
+    // and the typing has paused, the search itself runs ahead: searchRecordingIds for the same
     // terms and limit answers with it while the library has not changed since.
     void prepareSearch(const QString &query, int limit = 0);
     // The answer of the search for `query` run ahead, while it still holds.
@@ -406,9 +407,11 @@ private:
         QList<int> ids;
         QHash<int, SearchHit> hits; // the passages made ahead
     };
+    void scheduleSearchAhead();
     void runSearchAhead();
     std::optional<QList<int>> answeredAhead(const QStringList &terms, int limit) const;
     SearchAhead m_aheadWanted; // terms and limit only
     std::optional<SearchAhead> m_ahead;
     QTimer m_searchAheadTurn;
+    QElapsedTimer m_aheadTyped; // since the last keystroke
 };

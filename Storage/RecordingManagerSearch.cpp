@@ -27,6 +27,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <array>
 
 using RecordingStore::beginLogged;
@@ -51,6 +52,9 @@ const QString kIndexedText = QStringLiteral("(%1 || ' ' || COALESCE(NULLIF(edite
 constexpr qsizetype kFirstSearchHeapBytes = 16 << 20;
 // What searching holds is kept this long after the last keystroke or search.
 constexpr int kSearchMemoryKeptMs = 2000;
+// The search runs ahead once the typing has paused this long (and its pages are read):
+// a keystroke within a word comes sooner, and would wait for a search it makes stale.
+constexpr qint64 kSearchAheadPauseMs = 80;
 
 // The fields of a hit, in the index's column order.
 const std::array<QString, 3> kHitFields = {QStringLiteral("title"), QStringLiteral("transcript"),
@@ -616,9 +620,10 @@ void RecordingManager::prepareSearch(const QString &query, int limit)
         m_searchHeap = std::make_unique<SearchHeap>(kFirstSearchHeapBytes);
         m_pageReader = std::make_unique<SearchPageReader>(m_db.connectionName(),
                                                           qint64(DatabaseManager::PAGE_CACHE_KIB) * 1024);
-        m_pageReader->setFinished([this] { m_searchAheadTurn.start(); });
+        m_pageReader->setFinished([this] { scheduleSearchAhead(); });
     }
     keepSearchMemory();
+    m_aheadTyped.start();
     QStringList terms = SearchQuery::terms(query);
     m_aheadWanted.terms = limit > 0 ? terms : QStringList();
     m_aheadWanted.limit = limit;
@@ -630,7 +635,13 @@ void RecordingManager::prepareSearch(const QString &query, int limit)
     if (m_pageReader->reading())
         m_searchAheadTurn.stop();
     else
-        m_searchAheadTurn.start();
+        scheduleSearchAhead();
+}
+
+void RecordingManager::scheduleSearchAhead()
+{
+    const qint64 typed = m_aheadTyped.isValid() ? m_aheadTyped.elapsed() : kSearchAheadPauseMs;
+    m_searchAheadTurn.start(int(std::max<qint64>(0, kSearchAheadPauseMs - typed)));
 }
 
 void RecordingManager::runSearchAhead()
