@@ -30,10 +30,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# Its socket is a file of this root's /tmp alone: on the abstract one, which every
+# root on the machine shares, another session's clients would find this display
+# and lose it when this session ends.
 start_xvfb() {
     local fifo="$tmp/xvfb.display"
     : >"$fifo"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -nolisten local 3>"$fifo" >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     local i
     for ((i = 0; i < 100; i++)); do

@@ -24,7 +24,7 @@ trap '[[ -z $xvfb ]] || kill "$xvfb"; rm -rf "$work"' EXIT
 # A display of its own: the window draws as on a desktop (the offscreen platform leaves
 # out the cards' shadow effect, and with it the cards).
 : >"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -nolisten local 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for ((i = 0; i < 100; i++)); do
     [[ -s "$work/display" ]] && break
