@@ -251,8 +251,8 @@ void Pump::drain()
         const qint64 got = m_reply->read(m_buffer.data(), m_buffer.size());
         if (got <= 0)
             break;
+        // Told to the watch already, as it reached the reply.
         m_taken += got;
-        tellBody();
         // Bytes past the file's greatest size are not the file: none is written.
         if (m_target.limit >= 0 && file->pos() + got > m_target.limit) {
             m_end.oversize = true;
