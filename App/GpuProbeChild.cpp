@@ -147,6 +147,7 @@ int runWhisper(const Request &request)
     whisper_context_params params = whisper_context_default_params();
     params.use_gpu = !cpu;
     params.gpu_device = request.device;
+    Logger::handFile(request.model);
     whisper_context *context = whisper_init_from_file_with_params(request.model.toUtf8().constData(), params);
     if (!context)
         return kExitLoadFailed;
@@ -192,6 +193,7 @@ int runVad(const Request &request)
     whisper_vad_context_params params = whisper_vad_default_context_params();
     params.n_threads = 1;
     params.use_gpu = false;
+    Logger::handFile(request.model);
     whisper_vad_context *context = whisper_vad_init_from_file_with_params(request.model.toUtf8().constData(), params);
     if (!context)
         return kExitLoadFailed;

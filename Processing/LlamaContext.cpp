@@ -98,7 +98,8 @@ void llamaLog(ggml_log_level level, const char *text, void *)
     else if (level == GGML_LOG_LEVEL_ERROR)
         ours = Logger::CRITICAL;
     DamagedModels::noteLibraryLogLine(line);
-    logLine(ours, QStringLiteral("[llama] ") + line);
+    // Its lines name the model file as llama was given it.
+    logLine(ours, QStringLiteral("[llama] ") + Logger::withHandedFileTags(line));
 }
 
 } // namespace
@@ -255,6 +256,7 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     const bool injected = faultHook && faultHook("load", backend);
     if (!injected) {
         try {
+            Logger::handFile(params.modelPath);
             model = llama_model_load_from_file(params.modelPath.toUtf8().constData(), mp);
         } catch (const std::exception &e) {
             logLine(Logger::CRITICAL, QStringLiteral("llama: loading the model failed: %1").arg(QString::fromUtf8(e.what())));

@@ -149,7 +149,8 @@ void WhisperEngine::installLogHandler()
             else if (level == GGML_LOG_LEVEL_ERROR)
                 to = Logger::CRITICAL;
             DamagedModels::noteLibraryLogLine(line);
-            Logger::instance()->log(to, QStringLiteral("[whisper] ") + line, kSource);
+            // Its lines name the model file as whisper was given it.
+            Logger::instance()->log(to, QStringLiteral("[whisper] ") + Logger::withHandedFileTags(line), kSource);
         },
         nullptr);
 }

@@ -76,6 +76,7 @@ bool WhisperEngine::vadModelLoads(const QString &path)
     const char *failure = "whisper refused it";
     const quint64 allocationFailures = DamagedModels::allocationFailures();
     try {
+        Logger::handFile(path);
         whisper_vad_context *vad = whisper_vad_init_from_file_with_params(QFile::encodeName(path).constData(), params);
         if (vad) {
             const bool speech = vadFindsKnownSpeech(vad);
@@ -206,6 +207,7 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     }
     if (!injected) {
         try {
+            Logger::handFile(m_config.modelPath);
             m_ctx = whisper_init_from_file_with_params(m_config.modelPath.toUtf8().constData(), cp);
         } catch (const std::exception &e) {
             log(Logger::CRITICAL, QStringLiteral("whisper: loading the model failed: %1").arg(QString::fromUtf8(e.what())));

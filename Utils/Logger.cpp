@@ -383,6 +383,52 @@ QString Logger::withFileTag(const QString &text, const QString &path)
     return out;
 }
 
+namespace {
+
+constexpr qsizetype kHandedFiles = 16;
+
+QMutex &handedMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+// The files handed over, the latest last.
+QStringList &handedFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+} // namespace
+
+void Logger::handFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    QMutexLocker lock(&handedMutex());
+    QStringList &files = handedFiles();
+    files.removeOne(path);
+    files.append(path);
+    if (files.size() > kHandedFiles)
+        files.removeFirst();
+}
+
+QString Logger::withHandedFileTags(const QString &text)
+{
+    QStringList files;
+    {
+        QMutexLocker lock(&handedMutex());
+        files = handedFiles();
+    }
+    // Longest first, so that a file whose path holds another's is named whole.
+    std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QString out = text;
+    for (const QString &path : std::as_const(files))
+        out = withFileTag(out, path);
+    return out;
+}
+
 QString Logger::folderTag(const QString &path)
 {
     if (path.isEmpty())

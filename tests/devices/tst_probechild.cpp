@@ -3,8 +3,10 @@
 #include "DeviceTestUtil.h"
 #include "TinyGguf.h"
 #include "TinyWhisperModel.h"
+#include "tests/support/AwkwardFileNames.h"
 #include "Setup/EnginePolicy.h"
 #include "Setup/GpuProbe.h"
+#include "Utils/Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +165,47 @@ private slots:
         QVERIFY2(QString::fromUtf8(lines.last()).endsWith(lastLine), lines.last().constData());
         // The log is the child's own: whatever the libraries said went there too.
         QVERIFY(lines.size() > 2);
+    }
+
+    // A model file the user chose, named in any shape: the child's log, whose end a
+    // report of a failed trial carries, names it by its tag, whisper's own lines too.
+    void childLogNamesTheModelByItsTag_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("words");
+        // The shapes a library's quotes around a path make hard to tell apart; the
+        // engine's test runs the whole table through the same lines.
+        for (const AwkwardFileNames::Name &name : AwkwardFileNames::names()) {
+            if (!name.ending || name.name.contains(QLatin1Char('\'')) || name.name.contains(QLatin1Char('"'))
+                || name.name.contains(QLatin1Char('\n')))
+                QTest::newRow(name.row) << name.name << name.words;
+        }
+    }
+
+    void childLogNamesTheModelByItsTag()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, words);
+        const QString path = m_home.makeDir(QStringLiteral("Quokka board")) + QLatin1Char('/') + name;
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_models.value(QStringLiteral("whisper")), path));
+        const QString log = m_home.filePath(QStringLiteral("child.log"));
+        QFile::remove(log);
+        const TestSupport::ToolResult r = TestSupport::run(
+            kProgram, {QStringLiteral("--probe-gpu"), QStringLiteral("whisper"), QStringLiteral("--backend"),
+                       QStringLiteral("cpu"), QStringLiteral("--device"), QStringLiteral("0"), QStringLiteral("--model"),
+                       path, QStringLiteral("--log"), log},
+            300000);
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, 0);
+        const QString text = QString::fromUtf8(TestSupport::readFile(log));
+        // The child's pseudonyms are its own: the tag's shape, with the file's ending where it has one.
+        QString tag = QRegularExpression::escape(Logger::pathTag(path));
+        tag.replace(QRegularExpression(QStringLiteral("[0-9a-f]{8}")), QStringLiteral("[0-9a-f]{8}"));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("loading model from '%1'").arg(tag))),
+                 qPrintable(text.left(2000)));
+        for (const QString &word : words + QStringList{QStringLiteral("Quokka")})
+            QVERIFY2(!text.contains(word, Qt::CaseInsensitive), qPrintable(text.left(2000)));
     }
 
     // The engine's view: a stored trial request on vulkan runs the real child on

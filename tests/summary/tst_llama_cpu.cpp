@@ -1,6 +1,8 @@
 #include "Processing/LlamaContext.h"
 #include "TestSupport.h"
 #include "TinyGguf.h"
+#include "Utils/Logger.h"
+#include "tests/support/AwkwardFileNames.h"
 #include "Utils/CrashReporter.h"
 
 #include <QFile>
@@ -188,6 +190,37 @@ private slots:
         log = TestSupport::logText().mid(before.size());
         QCOMPARE(countOf(log, "Loading llama model: "), 2);
         QVERIFY(log.contains("(ngl=0, mlock=no, devices=CPU)"));
+    }
+
+    // A model file the user chose, named in any shape: llama's own lines about it
+    // ("loaded meta data … from …") name it by its tag, and no word of it or its
+    // folder reaches the log.
+    void modelNamedByItsTag_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("words");
+        for (const AwkwardFileNames::Name &name : AwkwardFileNames::names())
+            QTest::newRow(name.row) << name.name << name.words;
+    }
+
+    void modelNamedByItsTag()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, words);
+        const QString path = m_home->makeDir(QStringLiteral("Quokka board")) + QLatin1Char('/') + name;
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_chatml, path));
+        const qsizetype mark = TestSupport::logText().size();
+        {
+            LlamaContext llama;
+            QString answer, error;
+            QVERIFY2(llama.generate(chat({}, "Hello"), cpuParams(path), {}, answer, error), qPrintable(error));
+        }
+        const QString log = QString::fromUtf8(TestSupport::logText().mid(mark));
+        QVERIFY2(log.contains(QStringLiteral(" tensors from ") + Logger::pathTag(path) + QStringLiteral(" (version")),
+                 qPrintable(log.left(3000)));
+        for (const QString &word : words + QStringList{QStringLiteral("Quokka")})
+            QVERIFY2(!log.contains(word, Qt::CaseInsensitive), qPrintable(word));
     }
 
     // The context is made for the need, kept while later needs fit with the

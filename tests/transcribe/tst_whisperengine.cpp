@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "EngineFixture.h"
+#include "tests/support/AwkwardFileNames.h"
 
 using namespace EngineTest;
 
@@ -23,6 +24,7 @@ private slots:
     void badInput_data();
     void badInput();
     void shortAudioIsNotDecoded();
+    void modelNamedByItsTag_data();
     void modelNamedByItsTag();
     void modelReusedUntilItsKeyChanges();
     void segmentsUpToSentenceEnd_data();
@@ -43,6 +45,7 @@ void TestWhisperEngine::initTestCase()
 {
     TestSupport::setAppNames();
     Logger::instance(); // the log file lives in this test's home
+    WhisperEngine::installLogHandler(); // whisper's own lines go there too, as in the program
     const QString failure = makeSpokenClip(m_home.path(), m_clip);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
@@ -274,9 +277,23 @@ void TestWhisperEngine::shortAudioIsNotDecoded()
 
 // A model the user chose under a name of their own: every line of the run names
 // it by its tag, none by its words.
+// A model file the user chose, named in any shape: the engine's lines and whisper's
+// own ("loading model from '…'") name it by its tag, and no word of it or its folder
+// reaches the log.
+void TestWhisperEngine::modelNamedByItsTag_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("words");
+    for (const AwkwardFileNames::Name &name : AwkwardFileNames::names())
+        QTest::newRow(name.row) << name.name << name.words;
+}
+
 void TestWhisperEngine::modelNamedByItsTag()
 {
-    const QString model = m_home.makeDir(QStringLiteral("Quokka board")) + QStringLiteral("/Kestrel layoffs (1).bin");
+    QFETCH(QString, name);
+    QFETCH(QStringList, words);
+    const QString model = m_home.makeDir(QStringLiteral("Quokka board")) + QLatin1Char('/') + name;
+    QFile::remove(model);
     QVERIFY(QFile::copy(m_clip.model, model));
     WhisperConfig c = config();
     c.modelPath = model;
@@ -286,8 +303,10 @@ void TestWhisperEngine::modelNamedByItsTag()
     QVERIFY2(r.completed(), qPrintable(r.failure));
     const QString log = logSince(mark);
     QVERIFY2(log.contains(QStringLiteral("model=") + Logger::fileTag(model) + QStringLiteral(",")), qPrintable(log));
-    for (const char *word : {"Kestrel", "layoffs", "Quokka"})
-        QVERIFY2(!log.contains(QLatin1StringView(word)), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("loading model from '") + Logger::pathTag(model) + QLatin1Char('\'')),
+             qPrintable(log));
+    for (const QString &word : words + QStringList{QStringLiteral("Quokka")})
+        QVERIFY2(!log.contains(word, Qt::CaseInsensitive), qPrintable(log));
 }
 
 void TestWhisperEngine::modelReusedUntilItsKeyChanges()
