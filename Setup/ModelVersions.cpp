@@ -175,6 +175,7 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
 {
     const bool hasNewLlamaKey = models.contains(QStringLiteral("qwen-35-2b"));
     const QUrl hub = ServiceEndpoints::hubBase();
+    const QList<DownloadItem> catalogue = builtInItems();
     bool changed = false;
     NativeSettings settings;
     for (auto it = models.constBegin(); it != models.constEnd(); ++it) {
@@ -204,6 +205,17 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
             sha.clear();
         }
 
+        // Where the file of the version the entry names is: its address, else the hub's
+        // own. An address an earlier answer gave (kept for a start the service does not
+        // answer) was its version's, not this one's.
+        QString source = url;
+        if (source.isEmpty() && !sha.isEmpty()) {
+            for (const DownloadItem &builtIn : catalogue) {
+                if (builtIn.id == item.id)
+                    source = builtIn.url;
+            }
+        }
+
         const QString previousSha = item.serverSha256;
         // A version the entry did not name so far is another file than the one its
         // size was given for; the built-in entry names none.
@@ -216,8 +228,8 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
                 if (!previousSha.isEmpty())
                     item.availableSizeMB = 0;
             }
-            if (!url.isEmpty())
-                item.availableUrl = url;
+            if (!source.isEmpty())
+                item.availableUrl = source;
             if (!name.isEmpty())
                 item.availableName = name;
             if (sizeMB > 0)
@@ -232,9 +244,9 @@ void ModelSetupManager::applyRemoteConfig(const QJsonObject &models)
         const bool takesSize = item.status == Pending || item.status == Failed;
         bool urlChanged = false;
         if (takesSize) {
-            urlChanged = !url.isEmpty() && url != item.url;
+            urlChanged = !source.isEmpty() && source != item.url;
             if (urlChanged) {
-                item.url = url;
+                item.url = source;
                 removePart(item.path + QStringLiteral(".part"));
                 item.bytesReceived = 0;
                 changed = true;

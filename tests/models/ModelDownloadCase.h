@@ -276,6 +276,9 @@ private slots:
     void fileTheServiceNames_data();
     void fileTheServiceNames();
 
+    void laterVersionWithoutAnAddress_data();
+    void laterVersionWithoutAnAddress();
+
     void sizeShownIsOfTheFileItself_data();
     void sizeShownIsOfTheFileItself();
 

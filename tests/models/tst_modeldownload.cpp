@@ -592,6 +592,72 @@ void TestModelDownload::fileTheServiceNames()
     QVERIFY2(largest <= oldPart, qPrintable(QString::number(largest)));
 }
 
+// A version the web service names at a later start without an address comes from
+// the hub, as at a first start: the address an earlier answer gave was that
+// version's, kept for a start the service does not answer. Before, the kept
+// address stood, so the new version came from there as the old file and failed
+// its integrity check: for a model not downloaded yet, one with a partial file
+// of the old version left (under the same date, so the server would resume it),
+// and the update of one installed.
+void TestModelDownload::laterVersionWithoutAnAddress_data()
+{
+    QTest::addColumn<QString>("before");   // "nothing", "part", "installed"
+    QTest::newRow("not downloaded") << "nothing";
+    QTest::newRow("partial file of the old version") << "part";
+    QTest::newRow("old version installed, updated") << "installed";
+}
+
+void TestModelDownload::laterVersionWithoutAnAddress()
+{
+    QFETCH(QString, before);
+    const QByteArray oldData = blob(3 << 20, 40);
+    const QByteArray newData = blob(3 << 20, 41);
+    const NewVersion version = serveNewVersion(newData, false, false, 0);
+    m_hub->serveBytes("/v3/seg.onnx", oldData);
+    auto answer = std::make_shared<QJsonObject>(
+        QJsonObject{{"sha256", sha(oldData)}, {"url", m_hub->url("/v3/seg.onnx").toString()}});
+    QSettings().setValue("service/api_base", m_foreign->url().toString());
+    m_foreign->route("GET", "/v2/app/config", [answer](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response r;
+        r.body = configBody(QJsonObject{{"diar_seg", *answer}});
+        return r;
+    });
+    const auto started = [&](const QByteArray &data) {
+        auto m = manager();
+        if (!QTest::qWaitFor([&] { return m->item(kId)->serverSha256 == sha(data); }, 10000))
+            return std::unique_ptr<ModelSetupManager>();
+        return m;
+    };
+    {
+        auto m = started(oldData);
+        QVERIFY(m);
+        if (before == u"installed") {
+            m->autoStartDownloads();
+            QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) == ModelSetupManager::Done, 30000);
+            QCOMPARE(readFile(path(*m)), oldData);
+        }
+    }
+    // Under the date the local hub gives every file.
+    if (before == u"part") {
+        QVERIFY(writeFile(version.part, oldData.left(1 << 20)));
+        QVERIFY(writeFile(version.part + ".etag", LocalHttpServer::FileOptions().lastModified));
+    }
+    *answer = QJsonObject{{"sha256", sha(newData)}};
+    auto m = started(newData);
+    QVERIFY(m);
+    if (before == u"installed") {
+        QTRY_VERIFY_WITH_TIMEOUT(m->itemStale(kId), 10000);
+        m->applyAvailableUpdate(kId);
+    } else {
+        m->autoStartDownloads();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m->isDownloading() && m->itemStatus(kId) != ModelSetupManager::Pending, 30000);
+    QCOMPARE(m->itemError(kId), QString());
+    QCOMPARE(m->itemStatus(kId), int(ModelSetupManager::Done));
+    QCOMPARE(readFile(path(*m)), newData);
+    QVERIFY(m_hub->requestCount(version.builtInPath) > 0);
+}
+
 // The size a model's row gives (the setup card's, Settings', the introduction's, and
 // the usage events' totals) is that of the file the row is about: for a version or
 // address the web service names without a size, none until the download announces
