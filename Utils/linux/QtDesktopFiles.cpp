@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,6 +23,7 @@
 #include "Utils/ProgramEnvironment.h"
 #include "Utils/SettingsFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -115,7 +117,16 @@ struct State
     // paths Qt had before it.
     std::unique_ptr<QTemporaryDir> copies;
     QStringList searchPaths;
+    // Themes whose copy is in place: a checked index, or one that stands in for an index
+    // that must not be read.
     QSet<QString> copied;
+    // Themes Qt may look up that had no index anywhere: an index of no folders stands in,
+    // so that Qt never reads one that comes later unchecked. Looked at again each pass.
+    QSet<QString> standIns;
+    // The parents each copy names, as Qt reads them.
+    QHash<QString, QStringList> parents;
+    int indexesRead = 0;
+    bool unsafeNameLogged = false;
 };
 
 State &state()
@@ -372,14 +383,54 @@ void withoutDesktopIconThemes(State &s)
     QIcon::setThemeSearchPaths(builtIn);
 }
 
+// An index that gives a theme no icons of its own: Qt goes on to its fallbacks.
+const QByteArray kNoFolders = QByteArrayLiteral("[Icon Theme]\nDirectories=\n");
+
+bool writeThemeCopy(State &s, const QString &name, const QByteArray &bytes)
+{
+    const QString folder = s.copies->filePath(name);
+    return QDir().mkpath(folder) && writeCopy(folder + QStringLiteral("/index.theme"), bytes);
+}
+
+// A theme name Qt looks up as a folder of each search path: one with a path in it ("..",
+// a slash) would send Qt to an index outside the icon folders, which no copy stands in for.
+bool safeThemeName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/'));
+}
+
+// The themes a checked index names as its parents, as Qt looks them up: each of the list
+// trimmed, after the empty ones are left out (so blanks name ""). Read by Qt's own reader
+// from a file of its own: Qt keeps what it read of a file while its size and time stay,
+// and must read the copy itself as it is.
+QStringList parentsOf(State &s, const QByteArray &index)
+{
+    const QString file = s.copies->filePath(QStringLiteral(".index-%1").arg(++s.indexesRead));
+    if (!writeCopy(file, index))
+        return {QString()}; // read as naming a parent outside
+    QStringList parents = QSettings(file, QSettings::IniFormat).value(QStringLiteral("Icon Theme/Inherits")).toStringList();
+    QFile::remove(file);
+    parents.removeAll(QString());
+    for (QString &parent : parents)
+        parent = parent.trimmed();
+    return parents;
+}
+
+enum class Copy {
+    Made,    // a checked copy, or one that stands in for an index that must not be read
+    Nothing, // no index of that name in the search paths
+    Failed,  // the copy could not be written
+};
+
 // An icon theme's index, as Qt reads it: the first of its name in the search paths. One
 // that must not be read gives way to the next of that name; where none is left, the copy
 // is an index of no folders, so the theme gives no icon of its own and Qt goes on to its
-// fallbacks. False when the copy could not be written.
-bool copyIconTheme(State &s, const QString &name)
+// fallbacks. An index that names a parent outside the icon folders is not read either.
+Copy copyIconTheme(State &s, const QString &name)
 {
-    s.copied.insert(name);
     QByteArray kept;
+    QString source;
     bool found = false;
     bool refused = false;
     for (const QString &path : std::as_const(s.searchPaths)) {
@@ -389,6 +440,7 @@ bool copyIconTheme(State &s, const QString &name)
             continue;
         if (verdict == Verdict::Sound) {
             found = true;
+            source = path + QLatin1Char('/') + name;
             break;
         }
         refused = true;
@@ -397,16 +449,78 @@ bool copyIconTheme(State &s, const QString &name)
                        .arg(Logger::fileTag(path + QLatin1Char('/') + name), reason(verdict)));
     }
     if (!found && !refused)
-        return true; // Qt finds no index of that name either
-    if (!found)
-        kept = QByteArrayLiteral("[Icon Theme]\nDirectories=\n");
-    const QString folder = s.copies->filePath(name);
-    QFile copy(folder + QStringLiteral("/index.theme"));
-    return QDir().mkpath(folder) && copy.open(QIODevice::WriteOnly) && copy.write(kept) == kept.size()
-           && copy.flush();
+        return Copy::Nothing; // Qt finds no index of that name either
+    QStringList parents = found ? parentsOf(s, kept) : QStringList();
+    if (!std::all_of(parents.begin(), parents.end(), safeThemeName)) {
+        logWarning(QStringLiteral("Icons: the index of the icon theme %1 names a parent theme outside the icon "
+                                  "folders and is not read; the theme is used without it")
+                       .arg(Logger::fileTag(source)));
+        found = false;
+        parents.clear();
+    }
+    if (!writeThemeCopy(s, name, found ? kept : kNoFolders))
+        return Copy::Failed;
+    s.copied.insert(name);
+    s.parents.insert(name, parents);
+    return Copy::Made;
 }
 
-// Every icon theme of the search paths not copied yet.
+// The theme names Qt looks icons up by are folders of each search path: names with a path
+// in them (from the desktop's settings) give way to Qt's last resort.
+void keepThemeNamesInside(State &s)
+{
+    // Qt looks nothing up by an empty name.
+    const bool fallbackUnsafe = !QIcon::fallbackThemeName().isEmpty() && !safeThemeName(QIcon::fallbackThemeName());
+    const bool themeUnsafe = !QIcon::themeName().isEmpty() && !safeThemeName(QIcon::themeName());
+    if (fallbackUnsafe)
+        QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    if (themeUnsafe)
+        QIcon::setThemeName(QIcon::fallbackThemeName().isEmpty() ? QStringLiteral("hicolor") : QIcon::fallbackThemeName());
+    if ((fallbackUnsafe || themeUnsafe) && !s.unsafeNameLogged) {
+        s.unsafeNameLogged = true;
+        logWarning(QStringLiteral("Icons: the desktop names an icon theme outside the icon folders; icons are looked "
+                                  "up in %1 instead")
+                       .arg(QIcon::themeName()));
+    }
+}
+
+// Every theme Qt may look icons up in has its copy in place, so that Qt reads no index of
+// the user's folders itself, however late one comes: the theme and the fallback theme,
+// the last resort (hicolor) and every parent their copies name. A theme without an index
+// gets an index of no folders; once an index of it comes, it is checked and copied, and
+// Qt looks its themes up again. False when a copy could not be written.
+bool coverThemesLookedUp(State &s)
+{
+    keepThemeNamesInside(s);
+    QStringList names{QIcon::themeName(), QIcon::fallbackThemeName(), QStringLiteral("hicolor")};
+    QSet<QString> seen;
+    bool indexCame = false;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString name = names.at(i);
+        if (!safeThemeName(name) || seen.contains(name))
+            continue;
+        seen.insert(name);
+        if (!s.copied.contains(name)) {
+            const Copy copy = copyIconTheme(s, name);
+            if (copy == Copy::Failed)
+                return false;
+            if (copy == Copy::Made && s.standIns.remove(name))
+                indexCame = true;
+            if (copy == Copy::Nothing && !s.standIns.contains(name)) {
+                if (!writeThemeCopy(s, name, kNoFolders))
+                    return false;
+                s.standIns.insert(name);
+            }
+        }
+        names += s.parents.value(name);
+    }
+    // Qt keeps the stand-in it read for each theme until its search paths are set again.
+    if (indexCame)
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
+    return true;
+}
+
+// Every icon theme of the search paths not copied yet, and every theme Qt may look up.
 void copyIconThemes()
 {
     State &s = state();
@@ -415,12 +529,14 @@ void copyIconThemes()
     for (const QString &path : std::as_const(s.searchPaths)) {
         const QStringList names = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &name : names) {
-            if (!s.copied.contains(name) && !copyIconTheme(s, name)) {
+            if (!s.copied.contains(name) && !s.standIns.contains(name) && copyIconTheme(s, name) == Copy::Failed) {
                 withoutDesktopIconThemes(s);
                 return;
             }
         }
     }
+    if (!coverThemesLookedUp(s))
+        withoutDesktopIconThemes(s);
 }
 
 // Before Qt's theme reads its settings again: the user's files checked, and the copies

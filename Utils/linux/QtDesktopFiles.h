@@ -25,10 +25,14 @@ void applicationMade();
 
 // After the application object, before any icon is looked up: Qt reads each icon
 // theme's index from a checked copy of its own, made now for the themes of Qt's search
-// paths, and for a theme found later before a window is made. A theme whose index holds
-// such a value is read without it (the next index of that name, or none). From now on
-// the desktop's theme settings are checked again before Qt reads them when the desktop
-// announces a change; a change that finds them unsound is not taken.
+// paths, and for a theme found later before a window is made. Every theme Qt may look
+// icons up in (the theme, the fallback theme, hicolor and the parents their copies name)
+// has a copy in place at all times, an index of no folders where it has none yet, so an
+// index that comes later is read only once checked. A theme whose index holds such a
+// value, or names a parent outside the icon folders, is read without it (the next index
+// of that name, or none); a theme name with a path in it gives way to the fallback. From
+// now on the desktop's theme settings are checked again before Qt reads them when the
+// desktop announces a change; a change that finds them unsound is not taken.
 void guardIconThemes();
 
 } // namespace QtDesktopFiles

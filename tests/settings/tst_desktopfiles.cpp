@@ -7,8 +7,10 @@
 // makes the theme it makes for the user. The program starts, opens its file dialog and
 // ends; a file that must not be read is not (no desktop theme, or the icon theme without
 // it), the log says why, and the file is left as it was. A sound icon theme is still
-// the one icons come from. Every way Qt comes to make its theme for KDE is tried, and
-// another program renaming crafted and sound copies over the files without pause.
+// the one icons come from. Every way Qt comes to make its theme for KDE is tried,
+// another program renaming crafted and sound copies over the files without pause, an
+// icon theme's index landing while the program runs, and theme names that lead out of
+// the icon folders.
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -54,6 +56,9 @@ constexpr const char *kArguments = "TOLVAN_DESKTOP_ARGS";
 // Set instead of the switch above: the file another program renames over while the
 // child starts and opens a file dialog, again and again.
 constexpr const char *kRaceSwitch = "TOLVAN_DESKTOP_RACE";
+// For an index that comes later: where it lands (under the home), and whether it is sound.
+constexpr const char *kLaterIndex = "TOLVAN_DESKTOP_LATER_INDEX";
+constexpr const char *kLaterSound = "TOLVAN_DESKTOP_LATER_SOUND";
 
 // Qt reads "@Variant" with its 4.0 stream: type 9 (a list of variants) and a count of
 // 2^31 - 1, which Qt reserves room for before reading one.
@@ -66,6 +71,7 @@ enum class Moment {
     Start,          // the program starts and ends
     FileDialog,     // the import's file dialog opened and closed
     SettingsChange, // a value lands in kdeglobals, then the desktop announces a change
+    IndexComesLater, // an icon theme's index lands while the file dialog is open
 };
 
 class QuietPrompter : public StartupPrompter
@@ -137,6 +143,57 @@ void startTurns()
     turns->start();
 }
 
+// A small icon in the theme's folder, as a downloaded theme holds it.
+bool writeIcon(const QString &path)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::darkBlue);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG");
+}
+
+// The import's file dialog opened, drawn with the icons of what it shows, and closed.
+void showFileDialog(QQmlApplicationEngine *engine, const std::function<void(bool, const char *)> &expect,
+                    const std::function<void(QFileDialog *)> &whileOpen = {})
+{
+    QObject *flow = childOfType(engine->rootObjects().constFirst(), "ImportFlow");
+    expect(flow && QMetaObject::invokeMethod(flow, "openImportAudio"), "no import flow");
+    expect(waitFor([] { return fileDialog() && fileDialog()->isVisible(); }), "no file dialog");
+    if (QFileDialog *dialog = fileDialog()) {
+        (void)dialog->grab();
+        if (whileOpen)
+            whileOpen(dialog);
+        dialog->reject();
+    }
+    expect(waitFor([] { return !fileDialog(); }), "the file dialog did not go");
+}
+
+// A theme is installed while the file dialog is open (its index lands), and the user
+// opens a folder of files of other kinds, whose icons Qt looks up then: in the theme, or
+// the theme the desktop's inherits from. The next file dialog finds a sound theme's icon.
+void indexComesLater(QQmlApplicationEngine *engine, const std::function<void(bool, const char *)> &expect)
+{
+    const bool sound = qEnvironmentVariableIsSet(kLaterSound);
+    showFileDialog(engine, expect, [&](QFileDialog *dialog) {
+        const QString index = QDir::home().filePath(qEnvironmentVariable(kLaterIndex));
+        const QString folder = QFileInfo(index).absolutePath();
+        expect(TestSupport::writeFile(index, "[Icon Theme]\nName=Later\nDirectories=16x16/mimetypes\n"
+                                             "[16x16/mimetypes]\nSize=16\nType=Fixed\n"
+                                             + (sound ? QByteArray() : "crafted=" + kCrafted + "\n")),
+               "the index was not written");
+        expect(writeIcon(folder + QStringLiteral("/16x16/mimetypes/tolvan-later.png")), "no icon");
+        const QString others = QDir::home().filePath(QStringLiteral("Recordings"));
+        for (const char *name : {"memo.mkv", "talk.flac", "call.opus"})
+            expect(TestSupport::writeFile(others + QLatin1Char('/') + QLatin1String(name), "x"), "no file");
+        dialog->setDirectory(others);
+        expect(waitFor([dialog, others] { return dialog->directory().absolutePath() == others; }), "no folder");
+        (void)dialog->grab();
+        (void)QIcon::fromTheme(QStringLiteral("tolvan-later")).pixmap(16);
+    });
+    showFileDialog(engine, expect);
+    if (sound)
+        expect(!QIcon::fromTheme(QStringLiteral("tolvan-later")).isNull(), "the theme installed is not used");
+}
+
 // The child: the program from nothing (its application object is the program's own),
 // the moment's step once its window is up, then the end.
 int runChild()
@@ -177,6 +234,8 @@ int runChild()
             if (fileDialog())
                 fileDialog()->reject();
             expect(waitFor([] { return !fileDialog(); }), "the file dialog did not go");
+        } else if (moment == Moment::IndexComesLater) {
+            indexComesLater(app.engine(), expect);
         } else if (moment == Moment::SettingsChange) {
             const QString file = QDir::home().filePath(QString::fromLatin1(kKdeGlobals));
             TestSupport::writeFile(file, TestSupport::readFile(file) + "[General]\ncrafted=" + kCrafted + "\n");
@@ -246,14 +305,6 @@ int runRaceChild()
     return 0;
 }
 
-// A small icon in the theme's folder, as a downloaded theme holds it.
-bool writeIcon(const QString &path)
-{
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::darkBlue);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG");
-}
-
 } // namespace
 
 class TestDesktopFiles : public QObject
@@ -266,13 +317,18 @@ private slots:
     void everyWayToQtsKdeTheme();
     void desktopFileRenamedOver_data();
     void desktopFileRenamedOver();
+    void iconThemeIndexComesLater_data();
+    void iconThemeIndexComesLater();
+    void themeNamedOutsideTheIconFolders_data();
+    void themeNamedOutsideTheIconFolders();
 
 private:
     // The program started in a child on the test display with these desktop files.
     void runProgram(const QByteArray &desktop, const QByteArray &version, const QByteArray &qtTheme,
                     const QByteArray &kdeGlobals, const QString &file, const QByteArray &text, int moment,
                     const QString &theme, const QByteArray &logged, const QByteArray &arguments = {},
-                    const QByteArray &session = {}, const QString &race = {});
+                    const QByteArray &session = {}, const QString &race = {},
+                    const QList<std::pair<QString, QByteArray>> &more = {});
 };
 
 void TestDesktopFiles::desktopFileBeforeQtReads_data()
@@ -411,6 +467,98 @@ void TestDesktopFiles::desktopFileRenamedOver()
                QStringLiteral("Downloaded"), {}, {}, {}, file);
 }
 
+// An icon theme's index that is not there when the program looks (a theme installed
+// while it runs, its folder made first or not at all), and theme names that lead out of
+// the icon folders: Qt looks up each theme when it needs an icon of it, in the file
+// dialog as it shows files of a kind it has not shown yet, and reads only checked copies.
+void TestDesktopFiles::iconThemeIndexComesLater_data()
+{
+    QTest::addColumn<QByteArray>("kdeGlobals");
+    QTest::addColumn<QString>("index"); // where the index lands while the dialog is open
+    QTest::addColumn<QString>("folder"); // made at start (the theme's folder), or none
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QByteArray>("logged");
+
+    const QByteArray later = "[Icons]\nTheme=Later\n";
+    const QByteArray downloaded = "[Icons]\nTheme=Downloaded\n";
+    const QString icons = QString::fromLatin1(kIcons);
+    const QByteArray refused = "holds a value Qt would decode and is not read; the theme is used without it";
+    QTest::newRow("desktop's theme, folder made first") << later << icons + "Later/index.theme" << icons + "Later"
+                                                        << false << QStringLiteral("Later") << refused;
+    QTest::newRow("desktop's theme in ~/.icons, folder made first")
+        << later << QStringLiteral(".icons/Later/index.theme") << QStringLiteral(".icons/Later") << false
+        << QStringLiteral("Later") << refused;
+    QTest::newRow("desktop's theme in a system folder, folder made first")
+        << later << QStringLiteral("data/icons/Later/index.theme") << QStringLiteral("data/icons/Later") << false
+        << QStringLiteral("Later") << refused;
+    QTest::newRow("inherited theme, folder made first") << downloaded << icons + "Parent/index.theme"
+                                                        << icons + "Parent" << false << QStringLiteral("Downloaded")
+                                                        << refused;
+    QTest::newRow("inherited theme, no folder at start") << downloaded << icons + "Parent/index.theme" << QString()
+                                                         << false << QStringLiteral("Downloaded") << refused;
+    // A sound theme installed while the program runs is used from the next file dialog.
+    QTest::newRow("sound theme, no folder at start") << later << icons + "Later/index.theme" << QString() << true
+                                                     << QStringLiteral("Later") << QByteArray();
+}
+
+void TestDesktopFiles::iconThemeIndexComesLater()
+{
+    QFETCH(QByteArray, kdeGlobals);
+    QFETCH(QString, index);
+    QFETCH(QString, folder);
+    QFETCH(bool, sound);
+    QFETCH(QString, theme);
+    QFETCH(QByteArray, logged);
+    qputenv(kLaterIndex, index.toLocal8Bit());
+    if (sound)
+        qputenv(kLaterSound, "1");
+    else
+        qunsetenv(kLaterSound);
+    // The inherited theme comes later, and a system folder of themes is one of the home's.
+    QList<std::pair<QString, QByteArray>> more{{QString::fromLatin1(kIcons) + QStringLiteral("Parent/index.theme"), {}},
+                                               {QStringLiteral("data/icons/"), "folder"}};
+    if (!folder.isEmpty())
+        more.append({folder + QLatin1Char('/'), "folder"});
+    runProgram("KDE", "5", {}, kdeGlobals, {}, {}, int(Moment::IndexComesLater), theme, logged, {}, {}, {}, more);
+}
+
+// Theme names that lead out of the icon folders: a parent named by a path in a theme's
+// index, and the desktop's theme named by one, each to an index Qt would decode.
+void TestDesktopFiles::themeNamedOutsideTheIconFolders_data()
+{
+    QTest::addColumn<QByteArray>("kdeGlobals");
+    QTest::addColumn<QByteArray>("inherits");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QByteArray>("logged");
+    const QByteArray outside = "../../../../../../../../../../../../~/outside";
+    QTest::newRow("parent theme") << QByteArray("[Icons]\nTheme=Downloaded\n") << outside
+                                  << QStringLiteral("Downloaded")
+                                  << QByteArray("names a parent theme outside the icon folders and is not read");
+    QTest::newRow("parent theme among others, blank") << QByteArray("[Icons]\nTheme=Downloaded\n")
+                                                      << QByteArray("hicolor,\" \"") << QStringLiteral("Downloaded")
+                                                      << QByteArray("names a parent theme outside the icon folders");
+    QTest::newRow("desktop's theme") << "[Icons]\nTheme=" + outside + "\n" << QByteArray("Parent")
+                                     << QStringLiteral("breeze")
+                                     << QByteArray("the desktop names an icon theme outside the icon folders");
+}
+
+void TestDesktopFiles::themeNamedOutsideTheIconFolders()
+{
+    QFETCH(QByteArray, kdeGlobals);
+    QFETCH(QByteArray, inherits);
+    QFETCH(QString, theme);
+    QFETCH(QByteArray, logged);
+    const QByteArray crafted = "[Icon Theme]\nName=Outside\ncrafted=" + kCrafted + "\n";
+    // A blank parent is the folder of themes itself.
+    runProgram("KDE", "5", {}, kdeGlobals, {}, {}, int(Moment::FileDialog), theme, logged, {}, {}, {},
+               {{QString::fromLatin1(kIcons) + QStringLiteral("Downloaded/index.theme"),
+                 "[Icon Theme]\nName=Downloaded\nInherits=" + inherits
+                     + "\nDirectories=16x16/actions\n[16x16/actions]\nSize=16\nType=Fixed\n"},
+                {QStringLiteral("outside/index.theme"), crafted},
+                {QString::fromLatin1(kIcons) + QStringLiteral("index.theme"), crafted}});
+}
+
 void TestDesktopFiles::desktopFileBeforeQtReads()
 {
     QFETCH(QByteArray, desktop);
@@ -428,13 +576,18 @@ void TestDesktopFiles::desktopFileBeforeQtReads()
 void TestDesktopFiles::runProgram(const QByteArray &desktop, const QByteArray &version, const QByteArray &qtTheme,
                                   const QByteArray &kdeGlobals, const QString &file, const QByteArray &text, int moment,
                                   const QString &theme, const QByteArray &logged, const QByteArray &arguments,
-                                  const QByteArray &session, const QString &race)
+                                  const QByteArray &session, const QString &race,
+                                  const QList<std::pair<QString, QByteArray>> &more)
 {
     TestSupport::TempHome home;
+    // "~/" in the desktop's files is the home, reached from the root by a relative path.
+    const auto inHome = [&home](QByteArray bytes) {
+        return bytes.replace("~/", QFile::encodeName(home.path()).mid(1) + '/');
+    };
     QVERIFY(TestSupport::writeProgramSettings(home.path()));
     QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral(".config/Havrel Labs/Tolvan.conf")), kServices));
     if (!kdeGlobals.isEmpty())
-        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kKdeGlobals)), kdeGlobals));
+        QVERIFY(TestSupport::writeFile(home.filePath(QString::fromLatin1(kKdeGlobals)), inHome(kdeGlobals)));
     // The downloaded theme (inheriting from another), with an icon of its own.
     const QString themes = home.filePath(QString::fromLatin1(kIcons));
     QVERIFY(TestSupport::writeFile(themes + QStringLiteral("Downloaded/index.theme"),
@@ -444,6 +597,18 @@ void TestDesktopFiles::runProgram(const QByteArray &desktop, const QByteArray &v
     QVERIFY(TestSupport::writeFile(themes + QStringLiteral("Parent/index.theme"), "[Icon Theme]\nName=Parent\n"));
     if (!file.isEmpty())
         QVERIFY(TestSupport::writeFile(home.filePath(file), text));
+
+    // More of the desktop's files: an empty text takes the file's folder away, a path
+    // ending in a slash is a folder.
+    for (const auto &[path, bytes] : more) {
+        const QString where = home.filePath(path);
+        if (path.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(where));
+        else if (bytes.isEmpty())
+            QVERIFY(QDir(QFileInfo(where).absolutePath()).removeRecursively());
+        else
+            QVERIFY(TestSupport::writeFile(where, inHome(bytes)));
+    }
 
     // The session's entries, one naming the desktop.
     QVERIFY(TestSupport::writeFile(home.filePath(QStringLiteral("sessions/plasma.desktop")),
@@ -456,10 +621,12 @@ void TestDesktopFiles::runProgram(const QByteArray &desktop, const QByteArray &v
         env.insert(QString::fromLatin1(kRaceSwitch), race);
     env.insert(QString::fromLatin1(kArguments), QString::fromLatin1(arguments));
     env.insert(QString::fromLatin1(kExpectedTheme), theme);
-    if (theme == QLatin1String("Downloaded") && file.isEmpty())
+    if (theme == QLatin1String("Downloaded") && file.isEmpty() && logged.isEmpty())
         env.insert(QString::fromLatin1(kExpectedIcon), QStringLiteral("tolvan-check"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("xdg")));
+    // A system folder of data (and of icon themes) the test may write.
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("data")) + QStringLiteral(":/usr/local/share:/usr/share"));
     for (const auto &[name, value] : {std::pair{"XDG_CURRENT_DESKTOP", desktop}, std::pair{"KDE_SESSION_VERSION", version},
                                       std::pair{"QT_QPA_PLATFORMTHEME", qtTheme}}) {
         if (value.isEmpty())
@@ -514,7 +681,7 @@ void TestDesktopFiles::runProgram(const QByteArray &desktop, const QByteArray &v
     if (!file.isEmpty())
         QCOMPARE(TestSupport::readFile(home.filePath(file)), text);
     else if (moment != int(Moment::SettingsChange))
-        QCOMPARE(TestSupport::readFile(home.filePath(QString::fromLatin1(kKdeGlobals))), kdeGlobals);
+        QCOMPARE(TestSupport::readFile(home.filePath(QString::fromLatin1(kKdeGlobals))), inHome(kdeGlobals));
 }
 
 int main(int argc, char **argv)
