@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -510,10 +511,13 @@ void logWarning(const QString &text)
 }
 
 // Replaces the file; false with the reason when it cannot.
-bool rewrite(const QString &path, const QByteArray &data, QString *error)
+bool rewrite(const QString &path, const QByteArray &data, QString *error, bool lockHeld)
 {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.tryLock(2000);
+    std::optional<QLockFile> lock;
+    if (!lockHeld) {
+        lock.emplace(path + QStringLiteral(".lock"));
+        lock->tryLock(2000);
+    }
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit())
         return true;
@@ -553,7 +557,7 @@ namespace SettingsFileDetail {
 
 // Cleans the file at path; kept is what the file should hold. Gives how many
 // values went, or -1 when the file could not be rewritten or is no regular file.
-int clean(const QString &path, const QString &group, QByteArray *kept)
+int clean(const QString &path, const QString &group, QByteArray *kept, bool rewriteFile)
 {
     // Qt would wait in open() on a named pipe put there: it must not reach one.
     const int fd = PrivateFiles::openRegular(path, O_RDONLY, true);
@@ -577,12 +581,12 @@ int clean(const QString &path, const QString &group, QByteArray *kept)
     if (removed.isEmpty())
         return 0;
     QString error = QStringLiteral("values keep appearing");
-    if (!settled || !rewrite(path, *kept, &error)) {
+    if (!settled || (rewriteFile && !rewrite(path, *kept, &error))) {
         logRemoved(path, group, removed, false);
         logWarning(QStringLiteral("Settings: %1 could not be rewritten: %2").arg(QFileInfo(path).fileName(), error));
         return -1;
     }
-    logRemoved(path, group, removed, true);
+    logRemoved(path, group, removed, rewriteFile);
     return int(removed.size());
 }
 

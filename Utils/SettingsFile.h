@@ -54,8 +54,9 @@ StoreGuard guardStores(QStringList *unsaved = nullptr);
 // tool or a second copy of this one may have written a typed value since. A store is
 // read from the guard's copy of what it checked (however fast another program replaces
 // the user's file, Qt decodes nothing unchecked): what Qt wrote to the copy goes to the
-// user's file first, then a user's file that changed since is cleaned as at start and
-// copied again. Without the guard's folder a file is checked in place: one that changed
+// user's file first, under the file's lock as Qt writes it, each value Qt changed over
+// what another program wrote there meanwhile (cleaned), then a user's file that changed
+// since is cleaned as at start and copied again. Without the guard's folder a file is checked in place: one that changed
 // since it was last found clean is cleaned again; one that cannot be is replaced for
 // this process by a cleaned copy. Gives whether Qt may read path now: true for a store's
 // copy, a clean store file and any file that is no store's.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <algorithm>
@@ -128,6 +130,7 @@ struct GuardedStore
     bool saved = true;
     FileStamp userSeen; // the user's file as last copied, or written from the copy
     FileStamp copyMade; // the copy as the guard last left it
+    QByteArray copyText; // and what it held then
 };
 
 struct Guarded
@@ -225,10 +228,67 @@ bool writeStoreCopy(GuardedStore &entry, const QByteArray &kept)
     if (!written)
         logWarning(QStringLiteral("Settings: no copy of %1 could be made: %2").arg(QFileInfo(entry.file).fileName(), error));
     entry.copyMade = stampOf(entry.file);
+    entry.copyText = kept;
     return written;
 }
 
+// A store's values as Qt reads them from text the guard checked or Qt wrote, read from a
+// file of their own (Qt keeps what it read of a file while its size and time stay).
+QVariantMap storeValues(const QByteArray &text)
+{
+    static int reads = 0;
+    const QString file = copyFolder() + QStringLiteral("/.merge-%1").arg(++reads);
+    QString error;
+    QVariantMap values;
+    if (!rewrite(file, text, &error, true))
+        return values;
+    {
+        const QSettings settings(file, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
+    }
+    QFile::remove(file);
+    return values;
+}
+
+QByteArray storeText(const QVariantMap &values)
+{
+    static int writes = 0;
+    const QString file = copyFolder() + QStringLiteral("/.merged-%1").arg(++writes);
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+    }
+    const QByteArray text = readOwnFile(file);
+    QFile::remove(file);
+    return text;
+}
+
+// What another program wrote to the user's file, with what Qt changed in the copy since
+// the guard last left it (was) over it: each value Qt set or removed, as Qt's own write of
+// a file merges its changes into what the file holds.
+QByteArray mergedStore(const QByteArray &was, const QByteArray &now, const QByteArray &theirs)
+{
+    const QVariantMap before = storeValues(was);
+    const QVariantMap after = storeValues(now);
+    QVariantMap merged = storeValues(theirs);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key()))
+            merged.remove(it.key());
+    }
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+            merged.insert(it.key(), it.value());
+    }
+    return storeText(merged);
+}
+
 // What Qt wrote to the store's copy since the guard last left it reaches the user's file.
+// The file is read and written under its lock, as Qt writes it: what another program
+// wrote since the guard last saw the file is kept beneath Qt's changes, and comes into
+// the copy too.
 void publishStore(GuardedStore &entry)
 {
     if (!entry.copied || !entry.saved)
@@ -237,14 +297,30 @@ void publishStore(GuardedStore &entry)
     if (now == entry.copyMade)
         return;
     entry.copyMade = now;
+    const QByteArray ours = readOwnFile(entry.file);
     QString error;
-    if (!QDir().mkpath(QFileInfo(entry.userFile).absolutePath())
-        || !rewrite(entry.userFile, readOwnFile(entry.file), &error)) {
+    if (!QDir().mkpath(QFileInfo(entry.userFile).absolutePath())) {
+        logWarning(QStringLiteral("Settings: a change to %1 could not be saved: its folder could not be made")
+                       .arg(QFileInfo(entry.userFile).fileName()));
+        return;
+    }
+    QLockFile lock(entry.userFile + QStringLiteral(".lock"));
+    lock.tryLock(2000);
+    QByteArray merged = ours;
+    QByteArray theirs;
+    // One that is no regular file is replaced, as before.
+    if (stampOf(entry.userFile) != entry.userSeen
+        && clean(entry.userFile, entry.store.textOnlyGroup, &theirs, false) >= 0)
+        merged = mergedStore(entry.copyText, ours, theirs);
+    if (!rewrite(entry.userFile, merged, &error, true)) {
         logWarning(QStringLiteral("Settings: a change to %1 could not be saved: %2")
                        .arg(QFileInfo(entry.userFile).fileName(), error));
         return;
     }
     entry.userSeen = stampOf(entry.userFile);
+    entry.copyText = ours;
+    if (merged != ours)
+        writeStoreCopy(entry, merged);
 }
 
 // The user's file, when it changed since the guard last saw it (another program, a sync
@@ -440,7 +516,7 @@ bool recheckForQt(const QString &path)
         return recheckEntry(*entry, file);
     // A file no store has: guarded from now on as Qt's own store is.
     g.stores.push_back(
-        {Store{QSettings::NativeFormat, QString(), QString(), QString()}, file, file, {}, false, false, true, {}, {}});
+        {Store{QSettings::NativeFormat, QString(), QString(), QString()}, file, file, {}, false, false, true, {}, {}, {}});
     return recheckStore(g.stores.back());
 }
 
@@ -545,7 +621,7 @@ StoreGuard guardStores(QStringList *unsaved)
     for (const Store &store : stores) {
         const QString path = storeFile(store, userFolder());
         if (copies) {
-            g.stores.push_back({store, path, storeFile(store, copyFolder()), {}, false, false, true, {}, {}});
+            g.stores.push_back({store, path, storeFile(store, copyFolder()), {}, false, false, true, {}, {}, {}});
             GuardedStore &entry = g.stores.back();
             entry.copied = true;
             QByteArray kept;
@@ -565,7 +641,7 @@ StoreGuard guardStores(QStringList *unsaved)
         });
         // From now on every read of the store is checked again: another program may
         // write to the file while this one runs.
-        g.stores.push_back({store, path, path, {}, false, false, true, {}, {}});
+        g.stores.push_back({store, path, path, {}, false, false, true, {}, {}, {}});
         GuardedStore &entry = g.stores.back();
         QByteArray kept;
         const int refused = clean(path, store.textOnlyGroup, &kept);

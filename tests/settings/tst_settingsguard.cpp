@@ -665,6 +665,7 @@ enum class Race {
     StoreRead,   // the program's own store read
     QtStoreRead, // Qt's store, read by each file dialog made
     QuitWrite,   // the preferences written at the quit
+    QuitBesideOther, // written at the quit while another program writes the store
 };
 
 namespace {
@@ -702,6 +703,7 @@ void TestSettingsGuard::typedValueLandsAfterCheck_data()
     QTest::newRow("program's store read while renamed over") << int(Race::StoreRead);
     QTest::newRow("Qt's store read by file dialogs while renamed over") << int(Race::QtStoreRead);
     QTest::newRow("preference written at the quit, value after the check") << int(Race::QuitWrite);
+    QTest::newRow("preference written at the quit, another program's write beside it") << int(Race::QuitBesideOther);
 }
 
 void TestSettingsGuard::typedValueLandsAfterCheck()
@@ -724,6 +726,12 @@ void TestSettingsGuard::typedValueLandsAfterCheck()
         if (Race(race) == Race::QuitWrite) {
             const QByteArray after = TestSupport::readFile(home.filePath(ini));
             QVERIFY2(after.contains("OfflineMode=true") && !after.contains("crafted="), after.constData());
+        }
+        // The user's change and the other program's are both kept, its typed value not.
+        if (Race(race) == Race::QuitBesideOther) {
+            const QByteArray after = TestSupport::readFile(home.filePath(ini));
+            QVERIFY2(after.contains("OfflineMode=true") && after.contains("written=beside") && !after.contains("crafted="),
+                     after.constData());
         }
         return;
     }
@@ -753,6 +761,37 @@ void TestSettingsGuard::typedValueLandsAfterCheck()
         settings->sync();
         other.join();
         QVERIFY(landedAfter);
+        return;
+    }
+
+    if (Race(race) == Race::QuitBesideOther) {
+        const QString file = QDir::home().filePath(ini);
+        AppSettings *settings = AppSettings::instance();
+        const QString copy = SettingsFile::storeFilePath(QSettings::IniFormat, QStringLiteral("Havrel"),
+                                                         QStringLiteral("Tolvan"));
+        QVERIFY(copy != file);
+        // Another Qt program writes the store as Qt does, its lock held from its read to its
+        // write: it reads the file as the quit's check last saw it, and writes once the
+        // quit's write reached the program's copy (the quit then waits for the lock).
+        std::atomic<bool> holding{false};
+        std::atomic<bool> written{false};
+        std::thread other([&] {
+            QLockFile lock(file + QStringLiteral(".lock"));
+            if (!lock.tryLock(0))
+                return;
+            const QByteArray before = TestSupport::readFile(file);
+            holding = true;
+            if (waitUntil([&] { return TestSupport::readFile(copy).contains("OfflineMode=true"); }))
+                written = TestSupport::writeFile(file, before + "\n[Other]\nwritten=beside\ncrafted=" + kCrafted + "\n");
+            lock.unlock();
+        });
+        QVERIFY(waitUntil([&] { return holding.load(); }));
+        settings->setOfflineMode(true);
+        // The quit's write, as AppStartup::shutdown makes it, and the guard's last look.
+        settings->sync();
+        other.join();
+        QVERIFY(written);
+        SettingsFile::releaseStores();
         return;
     }
 
