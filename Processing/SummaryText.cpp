@@ -374,9 +374,23 @@ QString extractSummaryBlock(const QString &text)
     return text.mid(b, stop - b).trimmed();
 }
 
+namespace {
+
+// The part of a reply that holds the summary. The reply is cleaned as every model text is
+// before anything else is read of it: a summary's markers inside a thinking block are the
+// model's draft, and blocks inside a block are counted, whichever tags the model used, so
+// the text between an inner and the outer closing tag stays hidden.
+QString summaryPart(const QString &reply)
+{
+    const QString clean = withoutModelMarkup(reply);
+    return withoutModelMarkup(stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(clean))));
+}
+
+} // namespace
+
 QString cleanStructuredOutput(const QString &reply)
 {
-    QString t = withoutModelMarkup(stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(reply))));
+    QString t = summaryPart(reply);
 
     // The first list that matches at all decides where the summary starts.
     qsizetype p = firstMatch(list1(), t);
@@ -421,7 +435,7 @@ QString cleanOutput(const QString &reply, const QString &preset)
 {
     if (SummaryPresets::isStructured(preset))
         return cleanStructuredOutput(reply);
-    return withoutModelMarkup(stripThinkingMarkers(extractSummaryBlock(stripThinkingMarkers(reply)))).trimmed();
+    return summaryPart(reply).trimmed();
 }
 
 QString titleInput(const QString &text)
@@ -432,7 +446,7 @@ QString titleInput(const QString &text)
 
 QString titleFromReply(const QString &reply)
 {
-    return SummaryPresets::cleanTitle(stripThinkingMarkers(reply));
+    return SummaryPresets::cleanTitle(stripThinkingMarkers(withoutModelMarkup(reply)));
 }
 
 } // namespace SummaryText

@@ -67,6 +67,15 @@ inline QList<Case> cases()
          QStringLiteral("Plan  kept"), QStringLiteral("kept")},
         {"hidden format characters", hiddenFormat, QStringLiteral("Pay the invoice now, all of it"),
          QStringLiteral("invoice")},
+        {"nested bracketed blocks",
+         QStringLiteral("[Start thinking]a [Start thinking]b[End thinking] secretA hidden [End thinking]Answer plan"),
+         QStringLiteral("Answer plan"), QStringLiteral("Answer")},
+        {"a block inside a block of the other tags",
+         QStringLiteral("[Start thinking]a <think>b[End thinking] secretA hidden </think>Answer plan"),
+         QStringLiteral("Answer plan"), QStringLiteral("plan")},
+        {"a summary's markers inside a block",
+         QStringLiteral("Agreed.\n<think>\n<<<SUMMARY>>>\nhidden draft\n<<<END_SUMMARY>>>\n</think>\nThe plan stands"),
+         QStringLiteral("Agreed.\n\nThe plan stands"), QStringLiteral("stands")},
     };
 }
 
