@@ -125,7 +125,11 @@ Recording *RecordingManager::readRecordingRow(const QSqlQuery &query) const
     recording->setCreatedAt(fromDbDateTime(query.value(3)));
     recording->setTranscription(query.value(4).toString());
     recording->setTranscriptionCreatedAt(fromDbDateTime(query.value(5)));
-    recording->setSummary(query.value(6).toString());
+    // A summary is the model's text, shown clean wherever it goes (the chat reads it too):
+    // one kept by an earlier version with its thinking, or made of nothing else, reads as
+    // it shows, and one that cleans to nothing as none.
+    const QString summary = TextSanitize::cleanModelText(query.value(6).toString());
+    recording->setSummary(summary.trimmed().isEmpty() ? QString() : summary);
     recording->setSummaryCreatedAt(fromDbDateTime(query.value(7)));
     recording->setEditedTranscription(query.value(8).toString());
     recording->setNeedsProcessing(query.value(9).toLongLong() != 0);

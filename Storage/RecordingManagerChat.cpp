@@ -34,8 +34,13 @@ QVariantList RecordingManager::getChatMessages(int recordingId) const
     if (!execLogged(query, Logger::WARNING, QStringLiteral("Failed to query chat messages")))
         return list;
     while (query.next()) {
-        list.append(QVariantMap{{QStringLiteral("role"), query.value(0).toString()},
-                                {QStringLiteral("content"), query.value(1).toString()},
+        const QString role = query.value(0).toString();
+        // An answer is the model's text, as it shows (one an earlier version kept with its
+        // thinking too); a question is the user's, kept whole.
+        const QString content = query.value(1).toString();
+        list.append(QVariantMap{{QStringLiteral("role"), role},
+                                {QStringLiteral("content"),
+                                 role == QLatin1String("user") ? content : TextSanitize::cleanModelText(content)},
                                 {QStringLiteral("created_at"), query.value(2).toString()}});
     }
     return list;

@@ -221,6 +221,48 @@ private slots:
         openGate();
     }
 
+    // What an earlier version kept of a model's text before its clean-up, a summary and an
+    // answer, reaches the chat as it shows: the summary the model reads with a question
+    // about the recording or the library, the conversation shown and the earlier answers
+    // sent with the next question. A summary or an answer that cleans to nothing is none.
+    // The user's question is theirs, a thinking tag typed in it too.
+    void storedModelTextReadAsShown_data()
+    {
+        modelTextStreamedAndStored_data();
+        QTest::newRow("nothing but thinking") << QStringLiteral("<think>secretA hidden</think>") << QString();
+    }
+    void storedModelTextReadAsShown()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        const QString shown = clean.trimmed();
+        const QString question = QStringLiteral("Why <think> tags, [Start thinking] too?");
+        const int id = f->add("Weekly", {"We start."}, raw);
+        QVERIFY(f->store->addChatMessage(id, QStringLiteral("user"), question));
+        QVERIFY(f->store->addChatMessage(id, QStringLiteral("assistant"), raw));
+        const QStringList conversation = shown.isEmpty() ? QStringList{question} : QStringList{question, shown};
+
+        engine->setTranscriptionContext(QString(), id);
+        QStringList listed;
+        for (const QVariant &entry : engine->loadChatHistory())
+            listed.append(entry.toMap().value(QStringLiteral("content")).toString().trimmed());
+        QCOMPARE(listed, conversation);
+        closeGate();
+        QSignalSpy request(engine.get(), &ChatEngine::requestGeneration);
+        engine->sendMessage(QStringLiteral("How much?"));
+        QCOMPARE(request.size(), 1);
+        const ChatRequest sent = request.first().first().value<ChatRequest>();
+        QCOMPARE(sent.summary, shown);
+        QCOMPARE(sent.historyContents, conversation);
+        openGate();
+        QTRY_VERIFY(!engine->generating());
+
+        engine->setScope(QStringLiteral("all"));
+        const QList<LibrarySource> found = engine->gatherLibrary(QStringLiteral("start"));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().notes, shown);
+    }
+
     // Fixture pieces: leading newlines and thinking blocks never show; loading ends
     // with the first piece even inside a block; the visible text is the answer.
     void streamedPieces()

@@ -67,6 +67,10 @@ private slots:
         const int soiled = library.add({{"title", "Alpha"}, {"transcript", "We start."}, {"summary", raw}});
         const int kept = library.add({{"title", "Beta"}, {"transcript", "We start."}, {"summary", clean}});
         QVERIFY(soiled > 0 && kept > 0);
+        // Read as the review screen and the chat read a recording.
+        const std::unique_ptr<Recording> recording(store->getRecording(soiled));
+        QVERIFY(recording);
+        QCOMPARE(recording->summary(), clean);
         for (const QString &query : {word, QStringLiteral("hidden"), QStringLiteral("plan")}) {
             for (const bool fullText : {true, false}) {
                 const QHash<int, RecordingManager::SearchHit> hits = store->searchHits(query, {soiled, kept}, fullText);
@@ -172,6 +176,29 @@ private slots:
         model.refresh();
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.data(model.index(0, 0), RecordingModel::TitleRole).toString(), shown);
+    }
+
+    // A summary that cleans to nothing (an earlier version kept one of only thinking) is
+    // no summary where a recording is read: the review offers to write one, where it
+    // showed an empty summary without a way to another.
+    void summaryOfNothingButThinking_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a block") << QStringLiteral("<think>Budget talk</think>");
+        QTest::newRow("a block and blanks") << QStringLiteral(" \n[Start thinking]x[End thinking]  ");
+        QTest::newRow("a block never closed") << QStringLiteral("<think>## Summary\nBudget");
+        QTest::newRow("hidden characters only") << QStringLiteral("\u202E\u200B\uFEFF");
+    }
+    void summaryOfNothingButThinking()
+    {
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        ReviewLibrary library(dir.filePath(QStringLiteral("shots")), nullptr);
+        const int id = library.add({{"title", "Weekly"}, {"transcript", "We start."}, {"summary", stored}});
+        QVERIFY(id > 0);
+        const std::unique_ptr<Recording> recording(library.recordingManager()->getRecording(id));
+        QVERIFY(recording);
+        QVERIFY2(!recording->hasSummary(), qPrintable(recording->summary()));
     }
 
     // An export's file name keeps no character that draws nothing, whoever wrote the

@@ -93,6 +93,25 @@ ChatFixture {
         verify(soiled.answer.equals(clean.answer), "the answer is drawn otherwise than its clean text")
     }
 
+    // A summary an earlier version kept of nothing but thinking is no summary: the turn
+    // offers to write one, where it showed an empty summary with no way to another.
+    function test_summaryOfNothingButThinkingOffersOne_data() {
+        return [
+            { tag: "a block", stored: "<think>Budget talk</think>" },
+            { tag: "a block never closed", stored: "\n[Start thinking] ## Summary\nBudget" },
+            { tag: "hidden characters", stored: "\u202E\u200B" }
+        ]
+    }
+    function test_summaryOfNothingButThinkingOffersOne(data) {
+        const id = open({ summary: data.stored })
+        compare(screen.summaryContent, "")
+        compare(shown("summaryMessage"), false)
+        compare(shown("generateSummaryButton"), true)
+        click(child("generateSummaryButton"))
+        compare(store.peekRerunRequest(id).stage, "summary")
+        store.cancelProcessing(id)
+    }
+
     // In a narrow window (the panel is a third of it) the summary's state lines wrap
     // inside the panel instead of running off its edge.
     function test_summaryLinesFitANarrowPanel_data() {
