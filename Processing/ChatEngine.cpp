@@ -659,11 +659,12 @@ void ChatEngine::onWorkerFinished(quint64 number, const QString &)
 void ChatEngine::onWorkerFailed(quint64 number, const QString &error, int kind)
 {
     if (number != m_currentNumber) {
-        log(Logger::INFO, QStringLiteral("[ChatEngine] a cancelled request ended with: %1").arg(error));
+        log(Logger::INFO,
+            QStringLiteral("[ChatEngine] a cancelled request ended with: %1").arg(Logger::withHandedFileTags(error)));
         return;
     }
     m_currentNumber = 0;
-    log(Logger::CRITICAL, QStringLiteral("[ChatEngine] generation failed: %1").arg(error));
+    log(Logger::CRITICAL, QStringLiteral("[ChatEngine] generation failed: %1").arg(Logger::withHandedFileTags(error)));
     setIdle();
     resetStreamState();
     dropPendingUserTurn();

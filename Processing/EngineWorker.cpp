@@ -1,4 +1,5 @@
 #include "Processing/EngineWorker.h"
+#include "Utils/Logger.h"
 
 #include <QDebug>
 
@@ -116,7 +117,7 @@ void TaskManager::onFailed(const QString &taskId, const QString &errorMessage)
     update(taskId, Status::Failed, -1, &errorMessage);
     emit taskFailed(taskId, errorMessage);
     if (m_reporting.debugLines)
-        qDebug() << "Task failed:" << taskId << "Error:" << errorMessage;
+        qDebug() << "Task failed:" << taskId << "Error:" << Logger::withHandedFileTags(errorMessage);
 }
 
 void TaskManager::onCancelled(const QString &taskId)

@@ -193,6 +193,8 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
         return true;
     freeModel();
     ComputeDevices::loadDeviceBackends();
+    // Its failures and llama's lines name the file.
+    Logger::handFile(params.modelPath);
 
     const QFileInfo info(params.modelPath);
     if (params.modelPath.isEmpty() || !info.exists() || !info.isFile()) {
@@ -256,7 +258,6 @@ bool LlamaContext::ensureModel(const LlamaParams &params, QString &error)
     const bool injected = faultHook && faultHook("load", backend);
     if (!injected) {
         try {
-            Logger::handFile(params.modelPath);
             model = llama_model_load_from_file(params.modelPath.toUtf8().constData(), mp);
         } catch (const std::exception &e) {
             logLine(Logger::CRITICAL, QStringLiteral("llama: loading the model failed: %1").arg(QString::fromUtf8(e.what())));

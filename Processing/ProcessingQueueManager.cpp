@@ -232,8 +232,8 @@ void ProcessingQueueManager::processNextInQueue()
     }
     if (!chosen) {
         qWarning().noquote() << "ProcessingQueueManager: required AI model(s) missing — pausing queue."
-                             << "whisper=" + configuredModelPath(QStringLiteral("whisper"))
-                             << "llama=" + configuredModelPath(QStringLiteral("llama"));
+                             << "whisper=" + Logger::pathTag(configuredModelPath(QStringLiteral("whisper")))
+                             << "llama=" + Logger::pathTag(configuredModelPath(QStringLiteral("llama")));
         emit modelsUnavailable(QStringLiteral("models_missing"));
         stopProcessing();
         return;
@@ -259,6 +259,9 @@ void ProcessingQueueManager::processNextInQueue()
     qDebug() << "Processing recording ID:" << id;
 
     const QString path = chosen->filePath();
+    // The job's failures name its files.
+    for (const QString &file : {path, passModelPath(QStringLiteral("whisper")), passModelPath(QStringLiteral("llama"))})
+        Logger::handFile(file);
     if (!QFileInfo(path).isFile()) {
         qCritical() << "Audio file does not exist:" << Logger::pathTag(path);
         failCurrentRecording(QStringLiteral("Audio file not found: ") + path, QStringLiteral("audio_missing"),
@@ -492,7 +495,7 @@ void ProcessingQueueManager::failCurrentRecording(const QString &error, const QS
     if (c < 1)
         return;
 
-    qCritical() << "Failed processing for recording ID:" << c << "Error:" << error;
+    qCritical() << "Failed processing for recording ID:" << c << "Error:" << Logger::withHandedFileTags(error);
     abandonDiarization(c);
     m_recordings->clearTranscriptCheckpoint(c);
     cancelConversion();
@@ -520,7 +523,7 @@ void ProcessingQueueManager::waitForModel(const QString &error)
         return;
     qWarning().noquote() << QStringLiteral("[Queue] recording %1 waits for a model file that can be used: %2")
                                 .arg(c)
-                                .arg(error);
+                                .arg(Logger::withHandedFileTags(error));
     abandonDiarization(c);
     m_recordings->clearTranscriptCheckpoint(c);
     cancelConversion();

@@ -294,7 +294,7 @@ void ProcessingQueueManager::onTranscriptionTaskFailed(const QString &taskId, co
         return;
     m_transcriptionTaskId.clear();
     discardConvertedAudio();
-    qCritical() << "Transcription failed:" << errorMessage;
+    qCritical() << "Transcription failed:" << Logger::withHandedFileTags(errorMessage);
     captureEngineUsed();
     QString reason = QStringLiteral("transcription_engine");
     if (errorMessage == QLatin1String("No speech found in this recording"))
@@ -714,13 +714,15 @@ void ProcessingQueueManager::onSummaryTaskFailed(const QString &taskId, const QS
     if (const auto title = m_titleJobs.constFind(taskId); title != m_titleJobs.constEnd()) {
         const int recordingId = *title;
         m_titleJobs.erase(title);
-        qWarning().noquote() << QStringLiteral("[Queue] title for recording %1 failed: %2").arg(recordingId).arg(errorMessage);
+        qWarning().noquote() << QStringLiteral("[Queue] title for recording %1 failed: %2")
+                                    .arg(recordingId)
+                                    .arg(Logger::withHandedFileTags(errorMessage));
         return;
     }
     if (taskId.isEmpty() || taskId != m_summaryTaskId)
         return;
     m_summaryTaskId.clear();
-    qCritical() << "Summary failed:" << errorMessage;
+    qCritical() << "Summary failed:" << Logger::withHandedFileTags(errorMessage);
     m_report.summaryError = summaryErrorCode(errorMessage);
     m_summaryFailures.insert(m_currentRecordingId, m_report.summaryError);
     failCurrentRecording(QStringLiteral("Summary failed: ") + errorMessage, QStringLiteral("summary_engine"),

@@ -89,7 +89,7 @@ void TranscriptionWorker::runTask(const TranscriptionTask &task)
         config.modelPath = task.modelPathOverride;
     m_engine->setConfig(config);
     qDebug() << "Processing task:" << task.id << "Input:" << Logger::pathTag(task.inputPath) << "Output:" << Logger::pathTag(task.outputPath)
-             << "Model:" << config.modelPath;
+             << "Model:" << Logger::pathTag(config.modelPath);
     m_engine->transcribe(task);
 }
 
@@ -116,7 +116,7 @@ void TranscriptionWorker::onTranscriptionCompleted(const QString &taskId, const 
 
 void TranscriptionWorker::onTranscriptionFailed(const QString &taskId, const QString &errorMessage)
 {
-    qDebug() << "Transcription failed:" << taskId << "Error:" << errorMessage;
+    qDebug() << "Transcription failed:" << taskId << "Error:" << Logger::withHandedFileTags(errorMessage);
     QMutexLocker lock(&m_mutex);
     const bool cancelled = m_jobs.finish(taskId);
     lock.unlock();

@@ -547,6 +547,8 @@ void WhisperEngine::transcribe(const TranscriptionTask &task)
     m_exclusionReason.clear();
     clearJobState();
 
+    // Its failure may name the sound file.
+    Logger::handFile(task.inputPath);
     QString failure;
     TranscriptionResult result;
     runJob(&failure, &result);

@@ -138,6 +138,8 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     setLoadRecord(QString(), QString());
     m_backend.clear();
     ComputeDevices::loadDeviceBackends();
+    // Its failures and whisper's lines name the file.
+    Logger::handFile(m_config.modelPath);
 
     const QFileInfo file(m_config.modelPath);
     if (!file.exists() || !file.isFile()) {
@@ -207,7 +209,6 @@ bool WhisperEngine::ensureModelLoaded(QString *error)
     }
     if (!injected) {
         try {
-            Logger::handFile(m_config.modelPath);
             m_ctx = whisper_init_from_file_with_params(m_config.modelPath.toUtf8().constData(), cp);
         } catch (const std::exception &e) {
             log(Logger::CRITICAL, QStringLiteral("whisper: loading the model failed: %1").arg(QString::fromUtf8(e.what())));
@@ -302,7 +303,7 @@ bool WhisperEngine::recoverFromGpuFailure(const QString &step, const QString &re
             log(Logger::WARNING, QStringLiteral("whisper: %1 failed on %2; video memory was freed, trying it again").arg(step, m_deviceLabel));
             if (ensureModelLoaded(error))
                 return true;
-            log(Logger::WARNING, QStringLiteral("whisper: %1").arg(*error));
+            log(Logger::WARNING, QStringLiteral("whisper: %1").arg(Logger::withHandedFileTags(*error)));
             releaseModel();
         }
     }
@@ -313,7 +314,7 @@ bool WhisperEngine::recoverFromGpuFailure(const QString &step, const QString &re
         m_exclusionReason = reason;
         if (ensureModelLoaded(error))
             return true;
-        log(Logger::WARNING, QStringLiteral("whisper: %1").arg(*error));
+        log(Logger::WARNING, QStringLiteral("whisper: %1").arg(Logger::withHandedFileTags(*error)));
         releaseModel();
         if (m_backend.isEmpty())
             return false;

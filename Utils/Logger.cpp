@@ -366,20 +366,34 @@ QString Logger::pathTag(const QString &path)
     return tag + fileTag(name);
 }
 
+namespace {
+
+// The whole path (also inside "file:…"), in the forms a tool may echo.
+void tagPathForms(QString &out, const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString &form : {path, absolute, QDir::toNativeSeparators(path), QDir::cleanPath(path)}) {
+        if (form.contains(QLatin1Char('/')) || form.contains(QLatin1Char('\\')))
+            out.replace(form, Logger::pathTag(path));
+    }
+}
+
+void tagName(QString &out, const QString &path)
+{
+    const QString name = lastPathPart(path);
+    if (!name.isEmpty())
+        out.replace(name, Logger::fileTag(name));
+}
+
+} // namespace
+
 QString Logger::withFileTag(const QString &text, const QString &path)
 {
     if (text.isEmpty() || path.isEmpty())
         return text;
     QString out = text;
-    // The whole path first (also inside "file:…"), in the forms a tool may echo.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    for (const QString &form : {path, absolute, QDir::toNativeSeparators(path), QDir::cleanPath(path)}) {
-        if (form.contains(QLatin1Char('/')) || form.contains(QLatin1Char('\\')))
-            out.replace(form, pathTag(path));
-    }
-    const QString name = lastPathPart(path);
-    if (!name.isEmpty())
-        out.replace(name, fileTag(name));
+    tagPathForms(out, path);
+    tagName(out, path);
     return out;
 }
 
@@ -421,11 +435,20 @@ QString Logger::withHandedFileTags(const QString &text)
         QMutexLocker lock(&handedMutex());
         files = handedFiles();
     }
-    // Longest first, so that a file whose path holds another's is named whole.
-    std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    if (text.isEmpty() || files.isEmpty())
+        return text;
+    // Every path before any name alone, so that a file's name met in another's path
+    // leaves that path whole; longest first, so that a path holding another is too.
+    const auto longestFirst = [](const QString &a, const QString &b) { return a.size() > b.size(); };
+    std::stable_sort(files.begin(), files.end(), longestFirst);
     QString out = text;
     for (const QString &path : std::as_const(files))
-        out = withFileTag(out, path);
+        tagPathForms(out, path);
+    std::stable_sort(files.begin(), files.end(), [&longestFirst](const QString &a, const QString &b) {
+        return longestFirst(lastPathPart(a), lastPathPart(b));
+    });
+    for (const QString &path : std::as_const(files))
+        tagName(out, path);
     return out;
 }
 

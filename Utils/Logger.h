@@ -52,8 +52,9 @@ public:
     // tag, so no word of the name is left to the scrubber's guess.
     static QString withFileTag(const QString &text, const QString &path);
     // A file the program hands a library that writes log lines of its own
-    // (whisper.cpp, llama.cpp): from now on withHandedFileTags names it there by
-    // its tag, as withFileTag does. The last few files handed over are kept.
+    // (whisper.cpp, llama.cpp), or a job whose failure's text names it: from now
+    // on withHandedFileTags names it there by its tag, as withFileTag does. The
+    // last few files handed over are kept.
     static void handFile(const QString &path);
     static QString withHandedFileTags(const QString &text);
     // A whole folder known to be one: a hidden folder's label, with the library's
