@@ -94,6 +94,13 @@ start_test_services() {
            XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
+    # Sessions that share this root share its /tmp, but each has its own process ids:
+    # another session's Xvfb finds this one's display lock held by no process it can
+    # see, takes the display as stale and replaces its socket. The sockets folder is
+    # this session's own (a tmpfs in its mount namespace), so each keeps its display.
+    mkdir -p /tmp/.X11-unix
+    mount -t tmpfs -o size=1m,mode=1777 tmpfs /tmp/.X11-unix 2>/dev/null \
+        || say "note: the X11 sockets folder is shared with other sessions (no mount rights)"
     start_xvfb
     start_session_services
 
