@@ -15,6 +15,7 @@
 
 #include "Setup/TrailingHash.h"
 #include "Utils/BoundedReply.h"
+#include "Utils/StrayRelay.h"
 #include "Utils/WorkerThread.h"
 
 namespace {
@@ -112,6 +113,7 @@ private:
     bool m_replyFinished = false;
     bool m_done = false;
     bool m_returnEnd = false;
+    bool m_relayed = false;
 };
 
 class Channel : public QObject
@@ -123,9 +125,13 @@ public:
         // ends with it: what the thread of an aborted request still read from a
         // server that kept sending never counts against the next one's watch.
         auto *network = new QNetworkAccessManager;
+        BoundedReply::guardManager(*network);
         QNetworkReply *reply = network->get(request);
-        // Qt's network thread reads no further ahead than this, whatever the server sends.
-        reply->setReadBufferSize(readBuffer);
+        // Qt's network thread reads no further ahead than this, whatever the server
+        // sends. Through a relay, which holds the server back instead (see tellBody),
+        // none is set: Qt's socket to a proxy may keep what it held back unread.
+        if (!StrayRelay::of(network))
+            reply->setReadBufferSize(readBuffer);
         // Nor does what comes without body (an endless chunk-size line) pass the
         // watch's bound: each piece of body read is told to it.
         BoundedReply::watchStray(reply);
@@ -155,6 +161,7 @@ Pump::Pump(Channel *channel, quint64 id, QNetworkReply *reply, qint64 readBuffer
     , m_reply(reply)
     , m_proxy(proxy)
     , m_readBuffer(readBuffer)
+    , m_relayed(StrayRelay::of(reply->manager()) != nullptr)
 {
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPauseMs);
@@ -282,13 +289,17 @@ void Pump::drain()
         m_hashTold = file->pos();
         m_target.hash->advance(m_hashTold);
     }
+    if (m_relayed)
+        tellBody();
 }
 
 // What reached the reply is body, read or not: the watch on what comes without
-// body counts it as soon as it is here, not once this thread got round to it.
+// body counts it as soon as it is here, not once this thread got round to it. A
+// relay hears only of what was taken, so that a reply without a read buffer of its
+// own holds no more than the bound while the disk keeps this thread.
 void Pump::tellBody()
 {
-    const qint64 arrived = m_taken + (m_reply->isOpen() ? m_reply->bytesAvailable() : 0);
+    const qint64 arrived = m_taken + (m_reply->isOpen() && !m_relayed ? m_reply->bytesAvailable() : 0);
     if (arrived > m_bodyTold) {
         BoundedReply::bodyTaken(m_reply, arrived - m_bodyTold);
         m_bodyTold = arrived;

@@ -10,6 +10,8 @@
 #include <atomic>
 
 #include "Utils/BoundedReplyThread.h"
+#include "Utils/StrayRelay.h"
+#include "Utils/linux/NetworkReads.h"
 
 namespace {
 
@@ -67,9 +69,12 @@ public:
             cut(m_reply, "too_large");
     }
 
+    // Through a relay, which holds what comes past the body taken by construction,
+    // the reply gets no read buffer of its own: Qt's socket to a proxy may keep
+    // what the buffer held back unread until more comes.
     void applyReadBuffer()
     {
-        if (m_reply->isRunning())
+        if (m_reply->isRunning() && !StrayRelay::of(m_reply->manager()))
             m_reply->setReadBufferSize(m_bufferSize);
     }
 
@@ -114,7 +119,11 @@ void watch(QNetworkReply *reply, const BoundedReply::Limits &limits)
 
     auto *deadline = new QTimer(reader);
     deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cut(reply, "deadline"); });
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+        // Held back by the relay all this while: it brought what was no body.
+        const StrayRelay *relay = StrayRelay::of(reply->manager());
+        cut(reply, relay && relay->holding() ? "too_large" : "deadline");
+    });
     QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
     const int cap = s_deadlineCapMs.load();
     deadline->start(cap > 0 ? qMin(cap, limits.deadlineMs) : limits.deadlineMs);
@@ -137,6 +146,12 @@ void watchStray(QNetworkReply *reply)
 void bodyTaken(QNetworkReply *reply, qint64 bytes)
 {
     BoundedReplyThread::bodyTaken(reply, bytes);
+}
+
+void guardManager(QNetworkAccessManager &network)
+{
+    if (!NetworkReads::available())
+        StrayRelay::guard(network);
 }
 
 qint64 strayBytesBound()

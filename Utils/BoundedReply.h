@@ -33,7 +33,10 @@ class QObject;
 // reader took, from its last piece of body, is looked at every few milliseconds
 // there, and the reply is cut ("too_large") once it passes a bound
 // (strayBytesBound) that a head and TLS framing stay far below: nothing of it
-// waits for the caller's thread, and no other transfer is counted with it.
+// waits for the caller's thread, and no other transfer is counted with it. Where
+// the system does not count a thread's reads, the manager reads through a relay
+// that forwards no more than the bound past the body taken instead; a reply held
+// so until its deadline is cut as too large.
 namespace BoundedReply {
 
 struct Limits
@@ -64,6 +67,11 @@ qint64 readBufferSize(qint64 maxBytes);
 // cutReason "too_large".
 void watchStray(QNetworkReply *reply);
 void bodyTaken(QNetworkReply *reply, qint64 bytes);
+// For such a reply, before it is sent through a manager of its own: where the
+// system does not tell what a thread read, so that the watch cannot count, the
+// manager reads through a relay that holds what comes without body within the
+// bound by construction (StrayRelay). Changes nothing elsewhere.
+void guardManager(QNetworkAccessManager &network);
 // The most a watched reply lets come without body before it is cut.
 qint64 strayBytesBound();
 // Every deadline at most this long from now on; 0 lifts the cap. Lets a test

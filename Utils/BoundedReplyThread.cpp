@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Utils/BoundedReply.h"
+#include "Utils/StrayRelay.h"
 #include "Utils/linux/NetworkReads.h"
 
 namespace {
@@ -339,6 +340,8 @@ public:
     {
         m_network = std::make_unique<QNetworkAccessManager>();
         m_network->setProxy(m_setup.proxy);
+        // Where no thread's reads can be counted, a relay holds them.
+        BoundedReply::guardManager(*m_network);
         const std::vector<long> before = NetworkReads::available() ? NetworkReads::threads() : std::vector<long>();
         m_reply = m_setup.operation == QNetworkAccessManager::PostOperation
             ? m_network->post(m_setup.request, m_setup.data)
@@ -523,6 +526,8 @@ void bodyTaken(QNetworkReply *reply, qint64 bytes)
 {
     if (!reply || bytes <= 0)
         return;
+    if (StrayRelay *relay = StrayRelay::of(reply->manager()))
+        relay->bodyTaken(bytes);
     if (auto *watch = reply->findChild<PrivateWatch *>(QString(), Qt::FindDirectChildrenOnly)) {
         watch->bodyTaken(bytes);
     } else if (auto *handle = reply->findChild<ForeignHandle *>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -99,7 +99,16 @@ namespace NetworkReads {
 
 bool available()
 {
-    static const bool counted = ::access("/proc/self/io", R_OK) == 0;
+    // The watch reads each network thread's own files: a process whose own count
+    // can be read (a kernel that counts the process, not each thread) is not enough.
+    static const bool counted = [] {
+        const int fd = openTaskFile(long(::gettid()), "io");
+        std::string io;
+        const bool read = fd >= 0 && readNow(fd, &io) && io.find("rchar:") != std::string::npos;
+        if (fd >= 0)
+            ::close(fd);
+        return read;
+    }();
     return counted;
 }
 
