@@ -220,7 +220,7 @@ Rectangle {
         refreshRecordingFolder()
         if (updateAudioSource && id !== audioRecordingId) {
             playerHost.active = true
-            audioPlayer.source = ReviewText.localFileUrl(recording.filePath)
+            audioPlayer.source = ReviewText.playbackUrl(recording.filePath)
             audioRecordingId = id
         }
     }

@@ -163,6 +163,12 @@ QString ReviewText::localFileUrl(const QString &path)
     return QString::fromLatin1(QUrl::fromLocalFile(absolute).toEncoded(QUrl::FullyEncoded));
 }
 
+QString ReviewText::playbackUrl(const QString &path)
+{
+    Logger::handFile(path);
+    return localFileUrl(path);
+}
+
 bool ReviewText::fileExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();

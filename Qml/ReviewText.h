@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE static int segmentIndexAtTime(const QVariantList &segments, double t);
     // A file URL for the media player, every byte a URL path cannot hold escaped.
     Q_INVOKABLE static QString localFileUrl(const QString &path);
+    // The player's address for a recording: the file is handed to the log too, so
+    // the media back end's lines about it (FFmpeg's "Input #0 … from '…'") name it
+    // by its tag.
+    Q_INVOKABLE static QString playbackUrl(const QString &path);
     // Whether the recording's audio file is there to play.
     Q_INVOKABLE static bool fileExists(const QString &path);
     // Model text as it is kept, its raw Markdown as the Copy of a summary or an answer

@@ -282,7 +282,8 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext &context, c
         // Raised by the logger's own work on this thread: the console only, never back into the logger.
         writeConsole(level, formatMessage(level, message, source));
     } else {
-        instance()->log(level, message, source);
+        // A file the program handed a library (a recording to the media player) by its tag.
+        instance()->log(level, withHandedFileTags(message), source);
     }
     if (type == QtFatalMsg)
         std::abort();
@@ -368,11 +369,24 @@ QString Logger::pathTag(const QString &path)
 
 namespace {
 
+// A text as qDebug() quotes it, as Qt's messages about a file (FFmpeg's among them) hold it.
+QString debugQuoted(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    out.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    out.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    out.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return out;
+}
+
 // The whole path (also inside "file:…"), in the forms a tool may echo.
 void tagPathForms(QString &out, const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    for (const QString &form : {path, absolute, QDir::toNativeSeparators(path), QDir::cleanPath(path)}) {
+    for (const QString &form : {path, absolute, QDir::toNativeSeparators(path), QDir::cleanPath(path),
+                                debugQuoted(absolute)}) {
         if (form.contains(QLatin1Char('/')) || form.contains(QLatin1Char('\\')))
             out.replace(form, Logger::pathTag(path));
     }
@@ -381,8 +395,12 @@ void tagPathForms(QString &out, const QString &path)
 void tagName(QString &out, const QString &path)
 {
     const QString name = lastPathPart(path);
-    if (!name.isEmpty())
-        out.replace(name, Logger::fileTag(name));
+    if (name.isEmpty())
+        return;
+    out.replace(name, Logger::fileTag(name));
+    const QString quoted = debugQuoted(name);
+    if (quoted != name)
+        out.replace(quoted, Logger::fileTag(name));
 }
 
 } // namespace

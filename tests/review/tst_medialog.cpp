@@ -3,7 +3,9 @@
 // the program's settled environment has Qt's media back end hand them to Qt's logging.
 // The player runs in a child of this test, whose terminal output the test reads.
 #include "App/AppStartup.h"
+#include "Qml/ReviewText.h"
 #include "Utils/Logger.h"
+#include "tests/support/AwkwardFileNames.h"
 
 #include "ChildRun.h"
 #include "TestSupport.h"
@@ -25,6 +27,7 @@ class TestMediaLog : public QObject
 
 private slots:
     void ffmpegMessagesReachTheLog();
+    void playedRecordingNamedByItsTag();
 };
 
 void TestMediaLog::ffmpegMessagesReachTheLog()
@@ -52,6 +55,52 @@ void TestMediaLog::ffmpegMessagesReachTheLog()
     QVERIFY2(child.output.contains("FFmpeg log: Input #0"), child.output.constData());
     // ...whose lines never name the folder it is in.
     QVERIFY2(!child.output.contains("ACME Layoffs"), child.output.constData());
+}
+
+// A recording named in any shape, opened for playback as the review opens it:
+// FFmpeg's lines about it ("Input #0, flac, from '…':") name it by its tag, so no
+// word of its name or folder reaches the log.
+void TestMediaLog::playedRecordingNamedByItsTag()
+{
+    if (qEnvironmentVariableIsSet(kChildSwitch)) {
+        int argc = 1;
+        char name[] = "Tolvan";
+        char *argv[] = {name, nullptr};
+        const AppStartup settled(argc, argv);
+        qInstallMessageHandler(Logger::messageHandler);
+        const QString path = qEnvironmentVariable(kChildSwitch);
+        QMediaPlayer player;
+        player.setSource(QUrl(ReviewText::playbackUrl(path)));
+        QTRY_VERIFY_WITH_TIMEOUT(player.mediaStatus() == QMediaPlayer::LoadedMedia, 60000);
+        // The tag as this process makes it, for the parent to find.
+        qInfo("tag of the recording: %s", qUtf8Printable(Logger::pathTag(path)));
+        return;
+    }
+    TestSupport::TempHome home;
+    const QString folder = home.makeDir(QStringLiteral("Clients/ACME Layoffs"));
+    const QString tone = home.filePath(QStringLiteral("tone.flac"));
+    QVERIFY(TestSupport::makeTone(tone, 2.0));
+    // The shapes whose quotes and brackets meet FFmpeg's own quotes around the path.
+    for (const AwkwardFileNames::Name &name : AwkwardFileNames::names()) {
+        if (!name.name.contains(QLatin1Char('\'')) && !name.name.contains(QLatin1Char('"'))
+            && !name.name.contains(QLatin1Char('[')))
+            continue;
+        const QString recording = folder + QLatin1Char('/') + name.name;
+        QFile::remove(recording);
+        QVERIFY(QFile::copy(tone, recording));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildSwitch), recording);
+        env.remove(QStringLiteral("QT_FFMPEG_DEBUG"));
+        const TestSupport::ChildRun child = TestSupport::runThisFunctionAgain(env, 120000);
+        QVERIFY2(child.passed, child.output.constData());
+        const QString output = QString::fromUtf8(child.output);
+        const qsizetype at = output.indexOf(QStringLiteral("tag of the recording: "));
+        QVERIFY(at >= 0);
+        const QString tag = output.mid(at + 22, output.indexOf(QLatin1Char('\n'), at) - at - 22);
+        QVERIFY2(output.contains(QStringLiteral("from '%1'").arg(tag)), qPrintable(output));
+        for (const QString &word : name.words + QStringList{QStringLiteral("ACME"), QStringLiteral("Layoffs")})
+            QVERIFY2(!output.contains(word, Qt::CaseInsensitive), qPrintable(output));
+    }
 }
 
 QTEST_MAIN(TestMediaLog)
