@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <algorithm>
+
 ReviewText::ReviewText(QObject *parent)
     : QObject(parent)
 {
@@ -293,8 +295,10 @@ QString ReviewText::exportFileName(const QString &title, const QString &suffix)
             name += forbidden.contains(c) ? QChar(u'_') : c;
         }
     }
-    // Only blanks and dots would name no file, or a hidden one.
-    if (name.count(u'.') + name.count(u' ') == name.size() || name.trimmed().isEmpty())
+    // Only blanks, dots and characters that draw nothing (the joiners a title keeps) would
+    // name no file, or one that looks hidden.
+    const auto drawsNothing = [](QChar c) { return c == u'.' || c.isSpace() || c.category() == QChar::Other_Format; };
+    if (std::all_of(name.cbegin(), name.cend(), drawsNothing))
         name = QStringLiteral("Recording");
     // At least one character of the title stays, whatever the suffix.
     const qsizetype room = qMax<qsizetype>(255 - 1 - suffix.toUtf8().size(), 1);

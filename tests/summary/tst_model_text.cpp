@@ -216,6 +216,8 @@ private slots:
         QTest::newRow("joiners stay") << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645 \U0001F469\u200D\U0001F4BB")
                                       << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645 \U0001F469\u200D\U0001F4BB.pdf");
         QTest::newRow("nothing else") << QStringLiteral("\u202E\u200B") << QStringLiteral("Recording.pdf");
+        QTest::newRow("joiners alone") << QStringLiteral("\u200D\u200C\u200D") << QStringLiteral("Recording.pdf");
+        QTest::newRow("joiners, dots and blanks") << QStringLiteral("\u200D. \u200C.\u202E") << QStringLiteral("Recording.pdf");
     }
     void exportNameWithoutHiddenCharacters()
     {
