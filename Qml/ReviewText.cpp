@@ -186,6 +186,11 @@ QString ReviewText::withoutImages(const QString &markdown)
     return ModelMarkdown::withoutImages(markdown);
 }
 
+QString ReviewText::questionWithoutImages(const QString &text)
+{
+    return ModelMarkdown::typedWithoutImages(text);
+}
+
 QString ReviewText::modelMarkdownHtml(const QString &markdown)
 {
     return ModelMarkdown::toSafeHtml(markdown);

@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE static QString cleanModelText(const QString &text);
     // Model Markdown as shown and copied, and as rich text that loads nothing.
     Q_INVOKABLE static QString withoutImages(const QString &markdown);
+    // A chat question as copied and exported: the user's own text (ModelMarkdown::typedWithoutImages).
+    Q_INVOKABLE static QString questionWithoutImages(const QString &text);
     Q_INVOKABLE static QString modelMarkdownHtml(const QString &markdown);
     // Opens a link of model text in the browser: http and https only; false for
     // anything else.

@@ -123,7 +123,12 @@ QString withoutImages(const QString &markdown)
     if (markdown.isEmpty())
         return markdown;
     // A summary or answer stored before its clean-up still shows clean.
-    QString text = TextSanitize::cleanModelText(markdown);
+    return typedWithoutImages(TextSanitize::cleanModelText(markdown));
+}
+
+QString typedWithoutImages(const QString &markdown)
+{
+    QString text = markdown;
     if (text.contains(u'!') || text.contains(u'<')) {
         text = replaceImages(text);
         static const QRegularExpression imgTag(QStringLiteral("<img\\b[^>]*>?"),

@@ -18,6 +18,10 @@ namespace ModelMarkdown {
 // Time and memory grow with the length of the text (n log n at most), however
 // the brackets nest.
 QString withoutImages(const QString &markdown);
+// The same form of what the user typed (a chat question), which is theirs and no model
+// text: images become their alt text and line breaks hard ones, every other character
+// stays, a thinking tag typed in it too.
+QString typedWithoutImages(const QString &markdown);
 
 // A text document that loads no resource: an image or style sheet it names is
 // never read, from the disk or anywhere else. Exports lay out model text in one.

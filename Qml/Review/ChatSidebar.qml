@@ -106,6 +106,13 @@ Rectangle {
         return index > 0 && turns[index - 1].role === "user" ? [index - 1, index] : null
     }
 
+    // A turn's text as copied and exported: an answer is the model's text, a question the
+    // user's own, kept whole.
+    function turnText(turn) {
+        const content = String(turn.content ?? "")
+        return (turn.role === "user" ? ReviewText.questionWithoutImages(content) : ReviewText.withoutImages(content)).trim()
+    }
+
     function messagesAsText(indices) {
         const parts = []
         for (let i = 0; i < indices.length; ++i) {
@@ -117,7 +124,7 @@ Rectangle {
                 continue
             }
             const turn = turns[index]
-            const text = turn ? ReviewText.withoutImages(String(turn.content ?? "")).trim() : ""
+            const text = turn ? turnText(turn) : ""
             if (text.length > 0)
                 parts.push((turn.role === "user" ? qsTr("Q:") : qsTr("A:")) + " " + text)
         }
@@ -212,7 +219,7 @@ Rectangle {
         const parts = []
         for (const index of indices) {
             const turn = turns[index]
-            const text = turn ? ReviewText.withoutImages(String(turn.content ?? "")).trim() : ""
+            const text = turn ? turnText(turn) : ""
             if (text.length === 0)
                 continue
             if (turn.role !== "user") {

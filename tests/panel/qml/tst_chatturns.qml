@@ -140,6 +140,29 @@ ChatFixture {
         tryCompare(toast, "opacity", 0, 2000)
     }
 
+    // A question is the user's own text, copied and exported whole, a thinking tag typed in
+    // it too, beside the answer cleaned as model text.
+    function test_questionsCopiedAndExportedWhole_data() {
+        return [
+            { tag: "a thinking tag", question: "Why do <think> tags show up?" },
+            { tag: "bracketed tags", question: "What is [Start thinking] for? [End thinking]" },
+            { tag: "a closing tag", question: "And </think> here?" }
+        ]
+    }
+    function test_questionsCopiedAndExportedWhole(data) {
+        chat.history = [{ role: "user", content: data.question },
+                        { role: "assistant", content: "<think>plan</think>Because." }]
+        open({})
+        compare(findChild(turnItems()[0], "userText").text, data.question)
+        click(child("selectLink"))
+        clickEntry(0, false)
+        clickEntry(1, false)
+        click(child("selectionCopyButton"))
+        compare(panelRig.clipboardText(), "Q: " + data.question + "\n\nA: Because.")
+        screen.includeChatInExport = true
+        compare(screen.exportChatMarkdown(), "**" + ReviewText.escapeMarkdown(data.question) + "**\n\nBecause.")
+    }
+
     function test_twelveTurnsCopyInNumericOrder() {
         const turns = []
         for (let i = 0; i < 12; ++i)
